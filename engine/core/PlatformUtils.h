@@ -1,0 +1,77 @@
+#pragma once
+// Everything that differs between desktop platforms: folders, the clock, message boxes,
+// handing addresses, files and mails to the desktop, and opening files and archive members.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct zzip_file;
+typedef struct zzip_file ZZIP_FILE;
+
+struct GTimeParts
+{
+    int Milliseconds; // 0..999
+    int Seconds;      // 0..60
+    int Minutes;      // 0..59
+    int Hours;        // 0..23
+    int Day;          // 1..31
+    int Month;        // 1..12
+    int Year;         // four digits
+};
+
+class PlatformUtils
+{
+  public:
+    enum IconType
+    {
+        ICON_INFORMATION = 0,
+        ICON_WARNING = 1,
+        ICON_ERROR = 2,
+    };
+
+    // Folders and system
+    static std::string GetResourceDirectory();
+    static std::string GetSelfExecutable();
+    static std::string GetUserPersonalDirectory();
+    static std::string GetOSDetails();
+    static bool SetWorkingDir(const std::string& path);
+    static unsigned int GetTicks();
+    static GTimeParts GetTimePartsForNow(bool local);
+    static void TriggerBreakpoint();
+
+    // Handing over to the desktop
+    static void LaunchWebPage(const std::string& url, const std::string& second);
+    static void LaunchEmail(const std::string& subject, const std::string& body, const std::string& address);
+    static void LaunchFile(const std::string& path, bool flag);
+    static bool LaunchApplication(const std::string& path, const std::vector<std::string>& arguments);
+    static bool ApplyPatch(const std::string& path);
+
+    // Modal box; answer 0 for the first button (Return), 1 for the second (Escape),
+    // -1 when no box could be shown. With PALVANE_NO_DIALOGS=1 the box is logged and
+    // answered with its default (the Escape button when there are two, else the first).
+    static int MessageBox(int icon, const std::string& title, const std::string& text, const std::string& button1,
+                          const std::string& button2);
+
+    // Files
+    static FILE* OpenFile(const std::string& path, const char* mode);
+    static ZZIP_FILE* OpenFileZIP(const std::string& path, const char* mode);
+    static std::string ZipSplit(const std::string& path, std::string& archive);
+    static size_t zzip_fwrite(const void* data, size_t size, size_t count, ZZIP_FILE* file);
+    static int RemoveFile(const std::string& path);
+    static std::string CorrectFileName(const std::string& path);
+    static bool CorrectFileNameCase(const std::string& path, std::string& out);
+};
+
+void LaunchWebPage(const std::string& url, const std::string& second);
+void LaunchEmail(const std::string& subject, const std::string& body, const std::string& address);
+void LaunchFile(const std::string& path, bool flag);
+inline bool IsVista() { return false; }
+inline bool IsWindows7() { return false; }
+inline bool IsWindowsXP() { return false; }
+
+// The "mailto" address LaunchEmail hands to the desktop.
+std::string GMailtoAddress(const std::string& subject, const std::string& body, const std::string& address);
+
+// True when PALVANE_NO_DIALOGS=1: every modal box becomes a log line answered with its default.
+bool GNoDialogs();
