@@ -1,0 +1,9 @@
+#pragma once
+// The game's own random generator with the C rand()/srand() contract: values 0 to 2^31-1,
+// and the same sequence for the same seed on every machine. Every draw in the game that the
+// C library generator would make comes from here instead.
+
+constexpr int G_RAND_MAX = 2147483647;
+
+void GSrand(unsigned int seed);
+int GRand();
