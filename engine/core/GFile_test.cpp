@@ -201,3 +201,13 @@ TEST_F(FileTest, SafeFilenameSkipsTakenNames)
     WriteFile(longBase + ".txt", "x");
     EXPECT_EQ(GetSafeFilename(longBase, "txt"), longBase + "(1).txt");
 }
+
+TEST_F(FileTest, DebugStartReturnsWhenItsFolderCannotBeMade)
+{
+    // The failure box is raised while the log starts; it must not wait on the log's own lock.
+    WriteFile(Work / "debug", "a file where the folder should be");
+    GetDebug().Initialise(Work.Path);
+    EXPECT_FALSE(GetDebug().IsDebugFileOpen());
+    GetDebug().Initialise(Home.Path);
+    EXPECT_TRUE(GetDebug().IsDebugFileOpen());
+}
