@@ -35,8 +35,8 @@ TEST(CSVTest, TokensUntilFinished)
         {"a", ',', false, {"a"}},
         {",", ',', false, {""}},
         {"a,,", ',', false, {"a", ""}},
-        {"\"x\"\"y\",z", ',', false, {"xy", "z"}}, // a doubled quote closes and reopens
-        {"\"open,rest", ',', false, {"open,rest"}},  // an open quote takes the rest
+        {"\"x\"\"y\",z", ',', false, {"xy", "z"}},      // a doubled quote closes and reopens
+        {"\"open,rest", ',', false, {"open,rest"}},     // an open quote takes the rest
         {"a;b,c; d ", ';', false, {"a", "b,c", " d "}}, // tokens are not trimmed
         {"a\tb", '\t', false, {"a", "b"}},
     };

@@ -55,7 +55,8 @@ TEST_F(SpreadsheetTest, LongRowIsCutAndTheCutLogged)
     ASSERT_EQ(sheet->Rows.size(), 2u);
     EXPECT_EQ(sheet->Rows[0].size(), CSpreadsheet::MaxRowLength);
     EXPECT_EQ(sheet->Rows[1], "#next");
-    EXPECT_NE(DebugLog().find("Spreadsheet row cut to 4095 characters: " + path + " line 2"), std::string::npos);
+    EXPECT_NE(DebugLog().find("Spreadsheet row cut to 4095 characters: " + path + " line 2"),
+              std::string::npos);
 }
 
 TEST_F(SpreadsheetTest, RowsFromAnArchiveMember)

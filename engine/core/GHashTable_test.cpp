@@ -18,8 +18,8 @@ TEST(HashTableTest, KeysLoseAllWhiteSpaceAndTextsAreDecoded)
         {"c=d", "cd"},
         {"say \"hi\"", "say hi"},
         {"say \\\"hi\\\"", "say \"hi\""},
-        {"back\\\\slash", "backslash"}, // a backslash never reaches a text
-        {"\\armed stays=on", "armed stays=on"},  // the escape stays armed across other characters
+        {"back\\\\slash", "backslash"},         // a backslash never reaches a text
+        {"\\armed stays=on", "armed stays=on"}, // the escape stays armed across other characters
         {"one\\==two", "one=two"},
         {"plain text", "plain text"},
     };
@@ -81,7 +81,8 @@ TEST(HashTableTest, AVeryLargeSectionIsLoadedWhole)
     std::string text = "[strings]\n";
     const int count = 4000;
     for (int i = 0; i < count; ++i)
-        text += "KEY_" + std::to_string(i) + " = text number " + std::to_string(i) + " " + std::string(40, 'x') + "\n";
+        text += "KEY_" + std::to_string(i) + " = text number " + std::to_string(i) + " " +
+                std::string(40, 'x') + "\n";
     const std::string longText(10000, 'L');
     text += "LONG_TEXT = " + longText + "\n";
     ASSERT_GT(text.size(), 200000u);

@@ -83,10 +83,16 @@ TEST_F(IniLoaderTest, WhichLinesMakeTheSection)
         {"header_leading_blank", " [a]\nk = v\n", "a", {}},
         {"header_case_sensitive", "[A]\nk = v\n", "a", {}},
         {"missing_section", "[b]\nk = v\n", "a", {}},
-        {"crlf_file", "[x]\r\nq=0\r\n[a]\r\nk = v\r\nflag\r\n\r\n[b]\r\nz=1\r\n", "a", {{"k", "v"}, {"flag", ""}}},
+        {"crlf_file",
+         "[x]\r\nq=0\r\n[a]\r\nk = v\r\nflag\r\n\r\n[b]\r\nz=1\r\n",
+         "a",
+         {{"k", "v"}, {"flag", ""}}},
         {"byte_order_mark", "\xEF\xBB\xBF[a]\nk = v\n", "a", {{"k", "v"}}},
         {"last_line_without_end", "[a]\nk = v", "a", {{"k", "v"}}},
-        {"comments", "[a]\n// note = 1\n; note = 1\n# hash = 2\n/x\n", "a", {{"; note", "1"}, {"# hash", "2"}}},
+        {"comments",
+         "[a]\n// note = 1\n; note = 1\n# hash = 2\n/x\n",
+         "a",
+         {{"; note", "1"}, {"# hash", "2"}}},
         {"duplicates_kept", "[a]\nk = 1\nk = 2\n", "a", {{"k", "1"}, {"k", "2"}}},
         {"empty_file", "", "a", {}},
     };
@@ -197,7 +203,8 @@ TEST_F(IniLoaderTest, TypedGetters)
                                 ColourCase{"rgbcomma", 5, 6, 7, 255}, ColourCase{"missing", 0, 0, 0, 255}})
     {
         LibColor colour = loader.GetColor(c.Key);
-        EXPECT_EQ((std::vector<int>{colour.r, colour.g, colour.b, colour.a}), (std::vector<int>{c.R, c.G, c.B, c.A}))
+        EXPECT_EQ((std::vector<int>{colour.r, colour.g, colour.b, colour.a}),
+                  (std::vector<int>{c.R, c.G, c.B, c.A}))
             << c.Key;
     }
 }
@@ -255,8 +262,8 @@ TEST_F(IniLoaderTest, AddingSettingAndRemoving)
                                           {"rect", "1,2,3,4"},
                                           {"int", "9"}}));
 
-    loader.SetValue("text", "new");  // moves to the end
-    loader.SetValueI("int", 5);      // takes out the first "int" only
+    loader.SetValue("text", "new"); // moves to the end
+    loader.SetValueI("int", 5);     // takes out the first "int" only
     loader.SetValueF("added", 1.25f);
     loader.RemoveEntry("flag");
     loader.RemoveEntry("absent");
@@ -322,7 +329,8 @@ TEST_F(IniLoaderTest, AllSectionNames)
     WriteFile(path, "\xEF\xBB\xBF[first]\r\nk = v\r\n[second]  \n[abc\n [not]\n[tab]\t\n[first]\n[\n");
     IniLoader loader;
     loader.LoadAllSectionNames(path);
-    EXPECT_EQ(loader.GetSectionNames(), (std::vector<std::string>{"first", "second", "ab", "tab]", "first", ""}));
+    EXPECT_EQ(loader.GetSectionNames(),
+              (std::vector<std::string>{"first", "second", "ab", "tab]", "first", ""}));
     loader.LoadAllSectionNames(Files / "missing.ini");
     EXPECT_TRUE(loader.GetSectionNames().empty());
 }

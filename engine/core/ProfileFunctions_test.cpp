@@ -43,8 +43,8 @@ TEST_F(ProfileTest, SectionEntriesIgnoreCaseAndComments)
 {
     ProfileEntries entries;
     ASSERT_TRUE(GetPrivateProfileSectionEntries("OPTIONS", entries, Path));
-    ProfileEntries expected = {{"colour", "1,2,3,4"}, {"Dup", "second"}, {"empty", ""}, {"Name", "Ann Lee"},
-                               {"red", "255,0"},      {"Volume", "0.75"}};
+    ProfileEntries expected = {{"colour", "1,2,3,4"}, {"Dup", "second"}, {"empty", ""},
+                               {"Name", "Ann Lee"},   {"red", "255,0"},  {"Volume", "0.75"}};
     EXPECT_EQ(entries, expected);
 
     ASSERT_TRUE(GetPrivateProfileSectionEntries("absent", entries, Path));
@@ -57,7 +57,8 @@ TEST_F(ProfileTest, SectionEntriesIgnoreCaseAndComments)
 TEST_F(ProfileTest, SectionIntoABufferNeverWritesPastIt)
 {
     std::string all;
-    for (const char* entry : {"colour=1,2,3,4", "Dup=second", "empty=", "Name=Ann Lee", "red=255,0", "Volume=0.75"})
+    for (const char* entry :
+         {"colour=1,2,3,4", "Dup=second", "empty=", "Name=Ann Lee", "red=255,0", "Volume=0.75"})
         all += std::string(entry) + '\0';
 
     std::vector<char> big(200, 'x');

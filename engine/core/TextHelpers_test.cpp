@@ -15,8 +15,13 @@ TEST(TextHelpersTest, TrimEndDropsOnlySpacesCrAndLf)
         std::string Text, Expected;
     };
     const Case cases[] = {
-        {"text \r\n", "text"},     {"text\t", "text\t"}, {" lead", " lead"},         {"", ""},
-        {" \r\n ", ""},            {"a \t ", "a \t"},    {"mid dle  ", "mid dle"},
+        {"text \r\n", "text"},
+        {"text\t", "text\t"},
+        {" lead", " lead"},
+        {"", ""},
+        {" \r\n ", ""},
+        {"a \t ", "a \t"},
+        {"mid dle  ", "mid dle"},
         {std::string(3000, 'x') + "  \r\n", std::string(3000, 'x')}, // long texts are trimmed too
     };
     for (const Case& c : cases)
@@ -39,8 +44,8 @@ TEST(TextHelpersTest, SplitKeyValue)
     };
     const Case cases[] = {
         {"key = value  \r\n", true, "key", "value"},
-        {"  key=a=b", true, "  key", "a=b"}, // leading spaces of the key stay
-        {"key =\t value", true, "key", "\t value"},  // only spaces are skipped before the value
+        {"  key=a=b", true, "  key", "a=b"},        // leading spaces of the key stay
+        {"key =\t value", true, "key", "\t value"}, // only spaces are skipped before the value
         {"key=", true, "key", ""},
         {"=value", true, "", "value"},
         {"no equals", false, "", ""},
@@ -72,6 +77,7 @@ TEST(TextHelpersTest, NonFiniteNumbersBecomeZeroAndAreLogged)
         EXPECT_EQ(TextToFloat(text, "policies.csv row 3"), 0.0f) << text;
     GetDebug().Shutdown();
     std::string log = ReadFile(home / "debug/debug.txt");
-    EXPECT_NE(log.find("policies.csv row 3: number 'nan' is not a finite float, read as 0"), std::string::npos);
+    EXPECT_NE(log.find("policies.csv row 3: number 'nan' is not a finite float, read as 0"),
+              std::string::npos);
     EXPECT_NE(log.find("'1e39'"), std::string::npos);
 }
