@@ -1,6 +1,7 @@
 #include "SIM_Internet.h"
 
 #include "GDebugEngine.h"
+#include "GFile.h"
 #include "PlatformUtils.h"
 
 #include <atomic>
@@ -23,14 +24,6 @@ size_t writeFILE(char* data, size_t size, size_t count, void* file)
 size_t nullWriter(char*, size_t size, size_t count, void*)
 {
     return size * count;
-}
-
-// The local file is always a plain path in the user folder, never an archive member, so a
-// plain stat answers what GFile::FileExists would.
-bool PlainFileExists(const std::string& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool PathTaken(const std::string& path)
@@ -168,7 +161,7 @@ bool SIM_Internet::DownloadFile(const std::string& path, const std::string& loca
 {
     std::lock_guard<std::mutex> guard(Lock);
     std::string target = PlatformUtils::CorrectFileName(localFile);
-    if (!overwrite && PlainFileExists(target))
+    if (!overwrite && GFile::FileExists(target))
     {
         std::string text = "local copy found: " + localFile;
         GetDebug().Debug("IWARNING:  %s", text.c_str());
@@ -200,7 +193,7 @@ bool SIM_Internet::DownloadFile(const std::string& path, const std::string& loca
         result = false;
     }
     if (!result)
-        std::remove(partial.c_str());
+        PlatformUtils::RemoveFile(partial);
 
     GetDebug().DebugOut("SIM_Internet::DownloadFile ends");
     EndRequest();
