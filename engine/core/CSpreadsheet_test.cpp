@@ -2,6 +2,7 @@
 #include "GDebugEngine.h"
 
 #include "ArchiveFixtures.h"
+#include "LoggedTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +14,9 @@ using testsupport::WriteFile;
 
 namespace
 {
-class SpreadsheetTest : public ::testing::Test
+class SpreadsheetTest : public testsupport::LoggedTest
 {
   protected:
-    void SetUp() override { GetDebug().Initialise(Home.Path); }
-    void TearDown() override { GetDebug().Shutdown(); }
-    std::string DebugLog() { return ReadFile(Home / "debug/debug.txt"); }
-    TempFolder Home;
     TempFolder Files;
 };
 } // namespace
@@ -39,12 +36,12 @@ TEST_F(SpreadsheetTest, MissingFilesAndShortPaths)
     auto sheet = CSpreadsheet::Create(missing);
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->Rows.empty());
-    EXPECT_NE(DebugLog().find("Failed to find spreadsheet: " + missing), std::string::npos);
+    EXPECT_NE(DebugText().find("Failed to find spreadsheet: " + missing), std::string::npos);
 
     auto shortPath = CSpreadsheet::Create("x");
     ASSERT_NE(shortPath, nullptr);
     EXPECT_TRUE(shortPath->Rows.empty());
-    EXPECT_EQ(DebugLog().find("Failed to find spreadsheet: x\n"), std::string::npos);
+    EXPECT_EQ(DebugText().find("Failed to find spreadsheet: x\n"), std::string::npos);
 }
 
 TEST_F(SpreadsheetTest, LongRowIsCutAndTheCutLogged)
@@ -55,7 +52,7 @@ TEST_F(SpreadsheetTest, LongRowIsCutAndTheCutLogged)
     ASSERT_EQ(sheet->Rows.size(), 2u);
     EXPECT_EQ(sheet->Rows[0].size(), CSpreadsheet::MaxRowLength);
     EXPECT_EQ(sheet->Rows[1], "#next");
-    EXPECT_NE(DebugLog().find("Spreadsheet row cut to 4095 characters: " + path + " line 2"),
+    EXPECT_NE(DebugText().find("Spreadsheet row cut to 4095 characters: " + path + " line 2"),
               std::string::npos);
 }
 

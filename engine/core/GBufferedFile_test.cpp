@@ -2,6 +2,7 @@
 #include "GDebugEngine.h"
 
 #include "ArchiveFixtures.h"
+#include "LoggedTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +17,9 @@ using testsupport::WriteFile;
 
 namespace
 {
-class BufferedFileTest : public ::testing::Test
+class BufferedFileTest : public testsupport::LoggedTest
 {
   protected:
-    void SetUp() override { GetDebug().Initialise(Home.Path); }
-    void TearDown() override { GetDebug().Shutdown(); }
 
     // Every line a loaded file hands out, each with the end flag as it stood after the call.
     struct Line
@@ -40,7 +39,6 @@ class BufferedFileTest : public ::testing::Test
         return lines;
     }
 
-    TempFolder Home;
     TempFolder Files;
 };
 

@@ -1,5 +1,6 @@
 #include "GDebugEngine.h"
 #include "PlatformUtils.h"
+#include "LoggedTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,14 @@ using testsupport::TempFolder;
 
 namespace
 {
-class DebugEngineTest : public ::testing::Test
+class DebugEngineTest : public testsupport::LoggedTest
 {
   protected:
     void SetUp() override
     {
         setenv("PALVANE_NO_DIALOGS", "1", 1);
-        GetDebug().Initialise(Folder.Path);
+        LoggedTest::SetUp();
     }
-    void TearDown() override { GetDebug().Shutdown(); }
-    std::string DebugText() { return ReadFile(Folder / "debug/debug.txt"); }
-    std::string ErrorText() { return ReadFile(Folder / "debug/errors.txt"); }
-    TempFolder Folder;
 };
 
 size_t CountLines(const std::string& text)
@@ -36,7 +33,7 @@ TEST_F(DebugEngineTest, StartEmptiesErrorLogAndOpensDebugLogWithHeader)
 {
     GetDebug().ErrorOut("old error");
     ASSERT_EQ(CountLines(ErrorText()), 1u);
-    GetDebug().Initialise(Folder.Path);
+    GetDebug().Initialise(Home.Path);
     EXPECT_EQ(ErrorText(), "");
     std::string debug = DebugText();
     EXPECT_TRUE(std::regex_search(debug, std::regex(R"(^\[\d\d:\d\d:\d\d\.\d{3}\]- ----DEBUG FILE----\n)")));

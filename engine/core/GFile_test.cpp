@@ -3,6 +3,7 @@
 #include "PlatformUtils.h"
 
 #include "ArchiveFixtures.h"
+#include "LoggedTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +19,15 @@ using testsupport::WriteFile;
 
 namespace
 {
-class FileTest : public ::testing::Test
+class FileTest : public testsupport::LoggedTest
 {
   protected:
-    void SetUp() override { GetDebug().Initialise(Home.Path); }
-    void TearDown() override { GetDebug().Shutdown(); }
-    std::string DebugText() { return ReadFile(Home / "debug/debug.txt"); }
     static bool Exists(const std::string& path)
     {
         struct stat st;
         return lstat(path.c_str(), &st) == 0;
     }
 
-    TempFolder Home;
     TempFolder Work;
 };
 } // namespace

@@ -3,6 +3,7 @@
 #include "IniLoader.h"
 
 #include "ArchiveFixtures.h"
+#include "LoggedTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,12 +38,9 @@ std::vector<std::string> FolderListing(const std::string& folder)
     return names;
 }
 
-class IniLoaderTest : public ::testing::Test
+class IniLoaderTest : public testsupport::LoggedTest
 {
   protected:
-    void SetUp() override { GetDebug().Initialise(Home.Path); }
-    void TearDown() override { GetDebug().Shutdown(); }
-    std::string DebugLog() { return ReadFile(Home / "debug/debug.txt"); }
 
     // Writes the bytes to a new file and loads the section from it.
     Entries Load(const std::string& bytes, const std::string& section, bool* found = nullptr)
@@ -59,7 +57,6 @@ class IniLoaderTest : public ::testing::Test
         return EntriesOf(loader);
     }
 
-    TempFolder Home;
     TempFolder Files;
     int Count = 0;
 };
@@ -144,7 +141,7 @@ TEST_F(IniLoaderTest, LongLinesAndKeysAreCutAndTheCutLogged)
     EXPECT_EQ(loader.GetValue("long").size(), IniLoader::MaxLineLength - std::string("long = ").size());
     EXPECT_EQ(loader.GetValueI(longKey.substr(0, IniLoader::MaxKeyLength)), 2);
     EXPECT_EQ(loader.GetValueI("after"), 3);
-    std::string log = DebugLog();
+    std::string log = DebugText();
     EXPECT_NE(log.find("Line cut to 2047 characters: " + path + " line 5\n"), std::string::npos) << log;
     EXPECT_NE(log.find("Key cut to 255 characters: " + path + " line 6\n"), std::string::npos) << log;
     EXPECT_EQ(log.find(path + " line 2\n"), std::string::npos) << "a line outside the section loses nothing";
@@ -155,7 +152,7 @@ TEST_F(IniLoaderTest, LongLinesAndKeysAreCutAndTheCutLogged)
     ASSERT_EQ(loader.GetSectionNames().size(), 2u);
     EXPECT_EQ(loader.GetSectionNames()[0], std::string(IniLoader::MaxSectionNameLength - 2, 'h'));
     EXPECT_EQ(loader.GetSectionNames()[1], "b");
-    EXPECT_NE(DebugLog().find("Line cut to 31999 characters: " + headers + " line 1\n"), std::string::npos);
+    EXPECT_NE(DebugText().find("Line cut to 31999 characters: " + headers + " line 1\n"), std::string::npos);
 }
 
 TEST_F(IniLoaderTest, SectionInsideAZipArchive)
@@ -202,7 +199,7 @@ TEST_F(IniLoaderTest, TypedGetters)
     EXPECT_FLOAT_EQ(loader.GetValueF("missing", 9.0f), 9.0f);
     EXPECT_FLOAT_EQ(loader.GetValueF("word", 9.0f), 0.0f);
     EXPECT_FLOAT_EQ(loader.GetValueF("nan", 9.0f), 0.0f);
-    EXPECT_NE(DebugLog().find("typed.ini [a] nan: number 'nan' is not a finite float"), std::string::npos);
+    EXPECT_NE(DebugText().find("typed.ini [a] nan: number 'nan' is not a finite float"), std::string::npos);
 
     struct ColourCase
     {

@@ -2,6 +2,7 @@
 #include "PlatformUtils.h"
 
 #include "ArchiveFixtures.h"
+#include "LoggedTest.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +19,9 @@ using testsupport::WriteFile;
 
 namespace
 {
-class PlatformFilesTest : public ::testing::Test
+class PlatformFilesTest : public testsupport::LoggedTest
 {
   protected:
-    void SetUp() override { GetDebug().Initialise(Home.Path); }
-    void TearDown() override { GetDebug().Shutdown(); }
-    std::string DebugText() { return ReadFile(Home / "debug/debug.txt"); }
 
     // The whole content behind a handle, or "<none>" when it does not open.
     static std::string ReadVia(const std::string& path)
@@ -40,7 +38,6 @@ class PlatformFilesTest : public ::testing::Test
         return out;
     }
 
-    TempFolder Home;
     TempFolder Work;
 };
 } // namespace
