@@ -123,6 +123,9 @@ bool FontBaker::Bake(const std::string& faceFile, int nominalSize, int cellSize,
     }
     const int baseline = std::min(static_cast<int>(std::lround(nominalSize * 0.9)), cellSize - 1 - deepest);
     const int penInset = std::max(1, -leftmost + 1);
+    out.Notes.push_back("baseline " + std::to_string(baseline * scale) + " and pen " +
+                        std::to_string(std::max(1, -leftmost + 1) * scale) +
+                        " texels from the cell's top left");
 
     // Render at the target scale.
     const int cellPx = cellSize * scale;

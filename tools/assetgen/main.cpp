@@ -1,5 +1,5 @@
 // palvane_assetgen: writes the generated fonts and interface pictures into the data folder.
-// Usage: palvane_assetgen --data FOLDER [--fonts FOLDER]
+// Usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--verbose]
 
 #include "AssetGenerator.h"
 
@@ -10,6 +10,7 @@ int main(int argc, char** argv)
 {
     std::string dataFolder;
     std::string fontFolder = "/usr/share/fonts/truetype/open-sans";
+    bool verbose = false;
     for (int i = 1; i < argc; ++i)
     {
         const std::string arg = argv[i];
@@ -17,15 +18,17 @@ int main(int argc, char** argv)
             dataFolder = argv[++i];
         else if (arg == "--fonts" && i + 1 < argc)
             fontFolder = argv[++i];
+        else if (arg == "--verbose")
+            verbose = true;
         else
         {
-            std::fprintf(stderr, "usage: palvane_assetgen --data FOLDER [--fonts FOLDER]\n");
+            std::fprintf(stderr, "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--verbose]\n");
             return 2;
         }
     }
     if (dataFolder.empty())
     {
-        std::fprintf(stderr, "usage: palvane_assetgen --data FOLDER [--fonts FOLDER]\n");
+        std::fprintf(stderr, "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--verbose]\n");
         return 2;
     }
 
@@ -38,8 +41,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "palvane_assetgen: %s\n", error.c_str());
         return 1;
     }
-    for (const std::string& note : notes)
-        std::printf("note: %s\n", note.c_str());
+    // Notes tell how each font was laid out and which glyphs were drawn smaller to fit.
+    if (verbose)
+    {
+        for (const std::string& note : notes)
+            std::printf("note: %s\n", note.c_str());
+    }
     std::printf("palvane_assetgen: %zu files in %s\n", files.size(), dataFolder.c_str());
     return 0;
 }
