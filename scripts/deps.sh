@@ -8,6 +8,7 @@ PACKAGES=(
   libsdl2-dev libglew-dev libgl1-mesa-dev libgl1-mesa-dri libopenal-dev
   libturbojpeg0-dev libstb-dev libvorbis-dev libogg-dev
   libcurl4-openssl-dev libzzip-dev libsimpleini-dev liblodepng-dev zlib1g-dev
+  libfreetype-dev fonts-open-sans
   zip unzip python3 xvfb xauth
 )
 

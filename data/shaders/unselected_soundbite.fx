@@ -1,0 +1,1 @@
+// Shader effect unselected_soundbite: its programs are unselected_soundbite_vs.glsl and unselected_soundbite_fs.glsl beside this file.

@@ -1,0 +1,247 @@
+#include "AssetGenerator.h"
+#include "FontBaker.h"
+#include "GlyphCells.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+uint32_t U32(const std::string& bytes, size_t offset)
+{
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(bytes[offset + i]);
+    return v;
+}
+
+// Level 0 of a generated DDS file.
+struct Texture
+{
+    uint32_t Width = 0;
+    uint32_t Height = 0;
+    std::string Bytes;
+    int Alpha(uint32_t x, uint32_t y) const
+    {
+        return static_cast<unsigned char>(Bytes[128 + (static_cast<size_t>(y) * Width + x) * 4 + 3]);
+    }
+    // Whether any texel of the rectangle [x0, x1) × [y0, y1) is visible.
+    bool AnyInk(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) const
+    {
+        for (uint32_t y = y0; y < y1; ++y)
+            for (uint32_t x = x0; x < x1; ++x)
+                if (Alpha(x, y) > 0)
+                    return true;
+        return false;
+    }
+};
+
+std::vector<std::string> ListedNames()
+{
+    std::vector<std::string> names;
+    std::ifstream in(PALVANE_GENERATED_LIST);
+    std::string line;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#')
+            names.push_back(line);
+    return names;
+}
+
+// Runs the generator program into a fresh folder.
+bool Generate(const testsupport::TempFolder& folder)
+{
+    return testsupport::Run(std::string("'") + PALVANE_ASSETGEN_EXE + "' --data '" + folder.Path +
+                            "' --fonts '" + PALVANE_FONT_FOLDER + "' > /dev/null");
+}
+
+// The generator's output, made once for all the tests here.
+class GeneratedAssets : public ::testing::Test
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        First = new testsupport::TempFolder();
+        Ran = Generate(*First);
+    }
+    static void TearDownTestSuite() { delete First; }
+    void SetUp() override { ASSERT_TRUE(Ran) << "the generator failed"; }
+
+    static Texture Load(const std::string& name)
+    {
+        Texture t;
+        t.Bytes = testsupport::ReadFile(*First / name);
+        if (t.Bytes.size() >= 128)
+        {
+            t.Height = U32(t.Bytes, 12);
+            t.Width = U32(t.Bytes, 16);
+        }
+        return t;
+    }
+
+    static testsupport::TempFolder* First;
+    static bool Ran;
+};
+
+testsupport::TempFolder* GeneratedAssets::First = nullptr;
+bool GeneratedAssets::Ran = false;
+} // namespace
+
+TEST_F(GeneratedAssets, WritesExactlyTheListedFilesAndGitIgnoresThem)
+{
+    std::set<std::string> written;
+    for (const auto& entry : fs::recursive_directory_iterator(First->Path))
+        if (entry.is_regular_file())
+            written.insert(fs::relative(entry.path(), First->Path).generic_string());
+    const std::vector<std::string> listed = ListedNames();
+    EXPECT_EQ(written, std::set<std::string>(listed.begin(), listed.end()));
+
+    const std::string ignore = testsupport::ReadFile(PALVANE_DATA_GITIGNORE);
+    for (const std::string& name : listed)
+        EXPECT_NE(ignore.find("/" + name + "\n"), std::string::npos) << name << " is not in data/.gitignore";
+}
+
+TEST_F(GeneratedAssets, TwoRunsWriteTheSameBytes)
+{
+    const testsupport::TempFolder second;
+    ASSERT_TRUE(Generate(second));
+    for (const std::string& name : ListedNames())
+    {
+        const std::string a = testsupport::ReadFile(*First / name);
+        EXPECT_FALSE(a.empty()) << name;
+        EXPECT_TRUE(a == testsupport::ReadFile(second / name)) << name << " differs between runs";
+    }
+}
+
+TEST_F(GeneratedAssets, EveryTextureHasAValidHeaderAndItsDeclaredSize)
+{
+    // Sizes on which the widgets' texture coordinates and cell grids land (see InterfaceArt.cpp).
+    const std::map<std::string, std::pair<uint32_t, uint32_t>> sizes = {
+        {"window_background.dds", {128, 128}}, {"ui_general_textbutton.dds", {32, 32}},
+        {"19px_highlight.dds", {32, 32}},      {"ui_atlas1.dds", {512, 256}},
+        {"circular_wipe.dds", {512, 512}},     {"ui_large_progbar.dds", {64, 32}},
+        {"ui_effect_bar.dds", {128, 32}},      {"ui_scrollbar.dds", {128, 32}},
+    };
+    for (const std::string& name : ListedNames())
+    {
+        if (fs::path(name).extension() != ".dds")
+            continue;
+        SCOPED_TRACE(name);
+        const Texture t = Load(name);
+        ASSERT_GE(t.Bytes.size(), 128u);
+        EXPECT_EQ(t.Bytes.substr(0, 4), "DDS ");
+        EXPECT_EQ(U32(t.Bytes, 4), 124u);
+        EXPECT_EQ(U32(t.Bytes, 88), 32u);
+        EXPECT_EQ(U32(t.Bytes, 104), 0xFF000000u);
+        EXPECT_EQ(t.Width & (t.Width - 1), 0u);
+        EXPECT_EQ(t.Height & (t.Height - 1), 0u);
+        const uint32_t levels = std::max(1u, U32(t.Bytes, 28));
+        size_t expected = 128;
+        for (uint32_t i = 0, w = t.Width, h = t.Height; i < levels;
+             ++i, w = std::max(1u, w / 2), h = std::max(1u, h / 2))
+            expected += static_cast<size_t>(w) * h * 4;
+        EXPECT_EQ(t.Bytes.size(), expected);
+        const auto size = sizes.find(fs::path(name).filename().string());
+        if (size != sizes.end())
+        {
+            EXPECT_EQ(std::make_pair(t.Width, t.Height), size->second);
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, FontsFollowTheCellGridAndTheirWidthTables)
+{
+    for (const AssetGenerator::FontSpec& font : AssetGenerator::Fonts())
+    {
+        const std::string widthBytes =
+            testsupport::ReadFile(*First / (std::string("fonts/") + font.Name + ".dds.dat"));
+        ASSERT_EQ(widthBytes.size(), 1024u) << font.Name;
+        auto width = [&](unsigned char c)
+        { return static_cast<int32_t>(U32(widthBytes, 4 * GlyphCells::CellOfCode(c))); };
+        EXPECT_GT(width('W'), width('i')) << font.Name;
+        EXPECT_GT(width('%'), 0) << font.Name;
+        for (int cell = 0; cell < 256; ++cell)
+        {
+            const int32_t w = static_cast<int32_t>(U32(widthBytes, 4 * cell));
+            EXPECT_GE(w, 0);
+            EXPECT_LT(w, font.CellSize) << font.Name << " cell " << cell;
+            if (cell < GlyphCells::GridCells && GlyphCells::CodeOfCell(cell) >= 0)
+            {
+                EXPECT_GT(w, 0) << font.Name << " cell " << cell;
+            }
+        }
+
+        for (int scale : {1, 2})
+        {
+            const std::string name = std::string(font.Name) + (scale == 2 ? "x2" : "") + ".dds";
+            SCOPED_TRACE(name);
+            const Texture t = Load("bitmaps/fonts/" + name);
+            const uint32_t cell = static_cast<uint32_t>(font.CellSize * scale);
+            const uint32_t gridWidth = GlyphCells::Columns * cell;
+            const uint32_t gridHeight = GlyphCells::Rows * cell;
+            ASSERT_EQ(t.Width, static_cast<uint32_t>(FontBaker::TextureSide(static_cast<int>(cell))));
+            ASSERT_EQ(t.Height, t.Width);
+            ASSERT_GE(t.Width, std::max(gridWidth, gridHeight));
+            ASSERT_LT(t.Width / 2, std::max(gridWidth, gridHeight)); // the smallest that holds the grid
+
+            // The first texel is clear, so glyphs outside the grid (drawn with u and v 0) show nothing.
+            EXPECT_EQ(t.Alpha(0, 0), 0);
+            const int a = GlyphCells::CellOfCode('A');
+            const uint32_t ax = static_cast<uint32_t>(a % GlyphCells::Columns) * cell;
+            const uint32_t ay = static_cast<uint32_t>(a / GlyphCells::Columns) * cell;
+            EXPECT_TRUE(t.AnyInk(ax, ay, ax + cell, ay + cell));
+            // Nothing past the last cell of the grid: below it and right of it.
+            EXPECT_FALSE(t.AnyInk(0, gridHeight, t.Width, t.Height));
+            EXPECT_FALSE(t.AnyInk(gridWidth, 0, t.Width, gridHeight));
+        }
+    }
+}
+
+TEST_F(GeneratedAssets, AtlasCellsNamedByTheWidgetsAreDrawn)
+{
+    const Texture atlas = Load("bitmaps/interface/ui_atlas1.dds");
+    ASSERT_EQ(atlas.Width, 512u);
+    struct Probe
+    {
+        const char* What;
+        uint32_t X, Y;
+        bool Visible;
+    };
+    const Probe probes[] = {
+        {"close button, cell 27", 3 * 64 + 32, 3 * 64 + 10, true},
+        {"close button under the mouse, cell 28", 4 * 64 + 32, 3 * 64 + 10, true},
+        {"round dot, cell 29", 5 * 64 + 32, 3 * 64 + 32, true},
+        {"next turn, cell 10", 2 * 64 + 32, 64 + 32, true},
+        {"capital icon inside u .75-.859 v .5-.742", 384 + 28, 128 + 40, true},
+        {"capital icon leaves the rest of its cell clear", 384 + 60, 128 + 40, false},
+        {"value bar track, u 0-.0625 v .75-.8125", 16, 200, true},
+        {"value bar fill, v .8125-.875", 16, 216, true},
+        {"line strip, u 0-.03125 v .9375-1", 8, 248, true},
+        {"free cell 23", 7 * 64 + 32, 2 * 64 + 32, false},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(atlas.Alpha(p.X, p.Y) > 0, p.Visible) << p.What;
+}
+
+TEST(GlyphCells, MapsCharactersAsTheTextEngineDoes)
+{
+    const std::pair<int, int> cases[] = {
+        {'!', 0},    {'A', 32},   {'%', 93},   {0xA3, 92}, {0x80, 94}, {0xE9, 97},
+        {0xFF, 106}, {0x8C, 133}, {0xA7, 134}, {' ', -1},  {'\t', -1},
+    };
+    for (const auto& [code, cell] : cases)
+        EXPECT_EQ(GlyphCells::CellOfCode(static_cast<unsigned char>(code)), cell) << "code " << code;
+
+    // Cells shared by two codes show the one with a cell of its own.
+    EXPECT_EQ(GlyphCells::CodeOfCell(93), '%');
+    EXPECT_EQ(GlyphCells::CodeOfCell(92), 0xA3);
+    EXPECT_EQ(GlyphCells::CodeOfCell(97), 0xE9);
+    EXPECT_EQ(GlyphCells::CodeOfCell(4), -1); // '%' moved away and nothing else lands there
+    EXPECT_EQ(GlyphCells::CodeOfCell(105), 0x8A);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Draws the shared interface pictures: frames, buttons, bars, scroll bar pieces, check box,
+// markers, the atlas of icons, the transition mask and the backdrop. Every picture is sized so
+// that the texture coordinates and cell grids that the widgets use land on its parts.
+
+#include "Canvas.h"
+
+#include <string>
+#include <vector>
+
+class InterfaceArt
+{
+  public:
+    struct Picture
+    {
+        std::string Name; // file name in the bitmap folder
+        Canvas Image;
+        bool MipMaps; // written with a full mip chain (pictures drawn smaller or blurred)
+    };
+
+    // Every DDS picture, in a fixed order.
+    static std::vector<Picture> DrawTextures();
+
+    // The backdrop behind the front-end screens and full-screen windows (written as JPEG).
+    static Canvas DrawBackdrop();
+
+    static Canvas WindowBackground();
+    static Canvas TextButton();
+    static Canvas LabelPanel(int r, int g, int b);
+    static Canvas Atlas();
+    static Canvas CircularWipe();
+    static Canvas ScrollTrack();
+    static Canvas ScrollThumb();
+    static Canvas ScrollArrow(bool highlighted);
+    static Canvas CheckSquare();
+    static Canvas CheckTick();
+    static Canvas LargeProgressBar(bool fill);
+    static Canvas EffectBar(bool fill);
+    static Canvas IconBase();
+    static Canvas EventIcon();
+};
