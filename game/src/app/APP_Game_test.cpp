@@ -93,9 +93,12 @@ TEST_F(GameFoldersTest, TheUserFolderAndItsSubFolders)
         EXPECT_EQ(game.LogDirectory, user);
         EXPECT_EQ(Mode(user), 0700);
         const std::pair<const std::string*, const char*> subs[] = {
-            {&game.ModDirectory, "mods"},       {&game.SaveDirectory, "savegames"},
-            {&game.ScreenshotDirectory, "screenshots"}, {&game.FriendPicturesDirectory, "steamfriends"},
-            {&game.PatchDirectory, "patches"},  {&game.WebDebugDirectory, "webdebug"},
+            {&game.ModDirectory, "mods"},
+            {&game.SaveDirectory, "savegames"},
+            {&game.ScreenshotDirectory, "screenshots"},
+            {&game.FriendPicturesDirectory, "steamfriends"},
+            {&game.PatchDirectory, "patches"},
+            {&game.WebDebugDirectory, "webdebug"},
             {&game.OverridesDirectory, "overrides"}};
         for (const auto& [field, name] : subs)
         {

@@ -19,9 +19,11 @@
 
 namespace
 {
+// Empty until the user folder is set: nothing is read from or written to a guessed place.
 std::string StatusFile()
 {
-    return GetGame().UserDirectory + "/mod_status.ini";
+    const std::string& user = GetGame().UserDirectory;
+    return user.empty() ? std::string() : user + "/mod_status.ini";
 }
 
 std::vector<std::string> ListFiles(const std::string& pattern)
@@ -102,7 +104,8 @@ void APP_ModSupport::LoadSubFolders()
     ModConfigFiles.clear();
 
     IniLoader status;
-    status.LoadSection("config", StatusFile());
+    if (!StatusFile().empty())
+        status.LoadSection("config", StatusFile());
     for (const IniLoader::KeyValue& entry : status.GetEntries())
         DisabledMods.push_back(entry.Key);
 
@@ -113,8 +116,10 @@ void APP_ModSupport::LoadSubFolders()
     }
 
     const std::string resources = PlatformUtils::GetResourceDirectory();
-    const std::string patterns[] = {resources + "/data/mods/*.zip", resources + "/data/mods/*.qzmod",
-                                    GetGame().ModDirectory + "/*.zip", GetGame().ModDirectory + "/*.qzmod"};
+    const std::string& user = GetGame().ModDirectory;
+    std::vector<std::string> patterns = {resources + "/data/mods/*.zip", resources + "/data/mods/*.qzmod"};
+    if (!user.empty())
+        patterns.insert(patterns.end(), {user + "/*.zip", user + "/*.qzmod"});
     for (const std::string& pattern : patterns)
         for (const std::string& archive : ListFiles(pattern))
             AddZIPMod(archive);
@@ -150,8 +155,9 @@ void APP_ModSupport::AddMod(const std::string& description, const std::string& p
     if (!IsSafeModPath(path))
     {
         // The data readers would read from wherever the path leads.
-        GetDebug().Error("Mod %s refused: its path [%s] must be relative, inside the mod, without \"..\" (%s)",
-                         name.c_str(), path.c_str(), description.c_str());
+        GetDebug().Error(
+            "Mod %s refused: its path [%s] must be relative, inside the mod, without \"..\" (%s)",
+            name.c_str(), path.c_str(), description.c_str());
         return;
     }
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
@@ -209,7 +215,7 @@ bool APP_ModSupport::SaveModStatus() const
     ini.SectionName = "config";
     for (const std::string& name : DisabledMods)
         ini.AddEntry(name);
-    if (ini.SaveAsFile(StatusFile()))
+    if (!StatusFile().empty() && ini.SaveAsFile(StatusFile()))
         return true;
     GetDebug().Error("Failed to write %s", StatusFile().c_str());
     return false;
@@ -238,7 +244,7 @@ bool APP_ModSupport::EnableMod(const std::string& name)
 bool APP_ModSupport::HotAddMod(const std::string& path)
 {
     std::string name = BaseName(path);
-    if (name.empty() || name == "." || name == "..")
+    if (name.empty() || name == "." || name == ".." || GetGame().ModDirectory.empty())
     {
         GetDebug().Debug("not a proper mod zip: %s", path.c_str());
         return false;
@@ -263,8 +269,10 @@ bool APP_ModSupport::HotAddMod(const std::string& path)
 
     // A package installed again replaces its earlier entries rather than adding a second set.
     const std::string inside = copy + "/";
-    auto fromCopy = [&inside](const std::string& entry) { return entry.compare(0, inside.size(), inside) == 0; };
-    ModConfigFiles.erase(std::remove_if(ModConfigFiles.begin(), ModConfigFiles.end(), fromCopy), ModConfigFiles.end());
+    auto fromCopy = [&inside](const std::string& entry)
+    { return entry.compare(0, inside.size(), inside) == 0; };
+    ModConfigFiles.erase(std::remove_if(ModConfigFiles.begin(), ModConfigFiles.end(), fromCopy),
+                         ModConfigFiles.end());
     for (size_t i = EnabledFolders.size(); i-- > 0;)
         if (fromCopy(EnabledFolders[i]))
         {

@@ -103,23 +103,41 @@ class ModSupportTest : public ::testing::Test
         WriteFile(Root / "src3/data/mods/escape.txt", Description("escape", "../outside"));
         WriteFile(Root / "src4/notes/readme.txt", "no description here\n");
         WriteFile(user + "/broken.zip", "this is not an archive\n");
-        return RunIn(Root.Path, ("cd src1 && zip -q -r ../data/mods/pack1.zip data pack1data && cd ../src2 && "
-                                 "zip -q -r '" + user + "/dup.zip' data && cd ../src3 && "
-                                 "zip -q -r '" + user + "/escape.zip' data && cd ../src4 && "
-                                 "zip -q -r ../downloads/nodesc.zip notes").c_str()) &&
-               RunIn(Root.Path, ("python3 -c \"\n"
-                                 "import zipfile\n"
-                                 "with zipfile.ZipFile('data/mods/pack2.qzmod', 'w', zipfile.ZIP_DEFLATED) as z:\n"
-                                 "    z.writestr('Readme.txt', 'top')\n"
-                                 "    z.writestr('Data/Mods/Pack2.txt', '''" + Description("pack2", "p2") + "''')\n"
-                                 "    z.writestr('Data/Mods/Later.txt', '''" + Description("later", "later") + "''')\n"
-                                 "    z.writestr('p2/data/policies.csv', 'pack2 policies')\n"
-                                 "with zipfile.ZipFile('" + user + "/upper.zip', 'w') as z:\n"
-                                 "    z.writestr('data/mods/UPPER.TXT', '''" + Description("upper", "u") + "''')\n"
-                                 "with zipfile.ZipFile('downloads/drop.zip', 'w') as z:\n"
-                                 "    z.writestr('data/mods/drop.txt', '''" + Description("drop", "dropdata") + "''')\n"
-                                 "    z.writestr('dropdata/data/policies.csv', 'dropped policies')\n"
-                                 "\"").c_str());
+        return RunIn(Root.Path,
+                     ("cd src1 && zip -q -r ../data/mods/pack1.zip data pack1data && cd ../src2 && "
+                      "zip -q -r '" +
+                      user +
+                      "/dup.zip' data && cd ../src3 && "
+                      "zip -q -r '" +
+                      user +
+                      "/escape.zip' data && cd ../src4 && "
+                      "zip -q -r ../downloads/nodesc.zip notes")
+                         .c_str()) &&
+               RunIn(Root.Path,
+                     ("python3 -c \"\n"
+                      "import zipfile\n"
+                      "with zipfile.ZipFile('data/mods/pack2.qzmod', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                      "    z.writestr('Readme.txt', 'top')\n"
+                      "    z.writestr('Data/Mods/Pack2.txt', '''" +
+                      Description("pack2", "p2") +
+                      "''')\n"
+                      "    z.writestr('Data/Mods/Later.txt', '''" +
+                      Description("later", "later") +
+                      "''')\n"
+                      "    z.writestr('p2/data/policies.csv', 'pack2 policies')\n"
+                      "with zipfile.ZipFile('" +
+                      user +
+                      "/upper.zip', 'w') as z:\n"
+                      "    z.writestr('data/mods/UPPER.TXT', '''" +
+                      Description("upper", "u") +
+                      "''')\n"
+                      "with zipfile.ZipFile('downloads/drop.zip', 'w') as z:\n"
+                      "    z.writestr('data/mods/drop.txt', '''" +
+                      Description("drop", "dropdata") +
+                      "''')\n"
+                      "    z.writestr('dropdata/data/policies.csv', 'dropped policies')\n"
+                      "\"")
+                         .c_str());
     }
     std::string Log() { return ReadFile(GetGame().LogDirectory + "/debug/debug.txt"); }
     std::string Errors() { return ReadFile(GetGame().LogDirectory + "/debug/errors.txt"); }
@@ -139,7 +157,8 @@ TEST_F(ModSupportTest, ScanOrderRootsAndRefusals)
     const std::string user = GetGame().ModDirectory;
     EXPECT_EQ(mods.EnabledMods, (std::vector<std::string>{"alpha", "beta", "pack1", "pack2", "alpha"}));
     EXPECT_EQ(mods.EnabledFolders,
-              (std::vector<std::string>{"data/mods/alpha", "data/mods/beta", Resources + "/data/mods/pack1.zip/pack1data",
+              (std::vector<std::string>{"data/mods/alpha", "data/mods/beta",
+                                        Resources + "/data/mods/pack1.zip/pack1data",
                                         Resources + "/data/mods/pack2.qzmod/p2", user + "/dup.zip/dupdata"}));
     // The data readers read through each root.
     EXPECT_EQ(ReadThrough(mods.EnabledFolders[0], "/data/policies.csv"), "alpha policies");
@@ -167,8 +186,10 @@ TEST_F(ModSupportTest, ScanOrderRootsAndRefusals)
         EXPECT_FALSE(mods.IsEnabled(name)) << name;
     }
     std::string log = Log();
-    EXPECT_NE(log.find("No mod config text file found in " + user + "/broken.zip/data/mods"), std::string::npos);
-    EXPECT_NE(log.find("No mod config text file found in " + user + "/upper.zip/data/mods"), std::string::npos);
+    EXPECT_NE(log.find("No mod config text file found in " + user + "/broken.zip/data/mods"),
+              std::string::npos);
+    EXPECT_NE(log.find("No mod config text file found in " + user + "/upper.zip/data/mods"),
+              std::string::npos);
 }
 
 TEST_F(ModSupportTest, SwitchingModsOffAndOn)
@@ -205,7 +226,8 @@ TEST_F(ModSupportTest, ContentPacks)
         APP_ModSupport none;
         EXPECT_TRUE(none.DLCList.empty());
     }
-    WriteFile(Root / "data/dlc.txt", "[dlc]\npack_a = campaigncraft,Campaign,1\npack_b = other,x,y\n[more]\nz = no\n");
+    WriteFile(Root / "data/dlc.txt",
+              "[dlc]\npack_a = campaigncraft,Campaign,1\npack_b = other,x,y\n[more]\nz = no\n");
     APP_ModSupport mods;
     EXPECT_EQ(mods.DLCList, (std::vector<std::string>{"campaigncraft", "other"}));
     EXPECT_TRUE(mods.IsDLC("campaigncraft"));
@@ -227,7 +249,8 @@ TEST_F(ModSupportTest, ADroppedPackage)
     // Dropped again: copied over, still enabled once, and found once by the next scan.
     ASSERT_TRUE(mods.HotAddMod(drop));
     EXPECT_EQ(std::count(mods.EnabledMods.begin(), mods.EnabledMods.end(), "drop"), 1);
-    EXPECT_EQ(std::count(mods.ModConfigFiles.begin(), mods.ModConfigFiles.end(), user + "/drop.zip/data/mods/drop.txt"),
+    EXPECT_EQ(std::count(mods.ModConfigFiles.begin(), mods.ModConfigFiles.end(),
+                         user + "/drop.zip/data/mods/drop.txt"),
               1);
     mods.Refresh();
     EXPECT_EQ(std::count(mods.EnabledMods.begin(), mods.EnabledMods.end(), "drop"), 1);
@@ -241,9 +264,10 @@ TEST_F(ModSupportTest, ADroppedPackage)
     std::vector<std::string> before = mods.EnabledFolders;
     WriteFile(Root / "downloads/mod.bin", ReadFile(drop));
     WriteFile(Root / "downloads/notes.zip", "plain text\n");
-    for (const std::string& path : {std::string(""), Root / "downloads/..", Root / "downloads/.", Root / "downloads/",
-                                    Root / "downloads/notes.zip", Root / "downloads/nodesc.zip",
-                                    Root / "downloads/mod.bin", Root / "downloads/missing.zip"})
+    for (const std::string& path :
+         {std::string(""), Root / "downloads/..", Root / "downloads/.", Root / "downloads/",
+          Root / "downloads/notes.zip", Root / "downloads/nodesc.zip", Root / "downloads/mod.bin",
+          Root / "downloads/missing.zip"})
         EXPECT_FALSE(mods.HotAddMod(path)) << path;
     EXPECT_EQ(mods.EnabledFolders, before);
     EXPECT_FALSE(std::filesystem::exists(user + "/notes.zip"));

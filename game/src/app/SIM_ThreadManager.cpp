@@ -12,7 +12,8 @@ SIM_ThreadManager::~SIM_ThreadManager()
         Worker.join();
 }
 
-bool SIM_ThreadManager::StartNewThread(JobFunction function, const std::string& name, CompletionFunction completion)
+bool SIM_ThreadManager::StartNewThread(JobFunction function, const std::string& name,
+                                       CompletionFunction completion)
 {
     if (BRunning)
     {
