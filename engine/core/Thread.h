@@ -19,6 +19,9 @@ class Thread
     // Waits until the function has returned.
     void Wait();
 
+    // False when the thread could not be started (or has been waited for).
+    bool IsValid() const { return P != nullptr; }
+
   private:
     struct Record;
     std::unique_ptr<Record> P;

@@ -2,14 +2,12 @@
 
 #include "GDebugEngine.h"
 
-#include <pthread.h>
-#include <system_error>
 
 SIM_ThreadManager::~SIM_ThreadManager()
 {
     // A worker still running at exit is waited for rather than left to run into freed state.
-    if (Worker.joinable())
-        Worker.join();
+    if (Worker)
+        Worker->Wait();
 }
 
 bool SIM_ThreadManager::StartNewThread(JobFunction function, const std::string& name,
@@ -22,9 +20,9 @@ bool SIM_ThreadManager::StartNewThread(JobFunction function, const std::string& 
         GetDebug().Debug("%s thread refused: %s is still running", name.c_str(), Name.c_str());
         return false;
     }
-    // EndThread has joined the last worker; assigning over one not joined would end the program.
-    if (Worker.joinable())
-        Worker.join();
+    // EndThread has joined the last worker; one still here is joined before it is replaced.
+    if (Worker)
+        Worker->Wait();
 
     BRunning = true;
     Completion = completion;
@@ -43,17 +41,12 @@ bool SIM_ThreadManager::StartNewThread(JobFunction function, const std::string& 
 
 bool SIM_ThreadManager::LaunchWorker(JobFunction function, const std::string& name)
 {
-    try
+    Worker = std::make_unique<Thread>(name, function, nullptr);
+    if (!Worker->IsValid())
     {
-        Worker = std::thread([function]() { function(nullptr); });
-    }
-    catch (const std::system_error& error)
-    {
-        GetDebug().Debug("Could not create thread %s: %s", name.c_str(), error.what());
+        Worker.reset();
         return false;
     }
-    // Names longer than 15 characters are refused by the system; the name is only a debugging aid.
-    pthread_setname_np(Worker.native_handle(), name.substr(0, 15).c_str());
     return true;
 }
 
@@ -62,8 +55,8 @@ void SIM_ThreadManager::EndThread()
     GetDebug().Debug("%s thread Ended OK", Name.c_str());
     Name.clear();
     // The job has set its done flag as its last act, so the join waits only for its return.
-    if (Worker.joinable())
-        Worker.join();
+    if (Worker)
+        Worker->Wait();
     BRunning = false;
     CompletionFunction completion = Completion;
     Completion = nullptr;
@@ -73,8 +66,8 @@ void SIM_ThreadManager::EndThread()
 
 void SIM_ThreadManager::AbandonThread()
 {
-    if (Worker.joinable())
-        Worker.join();
+    if (Worker)
+        Worker->Wait();
 }
 
 SIM_ThreadManager& SIM_GetThreadManager()

@@ -7,7 +7,8 @@
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
+
+#include "Thread.h"
 
 class SIM_ThreadManager
 {
@@ -45,7 +46,7 @@ class SIM_ThreadManager
   private:
     std::string Name;
     std::atomic<bool> BRunning{false};
-    std::thread Worker;
+    std::unique_ptr<Thread> Worker;
     CompletionFunction Completion = nullptr;
 };
 
