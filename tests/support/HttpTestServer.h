@@ -3,6 +3,7 @@
 // answers fixed replies by path and records every request. Every wait is bounded.
 
 #include <arpa/inet.h>
+#include <cstdlib>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -16,6 +17,13 @@
 
 namespace testsupport
 {
+// The tests talk to 127.0.0.1 only: no proxy from the environment may stand in between.
+inline void ClearProxyEnvironment()
+{
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        unsetenv(name);
+}
+
 // Binds a TCP socket to 127.0.0.1 on a free port; -1 on failure.
 inline int BindLoopback(int& port)
 {

@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+using testsupport::Listing;
 using testsupport::ReadFile;
 using testsupport::TempFolder;
 using testsupport::TestServer;
@@ -69,23 +70,12 @@ TestServer::Reply Answer(int status, const std::string& body)
 
 const std::string CHECK = "/palvane/server/check_update.php";
 
-std::vector<std::string> Listing(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class UpdateCheckTest : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
-        for (const char* name :
-             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
-            unsetenv(name);
+        testsupport::ClearProxyEnvironment();
         char* cwd = getcwd(nullptr, 0);
         Previous = cwd ? cwd : ".";
         free(cwd);
