@@ -9,6 +9,7 @@ PACKAGES=(
   libturbojpeg0-dev libstb-dev libvorbis-dev libogg-dev
   libcurl4-openssl-dev libzzip-dev libsimpleini-dev liblodepng-dev zlib1g-dev
   zip unzip python3 xvfb xauth
+  imagemagick libjpeg-turbo-progs
 )
 
 missing=()
