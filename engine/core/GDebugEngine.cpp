@@ -1,12 +1,12 @@
 #include "GDebugEngine.h"
 
+#include "GFile.h"
 #include "PlatformUtils.h"
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <sys/stat.h>
 
 namespace
@@ -49,12 +49,6 @@ std::string Format(const char* format, ...)
     return out;
 }
 
-void EnsureFolder(const std::string& path)
-{
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-}
-
 // Shows the box now on the main thread, or queues it for the main thread.
 // Returns the answer, or -1 when the box was queued.
 int ShowOrQueue(const GDebugEngine::PendingBox& box)
@@ -87,7 +81,11 @@ void GDebugEngine::Initialise(const std::string& folder)
         Folder = folder;
         MainThread = std::this_thread::get_id();
         BHasMainThread = true;
-        EnsureFolder(Folder + "/debug");
+    }
+    // Outside the lock: a folder that cannot be made is reported through a box, which logs.
+    EnsureDirectoryExists(folder + "/debug");
+    {
+        std::lock_guard<std::mutex> guard(Lock);
         if (DebugFile)
             fclose(DebugFile);
         DebugFile = fopen((Folder + "/debug/debug.txt").c_str(), "w");

@@ -60,8 +60,17 @@ class PlatformUtils
     static size_t zzip_fwrite(const void* data, size_t size, size_t count, ZZIP_FILE* file);
     static int RemoveFile(const std::string& path);
     static std::string CorrectFileName(const std::string& path);
+    // True when the result names an existing entry.
     static bool CorrectFileNameCase(const std::string& path, std::string& out);
 };
+
+// The archive extensions every archive call recognises, in order, ending with a null entry
+// (the form zziplib's extension lists take).
+const char* const* GArchiveExtensions();
+
+// Where a path reaches into an archive: the position of its first ".zip", failing that of its
+// first ".qzmod"; std::string::npos when it holds neither. length receives the extension's length.
+size_t GFindArchiveExtension(const std::string& path, size_t& length);
 
 void LaunchWebPage(const std::string& url, const std::string& second);
 void LaunchEmail(const std::string& subject, const std::string& body, const std::string& address);

@@ -1,0 +1,190 @@
+#include "GBufferedFile.h"
+#include "GDebugEngine.h"
+
+#include "ArchiveFixtures.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <vector>
+
+using testsupport::ReadFile;
+using testsupport::RunIn;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
+
+namespace
+{
+class BufferedFileTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { GetDebug().Initialise(Home.Path); }
+    void TearDown() override { GetDebug().Shutdown(); }
+
+    // Every line a loaded file hands out, each with the end flag as it stood after the call.
+    struct Line
+    {
+        std::string Text;
+        bool End;
+    };
+    static std::vector<Line> ReadLines(GBufferedFile& file)
+    {
+        std::vector<Line> lines;
+        for (int guard = 0; guard < 100 && !file.BEndOfFile; ++guard)
+        {
+            std::string text = "<unchanged>";
+            file.FGets(text);
+            lines.push_back({text, file.BEndOfFile});
+        }
+        return lines;
+    }
+
+    TempFolder Home;
+    TempFolder Files;
+};
+
+struct LineCase
+{
+    const char* Name;
+    std::string Bytes;
+    std::vector<std::string> Lines; // the last one arrives with the end flag
+};
+
+const std::vector<LineCase> LINE_CASES = {
+    {"crlf_and_lone_cr", "a\r\nb\rc\n", {"a", "b\rc"}},
+    {"no_final_line_end", "first\nlast", {"first", "last"}},
+    {"single_lf", "\n", {""}},
+    {"blank_last_line", "a\n\n", {"a", ""}},
+    {"cr_as_last_byte", "a\r", {"a\r"}},
+    {"crlf_file", "one\r\ntwo\r\nthree\r\n", {"one", "two", "three"}},
+    {"byte_order_mark", "\xEF\xBB\xBF[strings]\r\nkey=value\r\n", {"[strings]", "key=value"}},
+    {"byte_order_mark_only", "\xEF\xBB\xBF", {}},
+    {"empty", "", {}},
+};
+} // namespace
+
+TEST_F(BufferedFileTest, LinesAndEndFlag)
+{
+    for (const LineCase& c : LINE_CASES)
+    {
+        SCOPED_TRACE(c.Name);
+        std::string path = Files / (std::string(c.Name) + ".txt");
+        WriteFile(path, c.Bytes);
+        GBufferedFile file;
+        ASSERT_TRUE(file.Load(path));
+        std::vector<Line> lines = ReadLines(file);
+        if (c.Lines.empty())
+        {
+            // The first call sets the end flag and leaves the caller's text alone.
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_EQ(lines[0].Text, "<unchanged>");
+            EXPECT_TRUE(lines[0].End);
+            continue;
+        }
+        ASSERT_EQ(lines.size(), c.Lines.size());
+        for (size_t i = 0; i < lines.size(); ++i)
+        {
+            EXPECT_EQ(lines[i].Text, c.Lines[i]) << "line " << i;
+            EXPECT_EQ(lines[i].End, i + 1 == lines.size()) << "line " << i;
+        }
+
+        // The buffer form gives the same lines.
+        GBufferedFile again;
+        ASSERT_TRUE(again.Load(path));
+        for (const std::string& expected : c.Lines)
+        {
+            char buffer[64];
+            again.FGets(buffer, sizeof(buffer));
+            EXPECT_EQ(std::string(buffer), expected);
+        }
+        EXPECT_TRUE(again.BEndOfFile);
+    }
+}
+
+TEST_F(BufferedFileTest, EmptyFileLeavesBufferAndByteOrderMarkIsDropped)
+{
+    WriteFile(Files / "empty.txt", "");
+    GBufferedFile empty;
+    ASSERT_TRUE(empty.Load(Files / "empty.txt"));
+    EXPECT_FALSE(empty.BEndOfFile);
+    char buffer[16] = "previous";
+    empty.FGets(buffer, sizeof(buffer));
+    EXPECT_TRUE(empty.BEndOfFile);
+    EXPECT_STREQ(buffer, "previous");
+
+    WriteFile(Files / "bom.txt", "\xEF\xBB\xBFx=1\n");
+    GBufferedFile bom;
+    ASSERT_TRUE(bom.Load(Files / "bom.txt"));
+    EXPECT_EQ(bom.GetSize(), 4);
+    EXPECT_EQ(std::string(bom.GetData(), 4), "x=1\n");
+}
+
+TEST_F(BufferedFileTest, BufferFormCutsLongLineDropsRestAndLogsIt)
+{
+    WriteFile(Files / "long.ini", "abcdefgh\r\nxy\n");
+    GBufferedFile file;
+    ASSERT_TRUE(file.Load(Files / "long.ini"));
+    char buffer[5];
+    file.FGets(buffer, sizeof(buffer));
+    EXPECT_STREQ(buffer, "abcd");
+    EXPECT_FALSE(file.BEndOfFile);
+    file.FGets(buffer, sizeof(buffer));
+    EXPECT_STREQ(buffer, "xy");
+    EXPECT_TRUE(file.BEndOfFile);
+    std::string log = ReadFile(Home / "debug/debug.txt");
+    EXPECT_NE(log.find("Line 1 of " + (Files / "long.ini") + " cut at 4 characters"), std::string::npos)
+        << log;
+
+    // The string form has no limit.
+    std::string longLine(100000, 'q');
+    WriteFile(Files / "huge.txt", longLine + "\n");
+    GBufferedFile huge;
+    ASSERT_TRUE(huge.Load(Files / "huge.txt"));
+    std::string line;
+    huge.FGets(line);
+    EXPECT_EQ(line, longLine);
+}
+
+TEST_F(BufferedFileTest, FailedLoadsReadAsEmpty)
+{
+    GBufferedFile file;
+    EXPECT_FALSE(file.BEndOfFile);
+    EXPECT_FALSE(file.Load(""));
+    EXPECT_TRUE(file.BEndOfFile);
+    EXPECT_NE(ReadFile(Home / "debug/errors.txt").find("GBufferedFile invalid file path"), std::string::npos);
+
+    WriteFile(Files / "old.txt", "old\n");
+    ASSERT_TRUE(file.Load(Files / "old.txt"));
+    std::string missing = Files / "missing.txt";
+    EXPECT_FALSE(file.Load(missing));
+    EXPECT_TRUE(file.BEndOfFile);
+    EXPECT_EQ(file.GetSize(), 0);
+    EXPECT_NE(ReadFile(Home / "debug/debug.txt").find("GBufferedFile failed to open file [" + missing + "]"),
+              std::string::npos);
+
+    // A folder is no file.
+    EXPECT_FALSE(file.Load(Files.Path));
+    EXPECT_TRUE(file.BEndOfFile);
+}
+
+TEST_F(BufferedFileTest, LoadsArchiveMembersWhateverTheirCase)
+{
+    WriteFile(Files / "src/Data/Simulation/Policies.CSV", "#row1\r\n#row2\r\n");
+    ASSERT_TRUE(RunIn(Files / "src", "zip -q -r ../greens.zip Data && cp ../greens.zip ../reds.qzmod"));
+    for (const char* name :
+         {"greens.zip/data/simulation/policies.csv", "reds.qzmod/DATA/simulation/POLICIES.csv",
+          "greens.zip\\Data\\Simulation\\Policies.CSV"})
+    {
+        SCOPED_TRACE(name);
+        GBufferedFile file;
+        ASSERT_TRUE(file.Load(Files / name));
+        std::vector<Line> lines = ReadLines(file);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].Text, "#row1");
+        EXPECT_EQ(lines[1].Text, "#row2");
+    }
+    GBufferedFile missing;
+    EXPECT_FALSE(missing.Load(Files / "greens.zip/data/simulation/absent.csv"));
+    EXPECT_TRUE(missing.BEndOfFile);
+}
