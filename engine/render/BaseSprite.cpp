@@ -114,7 +114,7 @@ bool BaseSprite::IsOnscreen() const
             minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
             minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
         }
-        RECT box, screen, out;
+        RECT box{}, screen{}, out{};
         box.left = int32_t(minX), box.top = int32_t(minY), box.right = int32_t(maxX), box.bottom = int32_t(maxY);
         screen.left = 0, screen.top = 0, screen.right = int32_t(W), screen.bottom = int32_t(H);
         return IntersectRect(&out, &box, &screen);

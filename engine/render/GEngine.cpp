@@ -360,27 +360,25 @@ void GEngine::WriteScreenshot()
 
 void GEngine::LockRenderer(const char* file, int line)
 {
-    if (!RenderMutex.try_lock())
+    if (!RenderLock.TryLock())
     {
         GetDebug().DebugOut(Format("Waiting for render thread [%s,%d]]", file ? file : "", line).c_str());
-        RenderMutex.lock();
+        RenderLock.Lock();
     }
-    int depth = ++RenderDepth;
-    if (depth == 1 && HasDevice())
+    if (RenderLock.Depth() == 1 && HasDevice())
         SDL_GL_MakeCurrent(State->Window, State->Context);
 }
 
 void GEngine::UnlockRenderer()
 {
-    if (RenderDepth.load() <= 0)
+    if (RenderLock.Depth() <= 0)
     {
         GAssert(false, __FILE__, __LINE__, "UnlockRenderer without LockRenderer");
         return;
     }
-    if (RenderDepth.load() == 1 && HasDevice())
+    if (RenderLock.Depth() == 1 && HasDevice())
         SDL_GL_MakeCurrent(State->Window, nullptr);
-    --RenderDepth;
-    RenderMutex.unlock();
+    RenderLock.Unlock();
 }
 
 void GEngine::Release()

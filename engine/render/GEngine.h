@@ -3,15 +3,14 @@
 // lock, screenshots, the device state with a Direct3D 9-shaped interface carried out on
 // OpenGL 2 fixed-function state, textures by name, render targets and device buffers.
 
+#include "Mutex.h"
 #include "RenderTypes.h"
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <map>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -345,7 +344,5 @@ class GEngine
     IMAGEFORMAT ScreenshotFormat = IMAGEFORMAT_JPG;
     std::string ScreenshotPath;
 
-    // The render lock: recursive, with the depth of the holding thread.
-    std::recursive_mutex RenderMutex;
-    std::atomic<int> RenderDepth{0};
+    Mutex RenderLock; // recursive, with the depth of the holding thread
 };

@@ -644,7 +644,7 @@ void GEngine::FrameRect(const BaseSprite* sprite, unsigned colour)
 {
     if (!sprite)
         return;
-    RECT rect;
+    RECT rect{};
     rect.left = int32_t(sprite->vertices[0].x);
     rect.top = int32_t(sprite->vertices[0].y);
     rect.right = int32_t(sprite->vertices[3].x);

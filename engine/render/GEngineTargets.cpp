@@ -15,15 +15,6 @@ GLenum DrawFramebufferTarget()
 {
     return (GLEW_ARB_framebuffer_object || GLEW_EXT_framebuffer_blit) ? GL_DRAW_FRAMEBUFFER : GL_FRAMEBUFFER;
 }
-
-GLint BoundDrawFramebuffer()
-{
-    GLint bound = 0;
-    glGetIntegerv((GLEW_ARB_framebuffer_object || GLEW_EXT_framebuffer_blit) ? GL_DRAW_FRAMEBUFFER_BINDING
-                                                                               : GL_FRAMEBUFFER_BINDING,
-                  &bound);
-    return bound;
-}
 } // namespace
 
 void GEngine::CreateRenderTarget(int width, int height, const std::string& name, bool alpha)
@@ -146,7 +137,7 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
     if (!src || !dst || !State)
         return 0;
     auto whole = [this](OGLRenderTarget* t) {
-        RECT r;
+        RECT r{};
         r.left = 0;
         r.top = 0;
         r.right = t->Framebuffer ? t->Width : CurrentMode.Width;

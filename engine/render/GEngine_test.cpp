@@ -27,7 +27,7 @@ constexpr unsigned RED = 0xFF0000FF, GREEN = 0xFF00FF00, BLUE = 0xFFFF0000, WHIT
 
 RECT Rect(int l, int t, int r, int b)
 {
-    RECT rect;
+    RECT rect{};
     rect.left = l, rect.top = t, rect.right = r, rect.bottom = b;
     return rect;
 }
@@ -92,7 +92,7 @@ TEST_F(Device, FramesLinesAndClearing)
     engine->RenderLine(0, 60, 100, 60, BLUE);
     EXPECT_TRUE(Near(ReadPixel(50, 60), 0, 0, 255)) << Describe(ReadPixel(50, 60));
     EXPECT_TRUE(Near(ReadPixel(50, 61), 0, 0, 0));
-    V2 from, to;
+    V2 from{}, to{};
     from.x = 100, from.y = 100, to.x = 200, to.y = 100;
     engine->RenderThickLine(from, to, 6, WHITE);
     EXPECT_TRUE(Near(ReadPixel(150, 100), 255, 255, 255)) << Describe(ReadPixel(150, 100));

@@ -12,7 +12,12 @@ int LibTextEngine::CharIdTable[256];
 namespace
 {
 bool charIdTableFilled = false;
+
+float CurrentCharacterWidth(unsigned char c)
+{
+    return GetTextEngine().GetCharacterWidth(char(c));
 }
+} // namespace
 
 LibTextEngine& GetTextEngine()
 {
@@ -111,6 +116,7 @@ void LibTextEngine::Initialise()
     FillCharIdTable();
     Queued = 0;
     Initialised = true;
+    SetCharacterWidthFunction(CurrentCharacterWidth);
 }
 
 void LibTextEngine::Release()
@@ -121,6 +127,8 @@ void LibTextEngine::Release()
     CurrentFont = nullptr;
     VB.Release();
     Queued = 0;
+    if (Initialised)
+        SetCharacterWidthFunction(nullptr);
     Initialised = false;
 }
 
@@ -331,7 +339,7 @@ void LibTextEngine::SetFontTexture()
 
 RECT LibTextEngine::GetCharacterBounds(int n) const
 {
-    RECT bounds;
+    RECT bounds{};
     if (n < 0 || n * 4 + 3 >= QUEUE_VERTICES)
         return bounds;
     const _D3DTLVERTEX& topLeft = Queue[size_t(n * 4)];

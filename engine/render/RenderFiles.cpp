@@ -1,15 +1,13 @@
 #include "RenderFiles.h"
 
-#include "GDebugEngine.h"
 #include "PlatformUtils.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cstdio>
-#include <filesystem>
-#include <unistd.h>
+#include "GFile.h"
+#include "GFileList.h"
 
-namespace fs = std::filesystem;
+#include <zzip/zzip.h>
+
+#include <cstdio>
 
 namespace RenderFiles
 {
@@ -34,82 +32,47 @@ bool IsSafeName(const std::string& name)
 
 bool Exists(const std::string& path)
 {
-    std::error_code ec;
-    return fs::is_regular_file(PlatformUtils::CorrectFileName(path), ec);
+    return GFile::FileExists(path);
 }
 
 bool ReadAll(const std::string& path, std::vector<uint8_t>& bytes)
 {
     bytes.clear();
-    FILE* file = PlatformUtils::OpenFile(path, "rb");
+    ZZIP_FILE* file = PlatformUtils::OpenFileZIP(path, "rb");
     if (!file)
         return false;
-    bool ok = true;
+    bytes.reserve(GFile::GetFileLength(path));
     uint8_t chunk[65536];
+    bool ok = true;
     for (;;)
     {
-        size_t got = fread(chunk, 1, sizeof(chunk), file);
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < sizeof(chunk))
+        zzip_ssize_t got = zzip_read(file, chunk, sizeof(chunk));
+        if (got < 0)
         {
-            ok = !ferror(file);
+            ok = false;
             break;
         }
+        if (got == 0)
+            break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
     }
-    fclose(file);
+    zzip_close(file);
     return ok;
 }
 
 std::vector<std::string> SubFolders(const std::string& folder)
 {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(PlatformUtils::CorrectFileName(folder), ec), end; !ec && it != end;
-         it.increment(ec))
-    {
-        std::string name = it->path().filename().string();
-        if (!name.empty() && name[0] != '.' && it->is_directory(ec))
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-static std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+    GFileList list;
+    list.AddDirectories(folder + "/*.*");
+    return list.Files;
 }
 
 std::vector<std::string> MatchFiles(const std::string& pattern)
 {
-    std::vector<std::string> paths;
-    size_t star = pattern.rfind('*');
-    if (star == std::string::npos)
-        return paths;
-    std::string prefix = pattern.substr(0, star);
-    std::string suffix = Lower(pattern.substr(star + 1));
-    size_t slash = prefix.find_last_of("/\\");
-    std::string folder = slash == std::string::npos ? "." : prefix.substr(0, slash);
-    std::string namePrefix = Lower(slash == std::string::npos ? prefix : prefix.substr(slash + 1));
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(PlatformUtils::CorrectFileName(folder), ec), end; !ec && it != end;
-         it.increment(ec))
-    {
-        std::string name = it->path().filename().string();
-        if (name.empty() || name[0] == '.' || !it->is_regular_file(ec))
-            continue;
-        std::string lower = Lower(name);
-        if (lower.size() >= namePrefix.size() + suffix.size() && lower.compare(0, namePrefix.size(), namePrefix) == 0 &&
-            lower.compare(lower.size() - suffix.size(), suffix.size(), suffix) == 0)
-            names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        paths.push_back(prefix.substr(0, slash == std::string::npos ? 0 : slash + 1) + name);
-    return paths;
+    GFileList list;
+    list.BFullPath = true;
+    list.AddFiles(pattern);
+    return list.Files;
 }
 
 bool WriteAtomically(const std::string& path, const std::vector<uint8_t>& bytes)

@@ -1,30 +1,10 @@
 #pragma once
-// Plain records shared by every drawing class: the pre-transformed vertex, the colour of
-// four channels, and the rectangle and point types of the core when it has them.
+// Plain records shared by every drawing class: the pre-transformed vertex and the colour of
+// four channels (rectangles and points come from the core).
 
 #include <cstdint>
 
-#if __has_include("Utilities.h")
 #include "Utilities.h"
-#else
-// Same layout as the core's rectangle and points; replaced by the core's own once it exists.
-struct RECT
-{
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-};
-struct POINT
-{
-    int x = 0, y = 0;
-};
-struct V2
-{
-    float x = 0, y = 0;
-};
-bool IntersectRect(RECT* out, const RECT* a, const RECT* b);
-float AngleToObject(float x1, float y1, float x2, float y2);
-float GetDist(float x1, float y1, float x2, float y2);
-#define PALVANE_RENDER_OWN_RECT 1
-#endif
 
 // One pre-transformed vertex, 28 bytes: position with rhw, one packed colour 0xAABBGGRR,
 // one texture-coordinate pair.
