@@ -207,7 +207,7 @@ TEST_F(Textures, EveryFormatMadeByOtherProgramsDecodes)
     ASSERT_TRUE(testsupport::Run(im + "'" + folder + "/pic.gif'"));
     ASSERT_TRUE(testsupport::Run(Convert() + " -size 16x16 xc:'rgb(128,128,128)' -colorspace Gray '" + folder + "/grey.pgm'"));
     ASSERT_TRUE(testsupport::Run(im + "-define dds:compression=dxt1 '" + folder + "/dxt1.dds'"));
-    ASSERT_TRUE(testsupport::Run(im + "-define dds:compression=dxt5 '" + folder + "/dxt5.dds'"));
+    ASSERT_TRUE(testsupport::Run(im + "-alpha on -define dds:compression=dxt5 '" + folder + "/dxt5.dds'"));
     ASSERT_TRUE(testsupport::Run(im + "-define dds:compression=none '" + folder + "/plain.dds'"));
     ASSERT_TRUE(testsupport::Run(im + "-alpha on -define dds:compression=none '" + folder + "/alpha.dds'"));
     std::filesystem::copy_file(source, folder + "/CAPS.PNG");
@@ -237,7 +237,7 @@ TEST_F(Textures, EveryFormatMadeByOtherProgramsDecodes)
 TEST_F(Textures, S3TCIsDecodedInSoftwareWithoutTheExtension)
 {
     ASSERT_TRUE(testsupport::Run(Convert() + " '" + source + "' -define dds:compression=dxt1 '" + folder + "/soft1.dds'"));
-    ASSERT_TRUE(testsupport::Run(Convert() + " '" + source + "' -define dds:compression=dxt5 '" + folder + "/soft5.dds'"));
+    ASSERT_TRUE(testsupport::Run(Convert() + " '" + source + "' -alpha on -define dds:compression=dxt5 '" + folder + "/soft5.dds'"));
     bool had = engine->BS3TCSupported;
     engine->BS3TCSupported = false;
     ExpectQuadrants("soft1.dds", 0, 40, 0);
