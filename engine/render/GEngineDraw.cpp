@@ -9,6 +9,7 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace
@@ -680,7 +681,8 @@ void GEngine::ClipViewport(RECT rect)
     int x1 = int(float(rect.right) / w * W + 0.5f);
     int yt = int(float(rect.top) / h * H + 0.5f);
     int yb = int(float(rect.bottom) / h * H + 0.5f);
-    glViewport(x0, int(H) - yb, x1 - x0, yb - yt);
+    // An inverted rectangle clips everything away rather than passing OpenGL a negative size.
+    glViewport(x0, int(H) - yb, std::max(x1 - x0, 0), std::max(yb - yt, 0));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(rect.left, rect.right, rect.bottom, rect.top, 0, 1);
