@@ -115,7 +115,8 @@ bool BaseSprite::IsOnscreen() const
             minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
         }
         RECT box{}, screen{}, out{};
-        box.left = int32_t(minX), box.top = int32_t(minY), box.right = int32_t(maxX), box.bottom = int32_t(maxY);
+        box.left = int32_t(minX), box.top = int32_t(minY), box.right = int32_t(maxX),
+        box.bottom = int32_t(maxY);
         screen.left = 0, screen.top = 0, screen.right = int32_t(W), screen.bottom = int32_t(H);
         return IntersectRect(&out, &box, &screen);
     }
@@ -222,7 +223,8 @@ bool BaseSprite::ClipTo(const RECT& clip, BaseSprite& out) const
     if (width <= 0 || height <= 0)
         return false;
     float du = vertices[1].u - vertices[0].u, dv = vertices[2].v - vertices[0].v;
-    float left = float(clip.left), right = float(clip.right), top = float(clip.top), bottom = float(clip.bottom);
+    float left = float(clip.left), right = float(clip.right), top = float(clip.top),
+          bottom = float(clip.bottom);
     if (out.vertices[0].x < left)
     {
         float add = du * (left - vertices[0].x) / width;

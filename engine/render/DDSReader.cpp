@@ -20,7 +20,8 @@ uint32_t ReadU32(const uint8_t* p)
 
 constexpr uint32_t FourCC(char a, char b, char c, char d)
 {
-    return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
+    return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 |
+           uint32_t(uint8_t(d)) << 24;
 }
 
 // Expands a 5:6:5 colour to 8 bits a channel.
@@ -144,7 +145,8 @@ bool DDSReader::Parse(const uint8_t* data, size_t size)
     uint32_t pfFlags = ReadU32(h + 76);
     uint32_t fourCC = ReadU32(h + 80);
     uint32_t bitCount = ReadU32(h + 84);
-    uint32_t rMask = ReadU32(h + 88), gMask = ReadU32(h + 92), bMask = ReadU32(h + 96), aMask = ReadU32(h + 100);
+    uint32_t rMask = ReadU32(h + 88), gMask = ReadU32(h + 92), bMask = ReadU32(h + 96),
+             aMask = ReadU32(h + 100);
     uint32_t caps2 = ReadU32(h + 108);
 
     if (width == 0 || height == 0 || width > MAX_SIDE || height > MAX_SIDE)

@@ -40,7 +40,10 @@ class DDSReader
     unsigned GetHeight() const { return Height; }
     int GetLevelCount() const { return int(Levels.size()); }
     const Level& GetLevel(int index) const { return Levels.at(size_t(index)); }
-    bool IsCompressed() const { return Format == FORMAT_DXT1 || Format == FORMAT_DXT3 || Format == FORMAT_DXT5; }
+    bool IsCompressed() const
+    {
+        return Format == FORMAT_DXT1 || Format == FORMAT_DXT3 || Format == FORMAT_DXT5;
+    }
     const std::string& GetError() const { return Error; }
 
     // Bytes of one level of the format; 0 for an unknown format.

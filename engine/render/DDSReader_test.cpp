@@ -21,7 +21,8 @@ std::string Header(uint32_t width, uint32_t height, uint32_t mips, uint32_t pfFl
                    uint32_t bits, uint32_t r, uint32_t g, uint32_t b, uint32_t a, uint32_t caps2 = 0)
 {
     std::string dds = "DDS ";
-    auto u32 = [&dds](uint32_t v) {
+    auto u32 = [&dds](uint32_t v)
+    {
         for (int i = 0; i < 4; ++i)
             dds += char((v >> (8 * i)) & 0xFF);
     };
@@ -41,9 +42,11 @@ class DDSFiles : public ::testing::Test
     void SetUp() override
     {
         source = folder / "source.png";
-        ASSERT_TRUE(testsupport::Run(Convert() + " -size 16x16 xc:red -fill lime -draw 'rectangle 8,0 15,7' -fill "
-                                                 "blue -draw 'rectangle 0,8 7,15' -fill white -draw 'rectangle "
-                                                 "8,8 15,15' -type TrueColor '" + source + "'"));
+        ASSERT_TRUE(testsupport::Run(Convert() +
+                                     " -size 16x16 xc:red -fill lime -draw 'rectangle 8,0 15,7' -fill "
+                                     "blue -draw 'rectangle 0,8 7,15' -fill white -draw 'rectangle "
+                                     "8,8 15,15' -type TrueColor '" +
+                                     source + "'"));
     }
     std::vector<uint8_t> Make(const std::string& options)
     {
@@ -109,7 +112,8 @@ TEST_F(DDSFiles, ReadsWhatImageMagickWrites)
 
 TEST_F(DDSFiles, EveryTruncationIsRefusedCleanly)
 {
-    for (const char* options : {"-alpha on -define dds:compression=dxt5", "-alpha on -define dds:compression=none"})
+    for (const char* options :
+         {"-alpha on -define dds:compression=dxt5", "-alpha on -define dds:compression=none"})
     {
         std::vector<uint8_t> file = Make(options);
         for (size_t size = 0; size < file.size(); ++size)
@@ -168,7 +172,8 @@ TEST(DDSReader, LevelSizesAndAFullChain)
     // 8 x 4 DXT5 with 4 levels: 8x4 (32 bytes), 4x2 (16), 2x1 (16), 1x1 (16).
     std::string file = Header(8, 4, 4, 4, DXT5, 0, 0, 0, 0, 0) + std::string(80, '\0');
     DDSReader reader;
-    ASSERT_TRUE(reader.Parse(reinterpret_cast<const uint8_t*>(file.data()), file.size())) << reader.GetError();
+    ASSERT_TRUE(reader.Parse(reinterpret_cast<const uint8_t*>(file.data()), file.size()))
+        << reader.GetError();
     ASSERT_EQ(reader.GetLevelCount(), 4);
     EXPECT_EQ(reader.GetLevel(1).Width, 4u);
     EXPECT_EQ(reader.GetLevel(1).Height, 2u);
@@ -181,12 +186,13 @@ TEST(DDSReader, SoftwareDecoderModes)
 {
     std::vector<uint8_t> rgba;
     // DXT1 with c0 <= c1: three colours and index 3 transparent black.
-    const uint8_t threeColour[8] = {0x00, 0x00, 0xFF, 0xFF, 0xE4, 0xE4, 0xE4, 0xE4}; // indices 0,1,2,3 per row
+    const uint8_t threeColour[8] = {0x00, 0x00, 0xFF, 0xFF,
+                                    0xE4, 0xE4, 0xE4, 0xE4}; // indices 0,1,2,3 per row
     ASSERT_TRUE(DDSReader::DecodeS3TC(DDSReader::FORMAT_DXT1, threeColour, 8, 4, 4, rgba));
-    EXPECT_EQ(rgba[0 * 4 + 3], 255);                  // index 0: black, opaque
-    EXPECT_EQ(rgba[1 * 4 + 0], 255);                  // index 1: white
-    EXPECT_EQ(rgba[2 * 4 + 0], 127);                  // index 2: half way
-    EXPECT_EQ(rgba[3 * 4 + 3], 0);                    // index 3: transparent
+    EXPECT_EQ(rgba[0 * 4 + 3], 255); // index 0: black, opaque
+    EXPECT_EQ(rgba[1 * 4 + 0], 255); // index 1: white
+    EXPECT_EQ(rgba[2 * 4 + 0], 127); // index 2: half way
+    EXPECT_EQ(rgba[3 * 4 + 3], 0);   // index 3: transparent
     // DXT3: explicit 4-bit alpha, 0xF -> 255, 0x8 -> 136.
     uint8_t dxt3[16] = {0x8F, 0x8F, 0x8F, 0x8F, 0x8F, 0x8F, 0x8F, 0x8F, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0};
     ASSERT_TRUE(DDSReader::DecodeS3TC(DDSReader::FORMAT_DXT3, dxt3, 16, 4, 4, rgba));

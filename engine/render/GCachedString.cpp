@@ -7,8 +7,8 @@ GCachedString::~GCachedString()
     delete Cache;
 }
 
-void GCachedString::AddQueueString(const std::string& text, float x, float y, unsigned int colour, float width,
-                                   LibTextEngine::ALIGNTYPE align)
+void GCachedString::AddQueueString(const std::string& text, float x, float y, unsigned int colour,
+                                   float width, LibTextEngine::ALIGNTYPE align)
 {
     if (Cache && x == X && y == Y && colour == Colour && text == Text)
         return;

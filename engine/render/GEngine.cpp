@@ -123,7 +123,8 @@ bool GEngine::Initialise(const std::string& title, VideoMode mode, bool windowed
 
     Uint32 flags = windowed ? SDL_WINDOW_OPENGL : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_OPENGL);
     int position = int(SDL_WINDOWPOS_CENTERED_DISPLAY(RequestedMode.Display));
-    State->Window = SDL_CreateWindow(title.c_str(), position, position, RequestedMode.Width, RequestedMode.Height, flags);
+    State->Window =
+        SDL_CreateWindow(title.c_str(), position, position, RequestedMode.Width, RequestedMode.Height, flags);
     if (!State->Window)
     {
         delete State;

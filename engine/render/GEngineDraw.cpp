@@ -377,8 +377,8 @@ int GEngine::DrawIndexedPrimitive(PRIMITIVETYPE type, int baseVertex, unsigned m
     unsigned drawn = 0;
     GLenum mode = PrimitiveMode(type, count, drawn);
     if (baseVertexDraw)
-        glDrawRangeElementsBaseVertex(mode, minIndex, minIndex + vertexCount, GLsizei(drawn), indexType, first,
-                                      baseVertex);
+        glDrawRangeElementsBaseVertex(mode, minIndex, minIndex + vertexCount, GLsizei(drawn), indexType,
+                                      first, baseVertex);
     else if (GLEW_EXT_draw_range_elements)
         glDrawRangeElements(mode, minIndex, minIndex + vertexCount, GLsizei(drawn), indexType, first);
     else
@@ -402,8 +402,9 @@ void GEngine::SyncTextureUnits()
                 continue;
             const TInternalState::TexEnvState& a = unit.AppliedEnv;
             const TInternalState::TexEnvState& r = unit.RequestedEnv;
-            bool sameEnv = a.ColorArg1 == r.ColorArg1 && a.ColorArg2 == r.ColorArg2 && a.AlphaArg1 == r.AlphaArg1 &&
-                           a.AlphaArg2 == r.AlphaArg2 && a.ColorOp == r.ColorOp && a.AlphaOp == r.AlphaOp;
+            bool sameEnv = a.ColorArg1 == r.ColorArg1 && a.ColorArg2 == r.ColorArg2 &&
+                           a.AlphaArg1 == r.AlphaArg1 && a.AlphaArg2 == r.AlphaArg2 &&
+                           a.ColorOp == r.ColorOp && a.AlphaOp == r.AlphaOp;
             if (texture->Params == unit.Params && sameEnv)
                 continue;
         }
@@ -461,7 +462,8 @@ void GEngine::ApplyTexEnv(unsigned unit, bool force)
         if (applied.ColorOp == 2 || applied.ColorOp == 3)
         {
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_REPLACE);
-            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GLint(applied.ColorOp == 2 ? applied.ColorArg1 : applied.ColorArg2));
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB,
+                      GLint(applied.ColorOp == 2 ? applied.ColorArg1 : applied.ColorArg2));
         }
         else
         {
@@ -482,7 +484,8 @@ void GEngine::ApplyTexEnv(unsigned unit, bool force)
         if (applied.AlphaOp == 2 || applied.AlphaOp == 3)
         {
             glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
-            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GLint(applied.AlphaOp == 2 ? applied.AlphaArg1 : applied.AlphaArg2));
+            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA,
+                      GLint(applied.AlphaOp == 2 ? applied.AlphaArg1 : applied.AlphaArg2));
         }
         else
         {
@@ -626,7 +629,8 @@ void GEngine::FillRect(const RECT* rect, unsigned colour)
     SetTexture(0, nullptr);
     float l = float(rect->left) - 0.5f, t = float(rect->top) - 0.5f;
     float r = float(rect->right) - 0.5f, b = float(rect->bottom) - 0.5f;
-    _D3DTLVERTEX v[4] = {Vertex(l, t, colour), Vertex(r, t, colour), Vertex(l, b, colour), Vertex(r, b, colour)};
+    _D3DTLVERTEX v[4] = {Vertex(l, t, colour), Vertex(r, t, colour), Vertex(l, b, colour),
+                         Vertex(r, b, colour)};
     DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, v, sizeof(_D3DTLVERTEX));
 }
 
@@ -636,8 +640,8 @@ void GEngine::FrameRect(const RECT* rect, unsigned colour)
         return;
     SetTexture(0, nullptr);
     float l = float(rect->left), t = float(rect->top), r = float(rect->right), b = float(rect->bottom);
-    _D3DTLVERTEX v[5] = {Vertex(l, t, colour), Vertex(r, t, colour), Vertex(r, b, colour), Vertex(l, b, colour),
-                         Vertex(l, t, colour)};
+    _D3DTLVERTEX v[5] = {Vertex(l, t, colour), Vertex(r, t, colour), Vertex(r, b, colour),
+                         Vertex(l, b, colour), Vertex(l, t, colour)};
     DrawPrimitiveUP(PT_LINESTRIP, 4, v, sizeof(_D3DTLVERTEX));
 }
 

@@ -37,8 +37,8 @@ void GEngine::CreateRenderTarget(int width, int height, const std::string& name,
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     GLenum format = alpha ? GL_RGBA : GL_RGB;
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), GLsizei(texture->Width), GLsizei(texture->Height), 0, format,
-                 GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), GLsizei(texture->Width), GLsizei(texture->Height), 0,
+                 format, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     OGLTexture* applied = State ? State->Units[0].AppliedTexture : nullptr;
     glBindTexture(GL_TEXTURE_2D, applied ? applied->GLName : 0);
@@ -136,7 +136,8 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
     OGLRenderTarget* dst = static_cast<OGLRenderTarget*>(destination);
     if (!src || !dst || !State)
         return 0;
-    auto whole = [this](OGLRenderTarget* t) {
+    auto whole = [this](OGLRenderTarget* t)
+    {
         RECT r{};
         r.left = 0;
         r.top = 0;
@@ -157,8 +158,8 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
         glDrawBuffer(dst->Framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
         if (dst->Framebuffer)
             std::swap(d.top, d.bottom);
-        glBlitFramebuffer(s.left, s.top, s.right, s.bottom, d.left, d.top, d.right, d.bottom, GL_COLOR_BUFFER_BIT,
-                          filter == TEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
+        glBlitFramebuffer(s.left, s.top, s.right, s.bottom, d.left, d.top, d.right, d.bottom,
+                          GL_COLOR_BUFFER_BIT, filter == TEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, currentFramebuffer);
         glDrawBuffer(currentFramebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);

@@ -33,8 +33,8 @@ std::string LowerExtension(const std::string& path)
 
 void Upload(GLenum internal, unsigned width, unsigned height, GLenum format, const void* pixels)
 {
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), GLsizei(width), GLsizei(height), 0, format, GL_UNSIGNED_BYTE,
-                 pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(internal), GLsizei(width), GLsizei(height), 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
@@ -111,7 +111,8 @@ void LoadJPEG(OGLTexture* texture, const std::string& path, const std::vector<ui
         return;
     }
     int width = 0, height = 0, subsampling = 0, colourspace = 0;
-    if (tjDecompressHeader3(decoder, bytes.data(), bytes.size(), &width, &height, &subsampling, &colourspace) != 0 ||
+    if (tjDecompressHeader3(decoder, bytes.data(), bytes.size(), &width, &height, &subsampling,
+                            &colourspace) != 0 ||
         width <= 0 || height <= 0)
     {
         Placeholder(texture, path, tjGetErrorStr2(decoder));
@@ -119,7 +120,8 @@ void LoadJPEG(OGLTexture* texture, const std::string& path, const std::vector<ui
         return;
     }
     std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 3);
-    if (tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), width, width * 3, height, TJPF_RGB, 0) != 0)
+    if (tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), width, width * 3, height, TJPF_RGB,
+                      0) != 0)
     {
         Placeholder(texture, path, tjGetErrorStr2(decoder));
         tjDestroy(decoder);

@@ -23,7 +23,8 @@ using testsupport::WriteFile;
 
 namespace
 {
-constexpr unsigned RED = 0xFF0000FF, GREEN = 0xFF00FF00, BLUE = 0xFFFF0000, WHITE = 0xFFFFFFFF, BLACK = 0xFF000000;
+constexpr unsigned RED = 0xFF0000FF, GREEN = 0xFF00FF00, BLUE = 0xFFFF0000, WHITE = 0xFFFFFFFF,
+                   BLACK = 0xFF000000;
 
 RECT Rect(int l, int t, int r, int b)
 {
@@ -179,9 +180,11 @@ class Textures : public Device
         std::filesystem::create_directories(folder);
         // Four 8 x 8 quadrants: red, lime / blue, white.
         source = folder + "/source.png";
-        ASSERT_TRUE(testsupport::Run(Convert() + " -size 16x16 xc:red -fill lime -draw 'rectangle 8,0 15,7' -fill blue -draw "
-                                    "'rectangle 0,8 7,15' -fill white -draw 'rectangle 8,8 15,15' -type TrueColor '" +
-                        source + "'"));
+        ASSERT_TRUE(testsupport::Run(
+            Convert() +
+            " -size 16x16 xc:red -fill lime -draw 'rectangle 8,0 15,7' -fill blue -draw "
+            "'rectangle 0,8 7,15' -fill white -draw 'rectangle 8,8 15,15' -type TrueColor '" +
+            source + "'"));
         engine->AddBitmapDirectories(folder);
     }
     void ExpectQuadrants(const std::string& name, int x, int y, int tolerance)
@@ -202,10 +205,12 @@ TEST_F(Textures, EveryFormatMadeByOtherProgramsDecodes)
 {
     const std::string im = Convert() + " '" + source + "' ";
     ASSERT_TRUE(testsupport::Run(im + "-type TrueColor BMP3:'" + folder + "/pic.bmp'"));
-    ASSERT_TRUE(testsupport::Run(im + "-type TrueColor '" + folder + "/pic.ppm' && cjpeg -quality 100 -sample 1x1 '" + folder +
-                    "/pic.ppm' > '" + folder + "/pic.jpg'"));
+    ASSERT_TRUE(testsupport::Run(im + "-type TrueColor '" + folder +
+                                 "/pic.ppm' && cjpeg -quality 100 -sample 1x1 '" + folder + "/pic.ppm' > '" +
+                                 folder + "/pic.jpg'"));
     ASSERT_TRUE(testsupport::Run(im + "'" + folder + "/pic.gif'"));
-    ASSERT_TRUE(testsupport::Run(Convert() + " -size 16x16 xc:'rgb(128,128,128)' -colorspace Gray '" + folder + "/grey.pgm'"));
+    ASSERT_TRUE(testsupport::Run(Convert() + " -size 16x16 xc:'rgb(128,128,128)' -colorspace Gray '" +
+                                 folder + "/grey.pgm'"));
     ASSERT_TRUE(testsupport::Run(im + "-define dds:compression=dxt1 '" + folder + "/dxt1.dds'"));
     ASSERT_TRUE(testsupport::Run(im + "-alpha on -define dds:compression=dxt5 '" + folder + "/dxt5.dds'"));
     ASSERT_TRUE(testsupport::Run(im + "-define dds:compression=none '" + folder + "/plain.dds'"));
@@ -216,8 +221,8 @@ TEST_F(Textures, EveryFormatMadeByOtherProgramsDecodes)
     {
         const char* name;
         int tolerance;
-    } cases[] = {{"source.png", 0}, {"CAPS.PNG", 0}, {"pic.bmp", 0},  {"pic.jpg", 12},  {"pic.ppm", 0}, {"pic.gif", 0},
-                 {"dxt1.dds", 0},   {"dxt5.dds", 0}, {"plain.dds", 0}, {"alpha.dds", 0}};
+    } cases[] = {{"source.png", 0}, {"CAPS.PNG", 0}, {"pic.bmp", 0},  {"pic.jpg", 12},  {"pic.ppm", 0},
+                 {"pic.gif", 0},    {"dxt1.dds", 0}, {"dxt5.dds", 0}, {"plain.dds", 0}, {"alpha.dds", 0}};
     int x = 0;
     for (const Case& c : cases)
     {
@@ -225,7 +230,8 @@ TEST_F(Textures, EveryFormatMadeByOtherProgramsDecodes)
         x += 20;
     }
     DrawTexture("grey.pgm", 0, 40);
-    EXPECT_TRUE(Near(ReadPixel(8, 48), 128, 128, 128, 1)) << "one channel expanded: " << Describe(ReadPixel(8, 48));
+    EXPECT_TRUE(Near(ReadPixel(8, 48), 128, 128, 128, 1))
+        << "one channel expanded: " << Describe(ReadPixel(8, 48));
     GEngine::ITexture* dxt5 = engine->GetTexture("dxt5.dds");
     ASSERT_NE(dxt5, nullptr);
     EXPECT_EQ(dxt5->Width, 16u);
@@ -236,8 +242,10 @@ TEST_F(Textures, EveryFormatMadeByOtherProgramsDecodes)
 
 TEST_F(Textures, S3TCIsDecodedInSoftwareWithoutTheExtension)
 {
-    ASSERT_TRUE(testsupport::Run(Convert() + " '" + source + "' -define dds:compression=dxt1 '" + folder + "/soft1.dds'"));
-    ASSERT_TRUE(testsupport::Run(Convert() + " '" + source + "' -alpha on -define dds:compression=dxt5 '" + folder + "/soft5.dds'"));
+    ASSERT_TRUE(testsupport::Run(Convert() + " '" + source + "' -define dds:compression=dxt1 '" + folder +
+                                 "/soft1.dds'"));
+    ASSERT_TRUE(testsupport::Run(Convert() + " '" + source + "' -alpha on -define dds:compression=dxt5 '" +
+                                 folder + "/soft5.dds'"));
     bool had = engine->BS3TCSupported;
     engine->BS3TCSupported = false;
     ExpectQuadrants("soft1.dds", 0, 40, 0);
@@ -249,7 +257,8 @@ TEST_F(Textures, LuminanceAlphaDDSWrittenByHand)
 {
     // 2 x 2 texels of (luminance, alpha): grey 0x80 opaque, white opaque, black opaque, white transparent.
     std::string dds = "DDS ";
-    auto u32 = [&dds](uint32_t v) {
+    auto u32 = [&dds](uint32_t v)
+    {
         for (int i = 0; i < 4; ++i)
             dds += char((v >> (8 * i)) & 0xFF);
     };
@@ -311,8 +320,8 @@ TEST_F(Textures, NamesResolveInsideTheBitmapFoldersOnly)
     std::string outside = Home() / "outside.png";
     std::filesystem::copy_file(source, outside, std::filesystem::copy_options::overwrite_existing);
     std::string relative = "../" + std::filesystem::path(outside).filename().string();
-    for (const std::string& name : {outside, relative, std::string("sub/../../outside.png"),
-                                    std::string("..\\outside.png")})
+    for (const std::string& name :
+         {outside, relative, std::string("sub/../../outside.png"), std::string("..\\outside.png")})
     {
         EXPECT_EQ(engine->GetTexture(name), nullptr) << name;
         EXPECT_FALSE(engine->HasTexture(name)) << name;
@@ -359,7 +368,8 @@ TEST_F(Textures, FirstRegisteredFolderWinsAndReleaseReloads)
     EXPECT_EQ(never.GetTextureName(), "");
     engine->SetTexture(0, a.GetTexture());
     never.Set();
-    EXPECT_EQ(engine->GetState()->Units[0].RequestedTexture, a.GetTexture()) << "an unset handle changes nothing";
+    EXPECT_EQ(engine->GetState()->Units[0].RequestedTexture, a.GetTexture())
+        << "an unset handle changes nothing";
     empty.Set();
     EXPECT_EQ(engine->GetState()->Units[0].RequestedTexture, nullptr);
 
@@ -546,9 +556,11 @@ TEST_F(Device, ShaderEffectsByFileName)
 {
     std::string shaders = Home() / "shaders";
     WriteFile(shaders + "/flat.fx", "never read");
-    WriteFile(shaders + "/flat_vs.glsl", "void main() { gl_Position = ftransform(); gl_FrontColor = gl_Color; }\n");
-    WriteFile(shaders + "/flat_fs.glsl", "uniform float progress;\n"
-                                         "void main() { gl_FragColor = vec4(progress, 1.0 - progress, 0.0, 1.0); }\n");
+    WriteFile(shaders + "/flat_vs.glsl",
+              "void main() { gl_Position = ftransform(); gl_FrontColor = gl_Color; }\n");
+    WriteFile(shaders + "/flat_fs.glsl",
+              "uniform float progress;\n"
+              "void main() { gl_FragColor = vec4(progress, 1.0 - progress, 0.0, 1.0); }\n");
     WriteFile(shaders + "/missing.fx", "no programs beside it");
     WriteFile(shaders + "/broken.fx", "");
     WriteFile(shaders + "/broken_fs.glsl", "this is not GLSL");
@@ -605,16 +617,18 @@ TEST_F(Device, RenderLockHandsTheContextToAWorkerAndBack)
 
     std::atomic<bool> started{false};
     bool workerHadContext = false, workerLeftIt = false;
-    std::thread worker([&] {
-        started = true;
-        engine->LockRenderer("worker_source.cpp", 4242);
-        workerHadContext = SDL_GL_GetCurrentContext() == context;
-        RECT r = Rect(0, 0, 10, 10);
-        engine->FillRect(&r, GREEN);
-        glFinish();
-        engine->UnlockRenderer();
-        workerLeftIt = SDL_GL_GetCurrentContext() == nullptr;
-    });
+    std::thread worker(
+        [&]
+        {
+            started = true;
+            engine->LockRenderer("worker_source.cpp", 4242);
+            workerHadContext = SDL_GL_GetCurrentContext() == context;
+            RECT r = Rect(0, 0, 10, 10);
+            engine->FillRect(&r, GREEN);
+            glFinish();
+            engine->UnlockRenderer();
+            workerLeftIt = SDL_GL_GetCurrentContext() == nullptr;
+        });
     while (!started)
         std::this_thread::yield();
     SDL_Delay(100);
@@ -651,7 +665,8 @@ TEST_F(Device, ScreenshotWrittenAtFlipAndReadBack)
     std::string ppm = ReadFile(folder + "/second.ppm");
     std::string header = "P6\n" + std::to_string(WIDTH) + " " + std::to_string(HEIGHT) + "\n255\n";
     ASSERT_EQ(ppm.compare(0, header.size(), header), 0) << ppm.substr(0, 20);
-    auto at = [&](int x, int y) {
+    auto at = [&](int x, int y)
+    {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(ppm.data()) + header.size() +
                                  (size_t(y) * WIDTH + size_t(x)) * 3;
         return Pixel{p[0], p[1], p[2], 255};

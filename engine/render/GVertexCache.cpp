@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
-GVertexCache::GVertexCache(int capacity) : Capacity(capacity > 0 ? capacity : 0), Vertices(size_t(Capacity)) {}
+GVertexCache::GVertexCache(int capacity) : Capacity(capacity > 0 ? capacity : 0), Vertices(size_t(Capacity))
+{
+}
 
 void GVertexCache::Add(const _D3DTLVERTEX* vertices, int count)
 {

@@ -60,7 +60,8 @@ bool LibFont::ReadWidthTable(const char* widthFile)
     for (int i = 0; i < 256; ++i)
     {
         const unsigned char* p = bytes + i * 4;
-        Widths[i] = int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
+        Widths[i] =
+            int32_t(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
     }
     return true;
 }
@@ -78,8 +79,8 @@ bool LibFont::ReadFallbackWidths()
     return true;
 }
 
-bool LibFont::Initialise(const char* widthFile, const char* textureName, int nominalSize, int cellSize, int rows,
-                         int columns)
+bool LibFont::Initialise(const char* widthFile, const char* textureName, int nominalSize, int cellSize,
+                         int rows, int columns)
 {
     GEngine* engine = GEngine::GetEngine();
     NominalSize = nominalSize;

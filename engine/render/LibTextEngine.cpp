@@ -44,45 +44,84 @@ int LibTextEngine::BitmapIDFromChar(unsigned char c)
 {
     switch (c)
     {
-    case 0x80: return 94;
-    case 0x8C: return 133;
-    case 0x9C: return 117;
-    case 0x9F: return 121;
-    case 0xA3: return 92;
-    case 0xC0: return 122;
-    case 0xC2: return 123;
-    case 0xC4: return 95;
-    case 0xC6: return 124;
-    case 0xC7: return 125;
-    case 0xC8: return 127;
-    case 0xC9: return 126;
-    case 0xCA: return 128;
-    case 0xCB: return 129;
-    case 0xCE: return 131;
-    case 0xCF: return 130;
-    case 0xD4: return 132;
-    case 0xD6: return 99;
-    case 0xD9: return 118;
-    case 0xDB: return 119;
-    case 0xDC: return 101;
-    case 0xDF: return 102;
-    case 0xE0: return 107;
-    case 0xE2: return 108;
-    case 0xE4: return 96;
-    case 0xE6: return 109;
-    case 0xE7: return 110;
-    case 0xE8: return 111;
-    case 0xE9: return 97;
-    case 0xEA: return 112;
-    case 0xEB: return 113;
-    case 0xEE: return 115;
-    case 0xEF: return 114;
-    case 0xF4: return 116;
-    case 0xF6: return 98;
-    case 0xF9: return 103;
-    case 0xFB: return 104;
-    case 0xFC: return 100;
-    case 0xFF: return 106;
+    case 0x80:
+        return 94;
+    case 0x8C:
+        return 133;
+    case 0x9C:
+        return 117;
+    case 0x9F:
+        return 121;
+    case 0xA3:
+        return 92;
+    case 0xC0:
+        return 122;
+    case 0xC2:
+        return 123;
+    case 0xC4:
+        return 95;
+    case 0xC6:
+        return 124;
+    case 0xC7:
+        return 125;
+    case 0xC8:
+        return 127;
+    case 0xC9:
+        return 126;
+    case 0xCA:
+        return 128;
+    case 0xCB:
+        return 129;
+    case 0xCE:
+        return 131;
+    case 0xCF:
+        return 130;
+    case 0xD4:
+        return 132;
+    case 0xD6:
+        return 99;
+    case 0xD9:
+        return 118;
+    case 0xDB:
+        return 119;
+    case 0xDC:
+        return 101;
+    case 0xDF:
+        return 102;
+    case 0xE0:
+        return 107;
+    case 0xE2:
+        return 108;
+    case 0xE4:
+        return 96;
+    case 0xE6:
+        return 109;
+    case 0xE7:
+        return 110;
+    case 0xE8:
+        return 111;
+    case 0xE9:
+        return 97;
+    case 0xEA:
+        return 112;
+    case 0xEB:
+        return 113;
+    case 0xEE:
+        return 115;
+    case 0xEF:
+        return 114;
+    case 0xF4:
+        return 116;
+    case 0xF6:
+        return 98;
+    case 0xF9:
+        return 103;
+    case 0xFB:
+        return 104;
+    case 0xFC:
+        return 100;
+    case 0xFF:
+        return 106;
     default:
         break;
     }
@@ -169,8 +208,8 @@ void LibTextEngine::SetCurrentFont(const char* textureName)
     GetDebug().DebugOut(("missing font: " + name).c_str());
 }
 
-void LibTextEngine::AddQueueString(const std::string& text, float x, float y, unsigned int colour, float width,
-                                   ALIGNTYPE align)
+void LibTextEngine::AddQueueString(const std::string& text, float x, float y, unsigned int colour,
+                                   float width, ALIGNTYPE align)
 {
     AddQueueString(text.c_str(), x, y, colour, width, align);
 }
@@ -413,8 +452,8 @@ void LibTextEngine::TruncateText(int width, std::string& text, std::string& rest
     }
 }
 
-float LibTextEngine::AddWrappedString(const std::string& text, float x, float y, float width, unsigned int colour,
-                                      int maxLines)
+float LibTextEngine::AddWrappedString(const std::string& text, float x, float y, float width,
+                                      unsigned int colour, int maxLines)
 {
     return AddWrappedString(text.c_str(), x, y, width, colour, maxLines);
 }

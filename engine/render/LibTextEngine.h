@@ -35,9 +35,12 @@ class LibTextEngine
     void SetCurrentFont(const char* textureName, float size);
     void SetCurrentFont(const char* textureName);
 
-    void AddQueueString(const char* text, float x, float y, unsigned int colour, float width, ALIGNTYPE align);
-    void AddQueueString(const std::string& text, float x, float y, unsigned int colour, float width, ALIGNTYPE align);
-    float AddWrappedString(const char* text, float x, float y, float width, unsigned int colour, int maxLines);
+    void AddQueueString(const char* text, float x, float y, unsigned int colour, float width,
+                        ALIGNTYPE align);
+    void AddQueueString(const std::string& text, float x, float y, unsigned int colour, float width,
+                        ALIGNTYPE align);
+    float AddWrappedString(const char* text, float x, float y, float width, unsigned int colour,
+                           int maxLines);
     float AddWrappedString(const std::string& text, float x, float y, float width, unsigned int colour,
                            int maxLines);
     bool ProcessTextQueue(int maxCharacters);

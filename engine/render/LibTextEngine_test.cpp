@@ -31,7 +31,8 @@ std::string FontTexture()
     std::string dds = "DDS " + U32(124) + U32(0x1007) + U32(h) + U32(w) + U32(w * 4) + U32(0) + U32(0);
     for (int i = 0; i < 11; ++i)
         dds += U32(0);
-    dds += U32(32) + U32(0x41) + U32(0) + U32(32) + U32(0xFF0000) + U32(0xFF00) + U32(0xFF) + U32(0xFF000000u);
+    dds +=
+        U32(32) + U32(0x41) + U32(0) + U32(32) + U32(0xFF0000) + U32(0xFF00) + U32(0xFF) + U32(0xFF000000u);
     dds += U32(0x1000) + U32(0) + U32(0) + U32(0) + U32(0);
     for (int y = 0; y < h; ++y)
     {
@@ -159,9 +160,12 @@ TEST_F(Text, CharactersMapToCells)
     EXPECT_EQ(LibTextEngine::BitmapIDFromChar(0x80), 94);
     EXPECT_EQ(LibTextEngine::BitmapIDFromChar(0x8C), 133);
     EXPECT_EQ(LibTextEngine::BitmapIDFromChar(0xA9), 0xA9 - 33) << "other codes keep code - 33";
-    EXPECT_EQ(font->GetKerning(LibTextEngine::BitmapIDFromChar('f'), LibTextEngine::BitmapIDFromChar('f')), -2);
-    EXPECT_EQ(font->GetKerning(LibTextEngine::BitmapIDFromChar('o'), LibTextEngine::BitmapIDFromChar('w')), -1);
-    EXPECT_EQ(font->GetKerning(LibTextEngine::BitmapIDFromChar('w'), LibTextEngine::BitmapIDFromChar('o')), 0);
+    EXPECT_EQ(font->GetKerning(LibTextEngine::BitmapIDFromChar('f'), LibTextEngine::BitmapIDFromChar('f')),
+              -2);
+    EXPECT_EQ(font->GetKerning(LibTextEngine::BitmapIDFromChar('o'), LibTextEngine::BitmapIDFromChar('w')),
+              -1);
+    EXPECT_EQ(font->GetKerning(LibTextEngine::BitmapIDFromChar('w'), LibTextEngine::BitmapIDFromChar('o')),
+              0);
 }
 
 TEST_F(Text, MeasuresAndPlacesThePen)
@@ -202,7 +206,8 @@ TEST_F(Text, QueueHoldsNineHundredNinetyNineGlyphs)
 {
     text->AddQueueString(std::string(999, 'A'), 0, 0, WHITE, 0, LibTextEngine::ALIGN_LEFT);
     EXPECT_EQ(text->GetQueuedCount(), 3996);
-    EXPECT_EQ(ReadFile(Home() / "debug/debug.txt").find("ERROR - Text exceeds max characters"), std::string::npos);
+    EXPECT_EQ(ReadFile(Home() / "debug/debug.txt").find("ERROR - Text exceeds max characters"),
+              std::string::npos);
     text->ClearTextQueue();
     text->AddQueueString(std::string(1000, 'A'), 0, 0, WHITE, 0, LibTextEngine::ALIGN_LEFT);
     EXPECT_EQ(text->GetQueuedCount(), 3996);
@@ -277,7 +282,8 @@ TEST_F(Text, WrapsWithoutLosingText)
     EXPECT_FLOAT_EQ(text->AddWrappedString("ABCDEFGHIJ", 0, 100, 40, WHITE, -1), 100 + 3 * 16);
     EXPECT_EQ(text->GetQueuedCount(), 40) << "all ten glyphs queued";
     text->ClearTextQueue();
-    EXPECT_FLOAT_EQ(text->AddWrappedString("AB CD EF GH", 0, 0, 40, WHITE, 0), 16) << "maxLines 0 queues one line";
+    EXPECT_FLOAT_EQ(text->AddWrappedString("AB CD EF GH", 0, 0, 40, WHITE, 0), 16)
+        << "maxLines 0 queues one line";
     EXPECT_FLOAT_EQ(text->AddWrappedString("AB CD EF GH IJ KL", 0, 0, 40, WHITE, 2), 32);
     text->ClearTextQueue();
 

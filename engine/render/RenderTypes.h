@@ -24,6 +24,7 @@ struct LibColor
     LibColor(int red, int green, int blue, int alpha) : r(red), g(green), b(blue), a(alpha) {}
     uint32_t Packed() const
     {
-        return uint32_t(r & 0xFF) | uint32_t(g & 0xFF) << 8 | uint32_t(b & 0xFF) << 16 | uint32_t(a & 0xFF) << 24;
+        return uint32_t(r & 0xFF) | uint32_t(g & 0xFF) << 8 | uint32_t(b & 0xFF) << 16 |
+               uint32_t(a & 0xFF) << 24;
     }
 };

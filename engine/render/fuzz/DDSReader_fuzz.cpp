@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         volatile uint8_t last = level.Data[level.Size - 1];
         (void)last;
         if (reader.IsCompressed() && level.Width <= 1024 && level.Height <= 1024)
-            DDSReader::DecodeS3TC(reader.GetFormat(), level.Data, level.Size, level.Width, level.Height, rgba);
+            DDSReader::DecodeS3TC(reader.GetFormat(), level.Data, level.Size, level.Width, level.Height,
+                                  rgba);
     }
     return 0;
 }
