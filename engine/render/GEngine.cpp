@@ -1,0 +1,472 @@
+// The engine object, the window, the context, the frame, screenshots, the render lock,
+// shut-down and the device log.
+#include "GEngine.h"
+
+#include "CLoadedTexture.h"
+#include "GDebugEngine.h"
+#include "GUI_ShaderManager.h"
+#include "GVertexBuffer.h"
+#include "OGLRenderTarget.h"
+#include "OGLTexture.h"
+#include "PlatformUtils.h"
+#include "RenderFiles.h"
+
+#include <GL/glew.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cstdarg>
+
+SDL_atomic_t isActive = {0};
+
+static GEngine* _engine = nullptr;
+
+namespace
+{
+std::string Format(const char* format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    int length = vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (length <= 0)
+        return std::string();
+    std::string text(size_t(length) + 1, '\0');
+    vsnprintf(text.data(), text.size(), format, args);
+    text.resize(size_t(length));
+    return text;
+}
+
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = Format(format, args);
+    va_end(args);
+    return text;
+}
+} // namespace
+
+GEngine::VideoMode::VideoMode(int width, int height, unsigned display, const std::string& name)
+    : Width(width), Height(height), Display(display), Name(name)
+{
+    if (Name.empty())
+        Name = Format("%d x %d", width, height);
+}
+
+bool GEngine::VideoMode::operator<(const VideoMode& o) const
+{
+    if (Display != o.Display)
+        return Display < o.Display;
+    if (Width != o.Width)
+        return Width < o.Width;
+    return Height < o.Height;
+}
+
+bool GEngine::VideoMode::operator==(const VideoMode& o) const
+{
+    return Display == o.Display && Width == o.Width && Height == o.Height;
+}
+
+GEngine::ITexture::~ITexture()
+{
+    if (PRenderTarget)
+        PRenderTarget->Release();
+}
+
+GEngine::TInternalState::TInternalState()
+    : BlendSrc(GL_SRC_ALPHA), BlendDst(GL_ONE_MINUS_SRC_ALPHA), AlphaFunc(GL_ALWAYS)
+{
+    for (TextureUnit& unit : Units)
+    {
+        unit.Params = {GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE, GL_LINEAR, GL_LINEAR, 0.0f};
+        unit.AppliedEnv = {GL_TEXTURE, GL_PREVIOUS, GL_TEXTURE, GL_PREVIOUS, 4, 4};
+        unit.RequestedEnv = unit.AppliedEnv;
+    }
+}
+
+GEngine::GEngine()
+{
+    CurrentMode.Name = "UNDEFINED";
+    RequestedMode.Name = "UNDEFINED";
+}
+
+GEngine* GEngine::GetEngine()
+{
+    if (!_engine)
+        _engine = new GEngine();
+    return _engine;
+}
+
+bool GEngine::Initialise(const std::string& title, VideoMode mode, bool windowed, void* handle)
+{
+    delete State;
+    State = new TInternalState();
+
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    RequestedMode = mode;
+    int displays = SDL_GetNumVideoDisplays();
+    if (displays < 1 || RequestedMode.Display >= unsigned(displays))
+        RequestedMode.Display = 0;
+    if (displays > 1)
+        SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+
+    GetDebug().Debug("Setting Resolution: %dx%d@%d [%s]", RequestedMode.Width, RequestedMode.Height,
+                     int(RequestedMode.Display), windowed ? "windowed" : "desktop");
+
+    Uint32 flags = windowed ? SDL_WINDOW_OPENGL : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_OPENGL);
+    int position = int(SDL_WINDOWPOS_CENTERED_DISPLAY(RequestedMode.Display));
+    State->Window =
+        SDL_CreateWindow(title.c_str(), position, position, RequestedMode.Width, RequestedMode.Height, flags);
+    if (!State->Window)
+    {
+        delete State;
+        State = nullptr;
+        return false;
+    }
+    CurrentMode = RequestedMode;
+    BWindowed = windowed;
+    SDL_GetWindowSize(State->Window, &CurrentMode.Width, &CurrentMode.Height);
+    return true;
+}
+
+bool GEngine::Init3D()
+{
+    if (!State || !State->Window)
+        return false;
+    State->Context = SDL_GL_CreateContext(State->Window);
+    if (!State->Context)
+        return false;
+    SDL_AtomicSet(&isActive, 1);
+    GLenum glew = glewInit();
+
+    const char* vendor = reinterpret_cast<const char*>(glGetString(GL_VENDOR));
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    GetDebug().Debug("OpenGL Vendor  : %s", vendor ? vendor : "");
+    GetDebug().Debug("OpenGL Renderer: %s", renderer ? renderer : "");
+    GetDebug().Debug("OpenGL Version : %s", version ? version : "");
+
+    SDL_GL_SetSwapInterval(1);
+    BShadersEnabled = true;
+
+    std::string message = "Required OpenGL Extensions are not supported by your hardware.\n";
+    bool failed = false;
+    if (glew != GLEW_OK || !GLEW_VERSION_2_0)
+    {
+        message += "OpenGL 2.0 or greater is required\n";
+        failed = true;
+    }
+    if (glew != GLEW_OK || (!GLEW_ARB_framebuffer_object && !GLEW_EXT_framebuffer_object))
+    {
+        message += "Either ARB_framebuffer_object or EXT_framebuffer_object exteions is required\n";
+        failed = true;
+    }
+    if (failed)
+    {
+        PlatformUtils::MessageBox(PlatformUtils::ICON_ERROR, "Missing OpenGL Extensions", message, "OK", "");
+        return false;
+    }
+    if (!GLEW_ARB_framebuffer_object)
+    {
+        // Only the EXT extension: take the framebuffer entry points from it.
+        __glewCheckFramebufferStatus = __glewCheckFramebufferStatusEXT;
+        __glewGenFramebuffers = __glewGenFramebuffersEXT;
+        __glewDeleteFramebuffers = __glewDeleteFramebuffersEXT;
+        __glewBindFramebuffer = __glewBindFramebufferEXT;
+        __glewFramebufferTexture2D = __glewFramebufferTexture2DEXT;
+        if (GLEW_EXT_framebuffer_blit)
+            __glewBlitFramebuffer = __glewBlitFramebufferEXT;
+    }
+    BS3TCSupported = GLEW_EXT_texture_compression_s3tc;
+
+    NotifyResized();
+    RestoreDevice();
+    SetGlobalDeviceState();
+    return true;
+}
+
+void GEngine::NotifyResized()
+{
+    if (!State || !State->Window)
+        return;
+    SDL_GetWindowSize(State->Window, &CurrentMode.Width, &CurrentMode.Height);
+    int display = SDL_GetWindowDisplayIndex(State->Window);
+    if (display >= 0)
+        CurrentMode.Display = RequestedMode.Display = unsigned(display);
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(State->Window, &drawableWidth, &drawableHeight);
+    BHighDPI = drawableWidth > CurrentMode.Width;
+    if (!State->Context)
+        return;
+    if (State->BackBuffer)
+        State->BackBuffer->Release();
+    State->BackBuffer = new OGLRenderTarget();
+    State->BackBuffer->Name = "Backbuffer";
+    State->BackBuffer->Framebuffer = 0;
+    State->BackBuffer->Width = drawableWidth;
+    State->BackBuffer->Height = drawableHeight;
+    SetCurrentRenderTarget(0, State->BackBuffer);
+}
+
+void GEngine::GetDesktopSize(int display, int& width, int& height)
+{
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(display, &mode) == 0)
+    {
+        width = mode.w;
+        height = mode.h;
+    }
+    else
+        width = height = 0;
+}
+
+void GEngine::GetBackbufferSize(int& width, int& height)
+{
+    width = height = 0;
+    if (State && State->Window)
+        SDL_GetWindowSize(State->Window, &width, &height);
+}
+
+void GEngine::RaiseWindow()
+{
+    if (State && State->Window)
+        SDL_RaiseWindow(State->Window);
+}
+
+bool GEngine::ToggleFullscreen()
+{
+    GetDebug().Debug("Engine: Starting to toggle fullscreen: %s", BWindowed ? "fullscreen" : "windowed");
+    BWindowed = !BWindowed;
+    if (State && State->Window)
+        SDL_SetWindowFullscreen(State->Window, BWindowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    GetDebug().DebugOut("Engine: finished toggle fullscreen");
+    return true;
+}
+
+std::vector<GEngine::VideoMode>& GEngine::GetDisplayModes()
+{
+    DisplayModes.clear();
+    int displays = SDL_GetNumVideoDisplays();
+    for (int d = 0; d < displays; ++d)
+    {
+        SDL_DisplayMode desktop;
+        if (SDL_GetDesktopDisplayMode(d, &desktop) != 0)
+            continue;
+        std::string name = "Full Desktop";
+        if (displays > 1)
+            name += Format(" Display (%d)", d);
+        std::vector<VideoMode> modes;
+        modes.emplace_back(desktop.w, desktop.h, unsigned(d), name);
+        for (int i = 0, n = SDL_GetNumDisplayModes(d); i < n; ++i)
+        {
+            SDL_DisplayMode mode;
+            if (SDL_GetDisplayMode(d, i, &mode) != 0 || !(mode.w < desktop.w || mode.h < desktop.h))
+                continue;
+            std::string modeName = Format("%d x %d", mode.w, mode.h);
+            if (displays > 1)
+                modeName += Format(" Display(%d)", d);
+            VideoMode entry(mode.w, mode.h, unsigned(d), modeName);
+            if (std::find(modes.begin(), modes.end(), entry) == modes.end())
+                modes.push_back(entry);
+        }
+        std::sort(modes.begin() + 1, modes.end());
+        DisplayModes.insert(DisplayModes.end(), modes.begin(), modes.end());
+    }
+    return DisplayModes;
+}
+
+void GEngine::BeginRender()
+{
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (State && State->BackBuffer)
+        SetCurrentRenderTarget(0, State->BackBuffer);
+    BInFrame = true;
+    BlendMode = 0;
+}
+
+void GEngine::EndRender()
+{
+    BInFrame = false;
+}
+
+void GEngine::Flip()
+{
+    if (ScreenshotPending)
+    {
+        ScreenshotPending = false;
+        WriteScreenshot();
+    }
+    if (State && State->Window)
+        SDL_GL_SwapWindow(State->Window);
+}
+
+void GEngine::SaveScreenshot(const std::string& path, IMAGEFORMAT format)
+{
+    ScreenshotPending = true;
+    ScreenshotPath = path;
+    ScreenshotFormat = format;
+}
+
+void GEngine::WriteScreenshot()
+{
+    if (!State || !State->BackBuffer)
+        return;
+    int width = State->BackBuffer->Width, height = State->BackBuffer->Height;
+    if (width <= 0 || height <= 0)
+        return;
+    std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 3);
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer));
+    if (ScreenshotFormat != IMAGEFORMAT_JPG)
+        return;
+
+    tjhandle compressor = tjInitCompress();
+    if (!compressor)
+    {
+        GetDebug().Error("Error saving jpeg screenshot: %s", tjGetErrorStr2(nullptr));
+        return;
+    }
+    unsigned char* jpeg = nullptr;
+    unsigned long jpegSize = 0;
+    int result = tjCompress2(compressor, pixels.data(), width, width * 3, height, TJPF_RGB, &jpeg, &jpegSize,
+                             TJSAMP_444, 85, TJFLAG_BOTTOMUP);
+    if (result != 0)
+    {
+        // Nothing is written: an empty file would pass for a screenshot.
+        GetDebug().Error("Error saving jpeg screenshot: %s", tjGetErrorStr2(compressor));
+    }
+    else
+    {
+        std::vector<uint8_t> bytes(jpeg, jpeg + jpegSize);
+        if (!RenderFiles::WriteAtomically(ScreenshotPath, bytes))
+            GetDebug().Error("Error writing screenshot: %s", ScreenshotPath.c_str());
+    }
+    tjFree(jpeg);
+    tjDestroy(compressor);
+}
+
+void GEngine::LockRenderer(const char* file, int line)
+{
+    if (!RenderLock.TryLock())
+    {
+        GetDebug().DebugOut(Format("Waiting for render thread [%s,%d]]", file ? file : "", line).c_str());
+        RenderLock.Lock();
+    }
+    if (RenderLock.Depth() == 1 && HasDevice())
+        SDL_GL_MakeCurrent(State->Window, State->Context);
+}
+
+void GEngine::UnlockRenderer()
+{
+    if (RenderLock.Depth() <= 0)
+    {
+        GAssert(false, __FILE__, __LINE__, "UnlockRenderer without LockRenderer");
+        return;
+    }
+    if (RenderLock.Depth() == 1 && HasDevice())
+        SDL_GL_MakeCurrent(State->Window, nullptr);
+    RenderLock.Unlock();
+}
+
+void GEngine::Release()
+{
+    GetDebug().DebugOut("releasing GEngine");
+    // Every device object goes while the context still exists and is current here, so that
+    // its OpenGL names are deleted rather than leaked or deleted without a context.
+    if (HasDevice() && SDL_GL_GetCurrentContext() != State->Context)
+        SDL_GL_MakeCurrent(State->Window, State->Context);
+    GUI_GetShaderManager().Release();
+    CLoadedTexture::ReleaseAllTextures();
+    GVertexBuffer::ReleaseAllDeviceBuffers();
+    for (auto& entry : Textures)
+        entry.second->Release();
+    Textures.clear();
+    BitmapDirectories.clear();
+    DeviceRelease();
+    GetDebug().DebugOut("GEngine Released");
+}
+
+void GEngine::DeviceRelease()
+{
+    if (!State)
+        return;
+    for (TInternalState::TextureUnit& unit : State->Units)
+        unit.AppliedTexture = unit.RequestedTexture = nullptr;
+    if (CurrentTarget)
+    {
+        CurrentTarget->Release();
+        CurrentTarget = nullptr;
+    }
+    if (State->BackBuffer)
+    {
+        State->BackBuffer->Release();
+        State->BackBuffer = nullptr;
+    }
+    if (State->BoundVertexBuffer)
+    {
+        State->BoundVertexBuffer->Release();
+        State->BoundVertexBuffer = nullptr;
+    }
+    if (State->BoundIndexBuffer)
+    {
+        State->BoundIndexBuffer->Release();
+        State->BoundIndexBuffer = nullptr;
+    }
+    SDL_AtomicSet(&isActive, 0);
+    if (State->Context)
+    {
+        SDL_GL_MakeCurrent(State->Window, nullptr);
+        SDL_GL_DeleteContext(State->Context);
+    }
+    if (State->Window)
+        SDL_DestroyWindow(State->Window);
+    delete State;
+    State = nullptr;
+}
+
+void GEngine::DebugOut(const char* text)
+{
+    if (!LogFile)
+    {
+        // Before the logging service knows its folder there is nowhere to write.
+        const std::string& folder = GetDebug().GetFolder();
+        if (folder.empty())
+            return;
+        LogFile = fopen((folder + "/debug/drawdebug.txt").c_str(), "w");
+        if (!LogFile)
+            return;
+        setvbuf(LogFile, nullptr, _IOLBF, 1024);
+    }
+    fprintf(LogFile, "%s\n", text);
+    printf("%s\n", text);
+    fflush(LogFile);
+}
+
+void GEngine::Debug(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = Format(format, args);
+    va_end(args);
+    DebugOut(text.c_str());
+}
+
+void GEngine::Error(int, const char* text)
+{
+    GetDebug().ErrorOut("Untranslated error");
+    GetDebug().ErrorOut(text ? text : "");
+}

@@ -1,0 +1,16 @@
+#include "GUI_TexturedSpriteList.h"
+
+#include "GVertexBuffer.h"
+
+void GUI_TexturedSpriteList::Draw(bool clear)
+{
+    GVertexBuffer& batch = GVertexBuffer::GlobalVB;
+    for (CTexturedSprite* sprite : *this)
+    {
+        batch.SetLazyTexture(&sprite->Texture);
+        batch.CopyIn(sprite->vertices, 4);
+    }
+    if (clear)
+        this->clear();
+    batch.DrawCopiedInLazy();
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The one text service: owns the fonts, keeps a current font and size, turns strings into
+// glyph quads in a queue of 1000 characters drawn with its own vertex buffer, and measures,
+// wraps and crops strings.
+
+#include "GVertexBuffer.h"
+#include "LibFont.h"
+#include "RenderTypes.h"
+
+#include <string>
+#include <vector>
+
+class GVertexCache;
+
+class LibTextEngine
+{
+  public:
+    enum ALIGNTYPE
+    {
+        ALIGN_LEFT = 0,
+        ALIGN_RIGHT = 1,
+        ALIGN_CENTER = 2,
+    };
+    static constexpr int QUEUE_VERTICES = 4000;
+
+    LibTextEngine();
+    ~LibTextEngine();
+    LibTextEngine(const LibTextEngine&) = delete;
+    LibTextEngine& operator=(const LibTextEngine&) = delete;
+
+    void Initialise();
+    void Release();
+    LibFont* AddFont(const char* widthFile, const char* textureName, int nominalSize, int cellSize, int rows,
+                     int columns);
+    void SetCurrentFont(const char* textureName, float size);
+    void SetCurrentFont(const char* textureName);
+
+    void AddQueueString(const char* text, float x, float y, unsigned int colour, float width,
+                        ALIGNTYPE align);
+    void AddQueueString(const std::string& text, float x, float y, unsigned int colour, float width,
+                        ALIGNTYPE align);
+    float AddWrappedString(const char* text, float x, float y, float width, unsigned int colour,
+                           int maxLines);
+    float AddWrappedString(const std::string& text, float x, float y, float width, unsigned int colour,
+                           int maxLines);
+    bool ProcessTextQueue(int maxCharacters);
+    void ProcessToCache(GVertexCache* cache);
+    void ClearTextQueue();
+    void SetFontTexture();
+    RECT GetCharacterBounds(int n) const;
+
+    float GetCharacterWidth(char c) const;
+    int GetStringLength(const char* text) const;
+    int GetStringLength(const std::string& text) const { return GetStringLength(text.c_str()); }
+    // Splits text into the first line that fits the width (kept in text) and the rest.
+    void TruncateText(int width, std::string& text, std::string& rest) const;
+    float GetWrappedHeight(const char* text, float width) const;
+    int GetMaxWrapWidth(const char* text, float width) const;
+    void CropText(int width, std::string& text) const;
+    std::string GetCroppedToDots(int width, std::string text) const;
+    std::string GetRawCroppedString(int width, std::string text) const;
+    std::string GetCroppedString(int width, std::string text) const;
+
+    // The glyph cell of a character of the Windows-1252 code page; negative for codes below 33.
+    static int BitmapIDFromChar(unsigned char c);
+    static int CharIdTable[256];
+
+    LibFont* GetCurrentFont() const { return CurrentFont; }
+    int GetQueuedCount() const { return Queued; }
+    bool IsInitialised() const { return Initialised; }
+    const _D3DTLVERTEX* GetQueue() const { return Queue.data(); }
+
+    float Size = 0; // the drawing size in pixels, read by widgets as the line height
+    float LastPenX = 0;
+    float LastLineY = 0;
+
+  private:
+    static void FillCharIdTable();
+    float Scale() const;
+    int CellOf(unsigned char c) const;
+
+    std::vector<LibFont*> Fonts;
+    LibFont* CurrentFont = nullptr;
+    std::vector<_D3DTLVERTEX> Queue;
+    int Queued = 0;
+    GVertexBuffer VB;
+    bool Initialised = false;
+};
+
+LibTextEngine& GetTextEngine();

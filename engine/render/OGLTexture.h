@@ -1,0 +1,17 @@
+#pragma once
+// A texture on the graphics card: one OpenGL texture name, the sampler settings last applied
+// to it, and the render target drawn over it when one was asked for.
+
+#include "GEngine.h"
+
+class OGLTexture : public GEngine::ITexture
+{
+  public:
+    OGLTexture();
+    ~OGLTexture() override;
+    GEngine::IRenderTarget* GetRenderTarget() override;
+
+    OGLTexParams Params;
+    unsigned GLName = 0;
+    bool BHasMips = false;
+};

@@ -1,0 +1,7 @@
+#include "TextureHistory.h"
+
+TextureHistory& GetTextureHistory()
+{
+    static TextureHistory history;
+    return history;
+}

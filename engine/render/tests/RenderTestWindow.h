@@ -1,0 +1,103 @@
+#pragma once
+// The window and device shared by the tests of one process: opened once, under the Xvfb
+// display that the test script starts, with Mesa's software OpenGL.
+
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GVertexBuffer.h"
+#include "TestSupport.h"
+
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace rendertest
+{
+constexpr int WIDTH = 320;
+constexpr int HEIGHT = 240;
+
+struct Pixel
+{
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+inline testsupport::TempFolder& Home()
+{
+    static testsupport::TempFolder folder;
+    return folder;
+}
+
+// True when an X display is there; scripts/test runs these tests under Xvfb.
+inline bool HasDisplay()
+{
+    const char* display = getenv("DISPLAY");
+    return display && *display;
+}
+
+// Opens the window and the device, or opens them again after a test released the device.
+inline bool OpenWindow()
+{
+    static bool logging = false;
+    if (!logging)
+    {
+        setenv("PALVANE_HOME", Home().Path.c_str(), 1);
+        GetDebug().Initialise(Home().Path);
+        logging = true;
+    }
+    GEngine* engine = GEngine::GetEngine();
+    if (engine->HasDevice())
+        return true;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
+        ADD_FAILURE() << "no display: " << SDL_GetError();
+        return false;
+    }
+    if (!engine->Initialise("palvane render test", GEngine::VideoMode(WIDTH, HEIGHT), true, nullptr) ||
+        !engine->Init3D())
+    {
+        ADD_FAILURE() << "no OpenGL device: " << SDL_GetError();
+        return false;
+    }
+    GVertexBuffer::GlobalVB.Initialise(5000, true);
+    return true;
+}
+
+// A pixel of the back buffer, in window coordinates (y down).
+inline Pixel ReadPixel(int x, int y)
+{
+    unsigned char rgba[4] = {0, 0, 0, 0};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, HEIGHT - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return Pixel{rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+inline bool Near(const Pixel& p, int r, int g, int b, int tolerance = 0)
+{
+    return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
+}
+
+inline std::string Describe(const Pixel& p)
+{
+    return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," +
+           std::to_string(p.a) + ")";
+}
+
+// The program ImageMagick installs, not a stand-in that may come first on the path.
+inline std::string Convert()
+{
+    return testsupport::Run("test -x /usr/bin/convert") ? "/usr/bin/convert" : "convert";
+}
+
+inline int CountLines(const std::string& text, const std::string& needle)
+{
+    int count = 0;
+    for (size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1))
+        ++count;
+    return count;
+}
+} // namespace rendertest
