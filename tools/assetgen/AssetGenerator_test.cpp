@@ -3,6 +3,9 @@
 #include "GlyphCells.h"
 #include "TestSupport.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -244,4 +247,44 @@ TEST(GlyphCells, MapsCharactersAsTheTextEngineDoes)
     EXPECT_EQ(GlyphCells::CodeOfCell(97), 0xE9);
     EXPECT_EQ(GlyphCells::CodeOfCell(4), -1); // '%' moved away and nothing else lands there
     EXPECT_EQ(GlyphCells::CodeOfCell(105), 0x8A);
+}
+
+// The text engine puts a cell's left edge on the pen: each glyph shows its ink where the face
+// lays it out from the pen, except that ink is kept off the cell's first column.
+TEST(FontBaker, GlyphInkStartsWhereTheFaceLaysItOutFromThePen)
+{
+    const std::string face = std::string(PALVANE_FONT_FOLDER) + "/OpenSans-Semibold.ttf";
+    FT_Library library = nullptr;
+    FT_Face ft = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    ASSERT_EQ(FT_New_Face(library, face.c_str(), 0, &ft), 0);
+    for (int scale : {1, 2})
+    {
+        FontBaker::Result baked;
+        std::string error;
+        ASSERT_TRUE(FontBaker::Bake(face, 24, 30, scale, baked, error)) << error;
+        FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(24 * scale));
+        const int cellPx = 30 * scale;
+        // Stems and bowls that stand clear of the pen, a bar that touches it, a hook that
+        // reaches left of it.
+        for (const char c : {'H', 'l', 'o', 'T', 'j'})
+        {
+            SCOPED_TRACE(std::string(1, c) + " at scale " + std::to_string(scale));
+            ASSERT_EQ(FT_Load_Char(ft, static_cast<FT_ULong>(c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT), 0);
+            const int cell = GlyphCells::CellOfCode(static_cast<unsigned char>(c));
+            const int x0 = (cell % GlyphCells::Columns) * cellPx;
+            const int y0 = (cell / GlyphCells::Columns) * cellPx;
+            int first = -1;
+            for (int x = 0; x < cellPx && first < 0; ++x)
+                for (int y = 0; y < cellPx; ++y)
+                    if (baked.Texture.At(x0 + x, y0 + y).A > 0)
+                    {
+                        first = x;
+                        break;
+                    }
+            EXPECT_EQ(first, std::max(1, ft->glyph->bitmap_left));
+        }
+    }
+    FT_Done_Face(ft);
+    FT_Done_FreeType(library);
 }

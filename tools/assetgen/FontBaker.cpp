@@ -109,9 +109,8 @@ bool FontBaker::Bake(const std::string& faceFile, int nominalSize, int cellSize,
 
     // The baseline sits where the letters come out centred on the text line the text engine
     // lays out (lines are one size high from the top of the cell), unless descenders would then
-    // leave the cell; the pen starts far enough in that no glyph reaches left of its cell.
+    // leave the cell.
     int deepest = 0;
-    int leftmost = 0;
     for (int cell = 0; cell < GlyphCells::GridCells; ++cell)
     {
         const int code = GlyphCells::CodeOfCell(cell);
@@ -119,20 +118,20 @@ bool FontBaker::Bake(const std::string& faceFile, int nominalSize, int cellSize,
         if (code < 0 || !LoadRendered(face, GlyphCells::UnicodeOf(static_cast<unsigned char>(code)), e))
             continue;
         deepest = std::max(deepest, e.Bottom);
-        leftmost = std::min(leftmost, e.Left);
     }
     const int baseline = std::min(static_cast<int>(std::lround(nominalSize * 0.9)), cellSize - 1 - deepest);
-    const int penInset = std::max(1, -leftmost + 1);
-    out.Notes.push_back("baseline " + std::to_string(baseline * scale) + " and pen " +
-                        std::to_string(std::max(1, -leftmost + 1) * scale) +
-                        " texels from the cell's top left");
+    out.Notes.push_back("baseline " + std::to_string(baseline * scale) + " texels below the cell's top");
 
-    // Render at the target scale.
+    // Render at the target scale. The text engine puts a cell's left edge on the pen, so the
+    // pen is the cell's first column, and a glyph shows its ink where the face lays it out. A
+    // clear texel stays all round each cell: glyphs drawn smaller than their nominal size are
+    // filtered, and the pixels at a quad's edges then take up to half of the texel beyond the
+    // cell's edge. So a glyph whose ink would touch the first column or reach left of the pen
+    // (a T or a hooked j, say) is moved right just enough to clear it.
     const int cellPx = cellSize * scale;
     const int side = TextureSide(cellPx);
     out.Texture = Canvas(side, side, Colour{1, 1, 1, 0});
     const int basePx = baseline * scale;
-    const int insetPx = penInset * scale;
     for (int cell = 0; cell < GlyphCells::GridCells; ++cell)
     {
         const int code = GlyphCells::CodeOfCell(cell);
@@ -142,19 +141,21 @@ bool FontBaker::Bake(const std::string& faceFile, int nominalSize, int cellSize,
         if (cp == 0 || FT_Get_Char_Index(face, cp) == 0)
             continue;
 
-        // A glyph too tall or wide for its cell (with a clear texel all round, so filtering
-        // never picks up a neighbour) is drawn a little smaller rather than cut.
+        // A glyph too tall or wide for its cell (within the clear border) is drawn a little
+        // smaller rather than cut.
         int px = nominalSize * scale;
         Extent e;
         bool loaded = false;
+        int shift = 0;
         for (;;)
         {
             FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(px));
             loaded = LoadRendered(face, cp, e);
             if (!loaded)
                 break;
-            const bool fits = basePx - e.Top >= 1 && basePx + e.Bottom <= cellPx - 1 &&
-                              insetPx + e.Left >= 1 && insetPx + e.Right <= cellPx - 1;
+            shift = std::max(0, 1 - e.Left);
+            const bool fits =
+                basePx - e.Top >= 1 && basePx + e.Bottom <= cellPx - 1 && shift + e.Right <= cellPx - 1;
             if (fits || px * 10 <= nominalSize * scale * 7)
                 break;
             --px;
@@ -166,11 +167,14 @@ bool FontBaker::Bake(const std::string& faceFile, int nominalSize, int cellSize,
         }
         if (px != nominalSize * scale)
             out.Notes.push_back("cell " + std::to_string(cell) + " drawn at " + std::to_string(px) + " px");
+        if (shift > 0)
+            out.Notes.push_back("cell " + std::to_string(cell) + " moved " + std::to_string(shift) +
+                                " texels right to clear the cell's first column");
 
         const FT_Bitmap& bitmap = face->glyph->bitmap;
         const int cellX = (cell % GlyphCells::Columns) * cellPx;
         const int cellY = (cell / GlyphCells::Columns) * cellPx;
-        const int originX = cellX + insetPx + face->glyph->bitmap_left;
+        const int originX = cellX + shift + face->glyph->bitmap_left;
         const int originY = cellY + basePx - face->glyph->bitmap_top;
         for (unsigned int row = 0; row < bitmap.rows; ++row)
         {

@@ -5,53 +5,52 @@
 #include <cmath>
 
 // The shared interface textures, where the widgets take their parts from, and why each is the
-// size it is. All are 32-bit BGRA DDS files in the bitmap folder, except the backdrop.
+// size it is. All are 32-bit BGRA DDS files in the bitmap folder, except the backdrop; which of
+// them carry a mip chain is listed in DrawTextures.
 //
-// | texture                     | size     | layout                                                       |
-// used by                      |
-// |-----------------------------|----------|--------------------------------------------------------------|------------------------------|
-// | window_background.dds       | 128x128  | 4x4 cells of 32: corners 0 3 12 15, edges 1 4 7 13, centre 5 |
-// dialog frames (border 32),   | |                             | mips     | (edges and centre stretched);
-// mips blur the 8-px shadow copy | panels, check box groups (20)| | ui_general_textbutton.dds   | 32x32    |
-// 4x4 cells of 8 (text buttons use border 8); near white so    | text buttons, cache id 2     | | | mips |
-// the hover (44,158,255) and selected tints show               |                              | |
-// 19px_highlight.dds          | 32x32    | 4x4 cells of 8, light panel                                  |
-// check box labels, cache id 0 | | 19px_grey.dds               | 32x32    | 4x4 cells of 8, grey panel |
-// cache id 1                   | | ui_atlas1.dds               | 512x256  | 4 rows x 8 columns of 64 (cell n:
-// column n%8, row n/8):      |                              | |                             | mips     |  0/1
-// achievements, 2/3 cabinet (also "ministry vacant"),     | control panel (normal/hover) | | |          | 4/5
-// dilemma (also the "dilemma decided" timeline marker),   |                              | | |          | 6/7
-// finance, 8/9 security, 10/11 next turn, 12/13 options,  |                              | | |          |
-// 14/15 rosette (parties, manifesto, pledge marker),          |                              | | |          |
-// 16/17 policies, 18/19 polls, 20/21 report,                  |                              | | |          |
-// 22 political capital, white, drawn within u .75-.859375,    | capital icons (tinted)       | | |          |
-// v .5-.7421875 (56x62) so the whole cell also works,      |                              | | |          |
-// cell 24 split: value bar track u 0-.0625 v .75-.8125 and    | value bars: caps 8x16 from   | | |          |
-// fill v .8125-.875 (32x16 each: cap u 0-.25, middle       | u 0-.25 and .7-1             | | |          |
-// .25-.5, cap .7-1); timeline icon u .0625-.125 v .75-.875;|  election timeline icon      | | |          |
-// line strip u 0-.03125 v .9375-1 (white),                 | sprite lines, effect lines   | | |          |
-// 25/26/30 arrows up: red, green, grey (effect links),        | policy effect arrows         | | |          |
-// 27/28 close button normal/hover (64x64 at 1:1),             | every close button           | | |          |
-// 29 round dot (white, tinted),                               | sprite line points           | | |          |
-// 23, 31 free                                                 |                              | |
-// circular_wipe.dds           | 512x512  | whole: opaque outside the inscribed circle, clear inside     |
-// circular screen transition   | | ui_scrollbar.dds            | 128x32   | quarters along u: start 0-.25,
-// middle .25-.5, end .75-1      | scroll bar track             | | ui_scrollbar_slider.dds     | 128x32   |
-// the same quarters                                            | scroll bar thumb             | |
-// ui_scroll_left.dds, _h      | 32x32    | whole: arrow pointing left (mirrored, turned by the bar)     |
-// scroll bar arrows            | | gui_square.dds              | 64x64    | whole, drawn 34x34 | check box |
-// | gui_checkbox_fill.dds       | 64x64    | whole, drawn 34x34 over the box                              |
-// check box tick               | | ui_large_progbar_bg.dds     | 64x32    | caps 16 = a u quarter, rows 0-26
-// = v 0-.8125                 | rounded value bar            | | ui_large_progbar.dds        | 64x32    | the
-// same, white (tinted by the caller's gradient)            | rounded value bar fill       | |
-// ui_effect_bar_bg.dds        | 128x32   | caps 32 = a u quarter at 1:1, rows 0-26                      |
-// plus/minus bar               | | ui_effect_bar.dds           | 128x32   | inner cap u 0-.25 drawn 8 wide,
-// outer end u .5-1 drawn 16    | plus/minus bar fill (drawn   | |                             |          |
-// wide (both squeezed 4:1, so drawn 4x wide here), white       |  3 px lower than its track)  | |
-// ui_icon_base.dds            | 64x64    | whole: round marker base                                     |
-// timeline markers             | | ui_popup_event.dds          | 64x64    | whole: event glyph, white (tinted
-// black)                     | timeline event markers       | | ui_mainmenu_backdrop.jpg    | 1024x1024|
-// whole, drawn 2048 square or the screen width                 | game background              |
+// window_background.dds (128x128): dialog frames (border 32), panels, check box groups (20).
+//   4x4 cells of 32: corners 0 3 12 15, edges 1 4 7 13, centre 5 (edges and centre stretched);
+//   the mips blur the 8-pixel shadow copy.
+// ui_general_textbutton.dds (32x32): text buttons, cache id 2.
+//   4x4 cells of 8 (text buttons use border 8); near white so that the hover (44,158,255) and
+//   selected tints show.
+// 19px_highlight.dds (32x32): check box labels, cache id 0. 4x4 cells of 8, light panel.
+// 19px_grey.dds (32x32): cache id 1. 4x4 cells of 8, grey panel.
+// ui_atlas1.dds (512x256): 4 rows x 8 columns of 64 (cell n: column n%8, row n/8).
+//   0/1 achievements, 2/3 cabinet (also "ministry vacant"), 4/5 dilemma (also the "dilemma
+//   decided" timeline marker), 6/7 finance, 8/9 security, 10/11 next turn, 12/13 options,
+//   14/15 rosette (parties, manifesto, pledge marker), 16/17 policies, 18/19 polls, 20/21 report:
+//   the control panel, normal and under the mouse.
+//   22 political capital, white (tinted), drawn within u .75-.859375, v .5-.7421875 (56x62) so
+//   that the whole cell also works.
+//   24 split: value bar track u 0-.0625 v .75-.8125 and fill v .8125-.875 (32x16 each: cap
+//   u 0-.25, middle .25-.5, cap .7-1; the value bars take caps of 8x16 from u 0-.25 and .7-1);
+//   the election timeline icon u .0625-.125 v .75-.875; the line strip u 0-.03125 v .9375-1
+//   (white) of sprite lines and effect lines.
+//   25/26/30 arrows up, red, green and grey (policy effect links); 27/28 close button, normal and
+//   under the mouse (64x64 at 1:1); 29 round dot (white, tinted: sprite line points);
+//   23 and 31 free.
+// circular_wipe.dds (512x512): the circular screen transition. Whole: opaque outside the
+//   inscribed circle, clear inside.
+// ui_scrollbar.dds (128x32): scroll bar track. Quarters along u: start 0-.25, middle .25-.5,
+//   end .75-1.
+// ui_scrollbar_slider.dds (128x32): scroll bar thumb, the same quarters.
+// ui_scroll_left.dds, ui_scroll_left_h.dds (32x32): scroll bar arrows. Whole: an arrow pointing
+//   left (mirrored and turned by the bar).
+// gui_square.dds (64x64): check box, whole, drawn 34x34.
+// gui_checkbox_fill.dds (64x64): check box tick, whole, drawn 34x34 over the box.
+// ui_large_progbar_bg.dds (64x32): rounded value bar. Caps of 16 = a u quarter, rows 0-26 =
+//   v 0-.8125.
+// ui_large_progbar.dds (64x32): rounded value bar fill, the same, white (tinted by the caller's
+//   gradient).
+// ui_effect_bar_bg.dds (128x32): plus/minus bar. Caps of 32 = a u quarter at 1:1, rows 0-26.
+// ui_effect_bar.dds (128x32): plus/minus bar fill (drawn 3 pixels lower than its track). Inner
+//   cap u 0-.25 drawn 8 wide, outer end u .5-1 drawn 16 wide (both squeezed 4:1, so drawn 4x
+//   wide here), white.
+// ui_icon_base.dds (64x64): timeline markers. Whole: round marker base.
+// ui_popup_event.dds (64x64): timeline event markers. Whole: event glyph, white (tinted black).
+// ui_mainmenu_backdrop.jpg (1024x1024): game background, whole, drawn 2048 square or the screen
+//   width.
 
 namespace
 {
