@@ -443,6 +443,41 @@ void GEngine::SyncTextureUnits()
     glActiveTexture(GL_TEXTURE0);
 }
 
+namespace
+{
+// One channel (colour or alpha) of the texture combiner. Operations 2 and 3 (select
+// argument 1 or 2) replace; every other operation modulates, the only one the interface
+// asks for.
+struct CombinerChannel
+{
+    GLenum Combine, Source0, Source1, Operand0, Operand1, Scale, SourceOperand;
+};
+const CombinerChannel COLOUR_CHANNEL = {GL_COMBINE_RGB,  GL_SOURCE0_RGB, GL_SOURCE1_RGB, GL_OPERAND0_RGB,
+                                        GL_OPERAND1_RGB, GL_RGB_SCALE,   GL_SRC_COLOR};
+const CombinerChannel ALPHA_CHANNEL = {GL_COMBINE_ALPHA,  GL_SOURCE0_ALPHA,  GL_SOURCE1_ALPHA,
+                                       GL_OPERAND0_ALPHA, GL_OPERAND1_ALPHA, GL_ALPHA_SCALE,
+                                       GL_SRC_ALPHA};
+
+void ApplyCombiner(const CombinerChannel& channel, int op, unsigned arg1, unsigned arg2)
+{
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+    if (op == 2 || op == 3)
+    {
+        glTexEnvi(GL_TEXTURE_ENV, channel.Combine, GL_REPLACE);
+        glTexEnvi(GL_TEXTURE_ENV, channel.Source0, GLint(op == 2 ? arg1 : arg2));
+    }
+    else
+    {
+        glTexEnvi(GL_TEXTURE_ENV, channel.Combine, GL_MODULATE);
+        glTexEnvi(GL_TEXTURE_ENV, channel.Source0, GLint(arg1));
+        glTexEnvi(GL_TEXTURE_ENV, channel.Source1, GLint(arg2));
+        glTexEnvi(GL_TEXTURE_ENV, channel.Operand1, GLint(channel.SourceOperand));
+    }
+    glTexEnvi(GL_TEXTURE_ENV, channel.Operand0, GLint(channel.SourceOperand));
+    glTexEnvf(GL_TEXTURE_ENV, channel.Scale, 1.0f);
+}
+} // namespace
+
 void GEngine::ApplyTexEnv(unsigned unit, bool force)
 {
     TInternalState::TexEnvState& applied = State->Units[unit].AppliedEnv;
@@ -451,51 +486,19 @@ void GEngine::ApplyTexEnv(unsigned unit, bool force)
                   applied.ColorArg2 != requested.ColorArg2;
     bool alpha = force || applied.AlphaOp != requested.AlphaOp || applied.AlphaArg1 != requested.AlphaArg1 ||
                  applied.AlphaArg2 != requested.AlphaArg2;
-    // Operations 2 and 3 (select argument 1 or 2) replace; every other operation modulates,
-    // the only one the interface asks for.
     if (colour)
     {
         applied.ColorOp = requested.ColorOp;
         applied.ColorArg1 = requested.ColorArg1;
         applied.ColorArg2 = requested.ColorArg2;
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-        if (applied.ColorOp == 2 || applied.ColorOp == 3)
-        {
-            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_REPLACE);
-            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB,
-                      GLint(applied.ColorOp == 2 ? applied.ColorArg1 : applied.ColorArg2));
-        }
-        else
-        {
-            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
-            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GLint(applied.ColorArg1));
-            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GLint(applied.ColorArg2));
-            glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
-        }
-        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
-        glTexEnvf(GL_TEXTURE_ENV, GL_RGB_SCALE, 1.0f);
+        ApplyCombiner(COLOUR_CHANNEL, applied.ColorOp, applied.ColorArg1, applied.ColorArg2);
     }
     if (alpha)
     {
         applied.AlphaOp = requested.AlphaOp;
         applied.AlphaArg1 = requested.AlphaArg1;
         applied.AlphaArg2 = requested.AlphaArg2;
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-        if (applied.AlphaOp == 2 || applied.AlphaOp == 3)
-        {
-            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
-            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA,
-                      GLint(applied.AlphaOp == 2 ? applied.AlphaArg1 : applied.AlphaArg2));
-        }
-        else
-        {
-            glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
-            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GLint(applied.AlphaArg1));
-            glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, GLint(applied.AlphaArg2));
-            glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_ALPHA, GL_SRC_ALPHA);
-        }
-        glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
-        glTexEnvf(GL_TEXTURE_ENV, GL_ALPHA_SCALE, 1.0f);
+        ApplyCombiner(ALPHA_CHANNEL, applied.AlphaOp, applied.AlphaArg1, applied.AlphaArg2);
     }
 }
 
