@@ -1,0 +1,45 @@
+#include "AtomicWrite.h"
+
+#include "GDebugEngine.h"
+#include "PlatformUtils.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool WriteFileAtomically(const std::string& path, const std::function<bool(FILE*)>& writer)
+{
+    std::string target = PlatformUtils::CorrectFileName(path);
+    std::string temporary = target + ".tmp-XXXXXX";
+    int descriptor = mkstemp(temporary.data());
+    if (descriptor < 0)
+    {
+        GetDebug().Debug("Failed to open file: %s : %d", path.c_str(), errno);
+        return false;
+    }
+    // mkstemp makes the file private to the user; give it the usual mode of a new file.
+    fchmod(descriptor, 0644);
+    FILE* stream = fdopen(descriptor, "w");
+    if (!stream)
+    {
+        GetDebug().Debug("Failed to open file: %s : %d", path.c_str(), errno);
+        close(descriptor);
+        unlink(temporary.c_str());
+        return false;
+    }
+
+    bool ok = writer(stream);
+    ok = fflush(stream) == 0 && ok;
+    ok = ok && !ferror(stream);
+    ok = ok && fsync(fileno(stream)) == 0;
+    ok = fclose(stream) == 0 && ok;
+    if (ok && rename(temporary.c_str(), target.c_str()) != 0)
+        ok = false;
+    if (!ok)
+    {
+        GetDebug().Debug("Failed writing file: %s : %d", path.c_str(), errno);
+        unlink(temporary.c_str());
+    }
+    return ok;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The rows of a spreadsheet file: its lines that begin with '#', each kept whole. Headings,
+// notes and empty lines are ignored. Split a row into fields with CSV.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CSpreadsheet
+{
+  public:
+    // Rows are cut to this many characters (the cut is logged with the file and line).
+    static constexpr size_t MaxRowLength = 4095;
+
+    // Never null: a missing file gives an empty spreadsheet (and a log line).
+    static std::unique_ptr<CSpreadsheet> Create(const std::string& path);
+
+    std::vector<std::string> Rows;
+};

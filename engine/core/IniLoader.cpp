@@ -1,0 +1,330 @@
+#include "IniLoader.h"
+
+#include "AtomicWrite.h"
+#include "CSV.h"
+#include "GBufferedFile.h"
+#include "GDebugEngine.h"
+#include "GRand.h"
+#include "PlatformUtils.h"
+#include "TextHelpers.h"
+
+#include <algorithm>
+#include <cstdarg>
+
+namespace
+{
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+std::string Format(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int length = vsnprintf(nullptr, 0, format, args);
+    va_end(args);
+    std::string out(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0)
+        vsnprintf(out.data(), out.size() + 1, format, again);
+    va_end(again);
+    return out;
+}
+
+// Reads the next line whole and cuts it to the limit, logging the cut so nothing is lost
+// unnoticed.
+void ReadLine(GBufferedFile& file, std::string& line, size_t limit, const std::string& path, int lineNumber)
+{
+    line.clear();
+    file.FGets(line);
+    if (line.size() > limit)
+    {
+        GetDebug().Debug("Line cut to %zu characters: %s line %d", limit, path.c_str(), lineNumber);
+        line.resize(limit);
+    }
+}
+
+void TrimWhiteSpaceEnd(std::string& text, size_t keep)
+{
+    size_t end = text.size();
+    while (end > keep && IsWhiteSpace(text[end - 1]))
+        --end;
+    text.resize(end);
+}
+
+size_t SkipWhiteSpace(const std::string& text, size_t from)
+{
+    while (from < text.size() && IsWhiteSpace(text[from]))
+        ++from;
+    return from;
+}
+} // namespace
+
+const IniLoader::KeyValue* IniLoader::Find(const std::string& key) const
+{
+    for (const KeyValue& entry : Entries)
+        if (entry.Key == key)
+            return &entry;
+    return nullptr;
+}
+
+std::string IniLoader::GetValue(const std::string& key) const
+{
+    const KeyValue* entry = Find(key);
+    return entry ? entry->Value : std::string();
+}
+
+bool IniLoader::LoadSection(const std::string& section, const std::string& file)
+{
+    Clear();
+    Cursor = 0;
+    FileName = file;
+    SectionName = section;
+    const std::string header = "[" + section + "]";
+
+    GBufferedFile buffered;
+    if (!buffered.Load(file))
+        return false;
+
+    std::string line;
+    int lineNumber = 0;
+    bool inside = false;
+    while (!buffered.BEndOfFile)
+    {
+        ReadLine(buffered, line, MaxLineLength, file, ++lineNumber);
+        if (!line.empty() && line[0] == '[')
+            TrimWhiteSpaceEnd(line, 1);
+
+        if (!inside)
+        {
+            inside = line == header;
+            continue;
+        }
+        if (!line.empty() && line[0] == '[')
+        {
+            // This header is not compared with the one sought: a repeat of the section that
+            // follows it directly is skipped.
+            inside = false;
+            continue;
+        }
+
+        size_t start = SkipWhiteSpace(line, 0);
+        if (start == line.size())
+            continue;
+        std::string key, value;
+        size_t equals = line.find('=', start);
+        if (equals == std::string::npos)
+        {
+            key = line.substr(start);
+        }
+        else
+        {
+            key = line.substr(start, equals - start);
+            TrimWhiteSpaceEnd(key, 0);
+            value = line.substr(SkipWhiteSpace(line, equals + 1));
+            TrimWhiteSpaceEnd(value, 0);
+        }
+        if (key.size() > MaxKeyLength)
+        {
+            GetDebug().Debug("Key cut to %zu characters: %s line %d", MaxKeyLength, file.c_str(), lineNumber);
+            key.resize(MaxKeyLength);
+        }
+        if (!key.empty())
+            AddEntry(key, value);
+    }
+    Cursor = 0;
+    return !Entries.empty();
+}
+
+void IniLoader::LoadAllSectionNames(const std::string& file)
+{
+    SectionNames.clear();
+    GBufferedFile buffered;
+    if (!buffered.Load(file))
+        return;
+    std::string line;
+    int lineNumber = 0;
+    while (!buffered.BEndOfFile)
+    {
+        ReadLine(buffered, line, MaxSectionNameLength, file, ++lineNumber);
+        if (line.empty() || line[0] != '[')
+            continue;
+        // The first and last characters go, whatever they are: "[abc" gives "ab".
+        std::string name = TrimEnd(line);
+        SectionNames.push_back(name.size() >= 2 ? name.substr(1, name.size() - 2) : std::string());
+    }
+}
+
+int IniLoader::GetValueI(const std::string& key) const
+{
+    return TextToInt(GetValue(key));
+}
+
+float IniLoader::GetValueF(const std::string& key, float defaultValue) const
+{
+    std::string value = GetValue(key);
+    if (value.empty())
+        return defaultValue;
+    return TextToFloat(value, FileName + " [" + SectionName + "] " + key);
+}
+
+LibColor IniLoader::GetColor(const std::string& key) const
+{
+    LibColor colour;
+    const KeyValue* entry = Find(key);
+    if (!entry)
+        return colour;
+    CSV csv;
+    csv.Initialise(entry->Value, ',');
+    colour.r = csv.GetNextInt();
+    colour.g = csv.GetNextInt();
+    colour.b = csv.GetNextInt();
+    colour.a = csv.Finished() ? 255 : csv.GetNextInt();
+    return colour;
+}
+
+bool IniLoader::HasValue(const std::string& key) const
+{
+    return Find(key) != nullptr;
+}
+
+bool IniLoader::GetNextKey(std::string& key)
+{
+    if (Cursor >= Entries.size())
+        return false;
+    key = Entries[Cursor++].Key;
+    return true;
+}
+
+bool IniLoader::GetNextValue(std::string& value)
+{
+    if (Cursor >= Entries.size())
+        return false;
+    value = Entries[Cursor++].Value;
+    return true;
+}
+
+bool IniLoader::GetNextLine(std::string& key, std::string& value)
+{
+    if (Cursor >= Entries.size())
+    {
+        key.clear();
+        value.clear();
+        return false;
+    }
+    key = Entries[Cursor].Key;
+    value = Entries[Cursor].Value;
+    ++Cursor;
+    return true;
+}
+
+std::string IniLoader::GetRandomValue() const
+{
+    if (Entries.empty())
+        return std::string();
+    return Entries[static_cast<size_t>(GRand()) % Entries.size()].Value;
+}
+
+void IniLoader::FillVectorFromSection(std::vector<std::string>& list, const std::string& section,
+                                      const std::string& file)
+{
+    LoadSection(section, file);
+    for (const KeyValue& entry : Entries)
+        if (!entry.Value.empty())
+            list.push_back(entry.Value);
+}
+
+void IniLoader::AddEntry(const std::string& key, const std::string& value)
+{
+    // "//" lines are the comments of every INI-style data file.
+    if (!key.empty() && key[0] == '/')
+        return;
+    KeyValue entry{key, value};
+    if (!value.empty() && value[0] == '"')
+    {
+        size_t last = value.rfind('"');
+        entry.Value = last > 0 ? value.substr(1, last - 1) : value.substr(1);
+    }
+    Entries.push_back(std::move(entry));
+}
+
+void IniLoader::AddEntry(const std::string& key)
+{
+    AddEntry(key, std::string());
+}
+
+void IniLoader::AddEntry(const std::string& key, int value)
+{
+    AddEntry(key, std::to_string(value));
+}
+
+void IniLoader::AddEntry(const std::string& key, float value)
+{
+    AddEntry(key, Format("%.4f", static_cast<double>(value)));
+}
+
+void IniLoader::AddEntry(const std::string& key, const RECT& rect)
+{
+    AddEntry(key, Format("%d,%d,%d,%d", rect.left, rect.top, rect.right, rect.bottom));
+}
+
+void IniLoader::SetValue(const std::string& key, const std::string& value)
+{
+    RemoveEntry(key);
+    Entries.push_back(KeyValue{key, value});
+}
+
+void IniLoader::SetValueI(const std::string& key, int value)
+{
+    SetValue(key, std::to_string(value));
+}
+
+void IniLoader::SetValueF(const std::string& key, float value)
+{
+    SetValue(key, Format("%.4f", static_cast<double>(value)));
+}
+
+void IniLoader::RemoveEntry(const std::string& key)
+{
+    auto found =
+        std::find_if(Entries.begin(), Entries.end(), [&](const KeyValue& e) { return e.Key == key; });
+    if (found != Entries.end())
+        Entries.erase(found);
+}
+
+void IniLoader::Clear()
+{
+    Entries.clear();
+}
+
+bool IniLoader::WriteToFile(FILE* stream) const
+{
+    if (!stream)
+        return false;
+    bool ok = fprintf(stream, "[%s]\n", SectionName.c_str()) >= 0;
+    for (const KeyValue& entry : Entries)
+    {
+        if (entry.Value.empty())
+            ok = fprintf(stream, "%s\n", entry.Key.c_str()) >= 0 && ok;
+        else
+            ok = fprintf(stream, "%s = %s\n", entry.Key.c_str(), entry.Value.c_str()) >= 0 && ok;
+    }
+    ok = fputs("\n", stream) >= 0 && ok;
+    return ok;
+}
+
+bool IniLoader::SaveAsFile(const std::string& file) const
+{
+    return WriteFileAtomically(file, [this](FILE* stream) { return WriteToFile(stream); });
+}
+
+bool IniLoader::AddToFile(const std::string& file) const
+{
+    FILE* stream = PlatformUtils::OpenFile(file, "at");
+    if (!stream)
+        return false;
+    bool ok = WriteToFile(stream);
+    ok = fclose(stream) == 0 && ok;
+    if (!ok)
+        GetDebug().Debug("Failed writing file: %s", file.c_str());
+    return ok;
+}

@@ -1,0 +1,65 @@
+#include "TextHelpers.h"
+
+#include "GDebugEngine.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string TrimEnd(const std::string& text)
+{
+    size_t end = text.size();
+    while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\r' || text[end - 1] == '\n'))
+        --end;
+    return text.substr(0, end);
+}
+
+std::string StripSpaces(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ' ')
+            out += c;
+    return out;
+}
+
+bool SplitKeyValue(const std::string& line, std::string& key, std::string& value)
+{
+    size_t equals = line.find('=');
+    if (equals == std::string::npos)
+        return false;
+    key = TrimEnd(line.substr(0, equals));
+    size_t start = equals + 1;
+    while (start < line.size() && line[start] == ' ')
+        ++start;
+    value = TrimEnd(line.substr(start));
+    return true;
+}
+
+int TextToInt(const std::string& text)
+{
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+float TextToFloat(const std::string& text, const std::string& context)
+{
+    double value = std::atof(text.c_str());
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX))
+    {
+        GetDebug().Debug("%s: number '%s' is not a finite float, read as 0", context.c_str(), text.c_str());
+        return 0.0f;
+    }
+    return static_cast<float>(value);
+}

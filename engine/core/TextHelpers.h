@@ -1,0 +1,24 @@
+#pragma once
+// Small text helpers shared by the data readers.
+
+#include <string>
+
+// True for the C library's white space in the default locale: space, tab, LF, vertical tab,
+// form feed and CR. Bytes of 128 and above are never white space.
+bool IsWhiteSpace(char c);
+
+// A copy without trailing spaces, CR and LF; tabs and other white space stay.
+std::string TrimEnd(const std::string& text);
+
+// A copy with every space character removed, wherever it stands.
+std::string StripSpaces(const std::string& text);
+
+// False when the line holds no '='. Otherwise key is the text before the first '=' and value
+// the text after it less its leading spaces, both with TrimEnd applied.
+bool SplitKeyValue(const std::string& line, std::string& key, std::string& value);
+
+// atoi of the text, with numbers beyond the int range clamped to it.
+int TextToInt(const std::string& text);
+// atof of the text as a float. A NaN, an infinity or a number beyond the float range is read
+// as 0 and logged with the context, so no non-finite number enters the game.
+float TextToFloat(const std::string& text, const std::string& context);

@@ -1,0 +1,83 @@
+#include "GDebugEngine.h"
+#include "TextHelpers.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+
+TEST(TextHelpersTest, TrimEndDropsOnlySpacesCrAndLf)
+{
+    struct Case
+    {
+        std::string Text, Expected;
+    };
+    const Case cases[] = {
+        {"text \r\n", "text"},
+        {"text\t", "text\t"},
+        {" lead", " lead"},
+        {"", ""},
+        {" \r\n ", ""},
+        {"a \t ", "a \t"},
+        {"mid dle  ", "mid dle"},
+        {std::string(3000, 'x') + "  \r\n", std::string(3000, 'x')}, // long texts are trimmed too
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TrimEnd(c.Text), c.Expected) << "text: " << c.Text.substr(0, 20);
+}
+
+TEST(TextHelpersTest, StripSpacesRemovesEverySpaceButNoOtherWhiteSpace)
+{
+    EXPECT_EQ(StripSpaces(" a b  c "), "abc");
+    EXPECT_EQ(StripSpaces("a\tb\r\n"), "a\tb\r\n");
+}
+
+TEST(TextHelpersTest, SplitKeyValue)
+{
+    struct Case
+    {
+        std::string Line;
+        bool Split;
+        std::string Key, Value;
+    };
+    const Case cases[] = {
+        {"key = value  \r\n", true, "key", "value"},
+        {"  key=a=b", true, "  key", "a=b"},        // leading spaces of the key stay
+        {"key =\t value", true, "key", "\t value"}, // only spaces are skipped before the value
+        {"key=", true, "key", ""},
+        {"=value", true, "", "value"},
+        {"no equals", false, "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        std::string key, value;
+        EXPECT_EQ(SplitKeyValue(c.Line, key, value), c.Split) << c.Line;
+        EXPECT_EQ(key, c.Key) << c.Line;
+        EXPECT_EQ(value, c.Value) << c.Line;
+    }
+}
+
+TEST(TextHelpersTest, NumbersFromText)
+{
+    EXPECT_EQ(TextToInt(" 12 "), 12);
+    EXPECT_EQ(TextToInt("abc"), 0);
+    EXPECT_EQ(TextToInt("99999999999999999999"), 2147483647);
+    EXPECT_EQ(TextToInt("-99999999999999999999"), -2147483647 - 1);
+    EXPECT_FLOAT_EQ(TextToFloat("2.5x", "test"), 2.5f);
+    EXPECT_FLOAT_EQ(TextToFloat("abc", "test"), 0.0f);
+}
+
+TEST(TextHelpersTest, NonFiniteNumbersBecomeZeroAndAreLogged)
+{
+    TempFolder home;
+    GetDebug().Initialise(home.Path);
+    for (const char* text : {"nan", "inf", "-infinity", "1e39", "1e400"})
+        EXPECT_EQ(TextToFloat(text, "policies.csv row 3"), 0.0f) << text;
+    GetDebug().Shutdown();
+    std::string log = ReadFile(home / "debug/debug.txt");
+    EXPECT_NE(log.find("policies.csv row 3: number 'nan' is not a finite float, read as 0"),
+              std::string::npos);
+    EXPECT_NE(log.find("'1e39'"), std::string::npos);
+}
