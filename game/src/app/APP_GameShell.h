@@ -1,0 +1,23 @@
+#pragma once
+// The window, the engine and the screen modes behind the game object. The windowed program
+// installs them at start-up; without a window there are no modes to switch and nothing of
+// the engine to release or rebuild.
+
+class APP_GameShell
+{
+  public:
+    virtual ~APP_GameShell() = default;
+    // Makes the numbered screen mode current (the game object has already stored the number).
+    virtual void SetGameMode(int mode) {}
+    // The windowed shut-down: under the render lock, deactivates the mode, releases the
+    // shaders, the game's model and the engine, then ends the main loop. The worker job has
+    // already returned when this runs.
+    virtual void ReleaseResources() {}
+    // Rebuilds the device's resources after a lost device, the ministers' portraits first.
+    virtual void Restore3D() {}
+};
+
+APP_GameShell& APP_GetGameShell();
+// Installs the windowed shell; null puts back the one without a window. The object must live
+// until it is replaced.
+void APP_SetGameShell(APP_GameShell* shell);

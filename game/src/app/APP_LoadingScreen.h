@@ -1,0 +1,44 @@
+#pragma once
+// The screen that frames the new-game, next-turn, load and save jobs: a job arms it, sets its
+// done flag as the job's last act, and the screen ends the job on the main thread and then
+// waits for a click. This base holds the flags, the actions and the end-of-job step, which is
+// all a run without a window needs; the front-end screens install a drawn screen built on it.
+
+#include <atomic>
+
+class APP_LoadingScreen
+{
+  public:
+    using Action = void (*)(unsigned long);
+
+    virtual ~APP_LoadingScreen() = default;
+
+    // Arms the screen for one job (main thread, or the next-turn job at its start): clears
+    // the ready flag and stores both actions (either may be null). It draws the two gear
+    // angles from the simulation's random stream, as the drawn screen does, so that a game
+    // runs the same with and without a window.
+    virtual void Initialise(Action onFinished, Action onClick);
+
+    // Main thread, once per frame (the drawn screen's first drawing step): when the done flag
+    // is set, clears it, ends the job (SIM_ThreadManager::EndThread, which runs the job's
+    // completion), runs the finished action and marks the screen ready. True when it did.
+    bool NoticeJobEnd();
+
+    // Main thread: the player's click. Once the screen is ready, runs the click action with 0
+    // and returns true; otherwise nothing.
+    bool Click();
+
+    std::atomic<bool> BThreadDone{false}; // set by the job as its last act
+    std::atomic<bool> BReady{false};      // the job has been ended; waiting for a click
+
+  protected:
+    std::atomic<Action> OnFinished{nullptr};
+    std::atomic<Action> OnClick{nullptr};
+    float SmallGearAngle = 0;
+    float LargeGearAngle = 0;
+};
+
+APP_LoadingScreen& APP_GetLoadingScreen();
+// Installs the drawn screen; null puts back the plain one. The object must live until it is
+// replaced.
+void APP_SetLoadingScreen(APP_LoadingScreen* screen);
