@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,11 +28,12 @@ inline size_t CountOccurrences(const std::string& text, const std::string& what)
     return count;
 }
 
-// The source tree, where the fixtures live.
+// The source tree, where the fixtures live (the tests start in it), as an absolute path.
 inline std::string SourceDir()
 {
     const char* dir = getenv("PALVANE_SOURCE_DIR");
-    return dir && *dir ? dir : ".";
+    std::filesystem::path path = dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+    return std::filesystem::absolute(path).lexically_normal().string();
 }
 
 inline std::string FixtureDir()
