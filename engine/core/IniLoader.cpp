@@ -30,17 +30,21 @@ std::string Format(const char* format, ...)
     return out;
 }
 
-// Reads the next line whole and cuts it to the limit, logging the cut so nothing is lost
-// unnoticed.
-void ReadLine(GBufferedFile& file, std::string& line, size_t limit, const std::string& path, int lineNumber)
+// Reads the next line whole and cuts it to the limit; true when it was cut. The caller logs
+// the cut when the line is one it uses, so nothing is lost unnoticed.
+bool ReadLine(GBufferedFile& file, std::string& line, size_t limit)
 {
     line.clear();
     file.FGets(line);
-    if (line.size() > limit)
-    {
-        GetDebug().Debug("Line cut to %zu characters: %s line %d", limit, path.c_str(), lineNumber);
-        line.resize(limit);
-    }
+    if (line.size() <= limit)
+        return false;
+    line.resize(limit);
+    return true;
+}
+
+void LogCut(size_t limit, const std::string& path, int lineNumber)
+{
+    GetDebug().Debug("Line cut to %zu characters: %s line %d", limit, path.c_str(), lineNumber);
 }
 
 void TrimWhiteSpaceEnd(std::string& text, size_t keep)
@@ -90,7 +94,8 @@ bool IniLoader::LoadSection(const std::string& section, const std::string& file)
     bool inside = false;
     while (!buffered.BEndOfFile)
     {
-        ReadLine(buffered, line, MaxLineLength, file, ++lineNumber);
+        bool cut = ReadLine(buffered, line, MaxLineLength);
+        ++lineNumber;
         if (!line.empty() && line[0] == '[')
             TrimWhiteSpaceEnd(line, 1);
 
@@ -107,6 +112,8 @@ bool IniLoader::LoadSection(const std::string& section, const std::string& file)
             continue;
         }
 
+        if (cut)
+            LogCut(MaxLineLength, file, lineNumber);
         size_t start = SkipWhiteSpace(line, 0);
         if (start == line.size())
             continue;
@@ -145,9 +152,12 @@ void IniLoader::LoadAllSectionNames(const std::string& file)
     int lineNumber = 0;
     while (!buffered.BEndOfFile)
     {
-        ReadLine(buffered, line, MaxSectionNameLength, file, ++lineNumber);
+        bool cut = ReadLine(buffered, line, MaxSectionNameLength);
+        ++lineNumber;
         if (line.empty() || line[0] != '[')
             continue;
+        if (cut)
+            LogCut(MaxSectionNameLength, file, lineNumber);
         // The first and last characters go, whatever they are: "[abc" gives "ab".
         std::string name = TrimEnd(line);
         SectionNames.push_back(name.size() >= 2 ? name.substr(1, name.size() - 2) : std::string());

@@ -136,7 +136,8 @@ TEST_F(IniLoaderTest, LongLinesAndKeysAreCutAndTheCutLogged)
     std::string path = Files / "long.ini";
     std::string longValue(3000, 'v');
     std::string longKey(300, 'k');
-    WriteFile(path, "[a]\nshort = 1\nlong = " + longValue + "\n" + longKey + " = 2\nafter = 3\n");
+    WriteFile(path, "[other]\nunused = " + longValue + "\n[a]\nshort = 1\nlong = " + longValue + "\n" +
+                        longKey + " = 2\nafter = 3\n");
     IniLoader loader;
     ASSERT_TRUE(loader.LoadSection("a", path));
     ASSERT_EQ(loader.GetNumEntries(), 4u);
@@ -144,8 +145,17 @@ TEST_F(IniLoaderTest, LongLinesAndKeysAreCutAndTheCutLogged)
     EXPECT_EQ(loader.GetValueI(longKey.substr(0, IniLoader::MaxKeyLength)), 2);
     EXPECT_EQ(loader.GetValueI("after"), 3);
     std::string log = DebugLog();
-    EXPECT_NE(log.find("Line cut to 2047 characters: " + path + " line 3"), std::string::npos) << log;
-    EXPECT_NE(log.find("Key cut to 255 characters: " + path + " line 4"), std::string::npos) << log;
+    EXPECT_NE(log.find("Line cut to 2047 characters: " + path + " line 5\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("Key cut to 255 characters: " + path + " line 6\n"), std::string::npos) << log;
+    EXPECT_EQ(log.find(path + " line 2\n"), std::string::npos) << "a line outside the section loses nothing";
+
+    std::string headers = Files / "headers.ini";
+    WriteFile(headers, "[" + std::string(40000, 'h') + "]\n[b]\n");
+    loader.LoadAllSectionNames(headers);
+    ASSERT_EQ(loader.GetSectionNames().size(), 2u);
+    EXPECT_EQ(loader.GetSectionNames()[0], std::string(IniLoader::MaxSectionNameLength - 2, 'h'));
+    EXPECT_EQ(loader.GetSectionNames()[1], "b");
+    EXPECT_NE(DebugLog().find("Line cut to 31999 characters: " + headers + " line 1\n"), std::string::npos);
 }
 
 TEST_F(IniLoaderTest, SectionInsideAZipArchive)

@@ -15,7 +15,8 @@ APP_ConfirmDialog& Headless()
 }
 } // namespace
 
-void APP_ConfirmDialog::Create(const std::string& text, const std::string& title, Action confirm, Action cancel)
+void APP_ConfirmDialog::Create(const std::string& text, const std::string& title, Action confirm,
+                               Action cancel)
 {
     GetDebug().Debug("Confirm dialog [%s] %s -> declined", title.c_str(), text.c_str());
     if (cancel)

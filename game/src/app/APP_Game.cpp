@@ -58,7 +58,8 @@ bool EnsureFolder(const std::string& path)
 std::string UserFolder()
 {
     const char* home = getenv("PALVANE_HOME");
-    std::string folder = home && *home ? std::string(home) : PlatformUtils::GetUserPersonalDirectory() + "/palvane";
+    std::string folder =
+        home && *home ? std::string(home) : PlatformUtils::GetUserPersonalDirectory() + "/palvane";
     // Made absolute now: the working folder changes at the end of the folder set-up.
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
@@ -88,9 +89,12 @@ bool APP_Game::InitDirectories()
         std::string* Field;
     };
     const Sub subs[] = {
-        {"mods", &ModDirectory},         {"savegames", &SaveDirectory},
-        {"screenshots", &ScreenshotDirectory}, {"steamfriends", &FriendPicturesDirectory},
-        {"patches", &PatchDirectory},    {"webdebug", &WebDebugDirectory},
+        {"mods", &ModDirectory},
+        {"savegames", &SaveDirectory},
+        {"screenshots", &ScreenshotDirectory},
+        {"steamfriends", &FriendPicturesDirectory},
+        {"patches", &PatchDirectory},
+        {"webdebug", &WebDebugDirectory},
         {"overrides", &OverridesDirectory},
     };
     for (const Sub& sub : subs)
@@ -101,7 +105,8 @@ bool APP_Game::InitDirectories()
 
     if (!PlatformUtils::SetWorkingDir(PlatformUtils::GetResourceDirectory()))
     {
-        GetDebug().Debug("Could not enter the resource folder %s", PlatformUtils::GetResourceDirectory().c_str());
+        GetDebug().Debug("Could not enter the resource folder %s",
+                         PlatformUtils::GetResourceDirectory().c_str());
         ok = false;
     }
     return ok;

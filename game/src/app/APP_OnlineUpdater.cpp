@@ -63,6 +63,11 @@ void APP_OnlineUpdater::StartupCheck()
         GetDebug().DebugOut("No update server set: no update check");
         return;
     }
+    if (GetGame().UserDirectory.empty())
+    {
+        GetDebug().DebugOut("No user folder: no update check");
+        return;
+    }
     if (LoadDateLastChecked())
         return;
 
@@ -113,8 +118,8 @@ void APP_OnlineUpdater::ProcessThread()
     Running = nullptr;
     if (BPatchDownloaded)
         APP_GetConfirmDialog().Create(GTranslation::GetString("PATCH_FOUND_MESSAGE"),
-                                      GTranslation::GetString("PATCH_FOUND_TITLE"), &APP_OnlineUpdater::OnInstallUpdate,
-                                      nullptr);
+                                      GTranslation::GetString("PATCH_FOUND_TITLE"),
+                                      &APP_OnlineUpdater::OnInstallUpdate, nullptr);
 }
 
 void APP_OnlineUpdater::OnInstallUpdate(unsigned long)

@@ -83,7 +83,8 @@ class UpdateCheckTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        for (const char* name :
+             {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
             unsetenv(name);
         char* cwd = getcwd(nullptr, 0);
         Previous = cwd ? cwd : ".";
@@ -176,8 +177,7 @@ TEST_F(UpdateCheckTest, TheReplyTable)
         EXPECT_TRUE(Listing(GetGame().WebDebugDirectory).empty());
     }
     ASSERT_FALSE(Server.Requests().empty());
-    EXPECT_EQ(Server.Requests()[0].Target,
-              CHECK + "?&current_version=1.285000&platform=linux&lang=english");
+    EXPECT_EQ(Server.Requests()[0].Target, CHECK + "?&current_version=1.285000&platform=linux&lang=english");
 
     WriteFile(Root / "data/german.id", "");
     server.CheckUpdate(1.285f);
@@ -229,8 +229,8 @@ TEST_F(UpdateCheckTest, APatchIsDownloadedShownAndAskedForOnce)
 
 TEST_F(UpdateCheckTest, HostilePatchNamesAndBrokenDownloadsAreNotKept)
 {
-    const char* names[] = {"../../evil.dmg", "/tmp/evil.dmg",  "a b.dmg", "x.dmg;touch pwned",
-                           "sub/dir.dmg",    "..dmg",          "%2e%2e%2fup.dmg", "patch.dmg?x=1"};
+    const char* names[] = {"../../evil.dmg", "/tmp/evil.dmg", "a b.dmg",         "x.dmg;touch pwned",
+                           "sub/dir.dmg",    "..dmg",         "%2e%2e%2fup.dmg", "patch.dmg?x=1"};
     for (const char* name : names)
     {
         SCOPED_TRACE(name);

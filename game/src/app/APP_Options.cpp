@@ -10,20 +10,11 @@ namespace
 {
 // The known options with their defaults, in the order missing ones are appended.
 const APP_Options::SIM_GVAR DEFAULTS[] = {
-    {"OPTIONS_SFX", 0.5f},
-    {"OPTIONS_MUSIC", 1},
-    {"OPTIONS_MASTERVOLUME", 1},
-    {"OPTIONS_TRANSITIONS", 1},
-    {"OPTIONS_DILEMMAS", 1},
-    {"OPTIONS_POLITICAL_CAPITAL", 1},
-    {"OPTIONS_MANIFESTOS", 1},
-    {"OPTIONS_HONEYMOON", 1},
-    {"OPTIONS_AUTOSAVE", 1},
-    {"OPTIONS_LEADERBOARDS", 1},
-    {"OPTIONS_ASSASSINATIONS", 1},
-    {"OPTIONS_RANDOMSTART", 0},
-    {"EDUCATION_VOTE_LINK", 1},
-    {"MAXIMUM_THREADS", 1},
+    {"OPTIONS_SFX", 0.5f},       {"OPTIONS_MUSIC", 1},          {"OPTIONS_MASTERVOLUME", 1},
+    {"OPTIONS_TRANSITIONS", 1},  {"OPTIONS_DILEMMAS", 1},       {"OPTIONS_POLITICAL_CAPITAL", 1},
+    {"OPTIONS_MANIFESTOS", 1},   {"OPTIONS_HONEYMOON", 1},      {"OPTIONS_AUTOSAVE", 1},
+    {"OPTIONS_LEADERBOARDS", 1}, {"OPTIONS_ASSASSINATIONS", 1}, {"OPTIONS_RANDOMSTART", 0},
+    {"EDUCATION_VOTE_LINK", 1},  {"MAXIMUM_THREADS", 1},
 };
 
 // A value is read from at most this many characters of its text.
@@ -41,9 +32,7 @@ std::string OptionsFile()
 }
 } // namespace
 
-APP_Options::APP_Options() : APP_Options(OptionsFile())
-{
-}
+APP_Options::APP_Options() : APP_Options(OptionsFile()) {}
 
 APP_Options::APP_Options(const std::string& path) : FilePath(path)
 {
@@ -106,17 +95,17 @@ void APP_Options::EnsureDefaults()
 bool APP_Options::Save()
 {
     std::lock_guard<std::recursive_mutex> guard(Lock);
-    bool ok = !FilePath.empty() && WriteFileAtomically(FilePath,
-                                                       [this](FILE* stream)
-                                                       {
-                                                           bool written = fprintf(stream, "[config]\n") > 0;
-                                                           for (const SIM_GVAR& variable : Variables)
-                                                               written = fprintf(stream, "%s = %.2f\n",
-                                                                                 variable.Name.c_str(),
-                                                                                 static_cast<double>(variable.Value)) > 0 &&
-                                                                         written;
-                                                           return written;
-                                                       });
+    bool ok = !FilePath.empty() &&
+              WriteFileAtomically(FilePath,
+                                  [this](FILE* stream)
+                                  {
+                                      bool written = fprintf(stream, "[config]\n") > 0;
+                                      for (const SIM_GVAR& variable : Variables)
+                                          written = fprintf(stream, "%s = %.2f\n", variable.Name.c_str(),
+                                                            static_cast<double>(variable.Value)) > 0 &&
+                                                    written;
+                                      return written;
+                                  });
     if (!ok)
         GWarning("Failed to save variables", __FILE__, __LINE__);
     return ok;

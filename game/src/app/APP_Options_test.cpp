@@ -79,7 +79,7 @@ TEST_F(OptionsTest, SetAndSaveRoundTripInTwoDecimals)
     EXPECT_FLOAT_EQ(again.Get("RESTART_MODE"), 2);
     EXPECT_FALSE(again.GetBool("OPTIONS_HONEYMOON"));
     EXPECT_FALSE(again.GetBool("OPTIONS_DILEMMAS")); // -1 is off
-    EXPECT_EQ(ReadFile(Config), text);                // a load rewrites the same file
+    EXPECT_EQ(ReadFile(Config), text);               // a load rewrites the same file
 }
 
 TEST_F(OptionsTest, AFileFromAnotherProgram)

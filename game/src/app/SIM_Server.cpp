@@ -64,8 +64,8 @@ bool SIM_Server::IsPlainFileName(const std::string& name)
     if (name.empty() || name.find("..") != std::string::npos)
         return false;
     for (unsigned char c : name)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-              c == '-'))
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+              c == '_' || c == '-'))
             return false;
     return true;
 }
@@ -81,8 +81,11 @@ std::string SIM_Server::GetLanguage()
 
 std::string SIM_Server::CheckUpdate(float version)
 {
+    if (GetGame().WebDebugDirectory.empty())
+        return ErrorAnswer;
     ReplyFile = GetGame().WebDebugDirectory + "/tmp" + std::to_string(GRandom::UIRandomChoice(9)) +
-                std::to_string(GRandom::UIRandomChoice(9)) + std::to_string(GRandom::UIRandomChoice(9)) + ".html";
+                std::to_string(GRandom::UIRandomChoice(9)) + std::to_string(GRandom::UIRandomChoice(9)) +
+                ".html";
     PlatformUtils::RemoveFile(ReplyFile);
 
     char versionText[64];
@@ -121,12 +124,13 @@ std::string SIM_Server::CheckUpdate(float version)
 
 bool SIM_Server::DownloadUpdate(const std::string& file)
 {
-    if (!IsPlainFileName(file))
+    if (!IsPlainFileName(file) || GetGame().PatchDirectory.empty())
     {
         GetDebug().Debug("Refused patch name [%s]", file.c_str());
         return false;
     }
-    return GetInternet().DownloadFile("palvane/server/patches/" + file, GetGame().PatchDirectory + "/" + file, false);
+    return GetInternet().DownloadFile("palvane/server/patches/" + file, GetGame().PatchDirectory + "/" + file,
+                                      false);
 }
 
 SIM_Server& SIM_GetServer()

@@ -12,7 +12,8 @@ SIM_ThreadManager::~SIM_ThreadManager()
         Worker.join();
 }
 
-bool SIM_ThreadManager::StartNewThread(JobFunction function, const std::string& name, CompletionFunction completion)
+bool SIM_ThreadManager::StartNewThread(JobFunction function, const std::string& name,
+                                       CompletionFunction completion)
 {
     if (BRunning)
     {
@@ -21,7 +22,7 @@ bool SIM_ThreadManager::StartNewThread(JobFunction function, const std::string& 
         GetDebug().Debug("%s thread refused: %s is still running", name.c_str(), Name.c_str());
         return false;
     }
-    // A job that was ended without a join (AbandonThread, then EndThread) leaves nothing behind.
+    // EndThread has joined the last worker; assigning over one not joined would end the program.
     if (Worker.joinable())
         Worker.join();
 

@@ -19,10 +19,10 @@ namespace
 // What the jobs of one test did, shared with the worker through atomics only.
 struct Record
 {
-    std::atomic<bool> Release{false};  // the main thread lets the job finish
+    std::atomic<bool> Release{false}; // the main thread lets the job finish
     std::atomic<int> JobRuns{0};
     std::atomic<bool> JobReturned{false};
-    std::thread::id CompletionThread;  // written and read on the main thread
+    std::thread::id CompletionThread; // written and read on the main thread
     int Completions = 0;
     bool SecondStarted = false;
 };

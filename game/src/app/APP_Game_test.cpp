@@ -1,0 +1,141 @@
+#include "APP_Game.h"
+#include "APP_GameShell.h"
+#include "APP_Options.h"
+#include "GDebugEngine.h"
+#include "PlatformUtils.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testsupport::ReadFile;
+using testsupport::TempFolder;
+using testsupport::WriteFile;
+
+namespace
+{
+class RecordingShell : public APP_GameShell
+{
+  public:
+    void SetGameMode(int mode) override { Calls.push_back("mode " + std::to_string(mode)); }
+    void ReleaseResources() override { Calls.push_back("release"); }
+    std::vector<std::string> Calls;
+};
+
+class GameFoldersTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        char* cwd = getcwd(nullptr, 0);
+        Previous = cwd ? cwd : ".";
+        free(cwd);
+        std::filesystem::create_directories(Root / "data");
+        setenv("PALVANE_DATA", (Root / "data").c_str(), 1);
+        for (const char* name : {"PALVANE_HOME", "XDG_DATA_HOME", "HOME"})
+            if (const char* value = getenv(name))
+                Saved.emplace_back(name, value);
+    }
+    void TearDown() override
+    {
+        for (const char* name : {"PALVANE_HOME", "XDG_DATA_HOME", "HOME"})
+            unsetenv(name);
+        for (const auto& [name, value] : Saved)
+            setenv(name.c_str(), value.c_str(), 1);
+        EXPECT_EQ(chdir(Previous.c_str()), 0);
+    }
+    static int Mode(const std::string& path)
+    {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 0777) : -1;
+    }
+
+    TempFolder Root;
+    std::string Previous;
+    std::vector<std::pair<std::string, std::string>> Saved;
+};
+} // namespace
+
+TEST_F(GameFoldersTest, TheUserFolderAndItsSubFolders)
+{
+    struct Case
+    {
+        const char* Home;
+        const char* Xdg;
+        const char* Expected; // below the test's root
+    };
+    const Case cases[] = {
+        {"given", "xdg", "/given"},
+        {nullptr, "xdg", "/xdg/palvane"},
+        {nullptr, nullptr, "/house/.local/share/palvane"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Expected);
+        unsetenv("PALVANE_HOME");
+        unsetenv("XDG_DATA_HOME");
+        setenv("HOME", (Root / "house").c_str(), 1);
+        // A relative PALVANE_HOME is taken from the folder the program starts in.
+        ASSERT_EQ(chdir(Root.Path.c_str()), 0);
+        if (c.Home)
+            setenv("PALVANE_HOME", c.Home, 1);
+        if (c.Xdg)
+            setenv("XDG_DATA_HOME", (Root / c.Xdg).c_str(), 1);
+
+        APP_Game& game = GetGame();
+        ASSERT_TRUE(game.InitDirectories());
+        const std::string user = Root.Path + c.Expected;
+        EXPECT_EQ(game.UserDirectory, user);
+        EXPECT_EQ(game.LogDirectory, user);
+        EXPECT_EQ(Mode(user), 0700);
+        const std::pair<const std::string*, const char*> subs[] = {
+            {&game.ModDirectory, "mods"},
+            {&game.SaveDirectory, "savegames"},
+            {&game.ScreenshotDirectory, "screenshots"},
+            {&game.FriendPicturesDirectory, "steamfriends"},
+            {&game.PatchDirectory, "patches"},
+            {&game.WebDebugDirectory, "webdebug"},
+            {&game.OverridesDirectory, "overrides"}};
+        for (const auto& [field, name] : subs)
+        {
+            EXPECT_EQ(*field, user + "/" + name);
+            EXPECT_EQ(Mode(*field), 0700) << name;
+        }
+        // Data paths now read from the resource folder.
+        WriteFile(Root / "data/probe.txt", "here");
+        EXPECT_EQ(ReadFile("data/probe.txt"), "here");
+    }
+
+    // A user folder that cannot be made is reported.
+    WriteFile(Root / "blocked", "a file where the folder should be");
+    setenv("PALVANE_HOME", (Root / "blocked").c_str(), 1);
+    EXPECT_FALSE(GetGame().InitDirectories());
+}
+
+TEST_F(GameFoldersTest, ModesRestartAndShutDownReachTheShell)
+{
+    setenv("PALVANE_HOME", (Root / "home").c_str(), 1);
+    ASSERT_TRUE(GetGame().InitDirectories());
+    GetDebug().Initialise(GetGame().LogDirectory);
+    RecordingShell shell;
+    APP_SetGameShell(&shell);
+    APP_Game& game = GetGame();
+    EXPECT_EQ(game.Version, "1.28.5");
+    EXPECT_EQ(GetDebug().GetBuildVersion(), "1.28.5");
+    game.SetGameMode(APP_Game::MODE_LOADINGSCREEN);
+    EXPECT_EQ(game.GameModeNumber, 8);
+    game.SetGameMode(12);
+    EXPECT_EQ(game.GameModeNumber, 12);
+    game.ReleaseResources();
+    EXPECT_EQ(shell.Calls, (std::vector<std::string>{"mode 8", "mode 12", "release"}));
+    APP_SetGameShell(nullptr);
+
+    game.ScheduleRestart(2);
+    EXPECT_FLOAT_EQ(APP_GetOptions().Get("RESTART_MODE"), 2);
+    EXPECT_NE(ReadFile(game.UserDirectory + "/config.txt").find("RESTART_MODE = 2.00\n"), std::string::npos);
+    GetDebug().Shutdown();
+}

@@ -1,0 +1,290 @@
+#include "APP_ModSupport.h"
+
+#include "APP_BitmapFolders.h"
+#include "APP_Game.h"
+#include "APP_SliderConfigCache.h"
+#include "AtomicWrite.h"
+#include "CSV.h"
+#include "GDebugEngine.h"
+#include "GFile.h"
+#include "GFileList.h"
+#include "IniLoader.h"
+#include "PlatformUtils.h"
+#include "SIM_ThreadManager.h"
+
+#include <zzip/zzip.h>
+
+#include <algorithm>
+#include <strings.h>
+
+namespace
+{
+// Empty until the user folder is set: nothing is read from or written to a guessed place.
+std::string StatusFile()
+{
+    const std::string& user = GetGame().UserDirectory;
+    return user.empty() ? std::string() : user + "/mod_status.ini";
+}
+
+std::vector<std::string> ListFiles(const std::string& pattern)
+{
+    GFileList list;
+    list.BFullPath = true;
+    list.AddFiles(pattern);
+    return list.Files;
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& text)
+{
+    return std::find(list.begin(), list.end(), text) != list.end();
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && strcasecmp(text.c_str() + text.size() - end.size(), end.c_str()) == 0;
+}
+
+bool CopyFile(const std::string& from, const std::string& to)
+{
+    FILE* source = PlatformUtils::OpenFile(from, "rb");
+    if (!source)
+        return false;
+    bool ok = WriteFileAtomically(to,
+                                  [source](FILE* target)
+                                  {
+                                      char block[8192];
+                                      size_t got;
+                                      while ((got = fread(block, 1, sizeof(block), source)) > 0)
+                                          if (fwrite(block, 1, got, target) != got)
+                                              return false;
+                                      return !ferror(source);
+                                  });
+    fclose(source);
+    return ok;
+}
+} // namespace
+
+APP_ModSupport::APP_ModSupport()
+{
+    // The archive layer always treats ".zip", ".ZIP", ".qzmod" and ".QZMOD" as folders
+    // (GArchiveExtensions), so there is no list to install here.
+    LoadDLC();
+    Refresh();
+}
+
+void APP_ModSupport::Refresh()
+{
+    LoadSubFolders();
+    APP_GetSliderConfigCache().ClearSliderConfigs();
+}
+
+void APP_ModSupport::LoadDLC()
+{
+    DLCList.clear();
+    IniLoader ini;
+    ini.LoadSection("dlc", "data/dlc.txt");
+    for (const IniLoader::KeyValue& entry : ini.GetEntries())
+    {
+        CSV fields;
+        fields.Initialise(entry.Value, ',');
+        DLCList.push_back(fields.GetNextString());
+    }
+}
+
+void APP_ModSupport::LoadSubFolders()
+{
+    DisabledMods.clear();
+    EnabledMods.clear();
+    EnabledFolders.clear();
+    ModConfigFiles.clear();
+
+    IniLoader status;
+    if (!StatusFile().empty())
+        status.LoadSection("config", StatusFile());
+    for (const IniLoader::KeyValue& entry : status.GetEntries())
+        DisabledMods.push_back(entry.Key);
+
+    for (const std::string& description : ListFiles("data/mods/*.txt"))
+    {
+        ModConfigFiles.push_back(description);
+        AddMod(description, "");
+    }
+
+    const std::string resources = PlatformUtils::GetResourceDirectory();
+    const std::string& user = GetGame().ModDirectory;
+    std::vector<std::string> patterns = {resources + "/data/mods/*.zip", resources + "/data/mods/*.qzmod"};
+    if (!user.empty())
+        patterns.insert(patterns.end(), {user + "/*.zip", user + "/*.qzmod"});
+    for (const std::string& pattern : patterns)
+        for (const std::string& archive : ListFiles(pattern))
+            AddZIPMod(archive);
+
+    APP_GetSliderConfigCache().Clear();
+}
+
+bool APP_ModSupport::IsSafeModPath(const std::string& path)
+{
+    if (path.empty() || path[0] == '/' || path[0] == '\\')
+        return false;
+    size_t start = 0;
+    while (start <= path.size())
+    {
+        size_t end = path.find_first_of("/\\", start);
+        if (end == std::string::npos)
+            end = path.size();
+        if (path.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+void APP_ModSupport::AddMod(const std::string& description, const std::string& prefix)
+{
+    IniLoader ini;
+    ini.LoadSection("config", description);
+    std::string name = ini.GetValue("name");
+    if (Contains(DisabledMods, name))
+        return;
+    std::string path = ini.GetValue("path");
+    if (!IsSafeModPath(path))
+    {
+        // The data readers would read from wherever the path leads.
+        GetDebug().Error(
+            "Mod %s refused: its path [%s] must be relative, inside the mod, without \"..\" (%s)",
+            name.c_str(), path.c_str(), description.c_str());
+        return;
+    }
+    while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
+        path.pop_back();
+    std::string root = prefix + path;
+    EnabledFolders.push_back(root);
+    APP_GetBitmapFolders().AddBitmapDirectories(root + "/data/bitmaps");
+    EnabledMods.push_back(name);
+}
+
+std::string APP_ModSupport::CheckZIPMod(const std::string& archive)
+{
+    zzip_error_t error = ZZIP_NO_ERROR;
+    ZZIP_DIR* dir = zzip_dir_open_ext_io(archive.c_str(), &error, GArchiveExtensions(), nullptr);
+    if (!dir)
+        return std::string();
+    std::string found;
+    ZZIP_DIRENT entry;
+    while (found.empty() && zzip_dir_read(dir, &entry))
+    {
+        std::string member = entry.d_name;
+        if (strncasecmp(member.c_str(), "data/mods", 9) == 0 && EndsWith(member, ".txt"))
+            found = archive + "/" + member;
+    }
+    zzip_dir_close(dir);
+    return found;
+}
+
+bool APP_ModSupport::AddZIPMod(const std::string& archive)
+{
+    std::string description = CheckZIPMod(archive);
+    if (description.empty())
+    {
+        GetDebug().Debug("No mod config text file found in %s/data/mods", archive.c_str());
+        return false;
+    }
+    ModConfigFiles.push_back(description);
+    AddMod(description, archive + "/");
+    return true;
+}
+
+bool APP_ModSupport::IsEnabled(const std::string& name) const
+{
+    return Contains(EnabledMods, name);
+}
+
+bool APP_ModSupport::IsDLC(const std::string& name) const
+{
+    return Contains(DLCList, name);
+}
+
+bool APP_ModSupport::SaveModStatus() const
+{
+    IniLoader ini;
+    ini.SectionName = "config";
+    for (const std::string& name : DisabledMods)
+        ini.AddEntry(name);
+    if (!StatusFile().empty() && ini.SaveAsFile(StatusFile()))
+        return true;
+    GetDebug().Error("Failed to write %s", StatusFile().c_str());
+    return false;
+}
+
+bool APP_ModSupport::DisableMod(const std::string& name)
+{
+    if (Contains(DisabledMods, name))
+        return true;
+    DisabledMods.push_back(name);
+    bool saved = SaveModStatus();
+    Refresh();
+    return saved;
+}
+
+bool APP_ModSupport::EnableMod(const std::string& name)
+{
+    if (!Contains(DisabledMods, name))
+        return true;
+    DisabledMods.erase(std::remove(DisabledMods.begin(), DisabledMods.end(), name), DisabledMods.end());
+    bool saved = SaveModStatus();
+    Refresh();
+    return saved;
+}
+
+bool APP_ModSupport::HotAddMod(const std::string& path)
+{
+    std::string name = BaseName(path);
+    if (name.empty() || name == "." || name == ".." || GetGame().ModDirectory.empty())
+    {
+        GetDebug().Debug("not a proper mod zip: %s", path.c_str());
+        return false;
+    }
+    if (SIM_GetThreadManager().IsThreadRunning())
+    {
+        // The job may be reading the enabled folders, or the package being replaced.
+        GetDebug().Debug("Mod %s not imported while the %s job runs", path.c_str(),
+                         SIM_GetThreadManager().GetName().c_str());
+        return false;
+    }
+    // Only a package the next scan finds again is installed.
+    bool packageName = EndsWithNoCase(name, ".zip") || EndsWithNoCase(name, ".qzmod");
+    if (!packageName || CheckZIPMod(path).empty())
+    {
+        GetDebug().Debug("not a proper mod zip: %s", path.c_str());
+        return false;
+    }
+    std::string copy = GetGame().ModDirectory + "/" + name;
+    if (!CopyFile(path, copy))
+        return false;
+
+    // A package installed again replaces its earlier entries rather than adding a second set.
+    const std::string inside = copy + "/";
+    auto fromCopy = [&inside](const std::string& entry)
+    { return entry.compare(0, inside.size(), inside) == 0; };
+    ModConfigFiles.erase(std::remove_if(ModConfigFiles.begin(), ModConfigFiles.end(), fromCopy),
+                         ModConfigFiles.end());
+    for (size_t i = EnabledFolders.size(); i-- > 0;)
+        if (fromCopy(EnabledFolders[i]))
+        {
+            EnabledFolders.erase(EnabledFolders.begin() + static_cast<long>(i));
+            EnabledMods.erase(EnabledMods.begin() + static_cast<long>(i));
+        }
+    AddZIPMod(copy);
+    return true;
+}
+
+APP_ModSupport& APP_GetModSupport()
+{
+    static APP_ModSupport mods;
+    return mods;
+}

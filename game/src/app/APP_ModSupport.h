@@ -1,0 +1,68 @@
+#pragma once
+// The installed mods: folder mods described in the game's "data/mods", and packages (".zip" or
+// ".qzmod" archives holding their description under "data/mods") in the game's "data/mods" and
+// the user's "mods" folder. Keeps the ordered list of the enabled mods' data roots, which the
+// data readers walk after the game's own data, the switched-off names ("mod_status.ini") and
+// the content packs ("data/dlc.txt"), and installs a package dropped on the window.
+//
+// Scans and switches happen on the main thread while no worker job runs; the jobs only read
+// the lists.
+
+#include <string>
+#include <vector>
+
+class APP_ModSupport
+{
+  public:
+    // Reads the content packs and scans the mods.
+    APP_ModSupport();
+    virtual ~APP_ModSupport() = default;
+    APP_ModSupport(const APP_ModSupport&) = delete;
+    APP_ModSupport& operator=(const APP_ModSupport&) = delete;
+
+    // Scans again, then discards the loaded slider configurations.
+    void Refresh();
+    void LoadSubFolders();
+    void LoadDLC();
+
+    // Exact, case-sensitive comparisons.
+    bool IsEnabled(const std::string& name) const;
+    bool IsDLC(const std::string& name) const;
+
+    // Switch a mod off or on by name: writes "mod_status.ini" and scans again, or does nothing
+    // when the mod already is in that state. False when the file could not be written.
+    bool DisableMod(const std::string& name);
+    bool EnableMod(const std::string& name);
+
+    // Installs a package dropped on the window: checks it, copies it into the user's mods
+    // folder and enables it unless its name is switched off. Refused (false) when its file name
+    // is empty, "." or "..", when it does not end in ".zip" or ".qzmod" or holds no
+    // description, when it cannot be copied, and while a worker job runs, which may be reading
+    // the lists. A package installed again replaces its earlier entries: never enabled twice.
+    bool HotAddMod(const std::string& path);
+
+    // Adds a package: false, with a log line, when it holds no description.
+    bool AddZIPMod(const std::string& archive);
+    // The path of the package's description: the archive's path, "/" and the first member, in
+    // archive order, whose name begins with "data/mods" (any case) and ends with ".txt"; ""
+    // when the archive cannot be read or holds none.
+    static std::string CheckZIPMod(const std::string& archive);
+    bool SaveModStatus() const;
+
+    // A mod's "path" that may serve as its data root: relative, not empty and without a ".."
+    // component (either separator counts).
+    static bool IsSafeModPath(const std::string& path);
+
+    std::vector<std::string> EnabledFolders; // data roots of the enabled mods, no trailing "/"
+    std::vector<std::string> DisabledMods;
+    std::vector<std::string> EnabledMods;    // names, in the order of EnabledFolders
+    std::vector<std::string> ModConfigFiles; // every description found, enabled or not
+    std::vector<std::string> DLCList;
+
+  private:
+    // Enables the described mod unless it is switched off; prefix is "" for a folder mod and
+    // the archive's path followed by "/" for a package.
+    void AddMod(const std::string& description, const std::string& prefix);
+};
+
+APP_ModSupport& APP_GetModSupport();
