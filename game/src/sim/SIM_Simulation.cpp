@@ -1,6 +1,7 @@
 #include "SIM_Simulation.h"
 
 #include "APP_Game.h"
+#include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "GDebugEngine.h"
 #include "GFileList.h"
@@ -303,6 +304,12 @@ void SIM_Simulation::ApplyMissionSpecificData(bool runScripts)
     if (!user.empty())
     {
         overrides.Load(user + "/*.ini");
+        overrides.Apply();
+    }
+    // The mods come last, so theirs win.
+    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
+    {
+        overrides.Load(mod + "/data/overrides/*.ini");
         overrides.Apply();
     }
 }

@@ -1,6 +1,7 @@
 #include "SIM_Simulation.h"
 
 #include "APP_Game.h"
+#include "APP_ModSupport.h"
 #include "ModelTestSupport.h"
 #include "SIM_Gameplay.h"
 #include "SIM_GlobalEconomy.h"
@@ -123,12 +124,25 @@ TEST_F(SimulationTest, NewGameAppliesTheMissionUserAndModOverridesInThatOrder)
     ASSERT_NE(economy, nullptr);
     EXPECT_EQ(economy->Function, "0+0.5*x");
 
-    // The mission makes the link, the user's override changes it.
+    // The mission makes the link, the user's override changes it, and the mod's changes it
+    // last.
     SIM_NeuralEffect* link = simulation.GetEffect("_global_socialism", "_global_liberalism");
     ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->Function, "0+0.2*x");
-    EXPECT_EQ(link->InertialDrag, 3);
-    EXPECT_EQ(simulation.AllEffects.size(), 2u);
+    EXPECT_EQ(link->Function, "0+0.3*x");
+    EXPECT_EQ(link->InertialDrag, 4);
+    // The mod also adds a link of its own.
+    SIM_NeuralEffect* year = simulation.GetEffect("_year", "_security_");
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->Function, "0+0.1*x");
+    EXPECT_EQ(simulation.AllEffects.size(), 3u);
+    EXPECT_EQ(APP_GetModSupport().EnabledFolders, std::vector<std::string>{"data/mods/testmod"});
+
+    // Without the user folder, the mission's and the mod's overrides apply.
+    GetGame().OverridesDirectory.clear();
+    simulation.Initialise();
+    link = simulation.GetEffect("_global_socialism", "_global_liberalism");
+    EXPECT_EQ(link->Function, "0+0.3*x");
+    EXPECT_EQ(simulation.AllEffects.size(), 3u);
 }
 
 TEST_F(SimulationTest, PreCalculationSettlesTheNetworkAndFillsTheHistory)
@@ -136,16 +150,16 @@ TEST_F(SimulationTest, PreCalculationSettlesTheNetworkAndFillsTheHistory)
     SIM_Simulation& simulation = SIM_GetSimulation();
     simulation.Initialise();
     SIM_Neuron* liberalism = Global(SIM_Simulation::GLOBAL_LIBERALISM);
-    // 0.5 of its own plus the socialism link (0.2 x 0.5), which averages three turns: the
+    // 0.5 of its own plus the socialism link (0.3 x 0.5), which averages four turns: the
     // first passes show it growing in, the later ones hold it.
-    EXPECT_NEAR(liberalism->Value, 0.6f, 1e-6);
-    for (int i = 0; i < 30; ++i)
-        EXPECT_NEAR(liberalism->History[i], 0.6f, 1e-6) << i;
-    EXPECT_NEAR(liberalism->History[31], 0.5f + 0.1f / 3, 1e-6);
+    EXPECT_NEAR(liberalism->Value, 0.65f, 1e-6);
+    for (int i = 0; i < 29; ++i)
+        EXPECT_NEAR(liberalism->History[i], 0.65f, 1e-6) << i;
+    EXPECT_NEAR(liberalism->History[31], 0.5f + 0.15f / 4, 1e-6);
     EXPECT_NEAR(liberalism->History[32], 0.5f, 1e-6);
     SIM_NeuralEffect* link = simulation.GetEffect("_global_socialism", "_global_liberalism");
     for (float slot : link->History)
-        EXPECT_NEAR(slot, 0.1f, 1e-6);
+        EXPECT_NEAR(slot, 0.15f, 1e-6);
     EXPECT_EQ(DebugCount("Starting PreCalcCoreSimulation..."), 1u);
     EXPECT_EQ(DebugCount("PreCalcCoreSimulation time:"), 1u);
 
@@ -287,7 +301,7 @@ TEST_F(SimulationTest, LoadingRebuildsTheModelAroundTheRestoredValues)
     link->SetInertialDrag(0);
     simulation.PostLoad();
     EXPECT_EQ(winning->Base, 0.35f);
-    EXPECT_NEAR(link->GetEffect(), 0.1f, 1e-6);
+    EXPECT_NEAR(link->GetEffect(), 0.15f, 1e-6);
     EXPECT_EQ(simulation.CoreNeurons.size(), simulation.AllNeurons.size());
 }
 
