@@ -1,0 +1,3 @@
+#include "SIM_Mission.h"
+
+void SIM_Mission::ApplyPolicies() {}

@@ -1,0 +1,423 @@
+#include "SIM_NeuralEffect.h"
+
+#include "GDebugEngine.h"
+#include "SIM_Format.h"
+#include "SIM_Neuron.h"
+#include "SIM_Policy.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+bool IsOperator(char c)
+{
+    return c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+} // namespace
+
+void SIM_NeuralEffect::Initialise(SIM_Neuron* host, SIM_Neuron* target, float scale, float input)
+{
+    PHost = host;
+    PTarget = target;
+    Scale = scale;
+    OutputThrottle = input;
+    DesiredOutputThrottle = input;
+    Effect = 0;
+    if (host)
+        host->AddOutput(this);
+    if (target)
+        target->AddInput(this);
+}
+
+std::string SIM_NeuralEffect::Describe() const
+{
+    return SIM_Format("[%s] in the link from %s to %s", Function.c_str(), PHost ? PHost->Name.c_str() : "?",
+                      PTarget ? PTarget->Name.c_str() : "?");
+}
+
+void SIM_NeuralEffect::SetFunction(const std::string& text)
+{
+    // 1. Keep the text without blanks and parentheses, at most 31 characters of it.
+    Function.clear();
+    bool cut = false;
+    for (char c : text)
+    {
+        if (c == ' ' || c == '(' || c == ')')
+            continue;
+        if (Function.size() == MAX_FUNCTION_LENGTH)
+        {
+            cut = true;
+            break;
+        }
+        Function += c;
+    }
+    if (cut)
+        GWarning(SIM_Format("Neural function [%s] cut to %zu characters: %s", text.c_str(),
+                            MAX_FUNCTION_LENGTH, Describe().c_str())
+                     .c_str(),
+                 __FILE__, __LINE__);
+
+    // 2. A formula starts with a number.
+    if (Function.empty() || !(IsDigit(Function[0]) || Function[0] == '+' || Function[0] == '-'))
+        GError(SIM_Format("Invalid neural Function %s", Describe().c_str()).c_str(), __FILE__, __LINE__);
+
+    // 3. Split into operands and operators. An operator character that begins an operand is
+    // its sign.
+    std::string operands[MAX_OPERANDS + 1];
+    char operators[MAX_OPERANDS] = {};
+    int numOperands = 1;
+    bool tooMany = false;
+    for (char c : Function)
+    {
+        std::string& current = operands[numOperands - 1];
+        if (IsOperator(c) && !current.empty())
+        {
+            if (numOperands == MAX_OPERANDS)
+            {
+                tooMany = true;
+                break;
+            }
+            operators[numOperands - 1] = c;
+            ++numOperands;
+            continue;
+        }
+        current += c;
+    }
+
+    for (int k = 0; k < MAX_OPERANDS; ++k)
+    {
+        Elements[k] = k < numOperands ? operands[k] : std::string();
+        if (k < 3)
+            Operators[k] = operators[k];
+    }
+    BFourElements = numOperands == 4;
+
+    // 4. Decide once what each operand is.
+    bool tooLong = false;
+    for (int k = 0; k < MAX_OPERANDS; ++k)
+    {
+        const std::string& element = Elements[k];
+        if (element.size() > MAX_OPERAND_LENGTH)
+            tooLong = true;
+        BElementNumeric[k] =
+            std::all_of(element.begin(), element.end(),
+                        [](char c) { return IsDigit(c) || c == '+' || c == '-' || c == '.'; });
+        BVariable[k] = element == "x";
+        NumericValue[k] = BElementNumeric[k] ? static_cast<float>(atof(element.c_str())) : 0.0f;
+        if (!std::isfinite(NumericValue[k]))
+            NumericValue[k] = 0;
+        PNamed[k] = nullptr;
+        BNamedResolved[k] = false;
+    }
+    BReportedMissingName = false;
+
+    // A formula the evaluation cannot follow is refused here, once, and the link gives 0.
+    BFunctionRefused = false;
+    if (tooMany)
+    {
+        GError(SIM_Format("Invalid neural Function: more than four operands %s", Describe().c_str()).c_str(),
+               __FILE__, __LINE__);
+        BFunctionRefused = true;
+    }
+    else if (tooLong)
+    {
+        GError(SIM_Format("Invalid neural Function: an operand is longer than %zu characters %s",
+                          MAX_OPERAND_LENGTH, Describe().c_str())
+                   .c_str(),
+               __FILE__, __LINE__);
+        BFunctionRefused = true;
+    }
+    else if (numOperands < 3)
+    {
+        GError(SIM_Format("unknown operator %s", Describe().c_str()).c_str(), __FILE__, __LINE__);
+        BFunctionRefused = true;
+    }
+}
+
+void SIM_NeuralEffect::SetDelay(int n)
+{
+    Delay = n <= 0 ? 1 : n;
+}
+
+void SIM_NeuralEffect::SetInertialDrag(int n)
+{
+    if (n < 0 || n > MAX_INERTIA)
+    {
+        GError("Invalid Inertial drag for neural effect", __FILE__, __LINE__);
+        return;
+    }
+    InertialDrag = n;
+}
+
+void SIM_NeuralEffect::ReportNonFinite(const char* what)
+{
+    if (BReportedNonFinite)
+        return;
+    BReportedNonFinite = true;
+    GetDebug().Error("Neural effect %s: %s is not a finite number; 0 is used", Describe().c_str(), what);
+}
+
+void SIM_NeuralEffect::SetOutputThrottle(float x)
+{
+    if (!std::isfinite(x))
+    {
+        ReportNonFinite("the input");
+        x = 0;
+    }
+    OutputThrottle = x;
+    CalculateCurrentEffect();
+}
+
+float SIM_NeuralEffect::OperandValue(int k)
+{
+    if (BVariable[k])
+        return OutputThrottle;
+    if (BElementNumeric[k])
+        return NumericValue[k];
+    // A named neuron, looked up again only when the name cache has been emptied since (a
+    // neuron was deleted), or, after a miss, when neurons have been constructed since.
+    uint64_t generation = SIM_Neuron::GetNameLookupGeneration();
+    bool fresh = BNamedResolved[k] && NamedGeneration[k] == generation &&
+                 (PNamed[k] ? PNamed[k]->Name == Elements[k] : NamedAllSize[k] == SIM_Neuron::All.size());
+    if (!fresh)
+    {
+        PNamed[k] = SIM_Neuron::GetNeuronFromName(Elements[k]);
+        NamedGeneration[k] = SIM_Neuron::GetNameLookupGeneration();
+        NamedAllSize[k] = SIM_Neuron::All.size();
+        BNamedResolved[k] = true;
+        if (!PNamed[k] && !BReportedMissingName)
+        {
+            BReportedMissingName = true;
+            GAssert(false, __FILE__, __LINE__, "pnamedvar: %s", Describe().c_str());
+        }
+    }
+    return PNamed[k] ? PNamed[k]->Value : 0.0f;
+}
+
+float SIM_NeuralEffect::Apply(char op, float left, float right, bool& finite)
+{
+    float result = 0;
+    switch (op)
+    {
+    case '*':
+        result = left * right;
+        break;
+    case '+':
+        result = left + right;
+        break;
+    case '-':
+        result = left - right;
+        break;
+    case '/':
+        if (right == 0)
+        {
+            finite = false;
+            return 0;
+        }
+        result = left / right;
+        break;
+    case '^':
+        result = static_cast<float>(std::pow(static_cast<double>(left), static_cast<double>(right)));
+        break;
+    default:
+        // Formulas with a missing operator are refused when they are set.
+        return 0;
+    }
+    if (!std::isfinite(result))
+        finite = false;
+    return result;
+}
+
+float SIM_NeuralEffect::CalcEffectFunction()
+{
+    if (BFunctionRefused)
+        return 0;
+    bool finite = true;
+    float a = OperandValue(0);
+    float b = OperandValue(1);
+    float c = OperandValue(2);
+    float t = Apply(Operators[1], b, c, finite);
+    if (BFourElements)
+        t = Apply(Operators[2], t, OperandValue(3), finite);
+    float result = Apply(Operators[0], a, t, finite);
+    if (!finite)
+    {
+        ReportNonFinite("the formula's value");
+        return 0;
+    }
+    return result;
+}
+
+void SIM_NeuralEffect::MoveInputIfImmediate()
+{
+    if (FirstCalc || Delay == 0)
+        OutputThrottle = DesiredOutputThrottle;
+}
+
+float* SIM_NeuralEffect::PolicyImplementation() const
+{
+    if (!PHost || PHost->Type != NEURON_POLICY)
+        return nullptr;
+    SIM_Policy* policy = dynamic_cast<SIM_Policy*>(PHost);
+    return policy ? &policy->Implementation : nullptr;
+}
+
+float SIM_NeuralEffect::PolicyFactor() const
+{
+    if (!PHost || PHost->Type != NEURON_POLICY)
+        return 1;
+    SIM_Policy* policy = dynamic_cast<SIM_Policy*>(PHost);
+    if (!policy)
+        return 1;
+    return policy->GetMinisterialEffect() * policy->Implementation;
+}
+
+void SIM_NeuralEffect::CalculateCurrentEffect()
+{
+    Effect = 0;
+    if (!PHost)
+        return;
+    int n = InertialDrag;
+    if (n >= 1)
+    {
+        float sum = 0;
+        for (int i = 0; i < n; ++i)
+        {
+            if (PHost->ActiveHistory[i])
+                sum += History[i];
+        }
+        // The divisor is n even when some turns are passed over.
+        Effect = sum / static_cast<float>(n);
+    }
+    else if (PHost->BActive)
+    {
+        MoveInputIfImmediate();
+        Effect = CalcEffectFunction() * Scale;
+    }
+    Effect *= PolicyFactor();
+    if (!std::isfinite(Effect))
+    {
+        ReportNonFinite("the effect");
+        Effect = 0;
+    }
+    Effect = std::clamp(Effect, -1.0f, 1.0f);
+}
+
+void SIM_NeuralEffect::NextTurn()
+{
+    // 1. Move the input by 1/Delay towards the desired input; without a delay it arrives at once.
+    if (Delay <= 0)
+        OutputThrottle = DesiredOutputThrottle;
+    else
+    {
+        float step = 1.0f / static_cast<float>(Delay);
+        if (DesiredOutputThrottle > OutputThrottle)
+            OutputThrottle = std::min(OutputThrottle + step, DesiredOutputThrottle);
+        else if (OutputThrottle > DesiredOutputThrottle)
+            OutputThrottle = std::max(OutputThrottle - step, DesiredOutputThrottle);
+    }
+
+    // 2. The effect, averaging the history as it stood before this turn.
+    CalculateCurrentEffect();
+
+    // 3. Record this turn's value for links that average.
+    if (InertialDrag >= 1)
+    {
+        for (int i = HISTORY_SIZE - 1; i > 0; --i)
+            History[i] = History[i - 1];
+        float value = 0;
+        if (PHost && PHost->BActive)
+        {
+            MoveInputIfImmediate();
+            value = CalcEffectFunction() * Scale;
+            if (!std::isfinite(value))
+            {
+                ReportNonFinite("the value recorded in the history");
+                value = 0;
+            }
+        }
+        History[0] = value;
+    }
+}
+
+void SIM_NeuralEffect::BackProjectHistory()
+{
+    float value = 0;
+    if (PHost && PHost->BActive)
+    {
+        MoveInputIfImmediate();
+        value = CalcEffectFunction() * Scale;
+        if (!std::isfinite(value))
+        {
+            ReportNonFinite("the value recorded in the history");
+            value = 0;
+        }
+    }
+    std::fill(std::begin(History), std::end(History), value);
+}
+
+float SIM_NeuralEffect::PredictFinalEffect()
+{
+    float savedInput = OutputThrottle;
+    int32_t savedDrag = InertialDrag;
+    float* implementation = PolicyImplementation();
+    float savedImplementation = implementation ? *implementation : 0;
+
+    OutputThrottle = DesiredOutputThrottle;
+    InertialDrag = 0;
+    if (implementation)
+        *implementation = 1;
+    CalculateCurrentEffect();
+    float result = Effect;
+
+    OutputThrottle = savedInput;
+    InertialDrag = savedDrag;
+    if (implementation)
+        *implementation = savedImplementation;
+    CalculateCurrentEffect();
+    return result;
+}
+
+float SIM_NeuralEffect::PredictEffectFromInput(float x)
+{
+    float savedInput = OutputThrottle;
+    float savedDesired = DesiredOutputThrottle;
+    int32_t savedDrag = InertialDrag;
+    float* implementation = PolicyImplementation();
+    float savedImplementation = implementation ? *implementation : 0;
+
+    OutputThrottle = x;
+    DesiredOutputThrottle = x;
+    InertialDrag = 0;
+    if (implementation)
+        *implementation = 1;
+    CalculateCurrentEffect();
+    float result = Effect;
+
+    OutputThrottle = savedInput;
+    DesiredOutputThrottle = savedDesired;
+    InertialDrag = savedDrag;
+    if (implementation)
+        *implementation = savedImplementation;
+    CalculateCurrentEffect();
+    return result;
+}
+
+float SIM_NeuralEffect::PredictInertialessEffect()
+{
+    int32_t savedDrag = InertialDrag;
+    InertialDrag = 0;
+    CalculateCurrentEffect();
+    float result = Effect;
+    InertialDrag = savedDrag;
+    CalculateCurrentEffect();
+    return result;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// A link: the influence of one neuron (its host) on another (its target), as a short formula
+// of the host's value, scaled, optionally delayed (the input follows the host by 1/delay per
+// turn) and optionally averaged over the last turns (inertia). Links come from the pool
+// (SIM_NeuralFactory): create, Initialise, SetFunction, then optionally SetInertialDrag and
+// SetDelay.
+//
+// The formula language: three or four operands joined by two or three of the operators
+// '*', '+', '-', '/', '^'. Blanks and parentheses are dropped; the order is always
+// A op0 ((B op1 C) op2 D). An operand is "x" (the link's input), a number, or a neuron's name.
+
+#include <cstdint>
+#include <string>
+
+class SIM_Neuron;
+
+class SIM_NeuralEffect
+{
+  public:
+    static constexpr int HISTORY_SIZE = 33;
+    static constexpr int MAX_INERTIA = 32;
+    static constexpr int MAX_OPERANDS = 4;
+    static constexpr size_t MAX_FUNCTION_LENGTH = 31; // characters kept of a formula
+    static constexpr size_t MAX_OPERAND_LENGTH = 15;
+
+    void Initialise(SIM_Neuron* host, SIM_Neuron* target, float scale, float input);
+    // Stores and splits a formula, reporting a bad one here, once.
+    void SetFunction(const std::string& text);
+    void SetDelay(int n);
+    void SetInertialDrag(int n);
+    void SetOutputThrottle(float x);
+    void SetDesiredOutputThrottle(float x) { DesiredOutputThrottle = x; }
+
+    float GetEffect() const { return Effect; }
+    // The formula's value for the current input; 0 for a formula refused when it was set.
+    float CalcEffectFunction();
+    void CalculateCurrentEffect();
+    void NextTurn();
+    void BackProjectHistory();
+
+    float PredictFinalEffect();
+    float PredictEffectFromInput(float x);
+    float PredictInertialessEffect();
+
+    // True when SetFunction refused the formula: the link then gives 0.
+    bool IsFunctionRefused() const { return BFunctionRefused; }
+
+    SIM_Neuron* PHost = nullptr;
+    SIM_Neuron* PTarget = nullptr;
+    float Scale = 0;
+    float OutputThrottle = 0;
+    float DesiredOutputThrottle = 0;
+    int32_t InertialDrag = 0;
+    float Effect = 0;
+    int32_t Delay = 0;
+    std::string Function;
+    char Operators[3] = {};
+    std::string Elements[MAX_OPERANDS];
+    bool BFourElements = false;
+    float History[HISTORY_SIZE] = {};
+    int32_t PoolIndex = -1;
+    bool BElementNumeric[MAX_OPERANDS] = {};
+
+    // While set, every recalculation moves the input straight to the desired input.
+    static inline bool FirstCalc = false;
+
+  private:
+    float OperandValue(int k);
+    float Apply(char op, float left, float right, bool& finite);
+    void MoveInputIfImmediate();
+    // The policy factors when the host is a policy; 1 otherwise.
+    float PolicyFactor() const;
+    float* PolicyImplementation() const;
+    std::string Describe() const;
+    void ReportNonFinite(const char* what);
+
+    // Decided when the formula is stored.
+    bool BFunctionRefused = false;
+    float NumericValue[MAX_OPERANDS] = {};
+    bool BVariable[MAX_OPERANDS] = {};
+    // Neurons named by operands, remembered for one lookup generation. A name that found no
+    // neuron is tried again only when a neuron has been constructed or deleted since.
+    SIM_Neuron* PNamed[MAX_OPERANDS] = {};
+    uint64_t NamedGeneration[MAX_OPERANDS] = {};
+    size_t NamedAllSize[MAX_OPERANDS] = {};
+    bool BNamedResolved[MAX_OPERANDS] = {};
+    bool BReportedMissingName = false;
+    bool BReportedNonFinite = false;
+};

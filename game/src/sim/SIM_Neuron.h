@@ -1,0 +1,121 @@
+#pragma once
+// A node of the simulation graph. Every quantity the rules reason about is a neuron: it holds
+// one value, recomputed from the effects of its input links, and pushes that value into its
+// output links. Links are not owned (they belong to the link pool); neurons are owned by
+// whoever creates them.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class SIM_NeuralEffect;
+
+// The kind of a neuron. The passes order neurons by kind and the screens test kinds by number,
+// so the numbers are fixed.
+enum NEURONTYPE : int32_t
+{
+    NEURON_PLAIN = 0,
+    NEURON_POLICY_INPUT = 1,
+    NEURON_POLICY_MONEY = 2,
+    NEURON_VOTER = 3,
+    NEURON_SITUATION = 4,
+    NEURON_SIMVALUE = 5,
+    NEURON_DILEMMA = 6,
+    NEURON_VOTERTYPE = 7,
+    NEURON_RANDOM = 8,
+    NEURON_GRUDGE = 9,
+    NEURON_POLICY = 10,
+    NEURON_UNUSED = 11,
+    NEURON_EVENT = 12,
+    NEURON_GROUP_FREQUENCY = 13,
+    NEURON_GROUP_INCOME = 14,
+    NEURON_MINISTER = 15,
+    NEURON_VOTER_INCOME = 16,
+    NEURON_GROUP_CYNICISM = 17,
+    NEURON_PERCEPTION = 18,
+    NUM_NEURON_TYPES = 19,
+};
+
+class SIM_Neuron
+{
+  public:
+    static constexpr int HISTORY_SIZE = 33;
+
+    SIM_Neuron();
+    virtual ~SIM_Neuron();
+    SIM_Neuron(const SIM_Neuron&) = delete;
+    SIM_Neuron& operator=(const SIM_Neuron&) = delete;
+
+    // Recomputes Value from the inputs, pushes it into the outputs and returns it.
+    virtual float CalculateValue();
+    virtual bool IsApplicable(SIM_NeuralEffect* link);
+    virtual float GetEffect(SIM_NeuralEffect* link);
+
+    void AddInput(SIM_NeuralEffect* link);
+    void AddOutput(SIM_NeuralEffect* link);
+    // Remove every occurrence; the link itself is untouched.
+    void RemoveInput(SIM_NeuralEffect* link);
+    void RemoveOutput(SIM_NeuralEffect* link);
+
+    // Pushes the current Value into every output link without recomputing it.
+    void UpdateOutputs();
+
+    SIM_NeuralEffect* GetInputFromHost(const SIM_Neuron* host) const;
+    SIM_NeuralEffect* GetInputFromName(const std::string& name) const;
+
+    // One link cell on the row of this neuron: an input (this neuron is the target) or an
+    // effect (this neuron is the host).
+    void AddInputFromString(const std::string& cell);
+    void AddEffectFromString(const std::string& cell);
+
+    // Exact, case-sensitive; the neuron found first for a name stays the answer until a
+    // neuron is deleted during play. Null, with a warning, when there is none.
+    static SIM_Neuron* GetNeuronFromName(const std::string& name);
+    // Counts every emptying of the name cache, so that callers who remember a neuron found
+    // by name know when to look it up again.
+    static uint64_t GetNameLookupGeneration() { return NameLookupGeneration; }
+    // Empties the name cache (the list and its index) and starts a new lookup generation.
+    static void ClearNameCache();
+
+    void UpdateHistory();
+    void SetHistory(int index, float value);
+    void BackProjectHistory(float noise);
+
+    std::vector<SIM_NeuralEffect*> Outputs;
+    std::vector<SIM_NeuralEffect*> Inputs;
+    std::vector<SIM_Neuron*> PreRequisites;
+    float Value = 0;
+    std::string Name;
+    std::string GUIName;
+    bool BActive = false;
+    bool BHidden = false;
+    float Min = -1;
+    float Max = 1;
+    float Base = 0;
+    int32_t Mode = 0; // 0 sum of the inputs, 1 their product
+    float History[HISTORY_SIZE] = {};
+    bool ActiveHistory[HISTORY_SIZE] = {};
+    int32_t Type = NEURON_PLAIN;
+    void* PIcon = nullptr; // the icon of the main screen showing this neuron; never read by the model
+
+    // Every neuron constructed and not yet destroyed, in construction order.
+    static inline std::vector<SIM_Neuron*> All;
+    // Neurons already found by name, searched before All.
+    static inline std::vector<SIM_Neuron*> CachedForNameLookup;
+    // Set while the whole model is torn down: destructors then skip the per-neuron bookkeeping.
+    static inline bool BIgnoreAll = false;
+
+  protected:
+    // A value that is not a finite number becomes 0, reported once for this neuron.
+    float Finite(float value, const char* what);
+
+  private:
+    void RemoveFromRunningModel();
+
+    bool BReportedNonFinite = false;
+
+    // Index over CachedForNameLookup: each name to the first cached neuron of that name.
+    static inline std::unordered_map<std::string, SIM_Neuron*> CacheIndex;
+    static inline uint64_t NameLookupGeneration = 0;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// How the model reaches the screens: the in-game strips and the icon web opened and closed
+// around a turn, and the windows the rules open. Without a window there are no screens: every
+// operation does nothing and every question answers that nothing is open.
+//
+// The interface layer installs its own at start-up; the object must live until replaced.
+
+#include <string>
+
+class SIM_Dilemma;
+class SIM_Attack;
+class SIM_SpinEvent;
+class SIM_Achievement;
+
+class SIM_ScreenHooks
+{
+  public:
+    virtual ~SIM_ScreenHooks() = default;
+
+    // The icon web's connector lines: rebuilt from the current links, created, closed.
+    virtual void RefreshIconConnections() {}
+    virtual void OpenIconConnections() {}
+    virtual void CloseIconConnections() {}
+    // The in-game strips: the top strip, the policy-group sectors (and their icons) and the
+    // voter-group strips.
+    virtual void OpenTopStrip() {}
+    virtual void CloseTopStrip() {}
+    virtual void OpenPolicyGroups() {}
+    virtual void ClosePolicyGroups() {}
+    virtual bool IsPolicyGroupsOpen() { return false; }
+    virtual void ClearPolicyGroupIcons() {}
+    virtual void OpenVoterTypeCluster() {}
+    virtual void CloseVoterTypeCluster() {}
+    // The quarterly report window: opened, and filled again when open.
+    virtual void CreateNextTurnReport() {}
+    virtual void RefreshNextTurnReport() {}
+    virtual void CreateDilemmaWindow(SIM_Dilemma* dilemma) {}
+    virtual void CreateStartScreen() {}
+    // The in-game flag picture.
+    virtual void SetFlag(const std::string& picture) {}
+    virtual void CreateAttackDialog(SIM_Attack* attack) {}
+    virtual void CreateElectionResults() {}
+    virtual void CloseElectionResults() {}
+    virtual void CreateGameOver(SIM_Attack* attack) {}
+    virtual bool IsGameOverOpen() { return false; }
+    virtual void CreateSpinResults(SIM_SpinEvent* action, bool worked, float valueBefore) {}
+    virtual void CreateAchievementUnlocked(SIM_Achievement* achievement) {}
+};
+
+SIM_ScreenHooks& SIM_GetScreenHooks();
+// Installs the screens' own; null puts back the one that does nothing.
+void SIM_SetScreenHooks(SIM_ScreenHooks* hooks);

@@ -1,0 +1,484 @@
+#include "SIM_Simulation.h"
+
+#include "APP_Game.h"
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "GDebugEngine.h"
+#include "GFileList.h"
+#include "GRandom.h"
+#include "GTimer.h"
+#include "GTranslation.h"
+#include "SIM_DilemmaManager.h"
+#include "SIM_EventManager.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_Gameplay.h"
+#include "SIM_GlobalEconomy.h"
+#include "SIM_GrudgeManager.h"
+#include "SIM_IssueManager.h"
+#include "SIM_MinisterManager.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_Names.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_NeuralFactory.h"
+#include "SIM_Neuron.h"
+#include "SIM_OverrideManager.h"
+#include "SIM_PartyManager.h"
+#include "SIM_Perceptions.h"
+#include "SIM_PolicyGroupManager.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_PollsManager.h"
+#include "SIM_PressureGroupManager.h"
+#include "SIM_RandomNeuron.h"
+#include "SIM_Script.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_SituationManager.h"
+#include "SIM_SpinManager.h"
+#include "SIM_VoterFactory.h"
+#include "SIM_VoterManager.h"
+
+#include <algorithm>
+
+namespace
+{
+const int RANDOM_STREAM_SIZE = 40000;
+const int PRECALC_PASSES = 33;
+
+// The order of AllNeurons by kind, and the two halves used by the pre-calculation.
+const int ALL_ORDER[] = {0, 1, 2, 11, 10, 8, 9, 5, 18, 4, 12, 6, 15, 16, 7, 13, 14, 17, 3};
+const int CORE_ORDER[] = {0, 1, 2, 11, 10, 8, 9, 5, 4, 12, 6, 15};
+const int VOTER_ORDER[] = {16, 7, 13, 14, 17, 3, 18};
+
+bool IsVoterSideTarget(int kind)
+{
+    return kind == NEURON_VOTER || kind == NEURON_VOTERTYPE || kind == NEURON_GROUP_FREQUENCY ||
+           kind == NEURON_GROUP_INCOME || kind == NEURON_VOTER_INCOME || kind == NEURON_GROUP_CYNICISM;
+}
+
+template <typename T> void EraseAll(std::vector<T*>& list, const T* item)
+{
+    list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+void Log(const char* text)
+{
+    GetDebug().DebugOut(text);
+}
+
+struct GlobalDefinition
+{
+    const char* Name;
+    const char* GUIName;
+    bool BTranslate;
+    float Base;
+    bool BActive;
+    bool BHidden;
+};
+
+const GlobalDefinition GLOBALS[SIM_Simulation::NUM_GLOBALS] = {
+    {"_global_socialism", "GLOBALSOCIALISM", true, 0.5f, true, false},
+    {"_global_liberalism", "GLOBALLIBERALISM", true, 0.5f, true, false},
+    {"_security_", "_security_", false, 0, false, true},
+    {"_winning_", "_winning_", false, 0, true, true},
+    {"", "", false, 0, false, true},
+    {"_effectivedebt_", "_effectivedebt_", false, 0, true, true},
+    {"_globaleconomy_", "GLOBALECONOMY", true, 0, true, false},
+    {"_global_interest_rates_", "Global Interest Rates", false, 0.5f, true, true},
+    {"_year", "Year", false, 0, true, false},
+};
+} // namespace
+
+void SIM_Simulation::Initialise()
+{
+    Release();
+    GRandom::Init(RANDOM_STREAM_SIZE, APP_GetOptions().GetBool("OPTIONS_RANDOMSTART") ? -1 : 1);
+    SIM_NeuralEffect::FirstCalc = true;
+    InitialiseGlobals();
+    SIM_GetGlobalEconomy().Initialise();
+    SIM_GetNames().Initialise();
+    SIM_GetPartyManager().Initialise();
+    SIM_GetVoterManager().Initialise();
+    SIM_GetPressureGroups().Open();
+    SIM_GetDilemmaManager().Initialise();
+    SIM_GetPolicyGroupManager().Initialise();
+    SIM_GetEventManager().Initialise();
+    SIM_GetPolicyManager().Initialise();
+    SIM_GetSimValueManager().Initialise();
+    SIM_GetSituationsManager().Initialise();
+    SIM_GetGrudgeManager().Initialise();
+    SIM_GetMinisters().Initialise();
+
+    // Every neuron a link cell can name exists by now.
+    SIM_GetDilemmaManager().ResolveConnections();
+    SIM_GetPolicyManager().ResolveConnections();
+    SIM_GetEventManager().ResolveConnections();
+    SIM_GetSimValueManager().ResolveConnections();
+    SIM_GetSituationsManager().ResolveConnections();
+
+    SIM_GetPolicyManager().ImplementUncancellablePolicies();
+    if (SIM_Mission* mission = SIM_GetMissions().GetCurrent())
+        mission->ApplyPolicies();
+    ApplyMissionSpecificData(true);
+    ResortNeurons();
+    PreCalcCoreSimulation();
+
+    SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    finance.InitialiseDebt();
+    finance.ProcessCreditRating(true);
+    finance.ApplyInterestRateCalculations();
+    finance.CalculateIncomeAndExpenditure();
+    finance.UpdateHistory();
+    SIM_GetGlobalEconomy().BackProjectHistory();
+    finance.NextTurn();
+    finance.CalculateIncomeAndExpenditure();
+    SIM_GetVoterManager().BackprojectHistory();
+    finance.BackprojectData();
+    SIM_GetPollsManager().Initialise();
+    SIM_GetVoterManager().PreCalculateIncome();
+    SIM_GetVoterManager().PreJoinParties();
+    SIM_GetSpinManager().Reset();
+    SIM_GetPolicyManager().InitialiseFinanceHistories();
+    BInitialised = true;
+}
+
+void SIM_Simulation::PreCalcCoreSimulation()
+{
+    Log("Starting PreCalcCoreSimulation...");
+    GTimer timer;
+    timer.StartTimer();
+    for (int pass = 0; pass < PRECALC_PASSES; ++pass)
+    {
+        for (size_t i = 0; i < CoreNeurons.size(); ++i)
+        {
+            CoreNeurons[i]->CalculateValue();
+            CoreNeurons[i]->UpdateHistory();
+        }
+        for (size_t i = 0; i < CoreEffects.size(); ++i)
+            CoreEffects[i]->NextTurn();
+        SIM_GetVoterManager().PreSimulatedNextTurn();
+        SIM_GetSituationsManager().NextTurn();
+    }
+    timer.Update();
+    GetDebug().Debug("\n\nPreCalcCoreSimulation time: %.2f seconds\n\n", timer.TotalTime / 1000.0);
+    for (size_t i = 0; i < VoterNeurons.size(); ++i)
+    {
+        VoterNeurons[i]->CalculateValue();
+        VoterNeurons[i]->UpdateHistory();
+    }
+    SIM_NeuralEffect::FirstCalc = true;
+    for (size_t i = 0; i < VoterEffects.size(); ++i)
+        VoterEffects[i]->NextTurn();
+    SIM_GetVoterManager().NextTurn();
+    SIM_NeuralEffect::FirstCalc = false;
+}
+
+void SIM_Simulation::NextTurn()
+{
+    Log("Debug::IssueManager initialising");
+    SIM_GetIssueManager().Initialise();
+    Log("Debug::Ministers next turn...");
+    SIM_GetMinisters().NextTurn();
+    Log("Debug::eventmanager next turn...");
+    SIM_GetEventManager().NextTurn();
+    Log("Debug::Pressure Groups next turn...");
+    SIM_GetPressureGroups().NextTurn();
+    Log("Debug::policy manager next turn...");
+    SIM_GetPolicyManager().NextTurn();
+    Log("Debug::global economy next turn...");
+    SIM_GetGlobalEconomy().NextTurn();
+    Log("Debug::situations manager next turn...");
+    SIM_GetSituationsManager().NextTurn();
+    Log("Debug::finance manager next turn...");
+    SIM_GetFinanceManager().NextTurn();
+
+    Log("Debug::neural processing begins...");
+    if (SIM_Neuron* year = Globals[GLOBAL_YEAR])
+    {
+        year->Base = static_cast<float>(SIM_GetGameplay().CurrentTurn) * 0.25f;
+        year->CalculateValue();
+    }
+    // Index loops: a step may append to the lists (a neuron or link made during the turn).
+    for (size_t i = 0; i < AllEffects.size(); ++i)
+        AllEffects[i]->NextTurn();
+    for (size_t i = 0; i < AllNeurons.size(); ++i)
+    {
+        AllNeurons[i]->CalculateValue();
+        AllNeurons[i]->UpdateHistory();
+    }
+    Log("Debug::neural processing complete");
+
+    Log("Debug::dilemma next turn...");
+    SIM_GetDilemmaManager().NextTurn();
+    Log("Debug::party manager next turn...");
+    SIM_GetPartyManager().NextTurn();
+    Log("Debug::voter manager next turn...");
+    SIM_GetVoterManager().NextTurn();
+    Log("Debug::polls manager next turn...");
+    SIM_GetPollsManager().NextTurn();
+    Log("Debug::grudge manager next turn...");
+    SIM_GetGrudgeManager().NextTurn();
+    Log("Debug::finance manager next turn...");
+    SIM_GetFinanceManager().CalculateIncomeAndExpenditure();
+    SIM_GetFinanceManager().UpdateHistory();
+}
+
+void SIM_Simulation::PreLoad()
+{
+    Release();
+    InitialiseGlobals();
+    SIM_GetFinanceManager().Initialise();
+    SIM_GetPartyManager().Initialise();
+    SIM_GetVoterManager().PreLoad();
+    SIM_GetPressureGroups().Open();
+
+    Log("Debug:Policy Group Initialise...");
+    SIM_GetPolicyGroupManager().Initialise();
+    Log("Debug:Event Manager Initialise...");
+    SIM_GetEventManager().Initialise();
+    Log("Debug:Policy Manager Initialise...");
+    SIM_GetPolicyManager().Initialise();
+    Log("Debug:Sim Value Initialise...");
+    SIM_GetSimValueManager().Initialise();
+    Log("Debug:Situation Manager Initialise...");
+    SIM_GetSituationsManager().Initialise();
+    Log("Debug:Ministers PreLoad...");
+    SIM_GetMinisters().PreLoad();
+    Log("Debug:GrudgeManager Initialise..");
+    SIM_GetGrudgeManager().Initialise();
+
+    Log("Debug:Dilemma Manager ResolveConnections...");
+    SIM_GetDilemmaManager().ResolveConnections();
+    Log("Debug:Policy Manager ResolveConnections...");
+    SIM_GetPolicyManager().ResolveConnections();
+    Log("Debug:Event Manager ResolveConnections...");
+    SIM_GetEventManager().ResolveConnections();
+    Log("Debug:Sim Value ResolveConnections...");
+    SIM_GetSimValueManager().ResolveConnections();
+    Log("Debug:Situations ResolveConnections...");
+    SIM_GetSituationsManager().ResolveConnections();
+
+    Log("Debug:Simulation pre-load completed");
+    BInitialised = true;
+}
+
+void SIM_Simulation::PostLoad()
+{
+    ResortNeurons();
+    for (size_t i = 0; i < AllEffects.size(); ++i)
+        AllEffects[i]->CalculateCurrentEffect();
+    if (SIM_Neuron* winning = Globals[GLOBAL_WINNING])
+        winning->Base = winning->Value;
+    SIM_GetVoterManager().PostLoad();
+}
+
+std::string SIM_Simulation::MissionFolder() const
+{
+    SIM_Mission* mission = SIM_GetMissions().GetCurrent();
+    if (!mission)
+        return std::string();
+    size_t separator = mission->File.find_last_of("/\\");
+    // A mission file named without a folder lies in the working folder.
+    return separator == std::string::npos ? std::string(".") : mission->File.substr(0, separator);
+}
+
+void SIM_Simulation::ApplyMissionSpecificData(bool runScripts)
+{
+    SIM_OverrideManager& overrides = SIM_GetOverrides();
+    std::string folder = MissionFolder();
+    if (!folder.empty())
+    {
+        overrides.Load(folder + "/overrides/*.ini");
+        overrides.Apply();
+        if (runScripts)
+        {
+            GFileList scripts;
+            scripts.BFullPath = true;
+            scripts.AddFiles(folder + "/scripts/*.txt");
+            for (const std::string& script : scripts.Files)
+                SIM_GetScript().RunScript(script);
+        }
+    }
+    // Without a user folder (a headless run that never set one) there is nothing to read;
+    // an empty path would otherwise name the root folder.
+    const std::string& user = GetGame().OverridesDirectory;
+    if (!user.empty())
+    {
+        overrides.Load(user + "/*.ini");
+        overrides.Apply();
+    }
+    // The mods come last, so theirs win.
+    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
+    {
+        overrides.Load(mod + "/data/overrides/*.ini");
+        overrides.Apply();
+    }
+}
+
+void SIM_Simulation::Release()
+{
+    SIM_Neuron::BIgnoreAll = true;
+    SIM_GetPressureGroups().Close();
+    SIM_GetPartyManager().Release();
+    SIM_GetIssueManager().Release();
+    SIM_GetDilemmaManager().Release();
+    SIM_GetEventManager().Release();
+    SIM_GetPolicyManager().Release();
+    SIM_GetSituationsManager().Release();
+    SIM_GetSimValueManager().Release();
+    SIM_GetVoterManager().Release();
+    SIM_GetPolicyGroupManager().Release();
+    SIM_GetMinisters().Release();
+    SIM_GetGrudgeManager().ClearGrudges();
+
+    ReleaseGlobals();
+    for (SIM_RandomNeuron* neuron : RandomNeurons)
+    {
+        EraseAll<SIM_Neuron>(AllNeurons, neuron);
+        delete neuron;
+    }
+    RandomNeurons.clear();
+
+    CoreNeurons.clear();
+    VoterNeurons.clear();
+    AllNeurons.clear();
+    SIM_Neuron::All.clear();
+    SIM_Neuron::ClearNameCache();
+    SIM_Neuron::BIgnoreAll = false;
+
+    AllEffects.clear();
+    CoreEffects.clear();
+    VoterEffects.clear();
+    BInitialised = false;
+    SIM_GetNeuralFactory().Clear();
+    SIM_GetVoterFactory().Clear();
+}
+
+void SIM_Simulation::InitialiseGlobals()
+{
+    for (int slot = 0; slot < NUM_GLOBALS; ++slot)
+    {
+        const GlobalDefinition& definition = GLOBALS[slot];
+        SIM_Neuron* neuron = new SIM_Neuron();
+        neuron->Type = NEURON_SIMVALUE;
+        neuron->Name = definition.Name;
+        neuron->GUIName =
+            definition.BTranslate ? GTranslation::GetString(definition.GUIName) : definition.GUIName;
+        neuron->Base = definition.Base;
+        neuron->BActive = definition.BActive;
+        neuron->BHidden = definition.BHidden;
+        neuron->CalculateValue();
+        AddNeuron(neuron);
+        Globals[slot] = neuron;
+    }
+    // The year runs past the usual range; it was calculated (to 0) before the range changed.
+    Globals[GLOBAL_YEAR]->Min = 0;
+    Globals[GLOBAL_YEAR]->Max = 50;
+    SIM_GetPerceptions().Initialise();
+}
+
+void SIM_Simulation::ReleaseGlobals()
+{
+    for (int slot = 0; slot < NUM_GLOBALS; ++slot)
+    {
+        if (!Globals[slot])
+            continue;
+        EraseAll(AllNeurons, Globals[slot]);
+        delete Globals[slot];
+        Globals[slot] = nullptr;
+    }
+    SIM_GetPerceptions().Release();
+}
+
+void SIM_Simulation::ResortNeurons()
+{
+    std::vector<SIM_Neuron*> buckets[NUM_NEURON_TYPES];
+    for (SIM_Neuron* neuron : AllNeurons)
+    {
+        int kind = neuron->Type;
+        if (kind < 0 || kind >= NUM_NEURON_TYPES)
+        {
+            // Kept, and calculated with the core, rather than lost from the passes.
+            GetDebug().Error("Neuron [%s] has the unknown kind %d", neuron->Name.c_str(), kind);
+            kind = NEURON_UNUSED;
+        }
+        buckets[kind].push_back(neuron);
+    }
+    AllNeurons.clear();
+    CoreNeurons.clear();
+    VoterNeurons.clear();
+    CoreEffects.clear();
+    VoterEffects.clear();
+    for (int kind : ALL_ORDER)
+        AllNeurons.insert(AllNeurons.end(), buckets[kind].begin(), buckets[kind].end());
+    for (int kind : CORE_ORDER)
+        CoreNeurons.insert(CoreNeurons.end(), buckets[kind].begin(), buckets[kind].end());
+    for (int kind : VOTER_ORDER)
+        VoterNeurons.insert(VoterNeurons.end(), buckets[kind].begin(), buckets[kind].end());
+    for (SIM_NeuralEffect* link : AllEffects)
+    {
+        if (link->PTarget && IsVoterSideTarget(link->PTarget->Type))
+            VoterEffects.push_back(link);
+        else
+            CoreEffects.push_back(link);
+    }
+}
+
+void SIM_Simulation::AddNeuron(SIM_Neuron* neuron)
+{
+    AllNeurons.push_back(neuron);
+}
+
+void SIM_Simulation::RemoveNeuron(SIM_Neuron* neuron)
+{
+    EraseAll(AllNeurons, neuron);
+    // The calculation orders hold no neuron that no longer exists either.
+    EraseAll(CoreNeurons, neuron);
+    EraseAll(VoterNeurons, neuron);
+}
+
+void SIM_Simulation::AddRandomNeuron(SIM_RandomNeuron* neuron)
+{
+    AllNeurons.push_back(neuron);
+    RandomNeurons.push_back(neuron);
+}
+
+void SIM_Simulation::AddNeuralEffect(SIM_NeuralEffect* link)
+{
+    AllEffects.push_back(link);
+}
+
+void SIM_Simulation::RemoveNeuralEffect(SIM_NeuralEffect* link)
+{
+    EraseAll(AllEffects, link);
+    // A link given back to the pool may be handed out again: no list keeps its old address.
+    EraseAll(CoreEffects, link);
+    EraseAll(VoterEffects, link);
+}
+
+SIM_Neuron* SIM_Simulation::GetNeuronByName(const std::string& name) const
+{
+    for (SIM_Neuron* neuron : AllNeurons)
+    {
+        if (neuron->Name == name)
+            return neuron;
+    }
+    GWarning(("Failed to find neuron: [" + name + "]").c_str(), __FILE__, __LINE__);
+    return nullptr;
+}
+
+SIM_NeuralEffect* SIM_Simulation::GetEffect(const std::string& hostName, const std::string& targetName) const
+{
+    for (SIM_NeuralEffect* link : AllEffects)
+    {
+        if (link->PHost && link->PTarget && link->PHost->Name == hostName &&
+            link->PTarget->Name == targetName)
+            return link;
+    }
+    return nullptr;
+}
+
+SIM_Simulation& SIM_GetSimulation()
+{
+    static SIM_Simulation simulation;
+    return simulation;
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The network as a whole: the neurons and links in calculation order, the nine global neurons
+// and the random neurons, and the passes that build a new game's model, advance it one turn,
+// take part in loading a saved game and tear it down. The passes call the managers of the
+// rules in a fixed order.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SIM_Neuron;
+class SIM_NeuralEffect;
+class SIM_RandomNeuron;
+
+class SIM_Simulation
+{
+  public:
+    // Slots of the global neurons. Saved games store them by slot number, so the order is fixed.
+    enum GLOBAL_SLOT
+    {
+        GLOBAL_SOCIALISM = 0,
+        GLOBAL_LIBERALISM = 1,
+        GLOBAL_SECURITY = 2,
+        GLOBAL_WINNING = 3,
+        GLOBAL_UNNAMED = 4,
+        GLOBAL_EFFECTIVE_DEBT = 5,
+        GLOBAL_ECONOMY = 6,
+        GLOBAL_INTEREST_RATES = 7,
+        GLOBAL_YEAR = 8,
+        NUM_GLOBALS = 9,
+    };
+
+    SIM_Simulation() = default;
+    // Frees the list cells only; the neurons belong to their owners.
+    ~SIM_Simulation() = default;
+    SIM_Simulation(const SIM_Simulation&) = delete;
+    SIM_Simulation& operator=(const SIM_Simulation&) = delete;
+
+    void Initialise();
+    void NextTurn();
+    void PreLoad();
+    void PostLoad();
+    void ApplyMissionSpecificData(bool runScripts);
+    void Release();
+
+    void InitialiseGlobals();
+    void ReleaseGlobals();
+    void ResortNeurons();
+    void PreCalcCoreSimulation();
+
+    void AddNeuron(SIM_Neuron* neuron);
+    void RemoveNeuron(SIM_Neuron* neuron);
+    void AddRandomNeuron(SIM_RandomNeuron* neuron);
+    void AddNeuralEffect(SIM_NeuralEffect* link);
+    void RemoveNeuralEffect(SIM_NeuralEffect* link);
+
+    // Searches only the neurons the model calculates.
+    SIM_Neuron* GetNeuronByName(const std::string& name) const;
+    SIM_NeuralEffect* GetEffect(const std::string& hostName, const std::string& targetName) const;
+
+    bool BInitialised = false;
+    std::vector<SIM_Neuron*> CoreNeurons;
+    std::vector<SIM_NeuralEffect*> CoreEffects;
+    std::vector<SIM_Neuron*> VoterNeurons;
+    std::vector<SIM_NeuralEffect*> VoterEffects;
+    std::vector<SIM_Neuron*> AllNeurons;
+    std::vector<SIM_NeuralEffect*> AllEffects;
+    std::vector<SIM_RandomNeuron*> RandomNeurons; // owned
+    SIM_Neuron* Globals[NUM_GLOBALS] = {};        // owned
+
+  private:
+    // The folder of the current mission's file; empty when no mission is current.
+    std::string MissionFolder() const;
+};
+
+SIM_Simulation& SIM_GetSimulation();

@@ -1,0 +1,20 @@
+#include "SIM_TransitionHooks.h"
+
+#include <atomic>
+
+namespace
+{
+std::atomic<SIM_TransitionHooks*> Installed{nullptr};
+} // namespace
+
+SIM_TransitionHooks& SIM_GetTransitionHooks()
+{
+    static SIM_TransitionHooks headless;
+    SIM_TransitionHooks* hooks = Installed.load();
+    return hooks ? *hooks : headless;
+}
+
+void SIM_SetTransitionHooks(SIM_TransitionHooks* hooks)
+{
+    Installed.store(hooks);
+}

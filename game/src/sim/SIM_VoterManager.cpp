@@ -1,0 +1,25 @@
+#include "SIM_VoterManager.h"
+
+void SIM_VoterManager::Initialise() {}
+
+void SIM_VoterManager::PreSimulatedNextTurn() {}
+
+void SIM_VoterManager::NextTurn() {}
+
+void SIM_VoterManager::BackprojectHistory() {}
+
+void SIM_VoterManager::PreCalculateIncome() {}
+
+void SIM_VoterManager::PreJoinParties() {}
+
+void SIM_VoterManager::PreLoad() {}
+
+void SIM_VoterManager::PostLoad() {}
+
+void SIM_VoterManager::Release() {}
+
+SIM_VoterManager& SIM_GetVoterManager()
+{
+    static SIM_VoterManager instance;
+    return instance;
+}

@@ -1,0 +1,102 @@
+#pragma once
+// Helpers for the model's tests: logs in a fresh folder (so reports can be counted), a clean
+// model before and after each test, and neurons owned by the test.
+
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_NeuralFactory.h"
+#include "SIM_Neuron.h"
+#include "SIM_Simulation.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace testsupport
+{
+inline size_t CountOccurrences(const std::string& text, const std::string& what)
+{
+    size_t count = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++count;
+    return count;
+}
+
+// The source tree, where the fixtures live (the tests start in it), as an absolute path.
+inline std::string SourceDir()
+{
+    const char* dir = getenv("PALVANE_SOURCE_DIR");
+    std::filesystem::path path = dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+    return std::filesystem::absolute(path).lexically_normal().string();
+}
+
+inline std::string FixtureDir()
+{
+    return SourceDir() + "/tests/fixtures/sim";
+}
+
+class ModelTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        setenv("PALVANE_NO_DIALOGS", "1", 1);
+        setenv("PALVANE_HOME", Home.Path.c_str(), 1);
+        GetDebug().Initialise(Home.Path);
+        GetGame().OverridesDirectory.clear();
+        SIM_GetSimulation().Release();
+    }
+
+    void TearDown() override
+    {
+        // Neurons of the test go first, while the model still knows their links.
+        Neurons.clear();
+        SIM_GetSimulation().Release();
+        GetDebug().Shutdown();
+    }
+
+    // A plain neuron owned by the test; with calculated, also one of the model's neurons.
+    SIM_Neuron* MakeNeuron(const std::string& name, int type = NEURON_PLAIN, bool active = true,
+                           bool calculated = false)
+    {
+        auto neuron = std::make_unique<SIM_Neuron>();
+        neuron->Name = name;
+        neuron->Type = type;
+        neuron->BActive = active;
+        if (calculated)
+            SIM_GetSimulation().AddNeuron(neuron.get());
+        Neurons.push_back(std::move(neuron));
+        return Neurons.back().get();
+    }
+
+    template <typename T> T* Own(std::unique_ptr<T> neuron)
+    {
+        T* raw = neuron.get();
+        Neurons.push_back(std::move(neuron));
+        return raw;
+    }
+
+    static SIM_NeuralEffect* Link(SIM_Neuron* host, SIM_Neuron* target, const std::string& formula,
+                                  float scale = 1, float input = 0)
+    {
+        SIM_NeuralEffect* link = SIM_GetNeuralFactory().CreateEffect();
+        link->Initialise(host, target, scale, input);
+        link->SetFunction(formula);
+        return link;
+    }
+
+    std::string ErrorLog() const { return ReadFile(Home / "debug/errors.txt"); }
+    std::string DebugLog() const { return ReadFile(Home / "debug/debug.txt"); }
+    size_t ErrorCount(const std::string& what) const { return CountOccurrences(ErrorLog(), what); }
+    size_t DebugCount(const std::string& what) const { return CountOccurrences(DebugLog(), what); }
+
+    TempFolder Home;
+    std::vector<std::unique_ptr<SIM_Neuron>> Neurons;
+};
+} // namespace testsupport
