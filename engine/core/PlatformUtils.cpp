@@ -127,9 +127,6 @@ std::string PlatformUtils::GetResourceDirectory()
             folder = folder.parent_path();
         }
     }
-    std::string source = EnvOr("PALVANE_SOURCE_DIR");
-    if (!source.empty() && HasDataFolder(source))
-        return source;
     std::error_code ec;
     return std::filesystem::current_path(ec).string();
 }

@@ -28,12 +28,10 @@ inline size_t CountOccurrences(const std::string& text, const std::string& what)
     return count;
 }
 
-// The source tree, where the fixtures live (the tests start in it), as an absolute path.
+// The source tree, where the fixtures live, as an absolute path.
 inline std::string SourceDir()
 {
-    const char* dir = getenv("PALVANE_SOURCE_DIR");
-    std::filesystem::path path = dir && *dir ? std::filesystem::path(dir) : std::filesystem::current_path();
-    return std::filesystem::absolute(path).lexically_normal().string();
+    return std::filesystem::path(PALVANE_TEST_SOURCE_DIR).lexically_normal().string();
 }
 
 inline std::string FixtureDir()
