@@ -1,7 +1,7 @@
 #pragma once
 // A country to govern. Only what the simulation reads of it is here so far: its name, the
-// path of its file (its override and script folders lie beside it) and where the world
-// economy's cycle starts.
+// path of its file (its override and script folders lie beside it), where the world
+// economy's cycle starts and the factor of every policy's and situation's money.
 
 #include <string>
 
@@ -14,4 +14,5 @@ class SIM_Mission
     std::string Name;
     std::string File;
     float EconomicCycleStart = 0;
+    float WealthMod = 0; // "wealth_mod"; a mission file without it gives 0
 };
