@@ -39,6 +39,7 @@ class PolicyTest : public GovernmentTest
 
     void ReadCountry()
     {
+        SIM_GetSimulation().InitialiseGlobals();
         SIM_GetPolicyGroupManager().Initialise();
         SIM_GetPolicyManager().Initialise();
         SIM_GetSimValueManager().Initialise();
