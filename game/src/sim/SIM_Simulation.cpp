@@ -103,16 +103,15 @@ void SIM_Simulation::Initialise()
     SIM_GetPolicyGroupManager().Initialise();
     SIM_GetEventManager().Initialise();
     SIM_GetPolicyManager().Initialise();
-    SIM_GetSimValueManager().Initialise();
-    SIM_GetSituationsManager().Initialise();
-    SIM_GetGrudgeManager().Initialise();
-    SIM_GetMinisters().Initialise();
-    if (!HasRequiredData())
+    if (!SIM_GetSimValueManager().Initialise())
     {
-        SIM_NeuralEffect::FirstCalc = false;
+        // Reported by the manager; no half-built game is left behind.
         Release();
         return;
     }
+    SIM_GetSituationsManager().Initialise();
+    SIM_GetGrudgeManager().Initialise();
+    SIM_GetMinisters().Initialise();
 
     // Every neuron a link cell can name exists by now.
     SIM_GetDilemmaManager().ResolveConnections();
@@ -244,18 +243,17 @@ void SIM_Simulation::PreLoad()
     Log("Debug:Policy Manager Initialise...");
     SIM_GetPolicyManager().Initialise();
     Log("Debug:Sim Value Initialise...");
-    SIM_GetSimValueManager().Initialise();
+    if (!SIM_GetSimValueManager().Initialise())
+    {
+        Release();
+        return;
+    }
     Log("Debug:Situation Manager Initialise...");
     SIM_GetSituationsManager().Initialise();
     Log("Debug:Ministers PreLoad...");
     SIM_GetMinisters().PreLoad();
     Log("Debug:GrudgeManager Initialise..");
     SIM_GetGrudgeManager().Initialise();
-    if (!HasRequiredData())
-    {
-        Release();
-        return;
-    }
 
     Log("Debug:Dilemma Manager ResolveConnections...");
     SIM_GetDilemmaManager().ResolveConnections();
@@ -280,20 +278,6 @@ void SIM_Simulation::PostLoad()
     if (SIM_Neuron* winning = Globals[GLOBAL_WINNING])
         winning->Base = winning->Value;
     SIM_GetVoterManager().PostLoad();
-}
-
-bool SIM_Simulation::HasRequiredData() const
-{
-    std::vector<std::string> missing;
-    SIM_GetSimValueManager().AddMissingRequired(missing);
-    if (missing.empty())
-        return true;
-    std::string list;
-    for (const std::string& item : missing)
-        list += (list.empty() ? "" : ", ") + item;
-    // One report naming everything, so that the data can be mended in one go.
-    GError(("The data lacks what every game needs, so no game starts: " + list).c_str(), __FILE__, __LINE__);
-    return false;
 }
 
 std::string SIM_Simulation::MissionFolder() const
@@ -374,6 +358,8 @@ void SIM_Simulation::Release()
     CoreEffects.clear();
     VoterEffects.clear();
     BInitialised = false;
+    // Also after a set-up abandoned half-way: a later load must not move delayed links at once.
+    SIM_NeuralEffect::FirstCalc = false;
     SIM_GetNeuralFactory().Clear();
     SIM_GetVoterFactory().Clear();
 }

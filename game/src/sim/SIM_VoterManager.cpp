@@ -23,7 +23,7 @@ float SIM_VoterManager::GetPopularity(SIM_Neuron*)
     return 0.5f;
 }
 
-float SIM_VoterManager::GetEstimatedPopularity(SIM_Policy*)
+float SIM_VoterManager::GetEstimatedPopularity(SIM_Neuron*)
 {
     return 0.5f;
 }

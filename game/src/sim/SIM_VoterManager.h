@@ -3,7 +3,6 @@
 // Only the steps the simulation passes call and the policies' popularity are here so far.
 
 class SIM_Neuron;
-class SIM_Policy;
 
 class SIM_VoterManager
 {
@@ -20,7 +19,7 @@ class SIM_VoterManager
 
     // Shares of the voters a policy pleases, 0..1; 0.5 with no voters.
     float GetPopularity(SIM_Neuron* neuron);
-    float GetEstimatedPopularity(SIM_Policy* policy);
+    float GetEstimatedPopularity(SIM_Neuron* policy);
 };
 
 SIM_VoterManager& SIM_GetVoterManager();
