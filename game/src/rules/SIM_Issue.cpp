@@ -4,6 +4,7 @@
 #include "SIM_Dilemma.h"
 #include "SIM_Event.h"
 #include "SIM_Minister.h"
+#include "SIM_Situation.h"
 
 SIM_Issue::SIM_Issue(void* object, ISSUETYPE type) : PObject(object), Type(type) {}
 
@@ -17,7 +18,7 @@ std::string SIM_Issue::GetSaveName() const
         return static_cast<SIM_Dilemma*>(PObject)->Name;
     case ISSUE_SITUATION_START:
     case ISSUE_SITUATION_END:
-        return static_cast<SIM_Neuron*>(PObject)->Name; // MERGE-GOV: SIM_Situation
+        return static_cast<SIM_Situation*>(PObject)->Name;
     case ISSUE_MINISTER:
         return static_cast<SIM_Minister*>(PObject)->FullName;
     case ISSUE_EVENT:
@@ -35,7 +36,7 @@ void SIM_Issue::ChooseTexture()
     {
     case ISSUE_SITUATION_START:
     case ISSUE_SITUATION_END:
-        Texture = std::string(); // MERGE-GOV: the situation's icon
+        Texture = PObject ? static_cast<SIM_Situation*>(PObject)->IconFile : std::string();
         break;
     case ISSUE_EVENT:
         Texture = "newturn_event.jpg";

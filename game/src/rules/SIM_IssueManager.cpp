@@ -8,6 +8,7 @@
 #include "SIM_Minister.h"
 #include "SIM_MinisterManager.h"
 #include "SIM_ScreenHooks.h"
+#include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void SIM_IssueManager::LoadIssue(ISSUETYPE type, const std::string& objectName, 
         break;
     case ISSUE_SITUATION_START:
     case ISSUE_SITUATION_END:
-        issue->PObject = nullptr; // MERGE-GOV: SIM_GetSituationsManager().GetSituation(objectName);
+        issue->PObject = SIM_GetSituationsManager().GetSituation(objectName);
         GAssert(issue->PObject != nullptr, __FILE__, __LINE__, "%s", "pissue->PObject");
         break;
     case ISSUE_MINISTER:

@@ -107,6 +107,12 @@ void SIM_Simulation::Initialise()
     SIM_GetSituationsManager().Initialise();
     SIM_GetGrudgeManager().Initialise();
     SIM_GetMinisters().Initialise();
+    if (!HasRequiredData())
+    {
+        SIM_NeuralEffect::FirstCalc = false;
+        Release();
+        return;
+    }
 
     // Every neuron a link cell can name exists by now.
     SIM_GetDilemmaManager().ResolveConnections();
@@ -245,6 +251,11 @@ void SIM_Simulation::PreLoad()
     SIM_GetMinisters().PreLoad();
     Log("Debug:GrudgeManager Initialise..");
     SIM_GetGrudgeManager().Initialise();
+    if (!HasRequiredData())
+    {
+        Release();
+        return;
+    }
 
     Log("Debug:Dilemma Manager ResolveConnections...");
     SIM_GetDilemmaManager().ResolveConnections();
@@ -269,6 +280,20 @@ void SIM_Simulation::PostLoad()
     if (SIM_Neuron* winning = Globals[GLOBAL_WINNING])
         winning->Base = winning->Value;
     SIM_GetVoterManager().PostLoad();
+}
+
+bool SIM_Simulation::HasRequiredData() const
+{
+    std::vector<std::string> missing;
+    SIM_GetSimValueManager().AddMissingRequired(missing);
+    if (missing.empty())
+        return true;
+    std::string list;
+    for (const std::string& item : missing)
+        list += (list.empty() ? "" : ", ") + item;
+    // One report naming everything, so that the data can be mended in one go.
+    GError(("The data lacks what every game needs, so no game starts: " + list).c_str(), __FILE__, __LINE__);
+    return false;
 }
 
 std::string SIM_Simulation::MissionFolder() const

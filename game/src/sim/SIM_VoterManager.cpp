@@ -18,6 +18,16 @@ void SIM_VoterManager::PostLoad() {}
 
 void SIM_VoterManager::Release() {}
 
+float SIM_VoterManager::GetPopularity(SIM_Neuron*)
+{
+    return 0.5f;
+}
+
+float SIM_VoterManager::GetEstimatedPopularity(SIM_Policy*)
+{
+    return 0.5f;
+}
+
 SIM_VoterManager& SIM_GetVoterManager()
 {
     static SIM_VoterManager instance;
