@@ -40,7 +40,7 @@ void SIM_Changelog::AddEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string
             break;
         }
     }
-    Events.push_back(std::move(event));
+    Entries.push_back(std::move(event));
 }
 
 void SIM_Changelog::AddTargetsFromScript(const std::string& script, SIM_ChangeEvent* event)
@@ -54,7 +54,7 @@ void SIM_Changelog::AddTargetsFromScript(const std::string& script, SIM_ChangeEv
 bool SIM_Changelog::HasEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string& name, int turns) const
 {
     const int64_t now = SIM_GetGameplay().CurrentTurn;
-    for (auto entry = Events.rbegin(); entry != Events.rend(); ++entry)
+    for (auto entry = Entries.rbegin(); entry != Entries.rend(); ++entry)
     {
         if (entry->Type != type || entry->Name != name)
             continue;
@@ -66,7 +66,7 @@ bool SIM_Changelog::HasEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string
 
 SIM_ChangeEvent* SIM_Changelog::GetLastEvent(SIM_ChangeEvent::CHANGETYPE type)
 {
-    for (auto entry = Events.rbegin(); entry != Events.rend(); ++entry)
+    for (auto entry = Entries.rbegin(); entry != Entries.rend(); ++entry)
     {
         if (entry->Type == type)
             return &*entry;
@@ -76,7 +76,7 @@ SIM_ChangeEvent* SIM_Changelog::GetLastEvent(SIM_ChangeEvent::CHANGETYPE type)
 
 void SIM_Changelog::Clear()
 {
-    Events.clear();
+    Entries.clear();
 }
 
 SIM_Changelog& SIM_GetChangelog()

@@ -24,7 +24,7 @@ class SIM_Changelog
     SIM_ChangeEvent* GetLastEvent(SIM_ChangeEvent::CHANGETYPE type);
     void Clear();
 
-    std::vector<SIM_ChangeEvent> Events; // oldest first
+    std::vector<SIM_ChangeEvent> Entries; // oldest first
 };
 
 SIM_Changelog& SIM_GetChangelog();

@@ -47,7 +47,7 @@ TEST_F(ChangelogTest, HasEventLooksBackAsManyTurnsAsAsked)
 
     AddAt(3, CT::CHANGE_ATTACK, "car_bomb");
     EXPECT_TRUE(log.HasEvent(CT::CHANGE_ATTACK, "car_bomb", 0));
-    EXPECT_EQ(log.Events[0].Turn, 3);
+    EXPECT_EQ(log.Entries[0].Turn, 3);
 
     SIM_GetGameplay().CurrentTurn = 7;
     EXPECT_TRUE(log.HasEvent(CT::CHANGE_ATTACK, "car_bomb", 4));
@@ -71,7 +71,7 @@ TEST_F(ChangelogTest, GetLastEventGivesTheNewestOfItsType)
     EXPECT_EQ(SIM_GetChangelog().GetLastEvent(CT::CHANGE_ATTACK), nullptr);
 
     SIM_GetChangelog().Clear();
-    EXPECT_TRUE(SIM_GetChangelog().Events.empty());
+    EXPECT_TRUE(SIM_GetChangelog().Entries.empty());
 }
 
 TEST_F(ChangelogTest, PolicyAndSituationEntriesListTheirOutputTargets)
@@ -89,12 +89,12 @@ TEST_F(ChangelogTest, PolicyAndSituationEntriesListTheirOutputTargets)
           CT::CHANGE_POLICY_LOWERED, CT::CHANGE_SITUATION_STARTED, CT::CHANGE_SITUATION_ENDED})
     {
         SIM_GetChangelog().AddEvent(type, "fuel_tax", policy);
-        EXPECT_EQ(SIM_GetChangelog().Events.back().Targets, (Names{"motorists", "pollution", "motorists"}));
+        EXPECT_EQ(SIM_GetChangelog().Entries.back().Targets, (Names{"motorists", "pollution", "motorists"}));
     }
     SIM_GetChangelog().AddEvent(CT::CHANGE_POLICY_INTRODUCED, "lonely_policy", lonely);
-    EXPECT_TRUE(SIM_GetChangelog().Events.back().Targets.empty());
-    EXPECT_TRUE(SIM_GetChangelog().Events[0].HasTarget("pollution"));
-    EXPECT_FALSE(SIM_GetChangelog().Events[0].HasTarget("Pollution"));
+    EXPECT_TRUE(SIM_GetChangelog().Entries.back().Targets.empty());
+    EXPECT_TRUE(SIM_GetChangelog().Entries[0].HasTarget("pollution"));
+    EXPECT_FALSE(SIM_GetChangelog().Entries[0].HasTarget("Pollution"));
 }
 
 TEST_F(ChangelogTest, EventAndDilemmaEntriesListTheGrudgeTargetsOfTheirScripts)
@@ -103,17 +103,17 @@ TEST_F(ChangelogTest, EventAndDilemmaEntriesListTheGrudgeTargetsOfTheirScripts)
     event.OnImplement = "CreateGrudge(Angry,anger,farmers,-0.2,0.9);PlaySound(x.ogg);"
                         "CreateGrudge(Angrier,anger2,farmers,-0.1,0.9)";
     SIM_GetChangelog().AddEvent(CT::CHANGE_EVENT, "drought", &event);
-    EXPECT_EQ(SIM_GetChangelog().Events.back().Targets, (Names{"farmers", "farmers"}));
+    EXPECT_EQ(SIM_GetChangelog().Entries.back().Targets, (Names{"farmers", "farmers"}));
 
     SIM_Dilemma dilemma;
     SIM_DilemmaOption option(&dilemma);
     option.OnImplement = "CreateGrudge(Grateful,thanks,teachers,0.1,0.8)";
     SIM_GetChangelog().AddEvent(CT::CHANGE_DILEMMA_CHOICE, "pay_rise", &option);
-    EXPECT_EQ(SIM_GetChangelog().Events.back().Targets, (Names{"teachers"}));
+    EXPECT_EQ(SIM_GetChangelog().Entries.back().Targets, (Names{"teachers"}));
 
     option.OnImplement = "PlaySound(x.ogg)";
     SIM_GetChangelog().AddEvent(CT::CHANGE_DILEMMA_CHOICE, "pay_freeze", &option);
-    EXPECT_TRUE(SIM_GetChangelog().Events.back().Targets.empty());
+    EXPECT_TRUE(SIM_GetChangelog().Entries.back().Targets.empty());
 
     // Listing the targets runs nothing.
     EXPECT_TRUE(SIM_GetGrudgeManager().Grudges.empty());
@@ -126,7 +126,7 @@ TEST_F(ChangelogTest, OtherTypesTakeNoTargets)
     Link(policy, MakeNeuron("motorists"), "0+(1.0*x)");
     SIM_GetChangelog().AddEvent(CT::CHANGE_MINISTER_FIRED, "Ada Brook", policy);
     SIM_GetChangelog().AddEvent(static_cast<CT::CHANGETYPE>(11), "future", policy);
-    for (const SIM_ChangeEvent& entry : SIM_GetChangelog().Events)
+    for (const SIM_ChangeEvent& entry : SIM_GetChangelog().Entries)
         EXPECT_TRUE(entry.Targets.empty()) << entry.Name;
 
     SIM_GetChangelog().AddTargetsFromScript("CreateGrudge(a,b,c,1,1)", nullptr);
