@@ -1,5 +1,6 @@
 #pragma once
-// One entry of the change log: what changed, when, and the neurons it acts on.
+// One entry of the change log: what changed, its kind, the turn it happened in and the key
+// names of the neurons it touched.
 
 #include <cstdint>
 #include <string>
@@ -8,7 +9,7 @@
 class SIM_ChangeEvent
 {
   public:
-    // Stored in saved games, so the numbers are fixed.
+    // Stored in saved games as numbers, so the values are fixed.
     enum CHANGETYPE : int32_t
     {
         CHANGE_POLICY_INTRODUCED = 0,
@@ -24,6 +25,7 @@ class SIM_ChangeEvent
         CHANGE_SITUATION_ENDED = 10,
     };
 
+    // Exact, case-sensitive.
     bool HasTarget(const std::string& name) const;
 
     std::string Name;

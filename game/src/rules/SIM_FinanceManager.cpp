@@ -16,6 +16,11 @@ void SIM_FinanceManager::NextTurn() {}
 
 void SIM_FinanceManager::BackprojectData() {}
 
+void SIM_FinanceManager::SpendMoney(float amount)
+{
+    Debt += amount;
+}
+
 SIM_FinanceManager& SIM_GetFinanceManager()
 {
     static SIM_FinanceManager instance;

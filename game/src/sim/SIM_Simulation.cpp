@@ -300,11 +300,11 @@ void SIM_Simulation::ApplyMissionSpecificData(bool runScripts)
         overrides.Apply();
         if (runScripts)
         {
+            // Named relative to the mission's folder, so that they resolve inside it.
             GFileList scripts;
-            scripts.BFullPath = true;
             scripts.AddFiles(folder + "/scripts/*.txt");
             for (const std::string& script : scripts.Files)
-                SIM_GetScript().RunScript(script);
+                SIM_GetScript().RunScript("scripts/" + script, folder);
         }
     }
     // Without a user folder (a headless run that never set one) there is nothing to read;

@@ -1,0 +1,74 @@
+#pragma once
+// Helpers for the rules' tests: the fixture tree, and hooks that record what the rules ask of
+// the screens, the sounds, the renderer and the tutorial.
+
+#include "ModelTestSupport.h"
+#include "SIM_RenderHooks.h"
+#include "SIM_ScreenHooks.h"
+#include "SIM_SoundHooks.h"
+#include "SIM_TutorialHooks.h"
+
+#include <string>
+#include <vector>
+
+namespace testsupport
+{
+// The rules' fixture game: its "data" folder holds the configuration, scripts and a mission.
+inline std::string RulesGameDir()
+{
+    return SourceDir() + "/tests/fixtures/rules/game";
+}
+
+// Every call is recorded as one line, "Name(argument)", in the order made.
+class RecordingHooks : public SIM_ScreenHooks,
+                       public SIM_SoundHooks,
+                       public SIM_TutorialHooks,
+                       public SIM_RenderHooks
+{
+  public:
+    RecordingHooks()
+    {
+        SIM_SetScreenHooks(this);
+        SIM_SetSoundHooks(this);
+        SIM_SetTutorialHooks(this);
+        SIM_SetRenderHooks(this);
+    }
+    ~RecordingHooks() override
+    {
+        SIM_SetScreenHooks(nullptr);
+        SIM_SetSoundHooks(nullptr);
+        SIM_SetTutorialHooks(nullptr);
+        SIM_SetRenderHooks(nullptr);
+    }
+
+    // Screens
+    void RefreshNextTurnReport() override { Calls.push_back("RefreshNextTurnReport()"); }
+    void CreateGameOver(SIM_Attack*) override { Calls.push_back("CreateGameOver()"); }
+    // Sounds
+    int Play2DSound(const std::string& name, float volume) override
+    {
+        Calls.push_back("Play2DSound(" + name + "," + std::to_string(volume) + ")");
+        return -1;
+    }
+    // Renderer
+    void LockRenderer(const char*, int) override { Calls.push_back("LockRenderer()"); }
+    void UnlockRenderer() override { Calls.push_back("UnlockRenderer()"); }
+    // Tutorial
+    void WaitForAction(const std::string& name) override { Calls.push_back("WaitForAction(" + name + ")"); }
+    void WaitForButton(const std::string& name) override { Calls.push_back("WaitForButton(" + name + ")"); }
+    void QuitTutorial() override { Calls.push_back("QuitTutorial()"); }
+    void ClearHighlight() override { Calls.push_back("ClearHighlight()"); }
+    void Highlight(const std::string& name) override { Calls.push_back("Highlight(" + name + ")"); }
+    void SetFeatureEnabled(const std::string& name, bool enabled) override
+    {
+        Calls.push_back("SetFeatureEnabled(" + name + "," + (enabled ? "true" : "false") + ")");
+    }
+    void AddAllowedButton(const std::string& name) override
+    {
+        Calls.push_back("AddAllowedButton(" + name + ")");
+    }
+    void ClearAllowedButtons() override { Calls.push_back("ClearAllowedButtons()"); }
+
+    std::vector<std::string> Calls;
+};
+} // namespace testsupport
