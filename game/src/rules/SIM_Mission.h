@@ -1,7 +1,7 @@
 #pragma once
 // A country to govern. Only what the simulation reads of it is here so far: its name, the
-// path of its file (its override and script folders lie beside it) and where the world
-// economy's cycle starts.
+// path of its file (its override and script folders lie beside it), its names file and where
+// the world economy's cycle starts.
 
 #include <string>
 
@@ -13,5 +13,6 @@ class SIM_Mission
 
     std::string Name;
     std::string File;
+    std::string NamesFile; // forenames and surnames of its people
     float EconomicCycleStart = 0;
 };

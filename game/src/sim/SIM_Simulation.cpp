@@ -97,7 +97,12 @@ void SIM_Simulation::Initialise()
     SIM_GetGlobalEconomy().Initialise();
     SIM_GetNames().Initialise();
     SIM_GetPartyManager().Initialise();
-    SIM_GetVoterManager().Initialise();
+    if (!SIM_GetVoterManager().Initialise())
+    {
+        // Reported by the voter manager; no half-built game is left behind.
+        Release();
+        return;
+    }
     SIM_GetPressureGroups().Open();
     SIM_GetDilemmaManager().Initialise();
     SIM_GetPolicyGroupManager().Initialise();
@@ -228,7 +233,11 @@ void SIM_Simulation::PreLoad()
     InitialiseGlobals();
     SIM_GetFinanceManager().Initialise();
     SIM_GetPartyManager().Initialise();
-    SIM_GetVoterManager().PreLoad();
+    if (!SIM_GetVoterManager().PreLoad())
+    {
+        Release();
+        return;
+    }
     SIM_GetPressureGroups().Open();
 
     Log("Debug:Policy Group Initialise...");
