@@ -1,5 +1,5 @@
 #pragma once
-// One entry of the change log: what changed, how, in which turn, and the neurons it touched.
+// One entry of the change log: what changed, when, and the neurons it acts on.
 
 #include <cstdint>
 #include <string>
@@ -8,7 +8,7 @@
 class SIM_ChangeEvent
 {
   public:
-    // Stored in saved games: the numbers are fixed.
+    // Stored in saved games, so the numbers are fixed.
     enum CHANGETYPE : int32_t
     {
         CHANGE_POLICY_INTRODUCED = 0,
@@ -23,6 +23,8 @@ class SIM_ChangeEvent
         CHANGE_SITUATION_STARTED = 9,
         CHANGE_SITUATION_ENDED = 10,
     };
+
+    bool HasTarget(const std::string& name) const;
 
     std::string Name;
     CHANGETYPE Type = CHANGE_POLICY_INTRODUCED;

@@ -6,31 +6,29 @@
 
 void SIM_Changelog::AddEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string& name, void* object)
 {
-    SIM_ChangeEvent entry;
-    entry.Name = name;
-    entry.Type = type;
-    entry.Turn = SIM_GetGameplay().CurrentTurn;
-    switch (type)
+    SIM_ChangeEvent event;
+    event.Name = name;
+    event.Type = type;
+    event.Turn = SIM_GetGameplay().CurrentTurn;
+    bool neuronKind = type <= SIM_ChangeEvent::CHANGE_POLICY_LOWERED ||
+                      type == SIM_ChangeEvent::CHANGE_SITUATION_STARTED ||
+                      type == SIM_ChangeEvent::CHANGE_SITUATION_ENDED;
+    if (object && neuronKind)
     {
-    case SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED:
-    case SIM_ChangeEvent::CHANGE_POLICY_CANCELLED:
-    case SIM_ChangeEvent::CHANGE_POLICY_RAISED:
-    case SIM_ChangeEvent::CHANGE_POLICY_LOWERED:
-    case SIM_ChangeEvent::CHANGE_SITUATION_STARTED:
-    case SIM_ChangeEvent::CHANGE_SITUATION_ENDED:
-        if (object)
+        // Callers of these kinds pass the neuron itself.
+        const SIM_Neuron* neuron = static_cast<const SIM_Neuron*>(object);
+        for (const SIM_NeuralEffect* link : neuron->Outputs)
         {
-            for (SIM_NeuralEffect* link : static_cast<SIM_Neuron*>(object)->Outputs)
-            {
-                if (link->PTarget)
-                    entry.Targets.push_back(link->PTarget->Name);
-            }
+            if (link->PTarget)
+                event.Targets.push_back(link->PTarget->Name);
         }
-        break;
-    default:
-        break;
     }
-    Entries.push_back(entry);
+    Events.push_back(std::move(event));
+}
+
+void SIM_Changelog::Clear()
+{
+    Events.clear();
 }
 
 SIM_Changelog& SIM_GetChangelog()

@@ -1,7 +1,6 @@
 #pragma once
-// The ordered record of the government's changes, oldest first.
-// Only adding entries (with the targets of a neuron's links) and emptying the log are here so
-// far.
+// The ordered record of the government's changes. Only adding an entry and emptying the log
+// are here so far.
 
 #include "SIM_ChangeEvent.h"
 
@@ -13,12 +12,12 @@ class SIM_Changelog
   public:
     virtual ~SIM_Changelog() = default;
 
-    // Appends an entry stamped with the current turn. For the policy and situation types the
-    // object is the neuron whose output links name the targets.
+    // Appends an entry of the current turn. For the policy and situation kinds the object is
+    // the neuron, whose output links' targets become the entry's targets.
     void AddEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string& name, void* object);
-    void Clear() { Entries.clear(); }
+    void Clear();
 
-    std::vector<SIM_ChangeEvent> Entries;
+    std::vector<SIM_ChangeEvent> Events; // oldest first
 };
 
 SIM_Changelog& SIM_GetChangelog();

@@ -1,7 +1,7 @@
 #pragma once
 // A country to govern. Only what the simulation reads of it is here so far: its name, the
-// path of its file (its override and script folders lie beside it), its names file and where
-// the world economy's cycle starts.
+// path of its file (its override and script folders lie beside it), its names file, where
+// the world economy's cycle starts and the factor of every policy's and situation's money.
 
 #include <string>
 
@@ -15,4 +15,5 @@ class SIM_Mission
     std::string File;
     std::string NamesFile; // forenames and surnames of its people
     float EconomicCycleStart = 0;
+    float WealthMod = 0; // "wealth_mod"; a mission file without it gives 0
 };

@@ -43,15 +43,11 @@ std::string FindFlipFlopScript()
     return std::string();
 }
 
-// The slider of a policy: the value of its player-input neuron, the host of its input link.
-float PlayerInput(const SIM_Neuron* policy)
+// The slider of a policy: the value of its player-input neuron.
+float PlayerInput(const SIM_Neuron* host)
 {
-    for (SIM_NeuralEffect* link : policy->Inputs)
-    {
-        if (link->PHost && link->PHost->Type == NEURON_POLICY_INPUT)
-            return link->PHost->Value;
-    }
-    return 0;
+    const SIM_Policy* policy = static_cast<const SIM_Policy*>(host);
+    return policy->PPlayerInputNeuron ? policy->PPlayerInputNeuron->Value : 0;
 }
 
 // Walks the change log from the oldest entry: an entry of the policy's name and the opposite
@@ -60,7 +56,7 @@ void TestFlipFlop(SIM_Cynicism& cynicism, SIM_Policy* policy, SIM_ChangeEvent::C
 {
     int window = static_cast<int>(SIM_GetSimConfig().Get("CYNICISM_FLIPFLOP_HISTORY"));
     int turn = SIM_GetGameplay().CurrentTurn;
-    for (const SIM_ChangeEvent& entry : SIM_GetChangelog().Entries)
+    for (const SIM_ChangeEvent& entry : SIM_GetChangelog().Events)
     {
         if (entry.Name == policy->Name && entry.Type == opposite && turn - entry.Turn <= window)
         {

@@ -1,10 +1,89 @@
 #include "SIM_SimValueManager.h"
 
-void SIM_SimValueManager::Initialise() {}
+#include "APP_ModSupport.h"
+#include "CSpreadsheet.h"
+#include "GDebugEngine.h"
+#include "GFile.h"
+#include "SIM_SimValue.h"
 
-void SIM_SimValueManager::ResolveConnections() {}
+namespace
+{
+const char* const VALUES_FILE = "data/simulation/simulation.csv";
+} // namespace
 
-void SIM_SimValueManager::Release() {}
+const std::vector<std::string>& SIM_SimValueManager::RequiredValues()
+{
+    // The finance rules, the key-indicator strip, the voters and the voter-group details.
+    static const std::vector<std::string> required = {
+        "GDP",         "Health",     "Education",     "Unemployment", "CrimeRate",
+        "PovertyRate", "_LowIncome", "_MiddleIncome", "_HighIncome",
+    };
+    return required;
+}
+
+void SIM_SimValueManager::Initialise()
+{
+    Release();
+    InitialiseFromFile(VALUES_FILE);
+    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
+    {
+        std::string path = mod + "/" + VALUES_FILE;
+        if (GFile::FileExists(path))
+            InitialiseFromFile(path);
+    }
+    // A missing "Education" is reported with the other missing required values.
+    PCachedValues[EDUCATION] = GetSimValue("Education");
+}
+
+void SIM_SimValueManager::InitialiseFromFile(const std::string& path)
+{
+    std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(path);
+    GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
+    if (!sheet)
+        return;
+    for (const std::string& row : sheet->Rows)
+    {
+        SIM_SimValue* value = new SIM_SimValue();
+        if (value->Initialise(row))
+            Values.push_back(value);
+        else
+            delete value; // a row of an unknown department, already reported
+    }
+}
+
+void SIM_SimValueManager::ResolveConnections()
+{
+    for (SIM_SimValue* value : Values)
+        value->InitialiseConnections();
+}
+
+void SIM_SimValueManager::Release()
+{
+    for (SIM_SimValue* value : Values)
+        delete value;
+    Values.clear();
+    for (SIM_SimValue*& cached : PCachedValues)
+        cached = nullptr;
+}
+
+SIM_SimValue* SIM_SimValueManager::GetSimValue(const std::string& name) const
+{
+    for (SIM_SimValue* value : Values)
+    {
+        if (value->Name == name)
+            return value;
+    }
+    return nullptr;
+}
+
+void SIM_SimValueManager::AddMissingRequired(std::vector<std::string>& missing) const
+{
+    for (const std::string& name : RequiredValues())
+    {
+        if (!GetSimValue(name))
+            missing.push_back("simulated value [" + name + "]");
+    }
+}
 
 SIM_SimValueManager& SIM_GetSimValueManager()
 {

@@ -97,12 +97,8 @@ void SIM_Simulation::Initialise()
     SIM_GetGlobalEconomy().Initialise();
     SIM_GetNames().Initialise();
     SIM_GetPartyManager().Initialise();
-    if (!SIM_GetVoterManager().Initialise())
-    {
-        // Reported by the voter manager; no half-built game is left behind.
-        Release();
-        return;
-    }
+    // Without the groups the rules rely on no voter is made; the check below reports them.
+    SIM_GetVoterManager().Initialise();
     SIM_GetPressureGroups().Open();
     SIM_GetDilemmaManager().Initialise();
     SIM_GetPolicyGroupManager().Initialise();
@@ -112,6 +108,12 @@ void SIM_Simulation::Initialise()
     SIM_GetSituationsManager().Initialise();
     SIM_GetGrudgeManager().Initialise();
     SIM_GetMinisters().Initialise();
+    if (!HasRequiredData())
+    {
+        SIM_NeuralEffect::FirstCalc = false;
+        Release();
+        return;
+    }
 
     // Every neuron a link cell can name exists by now.
     SIM_GetDilemmaManager().ResolveConnections();
@@ -233,11 +235,7 @@ void SIM_Simulation::PreLoad()
     InitialiseGlobals();
     SIM_GetFinanceManager().Initialise();
     SIM_GetPartyManager().Initialise();
-    if (!SIM_GetVoterManager().PreLoad())
-    {
-        Release();
-        return;
-    }
+    SIM_GetVoterManager().PreLoad();
     SIM_GetPressureGroups().Open();
 
     Log("Debug:Policy Group Initialise...");
@@ -254,6 +252,11 @@ void SIM_Simulation::PreLoad()
     SIM_GetMinisters().PreLoad();
     Log("Debug:GrudgeManager Initialise..");
     SIM_GetGrudgeManager().Initialise();
+    if (!HasRequiredData())
+    {
+        Release();
+        return;
+    }
 
     Log("Debug:Dilemma Manager ResolveConnections...");
     SIM_GetDilemmaManager().ResolveConnections();
@@ -278,6 +281,21 @@ void SIM_Simulation::PostLoad()
     if (SIM_Neuron* winning = Globals[GLOBAL_WINNING])
         winning->Base = winning->Value;
     SIM_GetVoterManager().PostLoad();
+}
+
+bool SIM_Simulation::HasRequiredData() const
+{
+    std::vector<std::string> missing;
+    SIM_GetSimValueManager().AddMissingRequired(missing);
+    SIM_GetVoterManager().AddMissingRequired(missing);
+    if (missing.empty())
+        return true;
+    std::string list;
+    for (const std::string& item : missing)
+        list += (list.empty() ? "" : ", ") + item;
+    // One report naming everything, so that the data can be mended in one go.
+    GError(("The data lacks what every game needs, so no game starts: " + list).c_str(), __FILE__, __LINE__);
+    return false;
 }
 
 std::string SIM_Simulation::MissionFolder() const

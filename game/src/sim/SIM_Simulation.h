@@ -36,6 +36,8 @@ class SIM_Simulation
     SIM_Simulation(const SIM_Simulation&) = delete;
     SIM_Simulation& operator=(const SIM_Simulation&) = delete;
 
+    // Both leave the model released (BInitialised false) when the data lacks an item every
+    // game needs.
     void Initialise();
     void NextTurn();
     void PreLoad();
@@ -69,6 +71,9 @@ class SIM_Simulation
     SIM_Neuron* Globals[NUM_GLOBALS] = {};        // owned
 
   private:
+    // Reports, in one error naming them all, the items every game needs that the data lacks;
+    // false when there are any: no game starts then.
+    bool HasRequiredData() const;
     // The folder of the current mission's file; empty when no mission is current.
     std::string MissionFolder() const;
 };

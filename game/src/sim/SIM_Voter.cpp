@@ -16,6 +16,8 @@
 #include "SIM_Perceptions.h"
 #include "SIM_PressureGroup.h"
 #include "SIM_PressureGroupManager.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_VoterManager.h"
@@ -58,7 +60,7 @@ bool CampaignEnabled()
 
 float EducationValue()
 {
-    SIM_Neuron* education = SIM_Neuron::GetNeuronFromName("Education");
+    SIM_Neuron* education = SIM_GetSimValueManager().PCachedValues[SIM_SimValueManager::EDUCATION];
     return education ? education->Value : 0;
 }
 } // namespace

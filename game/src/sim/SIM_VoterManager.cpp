@@ -3,6 +3,7 @@
 #include "CSpreadsheet.h"
 #include "GDebugEngine.h"
 #include "GRandom.h"
+#include "SIM_Policy.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_Voter.h"
 #include "SIM_VoterFactory.h"
@@ -56,7 +57,7 @@ bool SIM_VoterManager::Initialise()
     DeleteGroups();
     Voters.clear();
     LoadTypes();
-    if (!CheckRequiredGroups())
+    if (!HasRequiredGroups())
         return false;
     CreateVoters();
     AssignVotersToGroups();
@@ -89,27 +90,20 @@ void SIM_VoterManager::LoadTypes()
     Conservatives = GetVoterTypeByName("Conservatives");
 }
 
-std::vector<std::string> SIM_VoterManager::GetMissingGroups() const
+void SIM_VoterManager::AddMissingRequired(std::vector<std::string>& missing) const
 {
-    std::vector<std::string> missing;
     for (const char* name : REQUIRED_GROUPS)
     {
         if (!GetVoterTypeByName(name))
-            missing.push_back(name);
+            missing.push_back(std::string("voter group [") + name + "]");
     }
-    return missing;
 }
 
-bool SIM_VoterManager::CheckRequiredGroups() const
+bool SIM_VoterManager::HasRequiredGroups() const
 {
-    std::vector<std::string> missing = GetMissingGroups();
-    if (missing.empty())
-        return true;
-    std::string names;
-    for (const std::string& name : missing)
-        names += (names.empty() ? "" : ", ") + name;
-    GError((std::string("Missing voter groups in ") + FileName + ": " + names).c_str(), __FILE__, __LINE__);
-    return false;
+    std::vector<std::string> missing;
+    AddMissingRequired(missing);
+    return missing.empty();
 }
 
 void SIM_VoterManager::CreateVoters()
@@ -230,7 +224,7 @@ float SIM_VoterManager::GetPopularity(SIM_Neuron* neuron)
     return CountPopularity(Voters, [neuron](SIM_Voter* voter) { return voter->CalcEffectOfNeuron(neuron); });
 }
 
-float SIM_VoterManager::GetEstimatedPopularity(SIM_Neuron* policy)
+float SIM_VoterManager::GetEstimatedPopularity(SIM_Policy* policy)
 {
     if (!policy)
         return 0.5f;
@@ -258,7 +252,7 @@ bool SIM_VoterManager::PreLoad()
     DeleteGroups();
     Voters.clear();
     LoadTypes();
-    return CheckRequiredGroups();
+    return HasRequiredGroups();
 }
 
 void SIM_VoterManager::PostLoad()

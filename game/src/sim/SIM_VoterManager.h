@@ -9,6 +9,7 @@
 #include <vector>
 
 class SIM_Neuron;
+class SIM_Policy;
 class SIM_Voter;
 class SIM_VoterType;
 
@@ -24,14 +25,12 @@ class SIM_VoterManager
     SIM_VoterManager(const SIM_VoterManager&) = delete;
     SIM_VoterManager& operator=(const SIM_VoterManager&) = delete;
 
-    // A new game's electorate. False, with one error naming every missing group, when the
-    // data lacks a group the rules rely on: no voter is made then and no game may start.
+    // A new game's electorate. False when the data lacks a group the rules rely on: no voter
+    // is made then, and the model reports the missing groups with the other missing data.
     bool Initialise();
     void LoadTypes();
-    // The groups the rules rely on that the data lacks, in the order of the rules' list.
-    std::vector<std::string> GetMissingGroups() const;
-    // Reports the missing groups in one error; true when none is missing.
-    bool CheckRequiredGroups() const;
+    // Appends a description of every group the rules rely on that the data lacks.
+    void AddMissingRequired(std::vector<std::string>& missing) const;
     void CreateVoters();
     void AddDummyConnections(SIM_Voter* voter);
     void AssignVotersToGroups();
@@ -49,7 +48,7 @@ class SIM_VoterManager
     // Share of the voters a policy in force pleases, among those it affects; 0.5 when none.
     float GetPopularity(SIM_Neuron* neuron);
     // The same for a policy not in force, estimated at half its setting.
-    float GetEstimatedPopularity(SIM_Neuron* policy);
+    float GetEstimatedPopularity(SIM_Policy* policy);
 
     void AddVoter(SIM_Voter* voter);
     void DeleteVoters();
@@ -77,6 +76,7 @@ class SIM_VoterManager
   private:
     void DeleteGroups();
     void ReadThreshold();
+    bool HasRequiredGroups() const;
 
     bool BThresholdRead = false;
 };

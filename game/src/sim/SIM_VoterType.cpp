@@ -7,6 +7,7 @@
 #include "SIM_Format.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_NeuralFactory.h"
+#include "SIM_PlainFileName.h"
 #include "SIM_Simulation.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_Voter.h"
@@ -24,12 +25,6 @@ SIM_NeuralEffect* MakeLink(SIM_Neuron* host, SIM_Neuron* target, float scale, fl
     link->Initialise(host, target, scale, input);
     link->SetFunction(formula);
     return link;
-}
-
-// The picture is shown by the screens as a texture of the interface folder: a plain file name.
-bool IsPlainFileName(const std::string& name)
-{
-    return name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
 int ColourComponent(CSV& csv)
@@ -101,15 +96,7 @@ void SIM_VoterType::Initialise(const std::string& row)
     Name = csv.GetNextString();
     GUIName = csv.GetNextString();
     FirstText = csv.GetNextString();
-    Picture = csv.GetNextString();
-    if (!IsPlainFileName(Picture))
-    {
-        GError(SIM_Format("Voter group %s: the picture \"%s\" is not a plain file name; it is not shown",
-                          Name.c_str(), Picture.c_str())
-                   .c_str(),
-               __FILE__, __LINE__);
-        Picture.clear();
-    }
+    Picture = SIM_PlainFileNameOrNone(csv.GetNextString(), Name);
     BComputedMembership = csv.GetNextInt() != 0;
     Base = csv.GetNextFloat();
     float share = csv.GetNextFloat();

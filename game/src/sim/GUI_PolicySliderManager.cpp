@@ -1,0 +1,81 @@
+#include "GUI_PolicySliderManager.h"
+
+#include "APP_ModSupport.h"
+#include "GBufferedFile.h"
+#include "GDebugEngine.h"
+#include "GFile.h"
+#include "GUI_PolicySliderConfig.h"
+
+namespace
+{
+const char* const SLIDERS_FILE = "data/simulation/sliders.csv";
+} // namespace
+
+GUI_PolicySliderManager::~GUI_PolicySliderManager()
+{
+    if (&APP_GetSliderConfigCache() == this)
+        APP_SetSliderConfigCache(nullptr);
+    ClearSliderConfigs();
+}
+
+GUI_PolicySliderConfig* GUI_PolicySliderManager::GetConfig(const std::string& name)
+{
+    if (Configs.empty())
+        LoadSliderConfigs();
+    for (GUI_PolicySliderConfig* config : Configs)
+    {
+        if (config->Name == name)
+            return config;
+    }
+    return nullptr;
+}
+
+void GUI_PolicySliderManager::LoadSliderConfigs()
+{
+    ClearSliderConfigs();
+    LoadSliders(SLIDERS_FILE);
+    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
+    {
+        std::string path = mod + "/" + SLIDERS_FILE;
+        if (GFile::FileExists(path))
+            LoadSliders(path);
+    }
+}
+
+void GUI_PolicySliderManager::LoadSliders(const std::string& path)
+{
+    GBufferedFile file;
+    bool ret = file.Load(path);
+    GAssert(ret, __FILE__, __LINE__, "%s", "ret");
+    if (!ret)
+        return;
+    std::string line;
+    while (!file.BEndOfFile)
+    {
+        line.clear();
+        file.FGets(line);
+        if (line.size() > 8 && line[0] == '#')
+            Configs.push_back(new GUI_PolicySliderConfig(line));
+    }
+}
+
+void GUI_PolicySliderManager::ClearSliderConfigs()
+{
+    for (GUI_PolicySliderConfig* config : Configs)
+        delete config;
+    Configs.clear();
+}
+
+void GUI_PolicySliderManager::Clear()
+{
+    for (GUI_PolicySliderConfig* config : Configs)
+        Retired.emplace_back(config);
+    Configs.clear();
+}
+
+GUI_PolicySliderManager& GUI_GetPolicySliders()
+{
+    static GUI_PolicySliderManager instance;
+    [[maybe_unused]] static const bool installed = (APP_SetSliderConfigCache(&instance), true);
+    return instance;
+}
