@@ -162,8 +162,13 @@ SIM_VoterType* SIM_VoterManager::GetVoterTypeByName(const std::string& name) con
 
 void SIM_VoterManager::PreCalculateIncome()
 {
+    // The income bands follow the settled incomes at once, as at the end of every turn:
+    // nothing is left pending.
     for (SIM_Voter* voter : Voters)
+    {
         voter->UpdateIncome();
+        voter->ResolvePending();
+    }
     for (SIM_VoterType* group : Groups)
     {
         for (int i = 0; i < SIM_Neuron::HISTORY_SIZE; ++i)
