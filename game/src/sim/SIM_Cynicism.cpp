@@ -82,7 +82,8 @@ void SIM_Cynicism::CheckPolicyActivation(SIM_Policy* policy)
     if (!policy)
         return;
     TestFlipFlop(*this, policy,
-                 policy->BActive ? SIM_ChangeEvent::CHANGE_POLICY_CANCELLED : SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED);
+                 policy->BActive ? SIM_ChangeEvent::CHANGE_POLICY_CANCELLED
+                                 : SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED);
 }
 
 void SIM_Cynicism::ApplyFlipFlop(SIM_Policy* policy)
@@ -106,7 +107,8 @@ void SIM_Cynicism::ApplyFlipFlop(SIM_Policy* policy)
         std::string script = FindFlipFlopScript();
         if (!script.empty())
             SIM_GetScript().RunScript(script);
-        if (SIM_Perception* trust = SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY))
+        if (SIM_Perception* trust =
+                SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY))
             trust->CalculateValue();
     }
 }
@@ -127,7 +129,7 @@ void SIM_Cynicism::ApplyCynicism(SIM_NeuralEffect* link)
     SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PTarget);
     float current = link->GetEffect();
     float x = link->PHost && link->PHost->Type == NEURON_POLICY ? PlayerInput(link->PHost)
-                                                                 : link->DesiredOutputThrottle;
+                                                                : link->DesiredOutputThrottle;
     if (JustBeforeAnElection())
     {
         float h = SIM_GetSimConfig().Get("CYNICISM_HAPPINESS_THRESHHOLD");

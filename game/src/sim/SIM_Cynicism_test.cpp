@@ -75,9 +75,8 @@ TEST_F(CynicismTest, ComplacencyGrowsWhileContentUpToItsCeiling)
         float Happiness, Before, After;
     };
     const Case cases[] = {
-        {0.3f, 0, 0.02f},      {0.8f, 0.14f, 0.15f}, {0.8f, 0.18f, 0.18f}, // a higher one is kept
-        {0.2f, 0.05f, 0.05f},  {0.1f, 0.05f, 0},      {-0.6f, 0.3f, 0.2f},
-        {-0.6f, 0, 0},
+        {0.3f, 0, 0.02f},     {0.8f, 0.14f, 0.15f}, {0.8f, 0.18f, 0.18f}, // a higher one is kept
+        {0.2f, 0.05f, 0.05f}, {0.1f, 0.05f, 0},     {-0.6f, 0.3f, 0.2f},  {-0.6f, 0, 0},
     };
     SIM_VoterType* group = Group("A");
     SIM_Complacency& complacency = group->Complacency;
@@ -216,13 +215,13 @@ TEST_F(CynicismTest, ChangesJustBeforeOrAfterAnElectionAreCynical)
     // Happiness threshold 0.05, sadness threshold -0.05, both windows 2 turns; the link gives
     // 0.5 x input x 0.8 (a vacant ministry).
     const Case cases[] = {
-        {16, 2, 0.2f, 1, 0.05f},  // raised just before: +0.32
-        {16, 2, 0.2f, 0.3f, 0},   // +0.04 only
-        {16, 16, 1, 0, 0.05f},    // lowered at the start of the term: -0.4
-        {16, 14, 1, 0, 0.05f},    // two turns after the election
-        {16, 13, 1, 0, 0},        // three turns after it
-        {3, 2, 1, 0, 0},          // both windows: only the before test is made
-        {16, 8, 0.2f, 1, 0},      // mid-term
+        {16, 2, 0.2f, 1, 0.05f}, // raised just before: +0.32
+        {16, 2, 0.2f, 0.3f, 0},  // +0.04 only
+        {16, 16, 1, 0, 0.05f},   // lowered at the start of the term: -0.4
+        {16, 14, 1, 0, 0.05f},   // two turns after the election
+        {16, 13, 1, 0, 0},       // three turns after it
+        {3, 2, 1, 0, 0},         // both windows: only the before test is made
+        {16, 8, 0.2f, 1, 0},     // mid-term
     };
     for (const Case& c : cases)
     {

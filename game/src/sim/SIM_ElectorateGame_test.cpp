@@ -68,9 +68,9 @@ class ElectorateGameTest : public GovernmentTest
         }
         for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
         {
-            const float traits[] = {voter->Approval, voter->Income,           voter->PIncomeNeuron->Value,
-                                    voter->Militancy, voter->Radicalisation, voter->PlayerSympathy,
-                                    voter->OppositionSympathy};
+            const float traits[] = {
+                voter->Approval,       voter->Income,         voter->PIncomeNeuron->Value, voter->Militancy,
+                voter->Radicalisation, voter->PlayerSympathy, voter->OppositionSympathy};
             for (float trait : traits)
                 if (!std::isfinite(trait))
                     return "a voter";
@@ -109,8 +109,8 @@ class ElectorateGameTest : public GovernmentTest
                 if (count != 1 || std::count(member->Groups.begin(), member->Groups.end(), group) != 1)
                     return "member of " + group->Name;
             }
-            if (std::fabs(group->Percentage.Value -
-                          static_cast<float>(group->Members.size()) / static_cast<float>(manager.VoterCount)) > 1e-6)
+            if (std::fabs(group->Percentage.Value - static_cast<float>(group->Members.size()) /
+                                                        static_cast<float>(manager.VoterCount)) > 1e-6)
                 return "share of " + group->Name;
         }
         for (SIM_Voter* voter : manager.Voters)
@@ -142,7 +142,8 @@ class ElectorateGameTest : public GovernmentTest
     static int PartyMembers()
     {
         SIM_PartyManager& parties = SIM_GetPartyManager();
-        return static_cast<int>(parties.PlayerParty->Members.size() + parties.OppositionParty->Members.size());
+        return static_cast<int>(parties.PlayerParty->Members.size() +
+                                parties.OppositionParty->Members.size());
     }
 };
 } // namespace
@@ -162,7 +163,8 @@ TEST_F(ElectorateGameTest, ANewGameMakesTwoThousandVotersAndPlaysFortyTurns)
     EXPECT_EQ(FirstInconsistency(), "");
     // Every ordinary group drew members near its share, and the income bands hold everyone.
     EXPECT_EQ(manager.GetVoterTypeByName("_All_")->Members.size(), 2000u);
-    EXPECT_EQ(manager.Poor->Members.size() + manager.MiddleIncome->Members.size() + manager.Wealthy->Members.size(),
+    EXPECT_EQ(manager.Poor->Members.size() + manager.MiddleIncome->Members.size() +
+                  manager.Wealthy->Members.size(),
               2000u);
     SIM_VoterType* motorists = manager.GetVoterTypeByName("Motorists");
     EXPECT_NEAR(motorists->Percentage.Value, 0.6f, 0.05f);
@@ -217,7 +219,8 @@ TEST_F(ElectorateGameTest, ANewGameMakesTwoThousandVotersAndPlaysFortyTurns)
             EXPECT_GT(fuel->GetPopularity(), 0.0f);
         }
     }
-    EXPECT_GE(polls.PeakVoteRate, *std::max_element(std::begin(polls.VoteRateHistory), std::end(polls.VoteRateHistory)));
+    EXPECT_GE(polls.PeakVoteRate,
+              *std::max_element(std::begin(polls.VoteRateHistory), std::end(polls.VoteRateHistory)));
     EXPECT_EQ(ErrorCount("Factory ran out"), 0u);
 }
 

@@ -37,7 +37,8 @@ TEST_F(PerceptionsTest, ThreePerceptionsStartNeutralWithANoisyHistory)
     SIM_Perceptions& perceptions = SIM_GetPerceptions();
     const char* names[] = {"_percept_trust", "_percept_strength", "_percept_compassion"};
     const char* guiNames[] = {"Trustworthy", "Strong", "Compassionate"};
-    const char* icons[] = {"perception_trustworthy.dds", "perception_strong.dds", "perception_compassion.dds"};
+    const char* icons[] = {"perception_trustworthy.dds", "perception_strong.dds",
+                           "perception_compassion.dds"};
     const std::vector<SIM_Neuron*>& all = SIM_GetSimulation().AllNeurons;
     for (int i = 0; i < SIM_Perceptions::NUM_PERCEPTIONS; ++i)
     {
@@ -81,10 +82,7 @@ TEST_F(PerceptionsTest, TotalImpactIsTheScaledSumWithinMinusOneToOne)
     };
     // "ELECT_PERCEPTION_TOTAL_IMPACT" is 0.2 in the test configuration.
     const Case cases[] = {
-        {{0.5f, 0.5f, 0.5f}, 0.3f},
-        {{1, 1, 1}, 0.6f},
-        {{0, 0, 0}, 0},
-        {{5, 5, 5}, 1}, // clamped from 3
+        {{0.5f, 0.5f, 0.5f}, 0.3f}, {{1, 1, 1}, 0.6f}, {{0, 0, 0}, 0}, {{5, 5, 5}, 1}, // clamped from 3
         {{-5, -5, -5}, -1},
     };
     for (const Case& c : cases)

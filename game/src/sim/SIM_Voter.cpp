@@ -167,7 +167,8 @@ void SIM_Voter::Initialise()
 std::string SIM_Voter::GetFullName() const
 {
     SIM_Names& names = SIM_GetNames();
-    std::string forename = Gender == 0 ? names.GetFemaleName(ForenameIndex) : names.GetMaleName(ForenameIndex);
+    std::string forename =
+        Gender == 0 ? names.GetFemaleName(ForenameIndex) : names.GetMaleName(ForenameIndex);
     return forename + " " + names.GetSurname(SurnameIndex);
 }
 
@@ -520,7 +521,8 @@ void SIM_Voter::ConsiderProtestGroup(SIM_PressureGroup* group)
         if (Approval >= group->ApprovalThreshold || !inBase)
         {
             group->Leave(this);
-            Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group), Organisations.end());
+            Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group),
+                                Organisations.end());
         }
     }
     else if (inBase && Approval <= group->ApprovalThreshold && Militancy >= group->MilitancyThreshold &&
@@ -542,10 +544,12 @@ void SIM_Voter::ConsiderExtremistGroup(SIM_ExtremistGroup* group)
         if (!(Radicalisation >= group->RadicalisationToLeave && inParent))
         {
             group->Leave(this);
-            Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group), Organisations.end());
+            Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group),
+                                Organisations.end());
         }
     }
-    else if (Radicalisation > group->RadicalisationToJoin && Militancy > group->MilitancyThreshold && inParent)
+    else if (Radicalisation > group->RadicalisationToJoin && Militancy > group->MilitancyThreshold &&
+             inParent)
     {
         group->Join(this);
         Organisations.push_back(group);

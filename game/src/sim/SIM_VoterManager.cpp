@@ -13,8 +13,8 @@ namespace
 {
 // The groups the rules look up by name: every voter's group, the income bands and the two
 // axes. Without them the rules have nothing to act on.
-const char* const REQUIRED_GROUPS[] = {"_All_",      "Poor",    "MiddleIncome", "Wealthy",
-                                       "Socialist",  "Capitalist", "Liberal",   "Conservatives"};
+const char* const REQUIRED_GROUPS[] = {"_All_",     "Poor",       "MiddleIncome", "Wealthy",
+                                       "Socialist", "Capitalist", "Liberal",      "Conservatives"};
 
 template <typename F> float CountPopularity(const std::vector<SIM_Voter*>& voters, F effect)
 {
@@ -235,8 +235,8 @@ float SIM_VoterManager::GetEstimatedPopularity(SIM_Policy* policy)
         return 0.5f;
     // Active for the estimate only: the caller asks about policies not in force.
     policy->BActive = true;
-    float popularity =
-        CountPopularity(Voters, [policy](SIM_Voter* voter) { return voter->CalcPotentialPolicyEffect(policy); });
+    float popularity = CountPopularity(Voters, [policy](SIM_Voter* voter)
+                                       { return voter->CalcPotentialPolicyEffect(policy); });
     policy->BActive = false;
     return popularity;
 }

@@ -33,8 +33,9 @@ class VoterManagerTest : public ElectorateTest
 
 TEST_F(VoterManagerTest, MissingGroupsAreReportedInOneErrorAndNoGameStarts)
 {
-    testsupport::WriteFile(Game / "data/simulation/simulation.csv",
-                           testsupport::ReadFile(testsupport::FixtureDir() + "/game/data/simulation/simulation.csv"));
+    testsupport::WriteFile(
+        Game / "data/simulation/simulation.csv",
+        testsupport::ReadFile(testsupport::FixtureDir() + "/game/data/simulation/simulation.csv"));
     testsupport::WriteFile(Game / "data/simulation/votertypes.csv",
                            "#,_All_,Everyone,x,all.dds,1,0,1,x,\"1,2,3,4\",#\n"
                            "#,Poor,Poor,x,poor.dds,1,0,0.3,x,\"1,2,3,4\",#\n"
@@ -44,7 +45,8 @@ TEST_F(VoterManagerTest, MissingGroupsAreReportedInOneErrorAndNoGameStarts)
     EXPECT_FALSE(simulation.BInitialised);
     EXPECT_EQ(ErrorCount("The data lacks what every game needs"), 1u);
     std::string errors = ErrorLog();
-    for (const char* group : {"MiddleIncome", "Wealthy", "Socialist", "Capitalist", "Liberal", "Conservatives"})
+    for (const char* group :
+         {"MiddleIncome", "Wealthy", "Socialist", "Capitalist", "Liberal", "Conservatives"})
         EXPECT_NE(errors.find(std::string("voter group [") + group + "]"), std::string::npos) << group;
     EXPECT_EQ(errors.find("voter group [Poor]"), std::string::npos);
     EXPECT_EQ(errors.find("simulated value ["), std::string::npos);

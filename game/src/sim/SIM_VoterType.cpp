@@ -19,7 +19,8 @@
 
 namespace
 {
-SIM_NeuralEffect* MakeLink(SIM_Neuron* host, SIM_Neuron* target, float scale, float input, const std::string& formula)
+SIM_NeuralEffect* MakeLink(SIM_Neuron* host, SIM_Neuron* target, float scale, float input,
+                           const std::string& formula)
 {
     SIM_NeuralEffect* link = SIM_GetNeuralFactory().CreateEffect();
     link->Initialise(host, target, scale, input);
@@ -74,8 +75,9 @@ SIM_VoterType::SIM_VoterType()
     simulation.AddNeuron(this);
 
     // The constant enters the formula with two decimals.
-    MakeLink(&Cynicism, this, 1, 0,
-             SIM_Format("0-(%0.2f * x)", static_cast<double>(SIM_GetSimConfig().Get("MAXIMUM_CYNICISM_EFFECT"))));
+    MakeLink(
+        &Cynicism, this, 1, 0,
+        SIM_Format("0-(%0.2f * x)", static_cast<double>(SIM_GetSimConfig().Get("MAXIMUM_CYNICISM_EFFECT"))));
     Complacency.Initialise(this);
 }
 

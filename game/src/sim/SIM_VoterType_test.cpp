@@ -100,7 +100,8 @@ TEST_F(VoterTypeTest, ABadMarkerIsReportedOnceAndTheAdjustersAreStillRead)
     EXPECT_EQ(group->Adjusters[1].Name, "Young");
 
     // Adjusters without a name or an amount are outside the file's layout: skipped and logged.
-    SIM_VoterType* other = Read("#,Greens,Green,x,g.dds,0,0,0.1,x,\"1,2,3,4\",#,\",0.2\",\"Young,\",\"Liberal,0.05\"");
+    SIM_VoterType* other =
+        Read("#,Greens,Green,x,g.dds,0,0,0.1,x,\"1,2,3,4\",#,\",0.2\",\"Young,\",\"Liberal,0.05\"");
     ASSERT_EQ(other->Adjusters.size(), 1u);
     EXPECT_EQ(other->Adjusters[0].Name, "Liberal");
     EXPECT_EQ(ErrorCount("lacks a name or an amount"), 2u);
@@ -124,17 +125,19 @@ TEST_F(VoterTypeTest, SineWindow)
         float Low, High, V, Expected;
     };
     const Case cases[] = {
-        {0.2f, 0.8f, 0.5f, 1.0f},    {0.2f, 0.8f, 0.81f, 0.0f},   {0.2f, 0.8f, 0.2f, 0.0f},
-        {-0.3f, 0.3f, 0.1f, 0.866f}, {0.7f, 1.3f, 0.9f, 0.866f},  {0.2f, 0.8f, 0.27f, 0.358f},
+        {0.2f, 0.8f, 0.5f, 1.0f},     {0.2f, 0.8f, 0.81f, 0.0f},  {0.2f, 0.8f, 0.2f, 0.0f},
+        {-0.3f, 0.3f, 0.1f, 0.866f},  {0.7f, 1.3f, 0.9f, 0.866f}, {0.2f, 0.8f, 0.27f, 0.358f},
         {-0.3f, 0.3f, 0.27f, 0.156f}, {0.2f, 0.8f, 0.19f, 0.0f},  {0.5f, 0.5f, 0.5f, 0.0f},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(GetSineMembership(c.Low, c.High, c.V), c.Expected, 1e-3) << c.Low << " " << c.High << " " << c.V;
+        EXPECT_NEAR(GetSineMembership(c.Low, c.High, c.V), c.Expected, 1e-3)
+            << c.Low << " " << c.High << " " << c.V;
 }
 
 TEST_F(VoterTypeTest, AdjusterLookupIgnoresTheGroupItself)
 {
-    SIM_VoterType* young = Read("#,Young,Young,x,y.dds,0,0,0.2,x,\"1,2,3,4\",#,\"Young,0.5\",\"Retired,-0.3\"");
+    SIM_VoterType* young =
+        Read("#,Young,Young,x,y.dds,0,0,0.2,x,\"1,2,3,4\",#,\"Young,0.5\",\"Retired,-0.3\"");
     SIM_VoterType* retired = Read("#,Retired,Old,x,r.dds,0,0,0.2,x,\"1,2,3,4\",#");
     SIM_VoterType* parents = Read("#,Parents,Parents,x,p.dds,0,0,0.2,x,\"1,2,3,4\",#");
     EXPECT_EQ(young->GetAdjuster(young), 0.0f);

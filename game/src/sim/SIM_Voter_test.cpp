@@ -52,7 +52,10 @@ TEST_F(VoterTest, IncomeChoosesOneBandWithAWeightOfAtLeastTheThreshold)
         float Strength; // the band's sine membership at that income
     };
     const Case cases[] = {
-        {0.27f, "MiddleIncome", 0.3584f}, {0.1f, "Poor", 0.866f}, {0.9f, "Wealthy", 0.866f}, {0.5f, "MiddleIncome", 1},
+        {0.27f, "MiddleIncome", 0.3584f},
+        {0.1f, "Poor", 0.866f},
+        {0.9f, "Wealthy", 0.866f},
+        {0.5f, "MiddleIncome", 1},
     };
     SIM_Voter* voter = Lone();
     for (const Case& c : cases)
@@ -77,7 +80,9 @@ TEST_F(VoterTest, IncomeChoosesOneBandWithAWeightOfAtLeastTheThreshold)
         for (const char* band : {"Poor", "MiddleIncome", "Wealthy"})
         {
             if (band != std::string(c.Band))
+            {
                 EXPECT_FALSE(voter->IsInGroup(Group(band))) << c.Income << " " << band;
+            }
         }
     }
 }
@@ -363,7 +368,8 @@ TEST_F(VoterTest, CampaignTermsAreTalliedWhileVotesAreCounted)
 
 TEST_F(VoterTest, InnateTraitsNamesAndMilitancy)
 {
-    testsupport::WriteFile(Game / "names.txt", "[maleforenames]\nTobin\n[femaleforenames]\nMaelis\n[surnames]\nFennimore  \n");
+    testsupport::WriteFile(Game / "names.txt",
+                           "[maleforenames]\nTobin\n[femaleforenames]\nMaelis\n[surnames]\nFennimore  \n");
     SIM_GetNames().LoadNames("names.txt");
     ASSERT_TRUE(Build("#,Young,Young,x,y.dds,0,0,0.5,x,\"1,2,3,4\",#\n"
                       "#,Retired,Retired,x,r.dds,0,0,0.5,x,\"1,2,3,4\",#\n",
@@ -373,7 +379,8 @@ TEST_F(VoterTest, InnateTraitsNamesAndMilitancy)
     {
         EXPECT_GE(voter->Engagement, 0.5f); // apathy 0.5
         EXPECT_LE(voter->Engagement, 1.0f);
-        for (float trait : {voter->Militancy, voter->InnateIncome, voter->InnateSocialism, voter->InnateLiberalism})
+        for (float trait :
+             {voter->Militancy, voter->InnateIncome, voter->InnateSocialism, voter->InnateLiberalism})
         {
             EXPECT_GE(trait, 0.0f);
             EXPECT_LE(trait, 1.0f);
