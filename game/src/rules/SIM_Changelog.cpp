@@ -23,12 +23,12 @@ void SIM_Changelog::AddEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string
                 event.Targets.push_back(link->PTarget->Name);
         }
     }
-    Events.push_back(std::move(event));
+    Entries.push_back(std::move(event));
 }
 
 void SIM_Changelog::Clear()
 {
-    Events.clear();
+    Entries.clear();
 }
 
 SIM_Changelog& SIM_GetChangelog()

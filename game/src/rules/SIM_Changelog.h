@@ -17,7 +17,7 @@ class SIM_Changelog
     void AddEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string& name, void* object);
     void Clear();
 
-    std::vector<SIM_ChangeEvent> Events; // oldest first
+    std::vector<SIM_ChangeEvent> Entries; // oldest first
 };
 
 SIM_Changelog& SIM_GetChangelog();

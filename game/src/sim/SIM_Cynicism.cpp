@@ -56,7 +56,7 @@ void TestFlipFlop(SIM_Cynicism& cynicism, SIM_Policy* policy, SIM_ChangeEvent::C
 {
     int window = static_cast<int>(SIM_GetSimConfig().Get("CYNICISM_FLIPFLOP_HISTORY"));
     int turn = SIM_GetGameplay().CurrentTurn;
-    for (const SIM_ChangeEvent& entry : SIM_GetChangelog().Events)
+    for (const SIM_ChangeEvent& entry : SIM_GetChangelog().Entries)
     {
         if (entry.Name == policy->Name && entry.Type == opposite && turn - entry.Turn <= window)
         {

@@ -10,6 +10,7 @@
 #include "SIM_PolicyGroupManager.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_PoliticalCapital.h"
+#include "SIM_ScreenHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
@@ -237,6 +238,13 @@ TEST_F(PolicyTest, IntroducingSetsHalfWithoutSnappingAndListsThePolicyOnce)
 
 TEST_F(PolicyTest, CancellingSpendsTheCostAndIntroducingAgainKeepsTheFraction)
 {
+    // The icon web's lines are rebuilt when a policy is cancelled.
+    struct Screens : SIM_ScreenHooks
+    {
+        void RefreshIconConnections() override { ++Refreshes; }
+        int Refreshes = 0;
+    } screens;
+    SIM_SetScreenHooks(&screens);
     APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
     SIM_GetPoliticalCapital().CurrentPoints = 20;
     SIM_Policy* rail = Policy("RailGrants");
@@ -251,6 +259,7 @@ TEST_F(PolicyTest, CancellingSpendsTheCostAndIntroducingAgainKeepsTheFraction)
     EXPECT_FALSE(rail->CostNeuron.BActive);
     EXPECT_FALSE(Lists(rail->PGroup, rail));
     EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, 14);
+    EXPECT_EQ(screens.Refreshes, 1);
     // Slider and value stay; the effects give nothing from an inactive host.
     EXPECT_EQ(rail->Value, 0.5f);
     EXPECT_EQ(rail->Outputs[0]->GetEffect(), 0.0f);
@@ -266,6 +275,8 @@ TEST_F(PolicyTest, CancellingSpendsTheCostAndIntroducingAgainKeepsTheFraction)
     EXPECT_FLOAT_EQ(rail->Implementation, 0.4f);
     rail->NextTurn();
     EXPECT_FLOAT_EQ(rail->Implementation, 0.6f);
+    EXPECT_EQ(screens.Refreshes, 1);
+    SIM_SetScreenHooks(nullptr);
 }
 
 TEST_F(PolicyTest, ImplementationGrowsByTheMinistersEffectOverTheDelay)
@@ -495,7 +506,8 @@ TEST_F(PolicyTest, LoadingPutsAnActivePolicyBackInItsDepartment)
 
 TEST_F(PolicyTest, ModRowsAddPoliciesAndNeverReplaceOne)
 {
-    EnableMod();
+    // A mod without data files of its own is passed over without a message.
+    APP_GetModSupport().EnabledFolders = {"data/mods/harbourmod", "data/mods/silentmod"};
     SIM_GetSimulation().Release();
     GUI_GetPolicySliders().ClearSliderConfigs();
     ReadCountry();
@@ -509,4 +521,6 @@ TEST_F(PolicyTest, ModRowsAddPoliciesAndNeverReplaceOne)
     // The mod's policies take the game's slider of a shared name.
     EXPECT_EQ(policies.Policies[6]->PSliderConfig->NotchCount, 5);
     ASSERT_EQ(policies.Policies[6]->Outputs.size(), 1u);
+    EXPECT_EQ(DebugCount("silentmod"), 0u);
+    EXPECT_EQ(ErrorCount("silentmod"), 0u);
 }

@@ -21,7 +21,7 @@ const std::vector<std::string>& SIM_SimValueManager::RequiredValues()
     return required;
 }
 
-void SIM_SimValueManager::Initialise()
+bool SIM_SimValueManager::Initialise()
 {
     Release();
     InitialiseFromFile(VALUES_FILE);
@@ -33,6 +33,7 @@ void SIM_SimValueManager::Initialise()
     }
     // A missing "Education" is reported with the other missing required values.
     PCachedValues[EDUCATION] = GetSimValue("Education");
+    return CheckRequiredValues();
 }
 
 void SIM_SimValueManager::InitialiseFromFile(const std::string& path)
@@ -76,13 +77,28 @@ SIM_SimValue* SIM_SimValueManager::GetSimValue(const std::string& name) const
     return nullptr;
 }
 
-void SIM_SimValueManager::AddMissingRequired(std::vector<std::string>& missing) const
+std::vector<std::string> SIM_SimValueManager::GetMissingValues() const
 {
+    std::vector<std::string> missing;
     for (const std::string& name : RequiredValues())
     {
         if (!GetSimValue(name))
-            missing.push_back("simulated value [" + name + "]");
+            missing.push_back(name);
     }
+    return missing;
+}
+
+bool SIM_SimValueManager::CheckRequiredValues() const
+{
+    std::vector<std::string> missing = GetMissingValues();
+    if (missing.empty())
+        return true;
+    std::string names;
+    for (const std::string& name : missing)
+        names += (names.empty() ? "" : ", ") + name;
+    GError((std::string("Missing simulated values in ") + VALUES_FILE + ": " + names).c_str(), __FILE__,
+           __LINE__);
+    return false;
 }
 
 SIM_SimValueManager& SIM_GetSimValueManager()

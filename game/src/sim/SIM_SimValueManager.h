@@ -25,15 +25,19 @@ class SIM_SimValueManager
     SIM_SimValueManager(const SIM_SimValueManager&) = delete;
     SIM_SimValueManager& operator=(const SIM_SimValueManager&) = delete;
 
-    // Deletes every value, then reads the game's file and each enabled mod's.
-    void Initialise();
+    // Deletes every value, then reads the game's file and each enabled mod's. False, with one
+    // error naming every missing value, when the data lacks a value the rules rely on: no game
+    // may start then.
+    bool Initialise();
     void InitialiseFromFile(const std::string& path);
     void ResolveConnections();
     void Release();
     // The first value of that name (exact, case-sensitive), or null.
     SIM_SimValue* GetSimValue(const std::string& name) const;
-    // Appends a description of every required value the data lacks.
-    void AddMissingRequired(std::vector<std::string>& missing) const;
+    // The values the rules rely on that the data lacks, in the order of the rules' list.
+    std::vector<std::string> GetMissingValues() const;
+    // Reports the missing values in one error; true when none is missing.
+    bool CheckRequiredValues() const;
 
     std::vector<SIM_SimValue*> Values; // owned, in reading order
     SIM_SimValue* PCachedValues[NUM_CACHED_VALUES] = {};

@@ -169,17 +169,15 @@ TEST_F(SimValueTest, MissingRequiredValuesAreReportedTogetherAndNoGameStarts)
     EXPECT_TRUE(simulation.AllNeurons.empty());
     EXPECT_FALSE(SIM_NeuralEffect::FirstCalc);
     std::string errors = ErrorLog();
-    EXPECT_EQ(testsupport::CountOccurrences(errors, "no game starts"), 1u);
+    EXPECT_EQ(testsupport::CountOccurrences(errors, "Missing simulated values"), 1u);
     EXPECT_NE(
-        errors.find("simulated value [Education], simulated value [Unemployment], simulated value "
-                    "[CrimeRate], simulated value [PovertyRate], simulated value [_LowIncome], simulated "
-                    "value [_MiddleIncome], simulated value [_HighIncome]"),
+        errors.find("Missing simulated values in data/simulation/simulation.csv: Education, Unemployment, "
+                    "CrimeRate, PovertyRate, _LowIncome, _MiddleIncome, _HighIncome:"),
         std::string::npos)
         << errors;
-    EXPECT_EQ(errors.find("[GDP]"), std::string::npos);
 
     // A saved game cannot be read into such a model either.
     simulation.PreLoad();
     EXPECT_FALSE(simulation.BInitialised);
-    EXPECT_EQ(testsupport::CountOccurrences(ErrorLog(), "no game starts"), 2u);
+    EXPECT_EQ(testsupport::CountOccurrences(ErrorLog(), "Missing simulated values"), 2u);
 }

@@ -97,23 +97,24 @@ void SIM_Simulation::Initialise()
     SIM_GetGlobalEconomy().Initialise();
     SIM_GetNames().Initialise();
     SIM_GetPartyManager().Initialise();
-    // Without the groups the rules rely on no voter is made; the check below reports them.
-    SIM_GetVoterManager().Initialise();
+    // Data that lacks what every game needs is reported by each manager concerned, all of it
+    // at once, before the set-up is abandoned.
+    bool electorate = SIM_GetVoterManager().Initialise();
     SIM_GetPressureGroups().Open();
     SIM_GetDilemmaManager().Initialise();
     SIM_GetPolicyGroupManager().Initialise();
     SIM_GetEventManager().Initialise();
     SIM_GetPolicyManager().Initialise();
-    SIM_GetSimValueManager().Initialise();
-    SIM_GetSituationsManager().Initialise();
-    SIM_GetGrudgeManager().Initialise();
-    SIM_GetMinisters().Initialise();
-    if (!HasRequiredData())
+    bool values = SIM_GetSimValueManager().Initialise();
+    if (!electorate || !values)
     {
-        SIM_NeuralEffect::FirstCalc = false;
+        // Reported by the managers; no half-built game is left behind.
         Release();
         return;
     }
+    SIM_GetSituationsManager().Initialise();
+    SIM_GetGrudgeManager().Initialise();
+    SIM_GetMinisters().Initialise();
 
     // Every neuron a link cell can name exists by now.
     SIM_GetDilemmaManager().ResolveConnections();
@@ -235,7 +236,7 @@ void SIM_Simulation::PreLoad()
     InitialiseGlobals();
     SIM_GetFinanceManager().Initialise();
     SIM_GetPartyManager().Initialise();
-    SIM_GetVoterManager().PreLoad();
+    bool electorate = SIM_GetVoterManager().PreLoad();
     SIM_GetPressureGroups().Open();
 
     Log("Debug:Policy Group Initialise...");
@@ -245,18 +246,18 @@ void SIM_Simulation::PreLoad()
     Log("Debug:Policy Manager Initialise...");
     SIM_GetPolicyManager().Initialise();
     Log("Debug:Sim Value Initialise...");
-    SIM_GetSimValueManager().Initialise();
+    bool values = SIM_GetSimValueManager().Initialise();
+    if (!electorate || !values)
+    {
+        Release();
+        return;
+    }
     Log("Debug:Situation Manager Initialise...");
     SIM_GetSituationsManager().Initialise();
     Log("Debug:Ministers PreLoad...");
     SIM_GetMinisters().PreLoad();
     Log("Debug:GrudgeManager Initialise..");
     SIM_GetGrudgeManager().Initialise();
-    if (!HasRequiredData())
-    {
-        Release();
-        return;
-    }
 
     Log("Debug:Dilemma Manager ResolveConnections...");
     SIM_GetDilemmaManager().ResolveConnections();
@@ -281,21 +282,6 @@ void SIM_Simulation::PostLoad()
     if (SIM_Neuron* winning = Globals[GLOBAL_WINNING])
         winning->Base = winning->Value;
     SIM_GetVoterManager().PostLoad();
-}
-
-bool SIM_Simulation::HasRequiredData() const
-{
-    std::vector<std::string> missing;
-    SIM_GetSimValueManager().AddMissingRequired(missing);
-    SIM_GetVoterManager().AddMissingRequired(missing);
-    if (missing.empty())
-        return true;
-    std::string list;
-    for (const std::string& item : missing)
-        list += (list.empty() ? "" : ", ") + item;
-    // One report naming everything, so that the data can be mended in one go.
-    GError(("The data lacks what every game needs, so no game starts: " + list).c_str(), __FILE__, __LINE__);
-    return false;
 }
 
 std::string SIM_Simulation::MissionFolder() const
@@ -376,6 +362,8 @@ void SIM_Simulation::Release()
     CoreEffects.clear();
     VoterEffects.clear();
     BInitialised = false;
+    // Also after a set-up abandoned half-way: a later load must not move delayed links at once.
+    SIM_NeuralEffect::FirstCalc = false;
     SIM_GetNeuralFactory().Clear();
     SIM_GetVoterFactory().Clear();
 }

@@ -71,9 +71,6 @@ class SIM_Simulation
     SIM_Neuron* Globals[NUM_GLOBALS] = {};        // owned
 
   private:
-    // Reports, in one error naming them all, the items every game needs that the data lacks;
-    // false when there are any: no game starts then.
-    bool HasRequiredData() const;
     // The folder of the current mission's file; empty when no mission is current.
     std::string MissionFolder() const;
 };

@@ -63,7 +63,7 @@ class SituationTest : public GovernmentTest
     static size_t Changes(SIM_ChangeEvent::CHANGETYPE type)
     {
         size_t count = 0;
-        for (const SIM_ChangeEvent& event : SIM_GetChangelog().Events)
+        for (const SIM_ChangeEvent& event : SIM_GetChangelog().Entries)
             count += event.Type == type ? 1 : 0;
         return count;
     }
@@ -134,7 +134,7 @@ TEST_F(SituationTest, SituationsStartAtTheStartThresholdAndEndBelowTheStop)
             EXPECT_EQ(listed, situation->BActive);
         }
         // Every start and end is logged and raised as a notice.
-        EXPECT_EQ(SIM_GetChangelog().Events.size(), changes);
+        EXPECT_EQ(SIM_GetChangelog().Entries.size(), changes);
         EXPECT_EQ(SIM_GetIssueManager().Issues.size(), changes);
         EXPECT_EQ(Changes(SIM_ChangeEvent::CHANGE_SITUATION_STARTED), Issues(ISSUE_SITUATION_START));
         EXPECT_EQ(Changes(SIM_ChangeEvent::CHANGE_SITUATION_ENDED), Issues(ISSUE_SITUATION_END));
@@ -148,8 +148,8 @@ TEST_F(SituationTest, StartingRecordsTheEffectsAndActsThroughThem)
     wave->Value = 0.7f;
     EXPECT_EQ(wave->Outputs[0]->GetEffect(), 0.0f);
     SIM_GetSituationsManager().NextTurn();
-    ASSERT_EQ(SIM_GetChangelog().Events.size(), 1u);
-    const SIM_ChangeEvent& event = SIM_GetChangelog().Events[0];
+    ASSERT_EQ(SIM_GetChangelog().Entries.size(), 1u);
+    const SIM_ChangeEvent& event = SIM_GetChangelog().Entries[0];
     EXPECT_EQ(event.Name, "CrimeWave");
     EXPECT_EQ(event.Targets, std::vector<std::string>{"Health"});
     ASSERT_EQ(SIM_GetIssueManager().Issues.size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(SituationTest, LoadingAnActiveSituationRaisesNothing)
     boom->LoadAsActive();
     EXPECT_TRUE(boom->BActive);
     EXPECT_EQ(boom->PGroup->Situations, std::vector<SIM_Situation*>{boom});
-    EXPECT_TRUE(SIM_GetChangelog().Events.empty());
+    EXPECT_TRUE(SIM_GetChangelog().Entries.empty());
     EXPECT_TRUE(SIM_GetIssueManager().Issues.empty());
 
     // Starting one already active is reported and goes on.

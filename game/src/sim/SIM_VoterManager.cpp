@@ -57,7 +57,7 @@ bool SIM_VoterManager::Initialise()
     DeleteGroups();
     Voters.clear();
     LoadTypes();
-    if (!HasRequiredGroups())
+    if (!CheckRequiredGroups())
         return false;
     CreateVoters();
     AssignVotersToGroups();
@@ -90,20 +90,27 @@ void SIM_VoterManager::LoadTypes()
     Conservatives = GetVoterTypeByName("Conservatives");
 }
 
-void SIM_VoterManager::AddMissingRequired(std::vector<std::string>& missing) const
+std::vector<std::string> SIM_VoterManager::GetMissingGroups() const
 {
+    std::vector<std::string> missing;
     for (const char* name : REQUIRED_GROUPS)
     {
         if (!GetVoterTypeByName(name))
-            missing.push_back(std::string("voter group [") + name + "]");
+            missing.push_back(name);
     }
+    return missing;
 }
 
-bool SIM_VoterManager::HasRequiredGroups() const
+bool SIM_VoterManager::CheckRequiredGroups() const
 {
-    std::vector<std::string> missing;
-    AddMissingRequired(missing);
-    return missing.empty();
+    std::vector<std::string> missing = GetMissingGroups();
+    if (missing.empty())
+        return true;
+    std::string names;
+    for (const std::string& name : missing)
+        names += (names.empty() ? "" : ", ") + name;
+    GError((std::string("Missing voter groups in ") + FileName + ": " + names).c_str(), __FILE__, __LINE__);
+    return false;
 }
 
 void SIM_VoterManager::CreateVoters()
@@ -257,7 +264,7 @@ bool SIM_VoterManager::PreLoad()
     DeleteGroups();
     Voters.clear();
     LoadTypes();
-    return HasRequiredGroups();
+    return CheckRequiredGroups();
 }
 
 void SIM_VoterManager::PostLoad()

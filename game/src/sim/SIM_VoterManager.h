@@ -25,12 +25,14 @@ class SIM_VoterManager
     SIM_VoterManager(const SIM_VoterManager&) = delete;
     SIM_VoterManager& operator=(const SIM_VoterManager&) = delete;
 
-    // A new game's electorate. False when the data lacks a group the rules rely on: no voter
-    // is made then, and the model reports the missing groups with the other missing data.
+    // A new game's electorate. False, with one error naming every missing group, when the
+    // data lacks a group the rules rely on: no voter is made then and no game may start.
     bool Initialise();
     void LoadTypes();
-    // Appends a description of every group the rules rely on that the data lacks.
-    void AddMissingRequired(std::vector<std::string>& missing) const;
+    // The groups the rules rely on that the data lacks, in the order of the rules' list.
+    std::vector<std::string> GetMissingGroups() const;
+    // Reports the missing groups in one error; true when none is missing.
+    bool CheckRequiredGroups() const;
     void CreateVoters();
     void AddDummyConnections(SIM_Voter* voter);
     void AssignVotersToGroups();
@@ -76,7 +78,6 @@ class SIM_VoterManager
   private:
     void DeleteGroups();
     void ReadThreshold();
-    bool HasRequiredGroups() const;
 
     bool BThresholdRead = false;
 };

@@ -33,6 +33,14 @@ class VoterManagerTest : public ElectorateTest
 
 TEST_F(VoterManagerTest, MissingGroupsAreReportedInOneErrorAndNoGameStarts)
 {
+    // Data lacking both groups and simulated values: each is reported, in one error each.
+    testsupport::WriteFile(Game / "data/simulation/votertypes.csv",
+                           "#,Young,Young,x,y.dds,0,0,0.3,x,\"1,2,3,4\",#\n");
+    SIM_GetSimulation().Initialise();
+    EXPECT_FALSE(SIM_GetSimulation().BInitialised);
+    EXPECT_EQ(ErrorCount("Missing voter groups in data/simulation/votertypes.csv: _All_, Poor,"), 1u);
+    EXPECT_EQ(ErrorCount("Missing simulated values in data/simulation/simulation.csv: GDP,"), 1u);
+
     testsupport::WriteFile(
         Game / "data/simulation/simulation.csv",
         testsupport::ReadFile(testsupport::FixtureDir() + "/game/data/simulation/simulation.csv"));
@@ -43,13 +51,10 @@ TEST_F(VoterManagerTest, MissingGroupsAreReportedInOneErrorAndNoGameStarts)
     SIM_Simulation& simulation = SIM_GetSimulation();
     simulation.Initialise();
     EXPECT_FALSE(simulation.BInitialised);
-    EXPECT_EQ(ErrorCount("The data lacks what every game needs"), 1u);
-    std::string errors = ErrorLog();
-    for (const char* group :
-         {"MiddleIncome", "Wealthy", "Socialist", "Capitalist", "Liberal", "Conservatives"})
-        EXPECT_NE(errors.find(std::string("voter group [") + group + "]"), std::string::npos) << group;
-    EXPECT_EQ(errors.find("voter group [Poor]"), std::string::npos);
-    EXPECT_EQ(errors.find("simulated value ["), std::string::npos);
+    EXPECT_EQ(ErrorCount("Missing voter groups in data/simulation/votertypes.csv: MiddleIncome, Wealthy, "
+                         "Socialist, Capitalist, Liberal, Conservatives"),
+              1u);
+    EXPECT_EQ(ErrorCount("Missing"), 3u); // the two above and this one
     // No voter was made, and nothing is left of the half-built game.
     EXPECT_TRUE(SIM_GetVoterManager().Voters.empty());
     EXPECT_TRUE(SIM_GetVoterManager().Groups.empty());
@@ -58,7 +63,7 @@ TEST_F(VoterManagerTest, MissingGroupsAreReportedInOneErrorAndNoGameStarts)
     // Loading such data stops as well.
     simulation.PreLoad();
     EXPECT_FALSE(simulation.BInitialised);
-    EXPECT_EQ(ErrorCount("The data lacks what every game needs"), 2u);
+    EXPECT_EQ(ErrorCount("Missing voter groups in"), 3u);
 
     // With the groups it needs the same data starts a game.
     testsupport::WriteFile(Game / "data/simulation/votertypes.csv", testsupport::RequiredGroupRows());
@@ -66,7 +71,7 @@ TEST_F(VoterManagerTest, MissingGroupsAreReportedInOneErrorAndNoGameStarts)
     simulation.Initialise();
     EXPECT_TRUE(simulation.BInitialised);
     EXPECT_EQ(SIM_GetVoterManager().Voters.size(), 50u);
-    EXPECT_EQ(ErrorCount("The data lacks what every game needs"), 2u);
+    EXPECT_EQ(ErrorCount("Missing"), 4u);
 }
 
 TEST_F(VoterManagerTest, StartingWeightsFollowEachGroupsShare)
