@@ -3,6 +3,7 @@
 // them, every number of the model finite and every membership in step with the weights.
 
 #include "GovernmentTestSupport.h"
+#include "SIM_Gameplay.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Party.h"
 #include "SIM_PartyManager.h"
@@ -224,21 +225,43 @@ TEST_F(ElectorateGameTest, ANewGameMakesTwoThousandVotersAndPlaysFortyTurns)
     EXPECT_EQ(ErrorCount("Factory ran out"), 0u);
 }
 
-TEST_F(ElectorateGameTest, AReleasedGameStartsAgainFromTheFirstVoter)
+TEST_F(ElectorateGameTest, AReleasedGameStartsAgainFromTheFirstVoterAndPlaysTheSame)
 {
-    SIM_Simulation& simulation = SIM_GetSimulation();
-    simulation.Initialise();
-    ASSERT_TRUE(simulation.BInitialised);
-    simulation.NextTurn();
-    simulation.Release();
+    // Each game's electorate after two turns: every voter's approval, party and groups, and
+    // the polls.
+    auto play = []()
+    {
+        SIM_Simulation& simulation = SIM_GetSimulation();
+        simulation.Initialise();
+        EXPECT_TRUE(simulation.BInitialised);
+        SIM_GetGameplay().CurrentTurn = 0;
+        for (int turn = 0; turn < 2; ++turn)
+        {
+            simulation.NextTurn();
+            ++SIM_GetGameplay().CurrentTurn;
+        }
+        std::vector<std::string> record;
+        for (SIM_Voter* voter : SIM_GetVoterManager().Voters)
+        {
+            std::string line = std::to_string(voter->Approval) + (voter->PParty ? voter->PParty->Name : "-");
+            for (SIM_VoterType* group : voter->Groups)
+                line += " " + group->Name;
+            record.push_back(line + " " + voter->GetFullName());
+        }
+        for (float slot : SIM_GetPollsManager().VoteRateHistory)
+            record.push_back(std::to_string(slot));
+        return record;
+    };
+    std::vector<std::string> first = play();
+    SIM_GetSimulation().Release();
     EXPECT_TRUE(SIM_GetVoterManager().Voters.empty());
     EXPECT_TRUE(SIM_GetVoterManager().Groups.empty());
     EXPECT_EQ(SIM_GetVoterFactory().GetNumHandedOut(), 0);
 
-    simulation.Initialise();
-    ASSERT_TRUE(simulation.BInitialised);
+    std::vector<std::string> second = play();
     ASSERT_EQ(SIM_GetVoterManager().Voters.size(), 2000u);
     EXPECT_EQ(SIM_GetVoterManager().Voters.front(), SIM_GetVoterFactory().GetSlot(0));
     EXPECT_EQ(FirstInconsistency(), "");
     EXPECT_EQ(ErrorCount("Factory ran out"), 0u);
+    EXPECT_TRUE(first == second);
 }
