@@ -1,7 +1,7 @@
 #pragma once
 // A country to govern. Only what the simulation reads of it is here so far: its name, the
-// path of its file (its override and script folders lie beside it) and where the world
-// economy's cycle starts, its wealth factor and its term length.
+// path of its file (its override and script folders lie beside it), its names file, where
+// the world economy's cycle starts, its wealth factor and its term length.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,7 @@ class SIM_Mission
 
     std::string Name;
     std::string File;
+    std::string NamesFile; // forenames and surnames of its people
     float EconomicCycleStart = 0;
     float WealthMod = 0;    // multiplies policy and situation money and scripted spending
     int32_t TermLength = 0; // turns per term

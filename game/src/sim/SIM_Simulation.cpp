@@ -97,15 +97,18 @@ void SIM_Simulation::Initialise()
     SIM_GetGlobalEconomy().Initialise();
     SIM_GetNames().Initialise();
     SIM_GetPartyManager().Initialise();
-    SIM_GetVoterManager().Initialise();
+    // Data that lacks what every game needs is reported by each manager concerned, all of it
+    // at once, before the set-up is abandoned.
+    bool electorate = SIM_GetVoterManager().Initialise();
     SIM_GetPressureGroups().Open();
     SIM_GetDilemmaManager().Initialise();
     SIM_GetPolicyGroupManager().Initialise();
     SIM_GetEventManager().Initialise();
     SIM_GetPolicyManager().Initialise();
-    if (!SIM_GetSimValueManager().Initialise())
+    bool values = SIM_GetSimValueManager().Initialise();
+    if (!electorate || !values)
     {
-        // Reported by the manager; no half-built game is left behind.
+        // Reported by the managers; no half-built game is left behind.
         Release();
         return;
     }
@@ -233,7 +236,7 @@ void SIM_Simulation::PreLoad()
     InitialiseGlobals();
     SIM_GetFinanceManager().Initialise();
     SIM_GetPartyManager().Initialise();
-    SIM_GetVoterManager().PreLoad();
+    bool electorate = SIM_GetVoterManager().PreLoad();
     SIM_GetPressureGroups().Open();
 
     Log("Debug:Policy Group Initialise...");
@@ -243,7 +246,8 @@ void SIM_Simulation::PreLoad()
     Log("Debug:Policy Manager Initialise...");
     SIM_GetPolicyManager().Initialise();
     Log("Debug:Sim Value Initialise...");
-    if (!SIM_GetSimValueManager().Initialise())
+    bool values = SIM_GetSimValueManager().Initialise();
+    if (!electorate || !values)
     {
         Release();
         return;

@@ -71,6 +71,18 @@ bool AllFinite(const SIM_Simulation& simulation)
     }
     return true;
 }
+
+// Links between global neurons: those the overrides of the fixture make.
+size_t GlobalLinks(const SIM_Simulation& simulation)
+{
+    size_t count = 0;
+    for (SIM_NeuralEffect* link : simulation.AllEffects)
+    {
+        if (link->PHost->Type == NEURON_SIMVALUE && link->PTarget->Type == NEURON_SIMVALUE)
+            ++count;
+    }
+    return count;
+}
 } // namespace
 
 TEST_F(SimulationTest, NewGameBuildsTheGlobalsInTheirSlots)
@@ -134,7 +146,7 @@ TEST_F(SimulationTest, NewGameAppliesTheMissionUserAndModOverridesInThatOrder)
     SIM_NeuralEffect* year = simulation.GetEffect("_year", "_security_");
     ASSERT_NE(year, nullptr);
     EXPECT_EQ(year->Function, "0+0.1*x");
-    EXPECT_EQ(simulation.AllEffects.size(), 3u);
+    EXPECT_EQ(GlobalLinks(simulation), 3u);
     EXPECT_EQ(APP_GetModSupport().EnabledFolders, std::vector<std::string>{"data/mods/testmod"});
 
     // Without the user folder, the mission's and the mod's overrides apply.
@@ -142,7 +154,7 @@ TEST_F(SimulationTest, NewGameAppliesTheMissionUserAndModOverridesInThatOrder)
     simulation.Initialise();
     link = simulation.GetEffect("_global_socialism", "_global_liberalism");
     EXPECT_EQ(link->Function, "0+0.3*x");
-    EXPECT_EQ(simulation.AllEffects.size(), 3u);
+    EXPECT_EQ(GlobalLinks(simulation), 3u);
 }
 
 TEST_F(SimulationTest, PreCalculationSettlesTheNetworkAndFillsTheHistory)
@@ -287,7 +299,7 @@ TEST_F(SimulationTest, LoadingRebuildsTheModelAroundTheRestoredValues)
     simulation.Initialise();
     simulation.PreLoad();
     EXPECT_TRUE(simulation.BInitialised);
-    EXPECT_TRUE(simulation.AllEffects.empty()); // the overrides come with the mission section
+    EXPECT_EQ(GlobalLinks(simulation), 0u); // the overrides come with the mission section
     EXPECT_EQ(DebugCount("Debug:Simulation pre-load completed"), 1u);
 
     // What the loader does: the mission's overrides, then the saved values and inputs.
@@ -302,7 +314,7 @@ TEST_F(SimulationTest, LoadingRebuildsTheModelAroundTheRestoredValues)
     simulation.PostLoad();
     EXPECT_EQ(winning->Base, 0.35f);
     EXPECT_NEAR(link->GetEffect(), 0.15f, 1e-6);
-    EXPECT_EQ(simulation.CoreNeurons.size(), simulation.AllNeurons.size());
+    EXPECT_EQ(simulation.CoreNeurons.size() + simulation.VoterNeurons.size(), simulation.AllNeurons.size());
 }
 
 TEST_F(SimulationTest, ReleaseEmptiesTheModel)

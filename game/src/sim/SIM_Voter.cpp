@@ -1,0 +1,759 @@
+#include "SIM_Voter.h"
+
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "GDebugEngine.h"
+#include "GRandom.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_ElectionResults.h"
+#include "SIM_ExtremistGroup.h"
+#include "SIM_Fundraising.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_Names.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Party.h"
+#include "SIM_PartyManager.h"
+#include "SIM_Perceptions.h"
+#include "SIM_PressureGroup.h"
+#include "SIM_PressureGroupManager.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_Simulation.h"
+#include "SIM_SimulationConfig.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// 0..1; a value that is not a number becomes 0.
+float Clamp01(float x)
+{
+    if (!(x > 0))
+        return 0;
+    return x > 1 ? 1 : x;
+}
+
+bool IsVoterGroup(const SIM_Neuron* neuron)
+{
+    return neuron && neuron->Type == NEURON_VOTERTYPE;
+}
+
+float Config(const char* key)
+{
+    return SIM_GetSimConfig().Get(key);
+}
+
+float GlobalValue(int slot)
+{
+    SIM_Neuron* global = SIM_GetSimulation().Globals[slot];
+    return global ? global->Value : 0;
+}
+
+bool CampaignEnabled()
+{
+    APP_ModSupport& mods = APP_GetModSupport();
+    return mods.IsEnabled("campaigncraft_osx") || mods.IsEnabled("campaigncraft");
+}
+
+float EducationValue()
+{
+    SIM_Neuron* education = SIM_GetSimValueManager().PCachedValues[SIM_SimValueManager::EDUCATION];
+    return education ? education->Value : 0;
+}
+} // namespace
+
+SIM_Voter::SIM_Voter()
+{
+    Name = "Voter";
+    Type = NEURON_VOTER;
+}
+
+SIM_Voter::~SIM_Voter()
+{
+    delete PIncomeNeuron;
+}
+
+void SIM_Voter::ResetFields()
+{
+    Inputs.clear();
+    Outputs.clear();
+    PreRequisites.clear();
+    Value = 0;
+    std::fill(std::begin(History), std::end(History), 0.0f);
+    std::fill(std::begin(ActiveHistory), std::end(ActiveHistory), false);
+    Organisations.clear();
+    Groups.clear();
+    Militancy = 0;
+    VoteChance = 0;
+    Engagement = 0;
+    InnateIncome = 0;
+    InnateSocialism = 0;
+    InnateLiberalism = 0;
+    Approval = 0;
+    Income = 0;
+    Gender = 0;
+    PParty = nullptr;
+    OppositionSympathy = 0;
+    PlayerSympathy = 0;
+    LastVote = VOTE_ABSTAINED;
+    InnatePoor = 0;
+    InnateMiddle = 0;
+    InnateWealthy = 0;
+    Radicalisation = 0;
+    ForenameIndex = 0;
+    SurnameIndex = 0;
+    PendingChanges.clear();
+}
+
+void SIM_Voter::OnConstruction()
+{
+    ResetFields();
+    PIncomeNeuron = new SIM_Neuron();
+    PIncomeNeuron->Name = "Voter_income_";
+    PIncomeNeuron->Type = NEURON_VOTER_INCOME;
+}
+
+void SIM_Voter::OnDestruction()
+{
+    if (PIncomeNeuron)
+    {
+        // Its links went with the link pool.
+        PIncomeNeuron->Inputs.clear();
+        PIncomeNeuron->Outputs.clear();
+        delete PIncomeNeuron;
+        PIncomeNeuron = nullptr;
+    }
+    SIM_GetSimulation().RemoveNeuron(this);
+    PendingChanges.clear();
+    Inputs.clear();
+    Outputs.clear();
+    Groups.clear();
+    Organisations.clear();
+    PParty = nullptr;
+}
+
+void SIM_Voter::Initialise()
+{
+    SIM_MissionOptions& options = SIM_GetMissionOptions();
+    Militancy = GRandom::TrueRandomUnitFloat();
+    Engagement = GRandom::RandReal(Clamp01(1 - options.Apathy), 1);
+    InnateIncome = GRandom::TrueRandomUnitFloat();
+    CacheInnateIncomes();
+    InnateSocialism = GRandom::TrueRandomUnitFloat();
+    if (GRandom::IsChance(0.9f))
+        InnateSocialism += (1 - InnateIncome) * 0.25f;
+    InnateSocialism = Clamp01(InnateSocialism + options.Socialism * 0.5f - 0.25f);
+    InnateLiberalism = GRandom::TrueRandomUnitFloat();
+    InnateLiberalism = Clamp01(InnateLiberalism + options.Liberalism * 0.5f - 0.25f);
+    SIM_GetSimulation().AddNeuron(this);
+    Income = 0;
+    SIM_Names& names = SIM_GetNames();
+    if (GRandom::IsChance(0.5f))
+    {
+        Gender = 0;
+        ForenameIndex = names.GetFemaleNameIndex();
+    }
+    else
+    {
+        Gender = 1;
+        ForenameIndex = names.GetMaleNameIndex();
+    }
+    SurnameIndex = names.GetSurnameIndex();
+}
+
+std::string SIM_Voter::GetFullName() const
+{
+    SIM_Names& names = SIM_GetNames();
+    std::string forename =
+        Gender == 0 ? names.GetFemaleName(ForenameIndex) : names.GetMaleName(ForenameIndex);
+    return forename + " " + names.GetSurname(SurnameIndex);
+}
+
+void SIM_Voter::CacheInnateIncomes()
+{
+    InnatePoor = GetSineMembership(-0.3f, 0.3f, InnateIncome);
+    InnateMiddle = GetSineMembership(0.2f, 0.8f, InnateIncome);
+    InnateWealthy = GetSineMembership(0.7f, 1.3f, InnateIncome);
+}
+
+bool SIM_Voter::IsInGroup(const SIM_VoterType* group) const
+{
+    return std::find(Groups.begin(), Groups.end(), group) != Groups.end();
+}
+
+void SIM_Voter::JoinGroup(SIM_VoterType* group)
+{
+    Groups.push_back(group);
+}
+
+void SIM_Voter::LeaveGroup(SIM_VoterType* group)
+{
+    Groups.erase(std::remove(Groups.begin(), Groups.end(), group), Groups.end());
+}
+
+float SIM_Voter::GetMembership(const SIM_VoterType* group) const
+{
+    if (!group)
+        return 0;
+    SIM_NeuralEffect* link = GetInputFromHost(group);
+    float raw = link ? link->Scale : 0;
+    if (group->BComputedMembership)
+        return raw;
+    return Clamp01(raw + group->Frequency.Value);
+}
+
+void SIM_Voter::ProcessSocialism()
+{
+    SIM_VoterManager& manager = SIM_GetVoterManager();
+    float c = (InnateSocialism + GlobalValue(SIM_Simulation::GLOBAL_SOCIALISM)) * 0.5f;
+    if (manager.Socialist)
+        manager.Socialist->ForceVoter(this, c);
+    if (manager.Capitalist)
+        manager.Capitalist->ForceVoter(this, 1 - c);
+}
+
+void SIM_Voter::ProcessLiberalism()
+{
+    SIM_VoterManager& manager = SIM_GetVoterManager();
+    float c = (InnateLiberalism + GlobalValue(SIM_Simulation::GLOBAL_LIBERALISM)) * 0.5f;
+    if (manager.Liberal)
+        manager.Liberal->ForceVoter(this, c);
+    if (manager.Conservatives)
+        manager.Conservatives->ForceVoter(this, 1 - c);
+}
+
+void SIM_Voter::RationaliseInputs()
+{
+    ProcessLiberalism();
+    ProcessSocialism();
+    float threshold = SIM_GetVoterManager().MembershipThreshold;
+    // A weight raised by an earlier group's adjuster counts when its own link is reached.
+    for (size_t i = 0; i < Inputs.size(); ++i)
+    {
+        SIM_NeuralEffect* link = Inputs[i];
+        if (!IsVoterGroup(link->PHost) || link->Scale < threshold)
+            continue;
+        const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PHost);
+        for (const SIM_VoterType::VoteGroupMod& adjuster : group->Adjusters)
+        {
+            if (SIM_NeuralEffect* adjusted = GetInputFromName(adjuster.Name))
+                adjusted->Scale = Clamp01(adjusted->Scale + adjuster.Amount);
+        }
+    }
+}
+
+void SIM_Voter::Queue(bool join, SIM_VoterType* group)
+{
+    if (group)
+        PendingChanges.push_back({join, group});
+}
+
+void SIM_Voter::ReconsiderVoterGroupMemberships()
+{
+    float threshold = SIM_GetVoterManager().MembershipThreshold;
+    for (SIM_NeuralEffect* link : Inputs)
+    {
+        if (!IsVoterGroup(link->PHost))
+            continue;
+        SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PHost);
+        if (group->BComputedMembership)
+            continue;
+        float w = link->Scale + group->Frequency.Value;
+        bool member = IsInGroup(group);
+        if (threshold <= w && !member)
+            Queue(true, group);
+        else if (w < threshold && member)
+            Queue(false, group);
+    }
+}
+
+void SIM_Voter::ResolvePending()
+{
+    // The last change queued for a group decides; a change to the state the voter is already
+    // in does nothing, so a group never holds a voter twice and a member keeps its place.
+    std::vector<VGCHANGE> changes;
+    changes.swap(PendingChanges);
+    for (size_t i = 0; i < changes.size(); ++i)
+    {
+        const VGCHANGE& change = changes[i];
+        bool later = false;
+        for (size_t j = i + 1; j < changes.size() && !later; ++j)
+            later = changes[j].PType == change.PType;
+        if (later)
+            continue;
+        bool member = IsInGroup(change.PType);
+        if (change.BJoin && !member)
+        {
+            change.PType->AddMember(this);
+            JoinGroup(change.PType);
+        }
+        else if (!change.BJoin && member)
+        {
+            change.PType->RemoveMember(this);
+            LeaveGroup(change.PType);
+        }
+    }
+}
+
+void SIM_Voter::SkewMilitancy(const SIM_VoterType* young, const SIM_VoterType* retired)
+{
+    if (young && IsInGroup(young))
+        Militancy = Clamp01(Militancy * Config("MILITANCY_YOUNG_SKEW"));
+    else if (retired && IsInGroup(retired))
+        Militancy = Clamp01(Militancy * Config("MILITANCY_RETIRED_SKEW"));
+}
+
+void SIM_Voter::SetLinkScale(const SIM_VoterType* group, float scale)
+{
+    if (!group)
+        return;
+    if (SIM_NeuralEffect* link = GetInputFromHost(group))
+        link->Scale = scale;
+}
+
+void SIM_Voter::RefreshIncomeInputs()
+{
+    if (!PIncomeNeuron)
+        return;
+    for (SIM_NeuralEffect* link : PIncomeNeuron->Inputs)
+        link->Scale = 0;
+    for (SIM_VoterType* group : Groups)
+    {
+        if (SIM_NeuralEffect* link = PIncomeNeuron->GetInputFromHost(&group->Income))
+            link->Scale = GetMembership(group);
+    }
+}
+
+void SIM_Voter::UpdateIncome()
+{
+    if (!PIncomeNeuron)
+        return;
+    SIM_VoterManager& manager = SIM_GetVoterManager();
+    RefreshIncomeInputs();
+    // The three bands weigh in by the innate position, whatever the memberships.
+    const std::pair<SIM_VoterType*, float> bands[] = {
+        {manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}};
+    for (const auto& band : bands)
+    {
+        if (!band.first)
+            continue;
+        if (SIM_NeuralEffect* link = PIncomeNeuron->GetInputFromHost(&band.first->Income))
+            link->Scale = band.second;
+    }
+    float v = PIncomeNeuron->CalculateValue();
+    Income = Clamp01(v + InnateIncome);
+
+    Queue(false, manager.Wealthy);
+    Queue(false, manager.MiddleIncome);
+    Queue(false, manager.Poor);
+    float p = Clamp01(GetSineMembership(-0.3f, 0.3f, Income));
+    float m = Clamp01(GetSineMembership(0.2f, 0.8f, Income));
+    float w = Clamp01(GetSineMembership(0.7f, 1.3f, Income));
+    if (p > m && p > w)
+    {
+        AddToIncomeGroup(manager.Poor, p);
+        RemoveFromIncomeGroup(manager.MiddleIncome);
+        RemoveFromIncomeGroup(manager.Wealthy);
+    }
+    else if (m >= p && m >= w)
+    {
+        RemoveFromIncomeGroup(manager.Poor);
+        AddToIncomeGroup(manager.MiddleIncome, m);
+        RemoveFromIncomeGroup(manager.Wealthy);
+    }
+    else if (w > m && w > p)
+    {
+        RemoveFromIncomeGroup(manager.Poor);
+        RemoveFromIncomeGroup(manager.MiddleIncome);
+        AddToIncomeGroup(manager.Wealthy, w);
+    }
+}
+
+void SIM_Voter::AddToIncomeGroup(SIM_VoterType* group, float x)
+{
+    if (!group)
+        return;
+    float threshold = SIM_GetVoterManager().MembershipThreshold;
+    Queue(true, group);
+    SetLinkScale(group, Clamp01(threshold + (1 - threshold) * x));
+}
+
+void SIM_Voter::RemoveFromIncomeGroup(SIM_VoterType* group)
+{
+    SetLinkScale(group, 0);
+}
+
+bool SIM_Voter::IsApplicable(SIM_NeuralEffect* link)
+{
+    if (!IsVoterGroup(link->PHost))
+        return true;
+    return IsInGroup(static_cast<const SIM_VoterType*>(link->PHost));
+}
+
+float SIM_Voter::GetEffect(SIM_NeuralEffect* link)
+{
+    if (!IsVoterGroup(link->PHost))
+        return link->GetEffect();
+    const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PHost);
+    if (group->BComputedMembership)
+        return link->GetEffect();
+    // The membership weight replaces the raw weight. A link of weight 0 (a member through the
+    // group's frequency alone) has no effect to divide: its formula's own value is used.
+    float unscaled = link->Scale != 0 ? link->GetEffect() / link->Scale : link->CalcEffectFunction();
+    if (!link->PHost->BActive)
+        unscaled = 0;
+    return Finite(unscaled * Clamp01(link->Scale + group->Frequency.Value), "a group's effect on a voter");
+}
+
+void SIM_Voter::CalculateApproval()
+{
+    float a = (Value + 1) * 0.5f;
+    if (CampaignEnabled())
+    {
+        float g = SIM_GetPerceptions().TotalImpact;
+        float f = SIM_GetFundraising().RelativeSpend;
+        float h = SIM_GetElections().GetMinisterEffect();
+        if (g != 0 || f != 0 || h != 0)
+        {
+            if (APP_GetOptions().GetBool("EDUCATION_VOTE_LINK"))
+            {
+                float incomeValue = PIncomeNeuron ? PIncomeNeuron->Value : 0;
+                float factor = Clamp01(1 - (incomeValue * 0.5f + 0.5f) * EducationValue());
+                g *= factor;
+                f *= factor;
+                h *= factor;
+            }
+            a += g + f + h;
+            if (BCountingVotes)
+            {
+                SIM_ElectionResults& results = SIM_GetElectionResults();
+                if (a >= 0.5f)
+                {
+                    float d = a - 0.5f;
+                    results.PerceptionVotesGained += g >= d;
+                    results.FundingVotesGained += f >= d;
+                    results.MinisterVotesGained += h >= d;
+                }
+                else
+                {
+                    float d = 0.5f - a;
+                    results.PerceptionVotesLost += -g >= d;
+                    results.FundingVotesLost += -f >= d;
+                    results.MinisterVotesLost += -h >= d;
+                }
+            }
+        }
+    }
+    Approval = Clamp01(a);
+}
+
+void SIM_Voter::ConsiderPartyMembership(int steps)
+{
+    float a = Approval;
+    float n = static_cast<float>(steps);
+    if (a < Config("VOTER_OPPOSITION_INCREASE_SYMPATHY_BELOW") && PlayerSympathy <= 0)
+        OppositionSympathy = Clamp01(OppositionSympathy + Config("VOTER_OPPOSITON_SYMPATHY_GAIN") * n);
+    if (a > Config("VOTER_OPPOSITION_DECREASE_SYMPATHY_ABOVE"))
+        OppositionSympathy = Clamp01(OppositionSympathy - Config("VOTER_OPPOSITON_SYMPATHY_DECAY") * n);
+    if (a > Config("VOTER_PLAYER_INCREASE_SYMPATHY_ABOVE") && OppositionSympathy <= 0)
+        PlayerSympathy = Clamp01(PlayerSympathy + Config("VOTER_PLAYER_SYMPATHY_GAIN") * n);
+    if (a < Config("VOTER_PLAYER_DECREASE_SYMPATHY_BELOW"))
+        PlayerSympathy = Clamp01(PlayerSympathy - Config("VOTER_PLAYER_SYMPATHY_DECAY") * n);
+
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    if (!PParty)
+    {
+        // One party at most: with both join thresholds below 0.1 both tests could hold.
+        if (OppositionSympathy > Config("VOTER_OPPOSITION_JOIN_THRESHHOLD") && PlayerSympathy <= 0.1f &&
+            parties.OppositionParty)
+        {
+            PParty = parties.OppositionParty;
+            PParty->AddVoter(this);
+        }
+        else if (PlayerSympathy > Config("VOTER_PLAYER_JOIN_THRESHHOLD") && OppositionSympathy <= 0.1f &&
+                 parties.PlayerParty)
+        {
+            PParty = parties.PlayerParty;
+            PParty->AddVoter(this);
+        }
+    }
+    if (PParty && PParty == parties.OppositionParty)
+    {
+        if (OppositionSympathy < Config("VOTER_OPPOSITION_LEAVE_THRESHHOLD"))
+        {
+            PParty->RemoveVoter(this);
+            PParty = nullptr;
+        }
+    }
+    else if (PParty && PParty == parties.PlayerParty)
+    {
+        if (PlayerSympathy < Config("VOTER_PLAYER_LEAVE_THRESHHOLD"))
+        {
+            PParty->RemoveVoter(this);
+            PParty = nullptr;
+        }
+    }
+}
+
+void SIM_Voter::ConsiderOrganisationMemberships()
+{
+    std::vector<SIM_PressureGroupBase*>& groups = SIM_GetPressureGroups().Groups;
+    for (size_t i = 0; i < groups.size(); ++i)
+    {
+        SIM_PressureGroupBase* group = groups[i];
+        if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_PROTEST)
+            ConsiderProtestGroup(static_cast<SIM_PressureGroup*>(group));
+        else if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_EXTREMIST)
+            ConsiderExtremistGroup(static_cast<SIM_ExtremistGroup*>(group));
+    }
+}
+
+void SIM_Voter::ConsiderProtestGroup(SIM_PressureGroup* group)
+{
+    if (!group)
+        return;
+    bool inBase = group->BaseGroup && IsInGroup(group->BaseGroup);
+    if (IsInOrganisation(group))
+    {
+        if (Approval >= group->ApprovalThreshold || !inBase)
+        {
+            group->Leave(this);
+            Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group),
+                                Organisations.end());
+        }
+    }
+    else if (inBase && Approval <= group->ApprovalThreshold && Militancy >= group->MilitancyThreshold &&
+             group->IsSuitableForJoining(this))
+    {
+        group->Join(this);
+        Organisations.push_back(group);
+    }
+}
+
+void SIM_Voter::ConsiderExtremistGroup(SIM_ExtremistGroup* group)
+{
+    if (!group)
+        return;
+    SIM_PressureGroupBase* parent = SIM_GetPressureGroups().GetGroup(group->ParentGroup);
+    bool inParent = parent && IsInOrganisation(parent);
+    if (IsInOrganisation(group))
+    {
+        if (!(Radicalisation >= group->RadicalisationToLeave && inParent))
+        {
+            group->Leave(this);
+            Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group),
+                                Organisations.end());
+        }
+    }
+    else if (Radicalisation > group->RadicalisationToJoin && Militancy > group->MilitancyThreshold &&
+             inParent)
+    {
+        group->Join(this);
+        Organisations.push_back(group);
+    }
+}
+
+bool SIM_Voter::IsInOrganisation(const SIM_PressureGroupBase* group) const
+{
+    return std::find(Organisations.begin(), Organisations.end(), group) != Organisations.end();
+}
+
+void SIM_Voter::ChangeRadicalisation(float x)
+{
+    Radicalisation = Clamp01(Radicalisation + Militancy * x);
+}
+
+void SIM_Voter::CalculateVoteChance()
+{
+    if (SIM_GetMissionOptions().IsOptionActive("COMPULSORY_VOTING") || PParty)
+    {
+        VoteChance = 1;
+        return;
+    }
+    float a = Approval;
+    float d = a > 0.5f ? a - 0.5f : 0.5f - a;
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    SIM_Party* party = a >= 0.5f ? parties.PlayerParty : parties.OppositionParty;
+    float strength = party ? party->ActivistStrength : 0;
+    VoteChance = std::max(0.0f, strength * 0.2f + (0.4f * Engagement + 0.4f * 2 * d));
+    if (VoteChance > 1)
+        VoteChance = 1;
+}
+
+float SIM_Voter::GetEffectiveApproval() const
+{
+    if (PParty && PParty->Opposition)
+        return std::min(0.49f, Approval);
+    if (PParty && !PParty->Opposition && Approval < 0.51f)
+        return 0.51f;
+    return Approval;
+}
+
+bool SIM_Voter::WillVoteForPlayer() const
+{
+    return GetEffectiveApproval() > 0.5f;
+}
+
+void SIM_Voter::CastVote()
+{
+    CalculateVoteChance();
+    if (GRandom::IsChance(VoteChance))
+    {
+        CalculateApproval();
+        LastVote = GetEffectiveApproval() >= 0.5f ? VOTE_PLAYER : VOTE_OPPOSITION;
+    }
+    else
+        LastVote = VOTE_ABSTAINED;
+}
+
+float SIM_Voter::CalcEffectOfNeuron(SIM_Neuron* neuron)
+{
+    float sum = 0;
+    if (!neuron)
+        return sum;
+    for (SIM_NeuralEffect* link : neuron->Outputs)
+    {
+        if (IsVoterGroup(link->PTarget) && IsInGroup(static_cast<const SIM_VoterType*>(link->PTarget)))
+            sum += GetEffect(link);
+    }
+    return Finite(sum, "an estimated effect");
+}
+
+float SIM_Voter::CalcPotentialPolicyEffect(SIM_Neuron* policy)
+{
+    float sum = 0;
+    if (!policy)
+        return sum;
+    for (SIM_NeuralEffect* link : policy->Outputs)
+    {
+        if (!IsVoterGroup(link->PTarget))
+            continue;
+        const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
+        if (!IsInGroup(group))
+            continue;
+        float e = link->PredictEffectFromInput(0.5f);
+        if (group->BComputedMembership)
+            sum += e;
+        else if (link->Scale != 0)
+            sum += e / link->Scale * GetMembership(group);
+    }
+    return Finite(sum, "an estimated effect");
+}
+
+float SIM_Voter::CalcPotentialChangeEffect(SIM_Neuron* neuron, float x)
+{
+    float sum = 0;
+    if (!neuron)
+        return sum;
+    for (SIM_NeuralEffect* link : neuron->Outputs)
+    {
+        if (!IsVoterGroup(link->PTarget))
+            continue;
+        const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
+        if (!IsInGroup(group))
+            continue;
+        float change = link->PredictEffectFromInput(x) - link->GetEffect();
+        if (group->BComputedMembership)
+            sum += change * GetMembership(group);
+        else if (link->Scale != 0)
+            sum += change / link->Scale * GetMembership(group);
+    }
+    return Finite(sum, "an estimated effect");
+}
+
+SIM_VoterType* SIM_Voter::GetStrongestGroup() const
+{
+    std::vector<SIM_VoterType*> candidates;
+    float best = 0;
+    for (SIM_VoterType* group : Groups)
+    {
+        if (group->Name == "_All_")
+            continue;
+        float weight = GetMembership(group);
+        if (weight > best)
+        {
+            candidates.assign(1, group);
+            best = weight;
+        }
+        else if (weight == best)
+            candidates.push_back(group);
+    }
+    GAssert(!candidates.empty(), __FILE__, __LINE__, "%s", "!candidates.empty()");
+    if (candidates.empty())
+        return SIM_GetVoterManager().GetVoterTypeByName("_All_");
+    return candidates[static_cast<size_t>(GRandom::UIRandomChoice(static_cast<int>(candidates.size())))];
+}
+
+void SIM_Voter::GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) const
+{
+    SIM_VoterType* top = nullptr;
+    float best = -999;
+    for (SIM_VoterType* group : Groups)
+    {
+        float weight = GetMembership(group);
+        if (group->Name != "_All_" && weight > best)
+        {
+            top = group;
+            best = weight;
+        }
+    }
+    if (!top)
+        return;
+    first = top;
+    SIM_VoterType* next = nullptr;
+    best = -999;
+    for (SIM_VoterType* group : Groups)
+    {
+        float weight = GetMembership(group);
+        if (group->Name != "_All_" && group != top && weight > best)
+        {
+            next = group;
+            best = weight;
+        }
+    }
+    if (next)
+        second = next;
+}
+
+void SIM_Voter::PreSimulatedNextTurn()
+{
+    // The pre-calculation's changes are never applied as such; keeping only the last pass's
+    // bounds the queue.
+    PendingChanges.clear();
+    ReconsiderVoterGroupMemberships();
+    CalculateApproval();
+    ConsiderOrganisationMemberships();
+    UpdateIncome();
+}
+
+void SIM_Voter::NextTurn()
+{
+    PendingChanges.clear();
+    ProcessLiberalism();
+    ProcessSocialism();
+    ReconsiderVoterGroupMemberships();
+    ConsiderOrganisationMemberships();
+    ConsiderPartyMembership(1);
+    UpdateIncome();
+    CalculateApproval();
+    // Applied at the end of the turn, as a reload of the end-of-turn autosave would: the game
+    // plays the same whether the autosave is on or off.
+    ResolvePending();
+}
+
+void SIM_Voter::PreLoad()
+{
+    for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+        group->CreateDummyLink(this, 0);
+}
+
+void SIM_Voter::PostLoad()
+{
+    ReconsiderVoterGroupMemberships();
+    UpdateIncome();
+    ResolvePending();
+    CalculateApproval();
+}

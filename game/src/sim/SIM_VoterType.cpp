@@ -1,0 +1,287 @@
+#include "SIM_VoterType.h"
+
+#include "CSV.h"
+#include "GDebugEngine.h"
+#include "GRand.h"
+#include "GTranslation.h"
+#include "SIM_Format.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_NeuralFactory.h"
+#include "SIM_PlainFileName.h"
+#include "SIM_Simulation.h"
+#include "SIM_SimulationConfig.h"
+#include "SIM_Voter.h"
+#include "SIM_VoterManager.h"
+#include "TextHelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+SIM_NeuralEffect* MakeLink(SIM_Neuron* host, SIM_Neuron* target, float scale, float input,
+                           const std::string& formula)
+{
+    SIM_NeuralEffect* link = SIM_GetNeuralFactory().CreateEffect();
+    link->Initialise(host, target, scale, input);
+    link->SetFunction(formula);
+    return link;
+}
+
+int ColourComponent(CSV& csv)
+{
+    return std::clamp(csv.GetNextInt(), 0, 255);
+}
+} // namespace
+
+float GetSineMembership(float low, float high, float v)
+{
+    if (v < low || v > high)
+        return 0;
+    float width = high - low;
+    if (!(width > 0))
+        return 0;
+    float ratio = (v - low) / width;
+    return static_cast<float>(std::sin(static_cast<double>(ratio) * 3.141592654));
+}
+
+SIM_VoterType::SIM_VoterType()
+{
+    Type = NEURON_VOTERTYPE;
+    BActive = true;
+    Mode = 0;
+
+    Cynicism.Name = "initial_voter_cynic";
+    Cynicism.GUIName = GTranslation::GetString("VOTERGROUP_CYNICISM");
+    Cynicism.Type = NEURON_GROUP_CYNICISM;
+    Cynicism.BActive = true;
+    Cynicism.CalculateValue();
+    Percentage.Type = NEURON_PLAIN;
+    Percentage.BActive = true;
+    Frequency.Name = "initial_voter_freq";
+    Frequency.Type = NEURON_GROUP_FREQUENCY;
+    Frequency.BActive = true;
+    Frequency.CalculateValue();
+    Income.Name = "initial_voter_income";
+    Income.Type = NEURON_GROUP_INCOME;
+    Income.BActive = true;
+    Income.BHidden = false;
+    Income.CalculateValue();
+
+    SIM_Simulation& simulation = SIM_GetSimulation();
+    simulation.AddNeuron(&Frequency);
+    simulation.AddNeuron(&Income);
+    simulation.AddNeuron(&Cynicism);
+    simulation.AddNeuron(this);
+
+    // The constant enters the formula with two decimals.
+    MakeLink(
+        &Cynicism, this, 1, 0,
+        SIM_Format("0-(%0.2f * x)", static_cast<double>(SIM_GetSimConfig().Get("MAXIMUM_CYNICISM_EFFECT"))));
+    Complacency.Initialise(this);
+}
+
+SIM_VoterType::~SIM_VoterType()
+{
+    SIM_Simulation& simulation = SIM_GetSimulation();
+    simulation.RemoveNeuron(&Frequency);
+    simulation.RemoveNeuron(&Income);
+    simulation.RemoveNeuron(&Cynicism);
+    simulation.RemoveNeuron(this);
+}
+
+void SIM_VoterType::Initialise(const std::string& row)
+{
+    CSV csv;
+    csv.Initialise(row, ',');
+    csv.SkipNextToken();
+    Name = csv.GetNextString();
+    GUIName = csv.GetNextString();
+    FirstText = csv.GetNextString();
+    Picture = SIM_PlainFileNameOrNone(csv.GetNextString(), Name);
+    BComputedMembership = csv.GetNextInt() != 0;
+    Base = csv.GetNextFloat();
+    float share = csv.GetNextFloat();
+    SecondText = csv.GetNextString();
+
+    CSV colour;
+    colour.Initialise(csv.GetNextToken(), ',');
+    Colour.r = ColourComponent(colour);
+    Colour.g = ColourComponent(colour);
+    Colour.b = ColourComponent(colour);
+    Colour.a = ColourComponent(colour);
+
+    std::string marker = csv.GetNextToken();
+    if (marker.empty() || marker[0] != '#')
+        GError("VoterType data corrupted", __FILE__, __LINE__);
+    // The adjusters are read on after a bad marker all the same.
+    while (!csv.Finished())
+    {
+        std::string cell = csv.GetNextToken();
+        size_t comma = cell.find(',');
+        if (comma == std::string::npos)
+            continue;
+        std::string name = cell.substr(0, comma);
+        std::string amount = TrimEnd(cell.substr(comma + 1));
+        if (name.empty() || amount.empty())
+        {
+            GetDebug().Error("Voter group %s: the adjuster \"%s\" lacks a name or an amount; it is skipped",
+                             Name.c_str(), cell.c_str());
+            continue;
+        }
+        AddAdjuster(name, TextToFloat(amount, "voter group adjuster"));
+    }
+
+    Frequency.Name = Name + "_freq";
+    Percentage.Name = Name + "_perc";
+    Income.Name = Name + "_income";
+    Cynicism.Name = Name + "_cynicism";
+    Frequency.GUIName = GUIName + GTranslation::GetString("VOTER_GROUP_MEMBERSHIP_EXP");
+    Percentage.GUIName = GUIName + GTranslation::GetString("VOTER_GROUP_PERC_EXP");
+    Income.GUIName = GUIName + GTranslation::GetString("VOTER_GROUP_INCOME_EXP");
+
+    Percentage.Base = share;
+    Percentage.CalculateValue();
+    Percentage.BActive = true;
+}
+
+void SIM_VoterType::AddAdjuster(const std::string& name, float amount)
+{
+    Adjusters.push_back({name, amount});
+}
+
+float SIM_VoterType::GetAdjuster(const SIM_VoterType* group) const
+{
+    if (!group || group == this)
+        return 0;
+    for (const VoteGroupMod& adjuster : Adjusters)
+    {
+        if (adjuster.Name == group->Name)
+            return adjuster.Amount;
+    }
+    return 0;
+}
+
+float SIM_VoterType::CalculateValue()
+{
+    return SIM_Neuron::CalculateValue();
+}
+
+void SIM_VoterType::NextTurn()
+{
+    CalculatePercentage();
+    Complacency.NextTurn();
+}
+
+float SIM_VoterType::GetPercentage() const
+{
+    int count = SIM_GetVoterManager().VoterCount;
+    if (count <= 0)
+        return 0;
+    return static_cast<float>(Members.size()) / static_cast<float>(count);
+}
+
+void SIM_VoterType::CalculatePercentage()
+{
+    Percentage.Base = GetPercentage();
+    Percentage.CalculateValue();
+    Percentage.UpdateHistory();
+}
+
+void SIM_VoterType::PostLoad()
+{
+    Percentage.Base = GetPercentage();
+    Percentage.CalculateValue();
+}
+
+void SIM_VoterType::CreateDummyLink(SIM_Voter* voter, float weight)
+{
+    if (!voter)
+        return;
+    MakeLink(this, voter, weight, 1, "0+(x*1.0)");
+    if (voter->PIncomeNeuron)
+        MakeLink(&Income, voter->PIncomeNeuron, weight, 1, "0+(x*1.0)");
+}
+
+void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight)
+{
+    GAssert(voter != nullptr, __FILE__, __LINE__, "%s", "pvoter");
+    if (!voter)
+        return;
+    if (SIM_NeuralEffect* link = voter->GetInputFromHost(this))
+        link->Scale = weight;
+    float threshold = SIM_GetVoterManager().MembershipThreshold;
+    if (weight > threshold)
+    {
+        if (!voter->IsInGroup(this))
+        {
+            AddMember(voter);
+            voter->JoinGroup(this);
+        }
+    }
+    else if (voter->IsInGroup(this))
+    {
+        RemoveMember(voter);
+        voter->LeaveGroup(this);
+    }
+}
+
+void SIM_VoterType::AddMostSuitable()
+{
+    if (BComputedMembership && Name != "_All_")
+        return;
+    float threshold = SIM_GetVoterManager().MembershipThreshold;
+    for (SIM_Voter* voter : SIM_GetVoterManager().Voters)
+    {
+        SIM_NeuralEffect* existing = voter->GetInputFromHost(this);
+        GAssert(existing != nullptr, __FILE__, __LINE__, "%s", "pexisting");
+        if (!existing)
+            continue;
+        // Runs once, right after the voters were made: no test for an existing membership.
+        if (threshold <= existing->Scale)
+        {
+            AddMember(voter);
+            voter->JoinGroup(this);
+        }
+    }
+}
+
+void SIM_VoterType::AddMember(SIM_Voter* voter)
+{
+    Members.push_back(voter);
+}
+
+void SIM_VoterType::RemoveMember(SIM_Voter* voter)
+{
+    GAssert(voter != nullptr, __FILE__, __LINE__, "%s", "pvoter");
+    if (!voter)
+        return;
+    Members.erase(std::remove(Members.begin(), Members.end(), voter), Members.end());
+}
+
+SIM_Voter* SIM_VoterType::GetRandomMember() const
+{
+    if (Members.empty())
+        return nullptr;
+    return Members[static_cast<size_t>(GRand()) % Members.size()];
+}
+
+void SIM_VoterType::CalculateElectionData()
+{
+    ElectionPlayerShare = 0;
+    ElectionTurnout = 0;
+    if (Members.empty())
+        return;
+    int voted = 0;
+    int player = 0;
+    for (SIM_Voter* voter : Members)
+    {
+        if (voter->LastVote != SIM_Voter::VOTE_ABSTAINED)
+            ++voted;
+        if (voter->LastVote == SIM_Voter::VOTE_PLAYER)
+            ++player;
+    }
+    // Members who all abstained give the player no share rather than 0 / 0.
+    ElectionPlayerShare = voted > 0 ? static_cast<float>(player) / static_cast<float>(voted) : 0;
+    ElectionTurnout = static_cast<float>(voted) / static_cast<float>(Members.size());
+}

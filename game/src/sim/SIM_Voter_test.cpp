@@ -1,0 +1,484 @@
+#include "SIM_Voter.h"
+
+#include "APP_ModSupport.h"
+#include "ElectorateTestSupport.h"
+#include "SIM_ElectionResults.h"
+#include "SIM_ExtremistGroup.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_Names.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Party.h"
+#include "SIM_PartyManager.h"
+#include "SIM_Perceptions.h"
+#include "SIM_PressureGroup.h"
+#include "SIM_PressureGroupManager.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using testsupport::ElectorateTest;
+
+namespace
+{
+const char* const READERS = "#,Readers,Readers,x,r.dds,0,0,0,x,\"1,2,3,4\",#\n";
+
+class VoterTest : public ElectorateTest
+{
+  protected:
+    // A voter whose groups and weights are set by the test alone.
+    SIM_Voter* Lone(const std::string& extraRows = "")
+    {
+        EXPECT_TRUE(Build(extraRows, 1));
+        return Voter(0);
+    }
+
+    static void SetIncome(SIM_Voter* voter, float income)
+    {
+        voter->InnateIncome = income;
+        voter->CacheInnateIncomes();
+    }
+};
+} // namespace
+
+TEST_F(VoterTest, IncomeChoosesOneBandWithAWeightOfAtLeastTheThreshold)
+{
+    struct Case
+    {
+        float Income;
+        const char* Band;
+        float Strength; // the band's sine membership at that income
+    };
+    const Case cases[] = {
+        {0.27f, "MiddleIncome", 0.3584f},
+        {0.1f, "Poor", 0.866f},
+        {0.9f, "Wealthy", 0.866f},
+        {0.5f, "MiddleIncome", 1},
+    };
+    SIM_Voter* voter = Lone();
+    for (const Case& c : cases)
+    {
+        SetIncome(voter, c.Income);
+        voter->PendingChanges.clear();
+        voter->UpdateIncome();
+        EXPECT_FLOAT_EQ(voter->Income, c.Income);
+        // Leaves of the three bands, then the join of the chosen one.
+        ASSERT_EQ(voter->PendingChanges.size(), 4u);
+        EXPECT_EQ(voter->PendingChanges[0].PType, Group("Wealthy"));
+        EXPECT_EQ(voter->PendingChanges[2].PType, Group("Poor"));
+        EXPECT_TRUE(voter->PendingChanges[3].BJoin);
+        EXPECT_EQ(voter->PendingChanges[3].PType, Group(c.Band));
+        for (const char* band : {"Poor", "MiddleIncome", "Wealthy"})
+        {
+            float expected = band == std::string(c.Band) ? T + (1 - T) * c.Strength : 0;
+            EXPECT_NEAR(RawWeight(voter, Group(band)), expected, 1e-3) << c.Income << " " << band;
+        }
+        voter->ResolvePending();
+        EXPECT_TRUE(IsMember(Group(c.Band), voter)) << c.Income;
+        for (const char* band : {"Poor", "MiddleIncome", "Wealthy"})
+        {
+            if (band != std::string(c.Band))
+            {
+                EXPECT_FALSE(voter->IsInGroup(Group(band))) << c.Income << " " << band;
+            }
+        }
+    }
+}
+
+TEST_F(VoterTest, QueuedMembershipsAreSettledAtTheEndOfTheTurn)
+{
+    SIM_Voter* voter = Lone(READERS);
+    SIM_VoterType* readers = Group("Readers");
+    voter->GetInputFromHost(readers)->Scale = 0.25f;
+    readers->Frequency.Base = 0.3f;
+    readers->Frequency.CalculateValue();
+
+    // 0.25 + 0.3 reaches the threshold 0.5: a join is queued, not made.
+    voter->ReconsiderVoterGroupMemberships();
+    ASSERT_EQ(voter->PendingChanges.size(), 1u);
+    EXPECT_TRUE(voter->PendingChanges[0].BJoin);
+    EXPECT_FALSE(voter->IsInGroup(readers));
+
+    voter->NextTurn();
+    EXPECT_TRUE(IsMember(readers, voter));
+    EXPECT_TRUE(voter->PendingChanges.empty());
+    // A member through the frequency: its weight is the raw weight plus the frequency.
+    EXPECT_FLOAT_EQ(voter->GetMembership(readers), 0.55f);
+
+    readers->Frequency.Base = 0;
+    readers->Frequency.CalculateValue();
+    voter->NextTurn();
+    EXPECT_FALSE(voter->IsInGroup(readers));
+    EXPECT_TRUE(readers->Members.empty());
+
+    // The pre-calculation's queue is never applied and never grows beyond one pass.
+    for (int pass = 0; pass < 33; ++pass)
+        voter->PreSimulatedNextTurn();
+    EXPECT_LE(voter->PendingChanges.size(), 5u);
+}
+
+TEST_F(VoterTest, ResolvingNeverMakesAVoterAMemberTwice)
+{
+    SIM_Voter* voter = Lone(READERS);
+    SIM_VoterType* readers = Group("Readers");
+    SIM_VoterType* middle = Group("MiddleIncome");
+    voter->ResolvePending();
+    ASSERT_FALSE(voter->IsInGroup(readers));
+    voter->PendingChanges = {{true, readers}, {true, readers}, {false, middle}, {true, middle}};
+    bool wasMiddle = voter->IsInGroup(middle);
+    voter->ResolvePending();
+    EXPECT_TRUE(IsMember(readers, voter));
+    EXPECT_TRUE(IsMember(middle, voter)) << wasMiddle;
+    voter->PendingChanges = {{true, readers}, {false, readers}};
+    voter->ResolvePending();
+    EXPECT_FALSE(voter->IsInGroup(readers));
+    EXPECT_TRUE(readers->Members.empty());
+}
+
+TEST_F(VoterTest, AdjustersRaiseLaterLinksOnly)
+{
+    SIM_Voter* voter = Lone("#,X,X,x,x.dds,0,0,0,x,\"1,2,3,4\",#,\"Z,0.2\"\n"
+                            "#,Y,Y,x,y.dds,0,0,0,x,\"1,2,3,4\",#,\"X,0.6\",\"W,0.7\"\n"
+                            "#,W,W,x,w.dds,0,0,0,x,\"1,2,3,4\",#,\"Z,0.3\"\n"
+                            "#,Z,Z,x,z.dds,0,0,0,x,\"1,2,3,4\",#\n");
+    voter->GetInputFromHost(Group("X"))->Scale = 0.1f;
+    voter->GetInputFromHost(Group("Y"))->Scale = 0.8f;
+    voter->GetInputFromHost(Group("W"))->Scale = 0.1f;
+    voter->GetInputFromHost(Group("Z"))->Scale = 0.1f;
+    voter->RationaliseInputs();
+    // Y raises X, whose link has been passed, and W, whose link comes next and so adds its own.
+    EXPECT_FLOAT_EQ(RawWeight(voter, Group("X")), 0.7f);
+    EXPECT_FLOAT_EQ(RawWeight(voter, Group("W")), 0.8f);
+    EXPECT_FLOAT_EQ(RawWeight(voter, Group("Z")), 0.4f);
+    EXPECT_FLOAT_EQ(RawWeight(voter, Group("Y")), 0.8f);
+}
+
+TEST_F(VoterTest, OpinionWeighsEachGroupByItsMembership)
+{
+    SIM_Voter* voter = Lone(READERS);
+    SIM_VoterType* readers = Group("Readers");
+    SIM_NeuralEffect* link = voter->GetInputFromHost(readers);
+    readers->Base = 0.4f;
+    readers->CalculateValue();
+    EXPECT_NEAR(link->GetEffect(), 0.4f * link->Scale, 1e-6);
+
+    // Not a member: the link does not apply.
+    EXPECT_FALSE(voter->IsApplicable(link));
+    // A member with a raw weight of 0.3 and a frequency of 0.4: the weight becomes 0.7.
+    link->Scale = 0.3f;
+    link->CalculateCurrentEffect();
+    readers->Frequency.Base = 0.4f;
+    readers->Frequency.CalculateValue();
+    readers->ForceVoter(voter, 0.9f);
+    link->Scale = 0.3f;
+    link->CalculateCurrentEffect();
+    EXPECT_TRUE(voter->IsApplicable(link));
+    EXPECT_NEAR(voter->GetEffect(link), 0.4f * 0.7f, 1e-6);
+    // A member through the frequency alone (raw weight 0) gets a finite share, not 0 / 0.
+    link->Scale = 0;
+    link->CalculateCurrentEffect();
+    EXPECT_NEAR(voter->GetEffect(link), 0.4f * 0.4f, 1e-6);
+    // A computed group passes its link's effect through.
+    SIM_NeuralEffect* all = voter->GetInputFromHost(Group("_All_"));
+    Group("_All_")->Base = -0.2f;
+    Group("_All_")->CalculateValue();
+    EXPECT_FLOAT_EQ(voter->GetEffect(all), -0.2f);
+}
+
+TEST_F(VoterTest, VoteChance)
+{
+    SIM_Voter* voter = Lone();
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    struct Case
+    {
+        float Approval, Engagement, PlayerStrength, OppositionStrength;
+        bool Member, Compulsory;
+        float Expected;
+    };
+    const Case cases[] = {
+        {0.75f, 0.5f, 0.5f, 0, false, false, 0.5f}, // 0.1 + 0.2 + 0.2
+        {0.25f, 0.5f, 0.5f, 1, false, false, 0.6f}, // the opposition's activists for a critic
+        {0.5f, 0, 0, 0, false, false, 0},
+        {1, 1, 1, 0, false, false, 1}, // 1.4 is cut to 1
+        {0.5f, 0, 0, 0, true, false, 1},
+        {0.5f, 0, 0, 0, false, true, 1},
+    };
+    for (const Case& c : cases)
+    {
+        voter->Approval = c.Approval;
+        voter->Engagement = c.Engagement;
+        parties.PlayerParty->ActivistStrength = c.PlayerStrength;
+        parties.OppositionParty->ActivistStrength = c.OppositionStrength;
+        voter->PParty = c.Member ? parties.PlayerParty : nullptr;
+        SIM_GetMissionOptions().ActiveOptions.clear();
+        if (c.Compulsory)
+            SIM_GetMissionOptions().AddOption("COMPULSORY_VOTING");
+        voter->CalculateVoteChance();
+        EXPECT_NEAR(voter->VoteChance, c.Expected, 1e-6) << c.Approval << " " << c.Engagement;
+    }
+}
+
+TEST_F(VoterTest, PartyMembershipBoundsTheVote)
+{
+    SIM_Voter* voter = Lone();
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    struct Case
+    {
+        SIM_Party* Party;
+        float Approval, Effective;
+        bool Polled;
+        int Vote;
+    };
+    const Case cases[] = {
+        {parties.OppositionParty, 0.8f, 0.49f, false, SIM_Voter::VOTE_OPPOSITION},
+        {parties.PlayerParty, 0.1f, 0.51f, true, SIM_Voter::VOTE_PLAYER},
+        {parties.PlayerParty, 0.7f, 0.7f, true, SIM_Voter::VOTE_PLAYER},
+        // Exactly 0.5 votes for the player but does not count for the player in the polls.
+        {nullptr, 0.5f, 0.5f, false, SIM_Voter::VOTE_PLAYER},
+        {nullptr, 0.3f, 0.3f, false, SIM_Voter::VOTE_OPPOSITION},
+    };
+    SIM_GetMissionOptions().AddOption("COMPULSORY_VOTING");
+    for (const Case& c : cases)
+    {
+        voter->PParty = c.Party;
+        voter->Value = c.Approval * 2 - 1;
+        voter->CalculateApproval();
+        EXPECT_FLOAT_EQ(voter->Approval, c.Approval);
+        EXPECT_FLOAT_EQ(voter->GetEffectiveApproval(), c.Effective);
+        EXPECT_EQ(voter->WillVoteForPlayer(), c.Polled) << c.Approval;
+        voter->CastVote();
+        EXPECT_EQ(voter->LastVote, c.Vote) << c.Approval;
+    }
+    voter->PParty = nullptr;
+    SIM_GetMissionOptions().ActiveOptions.clear();
+    voter->Approval = 0.5f;
+    voter->Engagement = 0;
+    voter->CastVote(); // no chance to vote at all
+    EXPECT_EQ(voter->LastVote, SIM_Voter::VOTE_ABSTAINED);
+}
+
+TEST_F(VoterTest, SympathiesLeadToOnePartyAtMost)
+{
+    SIM_Voter* voter = Lone();
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+
+    // Ten steps of an unhappy voter at once: 10 x 0.04, clamped once.
+    voter->Approval = 0.1f;
+    voter->ConsiderPartyMembership(10);
+    EXPECT_FLOAT_EQ(voter->OppositionSympathy, 0.4f);
+    EXPECT_EQ(voter->PParty, parties.OppositionParty);
+    voter->ConsiderPartyMembership(10);
+    EXPECT_FLOAT_EQ(voter->OppositionSympathy, 0.8f);
+    voter->ConsiderPartyMembership(10);
+    EXPECT_FLOAT_EQ(voter->OppositionSympathy, 1.0f);
+    EXPECT_EQ(parties.OppositionParty->Members.size(), 1u);
+
+    // A content voter loses the opposition's sympathy and leaves below its threshold.
+    voter->Approval = 0.58f;
+    voter->ConsiderPartyMembership(33);
+    EXPECT_NEAR(voter->OppositionSympathy, 0.01f, 1e-6);
+    EXPECT_EQ(voter->PParty, nullptr);
+    EXPECT_TRUE(parties.OppositionParty->Members.empty());
+
+    // Player sympathy above 0.1 keeps a voter out of the opposition.
+    voter->OppositionSympathy = 0.2f;
+    voter->PlayerSympathy = 0.11f;
+    voter->Approval = 0.5f;
+    voter->ConsiderPartyMembership(1);
+    EXPECT_EQ(voter->PParty, nullptr);
+
+    // With both join thresholds below 0.1 both parties could call; the voter joins one.
+    voter->OppositionSympathy = 0.08f;
+    voter->PlayerSympathy = 0.08f;
+    voter->ConsiderPartyMembership(1);
+    EXPECT_EQ(voter->PParty, parties.OppositionParty);
+    EXPECT_EQ(parties.OppositionParty->Members.size(), 1u);
+    EXPECT_TRUE(parties.PlayerParty->Members.empty());
+}
+
+TEST_F(VoterTest, StrongestGroups)
+{
+    SIM_Voter* voter = Lone("#,A,A,x,a.dds,1,0,0,x,\"1,2,3,4\",#\n"
+                            "#,B,B,x,b.dds,1,0,0,x,\"1,2,3,4\",#\n"
+                            "#,C,C,x,c.dds,1,0,0,x,\"1,2,3,4\",#\n");
+    SIM_VoterType* all = Group("_All_");
+    SIM_VoterType *a = Group("A"), *b = Group("B"), *c = Group("C");
+    voter->Groups = {all};
+    SIM_VoterType* first = nullptr;
+    SIM_VoterType* second = nullptr;
+    voter->GetTopTwoGroups(first, second);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(second, nullptr);
+    // Nothing but everyone: reported, and everyone it is.
+    EXPECT_EQ(voter->GetStrongestGroup(), all);
+    EXPECT_EQ(ErrorCount("!candidates.empty()"), 1u);
+
+    voter->Groups = {all, a, b, c};
+    voter->GetInputFromHost(a)->Scale = 0.6f;
+    voter->GetInputFromHost(b)->Scale = 0.9f;
+    voter->GetInputFromHost(c)->Scale = 0.9f;
+    for (int draw = 0; draw < 20; ++draw)
+    {
+        SIM_VoterType* strongest = voter->GetStrongestGroup();
+        EXPECT_TRUE(strongest == b || strongest == c);
+    }
+    voter->GetTopTwoGroups(first, second);
+    EXPECT_EQ(first, b); // the earlier of a tie
+    EXPECT_EQ(second, c);
+    voter->Groups = {all, a};
+    voter->GetTopTwoGroups(first, second);
+    EXPECT_EQ(first, a);
+    EXPECT_EQ(second, c); // left as it was
+    EXPECT_EQ(ErrorCount("!candidates.empty()"), 1u);
+}
+
+TEST_F(VoterTest, CampaignTermsAreTalliedWhileVotesAreCounted)
+{
+    SIM_Voter* voter = Lone();
+    APP_ModSupport& mods = APP_GetModSupport();
+    mods.EnabledMods.push_back("campaigncraft");
+    SIM_ElectionResults& results = SIM_GetElectionResults();
+    results = SIM_ElectionResults();
+    SIM_Perceptions& perceptions = SIM_GetPerceptions();
+
+    perceptions.TotalImpact = 0.25f;
+    voter->Value = -0.1f; // 0.45 before the campaign
+    voter->CalculateApproval();
+    EXPECT_FLOAT_EQ(voter->Approval, 0.7f);
+    EXPECT_EQ(results.PerceptionVotesGained, 0); // not counting
+
+    SIM_Voter::BCountingVotes = true;
+    voter->CalculateApproval();
+    perceptions.TotalImpact = -0.25f;
+    voter->Value = 0.1f; // 0.55, then 0.3
+    voter->CalculateApproval();
+    SIM_Voter::BCountingVotes = false;
+    mods.EnabledMods.pop_back();
+    EXPECT_EQ(results.PerceptionVotesGained, 1);
+    EXPECT_EQ(results.PerceptionVotesLost, 1);
+    EXPECT_EQ(results.FundingVotesGained + results.FundingVotesLost, 0);
+    EXPECT_EQ(results.MinisterVotesGained + results.MinisterVotesLost, 0);
+
+    // Without the campaign content the opinion alone counts.
+    voter->CalculateApproval();
+    EXPECT_FLOAT_EQ(voter->Approval, 0.55f);
+}
+
+TEST_F(VoterTest, InnateTraitsNamesAndMilitancy)
+{
+    testsupport::WriteFile(Game / "names.txt",
+                           "[maleforenames]\nTobin\n[femaleforenames]\nMaelis\n[surnames]\nFennimore  \n");
+    SIM_GetNames().LoadNames("names.txt");
+    ASSERT_TRUE(Build("#,Young,Young,x,y.dds,0,0,0.5,x,\"1,2,3,4\",#\n"
+                      "#,Retired,Retired,x,r.dds,0,0,0.5,x,\"1,2,3,4\",#\n",
+                      200));
+    int women = 0;
+    for (SIM_Voter* voter : SIM_GetVoterManager().Voters)
+    {
+        EXPECT_GE(voter->Engagement, 0.5f); // apathy 0.5
+        EXPECT_LE(voter->Engagement, 1.0f);
+        for (float trait :
+             {voter->Militancy, voter->InnateIncome, voter->InnateSocialism, voter->InnateLiberalism})
+        {
+            EXPECT_GE(trait, 0.0f);
+            EXPECT_LE(trait, 1.0f);
+        }
+        EXPECT_EQ(voter->GetFullName(), voter->Gender == 0 ? "Maelis Fennimore" : "Tobin Fennimore");
+        women += voter->Gender == 0;
+    }
+    EXPECT_GT(women, 60);
+    EXPECT_LT(women, 140);
+
+    SIM_Voter* voter = Voter(0);
+    voter->Groups = {Group("Young"), Group("Retired")};
+    voter->Militancy = 0.5f;
+    voter->SkewMilitancy(Group("Young"), Group("Retired"));
+    EXPECT_FLOAT_EQ(voter->Militancy, 0.7f); // the young skew wins
+    voter->Groups = {Group("Retired")};
+    voter->SkewMilitancy(Group("Young"), Group("Retired"));
+    EXPECT_FLOAT_EQ(voter->Militancy, 0.35f);
+    voter->Militancy = 0.9f;
+    voter->Groups = {Group("Young")};
+    voter->SkewMilitancy(Group("Young"), nullptr);
+    EXPECT_FLOAT_EQ(voter->Militancy, 1.0f);
+}
+
+TEST_F(VoterTest, ProtestAndExtremistGroups)
+{
+    SIM_Voter* voter = Lone(READERS);
+    SIM_VoterType* readers = Group("Readers");
+    auto* protest = new SIM_PressureGroup();
+    protest->Name = "Readers Unite";
+    protest->BaseGroup = readers;
+    protest->ApprovalThreshold = 0.4f;
+    protest->MilitancyThreshold = 0.6f;
+    protest->Influences.push_back({readers, 1});
+    auto* extremist = new SIM_ExtremistGroup();
+    extremist->Name = "Red Pages";
+    extremist->ParentGroup = "Readers Unite";
+    extremist->MilitancyThreshold = 0.7f;
+    extremist->RadicalisationToJoin = 0.5f;
+    extremist->RadicalisationToLeave = 0.3f;
+    SIM_GetPressureGroups().Groups = {extremist, protest};
+
+    readers->ForceVoter(voter, 0.9f);
+    voter->Approval = 0.4f;
+    voter->ConsiderProtestGroup(protest); // joins at the threshold...
+    EXPECT_TRUE(voter->IsInOrganisation(protest));
+    voter->ConsiderProtestGroup(protest); // ...and leaves at it
+    EXPECT_FALSE(voter->IsInOrganisation(protest));
+    voter->Approval = 0.3f;
+    voter->Militancy = 0.8f;
+    voter->Radicalisation = 0.6f;
+    // The extremists come first in the list: the voter must be a protester before it joins them.
+    voter->ConsiderOrganisationMemberships();
+    EXPECT_EQ(voter->Organisations, std::vector<SIM_PressureGroupBase*>{protest});
+    voter->ConsiderOrganisationMemberships();
+    EXPECT_EQ(voter->Organisations, (std::vector<SIM_PressureGroupBase*>{protest, extremist}));
+    EXPECT_EQ(extremist->Members, std::vector<SIM_Voter*>{voter});
+
+    voter->ChangeRadicalisation(-0.5f); // 0.6 - 0.8 x 0.5
+    voter->ConsiderOrganisationMemberships();
+    EXPECT_FALSE(voter->IsInOrganisation(extremist));
+    EXPECT_TRUE(extremist->Members.empty());
+
+    voter->Approval = 0.45f;
+    voter->ConsiderOrganisationMemberships();
+    EXPECT_TRUE(voter->Organisations.empty());
+    EXPECT_TRUE(protest->Members.empty());
+
+    // Unsuitable (0.9 x 0.2 is not above 0.2), or outside the base group: no joining.
+    voter->Approval = 0.1f;
+    protest->Influences[0].Weight = 0.2f;
+    voter->ConsiderProtestGroup(protest);
+    EXPECT_FALSE(voter->IsInOrganisation(protest));
+    protest->Influences[0].Weight = 1;
+    readers->ForceVoter(voter, 0.2f);
+    voter->ConsiderProtestGroup(protest);
+    EXPECT_FALSE(voter->IsInOrganisation(protest));
+}
+
+TEST_F(VoterTest, EstimatesOfANeuronsEffect)
+{
+    SIM_Voter* voter = Lone(READERS);
+    SIM_VoterType* readers = Group("Readers");
+    SIM_VoterType* all = Group("_All_");
+    SIM_Neuron* policy = MakeNeuron("Libraries", NEURON_POLICY, true);
+    SIM_NeuralEffect* toReaders = Link(policy, readers, "0+(0.4*x)");
+    SIM_NeuralEffect* toAll = Link(policy, all, "0-(0.2*x)");
+    policy->Base = 1;
+    policy->CalculateValue();
+    EXPECT_FLOAT_EQ(toReaders->GetEffect(), 0.4f);
+
+    // Only the groups the voter belongs to count.
+    EXPECT_FLOAT_EQ(voter->CalcEffectOfNeuron(policy), -0.2f);
+    readers->ForceVoter(voter, 0.75f);
+    EXPECT_FLOAT_EQ(voter->CalcEffectOfNeuron(policy), 0.2f);
+    // At half its setting, weighted by the membership for an ordinary group.
+    EXPECT_FLOAT_EQ(voter->CalcPotentialPolicyEffect(policy), 0.2f * 0.75f - 0.1f);
+    // Moving the input to 0: the change of each link, weighted by the membership.
+    EXPECT_FLOAT_EQ(voter->CalcPotentialChangeEffect(policy, 0), -0.4f * 0.75f + 0.2f * 1);
+    EXPECT_FLOAT_EQ(toAll->GetEffect(), -0.2f); // the predictions leave the links as they were
+}
