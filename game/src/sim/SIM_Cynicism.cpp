@@ -1,8 +1,7 @@
 #include "SIM_Cynicism.h"
 
-#include "APP_ModSupport.h"
 #include "GDebugEngine.h"
-#include "GFileList.h"
+#include "SIM_CampaignContent.h"
 #include "SIM_Changelog.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_Gameplay.h"
@@ -20,29 +19,6 @@
 
 namespace
 {
-const char* const CAMPAIGN_FOLDER = "campaigncraft";
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// The first enabled campaign folder holding the flip-flop script; "" when none does.
-std::string FindFlipFlopScript()
-{
-    for (const std::string& folder : APP_GetModSupport().EnabledFolders)
-    {
-        if (!EndsWith(folder, CAMPAIGN_FOLDER))
-            continue;
-        GFileList files;
-        files.BFullPath = true;
-        files.AddFiles(folder + "/data/simulation/scripts/flipflop.txt");
-        if (!files.Files.empty())
-            return files.Files.front();
-    }
-    return std::string();
-}
-
 // The slider of a policy: the value of its player-input neuron.
 float PlayerInput(const SIM_Neuron* host)
 {
@@ -101,12 +77,12 @@ void SIM_Cynicism::ApplyFlipFlop(SIM_Policy* policy)
     }
     SIM_GetStatistics().ChangeStatistic("FLIPFLOPS", 1);
 
-    APP_ModSupport& mods = APP_GetModSupport();
-    if (mods.IsEnabled("campaigncraft_osx") || mods.IsEnabled("campaigncraft"))
+    if (SIM_IsCampaignEnabled())
     {
-        std::string script = FindFlipFlopScript();
-        if (!script.empty())
-            SIM_GetScript().RunScript(script);
+        const std::string script = "data/simulation/scripts/flipflop.txt";
+        std::string folder = SIM_FindCampaignFolder(script);
+        if (!folder.empty())
+            SIM_GetScript().RunScript(script, folder);
         if (SIM_Perception* trust =
                 SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY))
             trust->CalculateValue();

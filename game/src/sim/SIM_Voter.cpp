@@ -1,9 +1,9 @@
 #include "SIM_Voter.h"
 
-#include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "GDebugEngine.h"
 #include "GRandom.h"
+#include "SIM_CampaignContent.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_ExtremistGroup.h"
@@ -50,12 +50,6 @@ float GlobalValue(int slot)
 {
     SIM_Neuron* global = SIM_GetSimulation().Globals[slot];
     return global ? global->Value : 0;
-}
-
-bool CampaignEnabled()
-{
-    APP_ModSupport& mods = APP_GetModSupport();
-    return mods.IsEnabled("campaigncraft_osx") || mods.IsEnabled("campaigncraft");
 }
 
 float EducationValue()
@@ -411,7 +405,7 @@ float SIM_Voter::GetEffect(SIM_NeuralEffect* link)
 void SIM_Voter::CalculateApproval()
 {
     float a = (Value + 1) * 0.5f;
-    if (CampaignEnabled())
+    if (SIM_IsCampaignEnabled())
     {
         float g = SIM_GetPerceptions().TotalImpact;
         float f = SIM_GetFundraising().RelativeSpend;

@@ -1,0 +1,32 @@
+#include "SIM_CampaignContent.h"
+
+#include "APP_ModSupport.h"
+#include "GFileList.h"
+
+namespace
+{
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+} // namespace
+
+bool SIM_IsCampaignEnabled()
+{
+    APP_ModSupport& mods = APP_GetModSupport();
+    return mods.IsEnabled("campaigncraft_osx") || mods.IsEnabled("campaigncraft");
+}
+
+std::string SIM_FindCampaignFolder(const std::string& relativePath)
+{
+    for (const std::string& folder : APP_GetModSupport().EnabledFolders)
+    {
+        if (!EndsWith(folder, "campaigncraft"))
+            continue;
+        GFileList files;
+        files.AddFiles(folder + "/" + relativePath);
+        if (!files.Files.empty())
+            return folder;
+    }
+    return std::string();
+}
