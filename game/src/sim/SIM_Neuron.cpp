@@ -174,6 +174,30 @@ SIM_NeuralEffect* SIM_Neuron::GetInputFromName(const std::string& name) const
     return nullptr;
 }
 
+void SIM_Neuron::AddLinksFromRow(const std::string& row, int firstCell)
+{
+    CSV csv;
+    csv.Initialise(row, ',');
+    for (int cell = 0; cell < firstCell; ++cell)
+        csv.SkipNextToken();
+    bool inputs = true;
+    while (!csv.Finished())
+    {
+        std::string cell = csv.GetNextString();
+        if (cell.empty())
+            continue;
+        if (cell[0] == '#')
+            inputs = false;
+        else if (cell.size() >= 3)
+        {
+            if (inputs)
+                AddInputFromString(cell);
+            else
+                AddEffectFromString(cell);
+        }
+    }
+}
+
 void SIM_Neuron::AddInputFromString(const std::string& cell)
 {
     if (cell.find(',') == std::string::npos)

@@ -68,6 +68,9 @@ class SIM_Neuron
     // effect (this neuron is the host).
     void AddInputFromString(const std::string& cell);
     void AddEffectFromString(const std::string& cell);
+    // Reads the link cells of a data row from firstCell on: inputs, then, after a cell
+    // beginning with '#', effects. Empty cells and cells shorter than three are skipped.
+    void AddLinksFromRow(const std::string& row, int firstCell);
 
     // Exact, case-sensitive; the neuron found first for a name stays the answer until a
     // neuron is deleted during play. Null, with a warning, when there is none.

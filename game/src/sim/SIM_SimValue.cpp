@@ -84,24 +84,5 @@ bool SIM_SimValue::Initialise(const std::string& line)
 
 void SIM_SimValue::InitialiseConnections()
 {
-    CSV csv;
-    csv.Initialise(DataLine, ',');
-    for (int cell = 0; cell < FIRST_LINK_CELL; ++cell)
-        csv.SkipNextToken();
-    bool inputs = true;
-    while (!csv.Finished())
-    {
-        std::string cell = csv.GetNextString();
-        if (cell.empty())
-            continue;
-        if (cell[0] == '#')
-            inputs = false;
-        else if (cell.size() >= 3)
-        {
-            if (inputs)
-                AddInputFromString(cell);
-            else
-                AddEffectFromString(cell);
-        }
-    }
+    AddLinksFromRow(DataLine, FIRST_LINK_CELL);
 }
