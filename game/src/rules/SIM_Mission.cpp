@@ -12,7 +12,6 @@
 #include "TextHelpers.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
