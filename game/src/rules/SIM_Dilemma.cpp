@@ -16,15 +16,6 @@
 
 namespace
 {
-// A surname is drawn first, then the forename.
-std::string RandomFullName(bool female)
-{
-    SIM_Names& names = SIM_GetNames();
-    const std::string surname = names.GetSurname(names.GetSurnameIndex());
-    const std::string forename = female ? names.GetFemaleName(names.GetFemaleNameIndex())
-                                        : names.GetMaleName(names.GetMaleNameIndex());
-    return forename + " " + surname;
-}
 
 std::string WithNames(std::string text, const std::string& male, const std::string& female)
 {
@@ -81,8 +72,8 @@ void SIM_Dilemma::LoadOption(const std::string& section, const std::string& path
     loader.LoadSection(section, path);
     SIM_DilemmaOption* option = new SIM_DilemmaOption(this);
     // Every option names its own people.
-    const std::string male = RandomFullName(false);
-    const std::string female = RandomFullName(true);
+    const std::string male = SIM_GetNames().GetRandomFullName(false);
+    const std::string female = SIM_GetNames().GetRandomFullName(true);
     option->Description = WithNames(loader.GetValue("Description"), male, female);
     option->Name = WithNames(loader.GetValue("Name"), male, female);
     option->DilemmaName = Name;

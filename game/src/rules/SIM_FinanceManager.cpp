@@ -30,20 +30,6 @@ const char* const THRESHOLD_KEYS[SIM_FinanceManager::NUM_RATINGS] = {
     "CREDIT_RATING_B",   "CREDIT_RATING_CCC", "CREDIT_RATING_CC", "CREDIT_RATING_C",
 };
 
-// The current mission's money figures; 0 without a mission.
-struct MissionEconomy
-{
-    float StartingDebt = 0;
-    float MinGDP = 0;
-    float MaxGDP = 0;
-};
-
-MissionEconomy CurrentEconomy()
-{
-    MissionEconomy economy;
-    return economy;
-}
-
 SIM_Neuron* Global(SIM_Simulation::GLOBAL_SLOT slot)
 {
     return SIM_GetSimulation().Globals[slot];
@@ -96,7 +82,8 @@ void SIM_FinanceManager::Initialise()
 
 void SIM_FinanceManager::InitialiseDebt()
 {
-    Debt = Checked(CurrentEconomy().StartingDebt, "the starting debt");
+    const SIM_Mission* mission = SIM_GetMissions().GetCurrent();
+    Debt = Checked(mission ? mission->StartingDebt : 0, "the starting debt");
     ProcessDebt();
 }
 
@@ -107,11 +94,13 @@ void SIM_FinanceManager::ProcessDebt()
         DebtRatio = 0;
     else
     {
-        const MissionEconomy economy = CurrentEconomy();
+        const SIM_Mission* mission = SIM_GetMissions().GetCurrent();
+        const float minimum = mission ? mission->MinGDP : 0;
+        const float maximum = mission ? mission->MaxGDP : 0;
         float gdp = 0;
         if (SIM_SimValue* value = SIM_GetSimValueManager().GetSimValue("GDP"))
             gdp = value->Value;
-        const float money = economy.MinGDP + (economy.MaxGDP - economy.MinGDP) * gdp;
+        const float money = minimum + (maximum - minimum) * gdp;
         const float limit = money * SIM_GetSimConfig().Get("DEBT_TO_GDP_MAX");
         // A mission without an economy, or without a debt limit, cannot weigh its debt: the
         // debt then counts for nothing rather than dividing by zero.

@@ -40,16 +40,6 @@ float Config(const char* key)
     return SIM_GetSimConfig().Get(key);
 }
 
-// A surname is drawn first, then the forename.
-std::string RandomFullName(bool female)
-{
-    SIM_Names& names = SIM_GetNames();
-    const std::string surname = names.GetSurname(names.GetSurnameIndex());
-    const std::string forename = female ? names.GetFemaleName(names.GetFemaleNameIndex())
-                                        : names.GetMaleName(names.GetMaleNameIndex());
-    return forename + " " + surname;
-}
-
 bool IsGrudgeAlive(const SIM_Grudge* grudge)
 {
     const std::vector<SIM_Grudge*>& grudges = SIM_GetGrudgeManager().Grudges;
@@ -109,7 +99,7 @@ void SIM_Minister::ChooseName()
     std::string name;
     for (int draw = 0; draw < MAX_NAME_DRAWS; ++draw)
     {
-        name = RandomFullName(Gender == 1);
+        name = SIM_GetNames().GetRandomFullName(Gender == 1);
         if (!taken(name))
         {
             FullName = name;

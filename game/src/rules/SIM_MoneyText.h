@@ -1,6 +1,6 @@
 #pragma once
-// A money amount (millions of the current mission's currency) as the screens and reports
-// write it.
+// A money amount (millions of the current mission's currency) as the reports write it: the
+// mission's own money text, or the bare number while no mission is current.
 
 #include "SIM_Format.h"
 #include "SIM_Mission.h"
@@ -10,10 +10,7 @@
 
 inline std::string SIM_MoneyText(float amount)
 {
-    return SIM_Format("%.2f", amount);
-}
-
-inline float SIM_MissionPopulation(const SIM_Mission&)
-{
-    return 0;
+    if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
+        return mission->GetGUIAmount(amount);
+    return SIM_Format("%.2f", static_cast<double>(amount));
 }

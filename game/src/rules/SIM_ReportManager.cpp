@@ -154,7 +154,7 @@ void SIM_ReportManager::ReportOnElection()
     const size_t opposition = Members(parties.OppositionParty);
     float population = 0;
     if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
-        population = SIM_MissionPopulation(*mission);
+        population = mission->Population;
 
     std::string time = GTranslation::GetValueName(progress, "report_election_time");
     GTranslation::ReplaceToken(time, "<PARTYNAME>",
