@@ -9,6 +9,9 @@ class SIM_ElectionManager
   public:
     // Term length - turns until election.
     int32_t GetTurnsSinceElection() const { return TermLength - TurnsUntilElection; }
+    // 1 - turns until the election / term length: 0 just after an election, near 1 before the
+    // next; 0 without a term length.
+    float GetProgress() const;
     // The ministers' term of a voter's campaign approval. There are no ministers yet: 0.
     float GetMinisterEffect() const;
 
