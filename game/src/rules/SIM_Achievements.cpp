@@ -29,7 +29,7 @@
 
 namespace
 {
-constexpr int FINANCE_TURNS = 20;
+constexpr int FINANCE_TURNS = SIM_FinanceManager::HISTORY_SIZE;
 
 float Statistic(const char* name)
 {
@@ -44,12 +44,8 @@ int Turn()
 // The history entries of the budget, newest first.
 float BudgetHistory(bool income, int turnsAgo)
 {
-    return 0; // PENDING-MERGE
-}
-
-bool BalancedBudget()
-{
-    return false; // PENDING-MERGE
+    const SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    return income ? finance.IncomeHistory[turnsAgo] : finance.ExpenditureHistory[turnsAgo];
 }
 
 bool OnePartyState()
@@ -123,7 +119,15 @@ bool SovereignWealth()
 
 bool WorldStage()
 {
-    return false; // PENDING-MERGE
+    const auto& missions = SIM_GetMissions().Missions;
+    if (missions.empty())
+        return false;
+    for (const auto& mission : missions)
+    {
+        if (!SIM_GetStatistics().IsMissionBeaten(mission->Name))
+            return false;
+    }
+    return true;
 }
 
 bool PopularLeader()
@@ -166,7 +170,7 @@ const std::map<std::string, std::function<bool()>>& BuiltInTests()
         {"*WORLDSTAGE", WorldStage},
         {"*POPULARLEADER", PopularLeader},
         {"*CABINETGOVERNMENT", CabinetGovernment},
-        {"*BALANCEDBUDGET", [] { return Turn() >= 20 && BalancedBudget(); }},
+        {"*BALANCEDBUDGET", [] { return Turn() >= 20 && SIM_GetFinanceManager().HasMaintainedBalancedBudget(); }},
     };
     return tests;
 }

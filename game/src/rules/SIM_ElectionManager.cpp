@@ -2,11 +2,16 @@
 
 #include "SIM_CompassManager.h"
 #include "SIM_ElectionResults.h"
+#include "SIM_Minister.h"
+#include "SIM_MinisterManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_PolicyGroupManager.h"
 #include "SIM_RenderHooks.h"
 #include "SIM_ScreenHooks.h"
+#include "SIM_SimulationConfig.h"
 #include "SIM_Statistics.h"
 
 void SIM_ElectionManager::Initialise()
@@ -28,7 +33,7 @@ void SIM_ElectionManager::NextTurn()
 
 float SIM_ElectionManager::GetProgress() const
 {
-    if (TermLength == 0)
+    if (TermLength <= 0)
         return 0;
     return 1 - static_cast<float>(TurnsUntilElection) / static_cast<float>(TermLength);
 }
@@ -51,12 +56,19 @@ void SIM_ElectionManager::OnElectionWin()
     if (SIM_Mission* mission = SIM_GetMissions().GetCurrent())
         statistics.SetMissionBeaten(mission->Name);
     SIM_GetCompass().AddNewEntry();
+    SIM_GetMinisters().ElectionWin();
     statistics.SetStatistic("MINISTERS_FIRED_PER_TERM", 0);
 }
 
 float SIM_ElectionManager::GetMinisterEffect() const
 {
-    return 0;
+    float sum = 0;
+    for (const SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+    {
+        if (const SIM_Minister* minister = group->GetMinister())
+            sum += minister->CampaignRating - 0.5f;
+    }
+    return sum * SIM_GetSimConfig().Get("ELECT_MINISTERS_TOTAL_IMPACT");
 }
 
 SIM_ElectionManager& SIM_GetElections()

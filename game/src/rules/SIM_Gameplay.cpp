@@ -14,6 +14,7 @@
 #include "SIM_FinanceManager.h"
 #include "SIM_IssueManager.h"
 #include "SIM_LoadGame.h"
+#include "SIM_MinisterManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_Neuron.h"
@@ -21,6 +22,8 @@
 #include "SIM_Perceptions.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_PollsManager.h"
+#include "SIM_PortraitManager.h"
+#include "SIM_ReportManager.h"
 #include "SIM_SaveGame.h"
 #include "SIM_ScreenHooks.h"
 #include "SIM_SimValue.h"
@@ -45,10 +48,6 @@ void Log(const char* text)
 constexpr double DEBT_PENALTY_START = 0.4;
 constexpr double DEBT_PENALTY_MAX = 0.2;
 
-float DebtRatio()
-{
-    return 0; // PENDING-MERGE
-}
 } // namespace
 
 void SIM_Gameplay::NewGame()
@@ -87,12 +86,14 @@ void SIM_Gameplay::MultithreadNewGame()
     SIM_GetPartyManager().CalculateActivists();
     SIM_GetPartyManager().BackProject();
     SIM_GetPoliticalCapital().Initialise();
+    SIM_GetReports().Initialise();
     SIM_GetElections().Initialise();
     SIM_GetAchievements().Initialise();
     SIM_GetChangelog().Clear();
     PopulateInheritedValues();
     // Nothing raised while the game was set up survives into the first turn.
     SIM_GetIssueManager().Release();
+    SIM_GetPortraitManager().PreCacheMinisters();
     SIM_GetSoundHooks().UpdateMood();
     SIM_GetCompassProgress().Clear();
     CurrentTurn = 0;
@@ -115,6 +116,8 @@ void SIM_Gameplay::PrepareNewGameGUI()
     }
     RebuildGUI();
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
+        screens.SetFlag(mission->Flag);
     screens.OpenIconConnections();
     screens.CreateStartScreen();
 }
@@ -194,6 +197,7 @@ void SIM_Gameplay::StaticPrepareNextTurnGUI()
 void SIM_Gameplay::PrepareNextTurnGUI()
 {
     RebuildGUI();
+    SIM_GetReports().GenerateReport();
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
     // A script ended the game during the turn.
     if (screens.IsGameOverOpen())
@@ -213,7 +217,7 @@ void SIM_Gameplay::NextTurnFunc(unsigned long)
 void SIM_Gameplay::ProcessAutobalance()
 {
     const double v = SIM_GetPollsManager().PotentialVoteRate;
-    const double r = DebtRatio();
+    const double r = SIM_GetFinanceManager().DebtRatio;
     const double d = std::max(0.0, r - DEBT_PENALTY_START);
     const double penalty = d > 1 ? DEBT_PENALTY_MAX : DEBT_PENALTY_MAX * d;
     float w = static_cast<float>(v - penalty);
@@ -278,6 +282,8 @@ void SIM_Gameplay::PostLoadGame()
         SIM_GetPerceptions().PostLoad();
     SIM_GetSimulation().PostLoad();
     SIM_GetPartyManager().CalculateActivists();
+    SIM_GetReports().Initialise();
+    SIM_GetMinisters().PostLoad();
 }
 
 void SIM_Gameplay::Release()
@@ -292,6 +298,7 @@ void SIM_Gameplay::Release()
     GAssert(screens.IsIconWebEmpty(), __FILE__, __LINE__, "%s", "GUI_GetIconManager()->All.empty()");
     screens.CloseIconConnections();
     screens.CloseTopStrip();
+    SIM_GetReports().Release();
 }
 
 SIM_Gameplay& SIM_GetGameplay()

@@ -1,6 +1,23 @@
 #include "SIM_MissionOptions.h"
 
+#include "IniLoader.h"
+#include "SIM_Mission.h"
+
 #include <algorithm>
+
+void SIM_MissionOptions::Initialise(const SIM_Mission* mission)
+{
+    ActiveOptions.clear();
+    Difficulty = 0.5f;
+    Socialism = 0.5f;
+    Liberalism = 0.5f;
+    if (!mission)
+        return;
+    IniLoader options;
+    options.LoadSection("options", mission->File);
+    for (const IniLoader::KeyValue& entry : options.GetEntries())
+        AddOption(entry.Key);
+}
 
 void SIM_MissionOptions::AddOption(const std::string& name)
 {

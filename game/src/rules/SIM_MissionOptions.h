@@ -1,14 +1,24 @@
 #pragma once
-// The choices made on the customise screen before a new game: the party names, the term, four
-// sliders and the named options in force. Only what the voters read is here so far.
+// The choices made on the customise screen before a new game: the names of the two parties, the
+// term limit and length, four sliders (difficulty, voter apathy, the voters' socialist and
+// liberal leanings) and the named options in force ("HURRICANES", "COMPULSORY_VOTING", ...).
+// The rules read it throughout a game; saved games store and restore it.
+//
+// Difficulty scales money: income x (1.2 - 0.4 d), cost x (0.8 + 0.4 d).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class SIM_Mission;
+
 class SIM_MissionOptions
 {
   public:
+    // A mission was chosen: its default options (section "options" of its file, keys in file
+    // order) replace the active ones, and difficulty, socialism and liberalism return to 0.5.
+    // Apathy, the names and the term keep their values until play stores the player's choices.
+    void Initialise(const SIM_Mission* mission);
     // Appends the name unless it is already in the list.
     void AddOption(const std::string& name);
     // Exact, case-sensitive.
@@ -16,8 +26,8 @@ class SIM_MissionOptions
 
     std::string PlayerPartyName;
     std::string OppositionPartyName;
-    int32_t TermLimit = 0;  // elections that may be won; -1 for no limit
-    int32_t TermLength = 0; // turns per term
+    int32_t TermLimit = 0;  // elections that may be won: 2 to 5, or -1 for no limit
+    int32_t TermLength = 0; // turns per term (years x 4)
     float Difficulty = 0;   // 0..1, 0.5 neutral
     float Apathy = 0;       // 0..1
     float Socialism = 0;    // 0..1, 0.5 neutral

@@ -80,6 +80,23 @@ std::string SIM_Names::GetSurname(int index) const
     return Entry(Surnames, index);
 }
 
+std::string SIM_Names::GetRandomMaleName() const
+{
+    return Entry(MaleForenames, RandomIndex(MaleForenames));
+}
+
+std::string SIM_Names::GetRandomFemaleName() const
+{
+    return Entry(FemaleForenames, RandomIndex(FemaleForenames));
+}
+
+std::string SIM_Names::GetRandomFullName(bool female) const
+{
+    const std::string surname = Entry(Surnames, RandomIndex(Surnames));
+    const std::string forename = female ? GetRandomFemaleName() : GetRandomMaleName();
+    return forename + " " + surname;
+}
+
 SIM_Names& SIM_GetNames()
 {
     static SIM_Names instance;

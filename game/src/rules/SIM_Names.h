@@ -1,6 +1,10 @@
 #pragma once
 // The male forenames, female forenames and surnames of the current mission, from which people
-// in the game are named. Draws use the game's C-style generator, not the random streams.
+// in the game are named: voters, ministers, donors and the persons of dilemma texts. Draws use
+// the game's C-style generator (GRand), seeded at each new game, not the random streams.
+//
+// The names file has three sections, "maleforenames", "femaleforenames" and "surnames"; every
+// line of a section is one name (the key of the line), without trailing blanks.
 
 #include <string>
 #include <vector>
@@ -24,6 +28,11 @@ class SIM_Names
     std::string GetMaleName(int index) const;
     std::string GetFemaleName(int index) const;
     std::string GetSurname(int index) const;
+    // An entry drawn at random; "" while the list is empty.
+    std::string GetRandomMaleName() const;
+    std::string GetRandomFemaleName() const;
+    // "Forename Surname": the surname is drawn first, then a forename of the gender.
+    std::string GetRandomFullName(bool female) const;
 
     std::vector<std::string> MaleForenames;
     std::vector<std::string> FemaleForenames;

@@ -48,7 +48,8 @@ class SIM_Script
     void ClearVariables();
 
     // The path a script file name stands for, or "" when the name is refused: absolute, with
-    // a ".." component, or (without a folder) outside the data folder.
+    // a ".." component, or (without a folder) outside the data folder. The same rule as every
+    // other file named by data (SIM_ResolveDataFile).
     static std::string ResolveScriptFile(const std::string& name, const std::string& folder);
 
     int GetNestingDepth() const { return Depth; }
