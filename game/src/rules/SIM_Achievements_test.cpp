@@ -10,6 +10,8 @@
 #include "SIM_Changelog.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Gameplay.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
 #include "SIM_Party.h"
 #include "SIM_PartyManager.h"
 #include "SIM_Policy.h"
@@ -260,6 +262,26 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
         for (size_t i = from; i < from + count; ++i)
             party->AddVoter(Voter(i));
     };
+    SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    // Policies whose money is a fixed amount a quarter.
+    auto moneyPolicy = [&](const std::string& name, float income, float cost) {
+        SIM_Policy* policy = Policy(name, 0.5f, true);
+        policy->Finance.IncomeAtZero = policy->Finance.IncomeAtOne = income;
+        policy->Finance.CostAtZero = policy->Finance.CostAtOne = cost;
+        policy->IncomeNeuron.Value = policy->CostNeuron.Value = 1;
+        return policy;
+    };
+    SIM_Policy* drugs = moneyPolicy("RecreationalDrugsTax", 40, 0);
+    SIM_Policy* military = moneyPolicy("MilitarySpending", 0, 70);
+    SIM_Policy* police = Policy("ArmedPolice", 0.9f, true);
+    ASSERT_GT(drugs->GetIncome(), 0);
+    ASSERT_GT(military->GetCost(), 0);
+    for (const char* name : {"achievement_first", "achievement_second"})
+    {
+        auto mission = std::make_unique<SIM_Mission>();
+        mission->Name = name;
+        SIM_GetMissions().Missions.push_back(std::move(mission));
+    }
     auto groupsHappy = [&](size_t count) {
         std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
         for (size_t i = 0; i < groups.size(); ++i)
@@ -276,12 +298,13 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
     const Case cases[] = {
         {"*STABILITY",
          [&] {
-             gameplay.CurrentTurn = 16;
-             SetHistory(gdp, std::vector<float>(16, 0.5f));
+             std::vector<float> history(16, 0.5f);
+             history[15] = 0.66f;
+             SetHistory(gdp, history);
          },
          [&] {
              gameplay.CurrentTurn = 17;
-             gdp->History[3] = 0.64f;
+             gdp->History[15] = 0.64f;
          }},
         {"*CABINETGOVERNMENT",
          [&] { SIM_GetChangelog().Clear(); },
@@ -313,6 +336,31 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
         {"*ELDERSTATESMAN", [&] { statistics.SetStatistic("ELECTION_WINS", 4); },
          [&] { statistics.SetStatistic("ELECTION_WINS", 5); }},
         {"*POPULARLEADER", [&] { groupsHappy(6); }, [&] { groupsHappy(7); }}, // 0.8 x 8 groups
+        {"*NARCOTIC", [&] { finance.IncomeHistory[0] = drugs->GetIncome() * 20; },
+         [&] { finance.IncomeHistory[0] = drugs->GetIncome() * 5; }},
+        {"*MILITARY",
+         [&] {
+             for (int i = 0; i < 8; ++i)
+                 finance.ExpenditureHistory[i] = military->GetCost() * 2;
+             SetHistory(police, std::vector<float>(8, 0.9f));
+             police->History[7] = 0.8f;
+         },
+         [&] { police->History[7] = 0.81f; }},
+        {"*BALANCEDBUDGET",
+         [&] {
+             // Entry 0 and the first eight of the expenditure are the two cases above.
+             for (int i = 1; i < SIM_FinanceManager::HISTORY_SIZE; ++i)
+                 finance.IncomeHistory[i] = 1000;
+             for (int i = 8; i < SIM_FinanceManager::HISTORY_SIZE; ++i)
+                 finance.ExpenditureHistory[i] = 1000;
+             finance.ExpenditureHistory[19] = 1000.5f;
+         },
+         [&] {
+             finance.ExpenditureHistory[19] = 1000;
+             gameplay.CurrentTurn = 20;
+         }},
+        {"*WORLDSTAGE", [&] { statistics.SetMissionBeaten("achievement_first"); },
+         [&] { statistics.SetMissionBeaten("achievement_second"); }},
     };
     std::string rows;
     for (const Case& c : cases)
@@ -338,6 +386,19 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
     // Those that need a later turn, and words that are no test.
     gameplay.CurrentTurn = 33;
     EXPECT_FALSE(SIM_GetAchievements().CheckMet("*CABINETGOVERNMENT"));
+    gameplay.CurrentTurn = 19;
+    EXPECT_FALSE(SIM_GetAchievements().CheckMet("*BALANCEDBUDGET"));
+    gameplay.CurrentTurn = 16;
+    EXPECT_FALSE(SIM_GetAchievements().CheckMet("*STABILITY"));
+    // Money relative to a budget of nothing counts as all of it.
+    finance.IncomeHistory[0] = 0;
+    EXPECT_FLOAT_EQ(SIM_GetAchievements().RelativeMoney("RecreationalDrugsTax", true, 0), 1);
+    EXPECT_FLOAT_EQ(SIM_GetAchievements().RelativeMoney("RecreationalDrugsTax", true, 20), 0);
+    drugs->BActive = false;
+    EXPECT_FLOAT_EQ(SIM_GetAchievements().RelativeMoney("RecreationalDrugsTax", true, 0), 0);
+    SIM_GetMissions().Missions.clear();
+    EXPECT_FALSE(SIM_GetAchievements().CheckMet("*WORLDSTAGE"));
+    statistics.MissionsBeaten.clear();
     EXPECT_FALSE(SIM_GetAchievements().CheckMet("*NOSUCHTEST"));
     EXPECT_FALSE(SIM_GetAchievements().CheckMet("LONELY"));
     // Savings against an economy of no size.
