@@ -7,6 +7,7 @@
 #include "GDebugEngine.h"
 #include "GRandom.h"
 #include "IniLoader.h"
+#include "SIM_Achievement.h"
 #include "SIM_Attack.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
@@ -23,12 +24,11 @@
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
-#include "SIM_Achievement.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Neuron.h"
-#include "SIM_PoliticalCapital.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_PollsManager.h"
 #include "SIM_ScreenHooks.h"
 #include "SIM_SimValue.h"
@@ -155,7 +155,8 @@ std::string FirstNonFinite()
             return "a voter";
     }
     const SIM_FinanceManager& finance = SIM_GetFinanceManager();
-    const float money[] = {finance.Debt, finance.Income, finance.Expenditure, finance.InterestRate, finance.DebtRatio};
+    const float money[] = {finance.Debt, finance.Income, finance.Expenditure, finance.InterestRate,
+                           finance.DebtRatio};
     for (float value : money)
     {
         if (!std::isfinite(value))
@@ -250,7 +251,8 @@ bool CountElection(std::string& outcome)
 {
     SIM_ElectionResults& results = SIM_GetElectionResults();
     results.Reset();
-    for (int frame = 1; frame <= COUNT_FRAMES && results.CountState == SIM_ElectionResults::COUNT_COUNTING; ++frame)
+    for (int frame = 1; frame <= COUNT_FRAMES && results.CountState == SIM_ElectionResults::COUNT_COUNTING;
+         ++frame)
         results.CountToProgress(static_cast<float>(frame) / COUNT_FRAMES);
     SIM_GetVoterManager().CalculateElectionData();
     const int voters = static_cast<int>(SIM_GetVoterManager().Voters.size());
@@ -287,7 +289,8 @@ bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed,
             parsed.BAutosave = true;
             continue;
         }
-        if (name != "--data" && name != "--mission" && name != "--seed" && name != "--turns" && name != "--mod")
+        if (name != "--data" && name != "--mission" && name != "--seed" && name != "--turns" &&
+            name != "--mod")
         {
             error = "unknown argument " + name;
             return false;
@@ -379,8 +382,9 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
     SIM_Mission* mission = folders ? SIM_GetMissions().GetByName(arguments.Mission) : nullptr;
     if (!mission)
     {
-        fprintf(stderr, "simrun: %s\n", folders ? ("no mission named " + arguments.Mission).c_str()
-                                                : "the user folder or the data folder cannot be used");
+        fprintf(stderr, "simrun: %s\n",
+                folders ? ("no mission named " + arguments.Mission).c_str()
+                        : "the user folder or the data folder cannot be used");
         status = EXIT_NO_GAME;
     }
     else
@@ -478,9 +482,9 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
                     gameplay.CurrentTurn, Number(SIM_GetPollsManager().PotentialVoteRate, 4).c_str(),
                     Number(GDPValue(), 4).c_str(), Number(SIM_GetFinanceManager().Debt, 2).c_str(),
                     SIM_GetFinanceManager().CreditRating, SIM_GetPoliticalCapital().CurrentPoints,
-                    List(events).c_str(), List(dilemmas).c_str(), List(choices).c_str(), List(started).c_str(),
-                    List(ended_).c_str(), List(ministers).c_str(), List(attacks).c_str(), election.c_str(),
-                    List(screens.Achievements).c_str());
+                    List(events).c_str(), List(dilemmas).c_str(), List(choices).c_str(),
+                    List(started).c_str(), List(ended_).c_str(), List(ministers).c_str(),
+                    List(attacks).c_str(), election.c_str(), List(screens.Achievements).c_str());
             fflush(out);
 
             nonFinite = FirstNonFinite();
@@ -492,7 +496,8 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
             else if (screens.BGameOver)
                 ended = "gameover";
             else if (!goesOn)
-                ended = SIM_GetElectionResults().Result == SIM_ElectionResults::RESULT_WON ? "termlimit" : "defeat";
+                ended = SIM_GetElectionResults().Result == SIM_ElectionResults::RESULT_WON ? "termlimit"
+                                                                                           : "defeat";
             if (screens.BGameOver || !goesOn)
                 break;
         }
@@ -505,7 +510,8 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
         status = EXIT_REPORTED;
     if (status != EXIT_NO_GAME)
         fprintf(out, "summary turns=%d ended=%s elections_won=%d errors=%zu nonfinite=%s status=%d\n", played,
-                ended.c_str(), electionsWon, reported, nonFinite.empty() ? "-" : Item(nonFinite).c_str(), status);
+                ended.c_str(), electionsWon, reported, nonFinite.empty() ? "-" : Item(nonFinite).c_str(),
+                status);
     if (reported > 0)
     {
         // The run's logs go with its folder: the reports are passed on.

@@ -126,7 +126,8 @@ TEST_F(SimRunTest, FortyTurnsOfTheFixtureMissionPrintTheSameLinesTwice)
 TEST_F(SimRunTest, AutosaveIsAcceptedAndTheGameGoesOn)
 {
     const Result result = RunSimrun(
-        {"--data", CountryData(), "--mission", "marshland", "--seed", "7", "--turns", "3", "--autosave"}, Folder);
+        {"--data", CountryData(), "--mission", "marshland", "--seed", "7", "--turns", "3", "--autosave"},
+        Folder);
     EXPECT_EQ(result.Status, 0) << result.Err;
     EXPECT_EQ(Lines(result.Out).size(), 4u);
 }
@@ -148,21 +149,24 @@ TEST_F(SimRunTest, BadArgumentsAndMissingMissionsStopBeforeAGame)
         EXPECT_NE(result.Err.find("usage: simrun"), std::string::npos);
         EXPECT_EQ(result.Out, "");
     }
-    Result result = RunSimrun({"--data", CountryData(), "--mission", "nowhere", "--seed", "1", "--turns", "1"}, Folder);
+    Result result =
+        RunSimrun({"--data", CountryData(), "--mission", "nowhere", "--seed", "1", "--turns", "1"}, Folder);
     EXPECT_EQ(result.Status, 3);
     EXPECT_NE(result.Err.find("no mission named nowhere"), std::string::npos);
-    result = RunSimrun({"--data", Folder / "absent", "--mission", "marshland", "--seed", "1", "--turns", "1"}, Folder);
+    result = RunSimrun({"--data", Folder / "absent", "--mission", "marshland", "--seed", "1", "--turns", "1"},
+                       Folder);
     EXPECT_EQ(result.Status, 3);
 }
 
 TEST_F(SimRunTest, AReportedErrorMakesTheRunFail)
 {
     // A mod whose policy names a department the game lacks: reported when the game is set up.
-    testsupport::WriteFile(Folder / "brokenmod/data/simulation/policies.csv",
-                           "#,Lighthouses,Lighthouses,OnOff,Lights on the coast.,,5,5,1,1,Harbours,10,20,,1,0,0,,"
-                           "#Effects\n");
-    const Result result = RunSimrun({"--data", CountryData(), "--mission", "marshland", "--seed", "1", "--turns",
-                                     "2", "--mod", Folder / "brokenmod"},
+    testsupport::WriteFile(
+        Folder / "brokenmod/data/simulation/policies.csv",
+        "#,Lighthouses,Lighthouses,OnOff,Lights on the coast.,,5,5,1,1,Harbours,10,20,,1,0,0,,"
+        "#Effects\n");
+    const Result result = RunSimrun({"--data", CountryData(), "--mission", "marshland", "--seed", "1",
+                                     "--turns", "2", "--mod", Folder / "brokenmod"},
                                     Folder);
     EXPECT_EQ(result.Status, 1);
     const std::vector<std::string> lines = Lines(result.Out);

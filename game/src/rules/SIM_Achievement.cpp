@@ -87,8 +87,8 @@ bool SIM_Achievement::ConditionMet(const SIM_ACHCondition& condition) const
     const size_t suffix = condition.Name.find(PERCENTAGE_SUFFIX);
     if (suffix != std::string::npos)
     {
-        const std::string groupName =
-            condition.Name.substr(0, condition.Name.size() - std::min(condition.Name.size(), PERCENTAGE_SUFFIX.size()));
+        const std::string groupName = condition.Name.substr(
+            0, condition.Name.size() - std::min(condition.Name.size(), PERCENTAGE_SUFFIX.size()));
         SIM_VoterType* group = SIM_GetVoterManager().GetVoterTypeByName(groupName);
         GAssert(group != nullptr, __FILE__, __LINE__, "ptype (%s)", condition.Name.c_str());
         if (!group)

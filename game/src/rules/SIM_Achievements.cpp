@@ -161,7 +161,8 @@ const std::map<std::string, std::function<bool()>>& BuiltInTests()
         {"*EDUCATIONALFAILURE", EducationalFailure},
         {"*STABILITY", Stability},
         {"*APATHY", [] { return Statistic("ELECTIONS_APATHY") > 1; }},
-        {"*NARCOTIC", [] { return SIM_GetAchievements().RelativeMoney("RecreationalDrugsTax", true, 0) > 0.1f; }},
+        {"*NARCOTIC",
+         [] { return SIM_GetAchievements().RelativeMoney("RecreationalDrugsTax", true, 0) > 0.1f; }},
         {"*MILITARY", Military},
         {"*SURVIVOR", [] { return Statistic("ASSASSINATIONS_SURVIVED") > 4; }},
         {"*SOVEREIGNWEALTH", SovereignWealth},
@@ -170,7 +171,8 @@ const std::map<std::string, std::function<bool()>>& BuiltInTests()
         {"*WORLDSTAGE", WorldStage},
         {"*POPULARLEADER", PopularLeader},
         {"*CABINETGOVERNMENT", CabinetGovernment},
-        {"*BALANCEDBUDGET", [] { return Turn() >= 20 && SIM_GetFinanceManager().HasMaintainedBalancedBudget(); }},
+        {"*BALANCEDBUDGET",
+         [] { return Turn() >= 20 && SIM_GetFinanceManager().HasMaintainedBalancedBudget(); }},
     };
     return tests;
 }
@@ -233,18 +235,22 @@ bool SIM_Achievements::Save()
         GetDebug().DebugOut("No user folder: the unlocked achievements are not written");
         return false;
     }
-    const bool written = WriteFileAtomically(path, [this](FILE* file) {
-        if (fputs("[achievements]\n", file) < 0)
-            return false;
-        for (const SIM_Achievement* achievement : All)
-        {
-            // A name that would not read back as itself is left out (reported when read).
-            if (achievement->Unlocked && SIM_Mission::IsSafeName(achievement->Name) &&
-                fprintf(file, "%s\n", achievement->Name.c_str()) < 0)
-                return false;
-        }
-        return true;
-    });
+    const bool written =
+        WriteFileAtomically(path,
+                            [this](FILE* file)
+                            {
+                                if (fputs("[achievements]\n", file) < 0)
+                                    return false;
+                                for (const SIM_Achievement* achievement : All)
+                                {
+                                    // A name that would not read back as itself is left out (reported when
+                                    // read).
+                                    if (achievement->Unlocked && SIM_Mission::IsSafeName(achievement->Name) &&
+                                        fprintf(file, "%s\n", achievement->Name.c_str()) < 0)
+                                        return false;
+                                }
+                                return true;
+                            });
     GAssert(written, __FILE__, __LINE__, "%s", "pfile");
     return written;
 }

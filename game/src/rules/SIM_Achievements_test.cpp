@@ -64,7 +64,8 @@ class AchievementsTest : public ElectorateTest
     void Load(const std::string& rows)
     {
         Reset();
-        testsupport::WriteFile(Game / "data/simulation/achievements.csv", "Name,Title,Icon,Description\n" + rows);
+        testsupport::WriteFile(Game / "data/simulation/achievements.csv",
+                               "Name,Title,Icon,Description\n" + rows);
         SIM_GetAchievements().Initialise();
     }
 
@@ -141,7 +142,7 @@ TEST_F(AchievementsTest, TheFileIsReadOnceWithTheUsersUnlockedNames)
     EXPECT_EQ(first->Conditions[1].Name, "*LONELY");
     EXPECT_EQ(Get("third")->Conditions[0].Turns, 0);
     // An unknown operator without a built-in test is reported and never met.
-    EXPECT_EQ(ErrorCount("Wrong condition [Crime,=,0.5,2] of achievement [second]") , 1u);
+    EXPECT_EQ(ErrorCount("Wrong condition [Crime,=,0.5,2] of achievement [second]"), 1u);
     EXPECT_EQ(ErrorCount("Wrong condition") - before, 1u);
 
     // Names are compared exactly; unknown names are ignored.
@@ -157,8 +158,8 @@ TEST_F(AchievementsTest, TheFileIsReadOnceWithTheUsersUnlockedNames)
     // An unlock writes every unlocked name, earlier ones included, in list order.
     Get("third")->Trigger();
     EXPECT_EQ(testsupport::ReadFile(User / "achievements.ini"), "[achievements]\nsecond\nthird\n");
-    EXPECT_EQ(Hooks.Calls,
-              (testsupport::RecordingHooks::Calls_t{"LockRenderer()", "CreateAchievementUnlocked()", "UnlockRenderer()"}));
+    EXPECT_EQ(Hooks.Calls, (testsupport::RecordingHooks::Calls_t{
+                               "LockRenderer()", "CreateAchievementUnlocked()", "UnlockRenderer()"}));
     Reset();
     EXPECT_FLOAT_EQ(SIM_GetAchievements().GetTotalProgress(), 0);
 }
@@ -258,13 +259,15 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
     SIM_SimValue* education = Value("Education", 0.4f);
     SIM_SimValue* gdp = Value("GDP", 0.5f);
     gameplay.InheritedValues.push_back({"Education", 0.5f}); // limit 0.45
-    auto join = [&](SIM_Party* party, size_t from, size_t count) {
+    auto join = [&](SIM_Party* party, size_t from, size_t count)
+    {
         for (size_t i = from; i < from + count; ++i)
             party->AddVoter(Voter(i));
     };
     SIM_FinanceManager& finance = SIM_GetFinanceManager();
     // Policies whose money is a fixed amount a quarter.
-    auto moneyPolicy = [&](const std::string& name, float income, float cost) {
+    auto moneyPolicy = [&](const std::string& name, float income, float cost)
+    {
         SIM_Policy* policy = Policy(name, 0.5f, true);
         policy->Finance.IncomeAtZero = policy->Finance.IncomeAtOne = income;
         policy->Finance.CostAtZero = policy->Finance.CostAtOne = cost;
@@ -282,7 +285,8 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
         mission->Name = name;
         SIM_GetMissions().Missions.push_back(std::move(mission));
     }
-    auto groupsHappy = [&](size_t count) {
+    auto groupsHappy = [&](size_t count)
+    {
         std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
         for (size_t i = 0; i < groups.size(); ++i)
             groups[i]->Value = i < count ? 0.7f : 0.69f;
@@ -297,18 +301,20 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
     // The two cases that set the turn come first, in this order, so that neither holds early.
     const Case cases[] = {
         {"*STABILITY",
-         [&] {
+         [&]
+         {
              std::vector<float> history(16, 0.5f);
              history[15] = 0.66f;
              SetHistory(gdp, history);
          },
-         [&] {
+         [&]
+         {
              gameplay.CurrentTurn = 17;
              gdp->History[15] = 0.64f;
          }},
-        {"*CABINETGOVERNMENT",
-         [&] { SIM_GetChangelog().Clear(); },
-         [&] {
+        {"*CABINETGOVERNMENT", [&] { SIM_GetChangelog().Clear(); },
+         [&]
+         {
              gameplay.CurrentTurn = 5;
              SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_MINISTER_FIRED, "Ann", nullptr);
              gameplay.CurrentTurn = 10;
@@ -316,7 +322,8 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
              gameplay.CurrentTurn = 34;
          }},
         {"*ONEPARTYSTATE",
-         [&] {
+         [&]
+         {
              parties.PlayerParty->Members.clear();
              parties.OppositionParty->Members.clear();
              join(parties.PlayerParty, 0, 52);
@@ -325,8 +332,13 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
          [&] { parties.OppositionParty->Members.pop_back(); }},
         {"*LONELY", [&] { statistics.SetStatistic("MINISTERS_FIRED_PER_TERM", 5.5f); },
          [&] { statistics.SetStatistic("MINISTERS_FIRED_PER_TERM", 6); }},
-        {"*EDUCATIONALFAILURE", [&] { SetHistory(education, {0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.46f}); },
-         [&] { SetHistory(education, {0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.45f, 0.9f}); }},
+        {"*EDUCATIONALFAILURE",
+         [&] {
+             SetHistory(education, {0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.46f});
+         },
+         [&] {
+             SetHistory(education, {0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.45f, 0.9f});
+         }},
         {"*APATHY", [&] { statistics.SetStatistic("ELECTIONS_APATHY", 1); },
          [&] { statistics.SetStatistic("ELECTIONS_APATHY", 2); }},
         {"*SURVIVOR", [&] { statistics.SetStatistic("ASSASSINATIONS_SURVIVED", 4); },
@@ -339,7 +351,8 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
         {"*NARCOTIC", [&] { finance.IncomeHistory[0] = drugs->GetIncome() * 20; },
          [&] { finance.IncomeHistory[0] = drugs->GetIncome() * 5; }},
         {"*MILITARY",
-         [&] {
+         [&]
+         {
              for (int i = 0; i < 8; ++i)
                  finance.ExpenditureHistory[i] = military->GetCost() * 2;
              SetHistory(police, std::vector<float>(8, 0.9f));
@@ -347,7 +360,8 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
          },
          [&] { police->History[7] = 0.81f; }},
         {"*BALANCEDBUDGET",
-         [&] {
+         [&]
+         {
              // Entry 0 and the first eight of the expenditure are the two cases above.
              for (int i = 1; i < SIM_FinanceManager::HISTORY_SIZE; ++i)
                  finance.IncomeHistory[i] = 1000;
@@ -355,7 +369,8 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
                  finance.ExpenditureHistory[i] = 1000;
              finance.ExpenditureHistory[19] = 1000.5f;
          },
-         [&] {
+         [&]
+         {
              finance.ExpenditureHistory[19] = 1000;
              gameplay.CurrentTurn = 20;
          }},
@@ -404,6 +419,7 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
     // Savings against an economy of no size.
     gdp->Value = 0;
     EXPECT_FALSE(SIM_GetAchievements().CheckMet("*SOVEREIGNWEALTH"));
-    for (const char* name : {"MINISTERS_FIRED_PER_TERM", "ELECTIONS_APATHY", "ASSASSINATIONS_SURVIVED", "ELECTION_WINS"})
+    for (const char* name :
+         {"MINISTERS_FIRED_PER_TERM", "ELECTIONS_APATHY", "ASSASSINATIONS_SURVIVED", "ELECTION_WINS"})
         statistics.SetStatistic(name, 0);
 }

@@ -25,7 +25,7 @@ class SIM_AttackManager
     // Fires at most one viable attack.
     void NextTurn();
 
-    int32_t LastAttackTurn = 0;          // the turn of the last assassination attempt
+    int32_t LastAttackTurn = 0;       // the turn of the last assassination attempt
     std::vector<SIM_Attack*> Attacks; // owned, in folder-listing order
 };
 

@@ -43,9 +43,10 @@ class AttackTest : public ElectorateTest
         APP_GetModSupport().EnabledMods.clear();
         SIM_GetChangelog().Clear();
         SIM_GetGameplay().CurrentTurn = 10;
-        testsupport::WriteFile(Game / "data/simulation/pressuregroups.csv",
-                               "#,Strikers,PROTEST,S,0,0.4,0.5,0.8,l,m,h,Poor,0.1,0.05,\"Poor,0.5\"\n"
-                               "#,Saboteurs,EXTREMIST,The Saboteurs,,,0.75,0.6,l,m,h,Poor,0.7,0.3,Strikers\n");
+        testsupport::WriteFile(
+            Game / "data/simulation/pressuregroups.csv",
+            "#,Strikers,PROTEST,S,0,0.4,0.5,0.8,l,m,h,Poor,0.1,0.05,\"Poor,0.5\"\n"
+            "#,Saboteurs,EXTREMIST,The Saboteurs,,,0.75,0.6,l,m,h,Poor,0.7,0.3,Strikers\n");
         Survived = SIM_GetStatistics().GetStatistic("ASSASSINATIONS_SURVIVED");
     }
 
@@ -96,9 +97,10 @@ class AttackTest : public ElectorateTest
 
 TEST_F(AttackTest, FilesAreReadInListingOrderWithTheirPrerequisites)
 {
-    WriteAttack("bomb", "Type = ASSASSINATION\nSuccessChance = 0.3\nCost = 12\nMinStrength = 40\nMinSize = 5\n"
-                        "protaginist_texture = bomber.dds\nGUISound = bang.ogg\nSuccessText = Boom\n"
-                        "FailureText = Fizzle\n",
+    WriteAttack("bomb",
+                "Type = ASSASSINATION\nSuccessChance = 0.3\nCost = 12\nMinStrength = 40\nMinSize = 5\n"
+                "protaginist_texture = bomber.dds\nGUISound = bang.ogg\nSuccessText = Boom\n"
+                "FailureText = Fizzle\n",
                 "leaflets\nrally = ignored\n");
     WriteAttack("leaflets", "Type = PLOT\n");
     WriteAttack("march", "Type = ACTION\n");
@@ -238,8 +240,8 @@ TEST_F(AttackTest, APlotSucceedsIsLoggedAndReported)
     EXPECT_FLOAT_EQ(group->Strength, 75);
     EXPECT_FLOAT_EQ(group->Threat, 0.6f);
     EXPECT_EQ(Hooks.Calls, (testsupport::RecordingHooks::Calls_t{"Play2DSound(leaflets_done.ogg,1.000000)",
-                                                                  "LockRenderer()", "CreateAttackDialog()",
-                                                                  "UnlockRenderer()"}));
+                                                                 "LockRenderer()", "CreateAttackDialog()",
+                                                                 "UnlockRenderer()"}));
     ASSERT_EQ(SIM_GetChangelog().Entries.size(), 1u);
     EXPECT_EQ(SIM_GetChangelog().Entries[0].Type, SIM_ChangeEvent::CHANGE_ATTACK);
     EXPECT_EQ(SIM_GetChangelog().Entries[0].Name, "leaflets");
@@ -275,7 +277,8 @@ TEST_F(AttackTest, ASurvivedAttemptRunsTheCampaignScriptOnlyWithTheCampaignConte
     WriteAttack("bomb", "Type = ASSASSINATION\nSuccessChance = 0\n");
     Open();
     const std::string campaign = Game / "mods/campaigncraft";
-    testsupport::WriteFile(campaign + "/data/simulation/scripts/survived_attack.txt", "PlaySound(relief.ogg)\n");
+    testsupport::WriteFile(campaign + "/data/simulation/scripts/survived_attack.txt",
+                           "PlaySound(relief.ogg)\n");
     APP_GetModSupport().EnabledFolders = {campaign};
     Attack("bomb")->Trigger();
     EXPECT_EQ(Hooks.Calls, testsupport::RecordingHooks::Calls_t{"Play2DSound(bomb_foiled.ogg,1.000000)"});
@@ -284,7 +287,7 @@ TEST_F(AttackTest, ASurvivedAttemptRunsTheCampaignScriptOnlyWithTheCampaignConte
     Hooks.Calls.clear();
     Attack("bomb")->Trigger();
     EXPECT_EQ(Hooks.Calls, (testsupport::RecordingHooks::Calls_t{"Play2DSound(bomb_foiled.ogg,1.000000)",
-                                                                  "Play2DSound(relief.ogg,1.000000)"}));
+                                                                 "Play2DSound(relief.ogg,1.000000)"}));
     EXPECT_FLOAT_EQ(SIM_GetStatistics().GetStatistic("ASSASSINATIONS_SURVIVED") - Survived, 2);
 }
 

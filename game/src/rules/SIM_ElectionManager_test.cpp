@@ -124,8 +124,8 @@ TEST_F(ElectionTest, TheTimerCountsTheTermAndRestartsAfterTheElection)
     elections.ProcessElection();
     EXPECT_EQ(elections.TurnsUntilElection, 12);
     EXPECT_EQ(SIM_GetElectionResults().CountState, SIM_ElectionResults::COUNT_IDLE);
-    EXPECT_EQ(Hooks.Calls,
-              (testsupport::RecordingHooks::Calls_t{"LockRenderer()", "CreateElectionResults()", "UnlockRenderer()"}));
+    EXPECT_EQ(Hooks.Calls, (testsupport::RecordingHooks::Calls_t{"LockRenderer()", "CreateElectionResults()",
+                                                                 "UnlockRenderer()"}));
 
     SIM_GetMissionOptions().TermLength = 0;
     elections.Initialise();
@@ -139,7 +139,8 @@ TEST_F(ElectionTest, AWinStartsTheNextTermUntilTheLimit)
     {
         int limit;
         std::vector<bool> continues; // after each of four wins
-    } cases[] = {{2, {true, false, false, false}}, {3, {true, true, false, false}}, {-1, {true, true, true, true}}};
+    } cases[] = {
+        {2, {true, false, false, false}}, {3, {true, true, false, false}}, {-1, {true, true, true, true}}};
     for (const auto& c : cases)
     {
         SIM_GetMissionOptions().TermLimit = c.limit;
@@ -195,7 +196,9 @@ TEST_F(ElectionTest, EveryVoterIsCountedOnceWhateverTheFrames)
             const int before = results.Counted();
             results.CountToProgress(x);
             if (std::isfinite(x) && x < 1)
+            {
                 EXPECT_LE(results.Counted(), std::max(before, static_cast<int>(150 * x)));
+            }
         }
         if (results.CountState != SIM_ElectionResults::COUNT_DONE)
             results.CountToProgress(1);
@@ -235,9 +238,9 @@ TEST_F(ElectionTest, AWonCountUnlocksTheElectionAchievementsOnce)
         int player, opposition, abstainers;
         std::vector<std::string> unlocked;
     } cases[] = {
-        {0, 0, 0, {}},                                                // lost: nothing
+        {0, 0, 0, {}},                                                    // lost: nothing
         {91, 9, 0, {"electoralsuccess", "landslide", "legitimateruler"}}, // 91 of 100
-        {11, 9, 80, {"electoralsuccess", "divisiveruler"}},          // 55 % of the votes cast
+        {11, 9, 80, {"electoralsuccess", "divisiveruler"}},               // 55 % of the votes cast
         {56, 44, 0, {"electoralsuccess", "legitimateruler"}},
     };
     for (const auto& c : cases)
@@ -256,5 +259,6 @@ TEST_F(ElectionTest, AWonCountUnlocksTheElectionAchievementsOnce)
     Hooks.Calls.clear();
     SIM_GetElectionResults().CheckElectionAchievements();
     EXPECT_TRUE(Hooks.Calls.empty());
-    EXPECT_EQ(testsupport::ReadFile(User / "achievements.ini"), "[achievements]\nelectoralsuccess\nlegitimateruler\n");
+    EXPECT_EQ(testsupport::ReadFile(User / "achievements.ini"),
+              "[achievements]\nelectoralsuccess\nlegitimateruler\n");
 }

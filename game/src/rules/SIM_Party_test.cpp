@@ -101,12 +101,12 @@ TEST_F(PartyTest, ActivistsAreKeenMembersAndTheirStrengthStaysWithinOne)
     SIM_Party& player = *parties.PlayerParty;
     SIM_Party& opposition = *parties.OppositionParty;
     // Threshold T = 0.75, engagement must exceed 0.5.
-    Member(&player, 0, 0.6f, 0.75f);      // approval exactly T: activist
-    Member(&player, 1, 0.5f, 0.9f);       // engagement exactly at the minimum: not
-    Member(&player, 2, 0.9f, 0.7f);       // not keen enough
-    Member(&opposition, 3, 0.6f, 0.25f);  // approval exactly 1 - T: activist
-    Member(&opposition, 4, 0.6f, 0.26f);  // not
-    Member(&opposition, 5, 0.9f, 0.0f);   // activist
+    Member(&player, 0, 0.6f, 0.75f);     // approval exactly T: activist
+    Member(&player, 1, 0.5f, 0.9f);      // engagement exactly at the minimum: not
+    Member(&player, 2, 0.9f, 0.7f);      // not keen enough
+    Member(&opposition, 3, 0.6f, 0.25f); // approval exactly 1 - T: activist
+    Member(&opposition, 4, 0.6f, 0.26f); // not
+    Member(&opposition, 5, 0.9f, 0.0f);  // activist
     parties.CalculateActivists();
     EXPECT_EQ(player.Activists, 1);
     EXPECT_EQ(opposition.Activists, 2);

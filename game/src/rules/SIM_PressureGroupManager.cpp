@@ -35,8 +35,8 @@ void SIM_PressureGroupManager::Open()
             group = new SIM_ExtremistGroup();
         else
         {
-            GError(SIM_Format("Pressure group [%s] of %s has the unknown type [%s]; it is left out", name.c_str(),
-                              FileName, type.c_str())
+            GError(SIM_Format("Pressure group [%s] of %s has the unknown type [%s]; it is left out",
+                              name.c_str(), FileName, type.c_str())
                        .c_str(),
                    __FILE__, __LINE__);
             continue;

@@ -139,8 +139,8 @@ TEST_F(PressureGroupTest, StrengthGrowsWithTheMembersToItsCapAndTheThreatFollows
         SIM_GetPressureGroups().NextTurn();
         EXPECT_FLOAT_EQ(group->Strength, std::min(5.0f * turn, 100.0f)) << turn;
         EXPECT_FLOAT_EQ(group->Threat, std::min(group->Strength / 100, 1.0f) * 0.8f) << turn;
-        EXPECT_EQ(group->Trend, turn == 1 ? SIM_PressureGroupBase::TREND_ROSE
-                                          : SIM_PressureGroupBase::TREND_UNCHANGED);
+        EXPECT_EQ(group->Trend,
+                  turn == 1 ? SIM_PressureGroupBase::TREND_ROSE : SIM_PressureGroupBase::TREND_UNCHANGED);
     }
     group->SpendStrength(30);
     EXPECT_FLOAT_EQ(group->Strength, 70);
