@@ -3,11 +3,13 @@
 // the screens, the sounds, the renderer and the tutorial.
 
 #include "ModelTestSupport.h"
+#include "SIM_MinisterPortrait.h"
 #include "SIM_RenderHooks.h"
 #include "SIM_ScreenHooks.h"
 #include "SIM_SoundHooks.h"
 #include "SIM_TutorialHooks.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,24 @@ class RecordingHooks : public SIM_ScreenHooks,
     // Renderer
     void LockRenderer(const char*, int) override { Calls.push_back("LockRenderer()"); }
     void UnlockRenderer() override { Calls.push_back("UnlockRenderer()"); }
+    // The renderer's textures are the names in Textures; composing a portrait adds its name.
+    bool HasTexture(const std::string& name) override
+    {
+        return std::find(Textures.begin(), Textures.end(), name) != Textures.end();
+    }
+    void ReleaseTexture(const std::string& name) override
+    {
+        Calls.push_back("ReleaseTexture(" + name + ")");
+        Textures.erase(std::remove(Textures.begin(), Textures.end(), name), Textures.end());
+    }
+    void BeginPortraitComposition() override { Calls.push_back("BeginPortraitComposition()"); }
+    void EndPortraitComposition() override { Calls.push_back("EndPortraitComposition()"); }
+    bool ComposeMinisterPortrait(const SIM_MinisterPortrait& portrait) override
+    {
+        Calls.push_back("ComposeMinisterPortrait(" + portrait.CachedFilename + ")");
+        Textures.push_back(portrait.CachedFilename);
+        return true;
+    }
     // Tutorial
     void WaitForAction(const std::string& name) override { Calls.push_back("WaitForAction(" + name + ")"); }
     void WaitForButton(const std::string& name) override { Calls.push_back("WaitForButton(" + name + ")"); }
@@ -74,5 +94,6 @@ class RecordingHooks : public SIM_ScreenHooks,
 
     using Calls_t = std::vector<std::string>;
     Calls_t Calls;
+    std::vector<std::string> Textures;
 };
 } // namespace testsupport
