@@ -58,7 +58,11 @@ int SIM_SpeechManager::GetRandomEffect(bool positive) const
 {
     const int r = GRandom::RandomChoice(30);
     const SIM_Neuron* winning = SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_WINNING];
-    const float w = winning ? winning->Value : 0.5f;
+    return EffectFromDraw(r, winning ? winning->Value : 0.5f, positive);
+}
+
+int SIM_SpeechManager::EffectFromDraw(int r, float w, bool positive)
+{
     const float x = positive ? w : 1 - w;
     const float m = 1.5f - x;
     const int n = static_cast<int>(static_cast<float>(r) * m / 10) + 1;

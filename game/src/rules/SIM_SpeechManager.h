@@ -44,6 +44,8 @@ class SIM_SpeechManager
     void GenerateSoundbytes();
     // 1..3, weaker praise and stronger offence for a government that is winning.
     int GetRandomEffect(bool positive) const;
+    // The strength for a draw r (0..29) and the value w of "_winning_".
+    static int EffectFromDraw(int r, float w, bool positive);
     // Gives the speech of the chosen soundbytes. False, with nothing changed or spent, when no
     // speech is available this turn.
     bool GiveSpeech();

@@ -15,7 +15,6 @@
 #include "SIM_SoundHooks.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
@@ -47,16 +46,6 @@ bool SIM_SpinEvent::Initialise(const std::string& path)
     SuccessChance = file.GetValueF("SuccessChance", 0);
     Impact = file.GetValueF("Impact", 0);
     CapitalCost = file.GetValueI("PoliticalCapitalCost");
-    if (!std::isfinite(SuccessChance) || !std::isfinite(Impact))
-    {
-        GetDebug().Error("%s",
-                         SIM_Format("The spin action %s has a chance or impact that is not a number; 0 is "
-                                    "used",
-                                    path.c_str())
-                             .c_str());
-        SuccessChance = std::isfinite(SuccessChance) ? SuccessChance : 0;
-        Impact = std::isfinite(Impact) ? Impact : 0;
-    }
     const std::string target = file.GetValue("Target");
     for (int i = 0; i < SIM_Perceptions::NUM_PERCEPTIONS; ++i)
     {
