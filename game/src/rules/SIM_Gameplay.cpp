@@ -103,7 +103,8 @@ void SIM_Gameplay::MultithreadNewGame()
 void SIM_Gameplay::StaticPrepareNewGameGUI()
 {
     SIM_GetGameplay().PrepareNewGameGUI();
-    SIM_GetTutorialHooks().StartTutorial("Welcome");
+    if (SIM_GetSimulation().BInitialised)
+        SIM_GetTutorialHooks().StartTutorial("Welcome");
 }
 
 void SIM_Gameplay::PrepareNewGameGUI()
