@@ -47,7 +47,6 @@ void Log(const char* text)
 // The ratio of debt to GDP at which "_winning_" starts to fall, and the largest fall.
 constexpr double DEBT_PENALTY_START = 0.4;
 constexpr double DEBT_PENALTY_MAX = 0.2;
-
 } // namespace
 
 void SIM_Gameplay::NewGame()
@@ -103,7 +102,8 @@ void SIM_Gameplay::MultithreadNewGame()
 void SIM_Gameplay::StaticPrepareNewGameGUI()
 {
     SIM_GetGameplay().PrepareNewGameGUI();
-    SIM_GetTutorialHooks().StartTutorial("Welcome");
+    if (SIM_GetSimulation().BInitialised)
+        SIM_GetTutorialHooks().StartTutorial("Welcome");
 }
 
 void SIM_Gameplay::PrepareNewGameGUI()
