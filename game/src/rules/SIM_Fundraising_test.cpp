@@ -191,7 +191,7 @@ TEST_F(FundraisingTest, ATurnRaisesFeesAndDonationsAndKeepsTheHistory)
     const float spend = Funds().RelativeSpend;
 
     // A won election empties the funds, not the histories or the donors.
-    Funds().ClearFunds();
+    SIM_GetElections().OnElectionWin();
     EXPECT_EQ(Funds().PlayerFunds, 0);
     EXPECT_EQ(Funds().OpponentDonations, 0);
     EXPECT_EQ(Funds().PlayerHistory[0], player);
