@@ -408,12 +408,14 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
         SIM_Gameplay& gameplay = SIM_GetGameplay();
         gameplay.NewGame();
         WaitForJob();
-        APP_GetLoadingScreen().Click();
         if (!simulation.BInitialised)
         {
-            fprintf(stderr, "simrun: the new game could not be set up; see %s\n", errors.c_str());
+            // The game went back to the menu; there is nothing to click into.
+            fprintf(stderr, "simrun: the new game could not be set up\n");
             status = EXIT_NO_GAME;
         }
+        else
+            APP_GetLoadingScreen().Click();
         for (int turn = 1; status == EXIT_OK && turn <= arguments.Turns; ++turn)
         {
             std::vector<std::string> choices;

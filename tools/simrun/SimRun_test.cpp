@@ -153,6 +153,14 @@ TEST_F(SimRunTest, BadArgumentsAndMissingMissionsStopBeforeAGame)
         RunSimrun({"--data", CountryData(), "--mission", "nowhere", "--seed", "1", "--turns", "1"}, Folder);
     EXPECT_EQ(result.Status, 3);
     EXPECT_NE(result.Err.find("no mission named nowhere"), std::string::npos);
+    // A mission whose data lacks what every game needs: reported, and no game is played.
+    testsupport::WriteFile(Folder / "bare/data/missions/bare/bare.txt", "[config]\nname = bare\n");
+    result = RunSimrun({"--data", Folder / "bare/data", "--mission", "bare", "--seed", "1", "--turns", "1"},
+                       Folder);
+    EXPECT_EQ(result.Status, 3);
+    EXPECT_NE(result.Err.find("the new game could not be set up"), std::string::npos);
+    EXPECT_NE(result.Err.find("simrun: reported: "), std::string::npos);
+    EXPECT_EQ(result.Out, "");
     result = RunSimrun({"--data", Folder / "absent", "--mission", "marshland", "--seed", "1", "--turns", "1"},
                        Folder);
     EXPECT_EQ(result.Status, 3);
