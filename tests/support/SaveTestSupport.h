@@ -6,11 +6,14 @@
 #include "APP_LoadingScreen.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
+#include "CampaignTestSupport.h"
 #include "GRandom.h"
 #include "ModelTestSupport.h"
 #include "RulesTestSupport.h"
+#include "SIM_Fundraising.h"
 #include "SIM_Gameplay.h"
 #include "SIM_LoadGame.h"
+#include "SIM_ManifestoManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
@@ -40,6 +43,8 @@ inline std::string WithoutDate(const std::string& text)
     return text.substr(0, date) + text.substr(end == std::string::npos ? text.size() : end + 1);
 }
 
+// With campaign set, the country carries the campaign's constants and the fixture campaign pack
+// is enabled.
 class SaveTest : public ModelTest
 {
   protected:
@@ -47,7 +52,7 @@ class SaveTest : public ModelTest
     {
         ModelTest::SetUp();
         Previous = std::filesystem::current_path();
-        std::filesystem::current_path(CountryDir());
+        std::filesystem::current_path(BCampaign ? CampaignGameDir() : CountryDir());
         SavedUser = GetGame().UserDirectory;
         SavedSaves = GetGame().SaveDirectory;
         GetGame().UserDirectory = Home.Path;
@@ -55,6 +60,11 @@ class SaveTest : public ModelTest
         std::filesystem::create_directories(GetGame().SaveDirectory);
         APP_GetModSupport().EnabledFolders.clear();
         APP_GetModSupport().EnabledMods.clear();
+        if (BCampaign)
+        {
+            APP_GetModSupport().EnabledFolders.push_back(CampaignPackDir());
+            APP_GetModSupport().EnabledMods.push_back("campaigncraft");
+        }
         APP_Options& options = APP_GetOptions();
         options.Set("OPTIONS_AUTOSAVE", 0);
         options.Set("OPTIONS_ASSASSINATIONS", 1);
@@ -75,6 +85,10 @@ class SaveTest : public ModelTest
     void TearDown() override
     {
         SIM_GetGameplay().Release();
+        SIM_GetManifesto().Initialise();
+        SIM_GetFundraising().Clear();
+        APP_GetModSupport().EnabledFolders.clear();
+        APP_GetModSupport().EnabledMods.clear();
         SIM_GetSimulation().ChosenSeed.reset();
         GetGame().UserDirectory = SavedUser;
         GetGame().SaveDirectory = SavedSaves;
@@ -112,6 +126,7 @@ class SaveTest : public ModelTest
         return GetGame().SaveDirectory + "/" + name + ".xml";
     }
 
+    bool BCampaign = false; // set by a derived test's constructor
     std::filesystem::path Previous;
     std::string SavedUser;
     std::string SavedSaves;

@@ -8,6 +8,7 @@
 #include "SIM_ElectionManager.h"
 #include "SIM_Format.h"
 #include "SIM_Gameplay.h"
+#include "SIM_ManifestoPledge.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_Neuron.h"
@@ -17,6 +18,7 @@
 #include "SIM_SaveText.h"
 #include "SIM_ScreenHooks.h"
 #include "SIM_Simulation.h"
+#include "SIM_SpeechManager.h"
 #include "SIM_ThreadManager.h"
 #include "SIM_TransitionHooks.h"
 #include "TextHelpers.h"
@@ -268,12 +270,16 @@ void SIM_LoadGame::LoadGameData()
         {"LoadChangelog", &SIM_LoadGame::LoadChangelog},
         {"LoadCompassProgress", &SIM_LoadGame::LoadCompassProgress},
         {"LoadStats", &SIM_LoadGame::LoadStats},
+        {"LoadManifestos", &SIM_LoadGame::LoadManifestos},
+        {"LoadFundraising", &SIM_LoadGame::LoadFundraising},
+        {"LoadPerceptions", &SIM_LoadGame::LoadPerceptions},
     };
     for (const Section& section : SECTIONS)
     {
         Log(section.Name);
         (this->*section.Reader)();
     }
+    SIM_GetSpeechManager().PostLoad();
     Log("Finishing Load");
 }
 

@@ -18,11 +18,13 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+class SIM_ManifestoPledge;
 class SIM_Neuron;
 
 class SIM_LoadGame
@@ -115,6 +117,11 @@ class SIM_LoadGame
     void LoadChangelog();
     void LoadCompassProgress();
     void LoadStats();
+    // The campaign pack's sections, each optional.
+    void LoadManifestos();
+    std::unique_ptr<SIM_ManifestoPledge> LoadPledge();
+    void LoadFundraising();
+    void LoadPerceptions();
 
     SIM_LoadFileBuffer Buffer;
     std::vector<SaveLoadHash> Hashes;

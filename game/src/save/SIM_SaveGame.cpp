@@ -121,6 +121,9 @@ std::string SIM_SaveGame::SaveToText()
     SaveChangelog();
     SaveCompassProgress();
     SaveStats();
+    SaveManifesto();
+    SaveFundraising();
+    SavePerceptions();
     SaveString("</xml>");
     std::string text;
     text.swap(Output);

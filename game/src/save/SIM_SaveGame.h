@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+class SIM_ManifestoPledge;
 class SIM_Neuron;
 
 class SIM_SaveGame
@@ -94,6 +95,11 @@ class SIM_SaveGame
     void SaveChangelog();
     void SaveCompassProgress();
     void SaveStats();
+    // The campaign pack's sections: nothing unless the pack is enabled.
+    void SaveManifesto();
+    void SavePledge(const SIM_ManifestoPledge& pledge);
+    void SaveFundraising();
+    void SavePerceptions();
 
     std::string Name; // the pending save of the job "Save Game"
     std::vector<SaveLoadHash> Hashes;
