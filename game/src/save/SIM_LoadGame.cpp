@@ -80,7 +80,9 @@ void SIM_LoadGame::LoadGame(const std::string& name)
     SaveName = name;
     BLastLoadSucceeded = false;
     screen.BThreadDone = false;
-    threads.StartNewThread(LoadGameThread, "Load Game", nullptr);
+    // No worker could be made (reported by the thread manager): nothing will end the screen.
+    if (!threads.StartNewThread(LoadGameThread, "Load Game", nullptr))
+        PostLoadFunc(0);
 }
 
 int LoadGameThread(void*)

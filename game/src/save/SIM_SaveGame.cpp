@@ -74,7 +74,9 @@ void SIM_SaveGame::MultithreadSaveGame(const std::string& name)
     APP_LoadingScreen& screen = APP_GetLoadingScreen();
     screen.Initialise(nullptr, EndSaveFunc);
     screen.BThreadDone = false;
-    threads.StartNewThread(SaveGameThread, "Save Game", nullptr);
+    // No worker could be made (reported by the thread manager): nothing will end the screen.
+    if (!threads.StartNewThread(SaveGameThread, "Save Game", nullptr))
+        GetGame().SetGameMode(APP_Game::MODE_GAME);
 }
 
 void SIM_SaveGame::EndSaveFunc(unsigned long)
