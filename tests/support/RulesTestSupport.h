@@ -3,11 +3,13 @@
 // the screens, the sounds, the renderer and the tutorial.
 
 #include "ModelTestSupport.h"
+#include "SIM_MinisterPortrait.h"
 #include "SIM_RenderHooks.h"
 #include "SIM_ScreenHooks.h"
 #include "SIM_SoundHooks.h"
 #include "SIM_TutorialHooks.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,9 @@ class RecordingHooks : public SIM_ScreenHooks,
     // Screens
     void RefreshNextTurnReport() override { Calls.push_back("RefreshNextTurnReport()"); }
     void CreateGameOver(SIM_Attack*) override { Calls.push_back("CreateGameOver()"); }
+    void CreateAttackDialog(SIM_Attack*) override { Calls.push_back("CreateAttackDialog()"); }
+    void CreateElectionResults() override { Calls.push_back("CreateElectionResults()"); }
+    void CreateAchievementUnlocked(SIM_Achievement*) override { Calls.push_back("CreateAchievementUnlocked()"); }
     // Sounds
     int Play2DSound(const std::string& name, float volume) override
     {
@@ -53,6 +58,24 @@ class RecordingHooks : public SIM_ScreenHooks,
     // Renderer
     void LockRenderer(const char*, int) override { Calls.push_back("LockRenderer()"); }
     void UnlockRenderer() override { Calls.push_back("UnlockRenderer()"); }
+    // The renderer's textures are the names in Textures; composing a portrait adds its name.
+    bool HasTexture(const std::string& name) override
+    {
+        return std::find(Textures.begin(), Textures.end(), name) != Textures.end();
+    }
+    void ReleaseTexture(const std::string& name) override
+    {
+        Calls.push_back("ReleaseTexture(" + name + ")");
+        Textures.erase(std::remove(Textures.begin(), Textures.end(), name), Textures.end());
+    }
+    void BeginPortraitComposition() override { Calls.push_back("BeginPortraitComposition()"); }
+    void EndPortraitComposition() override { Calls.push_back("EndPortraitComposition()"); }
+    bool ComposeMinisterPortrait(const SIM_MinisterPortrait& portrait) override
+    {
+        Calls.push_back("ComposeMinisterPortrait(" + portrait.CachedFilename + ")");
+        Textures.push_back(portrait.CachedFilename);
+        return true;
+    }
     // Tutorial
     void WaitForAction(const std::string& name) override { Calls.push_back("WaitForAction(" + name + ")"); }
     void WaitForButton(const std::string& name) override { Calls.push_back("WaitForButton(" + name + ")"); }
@@ -69,6 +92,8 @@ class RecordingHooks : public SIM_ScreenHooks,
     }
     void ClearAllowedButtons() override { Calls.push_back("ClearAllowedButtons()"); }
 
-    std::vector<std::string> Calls;
+    using Calls_t = std::vector<std::string>;
+    Calls_t Calls;
+    std::vector<std::string> Textures;
 };
 } // namespace testsupport

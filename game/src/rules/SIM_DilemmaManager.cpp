@@ -1,18 +1,38 @@
 #include "SIM_DilemmaManager.h"
 
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "GDebugEngine.h"
+#include "GFileList.h"
 #include "SIM_Dilemma.h"
+#include "SIM_IssueManager.h"
 
-void SIM_DilemmaManager::Initialise() {}
+void SIM_DilemmaManager::Initialise()
+{
+    Release();
+    LoadDilemmas("data/simulation/dilemmas/*.txt");
+    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
+        LoadDilemmas(mod + "/data/simulation/dilemmas/*.txt");
+}
 
-void SIM_DilemmaManager::ResolveConnections() {}
+void SIM_DilemmaManager::LoadDilemmas(const std::string& pattern)
+{
+    GFileList files;
+    files.BFullPath = true;
+    files.AddFiles(pattern);
+    for (const std::string& path : files.Files)
+    {
+        SIM_Dilemma* dilemma = new SIM_Dilemma();
+        dilemma->Initialise(path);
+        Dilemmas.push_back(dilemma);
+    }
+    GAssert(!Dilemmas.empty(), __FILE__, __LINE__, "%s", "!All.empty()");
+}
 
-void SIM_DilemmaManager::NextTurn() {}
-
-void SIM_DilemmaManager::Release()
+void SIM_DilemmaManager::ResolveConnections()
 {
     for (SIM_Dilemma* dilemma : Dilemmas)
-        delete dilemma;
-    Dilemmas.clear();
+        dilemma->ResolveConnections();
 }
 
 SIM_Dilemma* SIM_DilemmaManager::GetDilemma(const std::string& name) const
@@ -23,6 +43,35 @@ SIM_Dilemma* SIM_DilemmaManager::GetDilemma(const std::string& name) const
             return dilemma;
     }
     return nullptr;
+}
+
+void SIM_DilemmaManager::Release()
+{
+    for (SIM_Dilemma* dilemma : Dilemmas)
+        delete dilemma;
+    Dilemmas.clear();
+}
+
+void SIM_DilemmaManager::NextTurn()
+{
+    if (!APP_GetOptions().GetBool("OPTIONS_DILEMMAS"))
+        return;
+    // A turn announces an event or a dilemma, never both.
+    if (SIM_GetIssueManager().HasIssueOfType(ISSUE_EVENT))
+        return;
+    SIM_Dilemma* candidate = nullptr;
+    float best = 0;
+    for (SIM_Dilemma* dilemma : Dilemmas)
+    {
+        dilemma->NextTurn();
+        if (dilemma->IsViable() && dilemma->Value > best)
+        {
+            candidate = dilemma;
+            best = dilemma->Value;
+        }
+    }
+    if (candidate && best > FIRING_VALUE)
+        candidate->Trigger();
 }
 
 SIM_DilemmaManager& SIM_GetDilemmaManager()

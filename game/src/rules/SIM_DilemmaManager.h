@@ -1,6 +1,7 @@
 #pragma once
-// The dilemmas. Only the steps the simulation passes call and the lookup by name are here so
-// far.
+// The dilemmas: the game's "data/simulation/dilemmas/*.txt" first, then each enabled mod's (a
+// mod's dilemma is always a new one, even with a name already read). Once per turn the most
+// pressing viable dilemma goes into the report when it is pressing enough.
 
 #include <string>
 #include <vector>
@@ -10,13 +11,23 @@ class SIM_Dilemma;
 class SIM_DilemmaManager
 {
   public:
+    // A dilemma fires only above this value.
+    static constexpr float FIRING_VALUE = 0.5f;
+
+    virtual ~SIM_DilemmaManager() = default;
+
+    // Deletes the dilemmas, then reads the game's and each enabled mod's.
     void Initialise();
+    // Reads every file of the pattern, in listing order.
+    void LoadDilemmas(const std::string& pattern);
     void ResolveConnections();
-    void NextTurn();
-    // Deletes the dilemmas.
-    void Release();
     // The first dilemma of that internal name; null when none.
     SIM_Dilemma* GetDilemma(const std::string& name) const;
+    // Deletes the dilemmas.
+    void Release();
+    // Counts every dilemma down and fires the most pressing viable one, unless the player has
+    // switched dilemmas off or an event was announced this turn.
+    void NextTurn();
 
     std::vector<SIM_Dilemma*> Dilemmas; // owned
 };

@@ -1,8 +1,18 @@
 #include "SIM_DilemmaOption.h"
 
 #include "GDebugEngine.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_IssueManager.h"
+#include "SIM_Script.h"
 
 SIM_DilemmaOption::SIM_DilemmaOption(SIM_Dilemma* parent) : PParent(parent)
 {
     GAssert(parent != nullptr, __FILE__, __LINE__, "%s", "pparent");
+}
+
+void SIM_DilemmaOption::Implement()
+{
+    SIM_GetScript().RunScript(OnImplement);
+    SIM_GetIssueManager().RemoveObject(PParent);
+    SIM_GetFinanceManager().CalculateIncomeAndExpenditure();
 }

@@ -10,6 +10,10 @@ class SIM_DilemmaOption
   public:
     explicit SIM_DilemmaOption(SIM_Dilemma* parent);
 
+    // The player chose this option: its script runs, the dilemma's notice leaves the report
+    // and the budget is recalculated.
+    void Implement();
+
     std::string Description;
     std::string Name;
     std::string DilemmaName;

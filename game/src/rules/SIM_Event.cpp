@@ -1,7 +1,14 @@
 #include "SIM_Event.h"
 
+#include "GDebugEngine.h"
+#include "IniLoader.h"
+#include "SIM_DataScripts.h"
+#include "SIM_Format.h"
 #include "SIM_IssueManager.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_PlainFileName.h"
 #include "SIM_Script.h"
+#include "SIM_Simulation.h"
 
 SIM_Event::SIM_Event()
 {
@@ -11,9 +18,60 @@ SIM_Event::SIM_Event()
     BHidden = true;
 }
 
-void SIM_Event::Trigger()
+void SIM_Event::Initialise(const std::string& path)
+{
+    SIM_GetSimulation().AddNeuron(this);
+    IniLoader config;
+    config.LoadSection("config", path);
+    Name = config.GetValue("Name");
+    GUIName = config.GetValue("GUIName");
+    Description = config.GetValue("Description");
+    const std::string owner = SIM_Format("Event [%s] (%s)", Name.c_str(), path.c_str());
+    Texture = SIM_PlainFileNameOrNone(config.GetValue("Texture"), Name);
+    GUISound = config.GetValue("GUISound");
+    if (!SIM_IsPlainFileName(GUISound))
+    {
+        GetDebug().Error("%s", SIM_Format("%s: sound [%s] is not a plain file name; it is not played",
+                                          owner.c_str(), GUISound.c_str())
+                                   .c_str());
+        GUISound.clear();
+    }
+    OnImplement = SIM_CheckedDataScript(config.GetValue("OnImplement"), owner);
+    MinimumTurn = config.GetValueI("MinimumTurn");
+    Special = config.GetValue("Type") == "SPECIAL" ? 1 : 0;
+
+    IniLoader influences;
+    influences.LoadSection("influences", path);
+    for (const IniLoader::KeyValue& entry : influences.GetEntries())
+        Influences.push_back(entry.Value);
+    IniLoader prereqs;
+    prereqs.LoadSection("prereqs", path);
+    for (const IniLoader::KeyValue& entry : prereqs.GetEntries())
+        PreReqs.push_back(entry.Key);
+}
+
+void SIM_Event::ResolveConnections()
+{
+    for (const std::string& influence : Influences)
+        AddInputFromString(influence);
+    SIM_ReportMissingGrudgeTargets(OnImplement, SIM_Format("Event [%s]", Name.c_str()));
+}
+
+bool SIM_Event::EventPreReqsMet() const
+{
+    const SIM_MissionOptions& options = SIM_GetMissionOptions();
+    for (const std::string& option : PreReqs)
+    {
+        if (!options.IsOptionActive(option))
+            return false;
+    }
+    return true;
+}
+
+SIM_Issue* SIM_Event::Trigger()
 {
     SIM_GetScript().RunScript(OnImplement);
-    SIM_GetIssueManager().AddIssue(this, ISSUE_EVENT);
+    SIM_Issue* issue = SIM_GetIssueManager().AddIssue(this, ISSUE_EVENT);
     Triggered = 1;
+    return issue;
 }

@@ -1,12 +1,16 @@
 #pragma once
-// Something that happens to the country, announced in the next report: a neuron of kind
-// NEURON_EVENT whose value makes it likely to fire. Only what firing an event by name needs
-// is here so far.
+// Something that happens to the country and is announced in the next report: a neuron of kind
+// NEURON_EVENT whose value, computed from the links of its data file, makes it likely to fire.
+// Read from one "*.txt" file: section "[config]" with its texts and script, "[influences]" with
+// its input links and "[prereqs]" with the mission options it needs to fire at random.
 
 #include "SIM_Neuron.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class SIM_Issue;
 
 class SIM_Event : public SIM_Neuron
 {
@@ -14,10 +18,25 @@ class SIM_Event : public SIM_Neuron
     // Inactive and hidden, with its value in 0..1.
     SIM_Event();
 
-    // Fires the event: runs its script and raises its notice for the report.
-    void Trigger();
+    // Joins the simulation's neurons, then reads the file. A picture or sound that is not a
+    // plain file name, and a script file that cannot be found, are reported here once and not
+    // used.
+    void Initialise(const std::string& path);
+    // The influences become input links (a missing neuron is reported there). A grudge target
+    // or event named by the script that does not exist is reported once here.
+    void ResolveConnections();
+    // Every prerequisite is an active mission option; true without any.
+    bool EventPreReqsMet() const;
+    // Fires the event: runs its script and raises its notice for the report, which it returns.
+    SIM_Issue* Trigger();
 
+    std::string GUISound; // played when the event window opens; empty for none
+    std::vector<std::string> Influences;
+    std::vector<std::string> PreReqs;
     std::string Description;
+    std::string Texture;
     std::string OnImplement; // script run when the event fires
     int32_t Triggered = 0;   // 1 once fired
+    int32_t MinimumTurn = 0; // fires at random only in later turns
+    int32_t Special = 0;     // 1: never fired at random, only by name
 };

@@ -1,18 +1,38 @@
 #include "SIM_EventManager.h"
 
+#include "APP_ModSupport.h"
+#include "GFileList.h"
+#include "GRandom.h"
+#include "SIM_Changelog.h"
 #include "SIM_Event.h"
+#include "SIM_Gameplay.h"
 
-void SIM_EventManager::Initialise() {}
+void SIM_EventManager::Initialise()
+{
+    Release();
+    LoadEvents("data/simulation/events/*.txt");
+    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
+        LoadEvents(mod + "/data/simulation/events/*.txt");
+}
 
-void SIM_EventManager::ResolveConnections() {}
+void SIM_EventManager::LoadEvents(const std::string& pattern)
+{
+    GFileList files;
+    files.BFullPath = true;
+    files.AddFiles(pattern);
+    for (const std::string& path : files.Files)
+    {
+        SIM_Event* event = new SIM_Event();
+        event->Initialise(path);
+        Events.push_back(event);
+    }
+    TurnsSinceLastEvent = 0;
+}
 
-void SIM_EventManager::NextTurn() {}
-
-void SIM_EventManager::Release()
+void SIM_EventManager::ResolveConnections()
 {
     for (SIM_Event* event : Events)
-        delete event;
-    Events.clear();
+        event->ResolveConnections();
 }
 
 SIM_Event* SIM_EventManager::GetEvent(const std::string& name) const
@@ -23,6 +43,43 @@ SIM_Event* SIM_EventManager::GetEvent(const std::string& name) const
             return event;
     }
     return nullptr;
+}
+
+void SIM_EventManager::Release()
+{
+    for (SIM_Event* event : Events)
+        delete event;
+    Events.clear();
+}
+
+void SIM_EventManager::NextTurn()
+{
+    ++TurnsSinceLastEvent;
+    if (TurnsSinceLastEvent < TURNS_BETWEEN_EVENTS)
+        return;
+    const int32_t turn = SIM_GetGameplay().CurrentTurn;
+    float best = 0;
+    std::vector<SIM_Event*> candidates;
+    for (SIM_Event* event : Events)
+    {
+        if (event->MinimumTurn >= turn || event->Special || !event->EventPreReqsMet())
+            continue;
+        const float value = event->Value;
+        if (value > best)
+        {
+            candidates.assign(1, event);
+            best = value;
+        }
+        else if (value == best)
+            candidates.push_back(event);
+    }
+    if (best < FIRING_VALUE || candidates.empty())
+        return;
+    SIM_Event* chosen =
+        candidates[static_cast<size_t>(GRandom::RandomChoice(static_cast<int>(candidates.size())))];
+    chosen->Trigger();
+    TurnsSinceLastEvent = 0;
+    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_EVENT, chosen->Name, chosen);
 }
 
 SIM_EventManager& SIM_GetEventManager()

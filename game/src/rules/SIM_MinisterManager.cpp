@@ -1,12 +1,176 @@
 #include "SIM_MinisterManager.h"
 
+#include "GRandom.h"
 #include "SIM_Minister.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_PolicyGroupManager.h"
+#include "SIM_RenderHooks.h"
+#include "SIM_SimulationConfig.h"
 
 #include <algorithm>
 
-void SIM_MinisterManager::Initialise() {}
+void SIM_MinisterManager::Initialise()
+{
+    Release();
+    // One after the other, so that each name and portrait is unique against those made before.
+    for (int i = 0; i < INITIAL_MINISTERS; ++i)
+    {
+        SIM_Minister* minister = new SIM_Minister(); // joins the pool
+        minister->Initialise();
+    }
+    AssignInitialCabinet();
+    TurnsSinceResignation = 0;
+    ChurnCounter = 0;
+}
 
-void SIM_MinisterManager::NextTurn() {}
+void SIM_MinisterManager::AssignInitialCabinet()
+{
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+    {
+        SIM_Minister* chosen = nullptr;
+        float best = -1;
+        for (SIM_Minister* minister : Ministers)
+        {
+            if (minister->Status != SIM_Minister::STATUS_AVAILABLE)
+                continue;
+            const float suitability = minister->GetSuitability(group);
+            if (suitability > best)
+            {
+                best = suitability;
+                chosen = minister;
+            }
+        }
+        if (!chosen)
+            continue;
+        group->SetMinister(chosen);
+        chosen->SetCurrentJob(group);
+    }
+}
+
+void SIM_MinisterManager::NextTurn()
+{
+    // Index loop: a minister's turn never adds to the pool, but stay safe.
+    for (size_t i = 0; i < Ministers.size(); ++i)
+        Ministers[i]->NextTurn();
+    HandleResignations();
+    ++TurnsSinceResignation;
+
+    const int available = GetAvailableMinisters();
+    if (available <= 7)
+    {
+        const int32_t old = SpawnCounter;
+        SpawnCounter = old + 1;
+        if (old > 3 || available <= 4)
+            GenerateNewMinister();
+    }
+
+    const int32_t churn = ChurnCounter;
+    ChurnCounter = churn + 1;
+    if (churn >= 7)
+    {
+        DestroyRandomMinister();
+        GenerateNewMinister();
+        ChurnCounter = 0;
+    }
+}
+
+void SIM_MinisterManager::PotentiallyResign(SIM_Minister* minister)
+{
+    if (TurnsSinceResignation < 2)
+        return;
+    ResignationQueue.push_back(minister);
+}
+
+void SIM_MinisterManager::HandleResignations()
+{
+    if (!ResignationQueue.empty())
+    {
+        const int n = GRandom::RandomChoice(static_cast<int>(ResignationQueue.size()));
+        ResignationQueue[static_cast<size_t>(n)]->Resign();
+        TurnsSinceResignation = 0;
+    }
+    ResignationQueue.clear();
+}
+
+void SIM_MinisterManager::GenerateNewMinister()
+{
+    SpawnCounter = 0;
+    SIM_Minister* minister = new SIM_Minister(); // joins the pool
+    minister->Initialise();
+}
+
+void SIM_MinisterManager::EnsureSufficientMinisters()
+{
+    int vacant = 0;
+    for (const SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+    {
+        if (!group->PMinister)
+            ++vacant;
+    }
+    for (int available = GetAvailableMinisters(); available < vacant; ++available)
+        GenerateNewMinister();
+}
+
+void SIM_MinisterManager::DestroyRandomMinister()
+{
+    std::vector<SIM_Minister*> available;
+    for (SIM_Minister* minister : Ministers)
+    {
+        if (minister->Status == SIM_Minister::STATUS_AVAILABLE)
+            available.push_back(minister);
+    }
+    if (available.empty())
+        return;
+    available[static_cast<size_t>(GRandom::RandomChoice(static_cast<int>(available.size())))]->Status =
+        SIM_Minister::STATUS_DEPARTED;
+}
+
+int SIM_MinisterManager::GetAvailableMinisters() const
+{
+    return static_cast<int>(std::count_if(Ministers.begin(), Ministers.end(),
+                                          [](const SIM_Minister* minister)
+                                          { return minister->Status == SIM_Minister::STATUS_AVAILABLE; }));
+}
+
+void SIM_MinisterManager::ElectionWin()
+{
+    const float boost = SIM_GetSimConfig().Get("MINISTER_ELECTIONWIN_BOOST");
+    for (SIM_Minister* minister : Ministers)
+    {
+        if (minister->PCurrentJob)
+            minister->AdjustLoyalty(boost);
+    }
+}
+
+void SIM_MinisterManager::AddMinister(SIM_Minister* minister)
+{
+    Ministers.push_back(minister);
+}
+
+void SIM_MinisterManager::RemoveMinister(SIM_Minister* minister)
+{
+    Ministers.erase(std::remove(Ministers.begin(), Ministers.end(), minister), Ministers.end());
+    // A queued request of a minister who no longer exists is dropped.
+    ResignationQueue.erase(std::remove(ResignationQueue.begin(), ResignationQueue.end(), minister),
+                           ResignationQueue.end());
+}
+
+SIM_Minister* SIM_MinisterManager::GetMinisterByFullName(const std::string& name) const
+{
+    for (SIM_Minister* minister : Ministers)
+    {
+        if (minister->FullName == name)
+            return minister;
+    }
+    return nullptr;
+}
+
+bool SIM_MinisterManager::IsMinisterialGrudge(const SIM_Grudge* grudge) const
+{
+    return std::any_of(Ministers.begin(), Ministers.end(),
+                       [grudge](const SIM_Minister* minister)
+                       { return minister->IsMinisterialGrudge(grudge); });
+}
 
 void SIM_MinisterManager::PreLoad()
 {
@@ -18,26 +182,28 @@ void SIM_MinisterManager::Release()
     // Each destructor takes the minister out of the pool.
     while (!Ministers.empty())
         delete Ministers.front();
+    ResignationQueue.clear();
 }
 
-void SIM_MinisterManager::AddMinister(SIM_Minister* minister)
-{
-    Ministers.push_back(minister);
-}
-
-void SIM_MinisterManager::RemoveMinister(SIM_Minister* minister)
-{
-    Ministers.erase(std::remove(Ministers.begin(), Ministers.end(), minister), Ministers.end());
-}
-
-SIM_Minister* SIM_MinisterManager::GetMinisterByFullName(const std::string& name) const
+void SIM_MinisterManager::PostLoad()
 {
     for (SIM_Minister* minister : Ministers)
     {
-        if (minister->FullName == name)
-            return minister;
+        if (minister->PCurrentJob)
+            minister->PostLoad();
     }
-    return nullptr;
+}
+
+void SIM_MinisterManager::RestorePortraits()
+{
+    SIM_RenderHooks& renderer = SIM_GetRenderHooks();
+    renderer.BeginPortraitComposition();
+    for (SIM_Minister* minister : Ministers)
+    {
+        minister->Portrait.BCached = false;
+        renderer.ReleaseTexture(minister->Portrait.CachedFilename);
+    }
+    renderer.EndPortraitComposition();
 }
 
 SIM_MinisterManager& SIM_GetMinisters()

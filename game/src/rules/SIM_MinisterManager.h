@@ -1,28 +1,59 @@
 #pragma once
-// The cabinet and the pool of ministers.
-// Only the steps the simulation passes call and the pool itself are here so far.
+// Every minister of the game: the pool from which the cabinet is filled, including those in
+// office and those who have left. Makes the pool and the first cabinet of a new game, runs the
+// ministers' turn, lets at most one minister resign per turn, keeps enough candidates and
+// slowly renews the pool.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+class SIM_Grudge;
 class SIM_Minister;
 
 class SIM_MinisterManager
 {
   public:
+    static constexpr int INITIAL_MINISTERS = 20;
+
+    virtual ~SIM_MinisterManager() = default;
+
+    // A new game's pool of twenty and its first cabinet.
     void Initialise();
+    // Each department in turn takes the best-suited available minister.
+    void AssignInitialCabinet();
     void NextTurn();
-    // Both delete every minister of the pool.
-    void PreLoad();
-    void Release();
+    // Queues a resignation, unless one happened in the last two turns.
+    void PotentiallyResign(SIM_Minister* minister);
+    // One queued minister, drawn at random, resigns; the other requests are dropped.
+    void HandleResignations();
+    void GenerateNewMinister();
+    // As many new candidates as there are vacant posts beyond the available ministers.
+    void EnsureSufficientMinisters();
+    // A random available minister leaves the pool (it stays in the list, departed).
+    void DestroyRandomMinister();
+    int GetAvailableMinisters() const;
+    void ElectionWin();
 
     // Called by the minister's constructor and destructor.
     void AddMinister(SIM_Minister* minister);
     void RemoveMinister(SIM_Minister* minister);
     // The first minister of the pool with exactly that full name; null when none.
     SIM_Minister* GetMinisterByFullName(const std::string& name) const;
+    bool IsMinisterialGrudge(const SIM_Grudge* grudge) const;
+
+    // Both delete every minister and empty the resignation queue; the counters stay.
+    void PreLoad();
+    void Release();
+    void PostLoad();
+    // After the rendering device was rebuilt: every portrait is composed again when shown.
+    void RestorePortraits();
 
     std::vector<SIM_Minister*> Ministers; // the pool, in creation order; owned
+    int32_t SpawnCounter = 0;             // saved as "spawn"
+    std::vector<SIM_Minister*> ResignationQueue;
+    int32_t TurnsSinceResignation = 0; // saved as "turnssinceresignation"
+    int32_t ChurnCounter = 0;          // saved as "churn"
 };
 
 SIM_MinisterManager& SIM_GetMinisters();

@@ -94,7 +94,8 @@ TEST_F(GovernmentGameTest, ANewGameBuildsTheGovernmentAndPlaysFortyTurns)
     EXPECT_TRUE(pension->BActive);
     EXPECT_EQ(pension->Implementation, 1.0f);
     EXPECT_EQ(pension->Value, 1.0f);
-    EXPECT_NEAR(pension->CostHistory[19], 1.0625f * 150, 1e-3);
+    // Its department's minister is new to the post (no experience): effectiveness 0.2.
+    EXPECT_NEAR(pension->CostHistory[19], (1.125f - 0.25f * 0.2f) * 150, 1e-3);
     EXPECT_FALSE(policies.GetPolicy("IslandFerries")->BActive);
     // The pre-calculation settled the values through the policy's effect.
     SIM_SimValue* poverty = SIM_GetSimValueManager().GetSimValue("PovertyRate");

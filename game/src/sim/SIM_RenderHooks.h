@@ -7,6 +7,8 @@
 
 #include <string>
 
+class SIM_MinisterPortrait;
+
 class SIM_RenderHooks
 {
   public:
@@ -18,6 +20,13 @@ class SIM_RenderHooks
     // True when a texture of exactly that name is registered.
     virtual bool HasTexture(const std::string& name) { return false; }
     virtual void ReleaseTexture(const std::string& name) {}
+
+    // The minister portrait compositor: made before a run of compositions and dropped after it.
+    virtual void BeginPortraitComposition() {}
+    virtual void EndPortraitComposition() {}
+    // Composes the portrait's layers into the texture named by its cached file name; true when
+    // that texture now exists. Without a renderer nothing is drawn and the answer is false.
+    virtual bool ComposeMinisterPortrait(const SIM_MinisterPortrait& portrait) { return false; }
 };
 
 SIM_RenderHooks& SIM_GetRenderHooks();

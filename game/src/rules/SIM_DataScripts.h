@@ -1,0 +1,52 @@
+#pragma once
+// Checks of the scripts that event and dilemma files carry, made once when the data is read so
+// that a broken reference is reported there, once, and not each time the script would run.
+
+#include "GDebugEngine.h"
+#include "GFile.h"
+#include "SIM_ChangeEvent.h"
+#include "SIM_Format.h"
+#include "SIM_Neuron.h"
+#include "SIM_Script.h"
+#include "SIM_Simulation.h"
+
+#include <string>
+
+// The script itself, or "" (reported) when it names a script file that is refused or missing.
+inline std::string SIM_CheckedDataScript(const std::string& script, const std::string& owner)
+{
+    if (script.find(".txt") == std::string::npos)
+        return script;
+    const std::string path = SIM_Script::ResolveScriptFile(script, std::string());
+    if (!path.empty() && GFile::FileExists(path))
+        return script;
+    GetDebug().Error("%s", SIM_Format("%s names the script [%s], which %s; it runs no script", owner.c_str(),
+                                      script.c_str(), path.empty() ? "is refused" : "cannot be found")
+                               .c_str());
+    return std::string();
+}
+
+// Reports every grudge the script would create on a neuron the model lacks. Runs nothing.
+inline void SIM_ReportMissingGrudgeTargets(const std::string& script, const std::string& owner)
+{
+    if (script.empty())
+        return;
+    SIM_ChangeEvent targets;
+    SIM_GetScript().StoreTargets(script, &targets);
+    for (const std::string& target : targets.Targets)
+    {
+        bool found = false;
+        for (const SIM_Neuron* neuron : SIM_GetSimulation().AllNeurons)
+        {
+            if (neuron->Name == target)
+            {
+                found = true;
+                break;
+            }
+        }
+        if (!found)
+            GetDebug().Error("%s", SIM_Format("%s creates a grudge on [%s], which does not exist",
+                                              owner.c_str(), target.c_str())
+                                       .c_str());
+    }
+}

@@ -1,0 +1,249 @@
+#include "SIM_Dilemma.h"
+
+#include "CabinetTestSupport.h"
+#include "SIM_DilemmaManager.h"
+#include "SIM_DilemmaOption.h"
+#include "SIM_Event.h"
+#include "SIM_EventManager.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_Grudge.h"
+#include "SIM_GrudgeManager.h"
+#include "SIM_NeuralEffect.h"
+
+#include <gtest/gtest.h>
+
+using testsupport::CabinetTest;
+using testsupport::RecordingHooks;
+
+namespace
+{
+class DilemmaTest : public CabinetTest
+{
+  protected:
+    void SetUp() override
+    {
+        CabinetTest::SetUp();
+        SIM_GetFinanceManager().Initialise();
+    }
+
+    // A dilemma made in code, owned by the manager.
+    SIM_Dilemma* AddDilemma(const std::string& name, float value)
+    {
+        auto* dilemma = new SIM_Dilemma();
+        dilemma->Name = name;
+        dilemma->Value = value;
+        Dilemmas.Dilemmas.push_back(dilemma);
+        return dilemma;
+    }
+
+    // The manager's turn as the simulation runs it: the notices are cleared first.
+    void Turn()
+    {
+        SIM_GetIssueManager().Initialise();
+        Dilemmas.NextTurn();
+    }
+
+    static bool Fired(const SIM_Dilemma* dilemma)
+    {
+        for (const auto& issue : SIM_GetIssueManager().Issues)
+        {
+            if (issue->Type == ISSUE_DILEMMA && issue->PObject == dilemma)
+                return true;
+        }
+        return false;
+    }
+
+    SIM_DilemmaManager& Dilemmas = SIM_GetDilemmaManager();
+};
+} // namespace
+
+TEST_F(DilemmaTest, EveryKeyOfADilemmaFileIsReadAndEachOptionNamesItsOwnPeople)
+{
+    // The names each option draws, male first: the expected ones come from the same seed.
+    GRandom::Init(40000, 4);
+    std::vector<std::string> people;
+    for (int i = 0; i < 4; ++i)
+        people.push_back(SIM_GetNames().GetRandomFullName(i % 2 == 1));
+    GRandom::Init(40000, 4);
+    Dilemmas.Initialise();
+
+    ASSERT_EQ(Dilemmas.Dilemmas.size(), 3u);
+    SIM_Dilemma* strike = Dilemmas.GetDilemma("DockStrike");
+    ASSERT_EQ(strike, Dilemmas.Dilemmas[0]);
+    EXPECT_EQ(strike->GUIName, "The Dockers Walk Out");
+    EXPECT_EQ(strike->Description, "Settling would cost $50.00 Mn  now.");
+    EXPECT_EQ(strike->Influences, std::vector<std::string>{"Unrest,0+(1.0*x)"});
+    EXPECT_EQ(strike->BlockedTurns, 0);
+    EXPECT_EQ(strike->Type, NEURON_DILEMMA);
+    EXPECT_FALSE(strike->BActive);
+    EXPECT_TRUE(strike->BHidden);
+    ASSERT_EQ(strike->Options.size(), 2u);
+    const SIM_DilemmaOption& pay = *strike->Options[0];
+    EXPECT_EQ(pay.Name, "Pay " + people[0] + "'s crew");
+    EXPECT_EQ(pay.Description, people[0] + " and " + people[1] + " shake hands on a deal.");
+    EXPECT_EQ(pay.OnImplement, "SpendAdjusted(50);");
+    EXPECT_EQ(pay.DilemmaName, "DockStrike");
+    EXPECT_EQ(pay.DilemmaGUIName, "The Dockers Walk Out");
+    EXPECT_EQ(pay.PParent, strike);
+    EXPECT_EQ(strike->Options[1]->Description, people[3] + " tells the docks to wait.");
+    EXPECT_EQ(strike->Options[1]->OnImplement, "data/simulation/scripts/stand_firm.txt");
+
+    SIM_Dilemma* fair = Dilemmas.GetDilemma("FairLicence");
+    EXPECT_EQ(fair->PreReqs, std::vector<std::string>{"harvest_fair"});
+    ASSERT_EQ(fair->Options.size(), 2u); // "[option_grant]" and "[option_refuse]"
+    EXPECT_EQ(fair->Options[1]->Name, "Refuse it");
+
+    // "Name" is not "name": the internal name stays empty. Its option's script is missing.
+    SIM_Dilemma* misnamed = Dilemmas.Dilemmas[2];
+    EXPECT_EQ(misnamed->Name, "");
+    EXPECT_EQ(misnamed->GUIName, "A Dilemma With Its Name Under The Wrong Key");
+    EXPECT_EQ(misnamed->Options[0]->OnImplement, "");
+    EXPECT_EQ(
+        ErrorCount("names the script [data/simulation/scripts/missing_option.txt], which cannot be found"),
+        1u);
+
+    SIM_Neuron* unrest = MakeNeuron("Unrest", NEURON_PLAIN, true, true);
+    Dilemmas.ResolveConnections();
+    ASSERT_EQ(strike->Inputs.size(), 1u);
+    EXPECT_EQ(strike->Inputs[0]->PHost, unrest);
+    EXPECT_EQ(ErrorCount("creates a grudge on"), 0u); // "Young" exists
+}
+
+TEST_F(DilemmaTest, AModsDilemmasComeBesideTheGamesOwn)
+{
+    APP_GetModSupport().EnabledFolders = {"data/mods/extramod"};
+    Dilemmas.Initialise();
+    ASSERT_EQ(Dilemmas.Dilemmas.size(), 4u);
+    EXPECT_EQ(Dilemmas.Dilemmas.back()->GUIName, "The Mod's Own Strike");
+    EXPECT_EQ(Dilemmas.GetDilemma("DockStrike")->GUIName, "The Dockers Walk Out");
+}
+
+TEST_F(DilemmaTest, NoDilemmaFilesAreReported)
+{
+    Dilemmas.LoadDilemmas("data/simulation/nowhere/*.txt");
+    EXPECT_EQ(ErrorCount("!All.empty()"), 1u);
+}
+
+TEST_F(DilemmaTest, TheFirstMoneyTokenBecomesTheMissionsMoneyText)
+{
+    const struct
+    {
+        const char* Text;
+        const char* Expected;
+    } cases[] = {
+        {"Costs <SPENDADJUST:50> now", "Costs $50.00 Mn  now"},
+        {"<SPENDADJUST_2500>", "$2.50 Bn "},
+        {"Refund <SPENDADJUST:-30>.", "Refund $-30.00 Mn ."},
+        {"<SPENDADJUST:1> and <SPENDADJUST:2>", "$1.00 Mn  and <SPENDADJUST:2>"},
+        {"No money here", "No money here"},
+        {"Unclosed <SPENDADJUST:50", "Unclosed <SPENDADJUST:50"},
+        {"Cut short <SPENDADJUST", "Cut short <SPENDADJUST"},
+        {"Cut short <SPENDADJUST:", "Cut short <SPENDADJUST:"},
+        {"<SPENDADJUST:abc>!", "$0.00 Mn !"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SIM_Dilemma::TokenReplace(c.Text), c.Expected) << c.Text;
+}
+
+TEST_F(DilemmaTest, ChoosingAnOptionRunsItsScriptAndReleasesTheTurn)
+{
+    RecordingHooks hooks;
+    Dilemmas.Initialise();
+    SIM_Dilemma* strike = Dilemmas.GetDilemma("DockStrike");
+    strike->Trigger();
+    EXPECT_EQ(strike->BlockedTurns, 32);
+    EXPECT_TRUE(SIM_GetIssueManager().DilemmasPending());
+
+    strike->Options[1]->Implement();
+    EXPECT_FALSE(SIM_GetIssueManager().DilemmasPending());
+    EXPECT_EQ(hooks.Calls, std::vector<std::string>{"Play2DSound(stand_firm.ogg,1.000000)"});
+    ASSERT_EQ(SIM_GetGrudgeManager().Grudges.size(), 1u);
+    EXPECT_EQ(SIM_GetGrudgeManager().Grudges[0]->Target, "Young");
+    EXPECT_EQ(DebugCount("**CALCULATING SIM FINANCE"), 1u); // the budget at once
+
+    strike->Trigger();
+    strike->Options[0]->Implement();
+    EXPECT_FLOAT_EQ(SIM_GetFinanceManager().Debt, 50);
+}
+
+TEST_F(DilemmaTest, TheMostPressingViableDilemmaFiresAboveOneHalf)
+{
+    const struct
+    {
+        float Value;
+        bool Fires;
+    } cases[] = {{0.5f, false}, {0.51f, true}, {1, true}, {0, false}};
+    for (const auto& c : cases)
+    {
+        Dilemmas.Release();
+        SIM_Dilemma* dilemma = AddDilemma("only", c.Value);
+        Turn();
+        EXPECT_EQ(Fired(dilemma), c.Fires) << c.Value;
+    }
+
+    // Equal values: the first in the list.
+    Dilemmas.Release();
+    SIM_Dilemma* first = AddDilemma("first", 0.8f);
+    SIM_Dilemma* second = AddDilemma("second", 0.8f);
+    SIM_Dilemma* lower = AddDilemma("lower", 0.79f);
+    Turn();
+    EXPECT_TRUE(Fired(first));
+    EXPECT_FALSE(Fired(second));
+    EXPECT_FALSE(Fired(lower));
+    // Resting, it leaves the next turn to the next one.
+    Turn();
+    EXPECT_TRUE(Fired(second));
+}
+
+TEST_F(DilemmaTest, AFiredDilemmaRestsForThirtyTwoCountdowns)
+{
+    SIM_Dilemma* dilemma = AddDilemma("strike", 0.9f);
+    SIM_Event* event = new SIM_Event(); // an event of the turn pauses the countdown
+    event->Name = "storm";
+    SIM_GetEventManager().Events.push_back(event);
+
+    Turn();
+    ASSERT_TRUE(Fired(dilemma));
+    int countdowns = 0;
+    for (int turn = 1; !Fired(dilemma) || countdowns == 0; ++turn)
+    {
+        ASSERT_LT(turn, 100);
+        SIM_GetIssueManager().Initialise();
+        if (turn % 5 == 0)
+        {
+            // An event was announced this turn.
+            SIM_GetIssueManager().AddIssue(event, ISSUE_EVENT);
+            Dilemmas.NextTurn();
+            continue;
+        }
+        if (turn % 7 == 0)
+        {
+            APP_GetOptions().Set("OPTIONS_DILEMMAS", 0);
+            Dilemmas.NextTurn();
+            APP_GetOptions().Set("OPTIONS_DILEMMAS", 1);
+            continue;
+        }
+        Dilemmas.NextTurn();
+        ++countdowns;
+    }
+    EXPECT_EQ(countdowns, 32);
+}
+
+TEST_F(DilemmaTest, ADilemmaWhoseOptionIsInactiveKeepsItsValue)
+{
+    SIM_Dilemma* dilemma = AddDilemma("fair", 0);
+    SIM_Neuron* unrest = MakeNeuron("Unrest", NEURON_PLAIN, true, true);
+    dilemma->AddInputFromString("Unrest,0+(1.0*x)");
+    dilemma->PreReqs = {"harvest_fair"};
+    unrest->Value = 0.9f;
+    unrest->UpdateOutputs();
+    EXPECT_EQ(dilemma->CalculateValue(), 0.0f);
+    EXPECT_EQ(dilemma->Value, 0.0f);
+    Turn();
+    EXPECT_FALSE(Fired(dilemma));
+
+    SIM_GetMissionOptions().ActiveOptions = {"harvest_fair"};
+    EXPECT_FLOAT_EQ(dilemma->CalculateValue(), 0.9f);
+    Turn();
+    EXPECT_TRUE(Fired(dilemma));
+}
