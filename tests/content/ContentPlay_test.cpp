@@ -1,0 +1,152 @@
+// Every country of the game's data played by simrun for two terms with its starting policies,
+// with three seeds, with and without the campaign pack: the game runs without a report and with
+// every number finite, things happen (situations, events, a dilemma), and the first election is
+// a contest, not a foregone conclusion.
+
+#include "ContentSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+struct Result
+{
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+Result RunSimrun(const std::vector<std::string>& arguments, const testsupport::TempFolder& folder)
+{
+    const std::string out = folder / "out.txt";
+    const std::string err = folder / "err.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> all = {SIMRUN_PATH};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    Result result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, SIMRUN_PATH, &actions, nullptr, argv.data(), environ) == 0)
+    {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.Out = testsupport::ReadFile(out);
+    result.Err = testsupport::ReadFile(err);
+    return result;
+}
+
+// The value of " key=" in a line; "" when absent.
+std::string Field(const std::string& line, const std::string& key)
+{
+    const std::string start = key + "=";
+    size_t at = line.compare(0, start.size(), start) == 0 ? 0 : line.find(" " + start);
+    if (at == std::string::npos)
+        return "";
+    at += at == 0 ? start.size() : start.size() + 1;
+    return line.substr(at, line.find(' ', at) - at);
+}
+
+std::vector<std::string> Items(const std::string& list)
+{
+    std::vector<std::string> items;
+    if (list.empty() || list == "-")
+        return items;
+    size_t from = 0;
+    while (from <= list.size())
+    {
+        const size_t comma = list.find(',', from);
+        items.push_back(list.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos)
+            break;
+        from = comma + 1;
+    }
+    return items;
+}
+
+class ContentPlayTest : public content::ContentTest,
+                        public ::testing::WithParamInterface<std::tuple<std::string, int, bool>>
+{
+};
+} // namespace
+
+TEST_P(ContentPlayTest, TwoTermsWithTheStartingPoliciesAreAContest)
+{
+    const auto& [mission, seed, campaign] = GetParam();
+    const int term = atoi(content::Value("data/missions/" + mission + "/" + mission + ".txt", "config",
+                                         "term_length")
+                              .c_str());
+    ASSERT_GT(term, 0);
+    std::vector<std::string> arguments = {"--data",  "data", "--mission", mission, "--seed", std::to_string(seed),
+                                          "--turns", std::to_string(2 * term)};
+    if (campaign)
+        arguments.insert(arguments.end(), {"--mod", content::CampaignFolder()});
+    const Result run = RunSimrun(arguments, Home);
+    ASSERT_EQ(run.Status, 0) << run.Out << run.Err;
+    const std::vector<std::string> lines = content::Lines(run.Out);
+    ASSERT_FALSE(lines.empty());
+    const std::string& summary = lines.back();
+    ASSERT_EQ(summary.compare(0, 8, "summary "), 0) << summary;
+    EXPECT_EQ(Field(summary, "errors"), "0");
+    EXPECT_EQ(Field(summary, "nonfinite"), "-");
+    const std::string ended = Field(summary, "ended");
+    EXPECT_TRUE(ended == "turns" || ended == "termlimit" || ended == "defeat") << summary;
+
+    std::set<std::string> situations;
+    int events = 0;
+    int dilemmas = 0;
+    std::string firstElection;
+    for (const std::string& line : lines)
+    {
+        if (line.compare(0, 5, "turn=") != 0)
+            continue;
+        events += static_cast<int>(Items(Field(line, "events")).size());
+        dilemmas += static_cast<int>(Items(Field(line, "dilemmas")).size());
+        for (const char* key : {"situations_started", "situations_ended"})
+            for (const std::string& situation : Items(Field(line, key)))
+                situations.insert(situation);
+        if (firstElection.empty() && Field(line, "election") != "-")
+            firstElection = Field(line, "election");
+    }
+    EXPECT_GE(events, 3) << run.Out;
+    EXPECT_GE(dilemmas, 1) << run.Out;
+    EXPECT_GE(situations.size(), 2u) << run.Out;
+
+    // "won:player-opposition-abstentions" or "lost:..."
+    ASSERT_FALSE(firstElection.empty()) << run.Out;
+    const size_t colon = firstElection.find(':');
+    const size_t dash = firstElection.find('-', colon);
+    const float player = strtof(firstElection.substr(colon + 1, dash - colon - 1).c_str(), nullptr);
+    const float opposition = strtof(firstElection.substr(dash + 1).c_str(), nullptr);
+    ASSERT_GT(player + opposition, 0);
+    const float share = player / (player + opposition);
+    EXPECT_GE(share, 0.2f) << firstElection;
+    EXPECT_LE(share, 0.8f) << firstElection;
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, ContentPlayTest,
+                         ::testing::Combine(::testing::Values("varnholm", "corvenna", "selmarra"),
+                                            ::testing::Values(1, 2, 3), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + "_seed" + std::to_string(std::get<1>(info.param)) +
+                                    (std::get<2>(info.param) ? "_campaign" : "");
+                         });
