@@ -21,6 +21,7 @@
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
+#include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <set>
 #include <thread>
 #include <tuple>
 
@@ -121,12 +123,16 @@ TEST_P(ContentGameTest, ATermOfTheCountryLoadsCleanlyAndMovesEveryValue)
     for (const SIM_SimValue* value : SIM_GetSimValueManager().Values)
         start[value->Name] = value->Value;
     std::map<std::string, bool> moved;
+    std::set<std::string> situations;
     int answered = 0;
     for (int turn = 1; turn <= mission->TermLength; ++turn)
     {
         answered += AnswerDilemmas(turn);
         SIM_GetGameplay().NextTurn();
         FinishJob();
+        for (const SIM_Situation* situation : SIM_GetSituationsManager().Situations)
+            if (situation->BActive)
+                situations.insert(situation->Name);
         for (const SIM_SimValue* value : SIM_GetSimValueManager().Values)
         {
             ASSERT_TRUE(std::isfinite(value->Value)) << value->Name << " at turn " << turn;
@@ -137,6 +143,14 @@ TEST_P(ContentGameTest, ATermOfTheCountryLoadsCleanlyAndMovesEveryValue)
     for (const auto& [value, ignored] : start)
         EXPECT_TRUE(moved[value]) << value << " never moved in a term of " << name;
     EXPECT_GE(answered, 1) << "no dilemma in a term of " << name;
+    std::string list;
+    for (const std::string& situation : situations)
+        list += situation + " ";
+    EXPECT_GE(situations.size(), 2u) << "few situations in a term of " << name << ": " << list;
+    int events = 0;
+    for (const SIM_ChangeEvent& entry : SIM_GetChangelog().Entries)
+        events += entry.Type == SIM_ChangeEvent::CHANGE_EVENT;
+    EXPECT_GE(events, 2) << "few events in a term of " << name;
 
     EXPECT_EQ(ErrorLog(), "");
     EXPECT_EQ(DebugCount("Failed to find"), 0u);
