@@ -11,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <tuple>
@@ -115,10 +116,12 @@ TEST_P(ContentPlayTest, TwoTermsWithTheStartingPoliciesAreAContest)
     int events = 0;
     int dilemmas = 0;
     std::string firstElection;
+    int turns = 0;
     for (const std::string& line : lines)
     {
         if (line.compare(0, 5, "turn=") != 0)
             continue;
+        ++turns;
         events += static_cast<int>(Items(Field(line, "events")).size());
         dilemmas += static_cast<int>(Items(Field(line, "dilemmas")).size());
         for (const char* key : {"situations_started", "situations_ended"})
@@ -127,7 +130,8 @@ TEST_P(ContentPlayTest, TwoTermsWithTheStartingPoliciesAreAContest)
         if (firstElection.empty() && Field(line, "election") != "-")
             firstElection = Field(line, "election");
     }
-    EXPECT_GE(events, 3) << run.Out;
+    // A lost election ends the game early: one event in every six turns played.
+    EXPECT_GE(events, std::max(2, turns / 6)) << run.Out;
     EXPECT_GE(dilemmas, 1) << run.Out;
     // Situations in force from the start are counted by the in-process game; here some must
     // begin or end during play.
