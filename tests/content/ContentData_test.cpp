@@ -109,7 +109,8 @@ class ContentDataTest : public ContentTest
                 return "has an empty operand or one longer than 15 characters";
             bool numeric = true;
             for (char c : operand)
-                numeric = numeric && (isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-');
+                numeric =
+                    numeric && (isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-');
             if (!numeric && operand != "x" && !Known(operand))
                 return "names an unknown neuron " + operand;
         }
@@ -128,14 +129,16 @@ class ContentDataTest : public ContentTest
         if (fields.size() < 2)
             return "has no formula";
         if (input && fields[0] == "_random_")
-            return fields.size() == 3 && IsNumber(fields[1]) && IsNumber(fields[2]) ? "" : "bad _random_ range";
+            return fields.size() == 3 && IsNumber(fields[1]) && IsNumber(fields[2]) ? ""
+                                                                                    : "bad _random_ range";
         if (input && fields[0] == "_default_")
             return IsNumber(fields[1]) ? "" : "bad _default_";
         if (input && fields[0] == "_prereq_")
             return Known(fields[1]) ? "" : "unknown prerequisite";
         if (!Known(fields[0]))
             return "names an unknown neuron " + fields[0];
-        if (fields.size() > 2 && (!IsNumber(fields[2]) || atoi(fields[2].c_str()) < 0 || atoi(fields[2].c_str()) > 32))
+        if (fields.size() > 2 &&
+            (!IsNumber(fields[2]) || atoi(fields[2].c_str()) < 0 || atoi(fields[2].c_str()) > 32))
             return "has an inertia outside 0 to 32";
         return FormulaFault(fields[1]);
     }
@@ -204,9 +207,11 @@ class ContentDataTest : public ContentTest
             else if (function == "SpendAdjusted")
                 EXPECT_TRUE(arguments.size() == 1 && IsNumber(arguments[0])) << where << ": " << piece;
             else if (function == "TriggerEvent")
-                EXPECT_TRUE(arguments.size() == 1 && Contains(Events, arguments[0])) << where << ": " << piece;
+                EXPECT_TRUE(arguments.size() == 1 && Contains(Events, arguments[0]))
+                    << where << ": " << piece;
             else if (function == "GameOver")
-                EXPECT_TRUE(arguments.size() == 1 && Contains(Attacks, arguments[0])) << where << ": " << piece;
+                EXPECT_TRUE(arguments.size() == 1 && Contains(Attacks, arguments[0]))
+                    << where << ": " << piece;
             else
                 EXPECT_EQ(function, "PlaySound") << where << ": " << piece;
         }
@@ -245,43 +250,116 @@ TEST_F(ContentDataTest, TextFilesArePlainTextWithoutAByteOrderMark)
 
 TEST_F(ContentDataTest, TheConfigurationHoldsEveryTuningKeyAsANumber)
 {
-    const std::vector<std::string> keys = {
-        "GLOBAL_ECONOMY_CYCLE_LENGTH_YEARS", "GLOBAL_ECONOMY_INTENSITY", "ELECT_PERCEPTION_TOTAL_IMPACT",
-        "POLICY_POPULARITY_PREDICTION_FUZZINESS", "MINISTER_RESIGN_THRESHHOLD", "MILITANCY_RETIRED_SKEW",
-        "MILITANCY_YOUNG_SKEW", "VOTER_OPPOSITION_DECREASE_SYMPATHY_ABOVE",
-        "VOTER_OPPOSITION_INCREASE_SYMPATHY_BELOW", "VOTER_OPPOSITION_JOIN_THRESHHOLD",
-        "VOTER_OPPOSITION_LEAVE_THRESHHOLD", "VOTER_OPPOSITON_SYMPATHY_DECAY", "VOTER_OPPOSITON_SYMPATHY_GAIN",
-        "VOTER_PLAYER_DECREASE_SYMPATHY_BELOW", "VOTER_PLAYER_INCREASE_SYMPATHY_ABOVE",
-        "VOTER_PLAYER_JOIN_THRESHHOLD", "VOTER_PLAYER_LEAVE_THRESHHOLD", "VOTER_PLAYER_SYMPATHY_DECAY",
-        "VOTER_PLAYER_SYMPATHY_GAIN", "VOTER_GROUP_MEMBERSHIP_THRESHHOLD", "MAXIMUM_CYNICISM_EFFECT",
-        "COMPLACENCY_ABSOLUTE_MAX", "COMPLACENCY_ACCUMULATOR", "COMPLACENCY_INCREASE_LEVEL", "COMPLACENCY_MAX",
-        "COMPLACENCY_REDUCER", "COMPLACENCY_REDUCTION_LEVEL", "COMPLACENCY_TERM_ACCUMULATOR",
-        "CYNICISM_FLIPFLOP_EFFECT", "CYNICISM_FLIPFLOP_HISTORY", "CYNICISM_GRUDGE_DECAY",
-        "CYNICISM_HAPPINESS_THRESHHOLD", "CYNICISM_SADNESS_THRESHHOLD", "ELECTION_AFTER_CYNICAL",
-        "ELECTION_BEFORE_CYNICAL", "GLOBAL_ECONOMY_REPORT_SKIP_RANGE", "POLITICAL_CAPITAL_MAX_MULTIPLIER",
-        "COST_FIRE_MINISTER_MULTIPLIER", "MINISTER_DEFAULT_LOYALTY_MAX", "MINISTER_DEFAULT_LOYALTY_MIN",
-        "MINISTER_EXPERIENCE_RATE", "MINISTER_FIRED_GRUDGE_DECAY", "MINISTER_FIRED_GRUDGE_VALUE",
-        "MINISTER_FIRED_LOYALTY_CHANGE", "MINISTER_INEVITABLE_DISLOYALTY_OVER_TIME", "MINISTER_LOW_LOYALTY",
-        "MINISTER_LOYALTY_DROP_RATE", "MINISTER_LOYALTY_DROP_THRESHHOLD_MAX",
-        "MINISTER_LOYALTY_DROP_THRESHHOLD_MIN", "MINISTER_LOYALTY_GAINRATE",
-        "MINISTER_LOYALTY_GAIN_THRESHHOLD_MAX", "MINISTER_LOYALTY_GAIN_THRESHHOLD_MIN",
-        "MINISTER_RESIGNS_GRUDGE_DECAY", "MINISTER_RESIGNS_GRUDGE_VALUE", "MINISTER_RESIGNS_LOYALTY_CHANGE",
-        "MINISTER_RESIGN_CHANCE", "MINISTER_START_EXPERIENCE_MAX", "MINISTER_START_EXPERIENCE_MIN",
-        "MINISTER_SYMPATHY_INPUT", "MINISTER_VOLATILITY_MAX", "MINISTER_VOLATILITY_MIN", "MINISTER_VOTER_BOOST",
-        "POLITICAL_CAPITAL_PER_MINISTER", "MINISTER_ELECTIONWIN_BOOST", "ELECT_MINISTERS_TOTAL_IMPACT",
-        "PARTY_ACTIVIST_MULTIPLIER_EFFECT", "VOTER_ACTIVIST_HAPPINESS_THRESHHOLD", "VOTER_ACTIVIST_INNATE_MIN",
-        "PRESSUREGROUP_JOIN_THRESHHOLD", "PRESSURE_GROUP_STRENGTH_CAP", "PRESSURE_GROUP_STRENGTH_MULTIPLIER",
-        "PROTEST_RADICAL_BELOW_BASEGROUP", "PROTEST_RADICAL_DECLINES", "PROTEST_RADICAL_RISES",
-        "ATTACK_BLOCKED_ABOVE", "EXTREMIST_GROUP_THREAT_STRENGTH_LIMIT", "CREDIT_RATING_AAA",
-        "CREDIT_RATING_AA", "CREDIT_RATING_A", "CREDIT_RATING_BBB", "CREDIT_RATING_BB", "CREDIT_RATING_B",
-        "CREDIT_RATING_CCC", "CREDIT_RATING_CC", "CREDIT_RATING_C", "DEBT_TO_GDP_MAX", "INTEREST_RATE_MAX",
-        "INTEREST_RATE_MIN", "ELECT_BROKEN_PROMISE_DECAY", "ELECT_BROKEN_PROMISE_EFFECT",
-        "ELECT_CAPITAL_PER_PLEDGE", "ELECT_MANIFESTO_BROKEN_CYNICISM", "ELECT_PLEDGE_DECAY",
-        "ELECT_PLEDGE_EFFECT", "ELECT_CAPITAL_COST_SPEECH", "ELECT_SPEECH_DECAY", "ELECT_SPEECH_EFFECT",
-        "SPIN_GRUDGE_FAILED_DECAY", "SPIN_GRUDGE_WORKED_DECAY", "CAMPAIGN_FUNDS_TOTAL_IMPACT",
-        "DONOR_BASE_DONATION", "DONOR_MIN_VACANCY", "DONOR_NEW_CHANCE", "DONOR_QUIT_CHANCE", "DONOR_QUIT_LIMIT",
-        "ELECT_DONOR_SYMPATHY_INPUT", "FUNDRAISE_MEMBER_MAX", "FUNDRAISE_MEMBER_MIN", "CABINET_RESHUFFLE_COST",
-        "EXTREMIST_GROUP_MEMBERSHIP_SCALAR"};
+    const std::vector<std::string> keys = {"GLOBAL_ECONOMY_CYCLE_LENGTH_YEARS",
+                                           "GLOBAL_ECONOMY_INTENSITY",
+                                           "ELECT_PERCEPTION_TOTAL_IMPACT",
+                                           "POLICY_POPULARITY_PREDICTION_FUZZINESS",
+                                           "MINISTER_RESIGN_THRESHHOLD",
+                                           "MILITANCY_RETIRED_SKEW",
+                                           "MILITANCY_YOUNG_SKEW",
+                                           "VOTER_OPPOSITION_DECREASE_SYMPATHY_ABOVE",
+                                           "VOTER_OPPOSITION_INCREASE_SYMPATHY_BELOW",
+                                           "VOTER_OPPOSITION_JOIN_THRESHHOLD",
+                                           "VOTER_OPPOSITION_LEAVE_THRESHHOLD",
+                                           "VOTER_OPPOSITON_SYMPATHY_DECAY",
+                                           "VOTER_OPPOSITON_SYMPATHY_GAIN",
+                                           "VOTER_PLAYER_DECREASE_SYMPATHY_BELOW",
+                                           "VOTER_PLAYER_INCREASE_SYMPATHY_ABOVE",
+                                           "VOTER_PLAYER_JOIN_THRESHHOLD",
+                                           "VOTER_PLAYER_LEAVE_THRESHHOLD",
+                                           "VOTER_PLAYER_SYMPATHY_DECAY",
+                                           "VOTER_PLAYER_SYMPATHY_GAIN",
+                                           "VOTER_GROUP_MEMBERSHIP_THRESHHOLD",
+                                           "MAXIMUM_CYNICISM_EFFECT",
+                                           "COMPLACENCY_ABSOLUTE_MAX",
+                                           "COMPLACENCY_ACCUMULATOR",
+                                           "COMPLACENCY_INCREASE_LEVEL",
+                                           "COMPLACENCY_MAX",
+                                           "COMPLACENCY_REDUCER",
+                                           "COMPLACENCY_REDUCTION_LEVEL",
+                                           "COMPLACENCY_TERM_ACCUMULATOR",
+                                           "CYNICISM_FLIPFLOP_EFFECT",
+                                           "CYNICISM_FLIPFLOP_HISTORY",
+                                           "CYNICISM_GRUDGE_DECAY",
+                                           "CYNICISM_HAPPINESS_THRESHHOLD",
+                                           "CYNICISM_SADNESS_THRESHHOLD",
+                                           "ELECTION_AFTER_CYNICAL",
+                                           "ELECTION_BEFORE_CYNICAL",
+                                           "GLOBAL_ECONOMY_REPORT_SKIP_RANGE",
+                                           "POLITICAL_CAPITAL_MAX_MULTIPLIER",
+                                           "COST_FIRE_MINISTER_MULTIPLIER",
+                                           "MINISTER_DEFAULT_LOYALTY_MAX",
+                                           "MINISTER_DEFAULT_LOYALTY_MIN",
+                                           "MINISTER_EXPERIENCE_RATE",
+                                           "MINISTER_FIRED_GRUDGE_DECAY",
+                                           "MINISTER_FIRED_GRUDGE_VALUE",
+                                           "MINISTER_FIRED_LOYALTY_CHANGE",
+                                           "MINISTER_INEVITABLE_DISLOYALTY_OVER_TIME",
+                                           "MINISTER_LOW_LOYALTY",
+                                           "MINISTER_LOYALTY_DROP_RATE",
+                                           "MINISTER_LOYALTY_DROP_THRESHHOLD_MAX",
+                                           "MINISTER_LOYALTY_DROP_THRESHHOLD_MIN",
+                                           "MINISTER_LOYALTY_GAINRATE",
+                                           "MINISTER_LOYALTY_GAIN_THRESHHOLD_MAX",
+                                           "MINISTER_LOYALTY_GAIN_THRESHHOLD_MIN",
+                                           "MINISTER_RESIGNS_GRUDGE_DECAY",
+                                           "MINISTER_RESIGNS_GRUDGE_VALUE",
+                                           "MINISTER_RESIGNS_LOYALTY_CHANGE",
+                                           "MINISTER_RESIGN_CHANCE",
+                                           "MINISTER_START_EXPERIENCE_MAX",
+                                           "MINISTER_START_EXPERIENCE_MIN",
+                                           "MINISTER_SYMPATHY_INPUT",
+                                           "MINISTER_VOLATILITY_MAX",
+                                           "MINISTER_VOLATILITY_MIN",
+                                           "MINISTER_VOTER_BOOST",
+                                           "POLITICAL_CAPITAL_PER_MINISTER",
+                                           "MINISTER_ELECTIONWIN_BOOST",
+                                           "ELECT_MINISTERS_TOTAL_IMPACT",
+                                           "PARTY_ACTIVIST_MULTIPLIER_EFFECT",
+                                           "VOTER_ACTIVIST_HAPPINESS_THRESHHOLD",
+                                           "VOTER_ACTIVIST_INNATE_MIN",
+                                           "PRESSUREGROUP_JOIN_THRESHHOLD",
+                                           "PRESSURE_GROUP_STRENGTH_CAP",
+                                           "PRESSURE_GROUP_STRENGTH_MULTIPLIER",
+                                           "PROTEST_RADICAL_BELOW_BASEGROUP",
+                                           "PROTEST_RADICAL_DECLINES",
+                                           "PROTEST_RADICAL_RISES",
+                                           "ATTACK_BLOCKED_ABOVE",
+                                           "EXTREMIST_GROUP_THREAT_STRENGTH_LIMIT",
+                                           "CREDIT_RATING_AAA",
+                                           "CREDIT_RATING_AA",
+                                           "CREDIT_RATING_A",
+                                           "CREDIT_RATING_BBB",
+                                           "CREDIT_RATING_BB",
+                                           "CREDIT_RATING_B",
+                                           "CREDIT_RATING_CCC",
+                                           "CREDIT_RATING_CC",
+                                           "CREDIT_RATING_C",
+                                           "DEBT_TO_GDP_MAX",
+                                           "INTEREST_RATE_MAX",
+                                           "INTEREST_RATE_MIN",
+                                           "ELECT_BROKEN_PROMISE_DECAY",
+                                           "ELECT_BROKEN_PROMISE_EFFECT",
+                                           "ELECT_CAPITAL_PER_PLEDGE",
+                                           "ELECT_MANIFESTO_BROKEN_CYNICISM",
+                                           "ELECT_PLEDGE_DECAY",
+                                           "ELECT_PLEDGE_EFFECT",
+                                           "ELECT_CAPITAL_COST_SPEECH",
+                                           "ELECT_SPEECH_DECAY",
+                                           "ELECT_SPEECH_EFFECT",
+                                           "SPIN_GRUDGE_FAILED_DECAY",
+                                           "SPIN_GRUDGE_WORKED_DECAY",
+                                           "CAMPAIGN_FUNDS_TOTAL_IMPACT",
+                                           "DONOR_BASE_DONATION",
+                                           "DONOR_MIN_VACANCY",
+                                           "DONOR_NEW_CHANCE",
+                                           "DONOR_QUIT_CHANCE",
+                                           "DONOR_QUIT_LIMIT",
+                                           "ELECT_DONOR_SYMPATHY_INPUT",
+                                           "FUNDRAISE_MEMBER_MAX",
+                                           "FUNDRAISE_MEMBER_MIN",
+                                           "CABINET_RESHUFFLE_COST",
+                                           "EXTREMIST_GROUP_MEMBERSHIP_SCALAR"};
     ASSERT_EQ(keys.size(), 110u);
     IniLoader config;
     ASSERT_TRUE(config.LoadSection("config", "data/simconfig.txt"));
@@ -294,9 +372,9 @@ TEST_F(ContentDataTest, TheConfigurationHoldsEveryTuningKeyAsANumber)
         EXPECT_GT(config.GetValueF(divisor, 0), 0.0f) << divisor;
     // The credit ratings are earned below rising thresholds.
     float previous = 0;
-    for (const char* rating : {"CREDIT_RATING_AAA", "CREDIT_RATING_AA", "CREDIT_RATING_A", "CREDIT_RATING_BBB",
-                               "CREDIT_RATING_BB", "CREDIT_RATING_B", "CREDIT_RATING_CCC", "CREDIT_RATING_CC",
-                               "CREDIT_RATING_C"})
+    for (const char* rating :
+         {"CREDIT_RATING_AAA", "CREDIT_RATING_AA", "CREDIT_RATING_A", "CREDIT_RATING_BBB", "CREDIT_RATING_BB",
+          "CREDIT_RATING_B", "CREDIT_RATING_CCC", "CREDIT_RATING_CC", "CREDIT_RATING_C"})
     {
         EXPECT_GT(config.GetValueF(rating, 0), previous) << rating;
         previous = config.GetValueF(rating, 0);
@@ -364,7 +442,7 @@ TEST_F(ContentDataTest, SimulatedValuesAndSituationsAreComplete)
         CheckLinkCells(row, 11, row[1]);
     }
     for (const char* required : {"GDP", "Education", "Health", "Unemployment", "CrimeRate", "PovertyRate",
-                                  "_LowIncome", "_MiddleIncome", "_HighIncome"})
+                                 "_LowIncome", "_MiddleIncome", "_HighIncome"})
         EXPECT_TRUE(values.count(required)) << required;
 
     ASSERT_GE(Situations.size(), 20u);
@@ -458,8 +536,8 @@ TEST_F(ContentDataTest, PressureGroupsAndAttacksNameWhatExists)
 TEST_F(ContentDataTest, EventsAndDilemmasAreWellFormed)
 {
     ASSERT_GE(Events.size(), 25u);
-    for (const char* required :
-         {"_MinisterialResignation", "CreditRatingDowngraded", "CreditRatingUpgraded", "GainNewDonor", "LoseDonor"})
+    for (const char* required : {"_MinisterialResignation", "CreditRatingDowngraded", "CreditRatingUpgraded",
+                                 "GainNewDonor", "LoseDonor"})
     {
         ASSERT_TRUE(Contains(Events, required)) << required;
         for (const std::string& file : Files("data/simulation/events/*.txt"))
@@ -538,10 +616,10 @@ TEST_F(ContentDataTest, AchievementsIncludeTheElectionsAndEveryBuiltInTest)
     }
     for (const char* required : {"electoralsuccess", "landslide", "legitimateruler", "divisiveruler"})
         EXPECT_TRUE(names.count(required)) << required;
-    for (const char* test : {"*ONEPARTYSTATE", "*LONELY", "*EDUCATIONALFAILURE", "*STABILITY", "*APATHY",
-                             "*NARCOTIC", "*MILITARY", "*SURVIVOR", "*SOVEREIGNWEALTH", "*ELDERSTATESMAN",
-                             "*FILLIBUSTER", "*WORLDSTAGE", "*POPULARLEADER", "*CABINETGOVERNMENT",
-                             "*BALANCEDBUDGET"})
+    for (const char* test :
+         {"*ONEPARTYSTATE", "*LONELY", "*EDUCATIONALFAILURE", "*STABILITY", "*APATHY", "*NARCOTIC",
+          "*MILITARY", "*SURVIVOR", "*SOVEREIGNWEALTH", "*ELDERSTATESMAN", "*FILLIBUSTER", "*WORLDSTAGE",
+          "*POPULARLEADER", "*CABINETGOVERNMENT", "*BALANCEDBUDGET"})
         EXPECT_TRUE(tests.count(test)) << test;
 }
 
@@ -565,7 +643,8 @@ TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
         const int term = atoi(Value(file, "config", "term_length").c_str());
         EXPECT_TRUE(term == 12 || term == 16 || term == 20) << name;
         EXPECT_GT(atof(Value(file, "config", "wealth_mod").c_str()), 0) << name;
-        EXPECT_LT(atof(Value(file, "config", "min_gdp").c_str()), atof(Value(file, "config", "max_gdp").c_str()))
+        EXPECT_LT(atof(Value(file, "config", "min_gdp").c_str()),
+                  atof(Value(file, "config", "max_gdp").c_str()))
             << name;
         for (const char* key : {"guiname", "description", "currency", "jobtitle", "flag", "details_image"})
             EXPECT_FALSE(Value(file, "config", key).empty()) << name << " " << key;
@@ -577,8 +656,8 @@ TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
         }
         const std::string namesFile = Value(file, "config", "names_file");
         ASSERT_TRUE(std::filesystem::exists(namesFile)) << name << ": " << namesFile;
-        for (const auto& [section, least] :
-             std::vector<std::pair<std::string, size_t>>{{"maleforenames", 40}, {"femaleforenames", 40}, {"surnames", 60}})
+        for (const auto& [section, least] : std::vector<std::pair<std::string, size_t>>{
+                 {"maleforenames", 40}, {"femaleforenames", 40}, {"surnames", 60}})
         {
             std::set<std::string> people;
             for (const IniLoader::KeyValue& entry : Section(namesFile, section))
@@ -625,18 +704,52 @@ TEST_F(ContentDataTest, TheRulesScriptsAndTheCampaignPackAreThere)
 
 TEST_F(ContentDataTest, TextsCoverEveryKeyAndListOfTheModelAndRules)
 {
-    for (const char* key :
-         {"GLOBALSOCIALISM", "GLOBALLIBERALISM", "GLOBALECONOMY", "PERCEPT_TRUSTWORTHINESS", "PERCEPT_TRUST_DESC",
-          "PERCEPT_STRENGTH", "PERCEPT_STRONG_DESC", "PERCEPT_COMPASSION", "PERCEPT_COMPAS_DESC",
-          "POLICY_COST_INBRACKETS", "POLICY_INCOME_INBRACKETS", "VOTERGROUP_CYNICISM", "VOTER_GROUP_PERC_EXP",
-          "VOTER_GROUP_MEMBERSHIP_EXP", "VOTER_GROUP_INCOME_EXP", "COMPLACENCY", "CR_AAA", "CR_AA", "CR_A",
-          "CR_BBB", "CR_BB", "CR_B", "CR_CCC", "CR_CC", "CR_C", "MINISTER_RESIGNS_GUINAME",
-          "MINISTER_RESIGNS_DESCRIPTION", "MINISTER_RESIGNS_HAPPY", "MINISTER_RESIGNS_GRUDGE_NAME",
-          "MINISTER_FIRED_GRUDGE_NAME", "ELECT_PLEDGE_MADE", "ELECT_PLEDGE_BROKEN", "ELECT_SPEECH_GRUDGE",
-          "REPORT_ECONOMY_TITLE", "REPORT_BUDGET_TITLE", "REPORT_POLLS_TITLE", "REPORT_ELECTION_TITLE",
-          "REPORT_INTEL_TITLE", "REPORT_CABINET_TITLE", "REPORT_ELECTION_PLAYER_BIGGERPARTY",
-          "REPORT_ELECTION_OPP_BIGGERPARTY", "REPORT_ELECTION_PARTYS_SIMILAR", "CABINET_REPORT_LOYALTY",
-          "CABINET_REPORT_EFFECTIVE", "CABINET_REPORT_ANGRY", "INTEL_MEMBERSHIP_MINIMAL"})
+    for (const char* key : {"GLOBALSOCIALISM",
+                            "GLOBALLIBERALISM",
+                            "GLOBALECONOMY",
+                            "PERCEPT_TRUSTWORTHINESS",
+                            "PERCEPT_TRUST_DESC",
+                            "PERCEPT_STRENGTH",
+                            "PERCEPT_STRONG_DESC",
+                            "PERCEPT_COMPASSION",
+                            "PERCEPT_COMPAS_DESC",
+                            "POLICY_COST_INBRACKETS",
+                            "POLICY_INCOME_INBRACKETS",
+                            "VOTERGROUP_CYNICISM",
+                            "VOTER_GROUP_PERC_EXP",
+                            "VOTER_GROUP_MEMBERSHIP_EXP",
+                            "VOTER_GROUP_INCOME_EXP",
+                            "COMPLACENCY",
+                            "CR_AAA",
+                            "CR_AA",
+                            "CR_A",
+                            "CR_BBB",
+                            "CR_BB",
+                            "CR_B",
+                            "CR_CCC",
+                            "CR_CC",
+                            "CR_C",
+                            "MINISTER_RESIGNS_GUINAME",
+                            "MINISTER_RESIGNS_DESCRIPTION",
+                            "MINISTER_RESIGNS_HAPPY",
+                            "MINISTER_RESIGNS_GRUDGE_NAME",
+                            "MINISTER_FIRED_GRUDGE_NAME",
+                            "ELECT_PLEDGE_MADE",
+                            "ELECT_PLEDGE_BROKEN",
+                            "ELECT_SPEECH_GRUDGE",
+                            "REPORT_ECONOMY_TITLE",
+                            "REPORT_BUDGET_TITLE",
+                            "REPORT_POLLS_TITLE",
+                            "REPORT_ELECTION_TITLE",
+                            "REPORT_INTEL_TITLE",
+                            "REPORT_CABINET_TITLE",
+                            "REPORT_ELECTION_PLAYER_BIGGERPARTY",
+                            "REPORT_ELECTION_OPP_BIGGERPARTY",
+                            "REPORT_ELECTION_PARTYS_SIMILAR",
+                            "CABINET_REPORT_LOYALTY",
+                            "CABINET_REPORT_EFFECTIVE",
+                            "CABINET_REPORT_ANGRY",
+                            "INTEL_MEMBERSHIP_MINIMAL"})
         EXPECT_NE(GTranslation::GetString(key), key) << key;
     for (const std::string& department : Departments)
     {

@@ -160,6 +160,5 @@ TEST_P(ContentGameTest, ATermOfTheCountryLoadsCleanlyAndMovesEveryValue)
 INSTANTIATE_TEST_SUITE_P(Countries, ContentGameTest,
                          ::testing::Combine(::testing::Values("varnholm", "corvenna", "selmarra"),
                                             ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "_campaign" : "");
-                         });
+                         [](const auto& info)
+                         { return std::get<0>(info.param) + (std::get<1>(info.param) ? "_campaign" : ""); });

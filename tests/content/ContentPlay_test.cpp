@@ -93,12 +93,13 @@ class ContentPlayTest : public content::ContentTest,
 TEST_P(ContentPlayTest, TwoTermsWithTheStartingPoliciesAreAContest)
 {
     const auto& [mission, seed, campaign] = GetParam();
-    const int term = atoi(content::Value("data/missions/" + mission + "/" + mission + ".txt", "config",
-                                         "term_length")
-                              .c_str());
+    const int term = atoi(
+        content::Value("data/missions/" + mission + "/" + mission + ".txt", "config", "term_length").c_str());
     ASSERT_GT(term, 0);
-    std::vector<std::string> arguments = {"--data",  "data", "--mission", mission, "--seed", std::to_string(seed),
-                                          "--turns", std::to_string(2 * term)};
+    std::vector<std::string> arguments = {"--data",    "data",
+                                          "--mission", mission,
+                                          "--seed",    std::to_string(seed),
+                                          "--turns",   std::to_string(2 * term)};
     if (campaign)
         arguments.insert(arguments.end(), {"--mod", content::CampaignFolder()});
     const Result run = RunSimrun(arguments, Home);
@@ -152,7 +153,9 @@ TEST_P(ContentPlayTest, TwoTermsWithTheStartingPoliciesAreAContest)
 INSTANTIATE_TEST_SUITE_P(Countries, ContentPlayTest,
                          ::testing::Combine(::testing::Values("varnholm", "corvenna", "selmarra"),
                                             ::testing::Values(1, 2, 3), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::get<0>(info.param) + "_seed" + std::to_string(std::get<1>(info.param)) +
+                         [](const auto& info)
+                         {
+                             return std::get<0>(info.param) + "_seed" +
+                                    std::to_string(std::get<1>(info.param)) +
                                     (std::get<2>(info.param) ? "_campaign" : "");
                          });

@@ -116,9 +116,9 @@ inline std::set<std::string> FirstCells(const std::vector<Cells>& rows)
 // The voter groups the rules name, which the data must define.
 inline const std::vector<std::string>& RequiredGroups()
 {
-    static const std::vector<std::string> groups = {"_All_",  "Poor",       "MiddleIncome",  "Wealthy",
-                                                    "Socialist", "Capitalist", "Liberal", "Conservatives",
-                                                    "Young",  "Retired"};
+    static const std::vector<std::string> groups = {
+        "_All_",      "Poor",    "MiddleIncome",  "Wealthy", "Socialist",
+        "Capitalist", "Liberal", "Conservatives", "Young",   "Retired"};
     return groups;
 }
 
