@@ -40,7 +40,8 @@ class ElectorateTest : public ModelTest
     {
         ModelTest::SetUp();
         Previous = std::filesystem::current_path();
-        WriteFile(Game / "data/simconfig.txt", ReadFile(FixtureDir() + "/electorate/data/simconfig.txt"));
+        WriteFile(Game / "data/simconfig.txt",
+                  ReadFile(FixtureDir() + "/electorate/data/simconfig.txt") + ExtraConfig());
         WriteFile(Game / "data/strings.ini", ReadFile(FixtureDir() + "/game/data/strings.ini"));
         std::filesystem::current_path(Game.Path);
         GRandom::Init(40000, 1);
@@ -60,6 +61,9 @@ class ElectorateTest : public ModelTest
         SIM_GetVoterManager().VoterCount = SIM_VoterManager::DEFAULT_VOTER_COUNT;
         std::filesystem::current_path(Previous);
     }
+
+    // Constants appended to the electorate's configuration by tests of the rules built on it.
+    virtual std::string ExtraConfig() const { return std::string(); }
 
     // Writes the groups file (the required rows, then the extra ones) and builds an electorate
     // of that many voters.

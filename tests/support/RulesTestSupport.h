@@ -46,6 +46,9 @@ class RecordingHooks : public SIM_ScreenHooks,
     // Screens
     void RefreshNextTurnReport() override { Calls.push_back("RefreshNextTurnReport()"); }
     void CreateGameOver(SIM_Attack*) override { Calls.push_back("CreateGameOver()"); }
+    void CreateAttackDialog(SIM_Attack*) override { Calls.push_back("CreateAttackDialog()"); }
+    void CreateElectionResults() override { Calls.push_back("CreateElectionResults()"); }
+    void CreateAchievementUnlocked(SIM_Achievement*) override { Calls.push_back("CreateAchievementUnlocked()"); }
     // Sounds
     int Play2DSound(const std::string& name, float volume) override
     {
@@ -89,7 +92,8 @@ class RecordingHooks : public SIM_ScreenHooks,
     }
     void ClearAllowedButtons() override { Calls.push_back("ClearAllowedButtons()"); }
 
-    std::vector<std::string> Calls;
+    using Calls_t = std::vector<std::string>;
+    Calls_t Calls;
     std::vector<std::string> Textures;
 };
 } // namespace testsupport

@@ -1,18 +1,61 @@
 #pragma once
-// The election tally. Only the campaign tallies, which the voters add to while the votes are
-// counted, are here so far.
+// The election tally: counts the voters' votes progressively while the results screen
+// animates the count, and decides the outcome by the plain majority of the votes cast between
+// the player's party and the opposition (a tie is a loss). Every voter is counted exactly once
+// however the calls are spaced.
 
+#include <cstddef>
 #include <cstdint>
 
 class SIM_ElectionResults
 {
   public:
+    enum RESULT : int32_t
+    {
+        RESULT_NONE = 0,
+        RESULT_WON = 1,
+        RESULT_LOST = 2,
+    };
+
+    enum COUNT_STATE : int32_t
+    {
+        COUNT_IDLE = 0,
+        COUNT_COUNTING = 1,
+        COUNT_DONE = 2,
+    };
+
+    // Milliseconds over which the results screen spreads the count.
+    static constexpr float COUNT_DURATION = 8000;
+
+    // Zeroes the counters and starts a count from the first voter.
+    void Reset();
+    // Counts voters until the share x (0..1) of the electorate has been counted; at the last
+    // voter the outcome is decided, and a won election applied at once.
+    void CountToProgress(float x);
+    // Share of the player's leaning voters who voted; 0 when there are none.
+    float GetPlayerTurnout() const;
+    float GetOppositionTurnout() const;
+    // After the player has seen the result: the election achievements of a won count, then the
+    // achievement check.
+    void CheckElectionAchievements();
+
+    int32_t Counted() const { return PlayerVotes + OppositionVotes + Abstentions; }
+
     int32_t PerceptionVotesGained = 0;
     int32_t PerceptionVotesLost = 0;
     int32_t FundingVotesGained = 0;
     int32_t FundingVotesLost = 0;
     int32_t MinisterVotesGained = 0;
     int32_t MinisterVotesLost = 0;
+    int32_t PlayerVotes = 0;
+    int32_t OppositionVotes = 0;
+    int32_t Abstentions = 0;
+    int32_t AbstainersForPlayer = 0;
+    int32_t AbstainersForOpposition = 0;
+    size_t NextVoter = 0; // index into the voter manager's list
+    int32_t Result = RESULT_NONE;
+    int32_t CountState = COUNT_IDLE;
+    float CountDuration = COUNT_DURATION;
 };
 
 SIM_ElectionResults& SIM_GetElectionResults();

@@ -1,6 +1,7 @@
 #pragma once
-// An extremist group: recruits the most radicalised members of one protest group.
-// Only what the voters ask of it is here so far.
+// An extremist group: recruits the most radicalised members of one protest group, builds up
+// strength like every pressure group, and commits the attacks that name it. Its threat grows
+// with its strength alone.
 
 #include "SIM_PressureGroupBase.h"
 
@@ -10,6 +11,13 @@ class SIM_ExtremistGroup : public SIM_PressureGroupBase
 {
   public:
     SIM_ExtremistGroup() { OrganisationType = ORGANISATION_EXTREMIST; }
+
+    // Reads an EXTREMIST row.
+    void Initialise(const std::string& row) override;
+    // The base step, then the threat once more.
+    void NextTurn() override;
+    // Threat from the strength against "EXTREMIST_GROUP_THREAT_STRENGTH_LIMIT".
+    void RecalculateThreat() override;
 
     float RadicalisationToJoin = 0;
     float RadicalisationToLeave = 0;

@@ -1,5 +1,306 @@
 #include "SIM_Gameplay.h"
 
+#include "APP_Game.h"
+#include "APP_LoadingScreen.h"
+#include "APP_Options.h"
+#include "GDebugEngine.h"
+#include "GRand.h"
+#include "PlatformUtils.h"
+#include "SIM_Achievements.h"
+#include "SIM_CampaignContent.h"
+#include "SIM_Changelog.h"
+#include "SIM_CompassProgress.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_IssueManager.h"
+#include "SIM_LoadGame.h"
+#include "SIM_MinisterManager.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_Neuron.h"
+#include "SIM_PartyManager.h"
+#include "SIM_Perceptions.h"
+#include "SIM_PoliticalCapital.h"
+#include "SIM_PollsManager.h"
+#include "SIM_PortraitManager.h"
+#include "SIM_ReportManager.h"
+#include "SIM_SaveGame.h"
+#include "SIM_ScreenHooks.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_Simulation.h"
+#include "SIM_SoundHooks.h"
+#include "SIM_ThreadManager.h"
+#include "SIM_TransitionHooks.h"
+#include "SIM_TutorialHooks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+void Log(const char* text)
+{
+    GetDebug().DebugOut(text);
+}
+
+// The ratio of debt to GDP at which "_winning_" starts to fall, and the largest fall.
+constexpr double DEBT_PENALTY_START = 0.4;
+constexpr double DEBT_PENALTY_MAX = 0.2;
+} // namespace
+
+void SIM_Gameplay::NewGame()
+{
+    GetGame().SetGameMode(APP_Game::MODE_LOADINGSCREEN);
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    screen.Initialise(nullptr, NewGameFunc);
+    SIM_ThreadManager& threads = SIM_GetThreadManager();
+    if (threads.IsThreadRunning())
+        return;
+    screen.BThreadDone = false;
+    threads.StartNewThread(NewGameThread, "New Game", StaticPrepareNewGameGUI);
+}
+
+int NewGameThread(void*)
+{
+    SIM_GetGameplay().MultithreadNewGame();
+    APP_GetLoadingScreen().BThreadDone = true;
+    return 0;
+}
+
+void SIM_Gameplay::MultithreadNewGame()
+{
+    Log("Starting new game...");
+    // The game's own streams are seeded by the simulation's set-up.
+    GSrand(PlatformUtils::GetTicks());
+    SIM_GetFinanceManager().Initialise();
+    SIM_Simulation& simulation = SIM_GetSimulation();
+    simulation.Initialise();
+    if (!simulation.BInitialised)
+    {
+        // The managers have reported what the data lacks; there is no game to set up.
+        Log("New game abandoned: the data lacks what every game needs");
+        return;
+    }
+    SIM_GetPartyManager().CalculateActivists();
+    SIM_GetPartyManager().BackProject();
+    SIM_GetPoliticalCapital().Initialise();
+    SIM_GetReports().Initialise();
+    SIM_GetElections().Initialise();
+    SIM_GetAchievements().Initialise();
+    SIM_GetChangelog().Clear();
+    PopulateInheritedValues();
+    // Nothing raised while the game was set up survives into the first turn.
+    SIM_GetIssueManager().Release();
+    SIM_GetPortraitManager().PreCacheMinisters();
+    SIM_GetSoundHooks().UpdateMood();
+    SIM_GetCompassProgress().Clear();
+    CurrentTurn = 0;
+    SIM_GetCompassProgress().NextTurn();
+}
+
+void SIM_Gameplay::StaticPrepareNewGameGUI()
+{
+    SIM_GetGameplay().PrepareNewGameGUI();
+    if (SIM_GetSimulation().BInitialised)
+        SIM_GetTutorialHooks().StartTutorial("Welcome");
+}
+
+void SIM_Gameplay::PrepareNewGameGUI()
+{
+    if (!SIM_GetSimulation().BInitialised)
+    {
+        // The set-up was abandoned and reported: back to the menu rather than into no game.
+        GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
+        return;
+    }
+    RebuildGUI();
+    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
+        screens.SetFlag(mission->Flag);
+    screens.OpenIconConnections();
+    screens.CreateStartScreen();
+}
+
+void SIM_Gameplay::NewGameFunc(unsigned long)
+{
+    SIM_GetTransitionHooks().InitiateTransition();
+    GetGame().SetGameMode(APP_Game::MODE_GAME);
+}
+
+void SIM_Gameplay::NextTurn()
+{
+    GetGame().SetGameMode(APP_Game::MODE_LOADINGSCREEN);
+    SIM_ThreadManager& threads = SIM_GetThreadManager();
+    if (threads.IsThreadRunning())
+        return;
+    // Armed here, before the job exists, so that only the main thread touches the screen and
+    // no click of the last job's ready screen can land while the turn runs.
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    screen.Initialise(nullptr, NextTurnFunc);
+    Log("Debug::Loading Screen Initialised");
+    screen.BThreadDone = false;
+    threads.StartNewThread(NextTurnThread, "Next Turn", StaticPrepareNextTurnGUI);
+}
+
+int NextTurnThread(void*)
+{
+    SIM_GetGameplay().MultithreadNextTurn();
+    APP_GetLoadingScreen().BThreadDone = true;
+    return 0;
+}
+
+void SIM_Gameplay::MultithreadNextTurn()
+{
+    Log("Debug::MultithreadNextTurn Start");
+    // Read before the election timer counts this turn down: the turn that starts with one turn
+    // left is the one the election follows.
+    BElectionTurn = SIM_GetElections().TurnsUntilElection <= 1;
+
+    SIM_GetSimulation().NextTurn();
+    Log("Debug::simulation processed");
+    SIM_GetPoliticalCapital().NextTurn();
+    Log("Debug::Political capital processed");
+    SIM_GetElections().NextTurn();
+    Log("Debug::Elections processed");
+    ProcessAutobalance();
+    Log("Debug::Autobal processed");
+    SIM_GetAchievements().Check();
+    Log("Debug::Achievements checked");
+    ++CurrentTurn;
+    SIM_GetCompassProgress().NextTurn();
+    if (SIM_IsCampaignEnabled())
+        SIM_GetPerceptions().NextTurn();
+    Log("Debug::Compass progress checked");
+
+    if (APP_GetOptions().GetBool("OPTIONS_AUTOSAVE"))
+    {
+        // The game goes on from the file only when the file was written.
+        if (SIM_SaveGame::AutoSave())
+        {
+            Log("Debug::Autosave complete");
+            SIM_LoadGame::AutoLoad();
+            Log("Debug::Autoload complete");
+        }
+        else
+            Log("Debug::Autosave failed; the game goes on without reloading");
+    }
+    SIM_GetSoundHooks().UpdateMood();
+    Log("Debug::MultithreadNextTurn complete");
+}
+
+void SIM_Gameplay::StaticPrepareNextTurnGUI()
+{
+    SIM_GetGameplay().PrepareNextTurnGUI();
+}
+
+void SIM_Gameplay::PrepareNextTurnGUI()
+{
+    RebuildGUI();
+    SIM_GetReports().GenerateReport();
+    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    // A script ended the game during the turn.
+    if (screens.IsGameOverOpen())
+        return;
+    if (!BElectionTurn)
+        screens.CreateNextTurnReport();
+    else
+        SIM_GetElections().ProcessElection();
+}
+
+void SIM_Gameplay::NextTurnFunc(unsigned long)
+{
+    SIM_GetTransitionHooks().InitiateTransition();
+    GetGame().SetGameMode(APP_Game::MODE_GAME);
+}
+
+void SIM_Gameplay::ProcessAutobalance()
+{
+    const double v = SIM_GetPollsManager().PotentialVoteRate;
+    const double r = SIM_GetFinanceManager().DebtRatio;
+    const double d = std::max(0.0, r - DEBT_PENALTY_START);
+    const double penalty = d > 1 ? DEBT_PENALTY_MAX : DEBT_PENALTY_MAX * d;
+    float w = static_cast<float>(v - penalty);
+    w = std::isfinite(w) ? std::clamp(w, 0.0f, 1.0f) : 0;
+    SIM_Neuron* winning = SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_WINNING];
+    if (!winning)
+        return;
+    winning->Base = w;
+    winning->CalculateValue();
+    winning->UpdateOutputs();
+}
+
+void SIM_Gameplay::PopulateInheritedValues()
+{
+    InheritedValues.clear();
+    for (const SIM_SimValue* value : SIM_GetSimValueManager().Values)
+    {
+        if (value->BActive && value->PGroup)
+            InheritedValues.push_back({value->Name, value->Value});
+    }
+}
+
+float SIM_Gameplay::GetInheritedValue(const std::string& name) const
+{
+    for (const InheritedValue& value : InheritedValues)
+    {
+        if (value.Name == name)
+            return value.Value;
+    }
+    return 0;
+}
+
+void SIM_Gameplay::RebuildGUI()
+{
+    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    screens.OpenTopStrip();
+    screens.OpenVoterTypeCluster();
+    screens.OpenPolicyGroups();
+    screens.OpenIconConnections();
+}
+
+void SIM_Gameplay::ReleaseGUI()
+{
+    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    screens.CloseTopStrip();
+    screens.ClosePolicyGroups();
+    screens.CloseVoterTypeCluster();
+    screens.CloseIconConnections();
+}
+
+void SIM_Gameplay::PreLoadGame()
+{
+    ReleaseGUI();
+    SIM_GetSimulation().PreLoad();
+    SIM_GetIssueManager().Release();
+    SIM_GetAchievements().Initialise();
+}
+
+void SIM_Gameplay::PostLoadGame()
+{
+    if (SIM_IsCampaignEnabled())
+        SIM_GetPerceptions().PostLoad();
+    SIM_GetSimulation().PostLoad();
+    SIM_GetPartyManager().CalculateActivists();
+    SIM_GetReports().Initialise();
+    SIM_GetMinisters().PostLoad();
+}
+
+void SIM_Gameplay::Release()
+{
+    SIM_GetSimulation().Release();
+    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    if (screens.IsPolicyGroupsOpen())
+        screens.ClearPolicyGroupIcons();
+    screens.CloseElectionResults();
+    screens.ClosePolicyGroups();
+    screens.CloseVoterTypeCluster();
+    GAssert(screens.IsIconWebEmpty(), __FILE__, __LINE__, "%s", "GUI_GetIconManager()->All.empty()");
+    screens.CloseIconConnections();
+    screens.CloseTopStrip();
+    SIM_GetReports().Release();
+}
+
 SIM_Gameplay& SIM_GetGameplay()
 {
     static SIM_Gameplay instance;

@@ -22,7 +22,23 @@ void SIM_PartyManager::Initialise()
     Parties.push_back(std::move(player));
 }
 
-void SIM_PartyManager::NextTurn() {}
+void SIM_PartyManager::CalculateActivists()
+{
+    for (const auto& party : Parties)
+        party->CalculateActivists();
+}
+
+void SIM_PartyManager::BackProject()
+{
+    for (const auto& party : Parties)
+        party->BackprojectHistory();
+}
+
+void SIM_PartyManager::NextTurn()
+{
+    for (const auto& party : Parties)
+        party->NextTurn();
+}
 
 void SIM_PartyManager::Release()
 {

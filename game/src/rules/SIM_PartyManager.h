@@ -1,6 +1,6 @@
 #pragma once
-// The two parties: the opposition and the player's party.
-// Only creating them and the steps the simulation passes call are here so far.
+// The two parties: the opposition and the player's party. Created with the model of a new
+// game or of a game being loaded, named from the mission options.
 
 #include <memory>
 #include <string>
@@ -16,8 +16,13 @@ class SIM_PartyManager
 
     // Creates the opposition, then the player's party, named from the mission options.
     void Initialise();
-    void NextTurn();
+    // Deletes every party.
     void Release();
+    // After a new game's voters have joined their parties, and after a load.
+    void CalculateActivists();
+    // A new game's party histories, after CalculateActivists.
+    void BackProject();
+    void NextTurn();
     // The first party of that name; null when none.
     SIM_Party* GetParty(const std::string& name) const;
 

@@ -1,6 +1,7 @@
 #pragma once
-// A protest group: recruits unhappy, militant members of one voter group.
-// Only what the voters ask of it is here so far.
+// A protest group: recruits unhappy, militant members of one voter group, drawn the more by
+// their membership of the groups that influence it, and radicalises its members while its
+// voter group is unhappy, calming them while it is content.
 
 #include "SIM_PressureGroupBase.h"
 
@@ -16,6 +17,11 @@ class SIM_PressureGroup : public SIM_PressureGroupBase
     };
 
     SIM_PressureGroup() { OrganisationType = ORGANISATION_PROTEST; }
+
+    // Reads a PROTEST row.
+    void Initialise(const std::string& row) override;
+    // The base step, then the members' radicalisation.
+    void NextTurn() override;
 
     // The voter's weighted membership of the influencing groups it belongs to is strictly
     // above "PRESSUREGROUP_JOIN_THRESHHOLD".

@@ -1,7 +1,6 @@
 #pragma once
-// The pressure groups, their members, anger and radicalisation.
-// Only the list of groups, the lookup by name and the steps the simulation passes call are
-// here so far.
+// The pressure groups, read from "data/simulation/pressuregroups.csv" (the game's own data
+// only) in the order of its rows, and the attacks of the extremist groups among them.
 
 #include <string>
 #include <vector>
@@ -11,11 +10,16 @@ class SIM_PressureGroupBase;
 class SIM_PressureGroupManager
 {
   public:
+    static constexpr const char* FileName = "data/simulation/pressuregroups.csv";
+
     virtual ~SIM_PressureGroupManager();
 
+    // Reads the groups afresh, then the attacks. A row of an unknown type creates no group,
+    // and an extremist group whose parent is no protest group is reported; each once.
     void Open();
+    // The groups' turns, then, when "OPTIONS_ASSASSINATIONS" is on, the attacks'.
     void NextTurn();
-    // Deletes every group.
+    // Deletes every group and the attacks.
     void Close();
     // The first group of that internal name; null when none.
     SIM_PressureGroupBase* GetGroup(const std::string& name) const;

@@ -57,7 +57,7 @@ class ScriptTest : public ModelTest
 
     void TearDown() override
     {
-        SIM_GetAttackManager().Release();
+        SIM_GetAttackManager().Close();
         SIM_GetScript().Functions.clear();
         ModelTest::TearDown();
         std::filesystem::current_path(Previous);

@@ -29,6 +29,8 @@ class SIM_ScreenHooks
     virtual void ClosePolicyGroups() {}
     virtual bool IsPolicyGroupsOpen() { return false; }
     virtual void ClearPolicyGroupIcons() {}
+    // No icon of the icon web is left (once the sectors have cleared theirs).
+    virtual bool IsIconWebEmpty() { return true; }
     virtual void OpenVoterTypeCluster() {}
     virtual void CloseVoterTypeCluster() {}
     // The quarterly report window: opened, and filled again when open.

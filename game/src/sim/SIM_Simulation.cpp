@@ -91,7 +91,9 @@ const GlobalDefinition GLOBALS[SIM_Simulation::NUM_GLOBALS] = {
 void SIM_Simulation::Initialise()
 {
     Release();
-    GRandom::Init(RANDOM_STREAM_SIZE, APP_GetOptions().GetBool("OPTIONS_RANDOMSTART") ? -1 : 1);
+    const int32_t seed =
+        ChosenSeed ? *ChosenSeed : (APP_GetOptions().GetBool("OPTIONS_RANDOMSTART") ? -1 : 1);
+    GRandom::Init(RANDOM_STREAM_SIZE, seed);
     SIM_NeuralEffect::FirstCalc = true;
     InitialiseGlobals();
     SIM_GetGlobalEconomy().Initialise();

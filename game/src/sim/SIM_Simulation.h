@@ -5,6 +5,7 @@
 // rules in a fixed order.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ class SIM_Simulation
     std::vector<SIM_NeuralEffect*> AllEffects;
     std::vector<SIM_RandomNeuron*> RandomNeurons; // owned
     SIM_Neuron* Globals[NUM_GLOBALS] = {};        // owned
+    // The seed of a new game's random streams when set (a tool replaying a chosen game);
+    // otherwise the option "OPTIONS_RANDOMSTART" decides between the clock and 1.
+    std::optional<int32_t> ChosenSeed;
 
   private:
     // The folder of the current mission's file; empty when no mission is current.

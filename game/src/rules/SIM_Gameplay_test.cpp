@@ -1,0 +1,385 @@
+// The turn driver on the fixture country: a new game and each turn run as jobs on the worker
+// thread in their fixed order (read back from the progress lines of the debug log), the
+// completion opens the report, the election count or nothing, a second job is never started,
+// and the autobalance feeds "_winning_" from the polls and the debt.
+
+#include "SIM_Gameplay.h"
+
+#include "APP_Game.h"
+#include "APP_LoadingScreen.h"
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "GRandom.h"
+#include "ModelTestSupport.h"
+#include "SIM_Changelog.h"
+#include "SIM_CompassProgress.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_IssueManager.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_PollsManager.h"
+#include "SIM_ReportManager.h"
+#include "SIM_ScreenHooks.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_Simulation.h"
+#include "SIM_SoundHooks.h"
+#include "SIM_ThreadManager.h"
+#include "SIM_TransitionHooks.h"
+#include "SIM_TutorialHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+// Records what the driver asks of the screens, the music, the transition and the tutorial.
+// The music is asked for on the worker thread at the end of each job; a test may hold the job
+// there.
+class DriverHooks : public SIM_ScreenHooks,
+                    public SIM_SoundHooks,
+                    public SIM_TransitionHooks,
+                    public SIM_TutorialHooks
+{
+  public:
+    DriverHooks()
+    {
+        SIM_SetScreenHooks(this);
+        SIM_SetSoundHooks(this);
+        SIM_SetTransitionHooks(this);
+        SIM_SetTutorialHooks(this);
+    }
+    ~DriverHooks() override
+    {
+        SIM_SetScreenHooks(nullptr);
+        SIM_SetSoundHooks(nullptr);
+        SIM_SetTransitionHooks(nullptr);
+        SIM_SetTutorialHooks(nullptr);
+    }
+
+    void OpenTopStrip() override { Calls.push_back("OpenTopStrip"); }
+    void CloseTopStrip() override { Calls.push_back("CloseTopStrip"); }
+    void OpenVoterTypeCluster() override { Calls.push_back("OpenVoterTypeCluster"); }
+    void CloseVoterTypeCluster() override { Calls.push_back("CloseVoterTypeCluster"); }
+    void OpenPolicyGroups() override { Calls.push_back("OpenPolicyGroups"); }
+    void ClosePolicyGroups() override { Calls.push_back("ClosePolicyGroups"); }
+    bool IsPolicyGroupsOpen() override { return true; }
+    void ClearPolicyGroupIcons() override { Calls.push_back("ClearPolicyGroupIcons"); }
+    void OpenIconConnections() override { Calls.push_back("OpenIconConnections"); }
+    void CloseIconConnections() override { Calls.push_back("CloseIconConnections"); }
+    bool IsIconWebEmpty() override { return BIconWebEmpty; }
+    void CreateNextTurnReport() override { Calls.push_back("CreateNextTurnReport"); }
+    void CreateStartScreen() override { Calls.push_back("CreateStartScreen"); }
+    void SetFlag(const std::string& picture) override { Calls.push_back("SetFlag(" + picture + ")"); }
+    void CreateElectionResults() override { Calls.push_back("CreateElectionResults"); }
+    void CloseElectionResults() override { Calls.push_back("CloseElectionResults"); }
+    bool IsGameOverOpen() override { return BGameOver; }
+    void InitiateTransition() override { Calls.push_back("InitiateTransition"); }
+    void StartTutorial(const std::string& name) override { Calls.push_back("StartTutorial(" + name + ")"); }
+    void UpdateMood() override
+    {
+        ++Moods;
+        while (BHoldJob)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    std::vector<std::string> Calls; // main thread only
+    bool BGameOver = false;
+    bool BIconWebEmpty = true;
+    std::atomic<bool> BHoldJob{false};
+    std::atomic<int> Moods{0};
+};
+
+class GameplayTest : public testsupport::ModelTest
+{
+  protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        Previous = std::filesystem::current_path();
+        std::filesystem::current_path(testsupport::SourceDir() + "/tests/fixtures/rules/country");
+        Saved = GetGame().UserDirectory;
+        GetGame().UserDirectory = Home.Path;
+        APP_GetModSupport().EnabledFolders.clear();
+        APP_GetModSupport().EnabledMods.clear();
+        APP_Options& options = APP_GetOptions();
+        options.Set("OPTIONS_AUTOSAVE", 0);
+        options.Set("OPTIONS_ASSASSINATIONS", 1);
+        options.Set("OPTIONS_DILEMMAS", 1);
+        GRandom::Init(40000, 1);
+        SIM_Mission* mission = SIM_GetMissions().GetByName("marshland");
+        ASSERT_NE(mission, nullptr);
+        SIM_GetMissions().SetCurrent(mission);
+        SIM_MissionOptions& choices = SIM_GetMissionOptions();
+        choices.Initialise(mission);
+        choices.PlayerPartyName = "Reed Party";
+        choices.OppositionPartyName = "Heron League";
+        choices.TermLength = 16;
+        choices.TermLimit = -1;
+        SIM_GetSimulation().ChosenSeed = 3;
+    }
+
+    void TearDown() override
+    {
+        SIM_GetGameplay().Release();
+        SIM_GetSimulation().ChosenSeed.reset();
+        GetGame().UserDirectory = Saved;
+        std::filesystem::current_path(Previous);
+        ModelTest::TearDown();
+    }
+
+    // Lets the loading screen notice the end of the job, as its drawing step does each frame.
+    static void FinishJob()
+    {
+        while (!APP_GetLoadingScreen().NoticeJobEnd())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    void NewGame()
+    {
+        SIM_GetGameplay().NewGame();
+        FinishJob();
+        ASSERT_TRUE(SIM_GetSimulation().BInitialised);
+        APP_GetLoadingScreen().Click();
+    }
+
+    void Turn()
+    {
+        SIM_GetGameplay().NextTurn();
+        FinishJob();
+        APP_GetLoadingScreen().Click();
+    }
+
+    // The texts of the debug log's lines, without their time stamps, in order.
+    std::vector<std::string> LogLines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream stream(DebugLog());
+        std::string line;
+        while (std::getline(stream, line))
+        {
+            const size_t text = line.find("]- ");
+            lines.push_back(text == std::string::npos ? line : line.substr(text + 3));
+        }
+        return lines;
+    }
+
+    // The lines appear in the log in this order, each after the one before.
+    ::testing::AssertionResult InOrder(const std::vector<std::string>& expected) const
+    {
+        const std::vector<std::string> lines = LogLines();
+        size_t at = 0;
+        for (const std::string& text : expected)
+        {
+            while (at < lines.size() && lines[at] != text)
+                ++at;
+            if (at == lines.size())
+                return ::testing::AssertionFailure() << "missing or out of order: " << text;
+            ++at;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    std::filesystem::path Previous;
+    std::string Saved;
+    DriverHooks Hooks;
+};
+} // namespace
+
+TEST_F(GameplayTest, ANewGameStartsAtTurnZeroWithNothingLeftOver)
+{
+    SIM_Gameplay& gameplay = SIM_GetGameplay();
+    gameplay.CurrentTurn = 9;
+    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_ATTACK, "old", nullptr);
+    SIM_GetCompassProgress().Entries.resize(3);
+    gameplay.NewGame();
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
+    FinishJob();
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
+    EXPECT_TRUE(APP_GetLoadingScreen().BReady);
+    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"OpenTopStrip", "OpenVoterTypeCluster",
+                                                     "OpenPolicyGroups", "OpenIconConnections",
+                                                     "SetFlag(flag_marshland.dds)", "OpenIconConnections",
+                                                     "CreateStartScreen", "StartTutorial(Welcome)"}));
+    Hooks.Calls.clear();
+    APP_GetLoadingScreen().Click();
+    EXPECT_EQ(Hooks.Calls, std::vector<std::string>{"InitiateTransition"});
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
+
+    EXPECT_EQ(gameplay.CurrentTurn, 0);
+    EXPECT_TRUE(SIM_GetChangelog().Entries.empty());
+    EXPECT_TRUE(SIM_GetIssueManager().Issues.empty());
+    EXPECT_TRUE(SIM_GetReports().Items.empty());
+    ASSERT_EQ(SIM_GetCompassProgress().Entries.size(), 1u);
+    EXPECT_EQ(SIM_GetCompassProgress().Entries[0].Turn, 0);
+    EXPECT_EQ(SIM_GetElections().TurnsUntilElection, 16);
+    EXPECT_EQ(Hooks.Moods, 1);
+    // The worker may write its first line before the main thread logs the thread's start.
+    EXPECT_TRUE(InOrder({"Starting new game...", "Thread finish detected by loading screen",
+                         "New Game thread Ended OK", "Setting loading screen ready"}));
+    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "New Game thread created OK"), 1u);
+
+    // The values of turn 0 of the departments' active values, and nothing for the others.
+    const SIM_SimValue* gdp = SIM_GetSimValueManager().GetSimValue("GDP");
+    EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("GDP"), gdp->Value);
+    EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("_LowIncome"), 0); // hidden: no department
+    EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("gdp"), 0);
+    EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("Nothing"), 0);
+    Turn();
+    EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("GDP"), gameplay.InheritedValues.front().Value);
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+TEST_F(GameplayTest, ATurnRunsItsStepsInOrder)
+{
+    NewGame();
+    APP_GetOptions().Set("OPTIONS_AUTOSAVE", 1);
+    Turn();
+    EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 1);
+    EXPECT_TRUE(InOrder({
+        "Debug::Loading Screen Initialised",
+        "Debug::MultithreadNextTurn Start",
+        "Debug::IssueManager initialising",
+        "Debug::Ministers next turn...",
+        "Debug::eventmanager next turn...",
+        "Debug::Pressure Groups next turn...",
+        "Debug::policy manager next turn...",
+        "Debug::global economy next turn...",
+        "Debug::situations manager next turn...",
+        "Debug::finance manager next turn...",
+        "Debug::neural processing begins...",
+        "Debug::neural processing complete",
+        "Debug::dilemma next turn...",
+        "Debug::party manager next turn...",
+        "Debug::voter manager next turn...",
+        "Debug::polls manager next turn...",
+        "Debug::grudge manager next turn...",
+        "Debug::finance manager next turn...",
+        "Debug::simulation processed",
+        "Debug::Political capital processed",
+        "Debug::Elections processed",
+        "Debug::Autobal processed",
+        "Debug::Achievements checked",
+        "Debug::Compass progress checked",
+        "Autosave skipped: games cannot be saved yet",
+        "Debug::Autosave failed; the game goes on without reloading",
+        "Debug::MultithreadNextTurn complete",
+        "Thread finish detected by loading screen",
+        "Next Turn thread Ended OK",
+        "Setting loading screen ready",
+    }));
+    // Without a written save there is nothing to reload.
+    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "Autoload"), 0u);
+    EXPECT_EQ(SIM_GetCompassProgress().Entries.size(), 2u);
+    EXPECT_FALSE(SIM_GetReports().Items.empty());
+
+    APP_GetOptions().Set("OPTIONS_AUTOSAVE", 0);
+    Turn();
+    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "Autosave"), 2u);
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+TEST_F(GameplayTest, TheTurnThatEndsTheTermOpensTheCount)
+{
+    NewGame();
+    for (int turn = 1; turn <= 17; ++turn)
+    {
+        Hooks.Calls.clear();
+        Turn();
+        const bool election = turn == 16;
+        EXPECT_EQ(SIM_GetGameplay().BElectionTurn, election) << turn;
+        const std::string opened = Hooks.Calls.at(4);
+        EXPECT_EQ(opened, election ? "CreateElectionResults" : "CreateNextTurnReport") << turn;
+        EXPECT_EQ(SIM_GetElections().TurnsUntilElection, election ? 16 : (turn < 16 ? 16 - turn : 15))
+            << turn;
+    }
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+TEST_F(GameplayTest, AGameEndedDuringTheTurnOpensNeitherReportNorCount)
+{
+    NewGame();
+    Hooks.BGameOver = true;
+    SIM_GetElections().TurnsUntilElection = 1;
+    Hooks.Calls.clear();
+    Turn();
+    EXPECT_TRUE(SIM_GetGameplay().BElectionTurn);
+    EXPECT_EQ(Hooks.Calls,
+              (std::vector<std::string>{"OpenTopStrip", "OpenVoterTypeCluster", "OpenPolicyGroups",
+                                        "OpenIconConnections", "InitiateTransition"}));
+}
+
+TEST_F(GameplayTest, NoSecondJobStartsWhileOneRuns)
+{
+    NewGame();
+    Hooks.BHoldJob = true;
+    SIM_GetGameplay().NextTurn();
+    while (Hooks.Moods < 2)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // The job waits in its last steps: another turn or a new game only shows the loading screen.
+    GetGame().SetGameMode(APP_Game::MODE_GAME);
+    SIM_GetGameplay().NextTurn();
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
+    SIM_GetGameplay().NewGame();
+    EXPECT_TRUE(SIM_GetThreadManager().IsThreadRunning());
+    Hooks.BHoldJob = false;
+    FinishJob();
+    EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 1);
+    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "Next Turn thread created OK"), 1u);
+    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "New Game thread created OK"), 1u);
+    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "Debug::Loading Screen Initialised"), 1u);
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+TEST_F(GameplayTest, TheAutobalanceLowersTheStandingByAHeavyDebt)
+{
+    NewGame();
+    SIM_Neuron* winning = SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_WINNING];
+    const struct
+    {
+        float vote, ratio, winning;
+    } cases[] = {{0.6f, 0.0f, 0.6f}, {0.6f, 0.4f, 0.6f}, {0.6f, 0.9f, 0.5f}, {0.6f, 1.4f, 0.4f},
+                 {0.6f, 3.0f, 0.4f}, {0.1f, 2.0f, 0.0f}, {1.0f, 0.0f, 1.0f}};
+    for (const auto& c : cases)
+    {
+        SIM_GetPollsManager().PotentialVoteRate = c.vote;
+        SIM_GetFinanceManager().DebtRatio = c.ratio;
+        SIM_GetGameplay().ProcessAutobalance();
+        EXPECT_NEAR(winning->Base, c.winning, 1e-6) << c.vote << " " << c.ratio;
+        EXPECT_NEAR(winning->Value, c.winning, 1e-6);
+    }
+}
+
+TEST_F(GameplayTest, AGameThatCannotBeSetUpGoesBackToTheMenu)
+{
+    // A country without its data: the managers report what is missing.
+    std::filesystem::current_path(Home.Path);
+    SIM_GetGameplay().NewGame();
+    FinishJob();
+    EXPECT_FALSE(SIM_GetSimulation().BInitialised);
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+    EXPECT_TRUE(Hooks.Calls.empty()); // no strips, no start window, no tutorial
+    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "New game abandoned"), 1u);
+    EXPECT_NE(ErrorLog(), "");
+}
+
+TEST_F(GameplayTest, ReleasingTheGameClosesTheStripsAndChecksTheIconWeb)
+{
+    NewGame();
+    Hooks.Calls.clear();
+    Hooks.BIconWebEmpty = false;
+    SIM_GetGameplay().Release();
+    EXPECT_FALSE(SIM_GetSimulation().BInitialised);
+    EXPECT_EQ(Hooks.Calls,
+              (std::vector<std::string>{"ClearPolicyGroupIcons", "CloseElectionResults", "ClosePolicyGroups",
+                                        "CloseVoterTypeCluster", "CloseIconConnections", "CloseTopStrip"}));
+    EXPECT_EQ(ErrorCount("GUI_GetIconManager()->All.empty()"), 1u);
+    EXPECT_TRUE(SIM_GetReports().Items.empty());
+}

@@ -1,0 +1,528 @@
+#include "SimRun.h"
+
+#include "APP_Game.h"
+#include "APP_LoadingScreen.h"
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "GDebugEngine.h"
+#include "GRandom.h"
+#include "IniLoader.h"
+#include "SIM_Achievement.h"
+#include "SIM_Attack.h"
+#include "SIM_ChangeEvent.h"
+#include "SIM_Changelog.h"
+#include "SIM_Dilemma.h"
+#include "SIM_DilemmaOption.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_ElectionResults.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_Gameplay.h"
+#include "SIM_Issue.h"
+#include "SIM_IssueManager.h"
+#include "SIM_Minister.h"
+#include "SIM_MinisterManager.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Neuron.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_PolicyGroupManager.h"
+#include "SIM_PoliticalCapital.h"
+#include "SIM_PollsManager.h"
+#include "SIM_ScreenHooks.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_Simulation.h"
+#include "SIM_Statistics.h"
+#include "SIM_ThreadManager.h"
+#include "SIM_Voter.h"
+#include "SIM_VoterManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+// Frames over which the results screen spreads a count, as a player watching it would see.
+constexpr int COUNT_FRAMES = 8;
+constexpr int RANDOM_STREAM_SIZE = 40000;
+// How long the main thread waits between two looks at the loading screen.
+constexpr std::chrono::milliseconds FRAME(1);
+
+// Stands in for the screens: remembers what the rules opened.
+class HeadlessScreens : public SIM_ScreenHooks
+{
+  public:
+    void CreateAttackDialog(SIM_Attack* attack) override { Attacks.push_back(attack ? attack->Name : ""); }
+    void CreateElectionResults() override { BElection = true; }
+    void CreateGameOver(SIM_Attack* attack) override
+    {
+        BGameOver = true;
+        GameOverBy = attack ? attack->Name : "";
+    }
+    bool IsGameOverOpen() override { return BGameOver; }
+    void CreateAchievementUnlocked(SIM_Achievement* achievement) override
+    {
+        Achievements.push_back(achievement ? achievement->Name : "");
+    }
+
+    // What one turn opened; the game-over window stays open.
+    void ClearTurn()
+    {
+        Attacks.clear();
+        Achievements.clear();
+        BElection = false;
+    }
+
+    std::vector<std::string> Attacks;
+    std::vector<std::string> Achievements;
+    bool BElection = false;
+    bool BGameOver = false;
+    std::string GameOverBy;
+};
+
+bool ParseInt(const std::string& text, int minimum, int& value)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value >= minimum;
+}
+
+// A name as one blank-free item of a list.
+std::string Item(std::string name)
+{
+    if (name.empty())
+        return "?";
+    for (char& c : name)
+    {
+        if (c == ' ' || c == '\t' || c == ',' || c == '=' || c == '\n' || c == '\r')
+            c = '_';
+    }
+    return name;
+}
+
+std::string List(const std::vector<std::string>& names)
+{
+    if (names.empty())
+        return "-";
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ",") + Item(name);
+    return text;
+}
+
+std::string Number(float value, int decimals)
+{
+    char buffer[64];
+    snprintf(buffer, sizeof(buffer), "%.*f", decimals, static_cast<double>(value));
+    return buffer;
+}
+
+// Waits, as the loading screen's drawing step does every frame, until the job has ended and
+// its completion has run on this thread.
+void WaitForJob()
+{
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    while (!screen.NoticeJobEnd())
+        std::this_thread::sleep_for(FRAME);
+}
+
+// The first thing of the model that is not a finite number, or "".
+std::string FirstNonFinite()
+{
+    for (const SIM_Neuron* neuron : SIM_GetSimulation().AllNeurons)
+    {
+        if (!std::isfinite(neuron->Value))
+            return "value of " + Item(neuron->Name);
+    }
+    for (const SIM_NeuralEffect* link : SIM_GetSimulation().AllEffects)
+    {
+        if (!std::isfinite(link->OutputThrottle) || !std::isfinite(link->Scale))
+            return "a link into " + Item(link->PTarget ? link->PTarget->Name : "");
+    }
+    for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
+    {
+        if (!std::isfinite(voter->Approval) || !std::isfinite(voter->Radicalisation))
+            return "a voter";
+    }
+    const SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    const float money[] = {finance.Debt, finance.Income, finance.Expenditure, finance.InterestRate,
+                           finance.DebtRatio};
+    for (float value : money)
+    {
+        if (!std::isfinite(value))
+            return "the budget";
+    }
+    if (!std::isfinite(SIM_GetPollsManager().PotentialVoteRate))
+        return "the polls";
+    return "";
+}
+
+size_t CountLines(const std::string& path)
+{
+    std::ifstream file(path);
+    size_t lines = 0;
+    std::string line;
+    while (std::getline(file, line))
+        ++lines;
+    return lines;
+}
+
+// The customise screen's party names: the first two of "data/partynames.txt".
+void ChooseParties(SIM_MissionOptions& options)
+{
+    IniLoader names;
+    names.LoadSection("names", "data/partynames.txt");
+    const std::vector<IniLoader::KeyValue>& entries = names.GetEntries();
+    options.PlayerPartyName = entries.size() > 0 ? entries[0].Key : "Government Party";
+    options.OppositionPartyName = entries.size() > 1 ? entries[1].Key : "Opposition Party";
+}
+
+// The customise screen's choices for the mission: 3, 4 or 5 years a term, the mission's term
+// limit when it is one of the choices (none otherwise), neutral sliders.
+void CustomiseMission(SIM_Mission* mission)
+{
+    SIM_MissionOptions& options = SIM_GetMissionOptions();
+    options.Initialise(mission);
+    ChooseParties(options);
+    options.TermLength = std::clamp(mission->TermLength / 4, 3, 5) * 4;
+    const int limit = mission->TermLimit;
+    options.TermLimit = (limit >= 2 && limit <= 5) ? limit : -1;
+    options.Apathy = mission->Apathy;
+}
+
+// The player's part between turns: each pending dilemma gets its first option, each vacant
+// post the most suitable available minister. Returns what was decided.
+void PlayBetweenTurns(std::vector<std::string>& choices, std::vector<std::string>& appointed)
+{
+    SIM_IssueManager& issues = SIM_GetIssueManager();
+    // Bounded: each round removes a dilemma's notice, or stops.
+    for (size_t round = 0; round < 64 && issues.DilemmasPending(); ++round)
+    {
+        SIM_Dilemma* dilemma = issues.GetFirstDilemma();
+        if (!dilemma || dilemma->Options.empty())
+        {
+            issues.RemoveObject(dilemma);
+            continue;
+        }
+        SIM_DilemmaOption* option = dilemma->Options.front();
+        option->Implement();
+        SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE, option->DilemmaName, option);
+        choices.push_back(dilemma->Name + ":" + option->Name);
+    }
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+    {
+        if (group->GetMinister())
+            continue;
+        SIM_Minister* best = nullptr;
+        float bestSuitability = -1;
+        for (SIM_Minister* minister : SIM_GetMinisters().Ministers)
+        {
+            if (minister->Status != SIM_Minister::STATUS_AVAILABLE)
+                continue;
+            const float suitability = minister->GetSuitability(group);
+            if (suitability > bestSuitability)
+            {
+                bestSuitability = suitability;
+                best = minister;
+            }
+        }
+        if (!best)
+            continue;
+        group->SetMinister(best);
+        best->SetCurrentJob(group);
+        appointed.push_back(best->FullName);
+    }
+}
+
+// The results screen without a screen: the count spread over its frames, the apathy
+// statistic, and the player's button: continue while the term limit allows, else the menu.
+// True when the game goes on.
+bool CountElection(std::string& outcome)
+{
+    SIM_ElectionResults& results = SIM_GetElectionResults();
+    results.Reset();
+    for (int frame = 1; frame <= COUNT_FRAMES && results.CountState == SIM_ElectionResults::COUNT_COUNTING;
+         ++frame)
+        results.CountToProgress(static_cast<float>(frame) / COUNT_FRAMES);
+    SIM_GetVoterManager().CalculateElectionData();
+    const int voters = static_cast<int>(SIM_GetVoterManager().Voters.size());
+    if (voters > 0 && static_cast<float>(results.Abstentions) / static_cast<float>(voters) >= 0.5f)
+        SIM_GetStatistics().ChangeStatistic("ELECTIONS_APATHY", 1);
+    const bool won = results.Result == SIM_ElectionResults::RESULT_WON;
+    outcome = std::string(won ? "won" : "lost") + ":" + std::to_string(results.PlayerVotes) + "-" +
+              std::to_string(results.OppositionVotes) + "-" + std::to_string(results.Abstentions);
+    results.CheckElectionAchievements();
+    return won && SIM_GetElections().CanContinue();
+}
+
+float GDPValue()
+{
+    const SIM_SimValue* gdp = SIM_GetSimValueManager().GetSimValue("GDP");
+    return gdp ? gdp->Value : 0;
+}
+} // namespace
+
+const char* SimRun::Usage()
+{
+    return "usage: simrun --data DIR --mission NAME --seed N --turns T [--mod DIR]... [--autosave]\n";
+}
+
+bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed, std::string& error)
+{
+    bool seed = false;
+    bool turns = false;
+    for (size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& name = arguments[i];
+        if (name == "--autosave")
+        {
+            parsed.BAutosave = true;
+            continue;
+        }
+        if (name != "--data" && name != "--mission" && name != "--seed" && name != "--turns" &&
+            name != "--mod")
+        {
+            error = "unknown argument " + name;
+            return false;
+        }
+        if (i + 1 >= arguments.size())
+        {
+            error = name + " needs a value";
+            return false;
+        }
+        const std::string& value = arguments[++i];
+        if (name == "--data")
+            parsed.Data = value;
+        else if (name == "--mission")
+            parsed.Mission = value;
+        else if (name == "--mod")
+            parsed.Mods.push_back(value);
+        else if (name == "--seed")
+        {
+            // -1 would ask for a seed from the clock.
+            if (!ParseInt(value, 0, parsed.Seed))
+            {
+                error = "--seed needs a whole number from 0";
+                return false;
+            }
+            seed = true;
+        }
+        else if (!ParseInt(value, 0, parsed.Turns))
+        {
+            error = "--turns needs a whole number from 0";
+            return false;
+        }
+        else
+            turns = true;
+    }
+    if (parsed.Data.empty() || parsed.Mission.empty() || !seed || !turns)
+    {
+        error = "--data, --mission, --seed and --turns are needed";
+        return false;
+    }
+    return true;
+}
+
+int SimRun::Run(const Arguments& arguments, FILE* out)
+{
+    std::error_code ec;
+    const fs::path data = fs::absolute(arguments.Data, ec).lexically_normal();
+    if (ec || !fs::is_directory(data))
+    {
+        fprintf(stderr, "simrun: no data folder at %s\n", arguments.Data.c_str());
+        return EXIT_NO_GAME;
+    }
+    std::vector<std::string> mods;
+    for (const std::string& mod : arguments.Mods)
+    {
+        const fs::path folder = fs::absolute(mod, ec).lexically_normal();
+        if (ec || !fs::is_directory(folder))
+        {
+            fprintf(stderr, "simrun: no mod folder at %s\n", mod.c_str());
+            return EXIT_NO_GAME;
+        }
+        mods.push_back(folder.string());
+    }
+
+    // A user folder of this run's own.
+    std::string pattern = (fs::temp_directory_path(ec) / "simrun-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data()))
+    {
+        fprintf(stderr, "simrun: cannot make a temporary user folder\n");
+        return EXIT_NO_GAME;
+    }
+    const std::string home = pattern;
+    setenv("PALVANE_HOME", home.c_str(), 1);
+    setenv("PALVANE_DATA", data.c_str(), 1);
+    setenv("PALVANE_NO_DIALOGS", "1", 1);
+
+    APP_Game& game = GetGame();
+    const bool folders = game.InitDirectories();
+    GetDebug().Initialise(game.LogDirectory);
+    const std::string errors = game.LogDirectory + "/debug/errors.txt";
+
+    HeadlessScreens screens;
+    SIM_SetScreenHooks(&screens);
+    int status = EXIT_OK;
+    std::string ended = "turns";
+    int played = 0;
+    int electionsWon = 0;
+    std::string nonFinite;
+
+    SIM_Mission* mission = folders ? SIM_GetMissions().GetByName(arguments.Mission) : nullptr;
+    if (!mission)
+    {
+        fprintf(stderr, "simrun: %s\n",
+                folders ? ("no mission named " + arguments.Mission).c_str()
+                        : "the user folder or the data folder cannot be used");
+        status = EXIT_NO_GAME;
+    }
+    else
+    {
+        APP_Options& options = APP_GetOptions();
+        options.Set("OPTIONS_AUTOSAVE", arguments.BAutosave ? 1 : 0);
+        options.Set("OPTIONS_RANDOMSTART", 0);
+        APP_ModSupport& modSupport = APP_GetModSupport();
+        modSupport.EnabledFolders = mods;
+        modSupport.EnabledMods.clear();
+        for (const std::string& mod : mods)
+            modSupport.EnabledMods.push_back(fs::path(mod).filename().string());
+
+        // As the program's start-up does: the loading screen draws before the game seeds.
+        GRandom::Init(RANDOM_STREAM_SIZE, arguments.Seed);
+        SIM_GetMissions().SetCurrent(mission);
+        CustomiseMission(mission);
+        SIM_Simulation& simulation = SIM_GetSimulation();
+        simulation.ChosenSeed = arguments.Seed;
+
+        SIM_Gameplay& gameplay = SIM_GetGameplay();
+        gameplay.NewGame();
+        WaitForJob();
+        if (!simulation.BInitialised)
+        {
+            // The game went back to the menu; there is nothing to click into.
+            fprintf(stderr, "simrun: the new game could not be set up\n");
+            status = EXIT_NO_GAME;
+        }
+        else
+            APP_GetLoadingScreen().Click();
+        for (int turn = 1; status == EXIT_OK && turn <= arguments.Turns; ++turn)
+        {
+            std::vector<std::string> choices;
+            std::vector<std::string> appointed;
+            PlayBetweenTurns(choices, appointed);
+            const size_t logged = SIM_GetChangelog().Entries.size();
+            screens.ClearTurn();
+
+            gameplay.NextTurn();
+            WaitForJob();
+            played = turn;
+
+            std::vector<std::string> events, attacks, started, ended_, ministers, dilemmas;
+            const std::vector<SIM_ChangeEvent>& entries = SIM_GetChangelog().Entries;
+            for (size_t i = logged; i < entries.size(); ++i)
+            {
+                const SIM_ChangeEvent& entry = entries[i];
+                switch (entry.Type)
+                {
+                case SIM_ChangeEvent::CHANGE_EVENT:
+                    events.push_back(entry.Name);
+                    break;
+                case SIM_ChangeEvent::CHANGE_ATTACK:
+                    attacks.push_back(entry.Name);
+                    break;
+                case SIM_ChangeEvent::CHANGE_SITUATION_STARTED:
+                    started.push_back(entry.Name);
+                    break;
+                case SIM_ChangeEvent::CHANGE_SITUATION_ENDED:
+                    ended_.push_back(entry.Name);
+                    break;
+                case SIM_ChangeEvent::CHANGE_MINISTER_RESIGNED:
+                    ministers.push_back("resigned:" + entry.Name);
+                    break;
+                case SIM_ChangeEvent::CHANGE_MINISTER_FIRED:
+                    ministers.push_back("fired:" + entry.Name);
+                    break;
+                default:
+                    break;
+                }
+            }
+            for (const std::string& name : appointed)
+                ministers.insert(ministers.begin(), "appointed:" + name);
+            for (const auto& issue : SIM_GetIssueManager().Issues)
+            {
+                if (issue->Type == ISSUE_DILEMMA && issue->PObject)
+                    dilemmas.push_back(static_cast<SIM_Dilemma*>(issue->PObject)->Name);
+            }
+            if (screens.BGameOver)
+                attacks.push_back(screens.GameOverBy);
+
+            std::string election = "-";
+            bool goesOn = true;
+            if (screens.BElection)
+            {
+                goesOn = CountElection(election);
+                if (SIM_GetElectionResults().Result == SIM_ElectionResults::RESULT_WON)
+                    ++electionsWon;
+            }
+            APP_GetLoadingScreen().Click();
+
+            fprintf(out,
+                    "turn=%d vote=%s gdp=%s debt=%s rating=%d capital=%d events=%s dilemmas=%s choices=%s "
+                    "situations_started=%s situations_ended=%s ministers=%s attacks=%s election=%s "
+                    "achievements=%s\n",
+                    gameplay.CurrentTurn, Number(SIM_GetPollsManager().PotentialVoteRate, 4).c_str(),
+                    Number(GDPValue(), 4).c_str(), Number(SIM_GetFinanceManager().Debt, 2).c_str(),
+                    SIM_GetFinanceManager().CreditRating, SIM_GetPoliticalCapital().CurrentPoints,
+                    List(events).c_str(), List(dilemmas).c_str(), List(choices).c_str(),
+                    List(started).c_str(), List(ended_).c_str(), List(ministers).c_str(),
+                    List(attacks).c_str(), election.c_str(), List(screens.Achievements).c_str());
+            fflush(out);
+
+            nonFinite = FirstNonFinite();
+            if (!nonFinite.empty())
+            {
+                ended = "nonfinite";
+                status = EXIT_REPORTED;
+            }
+            else if (screens.BGameOver)
+                ended = "gameover";
+            else if (!goesOn)
+                ended = SIM_GetElectionResults().Result == SIM_ElectionResults::RESULT_WON ? "termlimit"
+                                                                                           : "defeat";
+            if (screens.BGameOver || !goesOn)
+                break;
+        }
+        SIM_GetGameplay().Release();
+    }
+
+    SIM_SetScreenHooks(nullptr);
+    const size_t reported = CountLines(errors);
+    if (status == EXIT_OK && reported > 0)
+        status = EXIT_REPORTED;
+    if (status != EXIT_NO_GAME)
+        fprintf(out, "summary turns=%d ended=%s elections_won=%d errors=%zu nonfinite=%s status=%d\n", played,
+                ended.c_str(), electionsWon, reported, nonFinite.empty() ? "-" : Item(nonFinite).c_str(),
+                status);
+    if (reported > 0)
+    {
+        // The run's logs go with its folder: the reports are passed on.
+        std::ifstream file(errors);
+        std::string line;
+        while (std::getline(file, line))
+            fprintf(stderr, "simrun: reported: %s\n", line.c_str());
+    }
+    GetDebug().Shutdown();
+    fs::remove_all(home, ec);
+    return status;
+}

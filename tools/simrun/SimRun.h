@@ -1,0 +1,40 @@
+#pragma once
+// Plays a game without a screen: starts a mission through the same new-game and next-turn jobs
+// the game uses, on the worker thread, with the windowless loading screen standing in for the
+// drawn one, and prints one line per turn. Between turns it plays the part of the player: it
+// takes the first option of every pending dilemma, fills a vacant post with the most suitable
+// available minister, and counts an election and goes on while the term limit allows.
+//
+// The user folder is a fresh temporary one (removed at the end), so the player's own options,
+// statistics and achievements play no part: the same arguments always print the same lines.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+class SimRun
+{
+  public:
+    struct Arguments
+    {
+        std::string Data;
+        std::string Mission;
+        int Seed = 1;
+        int Turns = 0;
+        std::vector<std::string> Mods;
+        bool BAutosave = false;
+    };
+
+    // Exit statuses.
+    static constexpr int EXIT_OK = 0;
+    static constexpr int EXIT_REPORTED = 1; // an error or assertion was reported, or a value was not finite
+    static constexpr int EXIT_USAGE = 2;
+    static constexpr int EXIT_NO_GAME = 3; // the folders, the mission or the new game failed
+
+    // False, with the reason in error, when the arguments are not usable.
+    static bool Parse(const std::vector<std::string>& arguments, Arguments& parsed, std::string& error);
+    static const char* Usage();
+
+    // Plays the game, printing to out; returns the exit status.
+    int Run(const Arguments& arguments, FILE* out);
+};

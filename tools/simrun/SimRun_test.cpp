@@ -1,0 +1,185 @@
+// simrun as a program: a fixture mission played through its elections, the same lines for the
+// same arguments, and the exit status for bad arguments, missing missions and reported errors.
+
+#include "ModelTestSupport.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+struct Result
+{
+    int Status = -1;
+    std::string Out;
+    std::string Err;
+};
+
+std::string CountryData()
+{
+    return testsupport::SourceDir() + "/tests/fixtures/rules/country/data";
+}
+
+// Runs simrun with the arguments, its output captured in files of the folder.
+Result RunSimrun(const std::vector<std::string>& arguments, const testsupport::TempFolder& folder)
+{
+    const std::string out = folder / "out.txt";
+    const std::string err = folder / "err.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<std::string> all = {SIMRUN_PATH};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    Result result;
+    pid_t pid = 0;
+    if (posix_spawn(&pid, SIMRUN_PATH, &actions, nullptr, argv.data(), environ) == 0)
+    {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.Out = testsupport::ReadFile(out);
+    result.Err = testsupport::ReadFile(err);
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line))
+        lines.push_back(line);
+    return lines;
+}
+
+// The value of key=... in a line; "" when absent.
+std::string Field(const std::string& line, const std::string& key)
+{
+    const std::string start = key + "=";
+    size_t at = line.find(" " + start);
+    at = at == std::string::npos ? (line.compare(0, start.size(), start) == 0 ? 0 : at) : at + 1;
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + start.size();
+    return line.substr(from, line.find(' ', from) - from);
+}
+
+class SimRunTest : public ::testing::Test
+{
+  protected:
+    testsupport::TempFolder Folder;
+};
+} // namespace
+
+TEST_F(SimRunTest, FortyTurnsOfTheFixtureMissionPrintTheSameLinesTwice)
+{
+    const std::vector<std::string> arguments = {"--data", CountryData(), "--mission", "marshland",
+                                                "--seed", "7",           "--turns",   "40"};
+    const Result first = RunSimrun(arguments, Folder);
+    ASSERT_EQ(first.Status, 0) << first.Out << first.Err;
+    EXPECT_EQ(first.Err, "");
+    const Result second = RunSimrun(arguments, Folder);
+    EXPECT_EQ(second.Status, 0);
+    EXPECT_EQ(first.Out, second.Out);
+
+    const std::vector<std::string> lines = Lines(first.Out);
+    ASSERT_EQ(lines.size(), 41u) << first.Out;
+    for (int turn = 1; turn <= 40; ++turn)
+    {
+        const std::string& line = lines[static_cast<size_t>(turn - 1)];
+        EXPECT_EQ(Field(line, "turn"), std::to_string(turn));
+        for (const char* key : {"vote", "gdp", "debt", "rating", "capital", "events", "dilemmas",
+                                "situations_started", "situations_ended", "ministers", "election"})
+            EXPECT_NE(Field(line, key), "") << key << " in " << line;
+        // Elections after every twelve turns, and the government is returned each time.
+        const std::string election = Field(line, "election");
+        if (turn % 12 == 0)
+            EXPECT_EQ(election.compare(0, 4, "won:"), 0) << line;
+        else
+            EXPECT_EQ(election, "-") << line;
+    }
+    EXPECT_EQ(lines.back(), "summary turns=40 ended=turns elections_won=3 errors=0 nonfinite=- status=0");
+
+    // Another seed plays another game.
+    std::vector<std::string> other = arguments;
+    other[5] = "8";
+    EXPECT_NE(RunSimrun(other, Folder).Out, first.Out);
+}
+
+TEST_F(SimRunTest, AutosaveIsAcceptedAndTheGameGoesOn)
+{
+    const Result result = RunSimrun(
+        {"--data", CountryData(), "--mission", "marshland", "--seed", "7", "--turns", "3", "--autosave"},
+        Folder);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(Lines(result.Out).size(), 4u);
+}
+
+TEST_F(SimRunTest, BadArgumentsAndMissingMissionsStopBeforeAGame)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {},
+        {"--data", CountryData(), "--mission", "marshland", "--seed", "7"},
+        {"--data", CountryData(), "--mission", "marshland", "--seed", "-1", "--turns", "1"},
+        {"--data", CountryData(), "--mission", "marshland", "--seed", "1x", "--turns", "1"},
+        {"--data", CountryData(), "--mission", "marshland", "--seed", "1", "--turns", "1", "--fast"},
+        {"--data", CountryData(), "--mission", "marshland", "--seed", "1", "--turns"},
+    };
+    for (const auto& arguments : bad)
+    {
+        const Result result = RunSimrun(arguments, Folder);
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_NE(result.Err.find("usage: simrun"), std::string::npos);
+        EXPECT_EQ(result.Out, "");
+    }
+    Result result =
+        RunSimrun({"--data", CountryData(), "--mission", "nowhere", "--seed", "1", "--turns", "1"}, Folder);
+    EXPECT_EQ(result.Status, 3);
+    EXPECT_NE(result.Err.find("no mission named nowhere"), std::string::npos);
+    // A mission whose data lacks what every game needs: reported, and no game is played.
+    testsupport::WriteFile(Folder / "bare/data/missions/bare/bare.txt", "[config]\nname = bare\n");
+    result = RunSimrun({"--data", Folder / "bare/data", "--mission", "bare", "--seed", "1", "--turns", "1"},
+                       Folder);
+    EXPECT_EQ(result.Status, 3);
+    EXPECT_NE(result.Err.find("the new game could not be set up"), std::string::npos);
+    EXPECT_NE(result.Err.find("simrun: reported: "), std::string::npos);
+    EXPECT_EQ(result.Out, "");
+    result = RunSimrun({"--data", Folder / "absent", "--mission", "marshland", "--seed", "1", "--turns", "1"},
+                       Folder);
+    EXPECT_EQ(result.Status, 3);
+}
+
+TEST_F(SimRunTest, AReportedErrorMakesTheRunFail)
+{
+    // A mod whose policy names a department the game lacks: reported when the game is set up.
+    testsupport::WriteFile(
+        Folder / "brokenmod/data/simulation/policies.csv",
+        "#,Lighthouses,Lighthouses,OnOff,Lights on the coast.,,5,5,1,1,Harbours,10,20,,1,0,0,,"
+        "#Effects\n");
+    const Result result = RunSimrun({"--data", CountryData(), "--mission", "marshland", "--seed", "1",
+                                     "--turns", "2", "--mod", Folder / "brokenmod"},
+                                    Folder);
+    EXPECT_EQ(result.Status, 1);
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines.back().find("errors="), std::string::npos);
+    EXPECT_EQ(lines.back().find("errors=0"), std::string::npos);
+    EXPECT_NE(result.Err.find("simrun: reported:"), std::string::npos);
+}
