@@ -12,8 +12,10 @@
 #include "SIM_CompassProgress.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_FinanceManager.h"
+#include "SIM_Fundraising.h"
 #include "SIM_IssueManager.h"
 #include "SIM_LoadGame.h"
+#include "SIM_ManifestoManager.h"
 #include "SIM_MinisterManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
@@ -30,6 +32,7 @@
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_SoundHooks.h"
+#include "SIM_SpeechManager.h"
 #include "SIM_ThreadManager.h"
 #include "SIM_TransitionHooks.h"
 #include "SIM_TutorialHooks.h"
@@ -87,12 +90,15 @@ void SIM_Gameplay::MultithreadNewGame()
     SIM_GetPoliticalCapital().Initialise();
     SIM_GetReports().Initialise();
     SIM_GetElections().Initialise();
+    SIM_GetFundraising().Initialise();
     SIM_GetAchievements().Initialise();
     SIM_GetChangelog().Clear();
     PopulateInheritedValues();
     // Nothing raised while the game was set up survives into the first turn.
     SIM_GetIssueManager().Release();
     SIM_GetPortraitManager().PreCacheMinisters();
+    if (SIM_IsCampaignEnabled())
+        SIM_GetManifesto().Initialise();
     SIM_GetSoundHooks().UpdateMood();
     SIM_GetCompassProgress().Clear();
     CurrentTurn = 0;
@@ -170,7 +176,12 @@ void SIM_Gameplay::MultithreadNextTurn()
     ++CurrentTurn;
     SIM_GetCompassProgress().NextTurn();
     if (SIM_IsCampaignEnabled())
+    {
+        SIM_GetManifesto().NextTurn();
+        SIM_GetSpeechManager().NextTurn();
+        SIM_GetFundraising().NextTurn();
         SIM_GetPerceptions().NextTurn();
+    }
     Log("Debug::Compass progress checked");
 
     if (APP_GetOptions().GetBool("OPTIONS_AUTOSAVE"))
@@ -279,7 +290,10 @@ void SIM_Gameplay::PreLoadGame()
 void SIM_Gameplay::PostLoadGame()
 {
     if (SIM_IsCampaignEnabled())
+    {
         SIM_GetPerceptions().PostLoad();
+        SIM_GetFundraising().PostLoad();
+    }
     SIM_GetSimulation().PostLoad();
     SIM_GetPartyManager().CalculateActivists();
     SIM_GetReports().Initialise();
