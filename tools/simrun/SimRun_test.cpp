@@ -1,6 +1,7 @@
 // simrun as a program: a fixture mission played through its elections, the same lines for the
 // same arguments, and the exit status for bad arguments, missing missions and reported errors.
 
+#include "CampaignTestSupport.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
 
@@ -108,6 +109,8 @@ TEST_F(SimRunTest, FortyTurnsOfTheFixtureMissionPrintTheSameLinesTwice)
         for (const char* key : {"vote", "gdp", "debt", "rating", "capital", "events", "dilemmas",
                                 "situations_started", "situations_ended", "ministers", "election"})
             EXPECT_NE(Field(line, key), "") << key << " in " << line;
+        // No campaign without the campaign pack.
+        EXPECT_EQ(Field(line, "pledges"), "-") << line;
         // Elections after every twelve turns, and the government is returned each time.
         const std::string election = Field(line, "election");
         if (turn % 12 == 0)
@@ -121,6 +124,46 @@ TEST_F(SimRunTest, FortyTurnsOfTheFixtureMissionPrintTheSameLinesTwice)
     std::vector<std::string> other = arguments;
     other[5] = "8";
     EXPECT_NE(RunSimrun(other, Folder).Out, first.Out);
+}
+
+TEST_F(SimRunTest, WithTheCampaignPackPledgesAreOfferedBeforeAnElectionAndJudgedAtTheNext)
+{
+    // The country with the campaign's constants, and the fixture pack.
+    const Result result =
+        RunSimrun({"--data", testsupport::CampaignGameDir() + "/data", "--mission", "marshland", "--seed",
+                   "7", "--turns", "25", "--mod", testsupport::CampaignPackDir()},
+                  Folder);
+    ASSERT_EQ(result.Status, 0) << result.Out << result.Err;
+    EXPECT_EQ(result.Err, "");
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 26u) << result.Out;
+    EXPECT_EQ(lines.back(), "summary turns=25 ended=turns elections_won=2 errors=0 nonfinite=- status=0");
+
+    // One turn before each election the offers come; the player pledges the best before the
+    // count; that pledge is judged in the turn of the next election, kept or broken.
+    std::string pledged;
+    for (int turn = 1; turn <= 25; ++turn)
+    {
+        const std::string& line = lines[static_cast<size_t>(turn - 1)];
+        const std::string pledges = Field(line, "pledges");
+        if (turn == 11 || turn == 23)
+            EXPECT_EQ(pledges.compare(0, 8, "offered:"), 0) << line;
+        else if (turn == 12)
+        {
+            ASSERT_EQ(pledges.compare(0, 5, "made:"), 0) << line;
+            pledged = pledges.substr(5);
+            EXPECT_EQ(pledged.find(','), std::string::npos) << line;
+        }
+        else if (turn == 24)
+        {
+            EXPECT_TRUE(pledges.find("kept:" + pledged) != std::string::npos ||
+                        pledges.find("broken:" + pledged) != std::string::npos)
+                << line;
+            EXPECT_NE(pledges.find("made:"), std::string::npos) << line; // the next campaign's
+        }
+        else
+            EXPECT_EQ(pledges, "-") << line;
+    }
 }
 
 TEST_F(SimRunTest, AutosaveIsAcceptedAndTheGameGoesOn)
@@ -153,6 +196,14 @@ TEST_F(SimRunTest, BadArgumentsAndMissingMissionsStopBeforeAGame)
         RunSimrun({"--data", CountryData(), "--mission", "nowhere", "--seed", "1", "--turns", "1"}, Folder);
     EXPECT_EQ(result.Status, 3);
     EXPECT_NE(result.Err.find("no mission named nowhere"), std::string::npos);
+    // A mission whose data lacks what every game needs: reported, and no game is played.
+    testsupport::WriteFile(Folder / "bare/data/missions/bare/bare.txt", "[config]\nname = bare\n");
+    result = RunSimrun({"--data", Folder / "bare/data", "--mission", "bare", "--seed", "1", "--turns", "1"},
+                       Folder);
+    EXPECT_EQ(result.Status, 3);
+    EXPECT_NE(result.Err.find("the new game could not be set up"), std::string::npos);
+    EXPECT_NE(result.Err.find("simrun: reported: "), std::string::npos);
+    EXPECT_EQ(result.Out, "");
     result = RunSimrun({"--data", Folder / "absent", "--mission", "marshland", "--seed", "1", "--turns", "1"},
                        Folder);
     EXPECT_EQ(result.Status, 3);

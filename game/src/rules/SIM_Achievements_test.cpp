@@ -347,6 +347,14 @@ TEST_F(AchievementsTest, EachBuiltInTestHoldsOnlyWhenItsStateIsReached)
          [&] { SIM_GetFinanceManager().Debt = -0.6f; }},
         {"*ELDERSTATESMAN", [&] { statistics.SetStatistic("ELECTION_WINS", 4); },
          [&] { statistics.SetStatistic("ELECTION_WINS", 5); }},
+        // Two hours of the program's time, the timer paused so that it stands still.
+        {"*FILLIBUSTER",
+         [&]
+         {
+             statistics.PauseAppTimer(true);
+             statistics.AppTimer.TotalTime = 7200 * 1000.0;
+         },
+         [&] { statistics.AppTimer.TotalTime = 7200 * 1000.0 + 1000; }},
         {"*POPULARLEADER", [&] { groupsHappy(6); }, [&] { groupsHappy(7); }}, // 0.8 x 8 groups
         {"*NARCOTIC", [&] { finance.IncomeHistory[0] = drugs->GetIncome() * 20; },
          [&] { finance.IncomeHistory[0] = drugs->GetIncome() * 5; }},

@@ -2,6 +2,7 @@
 
 #include "SIM_CompassManager.h"
 #include "SIM_ElectionResults.h"
+#include "SIM_Fundraising.h"
 #include "SIM_Minister.h"
 #include "SIM_MinisterManager.h"
 #include "SIM_Mission.h"
@@ -58,6 +59,7 @@ void SIM_ElectionManager::OnElectionWin()
     SIM_GetCompass().AddNewEntry();
     SIM_GetMinisters().ElectionWin();
     statistics.SetStatistic("MINISTERS_FIRED_PER_TERM", 0);
+    SIM_GetFundraising().ClearFunds();
 }
 
 float SIM_ElectionManager::GetMinisterEffect() const

@@ -12,8 +12,10 @@
 #include "SIM_CompassProgress.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_FinanceManager.h"
+#include "SIM_Fundraising.h"
 #include "SIM_IssueManager.h"
 #include "SIM_LoadGame.h"
+#include "SIM_ManifestoManager.h"
 #include "SIM_MinisterManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
@@ -30,6 +32,7 @@
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_SoundHooks.h"
+#include "SIM_SpeechManager.h"
 #include "SIM_ThreadManager.h"
 #include "SIM_TransitionHooks.h"
 #include "SIM_TutorialHooks.h"
@@ -47,7 +50,6 @@ void Log(const char* text)
 // The ratio of debt to GDP at which "_winning_" starts to fall, and the largest fall.
 constexpr double DEBT_PENALTY_START = 0.4;
 constexpr double DEBT_PENALTY_MAX = 0.2;
-
 } // namespace
 
 void SIM_Gameplay::NewGame()
@@ -88,12 +90,15 @@ void SIM_Gameplay::MultithreadNewGame()
     SIM_GetPoliticalCapital().Initialise();
     SIM_GetReports().Initialise();
     SIM_GetElections().Initialise();
+    SIM_GetFundraising().Initialise();
     SIM_GetAchievements().Initialise();
     SIM_GetChangelog().Clear();
     PopulateInheritedValues();
     // Nothing raised while the game was set up survives into the first turn.
     SIM_GetIssueManager().Release();
     SIM_GetPortraitManager().PreCacheMinisters();
+    if (SIM_IsCampaignEnabled())
+        SIM_GetManifesto().Initialise();
     SIM_GetSoundHooks().UpdateMood();
     SIM_GetCompassProgress().Clear();
     CurrentTurn = 0;
@@ -103,7 +108,8 @@ void SIM_Gameplay::MultithreadNewGame()
 void SIM_Gameplay::StaticPrepareNewGameGUI()
 {
     SIM_GetGameplay().PrepareNewGameGUI();
-    SIM_GetTutorialHooks().StartTutorial("Welcome");
+    if (SIM_GetSimulation().BInitialised)
+        SIM_GetTutorialHooks().StartTutorial("Welcome");
 }
 
 void SIM_Gameplay::PrepareNewGameGUI()
@@ -170,7 +176,12 @@ void SIM_Gameplay::MultithreadNextTurn()
     ++CurrentTurn;
     SIM_GetCompassProgress().NextTurn();
     if (SIM_IsCampaignEnabled())
+    {
+        SIM_GetManifesto().NextTurn();
+        SIM_GetSpeechManager().NextTurn();
+        SIM_GetFundraising().NextTurn();
         SIM_GetPerceptions().NextTurn();
+    }
     Log("Debug::Compass progress checked");
 
     if (APP_GetOptions().GetBool("OPTIONS_AUTOSAVE"))
@@ -279,7 +290,10 @@ void SIM_Gameplay::PreLoadGame()
 void SIM_Gameplay::PostLoadGame()
 {
     if (SIM_IsCampaignEnabled())
+    {
         SIM_GetPerceptions().PostLoad();
+        SIM_GetFundraising().PostLoad();
+    }
     SIM_GetSimulation().PostLoad();
     SIM_GetPartyManager().CalculateActivists();
     SIM_GetReports().Initialise();

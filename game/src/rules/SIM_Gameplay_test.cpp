@@ -365,6 +365,7 @@ TEST_F(GameplayTest, AGameThatCannotBeSetUpGoesBackToTheMenu)
     FinishJob();
     EXPECT_FALSE(SIM_GetSimulation().BInitialised);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+    EXPECT_TRUE(Hooks.Calls.empty()); // no strips, no start window, no tutorial
     EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "New game abandoned"), 1u);
     EXPECT_NE(ErrorLog(), "");
 }

@@ -46,6 +46,8 @@ class SIM_ScreenHooks
     virtual void CreateGameOver(SIM_Attack* attack) {}
     virtual bool IsGameOverOpen() { return false; }
     virtual void CreateSpinResults(SIM_SpinEvent* action, bool worked, float valueBefore) {}
+    // Marks the manifesto tab as not yet seen: the campaign dialog opens on it first.
+    virtual void SetManifestoPendingView() {}
     virtual void CreateAchievementUnlocked(SIM_Achievement* achievement) {}
 };
 

@@ -1,0 +1,243 @@
+// Speeches on the fixture country: when a speech may be given, the strengths the polls make
+// likely, the offer built from the pack's opposites, and what a given speech leaves behind.
+// Each test uses a manager of its own, as the opposites stay once read.
+
+#include "SIM_SpeechManager.h"
+
+#include "CampaignTestSupport.h"
+#include "GRand.h"
+#include "SIM_Grudge.h"
+#include "SIM_GrudgeManager.h"
+#include "SIM_Issue.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using testsupport::CampaignTest;
+
+namespace
+{
+class SpeechTest : public CampaignTest
+{
+  protected:
+    void SetUp() override
+    {
+        CampaignTest::SetUp();
+        ASSERT_TRUE(NewGame());
+    }
+
+    static SIM_VoterType* Group(const std::string& name)
+    {
+        return SIM_GetVoterManager().GetVoterTypeByName(name);
+    }
+
+    // A soundbyte of the offer, chosen.
+    void Choose(SIM_SpeechManager& speeches, const std::string& target, float positive,
+                const std::string& opposite = "", float negative = 0)
+    {
+        auto soundbyte = std::make_unique<SIM_Soundbyte>();
+        soundbyte->PTarget = Group(target);
+        soundbyte->POpposite = opposite.empty() ? nullptr : Group(opposite);
+        soundbyte->PositiveStrength = positive;
+        soundbyte->NegativeStrength = negative;
+        speeches.Chosen.push_back(soundbyte.get());
+        speeches.Soundbytes.push_back(std::move(soundbyte));
+    }
+
+    static std::vector<SIM_Grudge*> SpeechGrudges()
+    {
+        std::vector<SIM_Grudge*> found;
+        for (SIM_Grudge* grudge : SIM_GetGrudgeManager().Grudges)
+        {
+            if (grudge->Name.rfind("speech", 0) == 0)
+                found.push_back(grudge);
+        }
+        return found;
+    }
+
+    static std::string Name(const SIM_VoterType* group) { return group ? group->Name : "-"; }
+};
+} // namespace
+
+TEST_F(SpeechTest, ASpeechIsDueInEachOfTheLastThreeTurns)
+{
+    SIM_SpeechManager speeches;
+    for (int turns : {0, 1, 2, 3, 4, 5, 12})
+    {
+        SIM_GetIssueManager().Initialise();
+        SIM_GetElections().TurnsUntilElection = turns;
+        speeches.NextTurn();
+        const bool due = turns >= 1 && turns <= 3;
+        EXPECT_EQ(speeches.BSpeechAvailable, due) << turns;
+        EXPECT_EQ(SIM_GetIssueManager().HasIssueOfType(ISSUE_SPEECH), due) << turns;
+        if (due)
+            EXPECT_EQ(SIM_GetIssueManager().Issues[0]->PObject, &speeches);
+        speeches.BSpeechAvailable = !due;
+        speeches.PostLoad();
+        EXPECT_EQ(speeches.BSpeechAvailable, due) << turns;
+    }
+}
+
+TEST_F(SpeechTest, StrengthsFollowThePolls)
+{
+    struct Case
+    {
+        float Winning;
+        bool Positive;
+        int Ones, Twos, Threes; // of the thirty draws
+    };
+    const Case cases[] = {
+        {1.0f, true, 20, 10, 0}, // winning: weak praise
+        {1.0f, false, 7, 7, 16}, // and strong offence
+        {0.0f, true, 7, 7, 16},  // losing: the reverse
+        {0.5f, true, 10, 10, 10}, {0.5f, false, 10, 10, 10},
+    };
+    for (const Case& c : cases)
+    {
+        int counts[4] = {};
+        for (int r = 0; r < 30; ++r)
+            ++counts[SIM_SpeechManager::EffectFromDraw(r, c.Winning, c.Positive)];
+        EXPECT_EQ(counts[1], c.Ones) << c.Winning << c.Positive;
+        EXPECT_EQ(counts[2], c.Twos) << c.Winning << c.Positive;
+        EXPECT_EQ(counts[3], c.Threes) << c.Winning << c.Positive;
+    }
+    for (int r = 0; r < 20; ++r)
+        EXPECT_EQ(SIM_SpeechManager::EffectFromDraw(r, 1.0f, true), 1) << r;
+
+    SIM_SpeechManager speeches;
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i)
+        seen.insert(speeches.GetRandomEffect(i % 2 == 0));
+    EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(SpeechTest, TheOfferPairsOppositesFirstThenAShuffleOfTheRestUpToTwelve)
+{
+    SIM_SpeechManager speeches;
+    speeches.Effects.push_back({Group("Poor"), 1});
+    GSrand(11);
+    speeches.GenerateSoundbytes();
+    EXPECT_TRUE(speeches.Effects.empty());
+    // A group listed twice keeps its first opposite.
+    EXPECT_EQ(speeches.GetOpposite("Young"), "Retired");
+    EXPECT_EQ(speeches.GetOpposite("Farmers"), "");
+    ASSERT_EQ(speeches.Soundbytes.size(), 12u);
+    const std::vector<std::pair<std::string, std::string>> paired = {
+        {"Socialist", "Capitalist"}, {"Capitalist", "Socialist"}, {"Young", "Retired"},
+        {"Retired", "Young"},        {"Motorists", "Greens"},     {"Greens", "Motorists"}};
+    std::vector<std::string> singles;
+    for (size_t i = 0; i < speeches.Soundbytes.size(); ++i)
+    {
+        const SIM_Soundbyte& soundbyte = *speeches.Soundbytes[i];
+        EXPECT_GE(soundbyte.PositiveStrength, 1);
+        EXPECT_LE(soundbyte.PositiveStrength, 3);
+        if (i < paired.size())
+        {
+            EXPECT_EQ(Name(soundbyte.PTarget), paired[i].first);
+            EXPECT_EQ(Name(soundbyte.POpposite), paired[i].second);
+            EXPECT_GE(soundbyte.NegativeStrength, 1);
+            EXPECT_LE(soundbyte.NegativeStrength, 3);
+            continue;
+        }
+        EXPECT_EQ(soundbyte.POpposite, nullptr);
+        singles.push_back(Name(soundbyte.PTarget));
+    }
+    // Six of the nine groups without an opposite ("_All_" is never one), none twice.
+    const std::set<std::string> others = {"Poor",    "MiddleIncome", "Wealthy", "Liberal", "Conservatives",
+                                          "Parents", "Students",     "Farmers", "Faithful"};
+    for (const std::string& name : singles)
+        EXPECT_TRUE(others.count(name)) << name;
+    EXPECT_EQ(std::set<std::string>(singles.begin(), singles.end()).size(), 6u);
+
+    // The same seed, the same offer.
+    std::vector<std::string> first;
+    for (const auto& soundbyte : speeches.Soundbytes)
+        first.push_back(Name(soundbyte->PTarget));
+    GSrand(11);
+    speeches.GenerateSoundbytes();
+    std::vector<std::string> again;
+    for (const auto& soundbyte : speeches.Soundbytes)
+        again.push_back(Name(soundbyte->PTarget));
+    EXPECT_EQ(first, again);
+}
+
+TEST_F(SpeechTest, WithoutOppositesEveryGroupButEveryoneMayBeOffered)
+{
+    // No pack at all, and a pack whose opposite names no group.
+    SIM_SpeechManager none;
+    EnablePack("");
+    none.GenerateSoundbytes();
+    EXPECT_TRUE(none.Opposites.empty());
+    ASSERT_EQ(none.Soundbytes.size(), 12u);
+    for (const auto& soundbyte : none.Soundbytes)
+    {
+        EXPECT_EQ(soundbyte->POpposite, nullptr);
+        EXPECT_NE(Name(soundbyte->PTarget), "_All_");
+    }
+
+    testsupport::TempFolder mods;
+    const std::string pack = mods / "spare_campaigncraft";
+    testsupport::WriteFile(pack + "/data/opposites.ini", "[opposites]\nFarmers = Fishermen\n");
+    EnablePack(pack);
+    SIM_SpeechManager unknown;
+    unknown.GenerateSoundbytes();
+    EXPECT_EQ(ErrorCount("popp"), 1u);
+    ASSERT_FALSE(unknown.Soundbytes.empty());
+    EXPECT_EQ(Name(unknown.Soundbytes[0]->PTarget), "Farmers");
+    EXPECT_EQ(unknown.Soundbytes[0]->POpposite, nullptr);
+}
+
+TEST_F(SpeechTest, AGivenSpeechLeavesOneGrudgePerGroupMovedAndUsesUpTheTurn)
+{
+    SIM_SpeechManager speeches;
+    SIM_GetElections().TurnsUntilElection = 2;
+    speeches.ResetUsability();
+    Choose(speeches, "Farmers", 2);
+    Choose(speeches, "Farmers", 3);
+    Choose(speeches, "Socialist", 2, "Capitalist", 1);
+    Choose(speeches, "Greens", 2);
+    Choose(speeches, "Motorists", 1, "Greens", 2); // the greens end at nothing
+    const int before = Capital();
+
+    ASSERT_TRUE(speeches.GiveSpeech());
+    ASSERT_EQ(speeches.Effects.size(), 4u);
+    const std::vector<std::pair<std::string, float>> effects = {
+        {"Farmers", 5}, {"Socialist", 2}, {"Capitalist", -1}, {"Motorists", 1}};
+    for (size_t i = 0; i < effects.size(); ++i)
+    {
+        EXPECT_EQ(Name(speeches.Effects[i].PGroup), effects[i].first);
+        EXPECT_EQ(speeches.Effects[i].Value, effects[i].second);
+    }
+    const std::vector<SIM_Grudge*> grudges = SpeechGrudges();
+    ASSERT_EQ(grudges.size(), 4u);
+    for (size_t i = 0; i < effects.size(); ++i)
+    {
+        EXPECT_EQ(grudges[i]->Name, "speech" + effects[i].first);
+        EXPECT_EQ(grudges[i]->Target, effects[i].first);
+        EXPECT_EQ(grudges[i]->GUIName, "Stump speech");
+        EXPECT_FLOAT_EQ(grudges[i]->Value, effects[i].second * 0.02f);
+        EXPECT_FLOAT_EQ(grudges[i]->Decay, 0.75f);
+    }
+    EXPECT_EQ(Capital(), before - 7);
+    EXPECT_FALSE(speeches.BSpeechAvailable);
+    EXPECT_EQ(speeches.Chosen.size(), 5u); // kept until the next offer
+
+    // A second speech in the turn is refused; the next turn, still in the campaign, allows one.
+    EXPECT_FALSE(speeches.GiveSpeech());
+    EXPECT_EQ(SpeechGrudges().size(), 4u);
+    EXPECT_EQ(Capital(), before - 7);
+    SIM_GetElections().TurnsUntilElection = 1;
+    speeches.NextTurn();
+    ASSERT_TRUE(speeches.BSpeechAvailable);
+
+    // A speech of nothing moves no group but still costs and uses up the turn.
+    speeches.Close();
+    EXPECT_TRUE(speeches.GiveSpeech());
+    EXPECT_TRUE(speeches.Effects.empty());
+    EXPECT_EQ(SpeechGrudges().size(), 4u);
+    EXPECT_EQ(Capital(), before - 14);
+    EXPECT_FALSE(speeches.BSpeechAvailable);
+}
