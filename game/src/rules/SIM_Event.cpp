@@ -25,6 +25,7 @@ void SIM_Event::Initialise(const std::string& path)
     config.LoadSection("config", path);
     Name = config.GetValue("Name");
     GUIName = config.GetValue("GUIName");
+    BDynamic = GUIName == "<dynamic>";
     Description = config.GetValue("Description");
     const std::string owner = SIM_Format("Event [%s] (%s)", Name.c_str(), path.c_str());
     Texture = SIM_PlainFileNameOrNone(config.GetValue("Texture"), Name);

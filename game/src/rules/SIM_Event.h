@@ -39,4 +39,7 @@ class SIM_Event : public SIM_Neuron
     int32_t Triggered = 0;   // 1 once fired
     int32_t MinimumTurn = 0; // fires at random only in later turns
     int32_t Special = 0;     // 1: never fired at random, only by name
+    // Its display name in the data is "<dynamic>": the rules give it a name and a text when it
+    // fires, which a saved game keeps.
+    bool BDynamic = false;
 };

@@ -241,6 +241,8 @@ TEST_F(GameplayTest, ATurnRunsItsStepsInOrder)
 {
     NewGame();
     APP_GetOptions().Set("OPTIONS_AUTOSAVE", 1);
+    GetGame().SaveDirectory = Home / "savegames";
+    std::filesystem::create_directories(GetGame().SaveDirectory);
     Turn();
     EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 1);
     EXPECT_TRUE(InOrder({
@@ -268,22 +270,27 @@ TEST_F(GameplayTest, ATurnRunsItsStepsInOrder)
         "Debug::Autobal processed",
         "Debug::Achievements checked",
         "Debug::Compass progress checked",
-        "Autosave skipped: games cannot be saved yet",
-        "Debug::Autosave failed; the game goes on without reloading",
+        "Debug::Autosave complete",
+        "Debug::ProcessGameLoad",
+        "Debug::LoadingGameData",
+        "Finishing Load",
+        "Debug::Autoload complete",
         "Debug::MultithreadNextTurn complete",
         "Thread finish detected by loading screen",
         "Next Turn thread Ended OK",
         "Setting loading screen ready",
     }));
-    // Without a written save there is nothing to reload.
-    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "Autoload"), 0u);
+    // The game goes on from the file just written.
+    EXPECT_TRUE(std::filesystem::exists(GetGame().SaveDirectory + "/autosave.xml"));
+    EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 1);
     EXPECT_EQ(SIM_GetCompassProgress().Entries.size(), 2u);
     EXPECT_FALSE(SIM_GetReports().Items.empty());
 
     APP_GetOptions().Set("OPTIONS_AUTOSAVE", 0);
     Turn();
-    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "Autosave"), 2u);
+    EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "Autosave"), 1u);
     EXPECT_EQ(ErrorLog(), "");
+    GetGame().SaveDirectory.clear();
 }
 
 TEST_F(GameplayTest, TheTurnThatEndsTheTermOpensTheCount)

@@ -117,6 +117,18 @@ void SIM_Statistics::SetStatistic(const std::string& name, float value)
     All.push_back({name, value});
 }
 
+bool SIM_Statistics::RestoreStatistic(const std::string& name, float value)
+{
+    if (!IsWritableStatisticName(name))
+        return false;
+    value = FiniteOrZero(value, name);
+    if (Statistic* statistic = Find(name))
+        statistic->Value = value;
+    else
+        All.push_back({name, value});
+    return true;
+}
+
 void SIM_Statistics::ChangeStatistic(const std::string& name, float delta)
 {
     delta = FiniteOrZero(delta, name);

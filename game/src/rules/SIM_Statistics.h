@@ -28,6 +28,9 @@ class SIM_Statistics
     // reaches the file with the next save.
     void SetStatistic(const std::string& name, float value);
     void ChangeStatistic(const std::string& name, float delta);
+    // Sets a statistic, or appends it, without writing the file (a saved game's own
+    // statistics coming back). False, changing nothing, for a name the file could not hold.
+    bool RestoreStatistic(const std::string& name, float value);
     // 0 for an unknown name.
     float GetStatistic(const std::string& name) const;
     // Appends a mission not listed yet and saves; a name that could not be written into the

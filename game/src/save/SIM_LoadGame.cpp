@@ -1,8 +1,538 @@
 #include "SIM_LoadGame.h"
 
+#include "APP_Game.h"
+#include "APP_LoadingScreen.h"
+#include "CSV.h"
 #include "GDebugEngine.h"
+#include "GFile.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_Format.h"
+#include "SIM_Gameplay.h"
+#include "SIM_ManifestoPledge.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_Neuron.h"
+#include "SIM_PortraitManager.h"
+#include "SIM_ReportManager.h"
+#include "SIM_SaveGame.h"
+#include "SIM_SaveText.h"
+#include "SIM_ScreenHooks.h"
+#include "SIM_Simulation.h"
+#include "SIM_SpeechManager.h"
+#include "SIM_ThreadManager.h"
+#include "SIM_TransitionHooks.h"
+#include "TextHelpers.h"
 
-void SIM_LoadGame::AutoLoad()
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+
+namespace
 {
-    GetDebug().DebugOut("Autoload skipped: games cannot be loaded yet");
+void Log(const char* text)
+{
+    GetDebug().DebugOut(text);
+}
+
+// The containers every game has, in the order of the file: a file that lacks one is refused.
+const char* const REQUIRED_CONTAINERS[] = {
+    "mission",       "hashtable",       "parties",          "voters",    "policies",       "situations",
+    "dilemmas",      "simvalues",       "votertypes",       "grudges",   "events",         "finances",
+    "ministers",     "ministermanager", "election",         "polls",     "pressuregroups", "simulation",
+    "globaleconomy", "gameplay",        "politicalcapital", "inherited", "effects",        "effecthistories",
+    "issues",        "changelog",
+};
+
+const char* const END_LINE = "</xml>";
+
+// Older German saves wrote some display names where the keys belong. Two of the texts hold the
+// bytes those saves hold in place of the umlauts.
+const struct
+{
+    const char* German;
+    const char* Key;
+} GERMAN_NAMES[] = {
+    {"Religi\xcb\x86se Verurteilung", "Religious Condemnation"},
+    {"_Ministerieller R\xc2\xb8"
+     "cktritt",
+     "_MinisterialResignation"},
+    {"CCONTROVERSIALMARCH", "CONTROVERSIAL MARCH"},
+    {"Tierversuche verbieten", "BanAnimalTesting"},
+    {"ALKOHOlWERBUNG VERBIETEN", "BAN ALCOHOL ADVERTS"},
+    {"FIRMENRETTUNGSAKTION", "BAILOUTCOMPANY"},
+    {"Richter ernennen", "AppointJudge"},
+    {"Botschafter ernennen", "AppointAmbassador"},
+};
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The jobs
+
+void SIM_LoadGame::LoadGame(const std::string& name)
+{
+    GetGame().SetGameMode(APP_Game::MODE_LOADINGSCREEN);
+    SIM_ThreadManager& threads = SIM_GetThreadManager();
+    // The running job keeps the loading screen, its actions and the reader.
+    if (threads.IsThreadRunning())
+        return;
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    screen.Initialise(EndLoadFunc, PostLoadFunc);
+    SaveName = name;
+    BLastLoadSucceeded = false;
+    screen.BThreadDone = false;
+    threads.StartNewThread(LoadGameThread, "Load Game", nullptr);
+}
+
+int LoadGameThread(void*)
+{
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    screen.BReady = false;
+    SIM_LoadGame& reader = SIM_GetLoadGame();
+    const bool loaded = reader.ProcessGameLoad();
+    reader.BLastLoadSucceeded = loaded;
+    if (loaded)
+    {
+        SIM_GetPortraitManager().PreCacheMinisters();
+        if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
+            SIM_GetScreenHooks().SetFlag(mission->Flag);
+    }
+    screen.BThreadDone = true;
+    Log("Finished load game thread...");
+    return 0;
+}
+
+bool SIM_LoadGame::AutoLoad()
+{
+    SIM_LoadGame& reader = SIM_GetLoadGame();
+    reader.SaveName = SIM_SaveGame::AUTOSAVE_NAME;
+    return reader.ProcessGameLoad();
+}
+
+void SIM_LoadGame::EndLoadFunc(unsigned long)
+{
+    // A refused file left the game as it was; there is nothing new to show.
+    if (!SIM_GetLoadGame().BLastLoadSucceeded)
+        return;
+    if (SIM_GetElections().TurnsUntilElection <= 0)
+        SIM_GetElections().ProcessElection();
+    else
+    {
+        SIM_GetReports().GenerateReport();
+        SIM_GetScreenHooks().CreateNextTurnReport();
+    }
+    SIM_GetGameplay().RebuildGUI();
+}
+
+void SIM_LoadGame::PostLoadFunc(unsigned long)
+{
+    SIM_GetTransitionHooks().InitiateTransition();
+    // Without a game to return to, the player goes back to the list of saves.
+    GetGame().SetGameMode(SIM_GetSimulation().BInitialised ? APP_Game::MODE_GAME : APP_Game::MODE_LOADGAME);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The load
+
+bool SIM_LoadGame::OpenSavedFile(const std::string& name)
+{
+    if (!SIM_IsValidSaveName(name))
+    {
+        GError(SIM_Format("Failed to open save game: [%s] is not a plain file name", name.c_str()).c_str(),
+               __FILE__, __LINE__);
+        return false;
+    }
+    const std::string path = SIM_SaveGame::GetSavePath(name);
+    if (!GFile::FileExists(path))
+    {
+        GError("Failed to open save game", __FILE__, __LINE__);
+        return false;
+    }
+    return Buffer.Load(path);
+}
+
+bool SIM_LoadGame::ProcessGameLoad()
+{
+    if (!OpenSavedFile(SaveName))
+        return false;
+    return ProcessLoadedBuffer();
+}
+
+bool SIM_LoadGame::ProcessGameText(std::string text)
+{
+    Buffer.LoadText(std::move(text));
+    return ProcessLoadedBuffer();
+}
+
+bool SIM_LoadGame::ProcessLoadedBuffer()
+{
+    ResetReports();
+    std::string reason;
+    if (!CheckFile(reason))
+    {
+        GError(
+            SIM_Format("The saved game [%s] cannot be loaded: %s", SaveName.c_str(), reason.c_str()).c_str(),
+            __FILE__, __LINE__);
+        Buffer.Release();
+        return false;
+    }
+    Log("Debug::ProcessGameLoad");
+    Value.clear();
+    Buffer.Position = 0;
+    Buffer.Mark = 0;
+    Log("Debug::Releasing gameplay...");
+    SIM_Gameplay& gameplay = SIM_GetGameplay();
+    gameplay.Release();
+    Log("Debug::preloading gameplay...");
+    gameplay.PreLoadGame();
+    if (!SIM_GetSimulation().BInitialised)
+    {
+        // The managers have reported what the data lacks.
+        GError("The saved game cannot be loaded: the game's data lacks what every game needs", __FILE__,
+               __LINE__);
+        Buffer.Release();
+        return false;
+    }
+    Log("Debug::LoadingGameData");
+    LoadGameData();
+    gameplay.PostLoadGame();
+    Buffer.Release();
+    return true;
+}
+
+bool SIM_LoadGame::CheckFile(std::string& reason)
+{
+    const std::string& data = Buffer.Data;
+    size_t end = data.size();
+    while (end > 0 && IsWhiteSpace(data[end - 1]))
+        --end;
+    const size_t endLength = std::char_traits<char>::length(END_LINE);
+    if (end < endLength || data.compare(end - endLength, endLength, END_LINE) != 0)
+    {
+        reason = "the file does not end with \"</xml>\"; it is not a whole saved game";
+        return false;
+    }
+    Buffer.Position = 0;
+    for (const char* container : REQUIRED_CONTAINERS)
+    {
+        if (!ScanTo(container) || !ScanTo(std::string("/") + container))
+        {
+            reason = SIM_Format("the section \"%s\" is missing", container);
+            return false;
+        }
+    }
+    // The mission decides the data the rest is read against.
+    Buffer.Position = 0;
+    std::string mission;
+    if (ScanTo("mission") && ScanTo("name"))
+    {
+        const size_t from = Buffer.Position;
+        const size_t to = std::min(data.find('<', from), data.size());
+        mission = SIM_UnescapeSaveText(TrimEnd(data.substr(from, to - from)));
+    }
+    Buffer.Position = 0;
+    if (!SIM_GetMissions().GetByName(mission))
+    {
+        reason = SIM_Format("its mission [%s] is not installed", mission.c_str());
+        return false;
+    }
+    return true;
+}
+
+void SIM_LoadGame::LoadGameData()
+{
+    struct Section
+    {
+        const char* Name;
+        void (SIM_LoadGame::*Reader)();
+    };
+    static const Section SECTIONS[] = {
+        {"LoadMission", &SIM_LoadGame::LoadMission},
+        {"LoadHashes", &SIM_LoadGame::LoadHashes},
+        {"LoadParties", &SIM_LoadGame::LoadParties},
+        {"LoadVoters", &SIM_LoadGame::LoadVoters},
+        {"LoadPolicies", &SIM_LoadGame::LoadPolicies},
+        {"LoadSituations", &SIM_LoadGame::LoadSituations},
+        {"LoadDilemmas", &SIM_LoadGame::LoadDilemmas},
+        {"LoadSimValues", &SIM_LoadGame::LoadSimValues},
+        {"LoadVoterTypes", &SIM_LoadGame::LoadVoterTypes},
+        {"LoadGrudges", &SIM_LoadGame::LoadGrudges},
+        {"LoadEvents", &SIM_LoadGame::LoadEvents},
+        {"LoadFinances", &SIM_LoadGame::LoadFinances},
+        {"LoadMinisters", &SIM_LoadGame::LoadMinisters},
+        {"LoadElection", &SIM_LoadGame::LoadElection},
+        {"LoadPolls", &SIM_LoadGame::LoadPolls},
+        {"LoadPressureGroups", &SIM_LoadGame::LoadPressureGroups},
+        {"LoadSimulation", &SIM_LoadGame::LoadSimulation},
+        {"LoadGlobalEconomy", &SIM_LoadGame::LoadGlobalEconomy},
+        {"LoadGameplay", &SIM_LoadGame::LoadGameplay},
+        {"LoadEffects", &SIM_LoadGame::LoadEffects},
+        {"LoadIssues", &SIM_LoadGame::LoadIssues},
+        {"LoadChangelog", &SIM_LoadGame::LoadChangelog},
+        {"LoadCompassProgress", &SIM_LoadGame::LoadCompassProgress},
+        {"LoadStats", &SIM_LoadGame::LoadStats},
+        {"LoadManifestos", &SIM_LoadGame::LoadManifestos},
+        {"LoadFundraising", &SIM_LoadGame::LoadFundraising},
+        {"LoadPerceptions", &SIM_LoadGame::LoadPerceptions},
+    };
+    for (const Section& section : SECTIONS)
+    {
+        Log(section.Name);
+        (this->*section.Reader)();
+    }
+    SIM_GetSpeechManager().PostLoad();
+    Log("Finishing Load");
+}
+
+std::string SIM_LoadGame::LoadDateFromFile(const std::string& name)
+{
+    // A buffer of its own: the reader of a running job is never touched.
+    SIM_LoadGame lookup;
+    if (!lookup.OpenSavedFile(name))
+        return std::string();
+    lookup.Seek("load_data");
+    return lookup.ReadText("date", false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The scanner
+
+bool SIM_LoadGame::ScanTo(const std::string& tag)
+{
+    bool inside = false;
+    // Only whether the name equals the tag matters: a longer name is never collected whole.
+    bool tooLong = false;
+    TagName.clear();
+    while (!Buffer.AtEnd())
+    {
+        const char c = Buffer.GetChar();
+        if (!inside)
+        {
+            if (c == '<')
+            {
+                inside = true;
+                tooLong = false;
+                TagName.clear();
+            }
+            continue;
+        }
+        if (c == '>')
+        {
+            if (!tooLong && TagName == tag)
+                return true;
+            inside = false;
+            continue;
+        }
+        if (TagName.size() < tag.size())
+            TagName += c;
+        else
+            tooLong = true;
+    }
+    return false;
+}
+
+bool SIM_LoadGame::Seek(const std::string& tag, bool optional)
+{
+    if (ScanTo(tag))
+        return true;
+    if (!optional)
+        ReportSkipped(nullptr, "missing tag: " + tag);
+    return false;
+}
+
+bool SIM_LoadGame::LoadVar(const std::string& key)
+{
+    Value.clear();
+    if (!Seek(key))
+        return false;
+    const std::string& data = Buffer.Data;
+    const size_t from = Buffer.Position;
+    const size_t to = std::min(data.find('<', from), Buffer.Size);
+    Value.assign(data, from, to - from);
+    Buffer.Position = to;
+    Buffer.Mark = to;
+    Seek("/" + key);
+    return true;
+}
+
+void SIM_LoadGame::LoadInt(int32_t* out, const std::string& key)
+{
+    LoadVar(key);
+    *out = TextToInt(Value);
+}
+
+void SIM_LoadGame::LoadFloat(float* out, const std::string& key)
+{
+    LoadVar(key);
+    *out = ToFloat(Value);
+}
+
+void SIM_LoadGame::LoadString(std::string* out, const std::string& key, bool trimmed)
+{
+    LoadVar(key);
+    *out = SIM_UnescapeSaveText(trimmed ? TrimEnd(Value) : Value);
+}
+
+int32_t SIM_LoadGame::ReadInt(const std::string& key)
+{
+    int32_t value = 0;
+    LoadInt(&value, key);
+    return value;
+}
+
+float SIM_LoadGame::ReadFloat(const std::string& key)
+{
+    float value = 0;
+    LoadFloat(&value, key);
+    return value;
+}
+
+std::string SIM_LoadGame::ReadText(const std::string& key, bool trimmed)
+{
+    std::string text;
+    LoadString(&text, key, trimmed);
+    return text;
+}
+
+bool SIM_LoadGame::CheckNextTag(const std::string& name)
+{
+    Buffer.Mark = Buffer.Position;
+    LoadNextTag();
+    Buffer.Position = Buffer.Mark;
+    return Value == name;
+}
+
+void SIM_LoadGame::LoadNextTag()
+{
+    Value.clear();
+    const std::string& data = Buffer.Data;
+    const size_t open = data.find('<', Buffer.Position);
+    if (open == std::string::npos || open >= Buffer.Size)
+    {
+        Buffer.Position = Buffer.Size;
+        return;
+    }
+    const size_t close = data.find('>', open + 1);
+    if (close == std::string::npos || close >= Buffer.Size)
+    {
+        // A tag that never closes is no tag.
+        Buffer.Position = Buffer.Size;
+        return;
+    }
+    Value.assign(data, open + 1, close - open - 1);
+    Buffer.Position = close + 1;
+}
+
+float SIM_LoadGame::ToFloat(const std::string& text)
+{
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (std::isfinite(value) && std::fabs(value) <= static_cast<double>(FLT_MAX))
+        return static_cast<float>(value);
+    if (!BReportedNonFinite)
+    {
+        BReportedNonFinite = true;
+        GetDebug().Error("%s",
+                         SIM_Format("The saved game holds a number that is not finite ('%s'); 0 is used "
+                                    "in its place",
+                                    text.substr(0, 64).c_str())
+                             .c_str());
+    }
+    return 0;
+}
+
+void SIM_LoadGame::LoadHistory(SIM_Neuron* neuron, const std::string& key)
+{
+    LoadVar(key);
+    CSV csv;
+    csv.Initialise(Value, ',');
+    for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !csv.Finished(); ++i)
+        neuron->History[i] = ToFloat(csv.GetNextToken());
+}
+
+void SIM_LoadGame::LoadActiveHistory(SIM_Neuron* neuron, const std::string& key)
+{
+    LoadVar(key);
+    CSV csv;
+    csv.Initialise(Value, ',');
+    for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !csv.Finished(); ++i)
+        neuron->ActiveHistory[i] = TextToInt(csv.GetNextToken()) != 0;
+}
+
+void SIM_LoadGame::LoadFloatList(const std::string& key, float* out, int count)
+{
+    LoadVar(key);
+    CSV csv;
+    csv.Initialise(Value, ',');
+    for (int i = 0; i < count; ++i)
+        out[i] = csv.Finished() ? 0 : ToFloat(csv.GetNextToken());
+}
+
+void SIM_LoadGame::LoadIntList(const std::string& key, int32_t* out, int count)
+{
+    LoadVar(key);
+    CSV csv;
+    csv.Initialise(Value, ',');
+    for (int i = 0; i < count; ++i)
+        out[i] = csv.Finished() ? 0 : TextToInt(csv.GetNextToken());
+}
+
+void SIM_LoadGame::AddHash(const std::string& name, int32_t number)
+{
+    Hashes.push_back({name, number});
+    HashIndex.emplace(number, name);
+}
+
+std::string SIM_LoadGame::HashToText(int32_t number)
+{
+    auto found = HashIndex.find(number);
+    if (found != HashIndex.end())
+        return found->second;
+    ReportSkipped(nullptr, "Save hash not found");
+    return std::string();
+}
+
+void SIM_LoadGame::FixupGerman()
+{
+    Value = FixupGermanName(Value);
+}
+
+std::string SIM_LoadGame::FixupGermanName(const std::string& name)
+{
+    for (const auto& entry : GERMAN_NAMES)
+    {
+        if (name == entry.German)
+            return entry.Key;
+    }
+    return name;
+}
+
+void SIM_LoadGame::ResetReports()
+{
+    Reported.clear();
+    BReportedNonFinite = false;
+}
+
+void SIM_LoadGame::ReportSkipped(const char* assertion, const std::string& detail)
+{
+    // The first problem of a load is shown; every distinct one is logged once.
+    const bool first = Reported.empty();
+    if (!Reported.insert(detail).second)
+        return;
+    if (!first)
+    {
+        GetDebug().Error("%s", detail.c_str());
+        return;
+    }
+    if (assertion)
+    {
+        GetDebug().Error("%s", detail.c_str());
+        GAssert(false, __FILE__, __LINE__, "%s", assertion);
+    }
+    else
+        GError(detail.c_str(), __FILE__, __LINE__);
+}
+
+SIM_LoadGame& SIM_GetLoadGame()
+{
+    static SIM_LoadGame instance;
+    return instance;
 }

@@ -1,9 +1,262 @@
 #include "SIM_SaveGame.h"
 
+#include "APP_Game.h"
+#include "APP_LoadingScreen.h"
+#include "AtomicWrite.h"
 #include "GDebugEngine.h"
+#include "PlatformUtils.h"
+#include "SIM_Format.h"
+#include "SIM_Neuron.h"
+#include "SIM_SaveText.h"
+#include "SIM_Simulation.h"
+#include "SIM_ThreadManager.h"
+#include "SIM_TransitionHooks.h"
+
+#include <cstdio>
+
+namespace
+{
+// A normal game's save is about two megabytes.
+constexpr size_t EXPECTED_SIZE = 1 << 21;
+} // namespace
+
+std::string SIM_SaveGame::GetSavePath(const std::string& name)
+{
+    return GetGame().SaveDirectory + "/" + name + ".xml";
+}
+
+bool SIM_SaveGame::SaveGame(const std::string& name)
+{
+    if (!SIM_IsValidSaveName(name))
+    {
+        GError(SIM_Format("Failed to save the game: [%s] is not a plain file name", name.c_str()).c_str(),
+               __FILE__, __LINE__);
+        return false;
+    }
+    if (GetGame().SaveDirectory.empty())
+    {
+        GError("Failed to save the game: there is no save folder", __FILE__, __LINE__);
+        return false;
+    }
+    if (!SIM_GetSimulation().BInitialised)
+    {
+        GError("Failed to save the game: no game is running", __FILE__, __LINE__);
+        return false;
+    }
+    const std::string path = GetSavePath(name);
+    const std::string text = SaveToText();
+    const bool written = WriteFileAtomically(
+        path, [&text](FILE* file) { return fwrite(text.data(), 1, text.size(), file) == text.size(); });
+    if (!written)
+    {
+        // The old save, if any, is untouched.
+        GError(SIM_Format("Failed to write save game file %s", path.c_str()).c_str(), __FILE__, __LINE__);
+        return false;
+    }
+    GWarning("Save file writing complete", __FILE__, __LINE__);
+    return true;
+}
 
 bool SIM_SaveGame::AutoSave()
 {
-    GetDebug().DebugOut("Autosave skipped: games cannot be saved yet");
-    return false;
+    return SIM_GetSaveGame().SaveGame(AUTOSAVE_NAME);
+}
+
+void SIM_SaveGame::MultithreadSaveGame(const std::string& name)
+{
+    GetGame().SetGameMode(APP_Game::MODE_LOADINGSCREEN);
+    SIM_ThreadManager& threads = SIM_GetThreadManager();
+    // The running job keeps the loading screen and its actions.
+    if (threads.IsThreadRunning())
+        return;
+    Name = name;
+    // Armed with actions of its own: the last job's completion must not run a second time.
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    screen.Initialise(nullptr, EndSaveFunc);
+    screen.BThreadDone = false;
+    threads.StartNewThread(SaveGameThread, "Save Game", nullptr);
+}
+
+void SIM_SaveGame::EndSaveFunc(unsigned long)
+{
+    SIM_GetTransitionHooks().InitiateTransition();
+    GetGame().SetGameMode(APP_Game::MODE_GAME);
+}
+
+int SaveGameThread(void*)
+{
+    SIM_SaveGame& writer = SIM_GetSaveGame();
+    writer.SaveGame(writer.Name);
+    APP_GetLoadingScreen().BThreadDone = true;
+    return 0;
+}
+
+std::string SIM_SaveGame::SaveToText()
+{
+    Output.clear();
+    Output.reserve(EXPECTED_SIZE);
+    BReportedNonFinite = false;
+    SaveHeader();
+    SaveMission();
+    SaveHashes();
+    SaveParties();
+    SaveVoters();
+    SavePolicies();
+    SaveSituations();
+    SaveDilemmas();
+    SaveSimValues();
+    SaveVoterTypes();
+    SaveGrudges();
+    SaveEvents();
+    SaveFinance();
+    SaveMinisters();
+    SaveElections();
+    SavePolls();
+    SavePressureGroups();
+    SaveSimulation();
+    SaveGlobalEconomy();
+    SaveGameplay();
+    SaveEffects();
+    SaveIssues();
+    SaveChangelog();
+    SaveCompassProgress();
+    SaveStats();
+    SaveManifesto();
+    SaveFundraising();
+    SavePerceptions();
+    SaveString("</xml>");
+    std::string text;
+    text.swap(Output);
+    return text;
+}
+
+void SIM_SaveGame::SaveHeader()
+{
+    SaveString("<header>");
+    SaveKeyValue("version", GetGame().Version);
+    SaveString("</header>");
+    SaveString("<load_data>");
+    const GTimeParts now = PlatformUtils::GetTimePartsForNow(false);
+    SaveKeyValue("date", SIM_Format("%d/%d/%d (DD-MM-YYYY) - %d:%d", now.Day, now.Month, now.Year, now.Hours,
+                                    now.Minutes));
+    SaveString("</load_data>");
+}
+
+void SIM_SaveGame::SaveString(const std::string& line)
+{
+    Output += line;
+    Output += '\n';
+}
+
+void SIM_SaveGame::SaveRawValue(const std::string& key, const std::string& value)
+{
+    Output += '<';
+    Output += key;
+    Output += '>';
+    Output += value;
+    Output += "</";
+    Output += key;
+    Output += ">\n";
+}
+
+void SIM_SaveGame::SaveKeyValue(const std::string& key, int32_t value)
+{
+    SaveRawValue(key, SIM_SaveInt(value));
+}
+
+void SIM_SaveGame::SaveKeyValue(const std::string& key, float value)
+{
+    SaveRawValue(key, Float(value));
+}
+
+void SIM_SaveGame::SaveKeyValue(const std::string& key, const std::string& text)
+{
+    SaveRawValue(key, SIM_EscapeSaveText(text));
+}
+
+void SIM_SaveGame::SaveKeyValue(const std::string& key, const char* text)
+{
+    SaveRawValue(key, SIM_EscapeSaveText(text ? text : ""));
+}
+
+std::string SIM_SaveGame::Float(float value, int decimals)
+{
+    bool nonFinite = false;
+    std::string text = SIM_SaveFloat(value, decimals, &nonFinite);
+    if (nonFinite && !BReportedNonFinite)
+    {
+        BReportedNonFinite = true;
+        GetDebug().Error("A value of the game is not a finite number; the save holds 0 in its place");
+    }
+    return text;
+}
+
+std::string SIM_SaveGame::FloatList(const float* values, int count, int decimals)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+    {
+        text += Float(values[i], decimals);
+        text += ',';
+    }
+    return text;
+}
+
+std::string SIM_SaveGame::IntList(const int32_t* values, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+    {
+        text += SIM_SaveInt(values[i]);
+        text += ',';
+    }
+    return text;
+}
+
+void SIM_SaveGame::SaveHistory(const SIM_Neuron* neuron, const std::string& key)
+{
+    SaveRawValue(key, FloatList(neuron->History, SIM_Neuron::HISTORY_SIZE, 3));
+}
+
+void SIM_SaveGame::SaveActiveHistory(const SIM_Neuron* neuron, const std::string& key)
+{
+    std::string text;
+    for (bool active : neuron->ActiveHistory)
+        text += active ? "1," : "0,";
+    SaveRawValue(key, text);
+}
+
+void SIM_SaveGame::AddHash(const std::string& name)
+{
+    Hashes.push_back({name, Counter});
+    HashIndex.emplace(name, Counter);
+    ++Counter;
+}
+
+int32_t SIM_SaveGame::TextToHash(const std::string& name) const
+{
+    auto found = HashIndex.find(name);
+    if (found == HashIndex.end())
+    {
+        GError("Save hash not found", __FILE__, __LINE__);
+        return -1;
+    }
+    return found->second;
+}
+
+std::string SIM_SaveGame::HashToText(int32_t number) const
+{
+    for (const SaveLoadHash& hash : Hashes)
+    {
+        if (hash.Number == number)
+            return hash.Name;
+    }
+    GError("Save hash not found", __FILE__, __LINE__);
+    return std::string();
+}
+
+SIM_SaveGame& SIM_GetSaveGame()
+{
+    static SIM_SaveGame instance;
+    return instance;
 }

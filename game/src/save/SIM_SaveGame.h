@@ -1,10 +1,117 @@
 #pragma once
-// The saved-game writer. Only the end-of-turn autosave's entry point is here so far; until the
-// writer exists nothing is saved and the save reports that it failed.
+// The saved-game writer. A save is the whole game state as one text file in the user's save
+// folder, "<name>.xml", written section by section in a fixed order (the section writers live
+// beside their readers, one file per group of sections, each walking the same field table as
+// its reader). The text is built in memory, then written to a temporary file in the same
+// folder, flushed and renamed over the old save, so a save either replaces the old file whole
+// or leaves it untouched. The writer only reads the game; it changes nothing but its own name
+// table.
+//
+// Saves run on the worker thread: the player's save as the job "Save Game", the autosave inside
+// the next-turn job.
+
+#include "SIM_SaveLoadHash.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class SIM_ManifestoPledge;
+class SIM_Neuron;
 
 class SIM_SaveGame
 {
   public:
-    // Saves the current game under the name "autosave"; true when the file was written.
+    static constexpr const char* AUTOSAVE_NAME = "autosave";
+
+    virtual ~SIM_SaveGame() = default;
+
+    // "<save folder>/<name>.xml".
+    static std::string GetSavePath(const std::string& name);
+
+    // Writes the save of that name on the calling thread. False, reported, when the name is not
+    // a plain file name, no game is running, or the file could not be written; the previous
+    // file of that name is then as it was.
+    bool SaveGame(const std::string& name);
+    // The save "autosave", on the calling thread (the next-turn job).
     static bool AutoSave();
+    // Main thread: the job "Save Game" behind the loading screen; nothing while a job runs.
+    void MultithreadSaveGame(const std::string& name);
+    // The loading screen's click after a save: back to the game.
+    static void EndSaveFunc(unsigned long);
+
+    // The whole file as it would be written.
+    std::string SaveToText();
+
+    // Primitives: a line, and value lines "<key>value</key>".
+    void SaveString(const std::string& line);
+    void SaveKeyValue(const std::string& key, int32_t value);
+    void SaveKeyValue(const std::string& key, float value);
+    // The text escaped.
+    void SaveKeyValue(const std::string& key, const std::string& text);
+    void SaveKeyValue(const std::string& key, const char* text);
+    // A value already in its saved form (a list of numbers and escaped items).
+    void SaveRawValue(const std::string& key, const std::string& value);
+    void SaveHistory(const SIM_Neuron* neuron, const std::string& key);
+    void SaveActiveHistory(const SIM_Neuron* neuron, const std::string& key);
+
+    // Numbers as list items, each followed by a comma.
+    std::string FloatList(const float* values, int count, int decimals);
+    static std::string IntList(const int32_t* values, int count);
+    // "%.8f" of the value; a value that is not a finite number is written as 0 and logged once
+    // per save.
+    std::string Float(float value, int decimals = 8);
+
+    // The name table of this save: voter group names to numbers.
+    void AddHash(const std::string& name);
+    // -1, reported, for a name the table lacks.
+    int32_t TextToHash(const std::string& name) const;
+    std::string HashToText(int32_t number) const;
+
+    // Sections, in the order written.
+    void SaveHeader();
+    void SaveMission();
+    void SaveHashes();
+    void SaveParties();
+    void SaveVoters();
+    void SavePolicies();
+    void SaveSituations();
+    void SaveDilemmas();
+    void SaveSimValues();
+    void SaveVoterTypes();
+    void SaveGrudges();
+    void SaveEvents();
+    void SaveFinance();
+    void SaveMinisters();
+    void SaveElections();
+    void SavePolls();
+    void SavePressureGroups();
+    void SaveSimulation();
+    void SaveGlobalEconomy();
+    void SaveGameplay();
+    void SaveEffects();
+    void SaveIssues();
+    void SaveChangelog();
+    void SaveCompassProgress();
+    void SaveStats();
+    // The campaign pack's sections: nothing unless the pack is enabled.
+    void SaveManifesto();
+    void SavePledge(const SIM_ManifestoPledge& pledge);
+    void SaveFundraising();
+    void SavePerceptions();
+
+    std::string Name; // the pending save of the job "Save Game"
+    std::vector<SaveLoadHash> Hashes;
+    int32_t Counter = 0;
+
+  private:
+    std::string Output; // the file being built
+    std::unordered_map<std::string, int32_t> HashIndex;
+    bool BReportedNonFinite = false;
 };
+
+SIM_SaveGame& SIM_GetSaveGame();
+
+// The body of the job "Save Game".
+int SaveGameThread(void*);

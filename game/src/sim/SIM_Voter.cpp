@@ -747,7 +747,11 @@ void SIM_Voter::PreLoad()
 void SIM_Voter::PostLoad()
 {
     ReconsiderVoterGroupMemberships();
-    UpdateIncome();
+    // The income bands' weights came back with the saved game and their memberships with them;
+    // recomputing them here would work from income links whose effects the load has not
+    // restored, and move every voter's band at every load. Only the links' weights are set
+    // again, for the next turn's income.
+    RefreshIncomeInputs();
     ResolvePending();
     CalculateApproval();
 }

@@ -1,0 +1,198 @@
+// The state the links build up over turns, which the data cannot give back: the input of every
+// link that follows its host over several turns, and the effect history of every link that
+// averages its effect. A link is named by its host's and its target's names.
+
+#include "SIM_SaveSections.h"
+
+#include "CSV.h"
+#include "GDebugEngine.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Neuron.h"
+#include "SIM_SaveText.h"
+#include "SIM_Simulation.h"
+
+#include <algorithm>
+#include <iterator>
+#include <unordered_map>
+
+namespace
+{
+bool IsDelayed(const SIM_NeuralEffect* link)
+{
+    return link->Delay >= 2;
+}
+
+bool HasInertia(const SIM_NeuralEffect* link)
+{
+    return link->InertialDrag >= 1;
+}
+
+// A link as written: its host's and target's names, then its input or its history.
+struct LinkRecord
+{
+    std::string Host;
+    std::string Target;
+    float Input = 0;
+    float History[SIM_NeuralEffect::HISTORY_SIZE] = {};
+    int HistoryLength = 0; // values read; the slots past them keep the link's own
+
+    explicit LinkRecord(const SIM_NeuralEffect* link = nullptr)
+    {
+        if (!link)
+            return;
+        Host = link->PHost ? link->PHost->Name : "";
+        Target = link->PTarget ? link->PTarget->Name : "";
+        Input = link->OutputThrottle;
+        std::copy(std::begin(link->History), std::end(link->History), History);
+        HistoryLength = SIM_NeuralEffect::HISTORY_SIZE;
+    }
+
+    std::string Names() const { return SIM_EscapeSaveItem(Host) + "," + SIM_EscapeSaveItem(Target) + ","; }
+
+    // Reads the names; the list is left at what follows them.
+    void ReadNames(CSV& list)
+    {
+        Host = SIM_UnescapeSaveText(list.GetNextString());
+        Target = SIM_UnescapeSaveText(list.GetNextString());
+    }
+};
+
+// "host,target,input", the input with six decimals.
+const SIM_SaveTable<LinkRecord>& ThrottleFields()
+{
+    using L = LinkRecord;
+    static const SIM_SaveTable<L> table = {
+        SIM_Fields::Custom<L>(
+            "throttle",
+            [](SIM_SaveGame& w, const char* k, const L& r)
+            { w.SaveRawValue(k, r.Names() + w.Float(r.Input, 6)); },
+            [](SIM_LoadGame& l, const char* k, L& r)
+            {
+                l.LoadVar(k);
+                CSV list;
+                list.Initialise(l.Value, ',');
+                r.ReadNames(list);
+                r.Input = l.ToFloat(list.GetNextToken());
+            }),
+    };
+    return table;
+}
+
+// "host,target," and the 33 history values, each "%.3f,".
+const SIM_SaveTable<LinkRecord>& HistoryFields()
+{
+    using L = LinkRecord;
+    static const SIM_SaveTable<L> table = {
+        SIM_Fields::Custom<L>(
+            "effecthistory",
+            [](SIM_SaveGame& w, const char* k, const L& r)
+            { w.SaveRawValue(k, r.Names() + w.FloatList(r.History, SIM_NeuralEffect::HISTORY_SIZE, 3)); },
+            [](SIM_LoadGame& l, const char* k, L& r)
+            {
+                l.LoadVar(k);
+                CSV list;
+                list.Initialise(l.Value, ',');
+                r.ReadNames(list);
+                for (r.HistoryLength = 0;
+                     r.HistoryLength < SIM_NeuralEffect::HISTORY_SIZE && !list.Finished(); ++r.HistoryLength)
+                    r.History[r.HistoryLength] = l.ToFloat(list.GetNextToken());
+            }),
+    };
+    return table;
+}
+
+// The links the records name, found through the first neuron of each name.
+class LinkFinder
+{
+  public:
+    LinkFinder()
+    {
+        for (SIM_Neuron* neuron : SIM_GetSimulation().AllNeurons)
+            Neurons.emplace(neuron->Name, neuron);
+    }
+
+    // Null, reported, when the record names no link.
+    SIM_NeuralEffect* Find(SIM_LoadGame& reader, const LinkRecord& record)
+    {
+        SIM_Neuron* host = Neuron(reader, record.Host, "phost");
+        SIM_Neuron* target = host ? Neuron(reader, record.Target, "ptarg") : nullptr;
+        SIM_NeuralEffect* link = target ? target->GetInputFromHost(host) : nullptr;
+        if (target && !link)
+            reader.ReportSkipped("peffect", "Saved link from [" + record.Host + "] to [" + record.Target +
+                                                "] is not in the game's data; it is skipped");
+        return link;
+    }
+
+  private:
+    SIM_Neuron* Neuron(SIM_LoadGame& reader, const std::string& name, const char* assertion)
+    {
+        auto found = Neurons.find(name);
+        if (found != Neurons.end())
+            return found->second;
+        GWarning(("Failed to find neuron: [" + name + "]").c_str(), __FILE__, __LINE__);
+        reader.ReportSkipped(assertion, "Saved link names the neuron [" + name +
+                                            "], which the game does not have; it is skipped");
+        return nullptr;
+    }
+
+    std::unordered_map<std::string, SIM_Neuron*> Neurons;
+};
+} // namespace
+
+void SIM_SaveGame::SaveEffects()
+{
+    const std::vector<SIM_NeuralEffect*>& links = SIM_GetSimulation().AllEffects;
+    SaveString("<effects>");
+    for (const SIM_NeuralEffect* link : links)
+    {
+        if (!IsDelayed(link))
+            continue;
+        SaveString("<effect>");
+        SIM_SaveFields(*this, ThrottleFields(), LinkRecord(link));
+        SaveString("</effect>");
+    }
+    SaveString("</effects>");
+    SaveString("<effecthistories>");
+    for (const SIM_NeuralEffect* link : links)
+    {
+        if (!HasInertia(link))
+            continue;
+        SaveString("<effect>");
+        SIM_SaveFields(*this, HistoryFields(), LinkRecord(link));
+        SaveString("</effect>");
+    }
+    SaveString("</effecthistories>");
+}
+
+void SIM_LoadGame::LoadEffects()
+{
+    // A link the file does not name starts the loaded game at its desired input.
+    for (SIM_NeuralEffect* link : SIM_GetSimulation().AllEffects)
+        link->SetOutputThrottle(link->DesiredOutputThrottle);
+    LinkFinder finder;
+
+    Seek("effects");
+    while (CheckNextTag("effect"))
+    {
+        Seek("effect");
+        LinkRecord record;
+        SIM_LoadFields(*this, ThrottleFields(), record);
+        // Stored as it is: the effects are recalculated once every section is read.
+        if (SIM_NeuralEffect* link = finder.Find(*this, record))
+            link->OutputThrottle = record.Input;
+        Seek("/effect");
+    }
+    Seek("/effects");
+
+    Seek("effecthistories");
+    while (CheckNextTag("effect"))
+    {
+        Seek("effect");
+        LinkRecord record;
+        SIM_LoadFields(*this, HistoryFields(), record);
+        if (SIM_NeuralEffect* link = finder.Find(*this, record))
+            std::copy(record.History, record.History + record.HistoryLength, link->History);
+        Seek("/effect");
+    }
+    Seek("/effecthistories");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A saved game held whole in memory for the reader, with the position of the next character to
+// read and a mark to go back to. The position never passes the end of the data.
+
+#include <cstdint>
+#include <string>
+
+class SIM_LoadFileBuffer
+{
+  public:
+    // Reads the whole file, replacing what the buffer held. False, reported, when the file
+    // cannot be opened or read; the buffer is then empty.
+    bool Load(const std::string& path);
+    // Takes the text as if it had been read from a file.
+    void LoadText(std::string text);
+    void Release();
+
+    // The character at the position, which then moves on by one; NUL, without moving, at the
+    // end of the data.
+    char GetChar()
+    {
+        if (Position >= Size)
+            return '\0';
+        return Data[Position++];
+    }
+    bool AtEnd() const { return Position >= Size; }
+
+    size_t Position = 0;
+    size_t Mark = 0;
+    std::string Data;
+    size_t Size = 0;
+};

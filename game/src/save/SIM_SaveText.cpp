@@ -1,0 +1,142 @@
+#include "SIM_SaveText.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace
+{
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string Escape(const std::string& text, bool item)
+{
+    // Blanks at the end would be trimmed by the reader.
+    size_t keep = text.size();
+    while (keep > 0 && IsBlank(text[keep - 1]))
+        --keep;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        switch (c)
+        {
+        case '&':
+            out += "&amp;";
+            continue;
+        case '<':
+            out += "&lt;";
+            continue;
+        case '>':
+            out += "&gt;";
+            continue;
+        default:
+            break;
+        }
+        if (c < 0x20 || c == 0x7f || i >= keep || (item && (c == ',' || c == '"')))
+            out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
+}
+
+// The character an entity at text[at] stands for, and its length; 0 when it is none.
+size_t Entity(const std::string& text, size_t at, char& out)
+{
+    static const struct
+    {
+        const char* Name;
+        char Character;
+    } NAMED[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}};
+    for (const auto& named : NAMED)
+    {
+        if (text.compare(at, std::char_traits<char>::length(named.Name), named.Name) == 0)
+        {
+            out = named.Character;
+            return std::char_traits<char>::length(named.Name);
+        }
+    }
+    if (text.compare(at, 2, "&#") != 0)
+        return 0;
+    size_t i = at + 2;
+    int value = 0;
+    size_t digits = 0;
+    while (i < text.size() && digits < 3 && text[i] >= '0' && text[i] <= '9')
+    {
+        value = value * 10 + (text[i] - '0');
+        ++i;
+        ++digits;
+    }
+    if (digits == 0 || i >= text.size() || text[i] != ';' || value > 255)
+        return 0;
+    out = static_cast<char>(static_cast<unsigned char>(value));
+    return i + 1 - at;
+}
+} // namespace
+
+std::string SIM_EscapeSaveText(const std::string& text)
+{
+    return Escape(text, false);
+}
+
+std::string SIM_EscapeSaveItem(const std::string& text)
+{
+    return Escape(text, true);
+}
+
+std::string SIM_UnescapeSaveText(const std::string& text)
+{
+    if (text.find('&') == std::string::npos)
+        return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();)
+    {
+        char c = 0;
+        const size_t length = text[i] == '&' ? Entity(text, i, c) : 0;
+        if (length > 0)
+        {
+            out += c;
+            i += length;
+        }
+        else
+            out += text[i++];
+    }
+    return out;
+}
+
+std::string SIM_SaveInt(int32_t value)
+{
+    return std::to_string(value);
+}
+
+std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite)
+{
+    if (!std::isfinite(value))
+    {
+        if (nonFinite)
+            *nonFinite = true;
+        value = 0;
+    }
+    const int length = snprintf(nullptr, 0, "%.*f", decimals, static_cast<double>(value));
+    std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+    snprintf(text.data(), text.size(), "%.*f", decimals, static_cast<double>(value));
+    text.resize(text.size() - 1);
+    return text;
+}
+
+bool SIM_IsValidSaveName(const std::string& name)
+{
+    if (name.empty() || name[0] == '.')
+        return false;
+    for (char c : name)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// How texts and numbers are spelled in a saved game. A value line is "<key>value</key>" and a
+// value ends at the first "<", so every text is escaped on writing: "&", "<" and ">" as
+// "&amp;", "&lt;" and "&gt;", and the characters a reader would drop or that would break the
+// line (control characters, blanks at the end) as "&#N;". A text inside a comma list (a name
+// in the change log or the name table) is an item: its commas and double quotes are escaped
+// too, so that the list splits where the writer put the separators. Reading undoes exactly
+// these; a "&" that begins none of them is an ordinary character, as it was in older saves.
+
+#include <cstdint>
+#include <string>
+
+// A text as the value of a line.
+std::string SIM_EscapeSaveText(const std::string& text);
+// A text as one item of a comma list.
+std::string SIM_EscapeSaveItem(const std::string& text);
+// Undoes either escape.
+std::string SIM_UnescapeSaveText(const std::string& text);
+
+// "%d".
+std::string SIM_SaveInt(int32_t value);
+// A float with that many decimals ("%.8f" for values, "%.3f" in histories). A value that is
+// not a finite number is written as 0; the caller learns of it through nonFinite.
+std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite = nullptr);
+
+// A save name that is a plain file name: not empty, no "/" or "\", not beginning with ".", and
+// no control characters.
+bool SIM_IsValidSaveName(const std::string& name);

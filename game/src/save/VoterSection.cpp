@@ -1,0 +1,199 @@
+// The voters: one record per simulated voter, with its innate traits, sympathies, last vote,
+// name, opinion, party, pressure groups and its weight in each voter group (by the number of
+// the name table). The loader takes the voters from the pool again, in file order, and links
+// them back to their party, pressure groups and voter groups.
+
+#include "SIM_SaveSections.h"
+
+#include "CSV.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Party.h"
+#include "SIM_PartyManager.h"
+#include "SIM_PressureGroupBase.h"
+#include "SIM_PressureGroupManager.h"
+#include "SIM_SaveText.h"
+#include "SIM_Simulation.h"
+#include "SIM_Voter.h"
+#include "SIM_VoterFactory.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
+#include "TextHelpers.h"
+
+#include <algorithm>
+
+namespace
+{
+// The party of a voter without one.
+const char* const NO_PARTY = "0";
+
+const SIM_SaveTable<SIM_Voter>& VoterFields()
+{
+    using V = SIM_Voter;
+    static const SIM_SaveTable<V> table = {
+        SIM_Fields::Float<V>("milit", &V::Militancy),
+        SIM_Fields::Float<V>("invotech", &V::Engagement),
+        // The income bands follow from the income position, before the rest is read.
+        SIM_Fields::Custom<V>(
+            "inincome", [](SIM_SaveGame& w, const char* k, const V& r) { w.SaveKeyValue(k, r.InnateIncome); },
+            [](SIM_LoadGame& l, const char* k, V& r)
+            {
+                r.InnateIncome = l.ReadFloat(k);
+                r.CacheInnateIncomes();
+            }),
+        SIM_Fields::Float<V>("insocial", &V::InnateSocialism),
+        SIM_Fields::Float<V>("inliberal", &V::InnateLiberalism),
+        SIM_Fields::Float<V>("radical", &V::Radicalisation),
+        SIM_Fields::Ranged<V>("gender", &V::Gender, 0, 1),
+        SIM_Fields::Float<V>("oppsymp", &V::OppositionSympathy),
+        SIM_Fields::Float<V>("playsymp", &V::PlayerSympathy),
+        SIM_Fields::Ranged<V>("lastvote", &V::LastVote, V::VOTE_PLAYER, V::VOTE_ABSTAINED),
+        SIM_Fields::Ranged<V>("sur", &V::SurnameIndex, 0, INT32_MAX),
+        SIM_Fields::Ranged<V>("fore", &V::ForenameIndex, 0, INT32_MAX),
+        SIM_Fields::Float<V>("value", &V::Value),
+        // The party's name, or "0" for none; a party really named "0" is written escaped.
+        SIM_Fields::Custom<V>(
+            "party",
+            [](SIM_SaveGame& w, const char* k, const V& r)
+            {
+                if (!r.PParty)
+                    w.SaveRawValue(k, NO_PARTY);
+                else if (r.PParty->Name == NO_PARTY)
+                    w.SaveRawValue(k, "&#48;");
+                else
+                    w.SaveKeyValue(k, r.PParty->Name);
+            },
+            [](SIM_LoadGame& l, const char* k, V& r)
+            {
+                l.LoadVar(k);
+                const std::string raw = TrimEnd(l.Value);
+                if (raw == NO_PARTY)
+                    return;
+                const std::string name = SIM_UnescapeSaveText(raw);
+                SIM_Party* party = SIM_GetPartyManager().GetParty(name);
+                if (!party)
+                {
+                    l.ReportSkipped("ppart",
+                                    "Saved voter's party [" + name + "] does not exist; the voter has none");
+                    return;
+                }
+                r.PParty = party;
+                party->AddVoter(&r);
+            }),
+        // The pressure groups, a list of records of their own.
+        SIM_Fields::Custom<V>(
+            "orgs",
+            [](SIM_SaveGame& w, const char* k, const V& r)
+            {
+                w.SaveString(std::string("<") + k + ">");
+                for (const SIM_PressureGroupBase* group : r.Organisations)
+                {
+                    w.SaveString("<org>");
+                    w.SaveKeyValue("name", group->Name);
+                    w.SaveString("</org>");
+                }
+                w.SaveString(std::string("</") + k + ">");
+            },
+            [](SIM_LoadGame& l, const char* k, V& r)
+            {
+                l.Seek(k);
+                while (l.CheckNextTag("org"))
+                {
+                    l.Seek("org");
+                    const std::string name = l.ReadText("name", false);
+                    SIM_PressureGroupBase* group = SIM_GetPressureGroups().GetGroup(name);
+                    if (!group)
+                        l.ReportSkipped(nullptr, "Saved pressure group [" + name +
+                                                     "] does not exist; the membership is skipped");
+                    else if (!r.IsInOrganisation(group))
+                    {
+                        r.Organisations.push_back(group);
+                        group->Join(&r);
+                    }
+                    l.Seek("/org");
+                }
+                l.Seek(std::string("/") + k);
+            }),
+        // "number = weight," for every link from a voter group, in the voter's input order.
+        SIM_Fields::Custom<V>(
+            "groups",
+            [](SIM_SaveGame& w, const char* k, const V& r)
+            {
+                std::string list;
+                for (const SIM_NeuralEffect* link : r.Inputs)
+                {
+                    if (!link->PHost || link->PHost->Type != NEURON_VOTERTYPE)
+                        continue;
+                    list += std::to_string(w.TextToHash(link->PHost->Name)) + " = " +
+                            w.Float(link->Scale, 6) + ",";
+                }
+                w.SaveRawValue(k, list);
+            },
+            [](SIM_LoadGame& l, const char* k, V& r)
+            {
+                l.LoadVar(k);
+                CSV entries;
+                entries.Initialise(l.Value, ',');
+                SIM_VoterManager& voters = SIM_GetVoterManager();
+                while (!entries.Finished())
+                {
+                    const std::string entry = entries.GetNextToken();
+                    if (entry.find('=') == std::string::npos)
+                        continue;
+                    CSV parts;
+                    parts.Initialise(entry, '=');
+                    const int32_t number = parts.GetNextInt();
+                    const float weight = l.ToFloat(parts.GetNextToken());
+                    const std::string name = l.HashToText(number);
+                    SIM_VoterType* group = name.empty() ? nullptr : voters.GetVoterTypeByName(name);
+                    if (!group)
+                    {
+                        l.ReportSkipped("ptype",
+                                        "Saved voter group number " + std::to_string(number) +
+                                            " is not a voter group of the game; the weight is skipped");
+                        continue;
+                    }
+                    group->ForceVoter(&r, weight);
+                }
+            }),
+    };
+    return table;
+}
+} // namespace
+
+void SIM_SaveGame::SaveVoters()
+{
+    SaveString("<voters>");
+    for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
+    {
+        SaveString("<voter>");
+        SIM_SaveFields(*this, VoterFields(), *voter);
+        SaveString("</voter>");
+    }
+    SaveString("</voters>");
+}
+
+void SIM_LoadGame::LoadVoters()
+{
+    Seek("voters");
+    SIM_VoterFactory& factory = SIM_GetVoterFactory();
+    SIM_VoterManager& manager = SIM_GetVoterManager();
+    while (CheckNextTag("voter"))
+    {
+        Seek("voter");
+        SIM_Voter* voter =
+            factory.GetNumHandedOut() < SIM_VoterFactory::POOL_SIZE ? factory.CreateVoter() : nullptr;
+        if (!voter)
+            ReportSkipped(nullptr, "The saved game holds more voters than the pool of " +
+                                       std::to_string(SIM_VoterFactory::POOL_SIZE) +
+                                       "; the rest are skipped");
+        else
+        {
+            voter->PreLoad();
+            manager.AddVoter(voter);
+            SIM_GetSimulation().AddNeuron(voter);
+            SIM_LoadFields(*this, VoterFields(), *voter);
+        }
+        Seek("/voter");
+    }
+    Seek("/voters");
+}

@@ -1,0 +1,135 @@
+#pragma once
+// Helpers for the saved-game tests: the fixture country played for a few turns through the
+// game's own jobs, a save folder of the test's own, and the saved text without its date.
+
+#include "APP_Game.h"
+#include "APP_LoadingScreen.h"
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "CampaignTestSupport.h"
+#include "GRandom.h"
+#include "ModelTestSupport.h"
+#include "RulesTestSupport.h"
+#include "SIM_Fundraising.h"
+#include "SIM_Gameplay.h"
+#include "SIM_LoadGame.h"
+#include "SIM_ManifestoManager.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_SaveGame.h"
+#include "SIM_Simulation.h"
+#include "SIM_ThreadManager.h"
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace testsupport
+{
+inline std::string CountryDir()
+{
+    return SourceDir() + "/tests/fixtures/rules/country";
+}
+
+// The saved text less its date line, which is the only line two saves of one game differ in.
+inline std::string WithoutDate(const std::string& text)
+{
+    const size_t date = text.find("<date>");
+    if (date == std::string::npos)
+        return text;
+    const size_t end = text.find('\n', date);
+    return text.substr(0, date) + text.substr(end == std::string::npos ? text.size() : end + 1);
+}
+
+// With campaign set, the country carries the campaign's constants and the fixture campaign pack
+// is enabled.
+class SaveTest : public ModelTest
+{
+  protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        Previous = std::filesystem::current_path();
+        std::filesystem::current_path(BCampaign ? CampaignGameDir() : CountryDir());
+        SavedUser = GetGame().UserDirectory;
+        SavedSaves = GetGame().SaveDirectory;
+        GetGame().UserDirectory = Home.Path;
+        GetGame().SaveDirectory = Home / "savegames";
+        std::filesystem::create_directories(GetGame().SaveDirectory);
+        APP_GetModSupport().EnabledFolders.clear();
+        APP_GetModSupport().EnabledMods.clear();
+        if (BCampaign)
+        {
+            APP_GetModSupport().EnabledFolders.push_back(CampaignPackDir());
+            APP_GetModSupport().EnabledMods.push_back("campaigncraft");
+        }
+        APP_Options& options = APP_GetOptions();
+        options.Set("OPTIONS_AUTOSAVE", 0);
+        options.Set("OPTIONS_ASSASSINATIONS", 1);
+        options.Set("OPTIONS_DILEMMAS", 1);
+        GRandom::Init(40000, 1);
+        SIM_Mission* mission = SIM_GetMissions().GetByName("marshland");
+        ASSERT_NE(mission, nullptr);
+        SIM_GetMissions().SetCurrent(mission);
+        SIM_MissionOptions& choices = SIM_GetMissionOptions();
+        choices.Initialise(mission);
+        choices.PlayerPartyName = "Reed Party";
+        choices.OppositionPartyName = "Heron League";
+        choices.TermLength = 16;
+        choices.TermLimit = -1;
+        SIM_GetSimulation().ChosenSeed = 3;
+    }
+
+    void TearDown() override
+    {
+        SIM_GetGameplay().Release();
+        SIM_GetManifesto().Initialise();
+        SIM_GetFundraising().Clear();
+        APP_GetModSupport().EnabledFolders.clear();
+        APP_GetModSupport().EnabledMods.clear();
+        SIM_GetSimulation().ChosenSeed.reset();
+        GetGame().UserDirectory = SavedUser;
+        GetGame().SaveDirectory = SavedSaves;
+        std::filesystem::current_path(Previous);
+        ModelTest::TearDown();
+    }
+
+    // Lets the loading screen notice the end of the job, as its drawing step does each frame.
+    static void FinishJob()
+    {
+        while (!APP_GetLoadingScreen().NoticeJobEnd())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    void NewGame()
+    {
+        SIM_GetGameplay().NewGame();
+        FinishJob();
+        ASSERT_TRUE(SIM_GetSimulation().BInitialised);
+        APP_GetLoadingScreen().Click();
+    }
+
+    void Turns(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            SIM_GetGameplay().NextTurn();
+            FinishJob();
+            APP_GetLoadingScreen().Click();
+        }
+    }
+
+    std::string SavePath(const std::string& name) const
+    {
+        return GetGame().SaveDirectory + "/" + name + ".xml";
+    }
+
+    bool BCampaign = false; // set by a derived test's constructor
+    std::filesystem::path Previous;
+    std::string SavedUser;
+    std::string SavedSaves;
+    RecordingHooks Hooks;
+};
+} // namespace testsupport
