@@ -135,8 +135,9 @@ TEST_P(ContentPlayTest, TwoTermsWithTheStartingPoliciesAreAContest)
     EXPECT_GE(events, std::max(2, turns / 6)) << run.Out;
     EXPECT_GE(dilemmas, 1) << run.Out;
     // Situations in force from the start are counted by the in-process game; here some must
-    // begin or end during play.
-    EXPECT_GE(situations.size(), 1u) << run.Out;
+    // begin or end during play, when the government lasted both terms.
+    if (ended != "defeat")
+        EXPECT_GE(situations.size(), 1u) << run.Out;
 
     // "won:player-opposition-abstentions" or "lost:..."
     ASSERT_FALSE(firstElection.empty()) << run.Out;
