@@ -305,16 +305,17 @@ bool SIM_LoadGame::ScanTo(const std::string& tag)
     while (!Buffer.AtEnd())
     {
         const char c = Buffer.GetChar();
-        if (!inside)
+        // A "<" inside a tag starts a new one: the text before it was a value that held a "<"
+        // (an older save, which did not escape it), and the tag that follows is still found.
+        if (c == '<')
         {
-            if (c == '<')
-            {
-                inside = true;
-                tooLong = false;
-                TagName.clear();
-            }
+            inside = true;
+            tooLong = false;
+            TagName.clear();
             continue;
         }
+        if (!inside)
+            continue;
         if (c == '>')
         {
             if (!tooLong && TagName == tag)

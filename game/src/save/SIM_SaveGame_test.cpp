@@ -1,9 +1,30 @@
 // Saving and loading a whole game of the fixture country.
 
+#include "SIM_ChangeEvent.h"
+#include "SIM_Changelog.h"
+#include "SIM_CompassProgress.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_Grudge.h"
 #include "SIM_ManifestoPledge.h"
+#include "SIM_Minister.h"
+#include "SIM_MinisterManager.h"
+#include "SIM_Party.h"
+#include "SIM_PartyManager.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_PolicyGroupManager.h"
 #include "SIM_SpinEvent.h"
 #include "SIM_SpinManager.h"
+#include "SIM_Statistics.h"
+#include "SIM_VoterFactory.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
 #include "SaveTestSupport.h"
+
+#include <csignal>
+#include <regex>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using testsupport::WithoutDate;
 
@@ -66,4 +87,293 @@ TEST_F(CampaignRoundTripTest, TheCampaignSectionsComeBackToo)
         EXPECT_NE(text.find(held), std::string::npos) << held;
     ExpectRoundTrip();
     EXPECT_EQ(manifesto.CurrentPledges.size(), 1u);
+}
+
+namespace
+{
+// The text with the first occurrence of from (after the first occurrence of after, if given)
+// replaced by to; the test fails when it is not there.
+std::string Replace(const std::string& text, const std::string& from, const std::string& to,
+                    const std::string& after = "")
+{
+    const size_t start = after.empty() ? 0 : text.find(after);
+    const size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at == std::string::npos)
+        return text;
+    return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// The text of the first value line of that key.
+std::string ValueOf(const std::string& text, const std::string& key)
+{
+    const std::string open = "<" + key + ">";
+    const size_t at = text.find(open);
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + open.size();
+    return text.substr(from, text.find('<', from) - from);
+}
+} // namespace
+
+class SaveGameTest : public testsupport::SaveTest
+{
+  protected:
+    // The game as it would be saved, less its date.
+    static std::string State() { return WithoutDate(SIM_GetSaveGame().SaveToText()); }
+};
+
+TEST_F(SaveGameTest, TextsComeBackWhateverTheyHold)
+{
+    SIM_MissionOptions& options = SIM_GetMissionOptions();
+    options.PlayerPartyName = "Reeds <&> Rushes  ";
+    options.OppositionPartyName = "0";
+    NewGame();
+    options.AddOption("ODD<&>,\"OPTION\"\n");
+    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_ATTACK, "Quay, \"ambush\" & <raid>", nullptr);
+    SIM_GetChangelog().Entries.back().Targets = {"a,b", "", "<c>"};
+    const size_t opposition = SIM_GetPartyManager().OppositionParty->Members.size();
+    const std::string text = SIM_GetSaveGame().SaveToText();
+    EXPECT_EQ(text.find("Reeds <&>"), std::string::npos);
+
+    SIM_GetGameplay().Release();
+    options.ActiveOptions.clear();
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
+    EXPECT_EQ(SIM_GetPartyManager().PlayerParty->Name, "Reeds <&> Rushes  ");
+    EXPECT_EQ(SIM_GetPartyManager().OppositionParty->Name, "0");
+    // A party named "0" keeps its members: "0" alone means no party.
+    EXPECT_EQ(SIM_GetPartyManager().OppositionParty->Members.size(), opposition);
+    EXPECT_TRUE(options.IsOptionActive("ODD<&>,\"OPTION\"\n"));
+    const SIM_ChangeEvent& entry = SIM_GetChangelog().Entries.back();
+    EXPECT_EQ(entry.Name, "Quay, \"ambush\" & <raid>");
+    EXPECT_EQ(entry.Targets, (std::vector<std::string>{"a,b", "", "<c>"}));
+    EXPECT_EQ(State(), WithoutDate(text));
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+TEST_F(SaveGameTest, EveryTruncatedSaveIsRefusedAndTheGameStaysAsItWas)
+{
+    NewGame();
+    Turns(1);
+    const std::string text = SIM_GetSaveGame().SaveToText();
+    const std::string before = WithoutDate(text);
+    // Every section's first and last line, cut before and after; and a spread of other places.
+    std::vector<size_t> lengths = {0, 1, text.size() - 2, text.size() - 3, text.size() - 7, text.size() - 8};
+    for (size_t at = text.find("\n<"); at != std::string::npos; at = text.find("\n<", at + 1))
+    {
+        const size_t end = text.find('>', at);
+        const std::string tag = text.substr(at + 2, end - at - 2);
+        const bool container = text[end + 1] == '\n';
+        if (container && tag != "voter" && tag != "/voter" && tag != "orgs" && tag != "/orgs" &&
+            tag != "org" && tag != "/org" && tag != "suit" && tag != "/suit")
+        {
+            lengths.push_back(at + 1);
+            lengths.push_back(end + 2);
+        }
+    }
+    for (size_t i = 1; i < 64; ++i)
+        lengths.push_back(text.size() * i / 64 + i);
+    size_t refused = 0;
+    for (size_t length : lengths)
+    {
+        if (length >= text.size() - 1)
+            continue;
+        EXPECT_FALSE(SIM_GetLoadGame().ProcessGameText(text.substr(0, length))) << length;
+        ++refused;
+    }
+    EXPECT_GT(refused, 150u);
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(ErrorCount("cannot be loaded"), refused);
+    EXPECT_EQ(ErrorCount("missing tag"), 0u);
+}
+
+TEST_F(SaveGameTest, AFileThatFailsTheCheckIsRefusedWithItsReason)
+{
+    NewGame();
+    const std::string text = SIM_GetSaveGame().SaveToText();
+    const std::string before = WithoutDate(text);
+    const size_t voters = text.find("<voters>");
+    const size_t votersEnd = text.find("</voters>\n") + 10;
+    const std::pair<std::string, const char*> files[] = {
+        {"", "does not end with"},
+        {text.substr(0, text.size() - 8) + "\n", "does not end with"},
+        {text.substr(0, voters) + text.substr(votersEnd), "the section \"voters\" is missing"},
+        {Replace(text, "<name>marshland</name>", "<name>atlantis</name>"),
+         "its mission [atlantis] is not installed"},
+        {Replace(text, "</changelog>", "</changelo>"), "the section \"changelog\" is missing"},
+    };
+    for (const auto& [file, reason] : files)
+    {
+        const size_t reported = ErrorCount(reason);
+        EXPECT_FALSE(SIM_GetLoadGame().ProcessGameText(file)) << reason;
+        EXPECT_EQ(ErrorCount(reason), reported + 1) << reason;
+    }
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(SaveGameTest, DamagedEntriesAreSkippedWithAMessageAndTheGamePlaysOn)
+{
+    NewGame();
+    Turns(2);
+    std::string text = SIM_GetSaveGame().SaveToText();
+    const size_t firstVoter = text.find("<voter>\n");
+    const std::string voter = text.substr(firstVoter, text.find("</voter>\n", firstVoter) + 9 - firstVoter);
+    const std::string sympathy = ValueOf(text.substr(text.find("<minister>")), "sym1");
+    const std::string rating = ValueOf(text, "creditrating");
+    const int ministers = static_cast<int>(SIM_GetMinisters().Ministers.size());
+    text = Replace(text, "</voters>", voter + voter + voter + "</voters>");
+    text = Replace(text, "<party>Reed Party</party>", "<party>Nobody</party>");
+    text = Replace(text, "<groups>0 = ", "<groups>99 = ");
+    text = Replace(text, "<org>\n<name>", "<org>\n<name>Nowhere");
+    text = Replace(text, "<lastvote>", "<lastvote>7");
+    text = Replace(text, "<gender>", "<gender>5", "<voter>");
+    text = Replace(text, "<milit>", "<milit>nan");
+    text = Replace(text, "<policy>\n<name>", "<policy>\n<name>Gone");
+    text = Replace(text, "<event>\n<name>", "<event>\n<name>Gone");
+    text = Replace(text, "<votertype>\n<name>", "<votertype>\n<name>Gone");
+    text = Replace(text, "<creditrating>" + rating, "<creditrating>99");
+    text = Replace(text, "<sym1>" + sympathy + "</sym1>", "<sym1>99</sym1>", "<minister>");
+    text = Replace(text, "<throttle>", "<throttle>Nowhere_");
+    text = Replace(text, "<changelog>\n",
+                   "<changelog>\n<ev>\n<data>3,42,Weird</data>\n<targets></targets>\n</ev>\n");
+    text = Replace(text, "<grudges>\n",
+                   "<grudges>\n<grudge>\n<name>x</name>\n<guiname>Stray</guiname>\n"
+                   "<decay>0.5</decay>\n<value>0.5</value>\n<target>Nowhere</target>\n</grudge>\n");
+
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
+    EXPECT_EQ(SIM_GetVoterManager().Voters.size(), static_cast<size_t>(SIM_VoterFactory::POOL_SIZE));
+    EXPECT_EQ(static_cast<int>(SIM_GetMinisters().Ministers.size()), ministers - 1);
+    EXPECT_EQ(std::to_string(SIM_GetFinanceManager().CreditRating), "0"); // as the new model has it
+    for (const char* message :
+         {"more voters than the pool", "party [Nobody] does not exist", "number 99 is not a voter group",
+          "pressure group [Nowhere", "lastvote 7", "gender 5", "not finite", "policy [Gone", "event [Gone",
+          "votertype [Gone", "creditrating 99 is outside", "lacks a voter group to sympathise with",
+          "[Nowhere_", "unknown kind 42", "grudge [Stray] acts on [Nowhere]"})
+        EXPECT_EQ(ErrorCount(message), 1u) << message;
+    // One message box for the load, not one for each problem.
+    EXPECT_EQ(ErrorCount("Assertion failure"), 1u);
+
+    Turns(1);
+    EXPECT_TRUE(SIM_GetSimulation().BInitialised);
+    EXPECT_FALSE(SIM_GetSaveGame().SaveToText().empty());
+}
+
+TEST_F(SaveGameTest, TheOptionalSectionsMayBeMissing)
+{
+    NewGame();
+    Turns(1);
+    SIM_GetStatistics().RestoreStatistic("ELECTIONS_APATHY", 2);
+    std::string text = SIM_GetSaveGame().SaveToText();
+    text = text.substr(0, text.find("<compass_progress>")) + "</xml>\n";
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
+    EXPECT_TRUE(SIM_GetCompassProgress().Entries.empty());
+    EXPECT_EQ(SIM_GetStatistics().GetStatistic("ELECTIONS_APATHY"), 0);
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+TEST_F(SaveGameTest, LoadingDoesNotWriteTheStatisticsFile)
+{
+    NewGame();
+    SIM_Statistics& statistics = SIM_GetStatistics();
+    statistics.SetStatistic("ELECTIONS_APATHY", 1);
+    statistics.SetStatistic("ELECTIONS_APATHY", 1); // held now: the next change is written at once
+    ASSERT_TRUE(std::filesystem::exists(Home / "stats.ini"));
+    std::filesystem::remove(Home / "stats.ini");
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(SIM_GetSaveGame().SaveToText()));
+    EXPECT_EQ(statistics.GetStatistic("ELECTIONS_APATHY"), 1);
+    EXPECT_FALSE(std::filesystem::exists(Home / "stats.ini"));
+}
+
+TEST_F(SaveGameTest, ASaveReplacesTheOldFileWholeAndAFailedOneLeavesIt)
+{
+    NewGame();
+    ASSERT_TRUE(SIM_GetSaveGame().SaveGame("slot"));
+    const std::string first = testsupport::ReadFile(SavePath("slot"));
+    EXPECT_EQ(first.substr(first.size() - 7), "</xml>\n");
+    Turns(1);
+
+    // A full disk: in a child process whose files may not grow past a few kilobytes.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(SIM_GetSaveGame().SaveGame("slot") ? 0 : 7);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 7);
+    EXPECT_EQ(testsupport::ReadFile(SavePath("slot")), first);
+    EXPECT_EQ(testsupport::Listing(GetGame().SaveDirectory), std::vector<std::string>{"slot.xml"});
+    EXPECT_EQ(ErrorCount("Failed to write save game file"), 1u);
+
+    // A save folder that is not a folder.
+    const std::string folder = GetGame().SaveDirectory;
+    testsupport::WriteFile(Home / "notafolder", "x");
+    GetGame().SaveDirectory = Home / "notafolder";
+    EXPECT_FALSE(SIM_GetSaveGame().SaveGame("slot"));
+    EXPECT_EQ(ErrorCount("Failed to write save game file"), 2u);
+    GetGame().SaveDirectory = folder;
+
+    // The same name again replaces the file.
+    ASSERT_TRUE(SIM_GetSaveGame().SaveGame("slot"));
+    EXPECT_NE(WithoutDate(testsupport::ReadFile(SavePath("slot"))), WithoutDate(first));
+    EXPECT_EQ(testsupport::Listing(GetGame().SaveDirectory), std::vector<std::string>{"slot.xml"});
+}
+
+TEST_F(SaveGameTest, SaveNamesAreCheckedByTheSaverAndTheLoader)
+{
+    NewGame();
+    for (const char* name : {"../escaped", "sub/dir", ".hidden", "", "bad\nname"})
+    {
+        EXPECT_FALSE(SIM_GetSaveGame().SaveGame(name)) << name;
+        SIM_GetLoadGame().SaveName = name;
+        EXPECT_FALSE(SIM_GetLoadGame().ProcessGameLoad()) << name;
+        EXPECT_EQ(SIM_GetLoadGame().LoadDateFromFile(name), "") << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Home / "escaped.xml"));
+    EXPECT_EQ(testsupport::Listing(GetGame().SaveDirectory), std::vector<std::string>{});
+    EXPECT_EQ(ErrorCount("is not a plain file name"), 15u);
+    EXPECT_TRUE(SIM_GetSimulation().BInitialised);
+}
+
+TEST_F(SaveGameTest, TheDateOfASaveIsReadForTheLists)
+{
+    EXPECT_FALSE(SIM_GetSaveGame().SaveGame("nothing")); // no game is running
+    NewGame();
+    ASSERT_TRUE(SIM_GetSaveGame().SaveGame("dated"));
+    const std::string date = SIM_GetLoadGame().LoadDateFromFile("dated");
+    EXPECT_TRUE(
+        std::regex_match(date, std::regex(R"(\d{1,2}/\d{1,2}/\d{4} \(DD-MM-YYYY\) - \d{1,2}:\d{1,2})")))
+        << date;
+    EXPECT_EQ(SIM_GetLoadGame().LoadDateFromFile("absent"), "");
+    EXPECT_EQ(ErrorCount("Failed to open save game"), 1u);
+}
+
+TEST_F(SaveGameTest, MinistersComeBackWithTheirPostsAndInfluences)
+{
+    NewGame();
+    Turns(2);
+    std::vector<std::pair<std::string, std::string>> cabinet;
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+        cabinet.emplace_back(group->Name, group->GetMinister() ? group->GetMinister()->FullName : "");
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(SIM_GetSaveGame().SaveToText()));
+    std::vector<std::pair<std::string, std::string>> loaded;
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+    {
+        SIM_Minister* minister = group->GetMinister();
+        loaded.emplace_back(group->Name, minister ? minister->FullName : "");
+        if (!minister)
+            continue;
+        EXPECT_EQ(minister->PCurrentJob, group);
+        ASSERT_NE(minister->PSympathyGrudge1, nullptr);
+        ASSERT_NE(minister->PSympathyGrudge2, nullptr);
+        EXPECT_NE(minister->PSympathyGrudge1, minister->PSympathyGrudge2);
+        EXPECT_EQ(minister->PSympathyGrudge1->Target, minister->PSympathyGroup1->Name);
+    }
+    EXPECT_EQ(loaded, cabinet);
+    EXPECT_EQ(ErrorLog(), "");
 }

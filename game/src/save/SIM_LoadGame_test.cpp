@@ -1,0 +1,143 @@
+// The reader's scanner over small texts: tags, values, record loops, lists and the name table.
+
+#include "SIM_LoadGame.h"
+
+#include "ModelTestSupport.h"
+#include "SIM_Neuron.h"
+
+#include <cmath>
+
+class ScannerTest : public testsupport::ModelTest
+{
+  protected:
+    SIM_LoadGame& Read(const std::string& text)
+    {
+        Reader.Buffer.LoadText(text);
+        return Reader;
+    }
+
+    SIM_LoadGame Reader;
+};
+
+TEST_F(ScannerTest, ValuesAreFoundByTheirKeyInOrderAndSkipWhatIsNotAskedFor)
+{
+    SIM_LoadGame& reader =
+        Read("<a>\n<extra>9</extra>\n<x>1</x>\n<y>-2.5</y>\n<name>  Fen &amp; Reed  </name>\n"
+             "<raw>keep   </raw>\n</a>\n");
+    EXPECT_TRUE(reader.Seek("a"));
+    EXPECT_EQ(reader.ReadInt("x"), 1);
+    EXPECT_FLOAT_EQ(reader.ReadFloat("y"), -2.5f);
+    EXPECT_EQ(reader.ReadText("name"), "  Fen & Reed");
+    EXPECT_EQ(reader.ReadText("raw", false), "keep   ");
+    EXPECT_TRUE(reader.Seek("/a"));
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+TEST_F(ScannerTest, AMissingTagIsReportedAndLeavesTheScannerAtTheEnd)
+{
+    SIM_LoadGame& reader = Read("<a>\n<x>7</x>\n</a>\n<b>\n<z>3</z>\n</b>\n");
+    EXPECT_EQ(reader.ReadInt("missing"), 0);
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_FALSE(reader.Seek("b"));
+    EXPECT_FALSE(reader.Seek("c", true));
+    EXPECT_EQ(ErrorCount("missing tag: missing"), 1u);
+    EXPECT_EQ(ErrorCount("missing tag: b"), 1u);
+    EXPECT_EQ(ErrorCount("missing tag: c"), 0u);
+}
+
+TEST_F(ScannerTest, RecordLoopsReadEachRecordAndStopAtTheContainersEnd)
+{
+    SIM_LoadGame& reader = Read("<list>\n</list>\n<list>\n<item>\n<v>1</v>\n</item>\n<note>x</note>\n"
+                                "<item>\n<v>2</v>\n</item>\n</list>\n");
+    for (int expected : {0, 1})
+    {
+        EXPECT_TRUE(reader.Seek("list"));
+        std::vector<int> values;
+        while (reader.CheckNextTag("item"))
+        {
+            reader.Seek("item");
+            values.push_back(reader.ReadInt("v"));
+            reader.Seek("/item");
+        }
+        EXPECT_TRUE(reader.Seek("/list"));
+        // The line between the records ends the loop: it reads what comes before it.
+        EXPECT_EQ(values.size(), static_cast<size_t>(expected));
+    }
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+TEST_F(ScannerTest, AValueThatHoldsALessThanSignEndsThereInAnOlderSave)
+{
+    SIM_LoadGame& reader = Read("<r>\n<name>a<b</name>\n<next>5</next>\n</r>\n");
+    EXPECT_EQ(reader.ReadText("name"), "a");
+    EXPECT_EQ(reader.ReadInt("next"), 5);
+}
+
+TEST_F(ScannerTest, TagsThatNeverCloseAreNoTags)
+{
+    SIM_LoadGame& reader = Read("<a>\n<x>1</x>\n<unfinished");
+    EXPECT_TRUE(reader.Seek("a"));
+    EXPECT_EQ(reader.ReadInt("x"), 1);
+    EXPECT_FALSE(reader.CheckNextTag("unfinished"));
+    reader.LoadNextTag();
+    EXPECT_EQ(reader.Value, "");
+    EXPECT_TRUE(reader.AtEnd());
+}
+
+TEST_F(ScannerTest, ListsAndHistoriesTakeTheirCountAndNumbersThatAreNotFiniteBecomeZero)
+{
+    SIM_LoadGame& reader = Read("<h>0.5,nan,-inf,1e39,0.25,</h>\n<l>1,2,</l>\n<a>1,0,1,</a>\n");
+    SIM_Neuron neuron;
+    neuron.History[10] = 0.75f;
+    reader.LoadHistory(&neuron, "h");
+    EXPECT_FLOAT_EQ(neuron.History[0], 0.5f);
+    EXPECT_EQ(neuron.History[1], 0.0f);
+    EXPECT_EQ(neuron.History[2], 0.0f);
+    EXPECT_EQ(neuron.History[3], 0.0f);
+    EXPECT_FLOAT_EQ(neuron.History[4], 0.25f);
+    EXPECT_FLOAT_EQ(neuron.History[10], 0.75f); // past the list: kept
+    float list[4] = {9, 9, 9, 9};
+    reader.LoadFloatList("l", list, 4);
+    EXPECT_EQ(std::vector<float>(list, list + 4), (std::vector<float>{1, 2, 0, 0}));
+    reader.LoadActiveHistory(&neuron, "a");
+    EXPECT_TRUE(neuron.ActiveHistory[0]);
+    EXPECT_FALSE(neuron.ActiveHistory[1]);
+    EXPECT_TRUE(neuron.ActiveHistory[2]);
+    EXPECT_EQ(ErrorCount("not finite"), 1u); // once per load
+}
+
+TEST_F(ScannerTest, TheNameTableAnswersItsOwnNumbersOnly)
+{
+    SIM_LoadGame& reader = Read("");
+    reader.AddHash("Farmers", 3);
+    reader.AddHash("Greens", 4);
+    EXPECT_EQ(reader.HashToText(3), "Farmers");
+    EXPECT_EQ(reader.HashToText(4), "Greens");
+    EXPECT_EQ(reader.HashToText(-1), "");
+    EXPECT_EQ(ErrorCount("Save hash not found"), 1u);
+}
+
+TEST_F(ScannerTest, OlderGermanSavesNamesBecomeTheirKeys)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"Religi\xcb\x86se Verurteilung", "Religious Condemnation"},
+        {"_Ministerieller R\xc2\xb8"
+         "cktritt",
+         "_MinisterialResignation"},
+        {"CCONTROVERSIALMARCH", "CONTROVERSIAL MARCH"},
+        {"Tierversuche verbieten", "BanAnimalTesting"},
+        {"ALKOHOlWERBUNG VERBIETEN", "BAN ALCOHOL ADVERTS"},
+        {"FIRMENRETTUNGSAKTION", "BAILOUTCOMPANY"},
+        {"Richter ernennen", "AppointJudge"},
+        {"Botschafter ernennen", "AppointAmbassador"},
+        {"Richter Ernennen", "Richter Ernennen"},
+        {"EelQuota", "EelQuota"},
+    };
+    for (const auto& [german, key] : names)
+    {
+        EXPECT_EQ(SIM_LoadGame::FixupGermanName(german), key);
+        Reader.Value = german;
+        Reader.FixupGerman();
+        EXPECT_EQ(Reader.Value, key);
+    }
+}

@@ -1,0 +1,66 @@
+// libFuzzer target for the saved-game loader, over the rules' fixture country. A valid save to
+// start the corpus from is written where PALVANE_FUZZ_SEED names, for example:
+//   PALVANE_FUZZ_SEED=corpus/seed.xml ./fuzz_load_game corpus
+#include "LoadGameFuzz.h"
+
+#include "APP_Game.h"
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "GDebugEngine.h"
+#include "GRandom.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    namespace fs = std::filesystem;
+    std::string home = (fs::temp_directory_path() / "palvane-fuzz-XXXXXX").string();
+    if (!mkdtemp(home.data()))
+        abort();
+    setenv("PALVANE_HOME", home.c_str(), 1);
+    setenv("PALVANE_NO_DIALOGS", "1", 1);
+    GetDebug().Initialise(home);
+    fs::current_path(PALVANE_FUZZ_GAME);
+    APP_Game& game = GetGame();
+    game.UserDirectory = home;
+    game.SaveDirectory = home + "/savegames";
+    fs::create_directories(game.SaveDirectory);
+    APP_GetModSupport().EnabledFolders.clear();
+    APP_GetModSupport().EnabledMods.clear();
+    APP_GetOptions().Set("OPTIONS_AUTOSAVE", 0);
+    GRandom::Init(40000, 1);
+    SIM_Mission* mission = SIM_GetMissions().GetByName("marshland");
+    if (!mission)
+        abort();
+    SIM_GetMissions().SetCurrent(mission);
+    SIM_MissionOptions& options = SIM_GetMissionOptions();
+    options.Initialise(mission);
+    options.PlayerPartyName = "Reed Party";
+    options.OppositionPartyName = "Heron League";
+    options.TermLength = 16;
+    options.TermLimit = -1;
+    SIM_GetSimulation().ChosenSeed = 1;
+    SIM_GetGameplay().MultithreadNewGame();
+    if (const char* seed = getenv("PALVANE_FUZZ_SEED"))
+    {
+        const std::string text = SIM_GetSaveGame().SaveToText();
+        if (FILE* file = fopen(seed, "wb"))
+        {
+            fwrite(text.data(), 1, text.size(), file);
+            fclose(file);
+        }
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    SIM_FuzzLoadGame(data, size);
+    return 0;
+}
