@@ -134,10 +134,9 @@ TEST_P(ContentPlayTest, TwoTermsWithTheStartingPoliciesAreAContest)
     // A lost election ends the game early: one event in every six turns played.
     EXPECT_GE(events, std::max(2, turns / 6)) << run.Out;
     EXPECT_GE(dilemmas, 1) << run.Out;
-    // Situations in force from the start are counted by the in-process game; here some must
-    // begin or end during play, when the government lasted both terms.
-    if (ended != "defeat")
-        EXPECT_GE(situations.size(), 1u) << run.Out;
+    // Situations that begin or end during play; those in force throughout are counted by the
+    // in-process game.
+    EXPECT_GE(situations.size(), 2u) << run.Out;
 
     // "won:player-opposition-abstentions" or "lost:..."
     ASSERT_FALSE(firstElection.empty()) << run.Out;
