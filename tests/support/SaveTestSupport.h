@@ -52,7 +52,7 @@ class SaveTest : public ModelTest
     {
         ModelTest::SetUp();
         Previous = std::filesystem::current_path();
-        std::filesystem::current_path(BCampaign ? CampaignGameDir() : CountryDir());
+        std::filesystem::current_path(!Game.empty() ? Game : BCampaign ? CampaignGameDir() : CountryDir());
         SavedUser = GetGame().UserDirectory;
         SavedSaves = GetGame().SaveDirectory;
         GetGame().UserDirectory = Home.Path;
@@ -127,6 +127,7 @@ class SaveTest : public ModelTest
     }
 
     bool BCampaign = false; // set by a derived test's constructor
+    std::string Game;       // another game folder than the country, set the same way
     std::filesystem::path Previous;
     std::string SavedUser;
     std::string SavedSaves;

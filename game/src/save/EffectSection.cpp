@@ -139,24 +139,40 @@ class LinkFinder
 };
 } // namespace
 
+// The links that pass the test, by their host's and target's names rather than in the order
+// the links were made, which differs between a game and the same game loaded (a loaded game
+// makes its dilemmas' links later): the same game then always writes the same file.
+static std::vector<const SIM_NeuralEffect*> SortedLinks(bool (*wanted)(const SIM_NeuralEffect*))
+{
+    std::vector<const SIM_NeuralEffect*> links;
+    for (const SIM_NeuralEffect* link : SIM_GetSimulation().AllEffects)
+    {
+        if (wanted(link))
+            links.push_back(link);
+    }
+    auto name = [](const SIM_Neuron* neuron) { return neuron ? neuron->Name : std::string(); };
+    std::stable_sort(links.begin(), links.end(),
+                     [&name](const SIM_NeuralEffect* a, const SIM_NeuralEffect* b)
+                     {
+                         const int host = name(a->PHost).compare(name(b->PHost));
+                         return host != 0 ? host < 0 : name(a->PTarget) < name(b->PTarget);
+                     });
+    return links;
+}
+
 void SIM_SaveGame::SaveEffects()
 {
-    const std::vector<SIM_NeuralEffect*>& links = SIM_GetSimulation().AllEffects;
     SaveString("<effects>");
-    for (const SIM_NeuralEffect* link : links)
+    for (const SIM_NeuralEffect* link : SortedLinks(IsDelayed))
     {
-        if (!IsDelayed(link))
-            continue;
         SaveString("<effect>");
         SIM_SaveFields(*this, ThrottleFields(), LinkRecord(link));
         SaveString("</effect>");
     }
     SaveString("</effects>");
     SaveString("<effecthistories>");
-    for (const SIM_NeuralEffect* link : links)
+    for (const SIM_NeuralEffect* link : SortedLinks(HasInertia))
     {
-        if (!HasInertia(link))
-            continue;
         SaveString("<effect>");
         SIM_SaveFields(*this, HistoryFields(), LinkRecord(link));
         SaveString("</effect>");

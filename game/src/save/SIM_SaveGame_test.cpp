@@ -3,6 +3,7 @@
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_CompassProgress.h"
+#include "SIM_Donor.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Grudge.h"
 #include "SIM_ManifestoPledge.h"
@@ -27,6 +28,33 @@
 #include <unistd.h>
 
 using testsupport::WithoutDate;
+
+namespace
+{
+// The text with the first occurrence of from (after the first occurrence of after, if given)
+// replaced by to; the test fails when it is not there.
+std::string Replace(const std::string& text, const std::string& from, const std::string& to,
+                    const std::string& after = "")
+{
+    const size_t start = after.empty() ? 0 : text.find(after);
+    const size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at == std::string::npos)
+        return text;
+    return text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// The text of the first value line of that key.
+std::string ValueOf(const std::string& text, const std::string& key)
+{
+    const std::string open = "<" + key + ">";
+    const size_t at = text.find(open);
+    if (at == std::string::npos)
+        return "";
+    const size_t from = at + open.size();
+    return text.substr(from, text.find('<', from) - from);
+}
+} // namespace
 
 class RoundTripTest : public testsupport::SaveTest
 {
@@ -65,6 +93,76 @@ class CampaignRoundTripTest : public RoundTripTest
     }
 };
 
+// The country with 130 more voter groups, so that every voter's weights and the name table
+// make lines of thousands of characters.
+class ManyGroupsRoundTripTest : public RoundTripTest
+{
+  protected:
+    ManyGroupsRoundTripTest()
+    {
+        static testsupport::TempFolder game;
+        static bool made = false;
+        if (!made)
+        {
+            made = true;
+            std::filesystem::copy(testsupport::CountryDir(), game.Path,
+                                  std::filesystem::copy_options::recursive);
+            std::string groups;
+            for (int i = 0; i < 130; ++i)
+                groups += "#,Club" + std::to_string(i) +
+                          ",Club members,People of a club,group_all.dds,0,0,0.1,club," +
+                          "\"100,100,100,255\",#\n";
+            testsupport::AppendToFile(game / "data/simulation/votertypes.csv", groups);
+        }
+        Game = game.Path;
+    }
+};
+
+TEST_F(ManyGroupsRoundTripTest, LongLinesAreWrittenAndReadWhole)
+{
+    NewGame();
+    const std::string text = SIM_GetSaveGame().SaveToText();
+    EXPECT_GT(ValueOf(text, "hashes").size(), 1024u);
+    EXPECT_GT(ValueOf(text, "groups").size(), 2048u);
+    ExpectRoundTrip();
+}
+
+TEST_F(CampaignRoundTripTest, DamagedCampaignEntriesAreSkippedWithAMessage)
+{
+    NewGame();
+    Turns(15);
+    SIM_ManifestoManager& manifesto = SIM_GetManifesto();
+    ASSERT_FALSE(manifesto.PotentialPledges.empty());
+    ASSERT_TRUE(manifesto.PotentialPledges.front()->MakePledge());
+    SIM_GetSpinManager().Events.front()->Trigger();
+    std::string text = SIM_GetSaveGame().SaveToText();
+    const size_t donors = testsupport::CountOccurrences(text, "<donor>");
+    ASSERT_GE(donors, 2u);
+    text = Replace(text, "<profile>", "<profile>../../", "<donor>");
+    text = Replace(text, "<sym1>", "<sym1>Nobody", "</donor>");
+    text = Replace(text, "<target>", "<target>Gone", "<manifesto_current>");
+    text = Replace(text, "<event_spun>\n<name>", "<event_spun>\n<name>Gone");
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
+    int placed = 0;
+    for (const auto& donor : SIM_GetFundraising().Donors)
+    {
+        if (!donor)
+            continue;
+        ++placed;
+        EXPECT_EQ(donor->Portrait.find('/'), std::string::npos);
+    }
+    EXPECT_EQ(static_cast<size_t>(placed), donors - 1);
+    ASSERT_EQ(manifesto.CurrentPledges.size(), 1u);
+    EXPECT_EQ(manifesto.CurrentPledges.front()->Target.compare(0, 4, "Gone"), 0);
+    for (const auto& action : SIM_GetSpinManager().Events)
+        EXPECT_FALSE(action->BUsed);
+    for (const char* message :
+         {"is not a plain file name", "sympathises with a voter group the game does not have",
+          "which the game does not have, is kept without its target", "spin action [Gone"})
+        EXPECT_EQ(ErrorCount(message), 1u) << message;
+    Turns(1);
+}
+
 TEST_F(RoundTripTest, AGameSavedLoadedAndSavedAgainGivesTheSameFile)
 {
     NewGame();
@@ -89,33 +187,6 @@ TEST_F(CampaignRoundTripTest, TheCampaignSectionsComeBackToo)
     EXPECT_EQ(manifesto.CurrentPledges.size(), 1u);
 }
 
-namespace
-{
-// The text with the first occurrence of from (after the first occurrence of after, if given)
-// replaced by to; the test fails when it is not there.
-std::string Replace(const std::string& text, const std::string& from, const std::string& to,
-                    const std::string& after = "")
-{
-    const size_t start = after.empty() ? 0 : text.find(after);
-    const size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at == std::string::npos)
-        return text;
-    return text.substr(0, at) + to + text.substr(at + from.size());
-}
-
-// The text of the first value line of that key.
-std::string ValueOf(const std::string& text, const std::string& key)
-{
-    const std::string open = "<" + key + ">";
-    const size_t at = text.find(open);
-    if (at == std::string::npos)
-        return "";
-    const size_t from = at + open.size();
-    return text.substr(from, text.find('<', from) - from);
-}
-} // namespace
-
 class SaveGameTest : public testsupport::SaveTest
 {
   protected:
@@ -126,7 +197,9 @@ class SaveGameTest : public testsupport::SaveTest
 TEST_F(SaveGameTest, TextsComeBackWhateverTheyHold)
 {
     SIM_MissionOptions& options = SIM_GetMissionOptions();
-    options.PlayerPartyName = "Reeds <&> Rushes  ";
+    // Longer than any line a buffer of the format's sizes could hold.
+    const std::string player = std::string(3000, 'R') + "eeds <&> Rushes  ";
+    options.PlayerPartyName = player;
     options.OppositionPartyName = "0";
     NewGame();
     options.AddOption("ODD<&>,\"OPTION\"\n");
@@ -134,12 +207,12 @@ TEST_F(SaveGameTest, TextsComeBackWhateverTheyHold)
     SIM_GetChangelog().Entries.back().Targets = {"a,b", "", "<c>"};
     const size_t opposition = SIM_GetPartyManager().OppositionParty->Members.size();
     const std::string text = SIM_GetSaveGame().SaveToText();
-    EXPECT_EQ(text.find("Reeds <&>"), std::string::npos);
+    EXPECT_EQ(text.find("eeds <&>"), std::string::npos);
 
     SIM_GetGameplay().Release();
     options.ActiveOptions.clear();
     ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
-    EXPECT_EQ(SIM_GetPartyManager().PlayerParty->Name, "Reeds <&> Rushes  ");
+    EXPECT_EQ(SIM_GetPartyManager().PlayerParty->Name, player);
     EXPECT_EQ(SIM_GetPartyManager().OppositionParty->Name, "0");
     // A party named "0" keeps its members: "0" alone means no party.
     EXPECT_EQ(SIM_GetPartyManager().OppositionParty->Members.size(), opposition);

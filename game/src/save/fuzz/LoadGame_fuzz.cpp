@@ -47,6 +47,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     options.TermLimit = -1;
     SIM_GetSimulation().ChosenSeed = 1;
     SIM_GetGameplay().MultithreadNewGame();
+    // The game standing at the end is released as the program's shut-down would.
+    atexit([] { SIM_GetGameplay().Release(); });
     if (const char* seed = getenv("PALVANE_FUZZ_SEED"))
     {
         const std::string text = SIM_GetSaveGame().SaveToText();
