@@ -5,6 +5,8 @@
 
 #include "ContentSupport.h"
 
+#include "SimrunSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -17,44 +19,12 @@
 #include <tuple>
 #include <vector>
 
-extern char** environ;
 
 namespace
 {
-struct Result
-{
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using Result = testsupport::SimrunResult;
+using testsupport::RunSimrun;
 
-Result RunSimrun(const std::vector<std::string>& arguments, const testsupport::TempFolder& folder)
-{
-    const std::string out = folder / "out.txt";
-    const std::string err = folder / "err.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> all = {SIMRUN_PATH};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    Result result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, SIMRUN_PATH, &actions, nullptr, argv.data(), environ) == 0)
-    {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.Out = testsupport::ReadFile(out);
-    result.Err = testsupport::ReadFile(err);
-    return result;
-}
 
 // The value of " key=" in a line; "" when absent.
 std::string Field(const std::string& line, const std::string& key)
