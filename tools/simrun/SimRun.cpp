@@ -9,6 +9,7 @@
 #include "IniLoader.h"
 #include "SIM_Achievement.h"
 #include "SIM_Attack.h"
+#include "SIM_CampaignContent.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Dilemma.h"
@@ -19,6 +20,8 @@
 #include "SIM_Gameplay.h"
 #include "SIM_Issue.h"
 #include "SIM_IssueManager.h"
+#include "SIM_ManifestoManager.h"
+#include "SIM_ManifestoPledge.h"
 #include "SIM_Minister.h"
 #include "SIM_MinisterManager.h"
 #include "SIM_Mission.h"
@@ -244,6 +247,55 @@ void PlayBetweenTurns(std::vector<std::string>& choices, std::vector<std::string
     }
 }
 
+// The player's part in a campaign: one turn before an election, the best pledge on offer, once
+// per campaign. Returns what was pledged.
+void PlayCampaign(std::vector<std::string>& pledges)
+{
+    if (!SIM_IsCampaignEnabled() || SIM_GetElections().TurnsUntilElection != 1)
+        return;
+    SIM_ManifestoManager& manifesto = SIM_GetManifesto();
+    if (manifesto.PotentialPledges.empty() || manifesto.CountPledgesThisTurn() > 0)
+        return;
+    SIM_ManifestoPledge* best = manifesto.PotentialPledges.front().get();
+    const std::string target = best->Target;
+    if (best->MakePledge())
+        pledges.push_back("made:" + target);
+}
+
+// A pledge the coming turn judges, as it stands before the turn.
+struct DuePledge
+{
+    std::string Target;
+    int32_t Type = PLEDGE_NONE;
+    float TargVal = 0;
+};
+
+std::vector<DuePledge> DuePledges()
+{
+    std::vector<DuePledge> due;
+    if (!SIM_IsCampaignEnabled())
+        return due;
+    for (const auto& pledge : SIM_GetManifesto().CurrentPledges)
+    {
+        if (pledge->Status == SIM_ManifestoPledge::PLEDGE_MADE && pledge->Turns <= 1)
+            due.push_back({pledge->Target, pledge->Type, pledge->TargVal});
+    }
+    return due;
+}
+
+// After the turn: each due pledge was judged on the values the turn left, kept or broken.
+void JudgedPledges(const std::vector<DuePledge>& due, std::vector<std::string>& pledges)
+{
+    for (const DuePledge& judged : due)
+    {
+        SIM_ManifestoPledge probe;
+        probe.Target = judged.Target;
+        probe.Type = judged.Type;
+        probe.TargVal = judged.TargVal;
+        pledges.push_back(std::string(probe.PledgeMet() ? "kept:" : "broken:") + judged.Target);
+    }
+}
+
 // The results screen without a screen: the count spread over its frames, the apathy
 // statistic, and the player's button: continue while the term limit allows, else the menu.
 // True when the game goes on.
@@ -421,6 +473,9 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
             std::vector<std::string> choices;
             std::vector<std::string> appointed;
             PlayBetweenTurns(choices, appointed);
+            std::vector<std::string> pledges;
+            PlayCampaign(pledges);
+            const std::vector<DuePledge> due = DuePledges();
             const size_t logged = SIM_GetChangelog().Entries.size();
             screens.ClearTurn();
 
@@ -466,6 +521,10 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
             }
             if (screens.BGameOver)
                 attacks.push_back(screens.GameOverBy);
+            JudgedPledges(due, pledges);
+            if (SIM_IsCampaignEnabled() && SIM_GetElections().TurnsUntilElection == 1 &&
+                !SIM_GetManifesto().PotentialPledges.empty())
+                pledges.push_back("offered:" + std::to_string(SIM_GetManifesto().PotentialPledges.size()));
 
             std::string election = "-";
             bool goesOn = true;
@@ -480,13 +539,14 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
             fprintf(out,
                     "turn=%d vote=%s gdp=%s debt=%s rating=%d capital=%d events=%s dilemmas=%s choices=%s "
                     "situations_started=%s situations_ended=%s ministers=%s attacks=%s election=%s "
-                    "achievements=%s\n",
+                    "achievements=%s pledges=%s\n",
                     gameplay.CurrentTurn, Number(SIM_GetPollsManager().PotentialVoteRate, 4).c_str(),
                     Number(GDPValue(), 4).c_str(), Number(SIM_GetFinanceManager().Debt, 2).c_str(),
                     SIM_GetFinanceManager().CreditRating, SIM_GetPoliticalCapital().CurrentPoints,
                     List(events).c_str(), List(dilemmas).c_str(), List(choices).c_str(),
                     List(started).c_str(), List(ended_).c_str(), List(ministers).c_str(),
-                    List(attacks).c_str(), election.c_str(), List(screens.Achievements).c_str());
+                    List(attacks).c_str(), election.c_str(), List(screens.Achievements).c_str(),
+                    List(pledges).c_str());
             fflush(out);
 
             nonFinite = FirstNonFinite();

@@ -3,7 +3,8 @@
 // the game uses, on the worker thread, with the windowless loading screen standing in for the
 // drawn one, and prints one line per turn. Between turns it plays the part of the player: it
 // takes the first option of every pending dilemma, fills a vacant post with the most suitable
-// available minister, and counts an election and goes on while the term limit allows.
+// available minister, counts an election and goes on while the term limit allows, and with
+// the campaign pack enabled makes the best pledge on offer before each election.
 //
 // The user folder is a fresh temporary one (removed at the end), so the player's own options,
 // statistics and achievements play no part: the same arguments always print the same lines.

@@ -1,8 +1,11 @@
 // simrun as a program: a fixture mission played through its elections, the same lines for the
 // same arguments, and the exit status for bad arguments, missing missions and reported errors.
 
+#include "CampaignTestSupport.h"
 #include "ModelTestSupport.h"
 #include "TestSupport.h"
+
+#include "SimrunSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,50 +17,17 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
 
 namespace
 {
-struct Result
-{
-    int Status = -1;
-    std::string Out;
-    std::string Err;
-};
+using Result = testsupport::SimrunResult;
+using testsupport::RunSimrun;
 
 std::string CountryData()
 {
     return testsupport::SourceDir() + "/tests/fixtures/rules/country/data";
 }
 
-// Runs simrun with the arguments, its output captured in files of the folder.
-Result RunSimrun(const std::vector<std::string>& arguments, const testsupport::TempFolder& folder)
-{
-    const std::string out = folder / "out.txt";
-    const std::string err = folder / "err.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> all = {SIMRUN_PATH};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    Result result;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, SIMRUN_PATH, &actions, nullptr, argv.data(), environ) == 0)
-    {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        result.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    result.Out = testsupport::ReadFile(out);
-    result.Err = testsupport::ReadFile(err);
-    return result;
-}
 
 std::vector<std::string> Lines(const std::string& text)
 {
@@ -108,6 +78,8 @@ TEST_F(SimRunTest, FortyTurnsOfTheFixtureMissionPrintTheSameLinesTwice)
         for (const char* key : {"vote", "gdp", "debt", "rating", "capital", "events", "dilemmas",
                                 "situations_started", "situations_ended", "ministers", "election"})
             EXPECT_NE(Field(line, key), "") << key << " in " << line;
+        // No campaign without the campaign pack.
+        EXPECT_EQ(Field(line, "pledges"), "-") << line;
         // Elections after every twelve turns, and the government is returned each time.
         const std::string election = Field(line, "election");
         if (turn % 12 == 0)
@@ -121,6 +93,46 @@ TEST_F(SimRunTest, FortyTurnsOfTheFixtureMissionPrintTheSameLinesTwice)
     std::vector<std::string> other = arguments;
     other[5] = "8";
     EXPECT_NE(RunSimrun(other, Folder).Out, first.Out);
+}
+
+TEST_F(SimRunTest, WithTheCampaignPackPledgesAreOfferedBeforeAnElectionAndJudgedAtTheNext)
+{
+    // The country with the campaign's constants, and the fixture pack.
+    const Result result =
+        RunSimrun({"--data", testsupport::CampaignGameDir() + "/data", "--mission", "marshland", "--seed",
+                   "7", "--turns", "25", "--mod", testsupport::CampaignPackDir()},
+                  Folder);
+    ASSERT_EQ(result.Status, 0) << result.Out << result.Err;
+    EXPECT_EQ(result.Err, "");
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 26u) << result.Out;
+    EXPECT_EQ(lines.back(), "summary turns=25 ended=turns elections_won=2 errors=0 nonfinite=- status=0");
+
+    // One turn before each election the offers come; the player pledges the best before the
+    // count; that pledge is judged in the turn of the next election, kept or broken.
+    std::string pledged;
+    for (int turn = 1; turn <= 25; ++turn)
+    {
+        const std::string& line = lines[static_cast<size_t>(turn - 1)];
+        const std::string pledges = Field(line, "pledges");
+        if (turn == 11 || turn == 23)
+            EXPECT_EQ(pledges.compare(0, 8, "offered:"), 0) << line;
+        else if (turn == 12)
+        {
+            ASSERT_EQ(pledges.compare(0, 5, "made:"), 0) << line;
+            pledged = pledges.substr(5);
+            EXPECT_EQ(pledged.find(','), std::string::npos) << line;
+        }
+        else if (turn == 24)
+        {
+            EXPECT_TRUE(pledges.find("kept:" + pledged) != std::string::npos ||
+                        pledges.find("broken:" + pledged) != std::string::npos)
+                << line;
+            EXPECT_NE(pledges.find("made:"), std::string::npos) << line; // the next campaign's
+        }
+        else
+            EXPECT_EQ(pledges, "-") << line;
+    }
 }
 
 TEST_F(SimRunTest, AutosaveIsAcceptedAndTheGameGoesOn)

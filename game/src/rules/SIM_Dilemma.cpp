@@ -113,13 +113,7 @@ void SIM_Dilemma::ResolveConnections()
 
 bool SIM_Dilemma::PreReqsMet() const
 {
-    const SIM_MissionOptions& options = SIM_GetMissionOptions();
-    for (const std::string& option : PreReqs)
-    {
-        if (!options.IsOptionActive(option))
-            return false;
-    }
-    return true;
+    return SIM_GetMissionOptions().AreAllActive(PreReqs);
 }
 
 float SIM_Dilemma::CalculateValue()

@@ -60,13 +60,7 @@ void SIM_Event::ResolveConnections()
 
 bool SIM_Event::EventPreReqsMet() const
 {
-    const SIM_MissionOptions& options = SIM_GetMissionOptions();
-    for (const std::string& option : PreReqs)
-    {
-        if (!options.IsOptionActive(option))
-            return false;
-    }
-    return true;
+    return SIM_GetMissionOptions().AreAllActive(PreReqs);
 }
 
 SIM_Issue* SIM_Event::Trigger()

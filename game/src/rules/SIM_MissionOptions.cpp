@@ -25,6 +25,16 @@ void SIM_MissionOptions::AddOption(const std::string& name)
         ActiveOptions.push_back(name);
 }
 
+bool SIM_MissionOptions::AreAllActive(const std::vector<std::string>& names) const
+{
+    for (const std::string& name : names)
+    {
+        if (!IsOptionActive(name))
+            return false;
+    }
+    return true;
+}
+
 bool SIM_MissionOptions::IsOptionActive(const std::string& name) const
 {
     return std::find(ActiveOptions.begin(), ActiveOptions.end(), name) != ActiveOptions.end();

@@ -23,6 +23,8 @@ class SIM_MissionOptions
     void AddOption(const std::string& name);
     // Exact, case-sensitive.
     bool IsOptionActive(const std::string& name) const;
+    // True when every named option is active (so also for an empty list).
+    bool AreAllActive(const std::vector<std::string>& names) const;
 
     std::string PlayerPartyName;
     std::string OppositionPartyName;

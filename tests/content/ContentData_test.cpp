@@ -1,0 +1,819 @@
+// The data tree a player gets, checked file by file with the game's own readers: every name the
+// rules look up is there, every reference points at something that exists, every formula and
+// script fits its language, and the counts and limits of each format hold.
+
+#include "ContentSupport.h"
+#include "GTranslation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+using content::Cells;
+using content::ContentTest;
+using content::Files;
+using content::Rows;
+using content::Section;
+using content::Value;
+
+namespace
+{
+bool IsNumber(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    strtod(text.c_str(), &end);
+    return end && *end == '\0';
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& name)
+{
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+std::string BaseName(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+// Everything of the content that a link cell, a formula, a script or a condition may name.
+class ContentDataTest : public ContentTest
+{
+  protected:
+    void SetUp() override
+    {
+        ContentTest::SetUp();
+        Departments = content::FirstCells(Rows("data/simulation/policygroups.csv"));
+        Policies = Rows("data/simulation/policies.csv");
+        Values = Rows("data/simulation/simulation.csv");
+        Situations = Rows("data/simulation/situations.csv");
+        Groups = Rows("data/simulation/votertypes.csv");
+        for (const Cells& row : Policies)
+            for (const char* suffix : {"", "_cost", "_income", "_input"})
+                Names.insert(row.at(1) + suffix);
+        for (const Cells& row : Values)
+            Names.insert(row.at(1));
+        for (const Cells& row : Situations)
+            Names.insert(row.at(1));
+        for (const Cells& row : Groups)
+            for (const char* suffix : {"", "_freq", "_income", "_cynicism", "_perc"})
+                Names.insert(row.at(1) + suffix);
+        for (const char* global : {"_global_socialism", "_global_liberalism", "_security_", "_winning_",
+                                   "_effectivedebt_", "_globaleconomy_", "_global_interest_rates_", "_year",
+                                   "_percept_trust", "_percept_strength", "_percept_compassion"})
+            Names.insert(global);
+        for (const std::string& file : Files("data/simulation/events/*.txt"))
+            Events.push_back(Value(file, "config", "Name"));
+        for (const std::string& file : Files("data/simulation/dilemmas/*.txt"))
+            Dilemmas.push_back(Value(file, "dilemma", "name"));
+        Names.insert(Events.begin(), Events.end());
+        Names.insert(Dilemmas.begin(), Dilemmas.end());
+        for (const std::string& file : Files("data/simulation/attacks/*.txt"))
+            Attacks.push_back(Value(file, "config", "Name"));
+    }
+
+    bool Known(const std::string& name) const { return Names.count(name) > 0; }
+
+    // A formula as the links store it: at most 31 characters once blanks and parentheses go,
+    // starting with a digit or a sign, three or four operands of at most 15 characters each
+    // joined by known operators, every operand a number, the input x or a neuron.
+    std::string FormulaFault(const std::string& formula) const
+    {
+        std::string kept;
+        for (char c : formula)
+            if (c != ' ' && c != '(' && c != ')')
+                kept += c;
+        if (kept.empty() || kept.size() > 31)
+            return "is empty or longer than 31 characters";
+        if (!isdigit(static_cast<unsigned char>(kept[0])) && kept[0] != '+' && kept[0] != '-')
+            return "does not start with a digit or a sign";
+        std::vector<std::string> operands(1);
+        for (char c : kept)
+        {
+            const bool op = c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
+            if (op && !operands.back().empty())
+                operands.emplace_back();
+            else
+                operands.back() += c;
+        }
+        if (operands.size() != 3 && operands.size() != 4)
+            return "does not have three or four operands";
+        for (const std::string& operand : operands)
+        {
+            if (operand.empty() || operand.size() > 15)
+                return "has an empty operand or one longer than 15 characters";
+            bool numeric = true;
+            for (char c : operand)
+                numeric =
+                    numeric && (isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '+' || c == '-');
+            if (!numeric && operand != "x" && !Known(operand))
+                return "names an unknown neuron " + operand;
+        }
+        return "";
+    }
+
+    // A link cell: a neuron's name, a formula and an optional inertia of 0 to 32 turns; in an
+    // input cell also one of the keywords.
+    std::string CellFault(const std::string& cell, bool input) const
+    {
+        CSV csv;
+        csv.Initialise(cell, ',');
+        std::vector<std::string> fields;
+        while (!csv.Finished())
+            fields.push_back(csv.GetNextString());
+        if (fields.size() < 2)
+            return "has no formula";
+        if (input && fields[0] == "_random_")
+            return fields.size() == 3 && IsNumber(fields[1]) && IsNumber(fields[2]) ? ""
+                                                                                    : "bad _random_ range";
+        if (input && fields[0] == "_default_")
+            return IsNumber(fields[1]) ? "" : "bad _default_";
+        if (input && fields[0] == "_prereq_")
+            return Known(fields[1]) ? "" : "unknown prerequisite";
+        if (!Known(fields[0]))
+            return "names an unknown neuron " + fields[0];
+        if (fields.size() > 2 &&
+            (!IsNumber(fields[2]) || atoi(fields[2].c_str()) < 0 || atoi(fields[2].c_str()) > 32))
+            return "has an inertia outside 0 to 32";
+        return FormulaFault(fields[1]);
+    }
+
+    // The link cells of a row from the first cell on: inputs until a cell that begins with '#',
+    // effects after it; cells shorter than 3 characters are passed over, as the game does.
+    void CheckLinkCells(const Cells& row, size_t first, const std::string& where) const
+    {
+        bool inputs = true;
+        for (size_t i = first; i < row.size(); ++i)
+        {
+            if (row[i].empty())
+                continue;
+            if (row[i][0] == '#')
+            {
+                inputs = false;
+                continue;
+            }
+            if (row[i].size() < 3)
+                continue;
+            EXPECT_EQ(CellFault(row[i], inputs), "") << where << ": " << row[i];
+        }
+    }
+
+    // A script: instructions ended by ';' with nothing between them, each a known function with
+    // its arguments (grudges on known neurons, events and attacks by their names).
+    void CheckScript(const std::string& script, const std::string& where) const
+    {
+        std::string text = script;
+        if (script.find(".txt") != std::string::npos)
+        {
+            ASSERT_TRUE(std::filesystem::exists(script)) << where;
+            text.clear();
+            for (std::string line : content::Lines(testsupport::ReadFile(script)))
+            {
+                while (!line.empty() && (line.back() == ' ' || line.back() == '\r'))
+                    line.pop_back();
+                EXPECT_TRUE(line.empty() || line.back() == ';') << where << ": a line without its ';'";
+                text += line;
+            }
+        }
+        CSV pieces;
+        pieces.BKeepQuotes = true;
+        pieces.Initialise(text, ';');
+        while (!pieces.Finished())
+        {
+            std::string piece = pieces.GetNextString();
+            const size_t open = piece.find('(');
+            const size_t close = piece.rfind(')');
+            ASSERT_TRUE(open != std::string::npos && close != std::string::npos && close > open)
+                << where << ": " << piece;
+            const std::string function = piece.substr(0, open);
+            CSV csv;
+            csv.Initialise(piece.substr(open + 1, close - open - 1), ',');
+            std::vector<std::string> arguments;
+            while (!csv.Finished())
+                arguments.push_back(csv.GetNextString());
+            if (function == "CreateGrudge")
+            {
+                ASSERT_EQ(arguments.size(), 5u) << where << ": " << piece;
+                EXPECT_TRUE(Known(arguments[2])) << where << ": grudge on " << arguments[2];
+                EXPECT_TRUE(IsNumber(arguments[3]) && IsNumber(arguments[4])) << where << ": " << piece;
+                const float decay = strtof(arguments[4].c_str(), nullptr);
+                EXPECT_TRUE(decay > 0 && decay <= 1) << where << ": " << piece;
+            }
+            else if (function == "SpendAdjusted")
+                EXPECT_TRUE(arguments.size() == 1 && IsNumber(arguments[0])) << where << ": " << piece;
+            else if (function == "TriggerEvent")
+                EXPECT_TRUE(arguments.size() == 1 && Contains(Events, arguments[0]))
+                    << where << ": " << piece;
+            else if (function == "GameOver")
+                EXPECT_TRUE(arguments.size() == 1 && Contains(Attacks, arguments[0]))
+                    << where << ": " << piece;
+            else
+                EXPECT_EQ(function, "PlaySound") << where << ": " << piece;
+        }
+    }
+
+    std::set<std::string> Departments;
+    std::vector<Cells> Policies, Values, Situations, Groups;
+    std::vector<std::string> Events, Dilemmas, Attacks;
+    std::set<std::string> Names;
+};
+} // namespace
+
+TEST_F(ContentDataTest, TextFilesArePlainTextWithoutAByteOrderMark)
+{
+    size_t checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("data"))
+    {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".txt" && extension != ".csv" && extension != ".ini"))
+            continue;
+        const std::string bytes = testsupport::ReadFile(entry.path().string());
+        EXPECT_NE(bytes.compare(0, 3, "\xEF\xBB\xBF"), 0) << entry.path();
+        for (unsigned char c : bytes)
+        {
+            // Windows-1252 would be allowed; the content keeps to ASCII, so no UTF-8 can creep in.
+            if (c >= 0x80 || (c < 0x20 && c != '\n' && c != '\r' && c != '\t'))
+            {
+                ADD_FAILURE() << entry.path() << " holds the byte " << int(c);
+                break;
+            }
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 100u);
+}
+
+TEST_F(ContentDataTest, TheConfigurationHoldsEveryTuningKeyAsANumber)
+{
+    const std::vector<std::string> keys = {"GLOBAL_ECONOMY_CYCLE_LENGTH_YEARS",
+                                           "GLOBAL_ECONOMY_INTENSITY",
+                                           "ELECT_PERCEPTION_TOTAL_IMPACT",
+                                           "POLICY_POPULARITY_PREDICTION_FUZZINESS",
+                                           "MINISTER_RESIGN_THRESHHOLD",
+                                           "MILITANCY_RETIRED_SKEW",
+                                           "MILITANCY_YOUNG_SKEW",
+                                           "VOTER_OPPOSITION_DECREASE_SYMPATHY_ABOVE",
+                                           "VOTER_OPPOSITION_INCREASE_SYMPATHY_BELOW",
+                                           "VOTER_OPPOSITION_JOIN_THRESHHOLD",
+                                           "VOTER_OPPOSITION_LEAVE_THRESHHOLD",
+                                           "VOTER_OPPOSITON_SYMPATHY_DECAY",
+                                           "VOTER_OPPOSITON_SYMPATHY_GAIN",
+                                           "VOTER_PLAYER_DECREASE_SYMPATHY_BELOW",
+                                           "VOTER_PLAYER_INCREASE_SYMPATHY_ABOVE",
+                                           "VOTER_PLAYER_JOIN_THRESHHOLD",
+                                           "VOTER_PLAYER_LEAVE_THRESHHOLD",
+                                           "VOTER_PLAYER_SYMPATHY_DECAY",
+                                           "VOTER_PLAYER_SYMPATHY_GAIN",
+                                           "VOTER_GROUP_MEMBERSHIP_THRESHHOLD",
+                                           "MAXIMUM_CYNICISM_EFFECT",
+                                           "COMPLACENCY_ABSOLUTE_MAX",
+                                           "COMPLACENCY_ACCUMULATOR",
+                                           "COMPLACENCY_INCREASE_LEVEL",
+                                           "COMPLACENCY_MAX",
+                                           "COMPLACENCY_REDUCER",
+                                           "COMPLACENCY_REDUCTION_LEVEL",
+                                           "COMPLACENCY_TERM_ACCUMULATOR",
+                                           "CYNICISM_FLIPFLOP_EFFECT",
+                                           "CYNICISM_FLIPFLOP_HISTORY",
+                                           "CYNICISM_GRUDGE_DECAY",
+                                           "CYNICISM_HAPPINESS_THRESHHOLD",
+                                           "CYNICISM_SADNESS_THRESHHOLD",
+                                           "ELECTION_AFTER_CYNICAL",
+                                           "ELECTION_BEFORE_CYNICAL",
+                                           "GLOBAL_ECONOMY_REPORT_SKIP_RANGE",
+                                           "POLITICAL_CAPITAL_MAX_MULTIPLIER",
+                                           "COST_FIRE_MINISTER_MULTIPLIER",
+                                           "MINISTER_DEFAULT_LOYALTY_MAX",
+                                           "MINISTER_DEFAULT_LOYALTY_MIN",
+                                           "MINISTER_EXPERIENCE_RATE",
+                                           "MINISTER_FIRED_GRUDGE_DECAY",
+                                           "MINISTER_FIRED_GRUDGE_VALUE",
+                                           "MINISTER_FIRED_LOYALTY_CHANGE",
+                                           "MINISTER_INEVITABLE_DISLOYALTY_OVER_TIME",
+                                           "MINISTER_LOW_LOYALTY",
+                                           "MINISTER_LOYALTY_DROP_RATE",
+                                           "MINISTER_LOYALTY_DROP_THRESHHOLD_MAX",
+                                           "MINISTER_LOYALTY_DROP_THRESHHOLD_MIN",
+                                           "MINISTER_LOYALTY_GAINRATE",
+                                           "MINISTER_LOYALTY_GAIN_THRESHHOLD_MAX",
+                                           "MINISTER_LOYALTY_GAIN_THRESHHOLD_MIN",
+                                           "MINISTER_RESIGNS_GRUDGE_DECAY",
+                                           "MINISTER_RESIGNS_GRUDGE_VALUE",
+                                           "MINISTER_RESIGNS_LOYALTY_CHANGE",
+                                           "MINISTER_RESIGN_CHANCE",
+                                           "MINISTER_START_EXPERIENCE_MAX",
+                                           "MINISTER_START_EXPERIENCE_MIN",
+                                           "MINISTER_SYMPATHY_INPUT",
+                                           "MINISTER_VOLATILITY_MAX",
+                                           "MINISTER_VOLATILITY_MIN",
+                                           "MINISTER_VOTER_BOOST",
+                                           "POLITICAL_CAPITAL_PER_MINISTER",
+                                           "MINISTER_ELECTIONWIN_BOOST",
+                                           "ELECT_MINISTERS_TOTAL_IMPACT",
+                                           "PARTY_ACTIVIST_MULTIPLIER_EFFECT",
+                                           "VOTER_ACTIVIST_HAPPINESS_THRESHHOLD",
+                                           "VOTER_ACTIVIST_INNATE_MIN",
+                                           "PRESSUREGROUP_JOIN_THRESHHOLD",
+                                           "PRESSURE_GROUP_STRENGTH_CAP",
+                                           "PRESSURE_GROUP_STRENGTH_MULTIPLIER",
+                                           "PROTEST_RADICAL_BELOW_BASEGROUP",
+                                           "PROTEST_RADICAL_DECLINES",
+                                           "PROTEST_RADICAL_RISES",
+                                           "ATTACK_BLOCKED_ABOVE",
+                                           "EXTREMIST_GROUP_THREAT_STRENGTH_LIMIT",
+                                           "CREDIT_RATING_AAA",
+                                           "CREDIT_RATING_AA",
+                                           "CREDIT_RATING_A",
+                                           "CREDIT_RATING_BBB",
+                                           "CREDIT_RATING_BB",
+                                           "CREDIT_RATING_B",
+                                           "CREDIT_RATING_CCC",
+                                           "CREDIT_RATING_CC",
+                                           "CREDIT_RATING_C",
+                                           "DEBT_TO_GDP_MAX",
+                                           "INTEREST_RATE_MAX",
+                                           "INTEREST_RATE_MIN",
+                                           "ELECT_BROKEN_PROMISE_DECAY",
+                                           "ELECT_BROKEN_PROMISE_EFFECT",
+                                           "ELECT_CAPITAL_PER_PLEDGE",
+                                           "ELECT_MANIFESTO_BROKEN_CYNICISM",
+                                           "ELECT_PLEDGE_DECAY",
+                                           "ELECT_PLEDGE_EFFECT",
+                                           "ELECT_CAPITAL_COST_SPEECH",
+                                           "ELECT_SPEECH_DECAY",
+                                           "ELECT_SPEECH_EFFECT",
+                                           "SPIN_GRUDGE_FAILED_DECAY",
+                                           "SPIN_GRUDGE_WORKED_DECAY",
+                                           "CAMPAIGN_FUNDS_TOTAL_IMPACT",
+                                           "DONOR_BASE_DONATION",
+                                           "DONOR_MIN_VACANCY",
+                                           "DONOR_NEW_CHANCE",
+                                           "DONOR_QUIT_CHANCE",
+                                           "DONOR_QUIT_LIMIT",
+                                           "ELECT_DONOR_SYMPATHY_INPUT",
+                                           "FUNDRAISE_MEMBER_MAX",
+                                           "FUNDRAISE_MEMBER_MIN",
+                                           "CABINET_RESHUFFLE_COST",
+                                           "EXTREMIST_GROUP_MEMBERSHIP_SCALAR"};
+    ASSERT_EQ(keys.size(), 110u);
+    IniLoader config;
+    ASSERT_TRUE(config.LoadSection("config", "data/simconfig.txt"));
+    for (const std::string& key : keys)
+        EXPECT_TRUE(IsNumber(config.GetValue(key))) << key << " = [" << config.GetValue(key) << "]";
+    EXPECT_EQ(config.GetNumEntries(), keys.size()) << "a key that no rule reads";
+    // The divisors of the rules.
+    for (const char* divisor : {"GLOBAL_ECONOMY_CYCLE_LENGTH_YEARS", "EXTREMIST_GROUP_THREAT_STRENGTH_LIMIT",
+                                "DEBT_TO_GDP_MAX", "INTEREST_RATE_MAX"})
+        EXPECT_GT(config.GetValueF(divisor, 0), 0.0f) << divisor;
+    // The credit ratings are earned below rising thresholds.
+    float previous = 0;
+    for (const char* rating :
+         {"CREDIT_RATING_AAA", "CREDIT_RATING_AA", "CREDIT_RATING_A", "CREDIT_RATING_BBB", "CREDIT_RATING_BB",
+          "CREDIT_RATING_B", "CREDIT_RATING_CCC", "CREDIT_RATING_CC", "CREDIT_RATING_C"})
+    {
+        EXPECT_GT(config.GetValueF(rating, 0), previous) << rating;
+        previous = config.GetValueF(rating, 0);
+    }
+}
+
+TEST_F(ContentDataTest, PoliciesBelongToTheSevenDepartmentsWithTheirSliders)
+{
+    ASSERT_EQ(Departments.size(), 7u);
+    std::set<std::string> sliders = content::FirstCells(content::SliderRows("data/simulation/sliders.csv"));
+    for (const Cells& row : content::SliderRows("data/simulation/sliders.csv"))
+    {
+        ASSERT_GE(row.size(), 4u) << row.at(1);
+        if (row[2] == "DISCRETE")
+            EXPECT_EQ(row.size() - 4, static_cast<size_t>(atoi(row[3].c_str()))) << row[1];
+        else
+            EXPECT_EQ(row[2], "PERCENTAGE") << row[1];
+    }
+    ASSERT_GE(Policies.size(), 60u);
+    std::map<std::string, int> perDepartment;
+    std::set<std::string> names;
+    for (const Cells& row : Policies)
+    {
+        const std::string& name = row.at(1);
+        ASSERT_GE(row.size(), 19u) << name;
+        EXPECT_TRUE(names.insert(name).second) << "two policies named " << name;
+        EXPECT_TRUE(sliders.count(row[3])) << name << " has no slider " << row[3];
+        EXPECT_TRUE(Departments.count(row[10])) << name << " is in no department: " << row[10];
+        ++perDepartment[row[10]];
+        for (size_t cell : {6, 7, 8, 9, 11, 12, 14, 15, 16})
+            EXPECT_TRUE(IsNumber(row[cell]) && atof(row[cell].c_str()) >= 0) << name << " cell " << cell;
+        EXPECT_EQ(row[18], "#Effects") << name;
+        for (size_t multiplier : {13, 17})
+        {
+            CSV cells;
+            cells.Initialise(row[multiplier], ';');
+            while (!cells.Finished())
+            {
+                const std::string cell = cells.GetNextString();
+                if (cell.size() > 1)
+                {
+                    EXPECT_EQ(CellFault(cell, true), "") << name << " multiplier " << cell;
+                }
+            }
+        }
+        CheckLinkCells(row, 19, name);
+    }
+    for (const std::string& department : Departments)
+        EXPECT_GE(perDepartment[department], 5) << department;
+    for (const char* required : {"RecreationalDrugsTax", "MilitarySpending", "ArmedPolice"})
+        EXPECT_TRUE(names.count(required)) << required;
+}
+
+TEST_F(ContentDataTest, SimulatedValuesAndSituationsAreComplete)
+{
+    ASSERT_GE(Values.size(), 30u);
+    std::set<std::string> values;
+    for (const Cells& row : Values)
+    {
+        ASSERT_GE(row.size(), 11u) << row.at(1);
+        EXPECT_TRUE(values.insert(row[1]).second) << row[1];
+        EXPECT_TRUE(row[4] == "HIDDEN" || Departments.count(row[4])) << row[1] << ": " << row[4];
+        const float base = atof(row[5].c_str());
+        EXPECT_TRUE(atof(row[6].c_str()) <= base && base <= atof(row[7].c_str())) << row[1];
+        CheckLinkCells(row, 11, row[1]);
+    }
+    for (const char* required : {"GDP", "Education", "Health", "Unemployment", "CrimeRate", "PovertyRate",
+                                 "_LowIncome", "_MiddleIncome", "_HighIncome"})
+        EXPECT_TRUE(values.count(required)) << required;
+
+    ASSERT_GE(Situations.size(), 20u);
+    int good = 0;
+    for (const Cells& row : Situations)
+    {
+        ASSERT_GE(row.size(), 14u) << row.at(1);
+        EXPECT_TRUE(Departments.count(row[4])) << row[1] << ": " << row[4];
+        good += atoi(row[8].c_str()) != 0;
+        EXPECT_GT(atof(row[9].c_str()), atof(row[10].c_str())) << row[1] << " would start and stop in turn";
+        CheckLinkCells(row, 13, row[1]);
+    }
+    EXPECT_GE(good, 5);
+    EXPECT_GE(static_cast<int>(Situations.size()) - good, 5);
+}
+
+TEST_F(ContentDataTest, VoterGroupsIncludeEveryGroupTheRulesName)
+{
+    ASSERT_LE(Groups.size(), 21u);
+    std::set<std::string> names = content::FirstCells(Groups);
+    for (const std::string& required : content::RequiredGroups())
+        EXPECT_TRUE(names.count(required)) << required;
+    for (const Cells& row : Groups)
+    {
+        ASSERT_GE(row.size(), 11u) << row.at(1);
+        const float share = atof(row[7].c_str());
+        EXPECT_TRUE(share >= 0 && share <= 1) << row[1];
+        CSV colour;
+        colour.Initialise(row[9], ',');
+        for (int i = 0; i < 4; ++i)
+            EXPECT_TRUE(IsNumber(colour.GetNextString())) << row[1];
+        EXPECT_EQ(row[10], "#") << row[1];
+        for (size_t i = 11; i < row.size(); ++i)
+        {
+            CSV adjuster;
+            adjuster.Initialise(row[i], ',');
+            EXPECT_TRUE(names.count(adjuster.GetNextString())) << row[1] << ": " << row[i];
+            EXPECT_LE(row[i].size(), 31u) << row[1];
+        }
+    }
+}
+
+TEST_F(ContentDataTest, PressureGroupsAndAttacksNameWhatExists)
+{
+    const std::vector<Cells> groups = Rows("data/simulation/pressuregroups.csv");
+    std::set<std::string> voterGroups = content::FirstCells(Groups);
+    std::set<std::string> protest;
+    int extremist = 0;
+    for (const Cells& row : groups)
+    {
+        ASSERT_GE(row.size(), 15u) << row.at(1);
+        EXPECT_TRUE(voterGroups.count(row[11])) << row[1];
+        if (row[2] == "PROTEST")
+        {
+            protest.insert(row[1]);
+            for (size_t i = 14; i < row.size(); ++i)
+            {
+                CSV influence;
+                influence.Initialise(row[i], ',');
+                EXPECT_TRUE(voterGroups.count(influence.GetNextString())) << row[1] << ": " << row[i];
+            }
+        }
+        else
+        {
+            EXPECT_EQ(row[2], "EXTREMIST") << row[1];
+            EXPECT_TRUE(protest.count(row[14])) << row[1] << " recruits from " << row[14];
+            ++extremist;
+        }
+    }
+    EXPECT_GE(extremist, 2);
+
+    std::set<std::string> users = content::FirstCells(groups);
+    ASSERT_GE(Attacks.size(), 4u);
+    for (const std::string& file : Files("data/simulation/attacks/*.txt"))
+    {
+        const std::string name = Value(file, "config", "Name");
+        const std::string type = Value(file, "config", "Type");
+        EXPECT_TRUE(type == "PLOT" || type == "ASSASSINATION" || type == "ACTION") << name;
+        EXPECT_TRUE(users.count(Value(file, "config", "UsedBy"))) << name;
+        CheckScript(Value(file, "config", "OnSuccess"), name);
+        CheckScript(Value(file, "config", "OnFailure"), name);
+        if (type == "ASSASSINATION")
+        {
+            EXPECT_EQ(Value(file, "config", "OnSuccess"), "GameOver(" + name + ");") << name;
+        }
+        for (const IniLoader::KeyValue& prerequisite : Section(file, "prereqs"))
+            EXPECT_TRUE(Contains(Attacks, prerequisite.Key)) << name << " waits for " << prerequisite.Key;
+    }
+}
+
+TEST_F(ContentDataTest, EventsAndDilemmasAreWellFormed)
+{
+    ASSERT_GE(Events.size(), 25u);
+    for (const char* required : {"_MinisterialResignation", "CreditRatingDowngraded", "CreditRatingUpgraded",
+                                 "GainNewDonor", "LoseDonor"})
+    {
+        ASSERT_TRUE(Contains(Events, required)) << required;
+        for (const std::string& file : Files("data/simulation/events/*.txt"))
+        {
+            if (Value(file, "config", "Name") == required)
+            {
+                EXPECT_EQ(Value(file, "config", "Type"), "SPECIAL") << required << " must not fire at random";
+            }
+        }
+    }
+    int random = 0;
+    for (const std::string& file : Files("data/simulation/events/*.txt"))
+    {
+        const std::string name = Value(file, "config", "Name");
+        EXPECT_FALSE(Value(file, "config", "GUIName").empty()) << name;
+        EXPECT_FALSE(Value(file, "config", "Description").empty()) << name;
+        EXPECT_FALSE(Value(file, "config", "Texture").empty()) << name;
+        CheckScript(Value(file, "config", "OnImplement"), name);
+        for (const IniLoader::KeyValue& influence : Section(file, "influences"))
+            EXPECT_EQ(CellFault(influence.Value, true), "") << name << ": " << influence.Value;
+        random += Value(file, "config", "Type") != "SPECIAL";
+    }
+    EXPECT_GE(random, 20);
+
+    ASSERT_GE(Dilemmas.size(), 20u);
+    for (const std::string& file : Files("data/simulation/dilemmas/*.txt"))
+    {
+        const std::string name = Value(file, "dilemma", "name");
+        EXPECT_EQ(name.find('_'), std::string::npos) << name << " could not be named by an override";
+        EXPECT_EQ(std::count(Dilemmas.begin(), Dilemmas.end(), name), 1) << name;
+        EXPECT_FALSE(Value(file, "dilemma", "guiname").empty()) << name;
+        EXPECT_FALSE(Value(file, "dilemma", "description").empty()) << name;
+        for (const IniLoader::KeyValue& influence : Section(file, "influences"))
+            EXPECT_EQ(CellFault(influence.Value, true), "") << name << ": " << influence.Value;
+        IniLoader sections;
+        sections.LoadAllSectionNames(file);
+        int options = 0;
+        for (const std::string& section : sections.GetSectionNames())
+        {
+            if (section.find("option") == std::string::npos)
+                continue;
+            ++options;
+            EXPECT_FALSE(Value(file, section, "Name").empty()) << name << " " << section;
+            EXPECT_FALSE(Value(file, section, "Description").empty()) << name << " " << section;
+            CheckScript(Value(file, section, "OnImplement"), name + " " + section);
+        }
+        EXPECT_GE(options, 2) << name;
+    }
+}
+
+TEST_F(ContentDataTest, AchievementsIncludeTheElectionsAndEveryBuiltInTest)
+{
+    const std::vector<Cells> rows = Rows("data/simulation/achievements.csv");
+    ASSERT_GE(rows.size(), 20u);
+    std::set<std::string> names = content::FirstCells(rows);
+    std::set<std::string> tests;
+    for (const Cells& row : rows)
+    {
+        ASSERT_GE(row.size(), 6u) << row.at(1);
+        for (size_t i = 5; i < row.size(); ++i)
+        {
+            if (row[i].empty())
+                continue;
+            if (row[i][0] == '*')
+            {
+                tests.insert(row[i]);
+                continue;
+            }
+            CSV condition;
+            condition.Initialise(row[i], ',');
+            std::string neuron = condition.GetNextString();
+            const std::string op = condition.GetNextString();
+            EXPECT_TRUE(op == ">" || op == "<" || op == "!") << row[1];
+            EXPECT_TRUE(Known(neuron)) << row[1] << ": " << neuron;
+        }
+    }
+    for (const char* required : {"electoralsuccess", "landslide", "legitimateruler", "divisiveruler"})
+        EXPECT_TRUE(names.count(required)) << required;
+    for (const char* test :
+         {"*ONEPARTYSTATE", "*LONELY", "*EDUCATIONALFAILURE", "*STABILITY", "*APATHY", "*NARCOTIC",
+          "*MILITARY", "*SURVIVOR", "*SOVEREIGNWEALTH", "*ELDERSTATESMAN", "*FILLIBUSTER", "*WORLDSTAGE",
+          "*POPULARLEADER", "*CABINETGOVERNMENT", "*BALANCEDBUDGET"})
+        EXPECT_TRUE(tests.count(test)) << test;
+}
+
+TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
+{
+    const std::vector<std::string> folders = content::Folders("data/missions/*.*");
+    ASSERT_GE(folders.size(), 3u);
+    std::set<std::string> policies = content::FirstCells(Policies);
+    std::set<std::string> names, wealth, terms;
+    for (const std::string& folder : folders)
+    {
+        const std::vector<std::string> files = Files(folder + "/*.txt");
+        ASSERT_FALSE(files.empty()) << folder;
+        // The first file listed is the mission file.
+        const std::string& file = files.front();
+        const std::string name = Value(file, "config", "name");
+        EXPECT_EQ(name, BaseName(folder)) << file;
+        EXPECT_TRUE(names.insert(name).second) << name;
+        wealth.insert(Value(file, "config", "wealth_mod"));
+        terms.insert(Value(file, "config", "term_length"));
+        const int term = atoi(Value(file, "config", "term_length").c_str());
+        EXPECT_TRUE(term == 12 || term == 16 || term == 20) << name;
+        EXPECT_GT(atof(Value(file, "config", "wealth_mod").c_str()), 0) << name;
+        EXPECT_LT(atof(Value(file, "config", "min_gdp").c_str()),
+                  atof(Value(file, "config", "max_gdp").c_str()))
+            << name;
+        for (const char* key : {"guiname", "description", "currency", "jobtitle", "flag", "details_image"})
+            EXPECT_FALSE(Value(file, "config", key).empty()) << name << " " << key;
+        for (const IniLoader::KeyValue& policy : Section(file, "policies"))
+        {
+            EXPECT_TRUE(policies.count(policy.Key)) << name << ": " << policy.Key;
+            const float slider = atof(policy.Value.c_str());
+            EXPECT_TRUE(slider >= 0 && slider <= 1) << name << ": " << policy.Key;
+        }
+        const std::string namesFile = Value(file, "config", "names_file");
+        ASSERT_TRUE(std::filesystem::exists(namesFile)) << name << ": " << namesFile;
+        for (const auto& [section, least] : std::vector<std::pair<std::string, size_t>>{
+                 {"maleforenames", 40}, {"femaleforenames", 40}, {"surnames", 60}})
+        {
+            std::set<std::string> people;
+            for (const IniLoader::KeyValue& entry : Section(namesFile, section))
+                EXPECT_TRUE(people.insert(entry.Key).second) << name << " " << section << ": " << entry.Key;
+            EXPECT_GE(people.size(), least) << name << " " << section;
+        }
+        for (const std::string& script : Files(folder + "/scripts/*.txt"))
+            CheckScript(script, script);
+    }
+    // The countries play differently.
+    EXPECT_EQ(wealth.size(), names.size());
+    EXPECT_GE(terms.size(), 3u);
+}
+
+TEST_F(ContentDataTest, TheRulesScriptsAndTheCampaignPackAreThere)
+{
+    CheckScript("data/simulation/scripts/fire_minister.txt", "fire_minister");
+    CheckScript("data/simulation/scripts/reshuffle.txt", "reshuffle");
+
+    // The pack is found under the name and in the folder the campaign rules look for.
+    ASSERT_EQ(Value("data/mods/campaigncraft.txt", "config", "name"), "campaigncraft");
+    const std::string folder = Value("data/mods/campaigncraft.txt", "config", "path");
+    EXPECT_EQ(folder, content::CampaignFolder());
+    for (const char* script : {"pledgemet", "pledgebroken", "flipflop", "elect_fire_minister",
+                               "elect_minister_resign", "survived_attack"})
+        CheckScript(folder + "/data/simulation/scripts/" + script + ".txt", script);
+    const std::set<std::string> groups = content::FirstCells(Groups);
+    const std::vector<IniLoader::KeyValue> opposites = Section(folder + "/data/opposites.ini", "opposites");
+    EXPECT_GE(opposites.size(), 8u);
+    for (const IniLoader::KeyValue& pair : opposites)
+        EXPECT_TRUE(groups.count(pair.Key) && groups.count(pair.Value) && pair.Key != pair.Value) << pair.Key;
+    std::map<std::string, int> targets;
+    for (const std::string& file : Files(folder + "/data/spin/*.txt"))
+    {
+        ++targets[Value(file, "config", "Target")];
+        const float chance = atof(Value(file, "config", "SuccessChance").c_str());
+        EXPECT_TRUE(chance > 0 && chance <= 1) << file;
+        EXPECT_GT(atof(Value(file, "config", "Impact").c_str()), 0) << file;
+    }
+    EXPECT_EQ(targets.size(), 3u);
+    for (const char* target : {"TRUSTWORTHY", "STRONG", "COMPASSIONATE"})
+        EXPECT_GE(targets[target], 2) << target;
+}
+
+TEST_F(ContentDataTest, TextsCoverEveryKeyAndListOfTheModelAndRules)
+{
+    for (const char* key : {"GLOBALSOCIALISM",
+                            "GLOBALLIBERALISM",
+                            "GLOBALECONOMY",
+                            "PERCEPT_TRUSTWORTHINESS",
+                            "PERCEPT_TRUST_DESC",
+                            "PERCEPT_STRENGTH",
+                            "PERCEPT_STRONG_DESC",
+                            "PERCEPT_COMPASSION",
+                            "PERCEPT_COMPAS_DESC",
+                            "POLICY_COST_INBRACKETS",
+                            "POLICY_INCOME_INBRACKETS",
+                            "VOTERGROUP_CYNICISM",
+                            "VOTER_GROUP_PERC_EXP",
+                            "VOTER_GROUP_MEMBERSHIP_EXP",
+                            "VOTER_GROUP_INCOME_EXP",
+                            "COMPLACENCY",
+                            "CR_AAA",
+                            "CR_AA",
+                            "CR_A",
+                            "CR_BBB",
+                            "CR_BB",
+                            "CR_B",
+                            "CR_CCC",
+                            "CR_CC",
+                            "CR_C",
+                            "MINISTER_RESIGNS_GUINAME",
+                            "MINISTER_RESIGNS_DESCRIPTION",
+                            "MINISTER_RESIGNS_HAPPY",
+                            "MINISTER_RESIGNS_GRUDGE_NAME",
+                            "MINISTER_FIRED_GRUDGE_NAME",
+                            "ELECT_PLEDGE_MADE",
+                            "ELECT_PLEDGE_BROKEN",
+                            "ELECT_SPEECH_GRUDGE",
+                            "REPORT_ECONOMY_TITLE",
+                            "REPORT_BUDGET_TITLE",
+                            "REPORT_POLLS_TITLE",
+                            "REPORT_ELECTION_TITLE",
+                            "REPORT_INTEL_TITLE",
+                            "REPORT_CABINET_TITLE",
+                            "REPORT_ELECTION_PLAYER_BIGGERPARTY",
+                            "REPORT_ELECTION_OPP_BIGGERPARTY",
+                            "REPORT_ELECTION_PARTYS_SIMILAR",
+                            "CABINET_REPORT_LOYALTY",
+                            "CABINET_REPORT_EFFECTIVE",
+                            "CABINET_REPORT_ANGRY",
+                            "INTEL_MEMBERSHIP_MINIMAL"})
+        EXPECT_NE(GTranslation::GetString(key), key) << key;
+    for (const std::string& department : Departments)
+    {
+        EXPECT_NE(GTranslation::GetString("POLICY_NAME_" + department), "POLICY_NAME_" + department);
+        EXPECT_NE(GTranslation::GetString("GUI_CABINET_" + department), "GUI_CABINET_" + department);
+    }
+    // Texts that are joined to others keep the blank between them.
+    EXPECT_EQ(GTranslation::GetString("POLICY_COST_INBRACKETS").front(), ' ');
+    EXPECT_EQ(GTranslation::GetString("CABINET_REPORT_LOYALTY").back(), ' ');
+    EXPECT_EQ(GTranslation::GetString("CABINET_REPORT_ANGRY").front(), ' ');
+    for (const char* section :
+         {"report_global_economy", "REPORT_SUMMARYCREDITRATING", "REPORT_SUMMARY_DEFICIT_SMALL",
+          "REPORT_SUMMARY_DEFICIT", "REPORT_SUMMARY_SURPLUS_SMALL", "REPORT_SUMMARY_SURPLUS",
+          "REPORT_SUMMARY_LOWAPPROVAL", "REPORT_SUMMARY_HIGHAPPROVAL", "REPORT_SUMMARY_AVERAGEAPPROVAL",
+          "report_election_time", "minister_loyalty", "minister_effectiveness"})
+    {
+        const std::vector<IniLoader::KeyValue> entries = Section("data/strings.ini", section);
+        ASSERT_GE(entries.size(), 3u) << section;
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            EXPECT_EQ(entries[i].Key, std::to_string(i)) << section;
+            EXPECT_FALSE(entries[i].Value.empty()) << section << " " << i;
+        }
+    }
+    // The tokens each section's texts must carry.
+    for (const auto& [section, token] :
+         std::vector<std::pair<std::string, std::string>>{{"REPORT_SUMMARYCREDITRATING", "<RATING>"},
+                                                          {"REPORT_SUMMARY_DEFICIT", "<DEFICIT>"},
+                                                          {"REPORT_SUMMARY_DEFICIT_SMALL", "<DEFICIT>"},
+                                                          {"REPORT_SUMMARY_SURPLUS", "<SURPLUS>"},
+                                                          {"REPORT_SUMMARY_SURPLUS_SMALL", "<SURPLUS>"},
+                                                          {"REPORT_SUMMARY_LOWAPPROVAL", "<PERCENT>"},
+                                                          {"REPORT_SUMMARY_HIGHAPPROVAL", "<PERCENT>"},
+                                                          {"REPORT_SUMMARY_AVERAGEAPPROVAL", "<PERCENT>"}})
+        for (const IniLoader::KeyValue& entry : Section("data/strings.ini", section))
+            EXPECT_NE(entry.Value.find(token), std::string::npos) << section << " " << entry.Key;
+}
+
+TEST_F(ContentDataTest, TheSmallerFilesHoldWhatTheirReadersExpect)
+{
+    EXPECT_GE(Section("data/partynames.txt", "names").size(), 2u);
+    for (const char* colours :
+         {"skin", "blackskin", "hair", "blackhair", "tie", "shirt", "eyes", "jacket", "femalejacket"})
+    {
+        const std::vector<IniLoader::KeyValue> entries = Section("data/minister_colors.ini", colours);
+        EXPECT_FALSE(entries.empty()) << colours;
+        for (const IniLoader::KeyValue& entry : entries)
+        {
+            CSV rgb;
+            rgb.Initialise(entry.Key, ',');
+            for (int i = 0; i < 3; ++i)
+            {
+                const int channel = rgb.GetNextInt();
+                EXPECT_TRUE(channel >= 0 && channel <= 255) << colours << ": " << entry.Key;
+            }
+        }
+    }
+    for (const char* variety : {"male_faces", "male_suits", "male_glasses", "male_hair", "female_faces",
+                                "female_suits", "female_glasses", "female_hair", "female_earrings"})
+        EXPECT_GE(atoi(Value("data/minister_colors.ini", "varieties", variety).c_str()), 1) << variety;
+    // A male face 4 or 11 takes suit and hair 4; the counts must reach that far.
+    EXPECT_GE(atoi(Value("data/minister_colors.ini", "varieties", "male_faces").c_str()), 11);
+    const std::vector<Cells> quotes = Rows("data/quotes.csv");
+    EXPECT_GE(quotes.size(), 20u);
+    for (const Cells& quote : quotes)
+        EXPECT_TRUE(quote.size() >= 3 && !quote[1].empty() && !quote[2].empty());
+}

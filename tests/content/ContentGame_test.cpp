@@ -1,0 +1,164 @@
+// Every country of the game's data played in-process for a term through the turn driver's own
+// jobs, with and without the campaign pack: the data loads with no error, no assertion and no
+// neuron left unfound, and every simulated value moves during the term.
+
+#include "APP_Game.h"
+#include "APP_LoadingScreen.h"
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "ContentSupport.h"
+#include "GRandom.h"
+#include "SIM_ChangeEvent.h"
+#include "SIM_Changelog.h"
+#include "SIM_Dilemma.h"
+#include "SIM_DilemmaOption.h"
+#include "SIM_Gameplay.h"
+#include "SIM_IssueManager.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_Simulation.h"
+#include "SIM_Situation.h"
+#include "SIM_SituationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <set>
+#include <thread>
+#include <tuple>
+
+namespace
+{
+class ContentGameTest : public content::ContentTest,
+                        public ::testing::WithParamInterface<std::tuple<std::string, bool>>
+{
+  protected:
+    void SetUp() override
+    {
+        ContentTest::SetUp();
+        Saved = GetGame().UserDirectory;
+        GetGame().UserDirectory = Home.Path;
+        APP_ModSupport& mods = APP_GetModSupport();
+        mods.EnabledFolders.clear();
+        mods.EnabledMods.clear();
+        if (std::get<1>(GetParam()))
+        {
+            mods.EnabledFolders.push_back(content::CampaignFolder());
+            mods.EnabledMods.push_back("campaigncraft");
+        }
+        APP_Options& options = APP_GetOptions();
+        options.Set("OPTIONS_AUTOSAVE", 0);
+        options.Set("OPTIONS_ASSASSINATIONS", 1);
+        options.Set("OPTIONS_DILEMMAS", 1);
+        options.Set("OPTIONS_RANDOMSTART", 0);
+        GRandom::Init(40000, 1);
+    }
+
+    void TearDown() override
+    {
+        SIM_GetGameplay().Release();
+        APP_GetModSupport().EnabledFolders.clear();
+        APP_GetModSupport().EnabledMods.clear();
+        GetGame().UserDirectory = Saved;
+        ContentTest::TearDown();
+    }
+
+    static void FinishJob()
+    {
+        while (!APP_GetLoadingScreen().NoticeJobEnd())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        APP_GetLoadingScreen().Click();
+    }
+
+    // The player's part between turns: every pending dilemma is answered, with the first and
+    // the last option in turn so that both kinds of script run.
+    static int AnswerDilemmas(int turn)
+    {
+        int answered = 0;
+        SIM_IssueManager& issues = SIM_GetIssueManager();
+        for (int round = 0; round < 16 && issues.DilemmasPending(); ++round)
+        {
+            SIM_Dilemma* dilemma = issues.GetFirstDilemma();
+            if (!dilemma || dilemma->Options.empty())
+                break;
+            SIM_DilemmaOption* option = turn % 2 ? dilemma->Options.back() : dilemma->Options.front();
+            option->Implement();
+            SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE, option->DilemmaName, option);
+            ++answered;
+        }
+        return answered;
+    }
+
+    std::string Saved;
+};
+} // namespace
+
+TEST_P(ContentGameTest, ATermOfTheCountryLoadsCleanlyAndMovesEveryValue)
+{
+    const std::string& name = std::get<0>(GetParam());
+    SIM_Mission* mission = SIM_GetMissions().GetByName(name);
+    ASSERT_NE(mission, nullptr) << name;
+    SIM_GetMissions().SetCurrent(mission);
+    SIM_MissionOptions& choices = SIM_GetMissionOptions();
+    choices.Initialise(mission);
+    choices.PlayerPartyName = "Civic Alliance";
+    choices.OppositionPartyName = "Common Ground";
+    choices.TermLength = mission->TermLength;
+    choices.TermLimit = -1;
+    choices.Apathy = mission->Apathy;
+
+    SIM_GetGameplay().NewGame();
+    FinishJob();
+    ASSERT_TRUE(SIM_GetSimulation().BInitialised);
+    EXPECT_GT(SIM_GetPolicyManager().Policies.size(), 60u);
+    EXPECT_GE(SIM_GetSituationsManager().Situations.size(), 20u);
+
+    std::map<std::string, float> start;
+    for (const SIM_SimValue* value : SIM_GetSimValueManager().Values)
+        start[value->Name] = value->Value;
+    std::map<std::string, bool> moved;
+    std::set<std::string> situations;
+    int answered = 0;
+    for (int turn = 1; turn <= mission->TermLength; ++turn)
+    {
+        answered += AnswerDilemmas(turn);
+        SIM_GetGameplay().NextTurn();
+        FinishJob();
+        for (const SIM_Situation* situation : SIM_GetSituationsManager().Situations)
+            if (situation->BActive)
+                situations.insert(situation->Name);
+        for (const SIM_SimValue* value : SIM_GetSimValueManager().Values)
+        {
+            ASSERT_TRUE(std::isfinite(value->Value)) << value->Name << " at turn " << turn;
+            if (std::fabs(value->Value - start[value->Name]) > 1e-5f)
+                moved[value->Name] = true;
+        }
+    }
+    for (const auto& [value, ignored] : start)
+        EXPECT_TRUE(moved[value]) << value << " never moved in a term of " << name;
+    EXPECT_GE(answered, 1) << "no dilemma in a term of " << name;
+    std::string list;
+    for (const std::string& situation : situations)
+        list += situation + " ";
+    EXPECT_GE(situations.size(), 2u) << "few situations in a term of " << name << ": " << list;
+    int events = 0;
+    for (const SIM_ChangeEvent& entry : SIM_GetChangelog().Entries)
+        events += entry.Type == SIM_ChangeEvent::CHANGE_EVENT;
+    EXPECT_GE(events, 2) << "few events in a term of " << name;
+
+    EXPECT_EQ(ErrorLog(), "");
+    EXPECT_EQ(DebugCount("Failed to find"), 0u);
+    EXPECT_EQ(DebugCount("WARNING"), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, ContentGameTest,
+                         ::testing::Combine(::testing::Values("varnholm", "corvenna", "selmarra"),
+                                            ::testing::Bool()),
+                         [](const auto& info)
+                         { return std::get<0>(info.param) + (std::get<1>(info.param) ? "_campaign" : ""); });
