@@ -70,7 +70,7 @@ class SaveTest : public ModelTest
         options.Set("OPTIONS_ASSASSINATIONS", 1);
         options.Set("OPTIONS_DILEMMAS", 1);
         GRandom::Init(40000, 1);
-        SIM_Mission* mission = SIM_GetMissions().GetByName("marshland");
+        SIM_Mission* mission = SIM_GetMissions().GetByName(Mission);
         ASSERT_NE(mission, nullptr);
         SIM_GetMissions().SetCurrent(mission);
         SIM_MissionOptions& choices = SIM_GetMissionOptions();
@@ -128,6 +128,7 @@ class SaveTest : public ModelTest
 
     bool BCampaign = false; // set by a derived test's constructor
     std::string Game;       // another game folder than the country, set the same way
+    std::string Mission = "marshland";
     std::filesystem::path Previous;
     std::string SavedUser;
     std::string SavedSaves;

@@ -163,6 +163,39 @@ TEST_F(CampaignRoundTripTest, DamagedCampaignEntriesAreSkippedWithAMessage)
     Turns(1);
 }
 
+// The game's own countries, with the campaign pack, through an election.
+class GameDataRoundTripTest : public RoundTripTest, public ::testing::WithParamInterface<const char*>
+{
+  protected:
+    GameDataRoundTripTest()
+    {
+        Game = testsupport::SourceDir();
+        Mission = GetParam();
+    }
+
+    void SetUp() override
+    {
+        RoundTripTest::SetUp();
+        APP_GetModSupport().EnabledFolders.push_back(testsupport::SourceDir() + "/data/mods/campaigncraft");
+        APP_GetModSupport().EnabledMods.push_back("campaigncraft");
+        SIM_SpinManager& spin = SIM_GetSpinManager();
+        spin.Events.clear();
+        spin.BLoaded = false;
+        spin.Initialise();
+        SIM_GetMissionOptions().TermLength = 8;
+    }
+};
+
+TEST_P(GameDataRoundTripTest, ACountrySavedLoadedAndSavedAgainGivesTheSameFile)
+{
+    NewGame();
+    Turns(9);
+    ExpectRoundTrip();
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, GameDataRoundTripTest,
+                         ::testing::Values("varnholm", "corvenna", "selmarra"));
+
 TEST_F(RoundTripTest, AGameSavedLoadedAndSavedAgainGivesTheSameFile)
 {
     NewGame();
