@@ -1,6 +1,9 @@
 // libFuzzer target for the saved-game loader, over the rules' fixture country. A valid save to
 // start the corpus from is written where PALVANE_FUZZ_SEED names, for example:
-//   PALVANE_FUZZ_SEED=corpus/seed.xml ./fuzz_load_game corpus
+//   mkdir corpus && PALVANE_FUZZ_SEED=corpus/seed.xml ./fuzz_load_game -max_len=2000000 corpus
+// The game reads its data relative to the working folder, which becomes the fixture's: the
+// corpus folders named on the command line are made absolute first; give flags that name
+// files (such as -artifact_prefix) absolute paths.
 #include "LoadGameFuzz.h"
 
 #include "APP_Game.h"
@@ -16,10 +19,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     namespace fs = std::filesystem;
+    for (int i = 1; i < *argc; ++i)
+    {
+        const char* argument = (*argv)[i];
+        if (argument[0] == '-')
+            continue;
+        // Kept for the whole run, as libFuzzer keeps the arguments.
+        static std::vector<std::string> absolute;
+        absolute.reserve(static_cast<size_t>(*argc));
+        absolute.push_back(fs::absolute(argument).string());
+        (*argv)[i] = absolute.back().data();
+    }
+    if (const char* seed = getenv("PALVANE_FUZZ_SEED"))
+        setenv("PALVANE_FUZZ_SEED", fs::absolute(seed).c_str(), 1);
     std::string home = (fs::temp_directory_path() / "palvane-fuzz-XXXXXX").string();
     if (!mkdtemp(home.data()))
         abort();
