@@ -64,8 +64,17 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     options.TermLimit = -1;
     SIM_GetSimulation().ChosenSeed = 1;
     SIM_GetGameplay().MultithreadNewGame();
-    // The game standing at the end is released as the program's shut-down would.
-    atexit([] { SIM_GetGameplay().Release(); });
+    // The game standing at the end is released as the program's shut-down would, and the
+    // run's user folder goes.
+    static std::string folder = home;
+    atexit(
+        []
+        {
+            SIM_GetGameplay().Release();
+            GetDebug().Shutdown();
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
     if (const char* seed = getenv("PALVANE_FUZZ_SEED"))
     {
         const std::string text = SIM_GetSaveGame().SaveToText();
