@@ -4,6 +4,7 @@
 
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
+#include "JobTestSupport.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "ContentSupport.h"
@@ -71,8 +72,7 @@ class ContentGameTest : public content::ContentTest,
 
     static void FinishJob()
     {
-        while (!APP_GetLoadingScreen().NoticeJobEnd())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testsupport::WaitForJobEnd();
         APP_GetLoadingScreen().Click();
     }
 

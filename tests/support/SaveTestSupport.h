@@ -4,6 +4,7 @@
 
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
+#include "JobTestSupport.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "CampaignTestSupport.h"
@@ -99,8 +100,7 @@ class SaveTest : public ModelTest
     // Lets the loading screen notice the end of the job, as its drawing step does each frame.
     static void FinishJob()
     {
-        while (!APP_GetLoadingScreen().NoticeJobEnd())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testsupport::WaitForJobEnd();
     }
 
     void NewGame()

@@ -7,6 +7,7 @@
 
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
+#include "JobTestSupport.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "GRandom.h"
@@ -138,8 +139,7 @@ class GameplayTest : public testsupport::ModelTest
     // Lets the loading screen notice the end of the job, as its drawing step does each frame.
     static void FinishJob()
     {
-        while (!APP_GetLoadingScreen().NoticeJobEnd())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testsupport::WaitForJobEnd();
     }
 
     void NewGame()
