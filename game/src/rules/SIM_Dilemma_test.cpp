@@ -104,8 +104,8 @@ TEST_F(DilemmaTest, EveryKeyOfADilemmaFileIsReadAndEachOptionNamesItsOwnPeople)
 
     SIM_Neuron* unrest = MakeNeuron("Unrest", NEURON_PLAIN, true, true);
     Dilemmas.ResolveConnections();
-    ASSERT_EQ(strike->Inputs.size(), 1u);
-    EXPECT_EQ(strike->Inputs[0]->PHost, unrest);
+    ASSERT_EQ(strike->GetInputs().size(), 1u);
+    EXPECT_EQ(strike->GetInputs()[0]->PHost, unrest);
     EXPECT_EQ(ErrorCount("creates a grudge on"), 0u); // "Young" exists
 }
 

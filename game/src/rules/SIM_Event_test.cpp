@@ -99,8 +99,8 @@ TEST_F(EventTest, EveryKeyOfAnEventFileIsRead)
     // The influences become input links once every neuron exists.
     SIM_Neuron* weather = MakeNeuron("Weather", NEURON_PLAIN, true, true);
     Events.ResolveConnections();
-    ASSERT_EQ(flood->Inputs.size(), 1u);
-    EXPECT_EQ(flood->Inputs[0]->PHost, weather);
+    ASSERT_EQ(flood->GetInputs().size(), 1u);
+    EXPECT_EQ(flood->GetInputs()[0]->PHost, weather);
 }
 
 TEST_F(EventTest, BrokenReferencesAreReportedOnceWhenReadAndNeverLater)

@@ -104,12 +104,12 @@ TEST_F(GrudgeTest, AGrowingGrudgeNeverBecomesInfinite)
 TEST_F(GrudgeTest, RemovedGrudgeTakesItsLinkWithIt)
 {
     Create(0.005f, 1);
-    ASSERT_EQ(Target->Inputs.size(), 1u);
-    SIM_NeuralEffect* link = Target->Inputs[0];
+    ASSERT_EQ(Target->GetInputs().size(), 1u);
+    SIM_NeuralEffect* link = Target->GetInputs()[0];
     auto& effects = SIM_GetSimulation().AllEffects;
     EXPECT_NE(std::find(effects.begin(), effects.end(), link), effects.end());
     SIM_GetGrudgeManager().NextTurn();
-    EXPECT_TRUE(Target->Inputs.empty());
+    EXPECT_TRUE(Target->GetInputs().empty());
     EXPECT_EQ(std::find(effects.begin(), effects.end(), link), effects.end());
 }
 
@@ -127,14 +127,14 @@ TEST_F(GrudgeTest, HiddenGrudgesAndReset)
     EXPECT_FALSE(Create(0.2f, 1, "_Hidden_")->BHidden);
     SIM_GetGrudgeManager().Initialise();
     EXPECT_TRUE(SIM_GetGrudgeManager().Grudges.empty());
-    EXPECT_TRUE(Target->Inputs.empty());
+    EXPECT_TRUE(Target->GetInputs().empty());
 
     // Grudges made by their owners join the list too and go when the model is released.
     auto* own = new SIM_Grudge();
     own->Initialise(1, 0.3f, "farmers");
     EXPECT_EQ(SIM_GetGrudgeManager().Grudges, std::vector<SIM_Grudge*>{own});
-    EXPECT_EQ(Target->Inputs.size(), 1u);
+    EXPECT_EQ(Target->GetInputs().size(), 1u);
     SIM_GetGrudgeManager().ClearGrudges();
     EXPECT_TRUE(SIM_GetGrudgeManager().Grudges.empty());
-    EXPECT_TRUE(Target->Inputs.empty());
+    EXPECT_TRUE(Target->GetInputs().empty());
 }

@@ -120,11 +120,11 @@ TEST_F(MinisterTest, ANewMinisterDrawsEveryTraitWithinItsRange)
         ASSERT_NE(minister->PSympathyGroup1, nullptr);
         ASSERT_NE(minister->PSympathyGroup2, nullptr);
         EXPECT_NE(minister->PSympathyGroup1, minister->PSympathyGroup2);
-        ASSERT_EQ(minister->Inputs.size(), 2u);
-        EXPECT_EQ(minister->Inputs[0]->PHost, minister->PSympathyGroup1);
-        EXPECT_EQ(minister->Inputs[1]->PHost, minister->PSympathyGroup2);
-        EXPECT_EQ(minister->Inputs[0]->Function, "0+x*0.26"); // stored without parentheses
-        EXPECT_EQ(minister->Inputs[0]->OutputThrottle, 1.0f);
+        ASSERT_EQ(minister->GetInputs().size(), 2u);
+        EXPECT_EQ(minister->GetInputs()[0]->PHost, minister->PSympathyGroup1);
+        EXPECT_EQ(minister->GetInputs()[1]->PHost, minister->PSympathyGroup2);
+        EXPECT_EQ(minister->GetInputs()[0]->Function, "0+x*0.26"); // stored without parentheses
+        EXPECT_EQ(minister->GetInputs()[0]->OutputThrottle, 1.0f);
     }
     EXPECT_EQ(ErrorLog(), "");
 }
@@ -462,7 +462,7 @@ TEST_F(MinisterTest, AfterALoadTheInputLinksStartAtTheGroupsValues)
     Group("Young")->Value = 0.3f;
     Group("Parents")->Value = -0.2f;
     minister->PostLoad();
-    ASSERT_EQ(minister->Inputs.size(), 2u);
+    ASSERT_EQ(minister->GetInputs().size(), 2u);
     EXPECT_EQ(minister->GetInputFromHost(Group("Young"))->DesiredOutputThrottle, 0.3f);
     EXPECT_EQ(minister->GetInputFromHost(Group("Parents"))->DesiredOutputThrottle, -0.2f);
     EXPECT_EQ(ErrorLog(), "");

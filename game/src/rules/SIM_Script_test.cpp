@@ -203,8 +203,8 @@ TEST_F(ScriptTest, CreateGrudgeMakesAGrudgeOnItsTarget)
     EXPECT_EQ(grudge->Target, "farmers");
     EXPECT_FLOAT_EQ(grudge->Value, -0.25f);
     EXPECT_FLOAT_EQ(grudge->Decay, 0.9f);
-    ASSERT_EQ(farmers->Inputs.size(), 1u);
-    EXPECT_EQ(farmers->Inputs[0]->PHost, grudge);
+    ASSERT_EQ(farmers->GetInputs().size(), 1u);
+    EXPECT_EQ(farmers->GetInputs()[0]->PHost, grudge);
 }
 
 TEST_F(ScriptTest, TriggeredEventsRunTheirScriptsBeforeTheOuterScriptGoesOn)

@@ -119,7 +119,7 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
             [](SIM_SaveGame& w, const char* k, const V& r)
             {
                 std::string list;
-                for (const SIM_NeuralEffect* link : r.Inputs)
+                for (const SIM_NeuralEffect* link : r.GetInputs())
                 {
                     if (!link->PHost || link->PHost->Type != NEURON_VOTERTYPE)
                         continue;

@@ -110,10 +110,15 @@ void SIM_NeuralEffect::SetFunction(const std::string& text)
         BElementNumeric[k] =
             std::all_of(element.begin(), element.end(),
                         [](char c) { return IsDigit(c) || c == '+' || c == '-' || c == '.'; });
-        BVariable[k] = element == "x";
         NumericValue[k] = BElementNumeric[k] ? static_cast<float>(atof(element.c_str())) : 0.0f;
         if (!std::isfinite(NumericValue[k]))
             NumericValue[k] = 0;
+        if (k >= numOperands)
+            Operand[k] = OPERAND_NONE;
+        else if (element == "x")
+            Operand[k] = OPERAND_VARIABLE;
+        else
+            Operand[k] = BElementNumeric[k] ? OPERAND_NUMBER : OPERAND_NAMED;
         PNamed[k] = nullptr;
         BNamedResolved[k] = false;
     }
@@ -176,12 +181,8 @@ void SIM_NeuralEffect::SetOutputThrottle(float x)
     CalculateCurrentEffect();
 }
 
-float SIM_NeuralEffect::OperandValue(int k)
+float SIM_NeuralEffect::NamedValue(int k)
 {
-    if (BVariable[k])
-        return OutputThrottle;
-    if (BElementNumeric[k])
-        return NumericValue[k];
     // A named neuron, looked up again only when the name cache has been emptied since (a
     // neuron was deleted), or, after a miss, when neurons have been constructed since.
     uint64_t generation = SIM_Neuron::GetNameLookupGeneration();
@@ -202,7 +203,7 @@ float SIM_NeuralEffect::OperandValue(int k)
     return PNamed[k] ? PNamed[k]->Value : 0.0f;
 }
 
-float SIM_NeuralEffect::Apply(char op, float left, float right, bool& finite)
+inline float SIM_NeuralEffect::Apply(char op, float left, float right, bool& finite)
 {
     float result = 0;
     switch (op)
@@ -245,7 +246,7 @@ float SIM_NeuralEffect::CalcEffectFunction()
     float b = OperandValue(1);
     float c = OperandValue(2);
     float t = Apply(Operators[1], b, c, finite);
-    if (BFourElements)
+    if (Operand[3] != OPERAND_NONE)
         t = Apply(Operators[2], t, OperandValue(3), finite);
     float result = Apply(Operators[0], a, t, finite);
     if (!finite)

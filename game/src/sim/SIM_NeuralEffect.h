@@ -14,7 +14,7 @@
 
 class SIM_Neuron;
 
-class SIM_NeuralEffect
+class alignas(64) SIM_NeuralEffect
 {
   public:
     static constexpr int HISTORY_SIZE = 33;
@@ -45,27 +45,61 @@ class SIM_NeuralEffect
     // True when SetFunction refused the formula: the link then gives 0.
     bool IsFunctionRefused() const { return BFunctionRefused; }
 
+    // The fields every recalculation reads share the first cache line of the link, so that a
+    // pass over tens of thousands of links touches one line for each.
     SIM_Neuron* PHost = nullptr;
     SIM_Neuron* PTarget = nullptr;
     float Scale = 0;
     float OutputThrottle = 0;
     float DesiredOutputThrottle = 0;
-    int32_t InertialDrag = 0;
     float Effect = 0;
+    int32_t InertialDrag = 0;
     int32_t Delay = 0;
-    std::string Function;
+
+  private:
+    enum OPERAND : uint8_t
+    {
+        OPERAND_NONE = 0, // past the last operand
+        OPERAND_NUMBER,
+        OPERAND_VARIABLE,
+        OPERAND_NAMED,
+    };
+    float NumericValue[MAX_OPERANDS] = {};
+
+  public:
     char Operators[3] = {};
+
+  private:
+    // Decided when the formula is stored.
+    OPERAND Operand[MAX_OPERANDS] = {};
+    bool BFunctionRefused = false;
+
+  public:
+    // The formula as stored and split, for whoever reads it; the calculation uses the above.
+    std::string Function;
     std::string Elements[MAX_OPERANDS];
     bool BFourElements = false;
+    bool BElementNumeric[MAX_OPERANDS] = {};
     float History[HISTORY_SIZE] = {};
     int32_t PoolIndex = -1;
-    bool BElementNumeric[MAX_OPERANDS] = {};
 
     // While set, every recalculation moves the input straight to the desired input.
     static inline bool FirstCalc = false;
 
   private:
-    float OperandValue(int k);
+    float OperandValue(int k)
+    {
+        switch (Operand[k])
+        {
+        case OPERAND_VARIABLE:
+            return OutputThrottle;
+        case OPERAND_NAMED:
+            return NamedValue(k);
+        default:
+            return NumericValue[k];
+        }
+    }
+    float NamedValue(int k);
     float Apply(char op, float left, float right, bool& finite);
     void MoveInputIfImmediate();
     // The policy factors when the host is a policy; 1 otherwise.
@@ -74,16 +108,12 @@ class SIM_NeuralEffect
     std::string Describe() const;
     void ReportNonFinite(const char* what);
 
-    // Decided when the formula is stored.
-    bool BFunctionRefused = false;
-    float NumericValue[MAX_OPERANDS] = {};
-    bool BVariable[MAX_OPERANDS] = {};
+    bool BReportedMissingName = false;
+    bool BReportedNonFinite = false;
     // Neurons named by operands, remembered for one lookup generation. A name that found no
     // neuron is tried again only when a neuron has been constructed or deleted since.
     SIM_Neuron* PNamed[MAX_OPERANDS] = {};
+    bool BNamedResolved[MAX_OPERANDS] = {};
     uint64_t NamedGeneration[MAX_OPERANDS] = {};
     size_t NamedAllSize[MAX_OPERANDS] = {};
-    bool BNamedResolved[MAX_OPERANDS] = {};
-    bool BReportedMissingName = false;
-    bool BReportedNonFinite = false;
 };

@@ -3,11 +3,37 @@
 #include "SIM_NeuralEffect.h"
 #include "SIM_Simulation.h"
 
+#include <cstdlib>
 #include <new>
+
+#include <sys/mman.h>
+
+namespace
+{
+// The pool is aligned to, and asks for, large pages: a turn visits tens of thousands of links
+// scattered over tens of megabytes, and with small pages most visits would also miss the
+// address translation cache.
+constexpr size_t LARGE_PAGE = size_t(2) << 20;
+
+unsigned char* AllocateStorage(size_t bytes)
+{
+    const size_t rounded = (bytes + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE;
+    void* storage = std::aligned_alloc(LARGE_PAGE, rounded);
+    if (!storage)
+        throw std::bad_alloc();
+    madvise(storage, rounded, MADV_HUGEPAGE);
+    return static_cast<unsigned char*>(storage);
+}
+} // namespace
+
+void SIM_NeuralFactory::FreeStorage::operator()(unsigned char* storage) const
+{
+    std::free(storage);
+}
 
 SIM_NeuralFactory::SIM_NeuralFactory(int32_t size)
     : Size(size < 1 ? 1 : size), InUse(static_cast<size_t>(Size), false),
-      PLinks(new unsigned char[sizeof(SIM_NeuralEffect) * static_cast<size_t>(Size)])
+      PLinks(AllocateStorage(sizeof(SIM_NeuralEffect) * static_cast<size_t>(Size)))
 {
     FreeSlots.insert(Size - 1);
 }

@@ -41,7 +41,11 @@ class SIM_NeuralFactory
     int32_t NumCreated = 0;
     // Raw storage for Size links; a link is constructed in its slot when handed out and
     // destroyed when given back, so untouched slots cost no more than their address space.
-    std::unique_ptr<unsigned char[]> PLinks;
+    struct FreeStorage
+    {
+        void operator()(unsigned char* storage) const;
+    };
+    std::unique_ptr<unsigned char[], FreeStorage> PLinks;
     // Slots given back, plus the last slot, which sequential hand-out never reaches: once the
     // sequence is used up the lowest of them is handed out next.
     std::set<int32_t> FreeSlots;

@@ -57,6 +57,7 @@ void SIM_Neuron::RemoveFromRunningModel()
     }
     std::vector<SIM_NeuralEffect*> inputs;
     inputs.swap(Inputs);
+    InputHosts.clear();
     for (SIM_NeuralEffect* link : inputs)
     {
         if (link->PHost)
@@ -86,8 +87,12 @@ float SIM_Neuron::Finite(float value, const char* what)
 float SIM_Neuron::CalculateValue()
 {
     Value = Mode == 1 ? 1.0f : 0.0f;
-    for (SIM_NeuralEffect* link : Inputs)
+    const size_t count = Inputs.size();
+    for (size_t i = 0; i < count; ++i)
     {
+        if (i + PREFETCH_DISTANCE < count)
+            __builtin_prefetch(Inputs[i + PREFETCH_DISTANCE]);
+        SIM_NeuralEffect* link = Inputs[i];
         if (!IsApplicable(link))
             continue;
         float e = GetEffect(link);
@@ -128,6 +133,7 @@ float SIM_Neuron::GetEffect(SIM_NeuralEffect* link)
 void SIM_Neuron::AddInput(SIM_NeuralEffect* link)
 {
     Inputs.push_back(link);
+    InputHosts.push_back(link->PHost);
 }
 
 void SIM_Neuron::AddOutput(SIM_NeuralEffect* link)
@@ -137,7 +143,23 @@ void SIM_Neuron::AddOutput(SIM_NeuralEffect* link)
 
 void SIM_Neuron::RemoveInput(SIM_NeuralEffect* link)
 {
-    EraseAll(Inputs, link);
+    size_t kept = 0;
+    for (size_t i = 0; i < Inputs.size(); ++i)
+    {
+        if (Inputs[i] == link)
+            continue;
+        Inputs[kept] = Inputs[i];
+        InputHosts[kept] = InputHosts[i];
+        ++kept;
+    }
+    Inputs.resize(kept);
+    InputHosts.resize(kept);
+}
+
+void SIM_Neuron::ClearInputs()
+{
+    Inputs.clear();
+    InputHosts.clear();
 }
 
 void SIM_Neuron::RemoveOutput(SIM_NeuralEffect* link)
@@ -147,8 +169,14 @@ void SIM_Neuron::RemoveOutput(SIM_NeuralEffect* link)
 
 void SIM_Neuron::UpdateOutputs()
 {
-    for (SIM_NeuralEffect* link : Outputs)
+    // A voter group feeds thousands of links spread over the pool: each is fetched from memory
+    // a few links ahead of its turn.
+    const size_t count = Outputs.size();
+    for (size_t i = 0; i < count; ++i)
     {
+        if (i + PREFETCH_DISTANCE < count)
+            __builtin_prefetch(Outputs[i + PREFETCH_DISTANCE]);
+        SIM_NeuralEffect* link = Outputs[i];
         link->SetDesiredOutputThrottle(Value);
         link->CalculateCurrentEffect();
     }
@@ -156,12 +184,8 @@ void SIM_Neuron::UpdateOutputs()
 
 SIM_NeuralEffect* SIM_Neuron::GetInputFromHost(const SIM_Neuron* host) const
 {
-    for (SIM_NeuralEffect* link : Inputs)
-    {
-        if (link->PHost == host)
-            return link;
-    }
-    return nullptr;
+    const auto found = std::find(InputHosts.begin(), InputHosts.end(), host);
+    return found == InputHosts.end() ? nullptr : Inputs[static_cast<size_t>(found - InputHosts.begin())];
 }
 
 SIM_NeuralEffect* SIM_Neuron::GetInputFromName(const std::string& name) const

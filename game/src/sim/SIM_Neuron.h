@@ -41,6 +41,8 @@ class SIM_Neuron
 {
   public:
     static constexpr int HISTORY_SIZE = 33;
+    // How many links ahead a pass over a neuron's links asks for them from memory.
+    static constexpr size_t PREFETCH_DISTANCE = 8;
 
     SIM_Neuron();
     virtual ~SIM_Neuron();
@@ -52,10 +54,15 @@ class SIM_Neuron
     virtual bool IsApplicable(SIM_NeuralEffect* link);
     virtual float GetEffect(SIM_NeuralEffect* link);
 
+    // The links into this neuron, in the order they were added.
+    const std::vector<SIM_NeuralEffect*>& GetInputs() const { return Inputs; }
+    // Called by the link itself once its host is set.
     void AddInput(SIM_NeuralEffect* link);
     void AddOutput(SIM_NeuralEffect* link);
     // Remove every occurrence; the link itself is untouched.
     void RemoveInput(SIM_NeuralEffect* link);
+    // Forgets every input link; the links themselves are untouched.
+    void ClearInputs();
     void RemoveOutput(SIM_NeuralEffect* link);
 
     // Pushes the current Value into every output link without recomputing it.
@@ -86,7 +93,6 @@ class SIM_Neuron
     void BackProjectHistory(float noise);
 
     std::vector<SIM_NeuralEffect*> Outputs;
-    std::vector<SIM_NeuralEffect*> Inputs;
     std::vector<SIM_Neuron*> PreRequisites;
     float Value = 0;
     std::string Name;
@@ -115,6 +121,11 @@ class SIM_Neuron
 
   private:
     void RemoveFromRunningModel();
+
+    std::vector<SIM_NeuralEffect*> Inputs;
+    // The host of each input, beside it (a link's host never changes): a search for the input
+    // from a given host reads this short list instead of fetching every link.
+    std::vector<const SIM_Neuron*> InputHosts;
 
     bool BReportedNonFinite = false;
 

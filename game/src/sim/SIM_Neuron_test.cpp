@@ -170,8 +170,8 @@ TEST_F(NeuronTest, InputCellsMakeLinksDefaultsRandomSourcesAndPrerequisites)
     SIM_Neuron* neuron = MakeNeuron("N");
 
     neuron->AddInputFromString("_globaleconomy_,0+(0.2*x),4");
-    ASSERT_EQ(neuron->Inputs.size(), 1u);
-    SIM_NeuralEffect* link = neuron->Inputs[0];
+    ASSERT_EQ(neuron->GetInputs().size(), 1u);
+    SIM_NeuralEffect* link = neuron->GetInputs()[0];
     EXPECT_EQ(link->PHost, economy);
     EXPECT_EQ(link->Function, "0+0.2*x");
     EXPECT_EQ(link->InertialDrag, 4);
@@ -183,8 +183,8 @@ TEST_F(NeuronTest, InputCellsMakeLinksDefaultsRandomSourcesAndPrerequisites)
 
     // A trailing blank on the host's name is trimmed in an input cell.
     neuron->AddInputFromString("_globaleconomy_ ,0+(1*x)");
-    EXPECT_EQ(neuron->Inputs.size(), 2u);
-    EXPECT_EQ(neuron->Inputs[1]->InertialDrag, 0);
+    EXPECT_EQ(neuron->GetInputs().size(), 2u);
+    EXPECT_EQ(neuron->GetInputs()[1]->InertialDrag, 0);
 
     neuron->AddInputFromString("_default_,0.3");
     neuron->AddInputFromString("_default_,0.5");
@@ -192,8 +192,8 @@ TEST_F(NeuronTest, InputCellsMakeLinksDefaultsRandomSourcesAndPrerequisites)
 
     GRandom::Init(40000, 1);
     neuron->AddInputFromString("_random_,0.5,0.5");
-    ASSERT_EQ(neuron->Inputs.size(), 3u);
-    SIM_NeuralEffect* noise = neuron->Inputs[2];
+    ASSERT_EQ(neuron->GetInputs().size(), 3u);
+    SIM_NeuralEffect* noise = neuron->GetInputs()[2];
     ASSERT_EQ(SIM_GetSimulation().RandomNeurons.size(), 1u);
     SIM_RandomNeuron* source = SIM_GetSimulation().RandomNeurons[0];
     EXPECT_EQ(noise->PHost, source);
@@ -211,7 +211,7 @@ TEST_F(NeuronTest, InputCellsMakeLinksDefaultsRandomSourcesAndPrerequisites)
     // Ignored without a comma; a host not found is an error and makes nothing.
     neuron->AddInputFromString("_globaleconomy_");
     neuron->AddInputFromString("Missing,0+(1*x)");
-    EXPECT_EQ(neuron->Inputs.size(), 3u);
+    EXPECT_EQ(neuron->GetInputs().size(), 3u);
     EXPECT_EQ(ErrorCount("Failed to find Missing for N,"), 1u);
 }
 
@@ -269,7 +269,7 @@ TEST_F(NeuronTest, DeletingANeuronInPlayRemovesItsInputAndOutputLinks)
     Neurons.erase(Neurons.begin() + 1);
     EXPECT_EQ(simulation.AllEffects, std::vector<SIM_NeuralEffect*>{kept});
     EXPECT_EQ(upstream->Outputs, std::vector<SIM_NeuralEffect*>{kept});
-    EXPECT_EQ(downstream->Inputs, std::vector<SIM_NeuralEffect*>{kept});
+    EXPECT_EQ(downstream->GetInputs(), std::vector<SIM_NeuralEffect*>{kept});
     EXPECT_EQ(simulation.AllNeurons.size(), 2u);
     EXPECT_FALSE(SIM_GetNeuralFactory().IsInUse(inSlot));
     (void)out;
@@ -279,6 +279,30 @@ TEST_F(NeuronTest, DeletingANeuronInPlayRemovesItsInputAndOutputLinks)
     upstream->Base = 0.4f;
     upstream->CalculateValue();
     EXPECT_NEAR(downstream->CalculateValue(), 0.4f, 1e-6);
+}
+
+TEST_F(NeuronTest, TheInputFromAHostIsItsFirstLinkThroughRemovalsAndClearing)
+{
+    SIM_Neuron* a = MakeNeuron("A");
+    SIM_Neuron* b = MakeNeuron("B");
+    SIM_Neuron* target = MakeNeuron("Target");
+    SIM_NeuralEffect* first = Link(a, target, "0+(1*x)");
+    SIM_NeuralEffect* fromB = Link(b, target, "0+(1*x)");
+    SIM_NeuralEffect* second = Link(a, target, "0+(2*x)");
+    EXPECT_EQ(target->GetInputFromHost(a), first);
+    EXPECT_EQ(target->GetInputFromHost(b), fromB);
+    EXPECT_EQ(target->GetInputFromHost(target), nullptr);
+
+    target->RemoveInput(first);
+    EXPECT_EQ(target->GetInputFromHost(a), second);
+    EXPECT_EQ(target->GetInputFromHost(b), fromB);
+    target->RemoveInput(fromB);
+    EXPECT_EQ(target->GetInputFromHost(b), nullptr);
+    EXPECT_EQ(target->GetInputs(), std::vector<SIM_NeuralEffect*>{second});
+
+    target->ClearInputs();
+    EXPECT_EQ(target->GetInputFromHost(a), nullptr);
+    EXPECT_TRUE(target->GetInputs().empty());
 }
 
 TEST_F(NeuronTest, NonFiniteValueBecomesZeroAndIsLoggedOnce)

@@ -85,7 +85,7 @@ TEST_F(OverrideTest, OnlyTheFirstOfSeveralLinksIsChangedOrDeleted)
     SIM_Simulation& simulation = SIM_GetSimulation();
     EXPECT_EQ(simulation.AllEffects, std::vector<SIM_NeuralEffect*>{second});
     EXPECT_EQ(A->Outputs, std::vector<SIM_NeuralEffect*>{second});
-    EXPECT_EQ(B->Inputs, std::vector<SIM_NeuralEffect*>{second});
+    EXPECT_EQ(B->GetInputs(), std::vector<SIM_NeuralEffect*>{second});
 
     // Deleting a link that no longer exists changes nothing.
     ApplyFolder(Folder);
@@ -103,7 +103,7 @@ TEST_F(OverrideTest, DeleteWorksForALinkWhoseNeuronsAreNotCalculated)
     WriteOverride(Folder / "delete.ini", "Loose", "B", "DELETE");
     ApplyFolder(Folder);
     EXPECT_TRUE(loose->Outputs.empty());
-    EXPECT_TRUE(B->Inputs.empty());
+    EXPECT_TRUE(B->GetInputs().empty());
     EXPECT_TRUE(SIM_GetSimulation().AllEffects.empty());
     EXPECT_FALSE(SIM_GetNeuralFactory().IsInUse(slot));
 }

@@ -136,7 +136,7 @@ TEST_F(PolicyTest, AFreshPolicyIsReadAndConnectedInactive)
     EXPECT_EQ(link->PTarget, rail);
     EXPECT_EQ(link->Delay, 4);
     EXPECT_EQ(link->Function, "0+1.0*x");
-    EXPECT_EQ(rail->Inputs, std::vector<SIM_NeuralEffect*>{link});
+    EXPECT_EQ(rail->GetInputs(), std::vector<SIM_NeuralEffect*>{link});
 
     // The effects, the second with inertia.
     ASSERT_EQ(rail->Outputs.size(), 2u);
@@ -160,20 +160,20 @@ TEST_F(PolicyTest, FlagsAndMultipliersShapeTheMoneyNeurons)
     EXPECT_FALSE(fuel->IsFlagSet("tax"));
     EXPECT_EQ(fuel->IncomeNeuron.Mode, 1);
     EXPECT_EQ(fuel->IncomeNeuron.Base, 0.0f);
-    ASSERT_EQ(fuel->IncomeNeuron.Inputs.size(), 2u);
-    EXPECT_EQ(fuel->IncomeNeuron.Inputs[0]->PHost->Name, "GDP");
-    EXPECT_EQ(fuel->IncomeNeuron.Inputs[1]->PHost->Name, "RailUse");
+    ASSERT_EQ(fuel->IncomeNeuron.GetInputs().size(), 2u);
+    EXPECT_EQ(fuel->IncomeNeuron.GetInputs()[0]->PHost->Name, "GDP");
+    EXPECT_EQ(fuel->IncomeNeuron.GetInputs()[1]->PHost->Name, "RailUse");
     EXPECT_EQ(fuel->CostNeuron.Base, 1.0f);
-    EXPECT_TRUE(fuel->CostNeuron.Inputs.empty());
+    EXPECT_TRUE(fuel->CostNeuron.GetInputs().empty());
 
     SIM_Policy* wardens = Policy("StreetWardens");
     EXPECT_EQ(wardens->CostNeuron.Base, 0.0f);
-    ASSERT_EQ(wardens->CostNeuron.Inputs.size(), 1u);
-    EXPECT_EQ(wardens->CostNeuron.Inputs[0]->PHost->Name, "CrimeRate");
+    ASSERT_EQ(wardens->CostNeuron.GetInputs().size(), 1u);
+    EXPECT_EQ(wardens->CostNeuron.GetInputs()[0]->PHost->Name, "CrimeRate");
     // An income multiplier of a single character is no multiplier.
     EXPECT_EQ(wardens->IncomeMultiplierText, "0");
     EXPECT_EQ(wardens->IncomeNeuron.Base, 1.0f);
-    EXPECT_TRUE(wardens->IncomeNeuron.Inputs.empty());
+    EXPECT_TRUE(wardens->IncomeNeuron.GetInputs().empty());
 
     EXPECT_FALSE(Policy("PensionTopUp")->CanBeCancelled());
 }

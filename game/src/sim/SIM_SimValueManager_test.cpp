@@ -91,27 +91,27 @@ TEST_F(SimValueTest, RowsGiveTheValueItsRangeDirectionAndDepartment)
 TEST_F(SimValueTest, LinkCellsAreInputsUntilAMarkerAndEffectsAfterIt)
 {
     SIM_SimValue* gdp = Value("GDP");
-    ASSERT_EQ(gdp->Inputs.size(), 1u);
-    EXPECT_EQ(gdp->Inputs[0]->PHost->Name, "_globaleconomy_");
+    ASSERT_EQ(gdp->GetInputs().size(), 1u);
+    EXPECT_EQ(gdp->GetInputs()[0]->PHost->Name, "_globaleconomy_");
     ASSERT_EQ(gdp->Outputs.size(), 4u); // its effect, and the inputs of three other values
     EXPECT_EQ(gdp->Outputs[0]->PTarget->Name, "Unemployment");
 
     SIM_SimValue* crime = Value("CrimeRate");
-    ASSERT_EQ(crime->Inputs.size(), 2u);
-    EXPECT_EQ(crime->Inputs[1]->InertialDrag, 4);
+    ASSERT_EQ(crime->GetInputs().size(), 2u);
+    EXPECT_EQ(crime->GetInputs()[1]->InertialDrag, 4);
 
     // "#Effects" then "#": still effects; short cells add nothing.
     SIM_SimValue* extra =
         ReadRow("\"Health,0+(0.1*x)\",0,ab,#Effects,#,\"Education,0+(0.2*x)\",x,\"GDP,0+(0.3*x)\"");
     ASSERT_NE(extra, nullptr);
-    ASSERT_EQ(extra->Inputs.size(), 1u);
-    EXPECT_EQ(extra->Inputs[0]->PHost->Name, "Health");
+    ASSERT_EQ(extra->GetInputs().size(), 1u);
+    EXPECT_EQ(extra->GetInputs()[0]->PHost->Name, "Health");
     ASSERT_EQ(extra->Outputs.size(), 2u);
     EXPECT_EQ(extra->Outputs[0]->PTarget->Name, "Education");
     EXPECT_EQ(extra->Outputs[1]->PTarget->Name, "GDP");
 
     // A random source is an input like any other.
-    EXPECT_EQ(Value("Weather")->Inputs.size(), 1u);
+    EXPECT_EQ(Value("Weather")->GetInputs().size(), 1u);
     EXPECT_EQ(SIM_GetSimulation().RandomNeurons.size(), 1u);
 }
 
@@ -154,7 +154,7 @@ TEST_F(SimValueTest, ModRowsAddValuesAndLookupsFindTheFirst)
     EXPECT_EQ(values.Values[12]->Base, 0.9f);
     EXPECT_EQ(Value("GDP")->GUIName, "Output");
     EXPECT_EQ(values.PCachedValues[SIM_SimValueManager::EDUCATION]->GUIName, "Schooling");
-    EXPECT_EQ(Value("Shipping")->Inputs[0]->PHost, Value("GDP"));
+    EXPECT_EQ(Value("Shipping")->GetInputs()[0]->PHost, Value("GDP"));
 }
 
 TEST_F(SimValueTest, MissingRequiredValuesAreReportedTogetherAndNoGameStarts)

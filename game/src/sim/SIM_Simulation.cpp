@@ -209,7 +209,11 @@ void SIM_Simulation::NextTurn()
     }
     // Index loops: a step may append to the lists (a neuron or link made during the turn).
     for (size_t i = 0; i < AllEffects.size(); ++i)
+    {
+        if (i + SIM_Neuron::PREFETCH_DISTANCE < AllEffects.size())
+            __builtin_prefetch(AllEffects[i + SIM_Neuron::PREFETCH_DISTANCE]);
         AllEffects[i]->NextTurn();
+    }
     for (size_t i = 0; i < AllNeurons.size(); ++i)
     {
         AllNeurons[i]->CalculateValue();

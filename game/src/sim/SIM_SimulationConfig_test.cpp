@@ -35,13 +35,17 @@ TEST_F(SimulationConfigTest, KeysReadOnceFromTheConfigSection)
                                              "GLOBAL_ECONOMY_CYCLE_LENGTH_YEARS = 6\r\n"
                                              "GLOBAL_ECONOMY_INTENSITY = 0.35\r\n"
                                              "MINISTER_RESIGN_THRESHHOLD = abc\r\n"
-                                             "DONOR_QUIT_LIMIT =\r\n");
+                                             "DONOR_QUIT_LIMIT =\r\n"
+                                             "GLOBAL_ECONOMY_INTENSITY = 0.9\r\n"
+                                             "VOTER_PLAYER_SYMPATHY_GAIN = 1e300\r\n");
     SIM_SimulationConfig config;
     EXPECT_FALSE(config.IsLoaded());
     EXPECT_EQ(config.Get("GLOBAL_ECONOMY_CYCLE_LENGTH_YEARS"), 6.0f);
     EXPECT_TRUE(config.IsLoaded());
     EXPECT_EQ(config.Get("GLOBAL_ECONOMY_INTENSITY"), 0.35f);
     EXPECT_EQ(config.Get("MINISTER_RESIGN_THRESHHOLD"), 0.0f); // not a number
+    EXPECT_EQ(config.Get("VOTER_PLAYER_SYMPATHY_GAIN"), 0.0f);   // no float holds it
+    EXPECT_EQ(config.Get(std::string("GLOBAL_ECONOMY_INTENSITY")), 0.35f); // the first entry counts
     EXPECT_TRUE(config.Has("DONOR_QUIT_LIMIT"));
     EXPECT_EQ(config.Get("DONOR_QUIT_LIMIT"), 0.0f);
     // Another spelling is another key.

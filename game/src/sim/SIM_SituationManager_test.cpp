@@ -89,8 +89,8 @@ TEST_F(SituationTest, RowsAreReadWithTheirThresholdsMoneyAndLinks)
     EXPECT_EQ(wave->PGroup, SIM_GetPolicyGroupManager().GetGroupByName("Justice"));
     // Not in its department until it starts.
     EXPECT_TRUE(wave->PGroup->Situations.empty());
-    ASSERT_EQ(wave->Inputs.size(), 1u);
-    EXPECT_EQ(wave->Inputs[0]->PHost->Name, "CrimeRate");
+    ASSERT_EQ(wave->GetInputs().size(), 1u);
+    EXPECT_EQ(wave->GetInputs()[0]->PHost->Name, "CrimeRate");
     ASSERT_EQ(wave->Outputs.size(), 1u);
     EXPECT_EQ(wave->Outputs[0]->PTarget->Name, "Health");
     EXPECT_TRUE(Situation("TradeBoom")->BGood);

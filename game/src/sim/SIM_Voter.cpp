@@ -46,6 +46,30 @@ float Config(const char* key)
     return SIM_GetSimConfig().Get(key);
 }
 
+// The party constants every voter weighs every turn. The configuration is read once and never
+// changes afterwards, so they are looked up once.
+struct PartyTuning
+{
+    float OppositionIncreaseBelow = Config("VOTER_OPPOSITION_INCREASE_SYMPATHY_BELOW");
+    float OppositionGain = Config("VOTER_OPPOSITON_SYMPATHY_GAIN");
+    float OppositionDecreaseAbove = Config("VOTER_OPPOSITION_DECREASE_SYMPATHY_ABOVE");
+    float OppositionDecay = Config("VOTER_OPPOSITON_SYMPATHY_DECAY");
+    float PlayerIncreaseAbove = Config("VOTER_PLAYER_INCREASE_SYMPATHY_ABOVE");
+    float PlayerGain = Config("VOTER_PLAYER_SYMPATHY_GAIN");
+    float PlayerDecreaseBelow = Config("VOTER_PLAYER_DECREASE_SYMPATHY_BELOW");
+    float PlayerDecay = Config("VOTER_PLAYER_SYMPATHY_DECAY");
+    float OppositionJoin = Config("VOTER_OPPOSITION_JOIN_THRESHHOLD");
+    float PlayerJoin = Config("VOTER_PLAYER_JOIN_THRESHHOLD");
+    float OppositionLeave = Config("VOTER_OPPOSITION_LEAVE_THRESHHOLD");
+    float PlayerLeave = Config("VOTER_PLAYER_LEAVE_THRESHHOLD");
+};
+
+const PartyTuning& Tuning()
+{
+    static const PartyTuning tuning;
+    return tuning;
+}
+
 float GlobalValue(int slot)
 {
     SIM_Neuron* global = SIM_GetSimulation().Globals[slot];
@@ -72,7 +96,7 @@ SIM_Voter::~SIM_Voter()
 
 void SIM_Voter::ResetFields()
 {
-    Inputs.clear();
+    ClearInputs();
     Outputs.clear();
     PreRequisites.clear();
     Value = 0;
@@ -115,14 +139,14 @@ void SIM_Voter::OnDestruction()
     if (PIncomeNeuron)
     {
         // Its links went with the link pool.
-        PIncomeNeuron->Inputs.clear();
+        PIncomeNeuron->ClearInputs();
         PIncomeNeuron->Outputs.clear();
         delete PIncomeNeuron;
         PIncomeNeuron = nullptr;
     }
     SIM_GetSimulation().RemoveNeuron(this);
     PendingChanges.clear();
-    Inputs.clear();
+    ClearInputs();
     Outputs.clear();
     Groups.clear();
     Organisations.clear();
@@ -225,9 +249,9 @@ void SIM_Voter::RationaliseInputs()
     ProcessSocialism();
     float threshold = SIM_GetVoterManager().MembershipThreshold;
     // A weight raised by an earlier group's adjuster counts when its own link is reached.
-    for (size_t i = 0; i < Inputs.size(); ++i)
+    for (size_t i = 0; i < GetInputs().size(); ++i)
     {
-        SIM_NeuralEffect* link = Inputs[i];
+        SIM_NeuralEffect* link = GetInputs()[i];
         if (!IsVoterGroup(link->PHost) || link->Scale < threshold)
             continue;
         const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PHost);
@@ -248,8 +272,12 @@ void SIM_Voter::Queue(bool join, SIM_VoterType* group)
 void SIM_Voter::ReconsiderVoterGroupMemberships()
 {
     float threshold = SIM_GetVoterManager().MembershipThreshold;
-    for (SIM_NeuralEffect* link : Inputs)
+    const std::vector<SIM_NeuralEffect*>& inputs = GetInputs();
+    for (size_t i = 0; i < inputs.size(); ++i)
     {
+        if (i + PREFETCH_DISTANCE < inputs.size())
+            __builtin_prefetch(inputs[i + PREFETCH_DISTANCE]);
+        SIM_NeuralEffect* link = inputs[i];
         if (!IsVoterGroup(link->PHost))
             continue;
         SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PHost);
@@ -312,7 +340,7 @@ void SIM_Voter::RefreshIncomeInputs()
 {
     if (!PIncomeNeuron)
         return;
-    for (SIM_NeuralEffect* link : PIncomeNeuron->Inputs)
+    for (SIM_NeuralEffect* link : PIncomeNeuron->GetInputs())
         link->Scale = 0;
     for (SIM_VoterType* group : Groups)
     {
@@ -446,28 +474,29 @@ void SIM_Voter::CalculateApproval()
 
 void SIM_Voter::ConsiderPartyMembership(int steps)
 {
+    const PartyTuning& t = Tuning();
     float a = Approval;
     float n = static_cast<float>(steps);
-    if (a < Config("VOTER_OPPOSITION_INCREASE_SYMPATHY_BELOW") && PlayerSympathy <= 0)
-        OppositionSympathy = Clamp01(OppositionSympathy + Config("VOTER_OPPOSITON_SYMPATHY_GAIN") * n);
-    if (a > Config("VOTER_OPPOSITION_DECREASE_SYMPATHY_ABOVE"))
-        OppositionSympathy = Clamp01(OppositionSympathy - Config("VOTER_OPPOSITON_SYMPATHY_DECAY") * n);
-    if (a > Config("VOTER_PLAYER_INCREASE_SYMPATHY_ABOVE") && OppositionSympathy <= 0)
-        PlayerSympathy = Clamp01(PlayerSympathy + Config("VOTER_PLAYER_SYMPATHY_GAIN") * n);
-    if (a < Config("VOTER_PLAYER_DECREASE_SYMPATHY_BELOW"))
-        PlayerSympathy = Clamp01(PlayerSympathy - Config("VOTER_PLAYER_SYMPATHY_DECAY") * n);
+    if (a < t.OppositionIncreaseBelow && PlayerSympathy <= 0)
+        OppositionSympathy = Clamp01(OppositionSympathy + t.OppositionGain * n);
+    if (a > t.OppositionDecreaseAbove)
+        OppositionSympathy = Clamp01(OppositionSympathy - t.OppositionDecay * n);
+    if (a > t.PlayerIncreaseAbove && OppositionSympathy <= 0)
+        PlayerSympathy = Clamp01(PlayerSympathy + t.PlayerGain * n);
+    if (a < t.PlayerDecreaseBelow)
+        PlayerSympathy = Clamp01(PlayerSympathy - t.PlayerDecay * n);
 
     SIM_PartyManager& parties = SIM_GetPartyManager();
     if (!PParty)
     {
         // One party at most: with both join thresholds below 0.1 both tests could hold.
-        if (OppositionSympathy > Config("VOTER_OPPOSITION_JOIN_THRESHHOLD") && PlayerSympathy <= 0.1f &&
+        if (OppositionSympathy > t.OppositionJoin && PlayerSympathy <= 0.1f &&
             parties.OppositionParty)
         {
             PParty = parties.OppositionParty;
             PParty->AddVoter(this);
         }
-        else if (PlayerSympathy > Config("VOTER_PLAYER_JOIN_THRESHHOLD") && OppositionSympathy <= 0.1f &&
+        else if (PlayerSympathy > t.PlayerJoin && OppositionSympathy <= 0.1f &&
                  parties.PlayerParty)
         {
             PParty = parties.PlayerParty;
@@ -476,7 +505,7 @@ void SIM_Voter::ConsiderPartyMembership(int steps)
     }
     if (PParty && PParty == parties.OppositionParty)
     {
-        if (OppositionSympathy < Config("VOTER_OPPOSITION_LEAVE_THRESHHOLD"))
+        if (OppositionSympathy < t.OppositionLeave)
         {
             PParty->RemoveVoter(this);
             PParty = nullptr;
@@ -484,7 +513,7 @@ void SIM_Voter::ConsiderPartyMembership(int steps)
     }
     else if (PParty && PParty == parties.PlayerParty)
     {
-        if (PlayerSympathy < Config("VOTER_PLAYER_LEAVE_THRESHHOLD"))
+        if (PlayerSympathy < t.PlayerLeave)
         {
             PParty->RemoveVoter(this);
             PParty = nullptr;

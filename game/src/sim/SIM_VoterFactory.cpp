@@ -16,12 +16,12 @@ SIM_VoterFactory::~SIM_VoterFactory()
     for (int32_t slot = 0; slot < POOL_SIZE; ++slot)
     {
         SIM_Voter& voter = Pool[static_cast<size_t>(slot)];
-        voter.Inputs.clear();
+        voter.ClearInputs();
         voter.Outputs.clear();
         leaving.insert(&voter);
         if (voter.PIncomeNeuron)
         {
-            voter.PIncomeNeuron->Inputs.clear();
+            voter.PIncomeNeuron->ClearInputs();
             voter.PIncomeNeuron->Outputs.clear();
             leaving.insert(voter.PIncomeNeuron);
         }

@@ -89,8 +89,8 @@ TEST_F(VoterManagerTest, StartingWeightsFollowEachGroupsShare)
         EXPECT_EQ(RawWeight(voter, all), 1.0f); // also with its flag set
         EXPECT_EQ(RawWeight(voter, Group("Poor")), 0.0f);
         // Two links from every group: the membership and the income.
-        EXPECT_EQ(voter->Inputs.size(), SIM_GetVoterManager().Groups.size());
-        EXPECT_EQ(voter->PIncomeNeuron->Inputs.size(), SIM_GetVoterManager().Groups.size());
+        EXPECT_EQ(voter->GetInputs().size(), SIM_GetVoterManager().Groups.size());
+        EXPECT_EQ(voter->PIncomeNeuron->GetInputs().size(), SIM_GetVoterManager().Groups.size());
     }
     EXPECT_TRUE(nobody->Members.empty());
     EXPECT_EQ(somebody->Members.size(), 300u);
