@@ -1,5 +1,6 @@
 #include "SIM_SaveText.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -121,6 +122,13 @@ std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite)
             *nonFinite = true;
         value = 0;
     }
+    // std::to_chars with a precision writes exactly what printf's "%.*f" writes, at a fraction
+    // of its cost: a save writes tens of thousands of numbers.
+    char buffer[96];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value),
+                                            std::chars_format::fixed, decimals);
+    if (error == std::errc())
+        return std::string(buffer, end);
     const int length = snprintf(nullptr, 0, "%.*f", decimals, static_cast<double>(value));
     std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
     snprintf(text.data(), text.size(), "%.*f", decimals, static_cast<double>(value));

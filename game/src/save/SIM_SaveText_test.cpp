@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 
 TEST(SaveTextTest, EveryTextComesBackAsItWas)
@@ -55,6 +60,38 @@ TEST(SaveTextTest, NumbersHaveTheirFixedForms)
     EXPECT_EQ(SIM_SaveFloat(std::numeric_limits<float>::quiet_NaN(), 8, &nonFinite), "0.00000000");
     EXPECT_TRUE(nonFinite);
     EXPECT_EQ(SIM_SaveInt(-42), "-42");
+}
+
+// The saved text of a number must not depend on how it is formatted: every float, halfway
+// cases included, reads as printf's "%.*f" writes it.
+TEST(SaveTextTest, NumbersAreWrittenAsPrintfWritesThem)
+{
+    auto printed = [](float value, int decimals)
+    {
+        char buffer[128];
+        snprintf(buffer, sizeof(buffer), "%.*f", decimals, static_cast<double>(value));
+        return std::string(buffer);
+    };
+    for (float value : {0.125f, 0.375f, 2.5f, -2.5f, 0.0f, -0.0f, 1e-9f, 0.0005f, 0.9999999f, 16777217.0f,
+                        std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()})
+    {
+        for (int decimals : {0, 2, 3, 6, 8})
+            EXPECT_EQ(SIM_SaveFloat(value, decimals), printed(value, decimals)) << value << " " << decimals;
+    }
+    std::mt19937 bits(12345);
+    for (int i = 0; i < 100000; ++i)
+    {
+        uint32_t pattern = bits();
+        float value;
+        std::memcpy(&value, &pattern, sizeof(value));
+        if (!std::isfinite(value))
+            continue;
+        // Mostly the range the game holds, some of every magnitude.
+        if (i % 4 != 0)
+            value = std::fmod(value, 1000.0f);
+        for (int decimals : {3, 6, 8})
+            ASSERT_EQ(SIM_SaveFloat(value, decimals), printed(value, decimals)) << value << " " << decimals;
+    }
 }
 
 TEST(SaveTextTest, ASaveNameIsAPlainFileName)

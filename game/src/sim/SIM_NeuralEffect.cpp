@@ -45,6 +45,45 @@ std::string SIM_NeuralEffect::Describe() const
 
 void SIM_NeuralEffect::SetFunction(const std::string& text)
 {
+    // Links are made in long runs of one formula (every voter's link from every group), so the
+    // last formula split without a report is kept, per thread, and copied when it comes again.
+    thread_local bool BLastSplitKept = false;
+    thread_local std::string lastText;
+    thread_local SIM_NeuralEffect lastSplit;
+    if (BLastSplitKept && text == lastText)
+    {
+        CopySplit(lastSplit);
+        return;
+    }
+    if (SplitFunction(text))
+    {
+        lastSplit.CopySplit(*this);
+        lastText = text;
+        BLastSplitKept = true;
+    }
+}
+
+void SIM_NeuralEffect::CopySplit(const SIM_NeuralEffect& other)
+{
+    Function = other.Function;
+    for (int k = 0; k < MAX_OPERANDS; ++k)
+    {
+        Elements[k] = other.Elements[k];
+        BElementNumeric[k] = other.BElementNumeric[k];
+        NumericValue[k] = other.NumericValue[k];
+        Operand[k] = other.Operand[k];
+        PNamed[k] = nullptr;
+        BNamedResolved[k] = false;
+    }
+    std::copy(std::begin(other.Operators), std::end(other.Operators), Operators);
+    BFourElements = other.BFourElements;
+    BFunctionRefused = other.BFunctionRefused;
+    BReportedMissingName = false;
+}
+
+bool SIM_NeuralEffect::SplitFunction(const std::string& text)
+{
+    bool reported = false;
     // 1. Keep the text without blanks and parentheses, at most 31 characters of it.
     Function.clear();
     bool cut = false;
@@ -59,6 +98,7 @@ void SIM_NeuralEffect::SetFunction(const std::string& text)
         }
         Function += c;
     }
+    reported = cut;
     if (cut)
         GWarning(SIM_Format("Neural function [%s] cut to %zu characters: %s", text.c_str(),
                             MAX_FUNCTION_LENGTH, Describe().c_str())
@@ -67,7 +107,10 @@ void SIM_NeuralEffect::SetFunction(const std::string& text)
 
     // 2. A formula starts with a number.
     if (Function.empty() || !(IsDigit(Function[0]) || Function[0] == '+' || Function[0] == '-'))
+    {
+        reported = true;
         GError(SIM_Format("Invalid neural Function %s", Describe().c_str()).c_str(), __FILE__, __LINE__);
+    }
 
     // 3. Split into operands and operators. An operator character that begins an operand is
     // its sign.
@@ -145,6 +188,7 @@ void SIM_NeuralEffect::SetFunction(const std::string& text)
         GError(SIM_Format("unknown operator %s", Describe().c_str()).c_str(), __FILE__, __LINE__);
         BFunctionRefused = true;
     }
+    return !reported && !BFunctionRefused;
 }
 
 void SIM_NeuralEffect::SetDelay(int n)

@@ -100,6 +100,10 @@ class alignas(64) SIM_NeuralEffect
         }
     }
     float NamedValue(int k);
+    // SetFunction's work; true when nothing was reported.
+    bool SplitFunction(const std::string& text);
+    // What SetFunction decided, from another link that split the same formula.
+    void CopySplit(const SIM_NeuralEffect& other);
     float Apply(char op, float left, float right, bool& finite);
     void MoveInputIfImmediate();
     // The policy factors when the host is a policy; 1 otherwise.

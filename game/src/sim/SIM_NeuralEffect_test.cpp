@@ -112,23 +112,25 @@ TEST_F(NeuralEffectTest, BadFormulasAreReportedOnceWhenSetAndGiveZero)
         {"0+1234567890123456*x", "longer than 15 characters"}, // a 16-character operand
         {"", "unknown operator"},                              // nothing at all
     };
-    for (const BadCase& c : cases)
-    {
-        size_t before = ErrorCount(c.Report);
-        SIM_NeuralEffect* link = Link(Host, Target, c.Formula);
-        link->OutputThrottle = 0.6f;
-        Host->Value = 0.6f;
-        for (int i = 0; i < 3; ++i)
+    // Twice: a second link of the same formula is reported in its turn.
+    for (int round = 0; round < 2; ++round)
+        for (const BadCase& c : cases)
         {
-            EXPECT_EQ(link->CalcEffectFunction(), 0.0f) << c.Formula;
-            link->CalculateCurrentEffect();
-            EXPECT_EQ(link->GetEffect(), 0.0f) << c.Formula;
+            size_t before = ErrorCount(c.Report);
+            SIM_NeuralEffect* link = Link(Host, Target, c.Formula);
+            link->OutputThrottle = 0.6f;
+            Host->Value = 0.6f;
+            for (int i = 0; i < 3; ++i)
+            {
+                EXPECT_EQ(link->CalcEffectFunction(), 0.0f) << c.Formula;
+                link->CalculateCurrentEffect();
+                EXPECT_EQ(link->GetEffect(), 0.0f) << c.Formula;
+            }
+            EXPECT_TRUE(link->IsFunctionRefused()) << c.Formula;
+            EXPECT_EQ(ErrorCount(c.Report), before + 1) << c.Formula;
         }
-        EXPECT_TRUE(link->IsFunctionRefused()) << c.Formula;
-        EXPECT_EQ(ErrorCount(c.Report), before + 1) << c.Formula;
-    }
     // The empty formula is also not a number.
-    EXPECT_EQ(ErrorCount("Invalid neural Function ["), 1u);
+    EXPECT_EQ(ErrorCount("Invalid neural Function ["), 2u);
 }
 
 TEST_F(NeuralEffectTest, LongFormulaIsCutAt31CharactersAndTheCutLogged)
@@ -193,13 +195,19 @@ TEST_F(NeuralEffectTest, NamedOperandsFollowTheLookupRules)
 TEST_F(NeuralEffectTest, MissingNamedOperandIsReportedOnceAndFoundOnceItExists)
 {
     SIM_NeuralEffect* link = Link(Host, Target, "1-x*Later");
+    SIM_NeuralEffect* twin = Link(Host, Target, "1-x*Later");
     link->OutputThrottle = 1;
+    twin->OutputThrottle = 1;
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(link->CalcEffectFunction(), 1.0f, 1e-6);
     EXPECT_EQ(ErrorCount("pnamedvar"), 1u);
+    // Each link of the formula reports for itself.
+    EXPECT_NEAR(twin->CalcEffectFunction(), 1.0f, 1e-6);
+    EXPECT_EQ(ErrorCount("pnamedvar"), 2u);
     MakeNeuron("Later")->Value = 0.5f;
     EXPECT_NEAR(link->CalcEffectFunction(), 0.5f, 1e-6);
-    EXPECT_EQ(ErrorCount("pnamedvar"), 1u);
+    EXPECT_NEAR(twin->CalcEffectFunction(), 0.5f, 1e-6);
+    EXPECT_EQ(ErrorCount("pnamedvar"), 2u);
 }
 
 TEST_F(NeuralEffectTest, EffectIsScaledClampedAndZeroForAnInactiveHost)
