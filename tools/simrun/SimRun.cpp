@@ -1,19 +1,15 @@
 #include "SimRun.h"
 
-#include "APP_Game.h"
 #include "APP_LoadingScreen.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
-#include "GDebugEngine.h"
-#include "GRandom.h"
-#include "IniLoader.h"
-#include "SIM_Achievement.h"
-#include "SIM_Attack.h"
+#include "HeadlessPlayer.h"
+#include "HeadlessScreens.h"
+#include "HeadlessUserFolder.h"
 #include "SIM_CampaignContent.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Dilemma.h"
-#include "SIM_DilemmaOption.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_FinanceManager.h"
@@ -22,76 +18,30 @@
 #include "SIM_IssueManager.h"
 #include "SIM_ManifestoManager.h"
 #include "SIM_ManifestoPledge.h"
-#include "SIM_Minister.h"
-#include "SIM_MinisterManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
-#include "SIM_MissionOptions.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Neuron.h"
-#include "SIM_PolicyGroup.h"
-#include "SIM_PolicyGroupManager.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_PollsManager.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
-#include "SIM_Statistics.h"
-#include "SIM_ThreadManager.h"
 #include "SIM_Voter.h"
 #include "SIM_VoterManager.h"
 
-#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 namespace
 {
 namespace fs = std::filesystem;
 
-// Frames over which the results screen spreads a count, as a player watching it would see.
-constexpr int COUNT_FRAMES = 8;
-constexpr int RANDOM_STREAM_SIZE = 40000;
 // How long the main thread waits between two looks at the loading screen.
 constexpr std::chrono::milliseconds FRAME(1);
-
-// Stands in for the screens: remembers what the rules opened.
-class HeadlessScreens : public SIM_ScreenHooks
-{
-  public:
-    void CreateAttackDialog(SIM_Attack* attack) override { Attacks.push_back(attack ? attack->Name : ""); }
-    void CreateElectionResults() override { BElection = true; }
-    void CreateGameOver(SIM_Attack* attack) override
-    {
-        BGameOver = true;
-        GameOverBy = attack ? attack->Name : "";
-    }
-    bool IsGameOverOpen() override { return BGameOver; }
-    void CreateAchievementUnlocked(SIM_Achievement* achievement) override
-    {
-        Achievements.push_back(achievement ? achievement->Name : "");
-    }
-
-    // What one turn opened; the game-over window stays open.
-    void ClearTurn()
-    {
-        Attacks.clear();
-        Achievements.clear();
-        BElection = false;
-    }
-
-    std::vector<std::string> Attacks;
-    std::vector<std::string> Achievements;
-    bool BElection = false;
-    bool BGameOver = false;
-    std::string GameOverBy;
-};
 
 bool ParseInt(const std::string& text, int minimum, int& value)
 {
@@ -170,98 +120,6 @@ std::string FirstNonFinite()
     return "";
 }
 
-size_t CountLines(const std::string& path)
-{
-    std::ifstream file(path);
-    size_t lines = 0;
-    std::string line;
-    while (std::getline(file, line))
-        ++lines;
-    return lines;
-}
-
-// The customise screen's party names: the first two of "data/partynames.txt".
-void ChooseParties(SIM_MissionOptions& options)
-{
-    IniLoader names;
-    names.LoadSection("names", "data/partynames.txt");
-    const std::vector<IniLoader::KeyValue>& entries = names.GetEntries();
-    options.PlayerPartyName = entries.size() > 0 ? entries[0].Key : "Government Party";
-    options.OppositionPartyName = entries.size() > 1 ? entries[1].Key : "Opposition Party";
-}
-
-// The customise screen's choices for the mission: 3, 4 or 5 years a term, the mission's term
-// limit when it is one of the choices (none otherwise), neutral sliders.
-void CustomiseMission(SIM_Mission* mission)
-{
-    SIM_MissionOptions& options = SIM_GetMissionOptions();
-    options.Initialise(mission);
-    ChooseParties(options);
-    options.TermLength = std::clamp(mission->TermLength / 4, 3, 5) * 4;
-    const int limit = mission->TermLimit;
-    options.TermLimit = (limit >= 2 && limit <= 5) ? limit : -1;
-    options.Apathy = mission->Apathy;
-}
-
-// The player's part between turns: each pending dilemma gets its first option, each vacant
-// post the most suitable available minister. Returns what was decided.
-void PlayBetweenTurns(std::vector<std::string>& choices, std::vector<std::string>& appointed)
-{
-    SIM_IssueManager& issues = SIM_GetIssueManager();
-    // Bounded: each round removes a dilemma's notice, or stops.
-    for (size_t round = 0; round < 64 && issues.DilemmasPending(); ++round)
-    {
-        SIM_Dilemma* dilemma = issues.GetFirstDilemma();
-        if (!dilemma || dilemma->Options.empty())
-        {
-            issues.RemoveObject(dilemma);
-            continue;
-        }
-        SIM_DilemmaOption* option = dilemma->Options.front();
-        option->Implement();
-        SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE, option->DilemmaName, option);
-        choices.push_back(dilemma->Name + ":" + option->Name);
-    }
-    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
-    {
-        if (group->GetMinister())
-            continue;
-        SIM_Minister* best = nullptr;
-        float bestSuitability = -1;
-        for (SIM_Minister* minister : SIM_GetMinisters().Ministers)
-        {
-            if (minister->Status != SIM_Minister::STATUS_AVAILABLE)
-                continue;
-            const float suitability = minister->GetSuitability(group);
-            if (suitability > bestSuitability)
-            {
-                bestSuitability = suitability;
-                best = minister;
-            }
-        }
-        if (!best)
-            continue;
-        group->SetMinister(best);
-        best->SetCurrentJob(group);
-        appointed.push_back(best->FullName);
-    }
-}
-
-// The player's part in a campaign: one turn before an election, the best pledge on offer, once
-// per campaign. Returns what was pledged.
-void PlayCampaign(std::vector<std::string>& pledges)
-{
-    if (!SIM_IsCampaignEnabled() || SIM_GetElections().TurnsUntilElection != 1)
-        return;
-    SIM_ManifestoManager& manifesto = SIM_GetManifesto();
-    if (manifesto.PotentialPledges.empty() || manifesto.CountPledgesThisTurn() > 0)
-        return;
-    SIM_ManifestoPledge* best = manifesto.PotentialPledges.front().get();
-    const std::string target = best->Target;
-    if (best->MakePledge())
-        pledges.push_back("made:" + target);
-}
-
 // A pledge the coming turn judges, as it stands before the turn.
 struct DuePledge
 {
@@ -294,27 +152,6 @@ void JudgedPledges(const std::vector<DuePledge>& due, std::vector<std::string>& 
         probe.TargVal = judged.TargVal;
         pledges.push_back(std::string(probe.PledgeMet() ? "kept:" : "broken:") + judged.Target);
     }
-}
-
-// The results screen without a screen: the count spread over its frames, the apathy
-// statistic, and the player's button: continue while the term limit allows, else the menu.
-// True when the game goes on.
-bool CountElection(std::string& outcome)
-{
-    SIM_ElectionResults& results = SIM_GetElectionResults();
-    results.Reset();
-    for (int frame = 1; frame <= COUNT_FRAMES && results.CountState == SIM_ElectionResults::COUNT_COUNTING;
-         ++frame)
-        results.CountToProgress(static_cast<float>(frame) / COUNT_FRAMES);
-    SIM_GetVoterManager().CalculateElectionData();
-    const int voters = static_cast<int>(SIM_GetVoterManager().Voters.size());
-    if (voters > 0 && static_cast<float>(results.Abstentions) / static_cast<float>(voters) >= 0.5f)
-        SIM_GetStatistics().ChangeStatistic("ELECTIONS_APATHY", 1);
-    const bool won = results.Result == SIM_ElectionResults::RESULT_WON;
-    outcome = std::string(won ? "won" : "lost") + ":" + std::to_string(results.PlayerVotes) + "-" +
-              std::to_string(results.OppositionVotes) + "-" + std::to_string(results.Abstentions);
-    results.CheckElectionAchievements();
-    return won && SIM_GetElections().CanContinue();
 }
 
 float GDPValue()
@@ -407,21 +244,13 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
     }
 
     // A user folder of this run's own.
-    std::string pattern = (fs::temp_directory_path(ec) / "simrun-XXXXXX").string();
-    if (ec || !mkdtemp(pattern.data()))
+    HeadlessUserFolder home;
+    if (!home.Make("simrun"))
     {
         fprintf(stderr, "simrun: cannot make a temporary user folder\n");
         return EXIT_NO_GAME;
     }
-    const std::string home = pattern;
-    setenv("PALVANE_HOME", home.c_str(), 1);
-    setenv("PALVANE_DATA", data.c_str(), 1);
-    setenv("PALVANE_NO_DIALOGS", "1", 1);
-
-    APP_Game& game = GetGame();
-    const bool folders = game.InitDirectories();
-    GetDebug().Initialise(game.LogDirectory);
-    const std::string errors = game.LogDirectory + "/debug/errors.txt";
+    const bool folders = home.Start(data.string());
 
     HeadlessScreens screens;
     SIM_SetScreenHooks(&screens);
@@ -450,12 +279,8 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
         for (const std::string& mod : mods)
             modSupport.EnabledMods.push_back(fs::path(mod).filename().string());
 
-        // As the program's start-up does: the loading screen draws before the game seeds.
-        GRandom::Init(RANDOM_STREAM_SIZE, arguments.Seed);
-        SIM_GetMissions().SetCurrent(mission);
-        CustomiseMission(mission);
+        HeadlessPlayer::PrepareNewGame(mission, arguments.Seed);
         SIM_Simulation& simulation = SIM_GetSimulation();
-        simulation.ChosenSeed = arguments.Seed;
 
         SIM_Gameplay& gameplay = SIM_GetGameplay();
         gameplay.NewGame();
@@ -472,9 +297,9 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
         {
             std::vector<std::string> choices;
             std::vector<std::string> appointed;
-            PlayBetweenTurns(choices, appointed);
+            HeadlessPlayer::PlayBetweenTurns(choices, appointed);
             std::vector<std::string> pledges;
-            PlayCampaign(pledges);
+            HeadlessPlayer::PlayCampaign(pledges);
             const std::vector<DuePledge> due = DuePledges();
             const size_t logged = SIM_GetChangelog().Entries.size();
             screens.ClearTurn();
@@ -530,7 +355,7 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
             bool goesOn = true;
             if (screens.BElection)
             {
-                goesOn = CountElection(election);
+                goesOn = HeadlessPlayer::CountElection(election);
                 if (SIM_GetElectionResults().Result == SIM_ElectionResults::RESULT_WON)
                     ++electionsWon;
             }
@@ -567,22 +392,17 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
     }
 
     SIM_SetScreenHooks(nullptr);
-    const size_t reported = CountLines(errors);
+    const std::vector<std::string> reports = home.Reported();
+    const size_t reported = reports.size();
     if (status == EXIT_OK && reported > 0)
         status = EXIT_REPORTED;
     if (status != EXIT_NO_GAME)
         fprintf(out, "summary turns=%d ended=%s elections_won=%d errors=%zu nonfinite=%s status=%d\n", played,
                 ended.c_str(), electionsWon, reported, nonFinite.empty() ? "-" : Item(nonFinite).c_str(),
                 status);
-    if (reported > 0)
-    {
-        // The run's logs go with its folder: the reports are passed on.
-        std::ifstream file(errors);
-        std::string line;
-        while (std::getline(file, line))
-            fprintf(stderr, "simrun: reported: %s\n", line.c_str());
-    }
-    GetDebug().Shutdown();
-    fs::remove_all(home, ec);
+    // The run's logs go with its folder: the reports are passed on.
+    for (const std::string& line : reports)
+        fprintf(stderr, "simrun: reported: %s\n", line.c_str());
+    home.Remove();
     return status;
 }

@@ -1,0 +1,127 @@
+#include "HeadlessPlayer.h"
+
+#include "GRandom.h"
+#include "IniLoader.h"
+#include "SIM_CampaignContent.h"
+#include "SIM_ChangeEvent.h"
+#include "SIM_Changelog.h"
+#include "SIM_Dilemma.h"
+#include "SIM_DilemmaOption.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_ElectionResults.h"
+#include "SIM_IssueManager.h"
+#include "SIM_ManifestoManager.h"
+#include "SIM_ManifestoPledge.h"
+#include "SIM_Minister.h"
+#include "SIM_MinisterManager.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_PolicyGroupManager.h"
+#include "SIM_Simulation.h"
+#include "SIM_Statistics.h"
+#include "SIM_VoterManager.h"
+
+#include <algorithm>
+
+void HeadlessPlayer::PrepareNewGame(SIM_Mission* mission, int seed)
+{
+    GRandom::Init(RANDOM_STREAM_SIZE, seed);
+    SIM_GetMissions().SetCurrent(mission);
+    CustomiseMission(mission);
+    SIM_GetSimulation().ChosenSeed = seed;
+}
+
+void HeadlessPlayer::ChooseParties(SIM_MissionOptions& options)
+{
+    IniLoader names;
+    names.LoadSection("names", "data/partynames.txt");
+    const std::vector<IniLoader::KeyValue>& entries = names.GetEntries();
+    options.PlayerPartyName = entries.size() > 0 ? entries[0].Key : "Government Party";
+    options.OppositionPartyName = entries.size() > 1 ? entries[1].Key : "Opposition Party";
+}
+
+void HeadlessPlayer::CustomiseMission(SIM_Mission* mission)
+{
+    SIM_MissionOptions& options = SIM_GetMissionOptions();
+    options.Initialise(mission);
+    ChooseParties(options);
+    options.TermLength = std::clamp(mission->TermLength / 4, 3, 5) * 4;
+    const int limit = mission->TermLimit;
+    options.TermLimit = (limit >= 2 && limit <= 5) ? limit : -1;
+    options.Apathy = mission->Apathy;
+}
+
+void HeadlessPlayer::PlayBetweenTurns(std::vector<std::string>& choices, std::vector<std::string>& appointed)
+{
+    SIM_IssueManager& issues = SIM_GetIssueManager();
+    // Bounded: each round removes a dilemma's notice, or stops.
+    for (size_t round = 0; round < 64 && issues.DilemmasPending(); ++round)
+    {
+        SIM_Dilemma* dilemma = issues.GetFirstDilemma();
+        if (!dilemma || dilemma->Options.empty())
+        {
+            issues.RemoveObject(dilemma);
+            continue;
+        }
+        SIM_DilemmaOption* option = dilemma->Options.front();
+        option->Implement();
+        SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE, option->DilemmaName, option);
+        choices.push_back(dilemma->Name + ":" + option->Name);
+    }
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+    {
+        if (group->GetMinister())
+            continue;
+        SIM_Minister* best = nullptr;
+        float bestSuitability = -1;
+        for (SIM_Minister* minister : SIM_GetMinisters().Ministers)
+        {
+            if (minister->Status != SIM_Minister::STATUS_AVAILABLE)
+                continue;
+            const float suitability = minister->GetSuitability(group);
+            if (suitability > bestSuitability)
+            {
+                bestSuitability = suitability;
+                best = minister;
+            }
+        }
+        if (!best)
+            continue;
+        group->SetMinister(best);
+        best->SetCurrentJob(group);
+        appointed.push_back(best->FullName);
+    }
+}
+
+void HeadlessPlayer::PlayCampaign(std::vector<std::string>& pledges)
+{
+    if (!SIM_IsCampaignEnabled() || SIM_GetElections().TurnsUntilElection != 1)
+        return;
+    SIM_ManifestoManager& manifesto = SIM_GetManifesto();
+    if (manifesto.PotentialPledges.empty() || manifesto.CountPledgesThisTurn() > 0)
+        return;
+    SIM_ManifestoPledge* best = manifesto.PotentialPledges.front().get();
+    const std::string target = best->Target;
+    if (best->MakePledge())
+        pledges.push_back("made:" + target);
+}
+
+bool HeadlessPlayer::CountElection(std::string& outcome)
+{
+    SIM_ElectionResults& results = SIM_GetElectionResults();
+    results.Reset();
+    for (int frame = 1; frame <= COUNT_FRAMES && results.CountState == SIM_ElectionResults::COUNT_COUNTING;
+         ++frame)
+        results.CountToProgress(static_cast<float>(frame) / COUNT_FRAMES);
+    SIM_GetVoterManager().CalculateElectionData();
+    const int voters = static_cast<int>(SIM_GetVoterManager().Voters.size());
+    if (voters > 0 && static_cast<float>(results.Abstentions) / static_cast<float>(voters) >= 0.5f)
+        SIM_GetStatistics().ChangeStatistic("ELECTIONS_APATHY", 1);
+    const bool won = results.Result == SIM_ElectionResults::RESULT_WON;
+    outcome = std::string(won ? "won" : "lost") + ":" + std::to_string(results.PlayerVotes) + "-" +
+              std::to_string(results.OppositionVotes) + "-" + std::to_string(results.Abstentions);
+    results.CheckElectionAchievements();
+    return won && SIM_GetElections().CanContinue();
+}
