@@ -139,31 +139,38 @@ class LinkFinder
 };
 } // namespace
 
-// The links that pass the test, by their host's and target's names rather than in the order
-// the links were made, which differs between a game and the same game loaded (a loaded game
-// makes its dilemmas' links later): the same game then always writes the same file.
-static std::vector<const SIM_NeuralEffect*> SortedLinks(bool (*wanted)(const SIM_NeuralEffect*))
+// The links that are delayed and the links that average, each by their host's and target's
+// names rather than in the order the links were made, which differs between a game and the same
+// game loaded (a loaded game makes its dilemmas' links later): the same game then always writes
+// the same file. One pass over the model's links finds both.
+static void SortedLinks(std::vector<const SIM_NeuralEffect*>& delayed,
+                        std::vector<const SIM_NeuralEffect*>& inertial)
 {
-    std::vector<const SIM_NeuralEffect*> links;
     for (const SIM_NeuralEffect* link : SIM_GetSimulation().AllEffects)
     {
-        if (wanted(link))
-            links.push_back(link);
+        if (IsDelayed(link))
+            delayed.push_back(link);
+        if (HasInertia(link))
+            inertial.push_back(link);
     }
-    auto name = [](const SIM_Neuron* neuron) { return neuron ? neuron->Name : std::string(); };
-    std::stable_sort(links.begin(), links.end(),
-                     [&name](const SIM_NeuralEffect* a, const SIM_NeuralEffect* b)
-                     {
-                         const int host = name(a->PHost).compare(name(b->PHost));
-                         return host != 0 ? host < 0 : name(a->PTarget) < name(b->PTarget);
-                     });
-    return links;
+    static const std::string none;
+    auto name = [](const SIM_Neuron* neuron) -> const std::string& { return neuron ? neuron->Name : none; };
+    auto byNames = [&name](const SIM_NeuralEffect* a, const SIM_NeuralEffect* b)
+    {
+        const int host = name(a->PHost).compare(name(b->PHost));
+        return host != 0 ? host < 0 : name(a->PTarget) < name(b->PTarget);
+    };
+    std::stable_sort(delayed.begin(), delayed.end(), byNames);
+    std::stable_sort(inertial.begin(), inertial.end(), byNames);
 }
 
 void SIM_SaveGame::SaveEffects()
 {
+    std::vector<const SIM_NeuralEffect*> delayed;
+    std::vector<const SIM_NeuralEffect*> inertial;
+    SortedLinks(delayed, inertial);
     SaveString("<effects>");
-    for (const SIM_NeuralEffect* link : SortedLinks(IsDelayed))
+    for (const SIM_NeuralEffect* link : delayed)
     {
         SaveString("<effect>");
         SIM_SaveFields(*this, ThrottleFields(), LinkRecord(link));
@@ -171,7 +178,7 @@ void SIM_SaveGame::SaveEffects()
     }
     SaveString("</effects>");
     SaveString("<effecthistories>");
-    for (const SIM_NeuralEffect* link : SortedLinks(HasInertia))
+    for (const SIM_NeuralEffect* link : inertial)
     {
         SaveString("<effect>");
         SIM_SaveFields(*this, HistoryFields(), LinkRecord(link));
