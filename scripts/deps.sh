@@ -9,7 +9,7 @@ PACKAGES=(
   libturbojpeg0-dev libstb-dev libvorbis-dev libogg-dev
   libcurl4-openssl-dev libzzip-dev libsimpleini-dev liblodepng-dev zlib1g-dev
   libfreetype-dev fonts-open-sans
-  zip unzip python3 xvfb xauth
+  zip unzip python3 xvfb xauth time
   imagemagick libjpeg-turbo-progs
 )
 
