@@ -74,19 +74,7 @@ void HeadlessPlayer::PlayBetweenTurns(std::vector<std::string>& choices, std::ve
     {
         if (group->GetMinister())
             continue;
-        SIM_Minister* best = nullptr;
-        float bestSuitability = -1;
-        for (SIM_Minister* minister : SIM_GetMinisters().Ministers)
-        {
-            if (minister->Status != SIM_Minister::STATUS_AVAILABLE)
-                continue;
-            const float suitability = minister->GetSuitability(group);
-            if (suitability > bestSuitability)
-            {
-                bestSuitability = suitability;
-                best = minister;
-            }
-        }
+        SIM_Minister* best = SIM_GetMinisters().GetMostSuitableAvailable(group);
         if (!best)
             continue;
         group->SetMinister(best);

@@ -27,24 +27,30 @@ void SIM_MinisterManager::AssignInitialCabinet()
 {
     for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
     {
-        SIM_Minister* chosen = nullptr;
-        float best = -1;
-        for (SIM_Minister* minister : Ministers)
-        {
-            if (minister->Status != SIM_Minister::STATUS_AVAILABLE)
-                continue;
-            const float suitability = minister->GetSuitability(group);
-            if (suitability > best)
-            {
-                best = suitability;
-                chosen = minister;
-            }
-        }
+        SIM_Minister* chosen = GetMostSuitableAvailable(group);
         if (!chosen)
             continue;
         group->SetMinister(chosen);
         chosen->SetCurrentJob(group);
     }
+}
+
+SIM_Minister* SIM_MinisterManager::GetMostSuitableAvailable(const SIM_PolicyGroup* group) const
+{
+    SIM_Minister* chosen = nullptr;
+    float best = -1;
+    for (SIM_Minister* minister : Ministers)
+    {
+        if (minister->Status != SIM_Minister::STATUS_AVAILABLE)
+            continue;
+        const float suitability = minister->GetSuitability(group);
+        if (suitability > best)
+        {
+            best = suitability;
+            chosen = minister;
+        }
+    }
+    return chosen;
 }
 
 void SIM_MinisterManager::NextTurn()

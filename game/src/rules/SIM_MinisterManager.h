@@ -10,6 +10,7 @@
 
 class SIM_Grudge;
 class SIM_Minister;
+class SIM_PolicyGroup;
 
 class SIM_MinisterManager
 {
@@ -22,6 +23,9 @@ class SIM_MinisterManager
     void Initialise();
     // Each department in turn takes the best-suited available minister.
     void AssignInitialCabinet();
+    // The available minister most suited to the post, the first of equals; null when none is
+    // available.
+    SIM_Minister* GetMostSuitableAvailable(const SIM_PolicyGroup* group) const;
     void NextTurn();
     // Queues a resignation, unless one happened in the last two turns.
     void PotentiallyResign(SIM_Minister* minister);
