@@ -189,7 +189,10 @@ std::string ReplaceWith(const std::string& text, const std::string& search, cons
 
 std::string MakeTwoDigits(int n)
 {
-    return (n <= 9 ? "0" : "") + std::to_string(n);
+    std::string digits = std::to_string(n);
+    if (n <= 9)
+        digits.insert(digits.begin(), '0');
+    return digits;
 }
 
 void NumToDelimitedChar(long n, std::string& buffer)

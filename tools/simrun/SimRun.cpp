@@ -69,7 +69,11 @@ std::string List(const std::vector<std::string>& names)
         return "-";
     std::string text;
     for (const std::string& name : names)
-        text += (text.empty() ? "" : ",") + Item(name);
+    {
+        if (!text.empty())
+            text += ',';
+        text += Item(name);
+    }
     return text;
 }
 

@@ -132,7 +132,7 @@ std::string SIM_Mission::GetGUIAmount(float amount) const
     std::string number = SIM_Format("%.2f", static_cast<double>(amount));
     // One separator at most: before the thousands of the whole part.
     if (amount >= 1000 && number.size() > 6)
-        number.insert(number.size() - 6, ",");
+        number.insert(number.size() - 6, 1, ',');
     return SIM_Format("%s%s %s", Currency.c_str(), number.c_str(), unit);
 }
 
