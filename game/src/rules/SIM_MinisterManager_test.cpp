@@ -16,10 +16,18 @@ namespace
 class MinisterPoolTest : public CabinetTest
 {
   protected:
+    // The departments file is that of the test's copy of the country (the working folder
+    // between SetUp and TearDown), kept to be put back after a test that rewrites it.
+    void SetUp() override
+    {
+        CabinetTest::SetUp();
+        GroupsFile = testsupport::ReadFile("data/simulation/policygroups.csv");
+    }
+
     void TearDown() override
     {
-        CabinetTest::TearDown();
         WriteFile("data/simulation/policygroups.csv", GroupsFile);
+        CabinetTest::TearDown();
     }
 
     // A candidate made by hand, with every department equally suitable.
@@ -64,7 +72,7 @@ class MinisterPoolTest : public CabinetTest
     }
 
     SIM_MinisterManager& Ministers = SIM_GetMinisters();
-    const std::string GroupsFile = testsupport::ReadFile("data/simulation/policygroups.csv");
+    std::string GroupsFile;
 };
 } // namespace
 
