@@ -333,6 +333,9 @@ class GEngine
     void SetupArrays(const uint8_t* base, unsigned stride);
     bool LoadOnDemand(const std::string& name);
     OGLTexture* MakeImageTexture(const std::string& name, const std::string& path);
+    // A new texture of that name, generated and bound to unit 0, filtered linearly and clamped
+    // at its edges; its pixels are for the caller to give.
+    OGLTexture* NewLinearTexture(const std::string& name);
 
     TInternalState* State = nullptr;
     std::vector<VideoMode> DisplayModes;

@@ -25,17 +25,9 @@ void GEngine::CreateRenderTarget(int width, int height, const std::string& name,
         GetDebug().Error("Error!, render target duplicate name [%s]", name.c_str());
         return;
     }
-    OGLTexture* texture = new OGLTexture();
-    texture->Name = name;
+    OGLTexture* texture = NewLinearTexture(name);
     texture->Width = unsigned(width > 0 ? width : 0);
     texture->Height = unsigned(height > 0 ? height : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glGenTextures(1, &texture->GLName);
-    glBindTexture(GL_TEXTURE_2D, texture->GLName);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     GLenum format = alpha ? GL_RGBA : GL_RGB;
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), GLsizei(texture->Width), GLsizei(texture->Height), 0,
                  format, GL_UNSIGNED_BYTE, nullptr);

@@ -211,7 +211,7 @@ void LoadOther(OGLTexture* texture, const std::string& path, const std::vector<u
 }
 } // namespace
 
-OGLTexture* GEngine::MakeImageTexture(const std::string& name, const std::string& path)
+OGLTexture* GEngine::NewLinearTexture(const std::string& name)
 {
     OGLTexture* texture = new OGLTexture();
     texture->Name = name;
@@ -222,6 +222,12 @@ OGLTexture* GEngine::MakeImageTexture(const std::string& name, const std::string
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+OGLTexture* GEngine::MakeImageTexture(const std::string& name, const std::string& path)
+{
+    OGLTexture* texture = NewLinearTexture(name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     std::string ext = LowerExtension(path);

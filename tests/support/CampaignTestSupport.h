@@ -138,16 +138,7 @@ class CampaignTest : public ModelTest
         options.Set("OPTIONS_AUTOSAVE", 0);
         options.Set("OPTIONS_POLITICAL_CAPITAL", 1);
         GRandom::Init(40000, 1);
-        SIM_Mission* mission = SIM_GetMissions().GetByName("marshland");
-        ASSERT_NE(mission, nullptr);
-        SIM_GetMissions().SetCurrent(mission);
-        SIM_MissionOptions& choices = SIM_GetMissionOptions();
-        choices.Initialise(mission);
-        choices.PlayerPartyName = "Reed Party";
-        choices.OppositionPartyName = "Heron League";
-        choices.TermLength = 12;
-        choices.TermLimit = -1;
-        SIM_GetSimulation().ChosenSeed = 3;
+        ASSERT_NE(ChooseCountryMission("marshland", 12), nullptr);
         SIM_GetIssueManager().Initialise();
         SIM_GetManifesto().Initialise();
     }

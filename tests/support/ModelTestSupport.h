@@ -4,6 +4,9 @@
 
 #include "APP_Game.h"
 #include "GDebugEngine.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_NeuralFactory.h"
 #include "SIM_Neuron.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -32,6 +36,51 @@ inline size_t CountOccurrences(const std::string& text, const std::string& what)
 inline std::string SourceDir()
 {
     return std::filesystem::path(PALVANE_TEST_SOURCE_DIR).lexically_normal().string();
+}
+
+// Makes the fixture country's mission of that name the current one, customised as the country
+// tests play it: the fixture parties, terms of that many turns, no term limit, seed 3. Null
+// when the data has no such mission.
+inline SIM_Mission* ChooseCountryMission(const std::string& name, int termLength)
+{
+    SIM_Mission* mission = SIM_GetMissions().GetByName(name);
+    if (!mission)
+        return nullptr;
+    SIM_GetMissions().SetCurrent(mission);
+    SIM_MissionOptions& choices = SIM_GetMissionOptions();
+    choices.Initialise(mission);
+    choices.PlayerPartyName = "Reed Party";
+    choices.OppositionPartyName = "Heron League";
+    choices.TermLength = termLength;
+    choices.TermLimit = -1;
+    SIM_GetSimulation().ChosenSeed = 3;
+    return mission;
+}
+
+// The first number of the neuron network that is not finite (a neuron's value or history, a
+// link's effect, input, weight or history), or "".
+inline std::string FirstNonFiniteInNetwork()
+{
+    const SIM_Simulation& simulation = SIM_GetSimulation();
+    for (const SIM_Neuron* neuron : simulation.AllNeurons)
+    {
+        if (!std::isfinite(neuron->Value))
+            return "value of " + neuron->Name;
+        for (float slot : neuron->History)
+            if (!std::isfinite(slot))
+                return "history of " + neuron->Name;
+    }
+    for (const SIM_NeuralEffect* link : simulation.AllEffects)
+    {
+        const std::string name = link->PHost ? link->PHost->Name : std::string("?");
+        if (!std::isfinite(link->GetEffect()) || !std::isfinite(link->OutputThrottle) ||
+            !std::isfinite(link->Scale))
+            return "link of " + name;
+        for (float slot : link->History)
+            if (!std::isfinite(slot))
+                return "link history of " + name;
+    }
+    return "";
 }
 
 inline std::string FixtureDir()

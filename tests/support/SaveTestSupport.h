@@ -4,11 +4,11 @@
 
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
-#include "JobTestSupport.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "CampaignTestSupport.h"
 #include "GRandom.h"
+#include "JobTestSupport.h"
 #include "ModelTestSupport.h"
 #include "RulesTestSupport.h"
 #include "SIM_Fundraising.h"
@@ -71,16 +71,7 @@ class SaveTest : public ModelTest
         options.Set("OPTIONS_ASSASSINATIONS", 1);
         options.Set("OPTIONS_DILEMMAS", 1);
         GRandom::Init(40000, 1);
-        SIM_Mission* mission = SIM_GetMissions().GetByName(Mission);
-        ASSERT_NE(mission, nullptr);
-        SIM_GetMissions().SetCurrent(mission);
-        SIM_MissionOptions& choices = SIM_GetMissionOptions();
-        choices.Initialise(mission);
-        choices.PlayerPartyName = "Reed Party";
-        choices.OppositionPartyName = "Heron League";
-        choices.TermLength = 16;
-        choices.TermLimit = -1;
-        SIM_GetSimulation().ChosenSeed = 3;
+        ASSERT_NE(ChooseCountryMission(Mission, 16), nullptr);
     }
 
     void TearDown() override
@@ -98,18 +89,9 @@ class SaveTest : public ModelTest
     }
 
     // Lets the loading screen notice the end of the job, as its drawing step does each frame.
-    static void FinishJob()
-    {
-        testsupport::WaitForJobEnd();
-    }
+    static void FinishJob() { testsupport::WaitForJobEnd(); }
 
-    void NewGame()
-    {
-        SIM_GetGameplay().NewGame();
-        FinishJob();
-        ASSERT_TRUE(SIM_GetSimulation().BInitialised);
-        APP_GetLoadingScreen().Click();
-    }
+    void NewGame() { PlayNewGameJob(); }
 
     void Turns(int count)
     {

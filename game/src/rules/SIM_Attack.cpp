@@ -7,6 +7,7 @@
 #include "SIM_CampaignContent.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
+#include "SIM_DataScripts.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Neuron.h"
 #include "SIM_Perception.h"
@@ -50,11 +51,7 @@ void SIM_Attack::Load(const std::string& path)
     else
         AttackType = ATTACK_PLOT;
 
-    Prerequisites.clear();
-    IniLoader prereqs;
-    prereqs.LoadSection("prereqs", path);
-    for (const IniLoader::KeyValue& entry : prereqs.GetEntries())
-        Prerequisites.push_back(entry.Key);
+    Prerequisites = SIM_ReadSectionKeys(path, "prereqs");
 }
 
 bool SIM_Attack::PreReqsMet() const

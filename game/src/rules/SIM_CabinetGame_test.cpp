@@ -114,16 +114,9 @@ class CabinetGameTest : public ModelTest
     // The first number of the model or the budget that is not finite, or "".
     static std::string FirstNonFinite()
     {
-        for (const SIM_Neuron* neuron : SIM_GetSimulation().AllNeurons)
-        {
-            if (!std::isfinite(neuron->Value))
-                return "value of " + neuron->Name;
-        }
-        for (const SIM_NeuralEffect* link : SIM_GetSimulation().AllEffects)
-        {
-            if (!std::isfinite(link->GetEffect()))
-                return "a link of " + link->PHost->Name;
-        }
+        const std::string network = testsupport::FirstNonFiniteInNetwork();
+        if (!network.empty())
+            return network;
         const SIM_FinanceManager& f = SIM_GetFinanceManager();
         for (float x : {f.Balance, f.Expenditure, f.Income, f.InterestRate, f.InterestPayment, f.Debt,
                         f.DebtRatio, f.HistoryPeak})

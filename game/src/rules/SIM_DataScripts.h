@@ -1,9 +1,11 @@
 #pragma once
-// Checks of the scripts that event and dilemma files carry, made once when the data is read so
-// that a broken reference is reported there, once, and not each time the script would run.
+// Reading the files of events, dilemmas and attacks: their lists, and checks of the scripts
+// they carry, made once when the data is read so that a broken reference is reported there,
+// once, and not each time the script would run.
 
 #include "GDebugEngine.h"
 #include "GFile.h"
+#include "IniLoader.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Format.h"
 #include "SIM_Neuron.h"
@@ -11,6 +13,29 @@
 #include "SIM_Simulation.h"
 
 #include <string>
+#include <vector>
+
+// The keys of a section of the file, in file order ("prereqs" lists names as keys).
+inline std::vector<std::string> SIM_ReadSectionKeys(const std::string& path, const std::string& section)
+{
+    IniLoader loader;
+    loader.LoadSection(section, path);
+    std::vector<std::string> keys;
+    for (const IniLoader::KeyValue& entry : loader.GetEntries())
+        keys.push_back(entry.Key);
+    return keys;
+}
+
+// The values of a section of the file, in file order ("influences" lists link cells as values).
+inline std::vector<std::string> SIM_ReadSectionValues(const std::string& path, const std::string& section)
+{
+    IniLoader loader;
+    loader.LoadSection(section, path);
+    std::vector<std::string> values;
+    for (const IniLoader::KeyValue& entry : loader.GetEntries())
+        values.push_back(entry.Value);
+    return values;
+}
 
 // The script itself, or "" (reported) when it names a script file that is refused or missing.
 inline std::string SIM_CheckedDataScript(const std::string& script, const std::string& owner)

@@ -47,14 +47,10 @@ void SIM_Dilemma::Initialise(const std::string& path)
     GUIName = dilemma.GetValue("guiname");
     Description = TokenReplace(dilemma.GetValue("description"));
 
-    IniLoader influences;
-    influences.LoadSection("influences", path);
-    for (const IniLoader::KeyValue& entry : influences.GetEntries())
-        Influences.push_back(entry.Value);
-    IniLoader prereqs;
-    prereqs.LoadSection("prereqs", path);
-    for (const IniLoader::KeyValue& entry : prereqs.GetEntries())
-        PreReqs.push_back(entry.Key);
+    const std::vector<std::string> influences = SIM_ReadSectionValues(path, "influences");
+    Influences.insert(Influences.end(), influences.begin(), influences.end());
+    const std::vector<std::string> prereqs = SIM_ReadSectionKeys(path, "prereqs");
+    PreReqs.insert(PreReqs.end(), prereqs.begin(), prereqs.end());
 
     IniLoader sections;
     sections.LoadAllSectionNames(path);

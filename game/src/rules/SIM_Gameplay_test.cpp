@@ -7,10 +7,10 @@
 
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
-#include "JobTestSupport.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "GRandom.h"
+#include "JobTestSupport.h"
 #include "ModelTestSupport.h"
 #include "SIM_Changelog.h"
 #include "SIM_CompassProgress.h"
@@ -115,16 +115,7 @@ class GameplayTest : public testsupport::ModelTest
         options.Set("OPTIONS_ASSASSINATIONS", 1);
         options.Set("OPTIONS_DILEMMAS", 1);
         GRandom::Init(40000, 1);
-        SIM_Mission* mission = SIM_GetMissions().GetByName("marshland");
-        ASSERT_NE(mission, nullptr);
-        SIM_GetMissions().SetCurrent(mission);
-        SIM_MissionOptions& choices = SIM_GetMissionOptions();
-        choices.Initialise(mission);
-        choices.PlayerPartyName = "Reed Party";
-        choices.OppositionPartyName = "Heron League";
-        choices.TermLength = 16;
-        choices.TermLimit = -1;
-        SIM_GetSimulation().ChosenSeed = 3;
+        ASSERT_NE(testsupport::ChooseCountryMission("marshland", 16), nullptr);
     }
 
     void TearDown() override
@@ -137,18 +128,9 @@ class GameplayTest : public testsupport::ModelTest
     }
 
     // Lets the loading screen notice the end of the job, as its drawing step does each frame.
-    static void FinishJob()
-    {
-        testsupport::WaitForJobEnd();
-    }
+    static void FinishJob() { testsupport::WaitForJobEnd(); }
 
-    void NewGame()
-    {
-        SIM_GetGameplay().NewGame();
-        FinishJob();
-        ASSERT_TRUE(SIM_GetSimulation().BInitialised);
-        APP_GetLoadingScreen().Click();
-    }
+    void NewGame() { testsupport::PlayNewGameJob(); }
 
     void Turn()
     {

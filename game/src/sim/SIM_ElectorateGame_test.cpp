@@ -52,21 +52,9 @@ class ElectorateGameTest : public GovernmentTest
     // The first thing of the electorate that is not a finite number, or "".
     static std::string FirstNonFinite()
     {
-        const SIM_Simulation& simulation = SIM_GetSimulation();
-        for (const SIM_Neuron* neuron : simulation.AllNeurons)
-        {
-            if (!std::isfinite(neuron->Value))
-                return "value of " + neuron->Name;
-            for (float slot : neuron->History)
-                if (!std::isfinite(slot))
-                    return "history of " + neuron->Name;
-        }
-        for (const SIM_NeuralEffect* link : simulation.AllEffects)
-        {
-            if (!std::isfinite(link->GetEffect()) || !std::isfinite(link->OutputThrottle) ||
-                !std::isfinite(link->Scale))
-                return "link of " + link->PHost->Name + " to " + link->PTarget->Name;
-        }
+        const std::string network = testsupport::FirstNonFiniteInNetwork();
+        if (!network.empty())
+            return network;
         for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
         {
             const float traits[] = {

@@ -37,23 +37,9 @@ class GovernmentGameTest : public GovernmentTest
     // The first thing found that is not a finite number, or "".
     static std::string FirstNonFinite()
     {
-        const SIM_Simulation& simulation = SIM_GetSimulation();
-        for (const SIM_Neuron* neuron : simulation.AllNeurons)
-        {
-            if (!std::isfinite(neuron->Value))
-                return "value of " + neuron->Name;
-            for (float slot : neuron->History)
-                if (!std::isfinite(slot))
-                    return "history of " + neuron->Name;
-        }
-        for (const SIM_NeuralEffect* link : simulation.AllEffects)
-        {
-            if (!std::isfinite(link->GetEffect()) || !std::isfinite(link->OutputThrottle))
-                return "link of " + link->PHost->Name;
-            for (float slot : link->History)
-                if (!std::isfinite(slot))
-                    return "link history of " + link->PHost->Name;
-        }
+        const std::string network = testsupport::FirstNonFiniteInNetwork();
+        if (!network.empty())
+            return network;
         for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
         {
             float money[] = {policy->Implementation, policy->GetCost(), policy->GetIncome(),

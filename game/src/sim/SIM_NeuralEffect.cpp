@@ -378,57 +378,33 @@ void SIM_NeuralEffect::NextTurn()
     {
         for (int i = HISTORY_SIZE - 1; i > 0; --i)
             History[i] = History[i - 1];
-        float value = 0;
-        if (PHost && PHost->BActive)
-        {
-            MoveInputIfImmediate();
-            value = CalcEffectFunction() * Scale;
-            if (!std::isfinite(value))
-            {
-                ReportNonFinite("the value recorded in the history");
-                value = 0;
-            }
-        }
-        History[0] = value;
+        History[0] = HistoryValue();
     }
+}
+
+float SIM_NeuralEffect::HistoryValue()
+{
+    if (!PHost || !PHost->BActive)
+        return 0;
+    MoveInputIfImmediate();
+    const float value = CalcEffectFunction() * Scale;
+    if (!std::isfinite(value))
+    {
+        ReportNonFinite("the value recorded in the history");
+        return 0;
+    }
+    return value;
 }
 
 void SIM_NeuralEffect::BackProjectHistory()
 {
-    float value = 0;
-    if (PHost && PHost->BActive)
-    {
-        MoveInputIfImmediate();
-        value = CalcEffectFunction() * Scale;
-        if (!std::isfinite(value))
-        {
-            ReportNonFinite("the value recorded in the history");
-            value = 0;
-        }
-    }
-    std::fill(std::begin(History), std::end(History), value);
+    std::fill(std::begin(History), std::end(History), HistoryValue());
 }
 
 float SIM_NeuralEffect::PredictFinalEffect()
 {
-    float savedInput = OutputThrottle;
-    int32_t savedDrag = InertialDrag;
-    float* implementation = PolicyImplementation();
-    float savedImplementation = implementation ? *implementation : 0;
-
-    OutputThrottle = DesiredOutputThrottle;
-    InertialDrag = 0;
-    if (implementation)
-        *implementation = 1;
-    CalculateCurrentEffect();
-    float result = Effect;
-
-    OutputThrottle = savedInput;
-    InertialDrag = savedDrag;
-    if (implementation)
-        *implementation = savedImplementation;
-    CalculateCurrentEffect();
-    return result;
+    // The input the link is moving towards.
+    return PredictEffectFromInput(DesiredOutputThrottle);
 }
 
 float SIM_NeuralEffect::PredictEffectFromInput(float x)

@@ -106,6 +106,8 @@ class alignas(64) SIM_NeuralEffect
     void CopySplit(const SIM_NeuralEffect& other);
     float Apply(char op, float left, float right, bool& finite);
     void MoveInputIfImmediate();
+    // This turn's value for the history: the formula's scaled value, 0 for an inactive host.
+    float HistoryValue();
     // The policy factors when the host is a policy; 1 otherwise.
     float PolicyFactor() const;
     float* PolicyImplementation() const;
