@@ -195,10 +195,10 @@ Canvas CairoCanvas::ToCanvas(int bleed) const
     Canvas out(W, H);
     for (int y = 0; y < H; ++y)
     {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < W; ++x)
         {
-            uint32_t p;
-            std::memcpy(&p, data + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4, 4);
+            const uint32_t p = row[x];
             const float a = static_cast<float>(p >> 24) / 255.0f;
             if (a <= 0.0f)
                 continue;
@@ -217,19 +217,19 @@ std::vector<uint8_t> CairoCanvas::ToRGB(int r, int g, int b) const
     cairo_surface_flush(Surface);
     const unsigned char* data = cairo_image_surface_get_data(Surface);
     const int stride = cairo_image_surface_get_stride(Surface);
-    std::vector<uint8_t> out;
-    out.reserve(static_cast<size_t>(W) * H * 3);
+    std::vector<uint8_t> out(static_cast<size_t>(W) * H * 3);
+    uint8_t* o = out.data();
     for (int y = 0; y < H; ++y)
     {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < W; ++x)
         {
-            uint32_t p;
-            std::memcpy(&p, data + static_cast<size_t>(y) * stride + static_cast<size_t>(x) * 4, 4);
+            const uint32_t p = row[x];
             const int keep = 255 - static_cast<int>(p >> 24);
             // Premultiplied: the colour under shows through by what the picture leaves clear.
-            out.push_back(static_cast<uint8_t>(std::min(255, static_cast<int>((p >> 16) & 0xFF) + (r * keep + 127) / 255)));
-            out.push_back(static_cast<uint8_t>(std::min(255, static_cast<int>((p >> 8) & 0xFF) + (g * keep + 127) / 255)));
-            out.push_back(static_cast<uint8_t>(std::min(255, static_cast<int>(p & 0xFF) + (b * keep + 127) / 255)));
+            *o++ = static_cast<uint8_t>(std::min(255, static_cast<int>((p >> 16) & 0xFF) + (r * keep + 127) / 255));
+            *o++ = static_cast<uint8_t>(std::min(255, static_cast<int>((p >> 8) & 0xFF) + (g * keep + 127) / 255));
+            *o++ = static_cast<uint8_t>(std::min(255, static_cast<int>(p & 0xFF) + (b * keep + 127) / 255));
         }
     }
     return out;

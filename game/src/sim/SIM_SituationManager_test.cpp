@@ -76,7 +76,7 @@ TEST_F(SituationTest, RowsAreReadWithTheirThresholdsMoneyAndLinks)
     ASSERT_NE(wave, nullptr);
     EXPECT_EQ(wave->Type, NEURON_SITUATION);
     EXPECT_EQ(wave->GUIName, "Crime Wave");
-    EXPECT_EQ(wave->IconFile, "sit_crimewave.dds");
+    EXPECT_EQ(wave->IconFile, "sit_crimewave.jpg");
     EXPECT_EQ(wave->EndMessage, "The streets are quiet again.");
     EXPECT_FALSE(wave->BGood);
     EXPECT_FLOAT_EQ(wave->StartThreshold, 0.6f);
