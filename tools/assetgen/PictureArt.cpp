@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 // What each picture is and why it has its size (the screens' own numbers).
@@ -24,7 +25,8 @@
 //   the strip's own shading.
 // mainmenu_spacer.dds (4x256): drawn 4x156 from v 0..0.609375.
 // mainmenu_atlas.dds (1024x1024, 8x8 cells of 128): the title art in the upper half (drawn
-//   1:1; the menu's buttons stand on it at rows 224..352 and its spacers at rows 223..379), the
+//   1:1; the menu's buttons stand on it at rows 224..352 and its spacers at rows 223..379; the
+//   social-media link is the spot x 901..974, y 91..162), the
 //   menu pictures in the cells of the picture list (captions are written over the lowest 20
 //   rows), and the logo in cells 48 and 49 (u 0..0.25, v 0.75..0.875).
 // ui_mainmenu_backdrop.jpg, cityscape.jpg (2048x2048): drawn 2048 square, or the screen width.
@@ -361,6 +363,22 @@ bool PictureArt::MenuAtlas(const std::vector<PictureList::Entry>& cells, Canvas&
     Wordmark(cr, Type, 512, 112, 120, Navy);
     Paint::Rgb(cr, Slate);
     Paint::Text(cr, Type, Typography::Semibold, 26, "Lead a country, one quarter at a time", 512, 200, 1);
+    // The social-media link is a spot of the title picture (x 901..974, y 91..162): its glyph
+    // shows what a click there does.
+    for (const PictureList::Entry& entry : cells)
+    {
+        if (entry.Key != "social")
+            continue;
+        cairo_arc(cr, 937.5, 126.5, 30, 0, 2 * Pi);
+        Paint::Rgb(cr, Mist);
+        cairo_fill(cr);
+        Paint::Rgb(cr, Slate);
+        if (!Paint::Icon(cr, Type, entry.Values[0], 937.5, 126.5, 30))
+        {
+            error = "unknown glyph " + entry.Values[0] + " for the social-media spot";
+            return false;
+        }
+    }
     Paint::RoundedRect(cr, 48, 214, 928, 176, 20);
     Paint::Rgb(cr, Mist);
     cairo_fill(cr);
@@ -371,6 +389,8 @@ bool PictureArt::MenuAtlas(const std::vector<PictureList::Entry>& cells, Canvas&
     // The menu pictures: a disc with the glyph above the caption, and its hover form.
     for (const PictureList::Entry& entry : cells)
     {
+        if (entry.Key == "social")
+            continue;
         const int normal = std::atoi(entry.Key.c_str());
         if (normal < 32 || normal > 62 || normal % 2 != 0 || normal == 48)
         {

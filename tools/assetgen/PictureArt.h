@@ -35,7 +35,8 @@ class PictureArt
     Canvas TopStripEnd() const;   // 128 x 64
     std::string TopStripSpacerBmp() const; // 8 x 64, a 24-bit BMP file
     Canvas MenuSpacer() const;    // 4 x 256
-    // 1024 x 1024: the title art, the menu pictures of the cells listed, the logo.
+    // 1024 x 1024: the title art, the menu pictures of the cells listed (and the glyph of the
+    // social-media spot, listed as "social"), the logo.
     bool MenuAtlas(const std::vector<PictureList::Entry>& cells, Canvas& out, std::string& error) const;
 
     std::vector<uint8_t> Backdrop() const;  // 2048 x 2048 RGB
