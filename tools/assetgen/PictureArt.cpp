@@ -354,7 +354,8 @@ bool PictureArt::MenuAtlas(const std::vector<PictureList::Entry>& cells, Canvas&
     cairo_t* cr = *c;
 
     // The title art: a card with the game's mark and name, and a band where the buttons stand.
-    Paint::RoundedRect(cr, 24, 24, 976, 464, 28);
+    // The card spans the whole width: the outer buttons reach 7 pixels past its sides.
+    Paint::RoundedRect(cr, 2, 24, 1020, 464, 28);
     Paint::Rgb(cr, 0xFFFFFF, 0.92);
     cairo_fill_preserve(cr);
     Paint::Rgb(cr, SlateLight, 0.6);
@@ -379,7 +380,7 @@ bool PictureArt::MenuAtlas(const std::vector<PictureList::Entry>& cells, Canvas&
             return false;
         }
     }
-    Paint::RoundedRect(cr, 48, 214, 928, 176, 20);
+    Paint::RoundedRect(cr, 10, 214, 1004, 176, 20);
     Paint::Rgb(cr, Mist);
     cairo_fill(cr);
     cairo_rectangle(cr, 200, 412, 624, 4);
