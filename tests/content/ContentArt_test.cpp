@@ -109,8 +109,8 @@ class ContentArtTest : public ContentTest
 // The check itself refuses what the decision rules out.
 TEST(ContentNames, APictureNameMustBeAPlainLowerCaseFileName)
 {
-    for (const char* bad : {"", "icons/tax.dds", "/usr/share/x.dds", "..", "../x.dds", "a\\b.dds", "Tax.dds",
-                            "noextension"})
+    for (const char* bad :
+         {"", "icons/tax.dds", "/usr/share/x.dds", "..", "../x.dds", "a\\b.dds", "Tax.dds", "noextension"})
         EXPECT_NE(NameFault(bad), "") << bad;
     for (const char* good : {"sit_recession.dds", "flag_corvenna.jpg", "manifesto.png"})
         EXPECT_EQ(NameFault(good), "") << good;
@@ -138,56 +138,170 @@ TEST_F(ContentArtTest, EveryPictureAndSoundTheDataNamesExistsInExactCase)
 TEST_F(ContentArtTest, EveryPictureAndTextTheScreensNameIsThere)
 {
     const std::set<std::string> pictures = NamesUnder("data/bitmaps");
-    for (const char* name :
-         {"ui_atlas1.dds", "window_background.dds", "ui_general_textbutton.dds", "19px_grey.dds",
-          "19px_highlight.dds", "circular_wipe.dds", "ui_icon_base.dds", "ui_popup_event.dds",
-          "ui_mainmenu_backdrop.jpg", "ui_scrollbar.dds", "ui_scrollbar_slider.dds", "ui_scroll_left.dds",
-          "ui_scroll_left_h.dds", "gui_square.dds", "gui_checkbox_fill.dds", "ui_large_progbar_bg.dds",
-          "ui_large_progbar.dds", "ui_effect_bar_bg.dds", "ui_effect_bar.dds", "effect_icon_income.dds",
-          "effect_icon_membership.dds", "effect_icon_minister.dds", "effect_icon_dilemma.dds",
-          "effect_icon_event.dds", "gui_arrow.dds", "circ_highlight.dds", "loading_gear.dds",
-          "ui_policy_slider.dds", "cityscape.jpg", "Orvelle-Logo2013_1024.jpg", "mainmenu_atlas.dds",
-          "mainmenu_spacer.dds", "ui_topstrip_bg.dds", "ui_topstrip_rightmost.dds", "ui_topstrip_spacer.bmp",
-          "newturn_economy.jpg", "newturn_security.jpg", "newturn_budget.jpg", "newturn_polls.jpg",
-          "newturn_vote.jpg", "newturn_cabinet.jpg", "newturn_dilemma.jpg", "newturn_event.jpg",
-          "manifesto.png", "event_religion.jpg"})
+    for (const char* name : {"ui_atlas1.dds",
+                             "window_background.dds",
+                             "ui_general_textbutton.dds",
+                             "19px_grey.dds",
+                             "19px_highlight.dds",
+                             "circular_wipe.dds",
+                             "ui_icon_base.dds",
+                             "ui_popup_event.dds",
+                             "ui_mainmenu_backdrop.jpg",
+                             "ui_scrollbar.dds",
+                             "ui_scrollbar_slider.dds",
+                             "ui_scroll_left.dds",
+                             "ui_scroll_left_h.dds",
+                             "gui_square.dds",
+                             "gui_checkbox_fill.dds",
+                             "ui_large_progbar_bg.dds",
+                             "ui_large_progbar.dds",
+                             "ui_effect_bar_bg.dds",
+                             "ui_effect_bar.dds",
+                             "effect_icon_income.dds",
+                             "effect_icon_membership.dds",
+                             "effect_icon_minister.dds",
+                             "effect_icon_dilemma.dds",
+                             "effect_icon_event.dds",
+                             "gui_arrow.dds",
+                             "circ_highlight.dds",
+                             "loading_gear.dds",
+                             "ui_policy_slider.dds",
+                             "cityscape.jpg",
+                             "Orvelle-Logo2013_1024.jpg",
+                             "mainmenu_atlas.dds",
+                             "mainmenu_spacer.dds",
+                             "ui_topstrip_bg.dds",
+                             "ui_topstrip_rightmost.dds",
+                             "ui_topstrip_spacer.bmp",
+                             "newturn_economy.jpg",
+                             "newturn_security.jpg",
+                             "newturn_budget.jpg",
+                             "newturn_polls.jpg",
+                             "newturn_vote.jpg",
+                             "newturn_cabinet.jpg",
+                             "newturn_dilemma.jpg",
+                             "newturn_event.jpg",
+                             "manifesto.png",
+                             "event_religion.jpg"})
         EXPECT_EQ(pictures.count(name), 1u) << name;
     EXPECT_TRUE(fs::is_regular_file("data/QZManual.pdf"));
 
-    const char* keys[] = {
-        "CONFIRM_OK", "CONFIRM_CANCEL", "NOLIMIT", "GUI_PLEASEWAIT", "PLEASEWAIT_CHECKINGUPDATES",
-        "PLEASEWAIT_NEWPATCH", "PATCH_FOUND_TITLE", "PATCH_FOUND_MESSAGE", "CLICK_TO_CONTINUE", "SPLASH_TEXT",
-        "MAINMENU_NEWGAME", "MAINMENU_LOADGAME", "MAINMENU_OPTIONS", "MAINMENU_WEB", "MAINMENU_COMPASS",
-        "MAINMENU_ACHIEVEMENTS", "MAINMENU_MODS", "MAINMENU_HELP", "MAINMENU_QUIT", "MAINMENU_CREDITS",
-        "MISSION_DETAILS_PLAY", "MISSION_DETAILS_PLAY_TT", "CUSTOMISE_PLAYER_PARTY", "CUSTOMISE_OPP_PARTY",
-        "CUSTOMISE_TERM_LENGTH", "CUSTOMISE_TERM_LIMIT", "CUST_OPTION_HURRICANES", "CUST_OPTION_EARTHQUAKES",
-        "CUST_OPTION_COMPULSORY_VOTING", "CUST_OPTION_MONARCHY", "CUST_OPTIONS_DIFFICULTY", "CUST_OPTIONS_APATHY",
-        "CUST_OPTIONS_SOCIAL", "CUST_OPTIONS_LIBERAL", "START_DIALOG", "START_DIALOG_OK", "NEWGAME_BRIEFING",
-        "OPTIONS_TITLE", "OPTIONS_RESET_TUTORIAL", "OPTIONS_DILEMMAS", "OPTIONS_HONEYMOON",
-        "OPTIONS_ASSASSINATIONS", "OPTIONS_AUTOSAVE", "OPTIONS_RANDOMSTART", "OPTIONS_TRANSITIONS",
-        "OPTIONS_POLITICAL_CAPITAL", "OPTIONS_LEADERBOARDS", "OPTIONS_FULLSCREEN", "EDUCATION_VOTE_LINK",
-        "OPTIONS_SFX", "OPTIONS_MUSIC", "OPTIONS_MASTERVOLUME", "POLITICAL_CAPITAL_TOOLTIP", "TOOLTIP_TIMELINE",
-        "TIMELINE_TURNS", "CPANEL_SECURITY_TT", "CPANEL_POLLS_TT", "CPANEL_FINANCE_TT", "CPANEL_POLICIES_TT",
-        "CPANEL_ACHIEVEMENTS_TT", "CPANEL_CABINET_TT", "CPANEL_OPTIONS_TT", "CPANEL_PARTIES_TT",
-        "CPANEL_REPORT_TT", "CPANEL_NEXTTURN_TT", "CPANEL_NEXTTURN_DIL_TT", "CPANEL_NEXTTURN_CAB_TT",
-        "ELECT_MANIFESTO_NEXTTURN_TT", "FINANCE_SUMMARY_INCOME", "FINANCE_SUMMARY_EXPENDITURE",
-        "FINANCE_SUMMARY_DEBT", "FINANCE_SUMMARY_RESERVES", "FINANCE_SUMMARY_SURPLUS", "FINANCE_SUMMARY_DEFICIT",
-        "FINANCE_SUMMARY_TOOLTIP", "GUI_POLLSBAR_TOOLTIP", "GUI_POLLSBAR_POPULARITY", "NEXT_TURN_CONTINUE",
-        "NEXT_TURN_CONTINUE_TT", "QUARTERLY_REPORT", "QUARTERLY_REPORT_DESC", "DILEMMA_EXPLANATION",
-        "NEXTTURN_SITSTART_DESC", "NEXTTURN_SITEND_DESC", "MINISTER_MESSAGE", "MINISTER_MESSAGE_TEXT",
-        "ELECT_MANIFESTO_REPORT", "ELECT_MANIFESTO_REPORT_TEXT", "ELECT_SPEECH_REPORT",
-        "ELECT_SPEECH_REPORT_TEXT", "MANAGE_CABINET", "DILEMMA_OPTION_SELECT", "DILEMMA_OPTION_SELECT_TOOLTIP",
-        "EFFECTSRIP_CURRENT", "EFFECTSTRIP_FINAL", "SIMVALUE_GRAPH_TITLE", "SIMVALUE_INFLUENCES",
-        "SIMVALUE_EFFECTS", "SITUATION_GRAPH_TITLE", "SITUATION_VALUE", "SITUATION_START", "SITUATION_STOP",
-        "SITUATION_COST", "SITUATION_INFLUENCES", "SITUATION_EFFECTS", "GRUDGES", "SITUATIONS", "EVENTS"};
+    const char* keys[] = {"CONFIRM_OK",
+                          "CONFIRM_CANCEL",
+                          "NOLIMIT",
+                          "GUI_PLEASEWAIT",
+                          "PLEASEWAIT_CHECKINGUPDATES",
+                          "PLEASEWAIT_NEWPATCH",
+                          "PATCH_FOUND_TITLE",
+                          "PATCH_FOUND_MESSAGE",
+                          "CLICK_TO_CONTINUE",
+                          "SPLASH_TEXT",
+                          "MAINMENU_NEWGAME",
+                          "MAINMENU_LOADGAME",
+                          "MAINMENU_OPTIONS",
+                          "MAINMENU_WEB",
+                          "MAINMENU_COMPASS",
+                          "MAINMENU_ACHIEVEMENTS",
+                          "MAINMENU_MODS",
+                          "MAINMENU_HELP",
+                          "MAINMENU_QUIT",
+                          "MAINMENU_CREDITS",
+                          "MISSION_DETAILS_PLAY",
+                          "MISSION_DETAILS_PLAY_TT",
+                          "CUSTOMISE_PLAYER_PARTY",
+                          "CUSTOMISE_OPP_PARTY",
+                          "CUSTOMISE_TERM_LENGTH",
+                          "CUSTOMISE_TERM_LIMIT",
+                          "CUST_OPTION_HURRICANES",
+                          "CUST_OPTION_EARTHQUAKES",
+                          "CUST_OPTION_COMPULSORY_VOTING",
+                          "CUST_OPTION_MONARCHY",
+                          "CUST_OPTIONS_DIFFICULTY",
+                          "CUST_OPTIONS_APATHY",
+                          "CUST_OPTIONS_SOCIAL",
+                          "CUST_OPTIONS_LIBERAL",
+                          "START_DIALOG",
+                          "START_DIALOG_OK",
+                          "NEWGAME_BRIEFING",
+                          "OPTIONS_TITLE",
+                          "OPTIONS_RESET_TUTORIAL",
+                          "OPTIONS_DILEMMAS",
+                          "OPTIONS_HONEYMOON",
+                          "OPTIONS_ASSASSINATIONS",
+                          "OPTIONS_AUTOSAVE",
+                          "OPTIONS_RANDOMSTART",
+                          "OPTIONS_TRANSITIONS",
+                          "OPTIONS_POLITICAL_CAPITAL",
+                          "OPTIONS_LEADERBOARDS",
+                          "OPTIONS_FULLSCREEN",
+                          "EDUCATION_VOTE_LINK",
+                          "OPTIONS_SFX",
+                          "OPTIONS_MUSIC",
+                          "OPTIONS_MASTERVOLUME",
+                          "POLITICAL_CAPITAL_TOOLTIP",
+                          "TOOLTIP_TIMELINE",
+                          "TIMELINE_TURNS",
+                          "CPANEL_SECURITY_TT",
+                          "CPANEL_POLLS_TT",
+                          "CPANEL_FINANCE_TT",
+                          "CPANEL_POLICIES_TT",
+                          "CPANEL_ACHIEVEMENTS_TT",
+                          "CPANEL_CABINET_TT",
+                          "CPANEL_OPTIONS_TT",
+                          "CPANEL_PARTIES_TT",
+                          "CPANEL_REPORT_TT",
+                          "CPANEL_NEXTTURN_TT",
+                          "CPANEL_NEXTTURN_DIL_TT",
+                          "CPANEL_NEXTTURN_CAB_TT",
+                          "ELECT_MANIFESTO_NEXTTURN_TT",
+                          "FINANCE_SUMMARY_INCOME",
+                          "FINANCE_SUMMARY_EXPENDITURE",
+                          "FINANCE_SUMMARY_DEBT",
+                          "FINANCE_SUMMARY_RESERVES",
+                          "FINANCE_SUMMARY_SURPLUS",
+                          "FINANCE_SUMMARY_DEFICIT",
+                          "FINANCE_SUMMARY_TOOLTIP",
+                          "GUI_POLLSBAR_TOOLTIP",
+                          "GUI_POLLSBAR_POPULARITY",
+                          "NEXT_TURN_CONTINUE",
+                          "NEXT_TURN_CONTINUE_TT",
+                          "QUARTERLY_REPORT",
+                          "QUARTERLY_REPORT_DESC",
+                          "DILEMMA_EXPLANATION",
+                          "NEXTTURN_SITSTART_DESC",
+                          "NEXTTURN_SITEND_DESC",
+                          "MINISTER_MESSAGE",
+                          "MINISTER_MESSAGE_TEXT",
+                          "ELECT_MANIFESTO_REPORT",
+                          "ELECT_MANIFESTO_REPORT_TEXT",
+                          "ELECT_SPEECH_REPORT",
+                          "ELECT_SPEECH_REPORT_TEXT",
+                          "MANAGE_CABINET",
+                          "DILEMMA_OPTION_SELECT",
+                          "DILEMMA_OPTION_SELECT_TOOLTIP",
+                          "EFFECTSRIP_CURRENT",
+                          "EFFECTSTRIP_FINAL",
+                          "SIMVALUE_GRAPH_TITLE",
+                          "SIMVALUE_INFLUENCES",
+                          "SIMVALUE_EFFECTS",
+                          "SITUATION_GRAPH_TITLE",
+                          "SITUATION_VALUE",
+                          "SITUATION_START",
+                          "SITUATION_STOP",
+                          "SITUATION_COST",
+                          "SITUATION_INFLUENCES",
+                          "SITUATION_EFFECTS",
+                          "GRUDGES",
+                          "SITUATIONS",
+                          "EVENTS"};
     // The menu's buttons and the options' boxes show a tooltip from the key with "_TT" added.
-    const char* withTooltips[] = {"MAINMENU_NEWGAME", "MAINMENU_LOADGAME", "MAINMENU_OPTIONS",
-                                  "MAINMENU_WEB", "MAINMENU_COMPASS", "MAINMENU_ACHIEVEMENTS",
-                                  "MAINMENU_MODS", "MAINMENU_HELP", "MAINMENU_QUIT",
-                                  "OPTIONS_DILEMMAS", "OPTIONS_HONEYMOON", "OPTIONS_ASSASSINATIONS",
-                                  "OPTIONS_AUTOSAVE", "OPTIONS_RANDOMSTART", "OPTIONS_TRANSITIONS",
-                                  "OPTIONS_POLITICAL_CAPITAL", "OPTIONS_LEADERBOARDS", "OPTIONS_FULLSCREEN",
-                                  "EDUCATION_VOTE_LINK", "OPTIONS_SFX", "OPTIONS_MUSIC", "OPTIONS_MASTERVOLUME"};
+    const char* withTooltips[] = {
+        "MAINMENU_NEWGAME",     "MAINMENU_LOADGAME",     "MAINMENU_OPTIONS",    "MAINMENU_WEB",
+        "MAINMENU_COMPASS",     "MAINMENU_ACHIEVEMENTS", "MAINMENU_MODS",       "MAINMENU_HELP",
+        "MAINMENU_QUIT",        "OPTIONS_DILEMMAS",      "OPTIONS_HONEYMOON",   "OPTIONS_ASSASSINATIONS",
+        "OPTIONS_AUTOSAVE",     "OPTIONS_RANDOMSTART",   "OPTIONS_TRANSITIONS", "OPTIONS_POLITICAL_CAPITAL",
+        "OPTIONS_LEADERBOARDS", "OPTIONS_FULLSCREEN",    "EDUCATION_VOTE_LINK", "OPTIONS_SFX",
+        "OPTIONS_MUSIC",        "OPTIONS_MASTERVOLUME"};
     std::vector<std::string> all(std::begin(keys), std::end(keys));
     for (const char* key : withTooltips)
         all.push_back(std::string(key) + "_TT");
@@ -197,11 +311,11 @@ TEST_F(ContentArtTest, EveryPictureAndTextTheScreensNameIsThere)
         EXPECT_TRUE(!text.empty() && text != key) << key << " has no text";
     }
     // The tokens the screens fill in.
-    for (const auto& [key, token] : std::vector<std::pair<std::string, std::string>>{
-             {"NEWGAME_BRIEFING", "<JOBTITLE>"},
-             {"NEWGAME_BRIEFING", "<TERMLENGTH>"},
-             {"NEWGAME_BRIEFING", "<POPULATION>"},
-             {"MINISTER_MESSAGE", "<NAME>"}})
+    for (const auto& [key, token] :
+         std::vector<std::pair<std::string, std::string>>{{"NEWGAME_BRIEFING", "<JOBTITLE>"},
+                                                          {"NEWGAME_BRIEFING", "<TERMLENGTH>"},
+                                                          {"NEWGAME_BRIEFING", "<POPULATION>"},
+                                                          {"MINISTER_MESSAGE", "<NAME>"}})
         EXPECT_NE(GTranslation::GetString(key).find(token), std::string::npos) << key << " lacks " << token;
 }
 
@@ -253,10 +367,13 @@ TEST_F(ContentArtTest, TheGeneratorsTextSourcesArePlainAscii)
     {
         const std::string bytes = testsupport::ReadFile(path);
         EXPECT_FALSE(bytes.empty()) << path;
-        const auto odd = std::find_if(bytes.begin(), bytes.end(), [](char c) {
-            const auto u = static_cast<unsigned char>(c);
-            return u >= 0x80 || (u < 0x20 && u != '\n' && u != '\r' && u != '\t');
-        });
+        const auto odd =
+            std::find_if(bytes.begin(), bytes.end(),
+                         [](char c)
+                         {
+                             const auto u = static_cast<unsigned char>(c);
+                             return u >= 0x80 || (u < 0x20 && u != '\n' && u != '\r' && u != '\t');
+                         });
         EXPECT_EQ(odd, bytes.end()) << path << " holds a byte outside printable ASCII";
     }
 }

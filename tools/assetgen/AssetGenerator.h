@@ -1,6 +1,7 @@
 #pragma once
 // Produces every generated data file of the game (the bitmap fonts with their width tables, the
-// interface pictures, icons, report and event pictures, sectors, flags and the manual) in memory, and writes them into a data folder.
+// interface pictures, icons, report and event pictures, sectors, flags and the manual) in
+// memory, and writes them into a data folder.
 
 #include "CairoCanvas.h"
 

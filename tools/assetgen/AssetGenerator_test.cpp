@@ -337,11 +337,13 @@ TEST(PictureList, ReadsSectionsInOrderAndRefusesMalformedLines)
 // Glyphs are found by the names of the font's style sheet, aliases included.
 TEST(Typography, ReadsGlyphNamesAndAliasesFromAStyleSheet)
 {
-    const auto codes = Typography::ParseCss("/* icons */\n.mdi:before { font: 24px; }\n"
-                                            ".mdi-bank:before {\n  content: \"\\F070\";\n}\n"
-                                            ".fa-bank:before,\n.fa-university::before { content: '\\f19c'; }\n"
-                                            ".fa-spin { animation: none; }\n.fa-x:after { content: \"\\f000\"; }\n");
-    const std::map<std::string, uint32_t> expected = {{"mdi-bank", 0xF070}, {"fa-bank", 0xF19C}, {"fa-university", 0xF19C}};
+    const auto codes =
+        Typography::ParseCss("/* icons */\n.mdi:before { font: 24px; }\n"
+                             ".mdi-bank:before {\n  content: \"\\F070\";\n}\n"
+                             ".fa-bank:before,\n.fa-university::before { content: '\\f19c'; }\n"
+                             ".fa-spin { animation: none; }\n.fa-x:after { content: \"\\f000\"; }\n");
+    const std::map<std::string, uint32_t> expected = {
+        {"mdi-bank", 0xF070}, {"fa-bank", 0xF19C}, {"fa-university", 0xF19C}};
     EXPECT_EQ(codes, expected);
 }
 
@@ -353,8 +355,8 @@ TEST(Generator, AnUnknownGlyphStopsTheRunAtItsLine)
     testsupport::WriteFile(sources / "manual.txt", "# Manual\n");
     const std::string log = data / "log.txt";
     EXPECT_FALSE(testsupport::Run(std::string("'") + PALVANE_ASSETGEN_EXE + "' --data '" + (data / "out") +
-                                  "' --fonts '" + PALVANE_FONT_FOLDER + "' --sources '" + sources.Path + "' 2> '" +
-                                  log + "'"));
+                                  "' --fonts '" + PALVANE_FONT_FOLDER + "' --sources '" + sources.Path +
+                                  "' 2> '" + log + "'"));
     const std::string message = testsupport::ReadFile(log);
     EXPECT_NE(message.find("pictures.txt:2: unknown glyph mdi-no-such-glyph"), std::string::npos) << message;
     EXPECT_FALSE(fs::exists(data / "out"));

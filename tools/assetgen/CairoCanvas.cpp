@@ -83,7 +83,8 @@ std::map<std::string, uint32_t> Typography::ParseCss(const std::string& css)
             ++end;
         if (end == slash + 1 || end - slash - 1 > 6)
             continue;
-        const uint32_t code = static_cast<uint32_t>(std::stoul(body.substr(slash + 1, end - slash - 1), nullptr, 16));
+        const uint32_t code =
+            static_cast<uint32_t>(std::stoul(body.substr(slash + 1, end - slash - 1), nullptr, 16));
 
         std::stringstream list(selectors);
         std::string selector;
@@ -227,8 +228,10 @@ std::vector<uint8_t> CairoCanvas::ToRGB(int r, int g, int b) const
             const uint32_t p = row[x];
             const int keep = 255 - static_cast<int>(p >> 24);
             // Premultiplied: the colour under shows through by what the picture leaves clear.
-            *o++ = static_cast<uint8_t>(std::min(255, static_cast<int>((p >> 16) & 0xFF) + (r * keep + 127) / 255));
-            *o++ = static_cast<uint8_t>(std::min(255, static_cast<int>((p >> 8) & 0xFF) + (g * keep + 127) / 255));
+            *o++ = static_cast<uint8_t>(
+                std::min(255, static_cast<int>((p >> 16) & 0xFF) + (r * keep + 127) / 255));
+            *o++ = static_cast<uint8_t>(
+                std::min(255, static_cast<int>((p >> 8) & 0xFF) + (g * keep + 127) / 255));
             *o++ = static_cast<uint8_t>(std::min(255, static_cast<int>(p & 0xFF) + (b * keep + 127) / 255));
         }
     }
@@ -303,8 +306,8 @@ bool Icon(cairo_t* cr, const Typography& type, const std::string& name, double c
     return true;
 }
 
-void Text(cairo_t* cr, const Typography& type, Typography::Weight weight, double size, const std::string& text,
-          double x, double y, int align)
+void Text(cairo_t* cr, const Typography& type, Typography::Weight weight, double size,
+          const std::string& text, double x, double y, int align)
 {
     UseFace(cr, type.Text(weight), size);
     cairo_text_extents_t extents;

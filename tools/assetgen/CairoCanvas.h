@@ -94,8 +94,8 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // False when no font has the name.
 bool Icon(cairo_t* cr, const Typography& type, const std::string& name, double cx, double cy, double box);
 // Fills a line of text; align 0 left of x, 1 centred on x, 2 right of x; y is the baseline.
-void Text(cairo_t* cr, const Typography& type, Typography::Weight weight, double size, const std::string& text,
-          double x, double y, int align = 0);
+void Text(cairo_t* cr, const Typography& type, Typography::Weight weight, double size,
+          const std::string& text, double x, double y, int align = 0);
 // The advance width of a line of text.
 double TextWidth(cairo_t* cr, const Typography& type, Typography::Weight weight, double size,
                  const std::string& text);

@@ -419,8 +419,8 @@ Canvas InterfaceArt::EffectBar(bool fill)
 Canvas InterfaceArt::IconBase()
 {
     Canvas c(64, 64, SlateLight.WithAlpha(0));
-    c.Draw([](float x, float y) { return Sdf::Circle(x, y, 32, 32, 30.5f); }, Colour::Rgb(180, 187, 198), 0, 0,
-           64, 64);
+    c.Draw([](float x, float y) { return Sdf::Circle(x, y, 32, 32, 30.5f); }, Colour::Rgb(180, 187, 198), 0,
+           0, 64, 64);
     // Lit from the upper left: white there, a light grey towards the rim.
     c.Draw([](float x, float y) { return Sdf::Circle(x, y, 32, 32, 28.5f); },
            [](float x, float y)

@@ -17,7 +17,6 @@
 // loading_gear.dds (256x256, mips): drawn 224 and 128, black at alpha 32.
 // ui_policy_slider.dds (128x64, mips): the knob, u 0..0.734375, v 0..0.96875 (94x62 texels),
 //   drawn 57x41 and tinted by a gradient, so it is white with grey shading.
-// ui_icon_base.dds (64x64, mips): the disc under every icon, tinted by a vertical gradient.
 // ui_topstrip_bg.dds (128x64): left cap u 0..0.25 drawn 32 wide, middle u 0.25..0.5 stretched;
 //   the strip is 62 (or 52) high.
 // ui_topstrip_rightmost.dds (128x64): u 0.453125..1 drawn 70 wide.
@@ -102,7 +101,8 @@ void Wordmark(cairo_t* cr, const Typography& type, double cx, double cy, double 
     const double left = cx - (2 * markRadius + gap + textWidth) / 2;
     Mark(cr, left + markRadius, cy, markRadius, colour, 0xFFFFFF);
     Paint::Rgb(cr, colour);
-    Paint::Text(cr, type, Typography::ExtraBold, size, "palvane", left + 2 * markRadius + gap, cy + size * 0.36);
+    Paint::Text(cr, type, Typography::ExtraBold, size, "palvane", left + 2 * markRadius + gap,
+                cy + size * 0.36);
 }
 
 void WriteU32(std::string& out, uint32_t v)
@@ -195,8 +195,10 @@ Canvas PictureArt::Gear() const
         const double a = 2 * Pi * i / teeth;
         const double step = 2 * Pi / teeth;
         // Each tooth: a flat top a little narrower than its root.
-        const double points[4][2] = {{inner, a - step * 0.27}, {outer, a - step * 0.17},
-                                     {outer, a + step * 0.17}, {inner, a + step * 0.27}};
+        const double points[4][2] = {{inner, a - step * 0.27},
+                                     {outer, a - step * 0.17},
+                                     {outer, a + step * 0.17},
+                                     {inner, a + step * 0.27}};
         for (const auto& p : points)
             cairo_line_to(cr, 128 + p[0] * std::cos(p[1]), 128 + p[0] * std::sin(p[1]));
         cairo_arc(cr, 128, 128, inner, a + step * 0.27, a + step * 0.73);
@@ -231,23 +233,6 @@ Canvas PictureArt::PolicyKnob() const
     return c.ToCanvas();
 }
 
-Canvas PictureArt::IconBase() const
-{
-    CairoCanvas c(64, 64);
-    cairo_t* cr = *c;
-    cairo_arc(cr, 32, 32, 30.5, 0, 2 * Pi);
-    Paint::Rgb(cr, 0xB4BBC6);
-    cairo_fill(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(26, 22, 2, 32, 32, 29);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.87, 0.89);
-    cairo_arc(cr, 32, 32, 28.5, 0, 2 * Pi);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    return c.ToCanvas();
-}
-
 Canvas PictureArt::TopStrip() const
 {
     Canvas out(128, StripHeight);
@@ -260,7 +245,8 @@ Canvas PictureArt::TopStrip() const
             // The left cap ends in a slate line at the screen's edge.
             if (x < 3 && y < StripHeight - StripEdge)
                 rgb = Slate;
-            out.Set(x, y, {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1});
+            out.Set(x, y,
+                    {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1});
         }
     }
     return out;
@@ -348,7 +334,8 @@ Canvas PictureArt::MenuSpacer() const
     return c.ToCanvas();
 }
 
-bool PictureArt::MenuAtlas(const std::vector<PictureList::Entry>& cells, Canvas& out, std::string& error) const
+bool PictureArt::MenuAtlas(const std::vector<PictureList::Entry>& cells, Canvas& out,
+                           std::string& error) const
 {
     CairoCanvas c(1024, 1024);
     cairo_t* cr = *c;

@@ -29,12 +29,11 @@ class PictureArt
     Canvas Ring() const;                                          // 128 x 128
     Canvas Gear() const;                                          // 256 x 256
     Canvas PolicyKnob() const;                                    // 128 x 64
-    Canvas IconBase() const;                                      // 64 x 64 disc, white to grey
 
-    Canvas TopStrip() const;      // 128 x 64
-    Canvas TopStripEnd() const;   // 128 x 64
+    Canvas TopStrip() const;               // 128 x 64
+    Canvas TopStripEnd() const;            // 128 x 64
     std::string TopStripSpacerBmp() const; // 8 x 64, a 24-bit BMP file
-    Canvas MenuSpacer() const;    // 4 x 256
+    Canvas MenuSpacer() const;             // 4 x 256
     // 1024 x 1024: the title art, the menu pictures of the cells listed (and the glyph of the
     // social-media spot, listed as "social"), the logo.
     bool MenuAtlas(const std::vector<PictureList::Entry>& cells, Canvas& out, std::string& error) const;

@@ -1,4 +1,4 @@
-// palvane_assetgen: writes the generated fonts and interface pictures into the data folder.
+// palvane_assetgen: writes the generated fonts, pictures and manual into the data folder.
 // Usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--sources FOLDER] [--verbose]
 // The sources folder holds the picture list and the manual's text (this tool's own folder).
 
@@ -26,13 +26,17 @@ int main(int argc, char** argv)
             verbose = true;
         else
         {
-            std::fprintf(stderr, "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--sources FOLDER] [--verbose]\n");
+            std::fprintf(
+                stderr,
+                "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--sources FOLDER] [--verbose]\n");
             return 2;
         }
     }
     if (dataFolder.empty())
     {
-        std::fprintf(stderr, "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--sources FOLDER] [--verbose]\n");
+        std::fprintf(
+            stderr,
+            "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--sources FOLDER] [--verbose]\n");
         return 2;
     }
 

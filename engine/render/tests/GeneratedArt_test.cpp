@@ -264,22 +264,23 @@ TEST_F(GeneratedArt, EveryGeneratedPictureDecodesInTheEngineAndInImageMagick)
         // Nearest texel, the picture fitted into its cell, composited over the checker.
         const float scale = std::min(float(cell - 4) / float(w), float(cell - 4) / float(h));
         const int dw = std::max(1, int(float(w) * scale)), dh = std::max(1, int(float(h) * scale));
-        const int ox = int(i % columns) * cell + (cell - dw) / 2, oy = int(i / columns) * cell + (cell - dh) / 2;
+        const int ox = int(i % columns) * cell + (cell - dw) / 2,
+                  oy = int(i / columns) * cell + (cell - dh) / 2;
         for (int y = 0; y < dh; ++y)
         {
             for (int x = 0; x < dw; ++x)
             {
-                const unsigned char* t =
-                    &rgba[(size_t(std::min(unsigned(float(y) / scale), h - 1)) * w +
-                           std::min(unsigned(float(x) / scale), w - 1)) *
-                          4];
+                const unsigned char* t = &rgba[(size_t(std::min(unsigned(float(y) / scale), h - 1)) * w +
+                                                std::min(unsigned(float(x) / scale), w - 1)) *
+                                               4];
                 unsigned char* p = &grid[(size_t(oy + y) * size_t(gridW) + size_t(ox + x)) * 4];
                 for (int c = 0; c < 3; ++c)
                     p[c] = (unsigned char)((t[c] * t[3] + p[c] * (255 - t[3]) + 127) / 255);
             }
         }
     }
-    EXPECT_EQ(testsupport::ReadFile(Home() / "debug/errors.txt").find("Failed to load texture"), std::string::npos);
+    EXPECT_EQ(testsupport::ReadFile(Home() / "debug/errors.txt").find("Failed to load texture"),
+              std::string::npos);
     EXPECT_EQ(lodepng::encode(std::string(PALVANE_BINARY_FOLDER) + "/generated_textures.png", grid,
                               unsigned(gridW), unsigned(gridH)),
               0u);
