@@ -8,7 +8,8 @@ PACKAGES=(
   libsdl2-dev libglew-dev libgl1-mesa-dev libgl1-mesa-dri libopenal-dev
   libturbojpeg0-dev libstb-dev libvorbis-dev libogg-dev
   libcurl4-openssl-dev libzzip-dev libsimpleini-dev liblodepng-dev zlib1g-dev
-  libfreetype-dev fonts-open-sans
+  libfreetype-dev fonts-open-sans libcairo2-dev
+  fonts-materialdesignicons-webfont fonts-font-awesome
   zip unzip python3 xvfb xauth time
   imagemagick libjpeg-turbo-progs
 )

@@ -4,17 +4,50 @@
 #include "FontBaker.h"
 #include "InterfaceArt.h"
 #include "JpegWriter.h"
+#include "PictureArt.h"
+#include "PictureList.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace
 {
 const char* const FontTextureFolder = "bitmaps/fonts/";
 const char* const FontWidthFolder = "fonts/";
 const char* const InterfaceFolder = "bitmaps/interface/";
+const char* const IconFolder = "bitmaps/icons/";
+const char* const PictureFolder = "bitmaps/pictures/";
+const char* const SectorFolder = "bitmaps/sectors/";
+const char* const CountryFolder = "bitmaps/missions/";
+const int JpegQuality = 88;
+
+bool Jpeg(std::vector<AssetGenerator::File>& files, const std::string& path, const std::vector<uint8_t>& rgb,
+          int width, int height, std::string& error)
+{
+    const std::string bytes = JpegWriter::Encode(rgb, width, height, JpegQuality, error);
+    if (bytes.empty())
+        return false;
+    files.push_back({path, bytes});
+    return true;
+}
+
+std::string Where(const PictureList::Entry& entry)
+{
+    return "pictures.txt:" + std::to_string(entry.Line) + ": ";
+}
 } // namespace
+
+std::vector<Typography::IconFont> AssetGenerator::IconFonts()
+{
+    return {
+        {"mdi-", "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf",
+         "/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css"},
+        {"fa-", "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf",
+         "/usr/share/fonts-font-awesome/css/font-awesome.css"},
+    };
+}
 
 const std::vector<AssetGenerator::FontSpec>& AssetGenerator::Fonts()
 {
@@ -27,7 +60,10 @@ const std::vector<AssetGenerator::FontSpec>& AssetGenerator::Fonts()
     return fonts;
 }
 
-AssetGenerator::AssetGenerator(std::string fontFolder) : FontFolder(std::move(fontFolder)) {}
+AssetGenerator::AssetGenerator(std::string fontFolder, std::string sourceFolder)
+    : FontFolder(std::move(fontFolder)), SourceFolder(std::move(sourceFolder))
+{
+}
 
 bool AssetGenerator::Generate(std::vector<File>& files, std::vector<std::string>& notes,
                               std::string& error) const
@@ -53,12 +89,138 @@ bool AssetGenerator::Generate(std::vector<File>& files, std::vector<std::string>
     for (const InterfaceArt::Picture& picture : InterfaceArt::DrawTextures())
         files.push_back({InterfaceFolder + picture.Name, DDSWriter::Encode(picture.Image, picture.MipMaps)});
 
-    const Canvas backdrop = InterfaceArt::DrawBackdrop();
-    const std::string jpeg = JpegWriter::Encode(backdrop.ToRGB(Colour{1, 1, 1, 1}), backdrop.Width(),
-                                                backdrop.Height(), 85, error);
-    if (jpeg.empty())
+    return DrawPictures(files, error);
+}
+
+bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) const
+{
+    PictureList list;
+    if (!list.Read(SourceFolder + "/pictures.txt", error))
         return false;
-    files.push_back({std::string(InterfaceFolder) + "ui_mainmenu_backdrop.jpg", jpeg});
+    Typography type;
+    if (!type.Load(FontFolder, IconFonts(), error))
+        return false;
+    const PictureArt art(type);
+    const std::string interface = InterfaceFolder;
+
+    for (const PictureList::Entry& entry : list.Section("icons"))
+    {
+        Canvas icon(1, 1);
+        if (!art.Icon(entry.Values[0], icon))
+        {
+            error = Where(entry) + "unknown glyph " + entry.Values[0];
+            return false;
+        }
+        files.push_back({IconFolder + entry.Key, DDSWriter::Encode(icon, true)});
+    }
+    for (const PictureList::Entry& entry : list.Section("effects"))
+    {
+        Canvas icon(1, 1);
+        if (!art.EffectIcon(entry.Values[0], icon))
+        {
+            error = Where(entry) + "unknown glyph " + entry.Values[0];
+            return false;
+        }
+        files.push_back({interface + entry.Key, DDSWriter::Encode(icon, true)});
+    }
+    files.push_back({interface + "gui_arrow.dds", DDSWriter::Encode(art.Arrow(), true)});
+    files.push_back({interface + "circ_highlight.dds", DDSWriter::Encode(art.Ring(), true)});
+    files.push_back({interface + "loading_gear.dds", DDSWriter::Encode(art.Gear(), true)});
+    files.push_back({interface + "ui_policy_slider.dds", DDSWriter::Encode(art.PolicyKnob(), true)});
+    files.push_back({interface + "ui_topstrip_bg.dds", DDSWriter::Encode(art.TopStrip(), false)});
+    files.push_back({interface + "ui_topstrip_rightmost.dds", DDSWriter::Encode(art.TopStripEnd(), false)});
+    files.push_back({interface + "ui_topstrip_spacer.bmp", art.TopStripSpacerBmp()});
+    files.push_back({interface + "mainmenu_spacer.dds", DDSWriter::Encode(art.MenuSpacer(), false)});
+    Canvas atlas(1, 1);
+    if (!art.MenuAtlas(list.Section("menu"), atlas, error))
+        return false;
+    files.push_back({interface + "mainmenu_atlas.dds", DDSWriter::Encode(atlas, false)});
+    if (!Jpeg(files, interface + "ui_mainmenu_backdrop.jpg", art.Backdrop(), 2048, 2048, error) ||
+        !Jpeg(files, interface + "cityscape.jpg", art.Cityscape(), 2048, 2048, error) ||
+        !Jpeg(files, interface + "Orvelle-Logo2013_1024.jpg", art.Logo(), 1024, 512, error))
+        return false;
+
+    for (const PictureList::Entry& entry : list.Section("scenes"))
+    {
+        uint32_t colour = 0;
+        CairoCanvas card(256, 256);
+        if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
+            !art.Scene(entry.Values[0], colour, card))
+        {
+            error = Where(entry) + "expected a known glyph and a colour";
+            return false;
+        }
+        const std::string path = PictureFolder + entry.Key;
+        if (entry.Key.size() > 4 && entry.Key.compare(entry.Key.size() - 4, 4, ".png") == 0)
+            files.push_back({path, card.ToPng()});
+        else if (!Jpeg(files, path, card.ToRGB(), 256, 256, error))
+            return false;
+    }
+    for (const PictureList::Entry& entry : list.Section("sectors"))
+    {
+        uint32_t colour = 0;
+        Canvas sector(1, 1);
+        if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
+            !art.Sector(entry.Values[0], colour, sector))
+        {
+            error = Where(entry) + "expected a known glyph and a colour";
+            return false;
+        }
+        files.push_back({SectorFolder + entry.Key, DDSWriter::Encode(sector, true)});
+    }
+
+    std::vector<std::pair<std::string, PictureArt::FlagDesign>> flags;
+    for (const PictureList::Entry& entry : list.Section("flags"))
+    {
+        PictureArt::FlagDesign design;
+        bool ok = entry.Values.size() == 5;
+        if (ok)
+        {
+            design.Pattern = entry.Values[0];
+            design.Emblem = entry.Values[4];
+            for (int i = 0; i < 3; ++i)
+                ok = ok && PictureList::Colour(entry.Values[1 + i], design.Colours[i]);
+        }
+        CairoCanvas flag(2048, 2048);
+        if (!ok || !art.Flag(design, 2048, flag))
+        {
+            error = Where(entry) + "expected a pattern, three colours and a known emblem glyph";
+            return false;
+        }
+        if (!Jpeg(files, CountryFolder + entry.Key, flag.ToRGB(), 2048, 2048, error))
+            return false;
+        flags.emplace_back(entry.Key, design);
+    }
+    for (const PictureList::Entry& entry : list.Section("countries"))
+    {
+        const PictureArt::FlagDesign* flag = nullptr;
+        for (const auto& known : flags)
+            if (!entry.Values.empty() && known.first == entry.Values[0])
+                flag = &known.second;
+        uint32_t sky = 0, land = 0;
+        CairoCanvas picture(512, 512);
+        if (!flag || entry.Values.size() != 3 || !PictureList::Colour(entry.Values[1], sky) ||
+            !PictureList::Colour(entry.Values[2], land) || !art.Country(*flag, sky, land, picture))
+        {
+            error = Where(entry) + "expected a flag listed under [flags], a sky and a land colour";
+            return false;
+        }
+        if (!Jpeg(files, CountryFolder + entry.Key, picture.ToRGB(), 512, 512, error))
+            return false;
+    }
+
+    std::ifstream manualText(SourceFolder + "/manual.txt", std::ios::binary);
+    std::stringstream text;
+    text << manualText.rdbuf();
+    if (!manualText)
+    {
+        error = "cannot read " + SourceFolder + "/manual.txt";
+        return false;
+    }
+    const std::string manual = art.Manual(text.str(), error);
+    if (manual.empty())
+        return false;
+    files.push_back({"QZManual.pdf", manual});
     return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// Produces every generated data file of the game (the bitmap fonts with their width tables and
-// the shared interface pictures) in memory, and writes them into a data folder.
+// Produces every generated data file of the game (the bitmap fonts with their width tables, the
+// interface pictures, icons, report and event pictures, sectors, flags and the manual) in
+// memory, and writes them into a data folder.
+
+#include "CairoCanvas.h"
 
 #include <string>
 #include <vector>
@@ -24,8 +27,13 @@ class AssetGenerator
     };
     static const std::vector<FontSpec>& Fonts();
 
-    // fontFolder holds the Open Sans faces (Debian's fonts-open-sans).
-    explicit AssetGenerator(std::string fontFolder);
+    // Where the icon fonts and their style sheets are (Debian's fonts-materialdesignicons-webfont
+    // and fonts-font-awesome).
+    static std::vector<Typography::IconFont> IconFonts();
+
+    // fontFolder holds the Open Sans faces (Debian's fonts-open-sans); sourceFolder the picture
+    // list "pictures.txt" and the manual's text "manual.txt".
+    AssetGenerator(std::string fontFolder, std::string sourceFolder);
 
     // Every file, in a fixed order and with the same bytes on every run. Notes tell of glyphs
     // that were missing or drawn smaller. False with the reason when a font cannot be read.
@@ -36,5 +44,8 @@ class AssetGenerator
     static bool WriteFiles(const std::string& dataFolder, const std::vector<File>& files, std::string& error);
 
   private:
+    bool DrawPictures(std::vector<File>& files, std::string& error) const;
+
     std::string FontFolder;
+    std::string SourceFolder;
 };

@@ -1,6 +1,7 @@
 #include "AssetGenerator.h"
 #include "FontBaker.h"
 #include "GlyphCells.h"
+#include "PictureList.h"
 #include "TestSupport.h"
 
 #include <ft2build.h>
@@ -130,6 +131,12 @@ TEST_F(GeneratedAssets, EveryTextureHasAValidHeaderAndItsDeclaredSize)
         {"19px_highlight.dds", {32, 32}},      {"ui_atlas1.dds", {512, 256}},
         {"circular_wipe.dds", {512, 512}},     {"ui_large_progbar.dds", {64, 32}},
         {"ui_effect_bar.dds", {128, 32}},      {"ui_scrollbar.dds", {128, 32}},
+        {"mainmenu_atlas.dds", {1024, 1024}},  {"mainmenu_spacer.dds", {4, 256}},
+        {"ui_topstrip_bg.dds", {128, 64}},     {"ui_topstrip_rightmost.dds", {128, 64}},
+        {"ui_policy_slider.dds", {128, 64}},   {"loading_gear.dds", {256, 256}},
+        {"circ_highlight.dds", {128, 128}},    {"gui_arrow.dds", {32, 32}},
+        {"effect_icon_income.dds", {64, 64}},  {"icons_incometax.dds", {128, 128}},
+        {"sit_recession.dds", {128, 128}},     {"sector_economy.dds", {256, 256}},
     };
     for (const std::string& name : ListedNames())
     {
@@ -287,4 +294,70 @@ TEST(FontBaker, GlyphInkStartsWhereTheFaceLaysItOutFromThePen)
     }
     FT_Done_Face(ft);
     FT_Done_FreeType(library);
+}
+
+// The picture list: sections of "file = values", refused with the line of the first fault.
+TEST(PictureList, ReadsSectionsInOrderAndRefusesMalformedLines)
+{
+    PictureList list;
+    std::string error;
+    ASSERT_TRUE(list.Parse("# comment\n[icons]\nb.dds = mdi-bank  # trailing\na.dds = fa-globe\n\n"
+                           "[scenes]\nx.jpg = fa-gift, 8E6A2E\n",
+                           "p.txt", error))
+        << error;
+    ASSERT_EQ(list.Section("icons").size(), 2u);
+    EXPECT_EQ(list.Section("icons")[0].Key, "b.dds");
+    EXPECT_EQ(list.Section("icons")[0].Values, std::vector<std::string>{"mdi-bank"});
+    EXPECT_EQ(list.Section("scenes")[0].Values, (std::vector<std::string>{"fa-gift", "8E6A2E"}));
+    EXPECT_TRUE(list.Section("flags").empty());
+
+    const struct
+    {
+        const char* Text;
+        const char* Error;
+    } faults[] = {
+        {"a.dds = mdi-bank\n", "p.txt:1: expected"},
+        {"[icons\n", "p.txt:1: a section name"},
+        {"[icons]\na.dds\n", "p.txt:2: expected"},
+        {"[icons]\na.dds =\n", "p.txt:2: a name and"},
+        {"[icons]\na.dds = x\n\na.dds = y\n", "p.txt:4: a.dds is listed twice"},
+    };
+    for (const auto& f : faults)
+    {
+        EXPECT_FALSE(list.Parse(f.Text, "p.txt", error)) << f.Text;
+        EXPECT_EQ(error.rfind(f.Error, 0), 0u) << error;
+    }
+    uint32_t rgb = 0;
+    EXPECT_TRUE(PictureList::Colour("8e6A2E", rgb));
+    EXPECT_EQ(rgb, 0x8E6A2Eu);
+    for (const char* bad : {"", "8E6A2", "8E6A2EE", "8E6A2G"})
+        EXPECT_FALSE(PictureList::Colour(bad, rgb)) << bad;
+}
+
+// Glyphs are found by the names of the font's style sheet, aliases included.
+TEST(Typography, ReadsGlyphNamesAndAliasesFromAStyleSheet)
+{
+    const auto codes =
+        Typography::ParseCss("/* icons */\n.mdi:before { font: 24px; }\n"
+                             ".mdi-bank:before {\n  content: \"\\F070\";\n}\n"
+                             ".fa-bank:before,\n.fa-university::before { content: '\\f19c'; }\n"
+                             ".fa-spin { animation: none; }\n.fa-x:after { content: \"\\f000\"; }\n");
+    const std::map<std::string, uint32_t> expected = {
+        {"mdi-bank", 0xF070}, {"fa-bank", 0xF19C}, {"fa-university", 0xF19C}};
+    EXPECT_EQ(codes, expected);
+}
+
+// A glyph name that no font knows stops the run, naming the line, and writes nothing.
+TEST(Generator, AnUnknownGlyphStopsTheRunAtItsLine)
+{
+    const testsupport::TempFolder sources, data;
+    testsupport::WriteFile(sources / "pictures.txt", "[icons]\nicons_x.dds = mdi-no-such-glyph\n");
+    testsupport::WriteFile(sources / "manual.txt", "# Manual\n");
+    const std::string log = data / "log.txt";
+    EXPECT_FALSE(testsupport::Run(std::string("'") + PALVANE_ASSETGEN_EXE + "' --data '" + (data / "out") +
+                                  "' --fonts '" + PALVANE_FONT_FOLDER + "' --sources '" + sources.Path +
+                                  "' 2> '" + log + "'"));
+    const std::string message = testsupport::ReadFile(log);
+    EXPECT_NE(message.find("pictures.txt:2: unknown glyph mdi-no-such-glyph"), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(data / "out"));
 }

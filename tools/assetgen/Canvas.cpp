@@ -62,13 +62,19 @@ void Canvas::Draw(const Distance& shape, const Colour& colour, int x0, int y0, i
 
 void Canvas::BleedEdges(int passes)
 {
-    std::vector<bool> known(Pixels.size());
+    std::vector<uint8_t> known(Pixels.size());
     for (size_t i = 0; i < Pixels.size(); ++i)
         known[i] = Pixels[i].A > 0.0f;
+    struct Update
+    {
+        size_t Index;
+        Colour Value;
+    };
+    std::vector<Update> updates;
     for (int pass = 0; pass < passes; ++pass)
     {
-        std::vector<bool> next = known;
-        std::vector<Colour> result = Pixels;
+        // Each pass reads the texels known before it, so the colours spread one texel a pass.
+        updates.clear();
         for (int y = 0; y < H; ++y)
         {
             for (int x = 0; x < W; ++x)
@@ -78,14 +84,10 @@ void Canvas::BleedEdges(int passes)
                     continue;
                 float r = 0, g = 0, b = 0;
                 int n = 0;
-                for (int dy = -1; dy <= 1; ++dy)
+                for (int ny = std::max(0, y - 1); ny <= std::min(H - 1, y + 1); ++ny)
                 {
-                    for (int dx = -1; dx <= 1; ++dx)
+                    for (int nx = std::max(0, x - 1); nx <= std::min(W - 1, x + 1); ++nx)
                     {
-                        const int nx = x + dx;
-                        const int ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= W || ny >= H)
-                            continue;
                         const size_t j = static_cast<size_t>(ny) * W + nx;
                         if (!known[j])
                             continue;
@@ -96,14 +98,14 @@ void Canvas::BleedEdges(int passes)
                     }
                 }
                 if (n > 0)
-                {
-                    result[i] = {r / n, g / n, b / n, Pixels[i].A};
-                    next[i] = true;
-                }
+                    updates.push_back({i, {r / n, g / n, b / n, Pixels[i].A}});
             }
         }
-        Pixels.swap(result);
-        known.swap(next);
+        for (const Update& u : updates)
+        {
+            Pixels[u.Index] = u.Value;
+            known[u.Index] = 1;
+        }
     }
 }
 
@@ -146,28 +148,28 @@ Canvas Canvas::HalfSize() const
 
 std::vector<uint8_t> Canvas::ToBGRA() const
 {
-    std::vector<uint8_t> out;
-    out.reserve(Pixels.size() * 4);
+    std::vector<uint8_t> out(Pixels.size() * 4);
+    uint8_t* p = out.data();
     for (const Colour& c : Pixels)
     {
-        out.push_back(ToByte(c.B));
-        out.push_back(ToByte(c.G));
-        out.push_back(ToByte(c.R));
-        out.push_back(ToByte(c.A));
+        *p++ = ToByte(c.B);
+        *p++ = ToByte(c.G);
+        *p++ = ToByte(c.R);
+        *p++ = ToByte(c.A);
     }
     return out;
 }
 
 std::vector<uint8_t> Canvas::ToRGB(const Colour& under) const
 {
-    std::vector<uint8_t> out;
-    out.reserve(Pixels.size() * 3);
+    std::vector<uint8_t> out(Pixels.size() * 3);
+    uint8_t* p = out.data();
     for (const Colour& c : Pixels)
     {
         const Colour m = Over(c, under.WithAlpha(1.0f));
-        out.push_back(ToByte(m.R));
-        out.push_back(ToByte(m.G));
-        out.push_back(ToByte(m.B));
+        *p++ = ToByte(m.R);
+        *p++ = ToByte(m.G);
+        *p++ = ToByte(m.B);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "Sdf.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The shared interface textures, where the widgets take their parts from, and why each is the
@@ -47,10 +48,9 @@
 // ui_effect_bar.dds (128x32): plus/minus bar fill (drawn 3 pixels lower than its track). Inner
 //   cap u 0-.25 drawn 8 wide, outer end u .5-1 drawn 16 wide (both squeezed 4:1, so drawn 4x
 //   wide here), white.
-// ui_icon_base.dds (64x64): timeline markers. Whole: round marker base.
+// ui_icon_base.dds (64x64): the disc under icons and timeline markers. Whole: white at the
+//   centre to light grey at the rim, since every user tints it with a gradient.
 // ui_popup_event.dds (64x64): timeline event markers. Whole: event glyph, white (tinted black).
-// ui_mainmenu_backdrop.jpg (1024x1024): game background, whole, drawn 2048 square or the screen
-//   width.
 
 namespace
 {
@@ -419,10 +419,16 @@ Canvas InterfaceArt::EffectBar(bool fill)
 Canvas InterfaceArt::IconBase()
 {
     Canvas c(64, 64, SlateLight.WithAlpha(0));
-    c.Draw([](float x, float y) { return Sdf::Circle(x, y, 32, 32, 30); }, Colour::Rgb(160, 172, 189), 0, 0,
-           64, 64);
-    c.Draw([](float x, float y) { return Sdf::Circle(x, y, 32, 32, 27.5f); }, Colour::Rgb(250, 250, 252), 0,
+    c.Draw([](float x, float y) { return Sdf::Circle(x, y, 32, 32, 30.5f); }, Colour::Rgb(180, 187, 198), 0,
            0, 64, 64);
+    // Lit from the upper left: white there, a light grey towards the rim.
+    c.Draw([](float x, float y) { return Sdf::Circle(x, y, 32, 32, 28.5f); },
+           [](float x, float y)
+           {
+               const float t = std::min(1.0f, std::hypot(x - 26.0f, y - 22.0f) / 38.0f);
+               return White.Mix(Colour::Rgb(219, 222, 227), t);
+           },
+           0, 0, 64, 64);
     c.BleedEdges(3);
     return c;
 }
@@ -437,40 +443,6 @@ Canvas InterfaceArt::EventIcon()
         },
         White, 0, 0, 64, 64);
     c.BleedEdges(3);
-    return c;
-}
-
-Canvas InterfaceArt::DrawBackdrop()
-{
-    const int size = 1024;
-    const Colour top = Colour::Rgb(239, 242, 246);
-    const Colour bottom = Colour::Rgb(214, 221, 231);
-    Canvas c(size, size, top);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            c.Set(x, y, top.Mix(bottom, (y + 0.5f) / size));
-
-    // Faint concentric arcs, like the rings of a debating chamber seen from above.
-    const Colour ring = Navy.WithAlpha(0.045f);
-    for (int i = 0; i < 7; ++i)
-    {
-        const float r = 180.0f + 90.0f * i;
-        c.Draw([=](float x, float y) { return std::fabs(Sdf::Circle(x, y, 820, 1180, r)) - 10.0f; }, ring, 0,
-               0, size, size);
-    }
-    // A quiet dot grid over the upper left.
-    const Colour dot = Navy.WithAlpha(0.07f);
-    for (int gy = 0; gy < 12; ++gy)
-    {
-        for (int gx = 0; gx < 12 - gy; ++gx)
-        {
-            const float cx = 48.0f + 40.0f * gx;
-            const float cy = 48.0f + 40.0f * gy;
-            c.Draw([=](float x, float y) { return Sdf::Circle(x, y, cx, cy, 2.2f); }, dot,
-                   static_cast<int>(cx) - 4, static_cast<int>(cy) - 4, static_cast<int>(cx) + 5,
-                   static_cast<int>(cy) + 5);
-        }
-    }
     return c;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the shared interface pictures: frames, buttons, bars, scroll bar pieces, check box,
-// markers, the atlas of icons, the transition mask and the backdrop. Every picture is sized so
+// markers, the atlas of icons and the transition mask. Every picture is sized so
 // that the texture coordinates and cell grids that the widgets use land on its parts.
 
 #include "Canvas.h"
@@ -20,9 +20,6 @@ class InterfaceArt
 
     // Every DDS picture, in a fixed order.
     static std::vector<Picture> DrawTextures();
-
-    // The backdrop behind the front-end screens and full-screen windows (written as JPEG).
-    static Canvas DrawBackdrop();
 
     static Canvas WindowBackground();
     static Canvas TextButton();

@@ -1,5 +1,6 @@
-// palvane_assetgen: writes the generated fonts and interface pictures into the data folder.
-// Usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--verbose]
+// palvane_assetgen: writes the generated fonts, pictures and manual into the data folder.
+// Usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--sources FOLDER] [--verbose]
+// The sources folder holds the picture list and the manual's text (this tool's own folder).
 
 #include "AssetGenerator.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     std::string dataFolder;
     std::string fontFolder = "/usr/share/fonts/truetype/open-sans";
+    std::string sourceFolder = PALVANE_ASSETGEN_SOURCES;
     bool verbose = false;
     for (int i = 1; i < argc; ++i)
     {
@@ -18,21 +20,27 @@ int main(int argc, char** argv)
             dataFolder = argv[++i];
         else if (arg == "--fonts" && i + 1 < argc)
             fontFolder = argv[++i];
+        else if (arg == "--sources" && i + 1 < argc)
+            sourceFolder = argv[++i];
         else if (arg == "--verbose")
             verbose = true;
         else
         {
-            std::fprintf(stderr, "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--verbose]\n");
+            std::fprintf(
+                stderr,
+                "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--sources FOLDER] [--verbose]\n");
             return 2;
         }
     }
     if (dataFolder.empty())
     {
-        std::fprintf(stderr, "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--verbose]\n");
+        std::fprintf(
+            stderr,
+            "usage: palvane_assetgen --data FOLDER [--fonts FOLDER] [--sources FOLDER] [--verbose]\n");
         return 2;
     }
 
-    AssetGenerator generator(fontFolder);
+    AssetGenerator generator(fontFolder, sourceFolder);
     std::vector<AssetGenerator::File> files;
     std::vector<std::string> notes;
     std::string error;

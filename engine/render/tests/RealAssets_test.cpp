@@ -9,6 +9,7 @@
 #include "GlyphCells.h"
 #include "InterfaceArt.h"
 #include "LibTextEngine.h"
+#include "PictureArt.h"
 #include "PlatformUtils.h"
 #include "RenderTestWindow.h"
 
@@ -532,8 +533,10 @@ TEST_F(RealAssets, InterfaceTexturesDrawAsGenerated)
     }
 
     // The backdrop is a JPEG: the same within what its compression changes.
-    const Canvas backdrop = InterfaceArt::DrawBackdrop();
-    const std::vector<uint8_t> rgb = backdrop.ToRGB(Colour{1, 1, 1, 1});
+    Typography type;
+    std::string error;
+    ASSERT_TRUE(type.Load(PALVANE_FONT_FOLDER, AssetGenerator::IconFonts(), error)) << error;
+    const std::vector<uint8_t> rgb = PictureArt(type).Backdrop();
     engine->ClearScreen(BLACK);
     DrawTexels("ui_mainmenu_backdrop.jpg", 0, 0, 160, 160, 0, 0);
     const Block b = ReadBlock(0, 0, 160, 160);
@@ -542,7 +545,7 @@ TEST_F(RealAssets, InterfaceTexturesDrawAsGenerated)
     {
         for (int x = 0; x < 160; ++x)
         {
-            const uint8_t* t = &rgb[(size_t(y) * size_t(backdrop.Width()) + size_t(x)) * 3];
+            const uint8_t* t = &rgb[(size_t(y) * 2048u + size_t(x)) * 3];
             const Pixel p = b.At(x, y);
             worst = std::max({worst, std::abs(p.r - t[0]), std::abs(p.g - t[1]), std::abs(p.b - t[2])});
         }
