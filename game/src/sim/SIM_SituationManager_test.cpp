@@ -9,6 +9,7 @@
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_Situation.h"
+#include "SIM_SimValue.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,29 @@ TEST_F(SituationTest, StartingRecordsTheEffectsAndActsThroughThem)
     ASSERT_EQ(SIM_GetIssueManager().Issues.size(), 1u);
     EXPECT_EQ(SIM_GetIssueManager().Issues[0]->PObject, wave);
     EXPECT_NEAR(wave->Outputs[0]->GetEffect(), -0.07f, 1e-6);
+}
+
+TEST_F(SituationTest, ThePreCalculationChecksTheSituationsInEveryPass)
+{
+    // Crime high enough from the start: the wave starts in the first pass, and the later
+    // passes already feel it, so a new game starts settled with the situation in force.
+    SIM_Simulation& simulation = SIM_GetSimulation();
+    SIM_GetSimValueManager().GetSimValue("CrimeRate")->Base = 0.9f;
+    simulation.ResortNeurons();
+    SIM_NeuralEffect::FirstCalc = true;
+    simulation.PreCalcCoreSimulation();
+    SIM_Situation* wave = Situation("CrimeWave");
+    EXPECT_TRUE(wave->BActive);
+    SIM_Neuron* health = SIM_GetSimValueManager().GetSimValue("Health");
+    ASSERT_EQ(wave->Outputs.size(), 1u);
+    EXPECT_NEAR(wave->Outputs[0]->GetEffect(), -0.1f * wave->Value, 1e-6);
+    // The last pass's value holds every input, the wave's among them.
+    float settled = health->Base;
+    for (SIM_NeuralEffect* link : health->GetInputs())
+        settled += link->GetEffect();
+    EXPECT_NEAR(health->History[0], settled, 1e-5);
+    EXPECT_NEAR(health->History[1], settled, 1e-5);
+    EXPECT_EQ(SIM_GetChangelog().Entries.size(), 1u); // started once
 }
 
 TEST_F(SituationTest, MoneyIsTheSameAtAnyValueAndFollowsTheDifficulty)
