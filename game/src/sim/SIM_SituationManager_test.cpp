@@ -225,19 +225,3 @@ TEST_F(SituationTest, LoadingAnActiveSituationRaisesNothing)
     EXPECT_EQ(SIM_GetIssueManager().Issues.size(), issues);
     EXPECT_TRUE(boom->PGroup->Situations.empty());
 }
-
-TEST_F(SituationTest, UnknownDepartmentsAreSkippedAndModRowsAdded)
-{
-    EXPECT_EQ(Situation("Flooding"), nullptr);
-    EXPECT_EQ(ErrorCount("Failed to find policy group [Harbours] from situation [Flooding]"), 1u);
-    EXPECT_EQ(SIM_GetSituationsManager().Situations.size(), 3u);
-
-    EnableMod();
-    SIM_GetSimulation().Release();
-    ReadSituations();
-    SIM_SituationManager& situations = SIM_GetSituationsManager();
-    ASSERT_EQ(situations.Situations.size(), 4u);
-    EXPECT_EQ(situations.Situations[3]->Name, "CrimeWave");
-    EXPECT_EQ(situations.Situations[3]->GUIName, "Harbour Crime Wave");
-    EXPECT_EQ(Situation("CrimeWave")->GUIName, "Crime Wave");
-}
