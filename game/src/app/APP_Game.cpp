@@ -105,11 +105,12 @@ bool APP_Game::InitDirectories()
         ReportUserFolderProblem("there is no home folder for the user folder: set HOME or PALVANE_HOME");
         return false;
     }
-    bool ok = EnsureFolder(user);
-    if (ok && !LockUserFolder(user))
-        return false;
     UserDirectory = user;
     LogDirectory = user;
+    // Without the user folder none below it can be made: one report, naming it, is enough.
+    if (!EnsureFolder(user) || !LockUserFolder(user))
+        return false;
+    bool ok = true;
 
     struct Sub
     {

@@ -114,7 +114,13 @@ TEST_F(GameFoldersTest, TheUserFolderAndItsSubFolders)
     // A user folder that cannot be made is reported.
     WriteFile(Root / "blocked", "a file where the folder should be");
     setenv("PALVANE_HOME", (Root / "blocked").c_str(), 1);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(GetGame().InitDirectories());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string report = "could not create the folder " + Root / "blocked";
+    const size_t first = said.find(report);
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(report, first + 1), std::string::npos) << said; // once, not per sub-folder
 }
 
 TEST_F(GameFoldersTest, OneProgramAtATimePlaysFromAUserFolder)
