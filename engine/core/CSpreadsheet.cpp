@@ -6,6 +6,7 @@
 std::unique_ptr<CSpreadsheet> CSpreadsheet::Create(const std::string& path)
 {
     auto sheet = std::make_unique<CSpreadsheet>();
+    sheet->Path = path;
     if (path.size() < 2)
         return sheet;
 
@@ -32,6 +33,12 @@ std::unique_ptr<CSpreadsheet> CSpreadsheet::Create(const std::string& path)
             line.resize(MaxRowLength);
         }
         sheet->Rows.push_back(line);
+        sheet->RowLines.push_back(lineNumber);
     }
     return sheet;
+}
+
+std::string CSpreadsheet::Where(size_t row) const
+{
+    return Path + " line " + (row < RowLines.size() ? std::to_string(RowLines[row]) : std::string("?"));
 }

@@ -15,5 +15,10 @@ class CSpreadsheet
     // Never null: a missing file gives an empty spreadsheet (and a log line).
     static std::unique_ptr<CSpreadsheet> Create(const std::string& path);
 
+    // "<file> line <n>" of a row, for reports about what it holds.
+    std::string Where(size_t row) const;
+
     std::vector<std::string> Rows;
+    std::vector<int> RowLines; // the file's line number of each row
+    std::string Path;
 };

@@ -186,3 +186,25 @@ TEST_F(BufferedFileTest, LoadsArchiveMembersWhateverTheirCase)
     EXPECT_FALSE(missing.Load(Files / "greens.zip/data/simulation/absent.csv"));
     EXPECT_TRUE(missing.BEndOfFile);
 }
+
+TEST_F(BufferedFileTest, AMemberThatExpandsBeyondTheLimitIsRefusedAndReported)
+{
+    // A few hundred kilobytes of archive that would take the limit and one more byte of memory.
+    ASSERT_TRUE(RunIn(Files.Path, R"(python3 -c "
+import zipfile
+with zipfile.ZipFile('bomb.zip', 'w', zipfile.ZIP_DEFLATED) as z:
+    z.writestr('data/big.csv', bytes((64 << 20) + 1))
+    z.writestr('data/edge.csv', bytes(64 << 20))
+    z.writestr('data/small.csv', 'small\n')
+")"));
+    GBufferedFile file;
+    EXPECT_FALSE(file.Load(Files / "bomb.zip/data/big.csv"));
+    EXPECT_NE(ReadFile(Home / "debug/errors.txt").find("bomb.zip/data/big.csv: it expands to 67108865 bytes"),
+              std::string::npos);
+    ASSERT_TRUE(file.Load(Files / "bomb.zip/data/edge.csv"));
+    EXPECT_EQ(file.GetSize(), 64 << 20);
+    ASSERT_TRUE(file.Load(Files / "bomb.zip/data/small.csv"));
+    std::string line;
+    file.FGets(line);
+    EXPECT_EQ(line, "small");
+}

@@ -211,8 +211,19 @@ bool GDebugEngine::IsMainThread() const
 
 void GDebugEngine::QueueBox(const PendingBox& box)
 {
-    std::lock_guard<std::mutex> guard(BoxLock);
-    Boxes.push_back(box);
+    std::string dropped;
+    {
+        std::lock_guard<std::mutex> guard(BoxLock);
+        if (Boxes.size() >= MAX_PENDING_BOXES)
+        {
+            dropped = Boxes.front().Title + ": " + Boxes.front().Text;
+            Boxes.erase(Boxes.begin());
+        }
+        Boxes.push_back(box);
+    }
+    // Logged outside the queue's lock, which the log never takes.
+    if (!dropped.empty())
+        Debug("Message box dropped, %zu newer ones wait: %s", MAX_PENDING_BOXES, dropped.c_str());
 }
 
 size_t GDebugEngine::PendingBoxCount() const

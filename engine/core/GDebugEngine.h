@@ -31,7 +31,10 @@ class GDebugEngine
     void SetBuildVersion(const std::string& version);
     std::string GetBuildVersion() const;
 
-    // Message boxes asked for on another thread wait here until the main thread shows them.
+    // Message boxes asked for on another thread wait here until the main thread shows them;
+    // beyond this many the oldest is dropped, with a log line, so a worker reporting in a
+    // loop cannot fill the memory.
+    static constexpr size_t MAX_PENDING_BOXES = 32;
     bool IsMainThread() const;
     struct PendingBox
     {

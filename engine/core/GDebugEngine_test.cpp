@@ -125,6 +125,31 @@ TEST_F(DebugEngineTest, WorkerThreadReportsAreLoggedAtOnceAndBoxesWaitForMainThr
     EXPECT_NE(DebugText().find("Message box [Error Occured] An unexpected error occured"), std::string::npos);
 }
 
+TEST_F(DebugEngineTest, BoxesQueuedByAWorkerAreBoundedTheOldestDropped)
+{
+    const size_t limit = GDebugEngine::MAX_PENDING_BOXES;
+    std::thread worker(
+        [limit]
+        {
+            for (size_t i = 0; i < limit + 3; ++i)
+                GError(("report " + std::to_string(i) + ";").c_str(), "worker.cpp", 5);
+        });
+    worker.join();
+    EXPECT_EQ(GetDebug().PendingBoxCount(), limit);
+    const std::string log = DebugText();
+    for (int dropped : {0, 1, 2})
+        EXPECT_NE(log.find("Message box dropped, " + std::to_string(limit) + " newer ones wait: Error: report " +
+                           std::to_string(dropped) + ";"),
+                  std::string::npos)
+            << dropped;
+    EXPECT_EQ(log.find("wait: Error: report 3;"), std::string::npos);
+    EXPECT_EQ(GetDebug().ShowPendingBoxes(), static_cast<int>(limit));
+    const std::string shown = DebugText();
+    EXPECT_EQ(shown.find("Message box [Error] report 2;"), std::string::npos);
+    EXPECT_NE(shown.find("Message box [Error] report 3;"), std::string::npos);
+    EXPECT_NE(shown.find("Message box [Error] report " + std::to_string(limit + 2) + ";"), std::string::npos);
+}
+
 TEST_F(DebugEngineTest, ShutdownEndsTheLogAndDropsLaterLines)
 {
     GetDebug().DebugOut("before");

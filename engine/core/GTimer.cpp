@@ -4,6 +4,7 @@
 
 void GTimer::StartTimer()
 {
+    std::lock_guard<std::mutex> guard(Lock);
     BPaused = false;
     TotalTime = 0;
     FrameTime = 0;
@@ -14,6 +15,12 @@ void GTimer::StartTimer()
 }
 
 float GTimer::Update()
+{
+    std::lock_guard<std::mutex> guard(Lock);
+    return UpdateLocked();
+}
+
+float GTimer::UpdateLocked()
 {
     if (BPaused)
         return FrameTime;
@@ -41,7 +48,8 @@ float GTimer::Update()
 
 void GTimer::PauseTimer()
 {
-    Update();
+    std::lock_guard<std::mutex> guard(Lock);
+    UpdateLocked();
     BPaused = true;
     LastTickCount = SDL_GetTicks();
     LastCounter = SDL_GetPerformanceCounter();
@@ -50,6 +58,7 @@ void GTimer::PauseTimer()
 
 void GTimer::UnPauseTimer()
 {
+    std::lock_guard<std::mutex> guard(Lock);
     BPaused = false;
     LastTickCount = SDL_GetTicks();
     LastCounter = SDL_GetPerformanceCounter();

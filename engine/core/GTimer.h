@@ -2,8 +2,13 @@
 // A frame timer: milliseconds between updates from the high-resolution counter, with a
 // speed multiplier and pause. It measures nothing until StartTimer. The owner reads
 // TotalTime, FrameFactor and FrameTime directly after Update (and may set TotalTime).
+//
+// Two threads may use one timer (the worker advances the application's timer each turn while
+// the main thread pauses it on focus changes): every operation holds the timer's lock, and
+// GetTotalTime reads the total under it.
 
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 class GTimer
@@ -17,7 +22,16 @@ class GTimer
     void PauseTimer();
     // Runs again from now: the paused time is not counted.
     void UnPauseTimer();
-    void SetMultiplier(float factor) { Multiplier = factor; }
+    void SetMultiplier(float factor)
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        Multiplier = factor;
+    }
+    double GetTotalTime() const
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        return TotalTime;
+    }
 
     // "m:ss:hh": whole minutes, seconds as two digits, then tenths and hundredths of a second.
     static void FormatAsTime(std::string& buffer, double milliseconds);
@@ -34,4 +48,9 @@ class GTimer
     bool BUseCounter = false; // set by StartTimer; otherwise the coarse clock is used
     uint64_t CounterFrequency = 0;
     uint64_t LastCounter = 0;
+
+  private:
+    float UpdateLocked();
+
+    mutable std::mutex Lock;
 };

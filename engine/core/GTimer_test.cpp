@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 TEST(GTimer, MeasuresNothingUntilStarted)
 {
     GTimer timer;
@@ -52,6 +56,41 @@ TEST(GTimer, UnpausedWithoutStartUsesTheCoarseClock)
     timer.Update();
     EXPECT_GE(timer.TotalTime, 49.0);
     EXPECT_EQ(timer.FrameTime, 36.0f);
+}
+
+TEST(GTimer, TwoThreadsNeverCountTheSameTimeTwice)
+{
+    // One thread advances the timer while another pauses and resumes it, as the worker and the
+    // main thread do: unguarded, both measure from the same last reading and the total runs
+    // ahead of the clock.
+    const auto before = std::chrono::steady_clock::now();
+    GTimer timer;
+    timer.StartTimer();
+    std::atomic<bool> stop{false};
+    std::thread advancing(
+        [&]
+        {
+            while (!stop)
+                timer.Update();
+        });
+    std::thread pausing(
+        [&]
+        {
+            for (int i = 0; i < 20000; ++i)
+            {
+                timer.PauseTimer();
+                timer.UnPauseTimer();
+                timer.Update();
+            }
+        });
+    pausing.join();
+    stop = true;
+    advancing.join();
+    const double wall =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    const double total = timer.GetTotalTime();
+    EXPECT_GT(total, 0.0);
+    EXPECT_LE(total, wall);
 }
 
 TEST(GTimer, FormatAsTime)

@@ -144,12 +144,14 @@ std::string GTranslation::GetValueName(float x, const std::string& section)
     const size_t count = loader.GetNumEntries();
     if (count == 0)
         return std::string();
-    // Clamped as a double first, so no x (not even NaN) makes an out-of-range index.
-    double scaled = static_cast<double>(count) * static_cast<double>(x);
+    // In single precision, as the names' boundaries were set: 10 x 0.7f rounds to 7 there,
+    // where a double product stays below it. Clamped before the conversion, so no x (not even
+    // NaN) makes an out-of-range index.
+    const float scaled = static_cast<float>(count) * x;
     size_t index = 0;
-    if (scaled >= static_cast<double>(count))
+    if (scaled >= static_cast<float>(count))
         index = count - 1;
-    else if (scaled > 0.0)
+    else if (scaled > 0.0f)
         index = static_cast<size_t>(scaled);
     return loader.GetValue(std::to_string(index));
 }

@@ -44,7 +44,9 @@ class TranslationEnvironment : public ::testing::Environment
         text += "LAST_KEY = the very last\r\n"
                 "[opinion]\r\n0 = hates\r\n1 = dislikes\r\n2 = neutral\r\n3 = likes\r\n4 = loves\r\n"
                 "[random]\r\n0 = red\r\n1 = green\r\n2 = blue\r\n"
-                "[blank]\r\n";
+                "[blank]\r\n"
+                "[tenths]\r\n0 = t0\r\n1 = t1\r\n2 = t2\r\n3 = t3\r\n4 = t4\r\n5 = t5\r\n6 = t6\r\n7 = t7\r\n"
+                "8 = t8\r\n9 = t9\r\n";
         WriteFile(Data / "data/strings.ini", text);
         WriteFile(Data / "extra.ini", "[added]\r\nHELLO = replaced?\r\nADDED = added text\r\n");
         char* current = getcwd(nullptr, 0);
@@ -159,6 +161,10 @@ TEST(TranslationTest, GetValueNameSpreadsXOverTheNames)
         EXPECT_EQ(GTranslation::GetValueName(c.X, "opinion"), c.Expected) << c.X;
     EXPECT_EQ(GTranslation::GetValueName(0.5f, "blank"), "");
     EXPECT_EQ(GTranslation::GetValueName(0.5f, "missing"), "");
+    // The product is a float: 10 x 0.7f is 7 there (6.99999988 in double precision).
+    EXPECT_EQ(GTranslation::GetValueName(0.7f, "tenths"), "t7");
+    EXPECT_EQ(GTranslation::GetValueName(0.9f, "tenths"), "t9");
+    EXPECT_EQ(GTranslation::GetValueName(0.69f, "tenths"), "t6");
 }
 
 TEST(TranslationTest, GetRandomString)

@@ -136,7 +136,12 @@ bool IniLoader::LoadSection(const std::string& section, const std::string& file)
             key.resize(MaxKeyLength);
         }
         if (!key.empty())
+        {
+            const size_t before = Entries.size();
             AddEntry(key, value);
+            if (Entries.size() > before)
+                Entries.back().Line = lineNumber;
+        }
     }
     Cursor = 0;
     return !Entries.empty();
@@ -174,7 +179,9 @@ float IniLoader::GetValueF(const std::string& key, float defaultValue) const
     std::string value = GetValue(key);
     if (value.empty())
         return defaultValue;
-    return TextToFloat(value, FileName + " [" + SectionName + "] " + key);
+    const KeyValue* entry = Find(key);
+    const std::string line = entry && entry->Line > 0 ? " line " + std::to_string(entry->Line) : std::string();
+    return TextToFloat(value, FileName + line + " [" + SectionName + "] " + key);
 }
 
 LibColor IniLoader::GetColor(const std::string& key) const

@@ -27,6 +27,7 @@ class IniLoader
     {
         std::string Key;
         std::string Value;
+        int Line = 0; // of the file it was read from; 0 for an entry added in code
     };
 
     // Lines of a section are cut to this many characters, keys to MaxKeyLength and header

@@ -199,7 +199,7 @@ TEST_F(IniLoaderTest, TypedGetters)
     EXPECT_FLOAT_EQ(loader.GetValueF("missing", 9.0f), 9.0f);
     EXPECT_FLOAT_EQ(loader.GetValueF("word", 9.0f), 0.0f);
     EXPECT_FLOAT_EQ(loader.GetValueF("nan", 9.0f), 0.0f);
-    EXPECT_NE(DebugText().find("typed.ini [a] nan: number 'nan' is not a finite float"), std::string::npos);
+    EXPECT_NE(ErrorText().find("typed.ini line 7 [a] nan: number 'nan' is not a finite float"), std::string::npos);
 
     struct ColourCase
     {

@@ -10,8 +10,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -69,6 +72,28 @@ bool Exists(const std::string& path)
     return lstat(path.c_str(), &st) == 0;
 }
 
+struct ConfinedFolders
+{
+    std::mutex Lock;
+    std::vector<std::string> Folders;
+};
+
+ConfinedFolders& GetConfinedFolders()
+{
+    static ConfinedFolders confined;
+    return confined;
+}
+
+std::string RealPath(const std::string& path)
+{
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real)
+        return std::string();
+    std::string result = real;
+    free(real);
+    return result;
+}
+
 // The names in a folder, sorted, so that a case-insensitive match is the same on every machine.
 std::vector<std::string> SortedNames(const std::string& folder)
 {
@@ -106,9 +131,47 @@ size_t GFindArchiveExtension(const std::string& path, size_t& length)
     return at;
 }
 
+void PlatformUtils::SetConfinedFolders(const std::vector<std::string>& folders)
+{
+    ConfinedFolders& confined = GetConfinedFolders();
+    std::lock_guard<std::mutex> guard(confined.Lock);
+    confined.Folders.clear();
+    for (std::string folder : folders)
+    {
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        if (!folder.empty())
+            confined.Folders.push_back(folder);
+    }
+}
+
+bool PlatformUtils::IsInsideConfinedFolder(const std::string& path)
+{
+    ConfinedFolders& confined = GetConfinedFolders();
+    std::lock_guard<std::mutex> guard(confined.Lock);
+    for (const std::string& folder : confined.Folders)
+    {
+        if (path.compare(0, folder.size() + 1, folder + "/") != 0)
+            continue;
+        const std::string realFolder = RealPath(folder);
+        const std::string realFile = RealPath(path);
+        // A file that does not exist is left to the open to report.
+        if (realFile.empty())
+            return true;
+        return !realFolder.empty() && realFile.compare(0, realFolder.size() + 1, realFolder + "/") == 0;
+    }
+    return true;
+}
+
 ZZIP_FILE* PlatformUtils::OpenFileZIP(const std::string& path, const char* mode)
 {
     std::string name = CorrectFileName(path);
+    if (!IsInsideConfinedFolder(name))
+    {
+        GetDebug().Error("Refused to open %s: its real path leaves the mod's folder", path.c_str());
+        errno = EACCES;
+        return nullptr;
+    }
     std::string modeText = mode ? mode : "rb";
     size_t length = 0;
     size_t at = GFindArchiveExtension(name, length);
@@ -136,6 +199,16 @@ ZZIP_FILE* PlatformUtils::OpenFileZIP(const std::string& path, const char* mode)
             zzip_close(file);
             file = nullptr;
             errno = EISDIR;
+        }
+        ZZIP_STAT member;
+        if (file && !zzip_file_real(file) && zzip_file_stat(file, &member) == 0 &&
+            member.st_size > MAX_ARCHIVE_MEMBER)
+        {
+            GetDebug().Error("Refused to open %s: it expands to %lld bytes, more than %lld", path.c_str(),
+                             static_cast<long long>(member.st_size), static_cast<long long>(MAX_ARCHIVE_MEMBER));
+            zzip_close(file);
+            file = nullptr;
+            errno = EFBIG;
         }
     }
     if (!file)

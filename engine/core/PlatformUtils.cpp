@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -18,6 +20,8 @@
 #include <thread>
 #include <time.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 extern char** environ;
 
@@ -69,6 +73,70 @@ bool Spawn(const std::vector<std::string>& argv)
 }
 
 const char* HEX = "0123456789ABCDEF";
+
+// The private folders made this run to reach data trees not called "data", each holding one
+// link named "data"; removed when the program ends.
+class DataLinkFolders
+{
+  public:
+    ~DataLinkFolders()
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        for (const Entry& made : Made)
+        {
+            // A forked child ends without taking its parent's folders.
+            if (made.Maker != getpid())
+                continue;
+            std::error_code ec;
+            std::filesystem::remove(std::filesystem::path(made.Folder) / "data", ec);
+            std::filesystem::remove(made.Folder, ec);
+        }
+    }
+
+    // The folder whose "data" leads to tree, made on first use: mkdtemp gives it a name
+    // nobody can predict and makes it private, so no other user can plant or swap the link.
+    // "" when it cannot be made.
+    std::string For(const std::string& tree)
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        for (const Entry& made : Made)
+        {
+            if (made.Tree == tree)
+                return made.Folder;
+        }
+        std::string base = EnvOr("XDG_RUNTIME_DIR");
+        std::error_code ec;
+        if (base.empty() || base[0] != '/' || !std::filesystem::is_directory(base, ec))
+            base = std::filesystem::temp_directory_path(ec).string();
+        if (ec || base.empty())
+            return std::string();
+        std::string folder = base + "/palvane-data-XXXXXX";
+        if (!mkdtemp(folder.data()))
+            return std::string();
+        if (symlink(tree.c_str(), (folder + "/data").c_str()) != 0)
+        {
+            rmdir(folder.c_str());
+            return std::string();
+        }
+        Made.push_back({tree, folder, getpid()});
+        return folder;
+    }
+
+  private:
+    struct Entry
+    {
+        std::string Tree, Folder;
+        pid_t Maker;
+    };
+    std::mutex Lock;
+    std::vector<Entry> Made;
+};
+
+DataLinkFolders& GetDataLinkFolders()
+{
+    static DataLinkFolders folders;
+    return folders;
+}
 } // namespace
 
 bool GNoDialogs()
@@ -84,7 +152,18 @@ std::string PlatformUtils::GetUserPersonalDirectory()
         return xdg;
     std::string home = EnvOr("HOME");
     if (home.empty())
-        home = "/tmp";
+    {
+        // Without HOME the password database names the home folder; a shared folder such as
+        // the temporary one is never a stand-in, as any user could prepare it.
+        std::vector<char> buffer(16384);
+        struct passwd entry;
+        struct passwd* found = nullptr;
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+            found->pw_dir && found->pw_dir[0] == '/')
+            home = found->pw_dir;
+    }
+    if (home.empty())
+        return std::string();
     return home + "/.local/share";
 }
 
@@ -101,17 +180,10 @@ std::string PlatformUtils::GetResourceDirectory()
             return p.parent_path().string();
         // Data paths are relative paths beginning with "data/": a tree with another name is
         // reached through a private folder holding a link named "data".
-        std::filesystem::path shim = std::filesystem::temp_directory_path(ec) /
-                                     ("palvane-data-" + std::to_string(getuid()) + "-" +
-                                      std::to_string(std::hash<std::string>()(p.string())));
-        std::filesystem::create_directories(shim, ec);
-        std::filesystem::path link = shim / "data";
-        if (std::filesystem::read_symlink(link, ec) != p)
-        {
-            std::filesystem::remove(link, ec);
-            std::filesystem::create_directory_symlink(p, link, ec);
-        }
-        return shim.string();
+        const std::string folder = GetDataLinkFolders().For(p.string());
+        if (folder.empty())
+            GetDebug().Debug("Could not make a folder to reach the data tree %s", p.string().c_str());
+        return folder;
     }
     std::string exeDir = ExecutableDirectory();
     if (!exeDir.empty())

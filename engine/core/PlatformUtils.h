@@ -2,6 +2,7 @@
 // Everything that differs between desktop platforms: folders, the clock, message boxes,
 // handing addresses, files and mails to the desktop, and opening files and archive members.
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ class PlatformUtils
     // Folders and system
     static std::string GetResourceDirectory();
     static std::string GetSelfExecutable();
+    // The folder the user folder goes in: $XDG_DATA_HOME when absolute, else the home folder
+    // (HOME, else the password database's) followed by "/.local/share"; "" when there is none.
     static std::string GetUserPersonalDirectory();
     static std::string GetOSDetails();
     static bool SetWorkingDir(const std::string& path);
@@ -55,7 +58,16 @@ class PlatformUtils
 
     // Files
     static FILE* OpenFile(const std::string& path, const char* mode);
+    // A member of an archive larger than MAX_ARCHIVE_MEMBER is not opened (a small archive
+    // can expand to gigabytes), nor is a file below a confined folder whose real path leaves
+    // that folder; each is reported in the error log.
     static ZZIP_FILE* OpenFileZIP(const std::string& path, const char* mode);
+    static constexpr int64_t MAX_ARCHIVE_MEMBER = 64 << 20;
+    // The folders (the mods' own) whose files must really lie inside them: a symbolic link
+    // that leads out of one is refused when opened. Replaces the list.
+    static void SetConfinedFolders(const std::vector<std::string>& folders);
+    // False, when the path lies below a confined folder, but its real path does not.
+    static bool IsInsideConfinedFolder(const std::string& path);
     static std::string ZipSplit(const std::string& path, std::string& archive);
     static size_t zzip_fwrite(const void* data, size_t size, size_t count, ZZIP_FILE* file);
     static int RemoveFile(const std::string& path);

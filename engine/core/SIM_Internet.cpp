@@ -13,11 +13,28 @@
 
 namespace
 {
-// Hands each block of the body to the local file; a short write makes libcurl stop with
-// a write error, so a full disk fails the download.
-size_t writeFILE(char* data, size_t size, size_t count, void* file)
+// The local file of a download and the most bytes it may take (0: no limit).
+struct BodySink
 {
-    return fwrite(data, 1, size * count, static_cast<FILE*>(file));
+    FILE* File = nullptr;
+    size_t Limit = 0;
+    size_t Written = 0;
+    bool BTooLarge = false;
+};
+
+// Hands each block of the body to the local file; a short write makes libcurl stop with
+// a write error, so a full disk, or a body beyond the limit, fails the download.
+size_t writeFILE(char* data, size_t size, size_t count, void* sink)
+{
+    BodySink& body = *static_cast<BodySink*>(sink);
+    const size_t length = size * count;
+    if (body.Limit != 0 && length > body.Limit - body.Written)
+    {
+        body.BTooLarge = true;
+        return 0;
+    }
+    body.Written += length;
+    return fwrite(data, 1, length, body.File);
 }
 
 // Accepts and discards a reply body.
@@ -157,7 +174,8 @@ bool Perform(CURL* handle, long& status)
 }
 } // namespace
 
-bool SIM_Internet::DownloadFile(const std::string& path, const std::string& localFile, bool overwrite)
+bool SIM_Internet::DownloadFile(const std::string& path, const std::string& localFile, bool overwrite,
+                               size_t maxBytes)
 {
     std::lock_guard<std::mutex> guard(Lock);
     std::string target = PlatformUtils::CorrectFileName(localFile);
@@ -180,10 +198,19 @@ bool SIM_Internet::DownloadFile(const std::string& path, const std::string& loca
     bool result = false;
     if (BeginRequest(path))
     {
+        BodySink body;
+        body.File = file;
+        body.Limit = maxBytes;
         curl_easy_setopt(Handle, CURLOPT_WRITEFUNCTION, writeFILE);
-        curl_easy_setopt(Handle, CURLOPT_WRITEDATA, file);
+        curl_easy_setopt(Handle, CURLOPT_WRITEDATA, &body);
+        // A declared length beyond the limit ends the request before the body comes.
+        if (maxBytes != 0)
+            curl_easy_setopt(Handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
         long status = 0;
         result = Perform(Handle, status) && IsSuccess(status);
+        if (body.BTooLarge)
+            GetDebug().Debug("IERROR: the reply to %s is larger than %zu bytes; it is not kept", path.c_str(),
+                             maxBytes);
     }
     // Only a complete body replaces the local file; anything else is thrown away.
     bool written = fclose(file) == 0;

@@ -39,7 +39,9 @@ class SIM_Internet
     // into a temporary file beside the local file and renamed into place on success, so a
     // failure leaves no partial file and keeps whatever was at the local name before.
     // With overwrite false and the local file present, returns false without any traffic.
-    bool DownloadFile(const std::string& path, const std::string& localFile, bool overwrite);
+    // maxBytes, when not 0, bounds the body: a longer one fails the download.
+    bool DownloadFile(const std::string& path, const std::string& localFile, bool overwrite,
+                      size_t maxBytes = 0);
     // HEAD of the path; true for any answer but 404, false on 404 or a failed request.
     bool FileExists(const std::string& path);
     // POST of length bytes of data to the path; true for a 2xx answer.

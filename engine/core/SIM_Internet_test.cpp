@@ -107,6 +107,37 @@ TEST_F(InternetTest, FailedDownloadsLeaveNoFileAndKeepAnExistingOne)
         EXPECT_NE(request.Target, "/target");
 }
 
+TEST_F(InternetTest, ABodyBeyondTheLimitIsRefusedWhetherItsLengthIsAnnouncedOrNot)
+{
+    const size_t limit = 5000;
+    struct Case
+    {
+        size_t Size;
+        bool NoLength;
+        bool Kept;
+    };
+    const Case cases[] = {{limit, false, true}, {limit + 1, false, false}, {limit, true, true},
+                          {limit + 1, true, false}, {300000, true, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.Size) + (c.NoLength ? " without a length" : " with a length"));
+        TestServer::Reply reply = Answer(200, std::string(c.Size, 'b'));
+        reply.NoLength = c.NoLength;
+        Server.Set("/big", reply);
+        const std::string local = Downloads + "/big.bin";
+        EXPECT_EQ(GetInternet().DownloadFile("big", local, true, limit), c.Kept);
+        EXPECT_EQ(Listing(Downloads).size(), c.Kept ? 1u : 0u);
+        if (c.Kept)
+        {
+            EXPECT_EQ(ReadFile(local).size(), c.Size);
+        }
+        std::filesystem::remove(local);
+    }
+    // Without a limit the same body arrives whole.
+    EXPECT_TRUE(GetInternet().DownloadFile("big", Downloads + "/big.bin", true));
+    EXPECT_EQ(ReadFile(Downloads + "/big.bin").size(), 300000u);
+}
+
 TEST_F(InternetTest, OverwriteReplacesAnExistingFileOnSuccess)
 {
     Server.Set("/patch.dmg", Answer(200, "new patch"));

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 bool IsWhiteSpace(char c)
 {
@@ -53,12 +54,35 @@ int TextToInt(const std::string& text)
     return static_cast<int>(value);
 }
 
+namespace
+{
+thread_local const GDataSource* InnermostSource = nullptr;
+} // namespace
+
+GDataSource::GDataSource(std::string where) : Where(std::move(where)), Outer(InnermostSource)
+{
+    InnermostSource = this;
+}
+
+GDataSource::~GDataSource()
+{
+    InnermostSource = Outer;
+}
+
+const std::string& GDataSource::Current()
+{
+    static const std::string none;
+    return InnermostSource ? InnermostSource->Where : none;
+}
+
 float TextToFloat(const std::string& text, const std::string& context)
 {
     double value = std::atof(text.c_str());
     if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX))
     {
-        GetDebug().Debug("%s: number '%s' is not a finite float, read as 0", context.c_str(), text.c_str());
+        const std::string& source = GDataSource::Current();
+        GetDebug().Error("%s%s%s: number '%s' is not a finite float, read as 0", source.c_str(),
+                         source.empty() ? "" : ": ", context.c_str(), text.c_str());
         return 0.0f;
     }
     return static_cast<float>(value);

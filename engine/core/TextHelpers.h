@@ -20,5 +20,24 @@ bool SplitKeyValue(const std::string& line, std::string& key, std::string& value
 // atoi of the text, with numbers beyond the int range clamped to it.
 int TextToInt(const std::string& text);
 // atof of the text as a float. A NaN, an infinity or a number beyond the float range is read
-// as 0 and logged with the context, so no non-finite number enters the game.
+// as 0 and reported in the error log with the context (and the file and line being read, when
+// a GDataSource names them), so no non-finite number enters the game and a broken mod is seen.
 float TextToFloat(const std::string& text, const std::string& context);
+
+// Names, for as long as it lives, the file and line this thread is reading, for the reports
+// of the numbers read meanwhile. Scopes nest; the innermost counts.
+class GDataSource
+{
+  public:
+    explicit GDataSource(std::string where);
+    ~GDataSource();
+    GDataSource(const GDataSource&) = delete;
+    GDataSource& operator=(const GDataSource&) = delete;
+
+    // "" when no scope is open on this thread.
+    static const std::string& Current();
+
+  private:
+    std::string Where;
+    const GDataSource* Outer;
+};

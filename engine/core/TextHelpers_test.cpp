@@ -1,3 +1,5 @@
+#include "CSV.h"
+#include "CSpreadsheet.h"
 #include "GDebugEngine.h"
 #include "TextHelpers.h"
 
@@ -7,6 +9,7 @@
 
 using testsupport::ReadFile;
 using testsupport::TempFolder;
+using testsupport::WriteFile;
 
 TEST(TextHelpersTest, TrimEndDropsOnlySpacesCrAndLf)
 {
@@ -69,15 +72,33 @@ TEST(TextHelpersTest, NumbersFromText)
     EXPECT_FLOAT_EQ(TextToFloat("abc", "test"), 0.0f);
 }
 
-TEST(TextHelpersTest, NonFiniteNumbersBecomeZeroAndAreLogged)
+TEST(TextHelpersTest, NonFiniteNumbersBecomeZeroAndAreReportedWithTheirFileAndLine)
 {
+    // In the error log, where a broken mod is seen, not only in the debug log.
     TempFolder home;
     GetDebug().Initialise(home.Path);
     for (const char* text : {"nan", "inf", "-infinity", "1e39", "1e400"})
-        EXPECT_EQ(TextToFloat(text, "policies.csv row 3"), 0.0f) << text;
+        EXPECT_EQ(TextToFloat(text, "policy cost"), 0.0f) << text;
+    WriteFile(home / "rows.csv", "name,cost\n#,Ferries,0.5\n\n#,Tolls,nan\n");
+    std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(home / "rows.csv");
+    ASSERT_EQ(sheet->Rows.size(), 2u);
+    EXPECT_EQ(sheet->Where(1), home / "rows.csv line 4");
+    for (size_t i = 0; i < sheet->Rows.size(); ++i)
+    {
+        const GDataSource source(sheet->Where(i));
+        CSV csv;
+        csv.Initialise(sheet->Rows[i], ',');
+        csv.SkipNextToken();
+        csv.SkipNextToken();
+        EXPECT_EQ(csv.GetNextFloat(), i == 0 ? 0.5f : 0.0f);
+    }
+    EXPECT_EQ(GDataSource::Current(), "");
     GetDebug().Shutdown();
-    std::string log = ReadFile(home / "debug/debug.txt");
-    EXPECT_NE(log.find("policies.csv row 3: number 'nan' is not a finite float, read as 0"),
-              std::string::npos);
-    EXPECT_NE(log.find("'1e39'"), std::string::npos);
+    const std::string errors = ReadFile(home / "debug/errors.txt");
+    EXPECT_NE(errors.find(" - policy cost: number 'nan' is not a finite float, read as 0"), std::string::npos);
+    EXPECT_NE(errors.find("'1e39'"), std::string::npos);
+    EXPECT_NE(errors.find(home / "rows.csv line 4: CSV field: number 'nan' is not a finite float"),
+              std::string::npos)
+        << errors;
+    EXPECT_EQ(errors.find("line 2:"), std::string::npos);
 }

@@ -57,6 +57,7 @@ class TestServer
         std::string ExtraHeaders; // full lines, each ending in "\r\n"
         bool Silent = false;      // read the request, then never answer
         bool Truncated = false;   // announce the whole body, send half of it and hang up
+        bool NoLength = false;    // no Content-Length: the body ends when the connection does
     };
     struct Request
     {
@@ -170,8 +171,9 @@ class TestServer
             return;
         }
         std::string answer = "HTTP/1.1 " + std::to_string(reply.Status) + " Status\r\n" + reply.ExtraHeaders +
-                             "Content-Length: " + std::to_string(reply.Body.size()) +
-                             "\r\nConnection: close\r\n\r\n";
+                             (reply.NoLength ? std::string()
+                                             : "Content-Length: " + std::to_string(reply.Body.size()) + "\r\n") +
+                             "Connection: close\r\n\r\n";
         if (request.Method != "HEAD")
             answer += reply.Truncated ? reply.Body.substr(0, reply.Body.size() / 2) : reply.Body;
         ::send(client, answer.data(), answer.size(), MSG_NOSIGNAL);

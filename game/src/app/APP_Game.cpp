@@ -7,9 +7,14 @@
 #include "SIM_ThreadManager.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -44,22 +49,38 @@ bool MakePrivateFolder(const std::string& path)
     return true;
 }
 
+// The user folder cannot be used: said on the terminal and to the player, naming the folder.
+void ReportUserFolderProblem(const std::string& text)
+{
+    fprintf(stderr, "palvane: %s\n", text.c_str());
+    GetDebug().Debug("%s", text.c_str());
+    PlatformUtils::MessageBox(PlatformUtils::ICON_ERROR, "palvane", text, "OK", "");
+}
+
 bool EnsureFolder(const std::string& path)
 {
     if (MakePrivateFolder(path))
         return true;
     int error = errno;
     GetDebug().Debug("Could not create folder %s", path.c_str());
+    fprintf(stderr, "palvane: could not create the folder %s: %s\n", path.c_str(), strerror(error));
     errno = error;
     WindowsError(path.c_str()); // "Error Occured (%d) %s" for the player
     return false;
 }
 
+// "" when there is no home folder to put it in.
 std::string UserFolder()
 {
     const char* home = getenv("PALVANE_HOME");
-    std::string folder =
-        home && *home ? std::string(home) : PlatformUtils::GetUserPersonalDirectory() + "/palvane";
+    std::string personal;
+    if (!(home && *home))
+    {
+        personal = PlatformUtils::GetUserPersonalDirectory();
+        if (personal.empty())
+            return std::string();
+    }
+    std::string folder = home && *home ? std::string(home) : personal + "/palvane";
     // Made absolute now: the working folder changes at the end of the folder set-up.
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
@@ -79,9 +100,17 @@ APP_Game::APP_Game()
 bool APP_Game::InitDirectories()
 {
     std::string user = UserFolder();
-    bool ok = EnsureFolder(user);
+    if (user.empty())
+    {
+        ReportUserFolderProblem("there is no home folder for the user folder: set HOME or PALVANE_HOME");
+        return false;
+    }
     UserDirectory = user;
     LogDirectory = user;
+    // Without the user folder none below it can be made: one report, naming it, is enough.
+    if (!EnsureFolder(user) || !LockUserFolder(user))
+        return false;
+    bool ok = true;
 
     struct Sub
     {
@@ -110,6 +139,41 @@ bool APP_Game::InitDirectories()
         ok = false;
     }
     return ok;
+}
+
+bool APP_Game::LockUserFolder(const std::string& folder)
+{
+    if (LockFile >= 0 && LockedFolder == folder)
+        return true;
+    UnlockUserFolder();
+    const std::string path = folder + "/" + LOCK_FILE;
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0)
+    {
+        ReportUserFolderProblem("cannot use the user folder " + folder + ": " + strerror(errno));
+        return false;
+    }
+    if (flock(file, LOCK_EX | LOCK_NB) != 0)
+    {
+        const int error = errno;
+        close(file);
+        ReportUserFolderProblem(error == EWOULDBLOCK
+                                    ? "another palvane is already using the user folder " + folder +
+                                          "; only one may play from it at a time"
+                                    : "cannot lock the user folder " + folder + ": " + strerror(error));
+        return false;
+    }
+    LockFile = file;
+    LockedFolder = folder;
+    return true;
+}
+
+void APP_Game::UnlockUserFolder()
+{
+    if (LockFile >= 0)
+        close(LockFile); // the lock goes with the file
+    LockFile = -1;
+    LockedFolder.clear();
 }
 
 void APP_Game::SetGameMode(int mode)

@@ -11,6 +11,9 @@ class GUI_GameModeBase;
 class APP_Game
 {
   public:
+    // Held, locked, in the user folder while the program runs.
+    static constexpr const char* LOCK_FILE = "palvane.lock";
+
     enum GAMEMODE
     {
         MODE_SPLASH = 0,
@@ -28,16 +31,21 @@ class APP_Game
     };
 
     APP_Game();
-    virtual ~APP_Game() = default;
+    virtual ~APP_Game() { UnlockUserFolder(); }
     APP_Game(const APP_Game&) = delete;
     APP_Game& operator=(const APP_Game&) = delete;
 
     // Creates the user folder (private to the user) and its sub-folders and stores their
     // paths, then makes the program's resource folder the working folder, so that every
     // "data/..." path reads from it. The user folder is PALVANE_HOME, else
-    // $XDG_DATA_HOME/palvane, else ~/.local/share/palvane. False when a folder could not be
-    // made (reported to the player).
+    // $XDG_DATA_HOME/palvane, else ~/.local/share/palvane (the home folder from HOME, else the
+    // password database). The user folder is locked for the program's life, so that a second
+    // program cannot play from it (and take over the first one's autosave). False when there
+    // is no home folder, a folder could not be made or another program holds the lock: each
+    // reported on the terminal and to the player, naming the folder.
     bool InitDirectories();
+    // Lets the user folder go (at the end, or before another folder is taken).
+    void UnlockUserFolder();
 
     // Stores the number and lets the shell make that mode current.
     void SetGameMode(int mode);
@@ -67,6 +75,12 @@ class APP_Game
     uint32_t ColorMidGrey = 0xff6e6e6e;
     int RenderTargetWidth = 0;
     int RenderTargetHeight = 0;
+
+  private:
+    bool LockUserFolder(const std::string& folder);
+
+    int LockFile = -1; // the open lock file, -1 for none
+    std::string LockedFolder;
 };
 
 APP_Game& GetGame();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using testsupport::ReadFile;
@@ -113,7 +114,57 @@ TEST_F(GameFoldersTest, TheUserFolderAndItsSubFolders)
     // A user folder that cannot be made is reported.
     WriteFile(Root / "blocked", "a file where the folder should be");
     setenv("PALVANE_HOME", (Root / "blocked").c_str(), 1);
+    ::testing::internal::CaptureStderr();
     EXPECT_FALSE(GetGame().InitDirectories());
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string report = "could not create the folder " + Root / "blocked";
+    const size_t first = said.find(report);
+    EXPECT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(report, first + 1), std::string::npos) << said; // once, not per sub-folder
+}
+
+TEST_F(GameFoldersTest, OneProgramAtATimePlaysFromAUserFolder)
+{
+    // A second program on the same folder would reload the first one's autosave as its own.
+    const std::string home = Root / "home";
+    setenv("PALVANE_HOME", home.c_str(), 1);
+    setenv("PALVANE_NO_DIALOGS", "1", 1);
+    ASSERT_TRUE(GetGame().InitDirectories());
+    ASSERT_TRUE(GetGame().InitDirectories()); // the same program again: still its own
+
+    // Another program: a child with the folder held by this one, then released.
+    auto second = [&home](std::string& said)
+    {
+        int channel[2];
+        if (pipe(channel) != 0)
+            return -1;
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            dup2(channel[1], 2);
+            close(channel[0]);
+            APP_Game other;
+            _exit(other.InitDirectories() ? 0 : 3);
+        }
+        close(channel[1]);
+        char buffer[1024];
+        ssize_t got = 0;
+        said.clear();
+        while ((got = read(channel[0], buffer, sizeof buffer)) > 0)
+            said.append(buffer, static_cast<size_t>(got));
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    std::string said;
+    EXPECT_EQ(second(said), 3);
+    EXPECT_NE(said.find("another palvane is already using the user folder " + home), std::string::npos) << said;
+
+    GetGame().UnlockUserFolder();
+    EXPECT_EQ(second(said), 0) << said;
+    EXPECT_EQ(said, "");
+    ASSERT_TRUE(GetGame().InitDirectories());
 }
 
 TEST_F(GameFoldersTest, ModesRestartAndShutDownReachTheShell)

@@ -124,7 +124,22 @@ void APP_ModSupport::LoadSubFolders()
         for (const std::string& archive : ListFiles(pattern))
             AddZIPMod(archive);
 
+    ConfineFolders();
     APP_GetSliderConfigCache().Clear();
+}
+
+void APP_ModSupport::ConfineFolders() const
+{
+    // A folder mod's files are read where they really lie only while that is inside the mod:
+    // a symbolic link out of it is refused. An archive holds no links to follow.
+    std::vector<std::string> folders;
+    for (const std::string& folder : EnabledFolders)
+    {
+        size_t length = 0;
+        if (GFindArchiveExtension(folder, length) == std::string::npos)
+            folders.push_back(folder);
+    }
+    PlatformUtils::SetConfinedFolders(folders);
 }
 
 bool APP_ModSupport::IsSafeModPath(const std::string& path)

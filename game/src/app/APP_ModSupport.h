@@ -23,6 +23,8 @@ class APP_ModSupport
     // Scans again, then discards the loaded slider configurations.
     void Refresh();
     void LoadSubFolders();
+    // Gives the file layer the enabled folder mods, whose files must really lie inside them.
+    void ConfineFolders() const;
     void LoadDLC();
 
     // Exact, case-sensitive comparisons.

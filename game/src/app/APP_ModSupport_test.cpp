@@ -192,6 +192,29 @@ TEST_F(ModSupportTest, ScanOrderRootsAndRefusals)
               std::string::npos);
 }
 
+TEST_F(ModSupportTest, ALinkOutOfAFolderModIsRefused)
+{
+    namespace fs = std::filesystem;
+    const std::string alpha = Root / "data/mods/alpha/data";
+    WriteFile(Root / "outside/secret.csv", "someone else's\n");
+    fs::create_symlink(Root / "outside/secret.csv", alpha + "/secret.csv");
+    fs::create_directory_symlink(Root / "outside", alpha + "/elsewhere");
+    fs::create_symlink("policies.csv", alpha + "/again.csv"); // stays inside: allowed
+    APP_ModSupport mods;
+    ASSERT_EQ(mods.EnabledFolders[0], "data/mods/alpha");
+    EXPECT_EQ(ReadThrough(mods.EnabledFolders[0], "/data/again.csv"), "alpha policies");
+    EXPECT_EQ(ReadThrough(mods.EnabledFolders[0], "/data/secret.csv"), "<missing>");
+    EXPECT_EQ(ReadThrough(mods.EnabledFolders[0], "/data/elsewhere/secret.csv"), "<missing>");
+    const std::string errors = Errors();
+    EXPECT_NE(errors.find("Refused to open data/mods/alpha/data/secret.csv: its real path leaves the mod's folder"),
+              std::string::npos)
+        << errors;
+    EXPECT_NE(errors.find("Refused to open data/mods/alpha/data/elsewhere/secret.csv"), std::string::npos);
+    // Outside every mod nothing is confined.
+    EXPECT_EQ(ReadThrough(Root.Path, "/outside/secret.csv"), "someone else's");
+    PlatformUtils::SetConfinedFolders({});
+}
+
 TEST_F(ModSupportTest, SwitchingModsOffAndOn)
 {
     APP_ModSupport mods;

@@ -248,6 +248,31 @@ TEST_F(UpdateCheckTest, HostilePatchNamesAndBrokenDownloadsAreNotKept)
     EXPECT_TRUE(Dialog.Questions.empty());
 }
 
+TEST_F(UpdateCheckTest, AnOversizedReplyIsNeitherReadNorLogged)
+{
+    // Every reply line goes into the debug log: a reply beyond its bound is dropped whole.
+    std::string flood;
+    while (flood.size() <= SIM_Server::MAX_REPLY_BYTES)
+        flood += "filler line of the reply that nobody needs\n";
+    for (bool announced : {true, false})
+    {
+        SCOPED_TRACE(announced ? "with a length" : "without a length");
+        TestServer::Reply reply = Answer(200, flood + "message,big.dmg\n");
+        reply.NoLength = !announced;
+        Server.Set(CHECK, reply);
+        Server.Set("/palvane/server/patches/big.dmg", Answer(200, "patch"));
+        std::filesystem::remove(CheckFile());
+        APP_OnlineUpdater updater;
+        ASSERT_TRUE(RunCheck(updater));
+        EXPECT_FALSE(updater.BPatchDownloaded);
+    }
+    EXPECT_EQ(Requests("/palvane/server/patches/big.dmg"), 0u);
+    const std::string log = ReadFile(GetGame().LogDirectory + "/debug/debug.txt");
+    EXPECT_EQ(log.find("filler line"), std::string::npos);
+    EXPECT_LT(log.size(), SIM_Server::MAX_REPLY_BYTES);
+    EXPECT_TRUE(Listing(GetGame().WebDebugDirectory).empty());
+}
+
 TEST_F(UpdateCheckTest, AServerThatNeverAnswersTimesOut)
 {
     TestServer::Reply silent;

@@ -92,7 +92,7 @@ std::string SIM_Server::CheckUpdate(float version)
     snprintf(versionText, sizeof(versionText), "%f", static_cast<double>(version));
     std::string path = std::string("palvane/server/check_update.php?&current_version=") + versionText +
                        "&platform=" + Platform + "&lang=" + GetLanguage();
-    if (!GetInternet().DownloadFile(path, ReplyFile, true))
+    if (!GetInternet().DownloadFile(path, ReplyFile, true, MAX_REPLY_BYTES))
         return ErrorAnswer;
 
     GBufferedFile reply;
@@ -130,7 +130,7 @@ bool SIM_Server::DownloadUpdate(const std::string& file)
         return false;
     }
     return GetInternet().DownloadFile("palvane/server/patches/" + file, GetGame().PatchDirectory + "/" + file,
-                                      false);
+                                      false, MAX_PATCH_BYTES);
 }
 
 SIM_Server& SIM_GetServer()

@@ -6,6 +6,7 @@
 // check is made. Requests use HTTPS with the client's certificate checks; PALVANE_UPDATE_SCHEME
 // set to "http" switches to plain HTTP, for a test server on this machine.
 
+#include <cstddef>
 #include <string>
 
 class SIM_Server
@@ -15,6 +16,10 @@ class SIM_Server
     static constexpr const char* Platform = "linux";
     static constexpr long DefaultConnectTimeoutMs = 10000;
     static constexpr long DefaultTotalTimeoutMs = 60000;
+    // The answer is a few short lines, each copied into the debug log; a patch is one
+    // installer. Anything larger is refused, not stored.
+    static constexpr size_t MAX_REPLY_BYTES = 64 * 1024;
+    static constexpr size_t MAX_PATCH_BYTES = 512u * 1024 * 1024;
 
     SIM_Server();
 

@@ -8,7 +8,8 @@
 int main(int argc, char** argv)
 {
     APP_Game& game = GetGame();
-    game.InitDirectories();
+    if (!game.InitDirectories())
+        return 1; // reported, naming the folder
     GetDebug().Initialise(game.LogDirectory);
     GetDebug().Debug("Game version: %s", game.Version.c_str());
     printf("palvane %s: the game window is not built yet; logs are in %s/debug\n", game.Version.c_str(),

@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "AtomicWrite.h"
 #include "CSpreadsheet.h"
+#include "TextHelpers.h"
 #include "GDebugEngine.h"
 #include "IniLoader.h"
 #include "SIM_Achievement.h"
@@ -197,8 +198,10 @@ void SIM_Achievements::Initialise()
     GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
     if (sheet)
     {
-        for (const std::string& row : sheet->Rows)
+        for (size_t i = 0; i < sheet->Rows.size(); ++i)
         {
+            const std::string& row = sheet->Rows[i];
+            const GDataSource source(sheet->Where(i));
             auto* achievement = new SIM_Achievement(row);
             All.push_back(achievement);
             if (!SIM_Mission::IsSafeName(achievement->Name))

@@ -12,6 +12,7 @@
 #include "SIM_Neuron.h"
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
+#include "SIM_PlainFileName.h"
 #include "SIM_PressureGroupBase.h"
 #include "SIM_PressureGroupManager.h"
 #include "SIM_RenderHooks.h"
@@ -28,14 +29,24 @@ void SIM_Attack::Load(const std::string& path)
 {
     IniLoader config;
     config.LoadSection("config", path);
-    ProtagonistTexture = config.GetValue("protaginist_texture");
     Name = config.GetValue("Name");
+    const std::string owner = SIM_Format("Attack [%s] (%s)", Name.c_str(), path.c_str());
+    // The picture and the sound reach the game-over window as file names: plain ones only.
+    ProtagonistTexture = SIM_PlainFileNameOrNone(config.GetValue("protaginist_texture"), Name);
     GUIName = config.GetValue("GUIName");
     GUISound = config.GetValue("GUISound");
+    if (!SIM_IsPlainFileName(GUISound))
+    {
+        GetDebug().Error("%s", SIM_Format("%s: sound [%s] is not a plain file name; it is not played",
+                                          owner.c_str(), GUISound.c_str())
+                                   .c_str());
+        GUISound.clear();
+    }
     SuccessText = config.GetValue("SuccessText");
     FailureText = config.GetValue("FailureText");
-    OnSuccess = config.GetValue("OnSuccess");
-    OnFailure = config.GetValue("OnFailure");
+    // Checked once here, as those of events and dilemmas are, not each time they would run.
+    OnSuccess = SIM_CheckedDataScript(config.GetValue("OnSuccess"), owner + " on success");
+    OnFailure = SIM_CheckedDataScript(config.GetValue("OnFailure"), owner + " on failure");
     SuccessChance = config.GetValueF("SuccessChance", 0);
     Cost = config.GetValueF("Cost", 0);
     MinStrength = config.GetValueF("MinStrength", 0);

@@ -130,6 +130,34 @@ TEST_F(AttackTest, FilesAreReadInListingOrderWithTheirPrerequisites)
     EXPECT_EQ(Attack("nothing"), nullptr);
 }
 
+TEST_F(AttackTest, ScriptsAndFileNamesAreCheckedWhenTheFileIsRead)
+{
+    testsupport::WriteFile(Game / "data/simulation/scripts/raid.txt", "PlaySound(raid.ogg)\n");
+    testsupport::WriteFile(Game / "data/simulation/attacks/raid.txt",
+                           "[config]\nName = raid\nType = PLOT\nUsedBy = Saboteurs\n"
+                           "OnSuccess = data/simulation/scripts/raid.txt\n"
+                           "OnFailure = data/simulation/scripts/missing.txt\n"
+                           "GUISound = ../../bang.ogg\nprotaginist_texture = pictures/raider.dds\n");
+    testsupport::WriteFile(Game / "data/simulation/attacks/siege.txt",
+                           "[config]\nName = siege\nType = PLOT\nUsedBy = Saboteurs\n"
+                           "OnSuccess = ../outside/siege.txt\nOnFailure = /etc/siege.txt\n"
+                           "GUISound = siege.ogg\nprotaginist_texture = sieger.dds\n");
+    Open();
+    const SIM_Attack* raid = Attack("raid");
+    EXPECT_EQ(raid->OnSuccess, "data/simulation/scripts/raid.txt");
+    EXPECT_EQ(raid->OnFailure, "");
+    EXPECT_EQ(raid->GUISound, "");
+    EXPECT_EQ(raid->ProtagonistTexture, "");
+    const SIM_Attack* siege = Attack("siege");
+    EXPECT_EQ(siege->OnSuccess, "");
+    EXPECT_EQ(siege->OnFailure, "");
+    EXPECT_EQ(siege->GUISound, "siege.ogg");
+    EXPECT_EQ(siege->ProtagonistTexture, "sieger.dds");
+    EXPECT_EQ(ErrorCount("which cannot be found"), 1u);
+    EXPECT_EQ(ErrorCount("which is refused"), 2u);
+    EXPECT_EQ(ErrorCount("is not a plain file name"), 2u);
+}
+
 TEST_F(AttackTest, AnAttackOfAMissingGroupIsReportedOnceAndNeverFires)
 {
     testsupport::WriteFile(Game / "data/simulation/attacks/orphan.txt",

@@ -1,6 +1,7 @@
 #include "SIM_Changelog.h"
 
 #include "GDebugEngine.h"
+#include "SIM_Dilemma.h"
 #include "SIM_DilemmaOption.h"
 #include "SIM_Event.h"
 #include "SIM_Gameplay.h"
@@ -31,11 +32,16 @@ void SIM_Changelog::AddEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string
             }
             break;
         case SIM_ChangeEvent::CHANGE_EVENT:
-            AddTargetsFromScript(static_cast<SIM_Event*>(object)->OnImplement, &event);
+            AddTargetsFromScript(static_cast<SIM_Event*>(object)->OnImplement, &event,
+                                 static_cast<SIM_Event*>(object)->Folder);
             break;
         case SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE:
-            AddTargetsFromScript(static_cast<SIM_DilemmaOption*>(object)->OnImplement, &event);
+        {
+            const SIM_DilemmaOption* option = static_cast<SIM_DilemmaOption*>(object);
+            AddTargetsFromScript(option->OnImplement, &event,
+                                 option->PParent ? option->PParent->Folder : std::string());
             break;
+        }
         default:
             break;
         }
@@ -43,12 +49,13 @@ void SIM_Changelog::AddEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string
     Entries.push_back(std::move(event));
 }
 
-void SIM_Changelog::AddTargetsFromScript(const std::string& script, SIM_ChangeEvent* event)
+void SIM_Changelog::AddTargetsFromScript(const std::string& script, SIM_ChangeEvent* event,
+                                         const std::string& folder)
 {
     GAssert(event != nullptr, __FILE__, __LINE__, "%s", "pevent");
     if (!event)
         return;
-    SIM_GetScript().StoreTargets(script, event);
+    SIM_GetScript().StoreTargets(script, event, folder);
 }
 
 bool SIM_Changelog::HasEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string& name, int turns) const

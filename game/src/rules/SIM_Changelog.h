@@ -17,7 +17,9 @@ class SIM_Changelog
     // chosen dilemma option (8); other types take none.
     void AddEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string& name, void* object);
     // Appends the target of every "CreateGrudge" instruction of the script; nothing runs.
-    void AddTargetsFromScript(const std::string& script, SIM_ChangeEvent* event);
+    // folder: the mod that supplied the script, where a script file of it resolves.
+    void AddTargetsFromScript(const std::string& script, SIM_ChangeEvent* event,
+                              const std::string& folder = std::string());
     // An entry of that type and name at most turns old; turns -1 accepts any age.
     bool HasEvent(SIM_ChangeEvent::CHANGETYPE type, const std::string& name, int turns) const;
     // The newest entry of that type, or null. Valid until the next AddEvent or Clear.

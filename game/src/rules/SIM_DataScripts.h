@@ -38,11 +38,14 @@ inline std::vector<std::string> SIM_ReadSectionValues(const std::string& path, c
 }
 
 // The script itself, or "" (reported) when it names a script file that is refused or missing.
-inline std::string SIM_CheckedDataScript(const std::string& script, const std::string& owner)
+// A file name resolves inside folder (the mod that supplied the script) or, without one, in
+// the game's data folder.
+inline std::string SIM_CheckedDataScript(const std::string& script, const std::string& owner,
+                                         const std::string& folder = std::string())
 {
     if (script.find(".txt") == std::string::npos)
         return script;
-    const std::string path = SIM_Script::ResolveScriptFile(script, std::string());
+    const std::string path = SIM_Script::ResolveScriptFile(script, folder);
     if (!path.empty() && GFile::FileExists(path))
         return script;
     GetDebug().Error("%s", SIM_Format("%s names the script [%s], which %s; it runs no script", owner.c_str(),
@@ -52,12 +55,13 @@ inline std::string SIM_CheckedDataScript(const std::string& script, const std::s
 }
 
 // Reports every grudge the script would create on a neuron the model lacks. Runs nothing.
-inline void SIM_ReportMissingGrudgeTargets(const std::string& script, const std::string& owner)
+inline void SIM_ReportMissingGrudgeTargets(const std::string& script, const std::string& owner,
+                                           const std::string& folder = std::string())
 {
     if (script.empty())
         return;
     SIM_ChangeEvent targets;
-    SIM_GetScript().StoreTargets(script, &targets);
+    SIM_GetScript().StoreTargets(script, &targets, folder);
     for (const std::string& target : targets.Targets)
     {
         bool found = false;

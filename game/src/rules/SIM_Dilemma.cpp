@@ -39,8 +39,9 @@ SIM_Dilemma::~SIM_Dilemma()
         delete option;
 }
 
-void SIM_Dilemma::Initialise(const std::string& path)
+void SIM_Dilemma::Initialise(const std::string& path, const std::string& folder)
 {
+    Folder = folder;
     IniLoader dilemma;
     dilemma.LoadSection("dilemma", path);
     Name = dilemma.GetValue("name");
@@ -76,7 +77,7 @@ void SIM_Dilemma::LoadOption(const std::string& section, const std::string& path
     option->DilemmaGUIName = GUIName;
     option->OnImplement = SIM_CheckedDataScript(
         loader.GetValue("OnImplement"),
-        SIM_Format("Dilemma [%s] option [%s] (%s)", Name.c_str(), section.c_str(), path.c_str()));
+        SIM_Format("Dilemma [%s] option [%s] (%s)", Name.c_str(), section.c_str(), path.c_str()), Folder);
     Options.push_back(option);
 }
 
@@ -104,7 +105,8 @@ void SIM_Dilemma::ResolveConnections()
         AddInputFromString(influence);
     for (const SIM_DilemmaOption* option : Options)
         SIM_ReportMissingGrudgeTargets(
-            option->OnImplement, SIM_Format("Dilemma [%s] option [%s]", Name.c_str(), option->Name.c_str()));
+            option->OnImplement, SIM_Format("Dilemma [%s] option [%s]", Name.c_str(), option->Name.c_str()),
+            Folder);
 }
 
 bool SIM_Dilemma::PreReqsMet() const

@@ -22,7 +22,9 @@ class SIM_Dilemma : public SIM_Neuron
     SIM_Dilemma();
     ~SIM_Dilemma() override;
 
-    void Initialise(const std::string& path);
+    // folder: the mod that supplied the file, inside which its options' script files
+    // resolve; empty for the game's own data.
+    void Initialise(const std::string& path, const std::string& folder = std::string());
     // Reads one option section and appends the option.
     void LoadOption(const std::string& section, const std::string& path);
     // The first "<SPENDADJUST?n>" becomes the mission's money text for n and a blank.
@@ -42,6 +44,7 @@ class SIM_Dilemma : public SIM_Neuron
     std::vector<std::string> PreReqs;
     std::vector<std::string> Influences;
     std::string Description;
+    std::string Folder;       // the supplying mod's folder; "" for the game's data
     int32_t BlockedTurns = 0; // saved as "blocked"
 
   private:

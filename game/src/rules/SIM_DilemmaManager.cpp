@@ -12,10 +12,10 @@ void SIM_DilemmaManager::Initialise()
     Release();
     LoadDilemmas("data/simulation/dilemmas/*.txt");
     for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-        LoadDilemmas(mod + "/data/simulation/dilemmas/*.txt");
+        LoadDilemmas(mod + "/data/simulation/dilemmas/*.txt", mod);
 }
 
-void SIM_DilemmaManager::LoadDilemmas(const std::string& pattern)
+void SIM_DilemmaManager::LoadDilemmas(const std::string& pattern, const std::string& folder)
 {
     GFileList files;
     files.BFullPath = true;
@@ -23,7 +23,7 @@ void SIM_DilemmaManager::LoadDilemmas(const std::string& pattern)
     for (const std::string& path : files.Files)
     {
         SIM_Dilemma* dilemma = new SIM_Dilemma();
-        dilemma->Initialise(path);
+        dilemma->Initialise(path, folder);
         Dilemmas.push_back(dilemma);
     }
     GAssert(!Dilemmas.empty(), __FILE__, __LINE__, "%s", "!All.empty()");

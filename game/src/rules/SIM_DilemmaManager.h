@@ -18,8 +18,9 @@ class SIM_DilemmaManager
 
     // Deletes the dilemmas, then reads the game's and each enabled mod's.
     void Initialise();
-    // Reads every file of the pattern, in listing order.
-    void LoadDilemmas(const std::string& pattern);
+    // Reads every file of the pattern, in listing order. folder: the mod the files come from,
+    // where their script files resolve.
+    void LoadDilemmas(const std::string& pattern, const std::string& folder = std::string());
     void ResolveConnections();
     // The first dilemma of that internal name; null when none.
     SIM_Dilemma* GetDilemma(const std::string& name) const;

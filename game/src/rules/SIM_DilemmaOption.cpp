@@ -1,6 +1,7 @@
 #include "SIM_DilemmaOption.h"
 
 #include "GDebugEngine.h"
+#include "SIM_Dilemma.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_IssueManager.h"
 #include "SIM_Script.h"
@@ -12,7 +13,7 @@ SIM_DilemmaOption::SIM_DilemmaOption(SIM_Dilemma* parent) : PParent(parent)
 
 void SIM_DilemmaOption::Implement()
 {
-    SIM_GetScript().RunScript(OnImplement);
+    SIM_GetScript().RunScript(OnImplement, PParent ? PParent->Folder : std::string());
     SIM_GetIssueManager().RemoveObject(PParent);
     SIM_GetFinanceManager().CalculateIncomeAndExpenditure();
 }

@@ -18,8 +18,9 @@ SIM_Event::SIM_Event()
     BHidden = true;
 }
 
-void SIM_Event::Initialise(const std::string& path)
+void SIM_Event::Initialise(const std::string& path, const std::string& folder)
 {
+    Folder = folder;
     SIM_GetSimulation().AddNeuron(this);
     IniLoader config;
     config.LoadSection("config", path);
@@ -37,7 +38,7 @@ void SIM_Event::Initialise(const std::string& path)
                                    .c_str());
         GUISound.clear();
     }
-    OnImplement = SIM_CheckedDataScript(config.GetValue("OnImplement"), owner);
+    OnImplement = SIM_CheckedDataScript(config.GetValue("OnImplement"), owner, Folder);
     MinimumTurn = config.GetValueI("MinimumTurn");
     Special = config.GetValue("Type") == "SPECIAL" ? 1 : 0;
 
@@ -51,7 +52,7 @@ void SIM_Event::ResolveConnections()
 {
     for (const std::string& influence : Influences)
         AddInputFromString(influence);
-    SIM_ReportMissingGrudgeTargets(OnImplement, SIM_Format("Event [%s]", Name.c_str()));
+    SIM_ReportMissingGrudgeTargets(OnImplement, SIM_Format("Event [%s]", Name.c_str()), Folder);
 }
 
 bool SIM_Event::EventPreReqsMet() const
@@ -61,7 +62,7 @@ bool SIM_Event::EventPreReqsMet() const
 
 SIM_Issue* SIM_Event::Trigger()
 {
-    SIM_GetScript().RunScript(OnImplement);
+    SIM_GetScript().RunScript(OnImplement, Folder);
     SIM_Issue* issue = SIM_GetIssueManager().AddIssue(this, ISSUE_EVENT);
     Triggered = 1;
     return issue;

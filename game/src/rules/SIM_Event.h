@@ -21,7 +21,9 @@ class SIM_Event : public SIM_Neuron
     // Joins the simulation's neurons, then reads the file. A picture or sound that is not a
     // plain file name, and a script file that cannot be found, are reported here once and not
     // used.
-    void Initialise(const std::string& path);
+    // folder: the mod that supplied the file, inside which its script file resolves; empty
+    // for the game's own data.
+    void Initialise(const std::string& path, const std::string& folder = std::string());
     // The influences become input links (a missing neuron is reported there). A grudge target
     // or event named by the script that does not exist is reported once here.
     void ResolveConnections();
@@ -36,6 +38,7 @@ class SIM_Event : public SIM_Neuron
     std::string Description;
     std::string Texture;
     std::string OnImplement; // script run when the event fires
+    std::string Folder;      // the supplying mod's folder; "" for the game's data
     int32_t Triggered = 0;   // 1 once fired
     int32_t MinimumTurn = 0; // fires at random only in later turns
     int32_t Special = 0;     // 1: never fired at random, only by name

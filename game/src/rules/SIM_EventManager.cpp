@@ -12,10 +12,10 @@ void SIM_EventManager::Initialise()
     Release();
     LoadEvents("data/simulation/events/*.txt");
     for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-        LoadEvents(mod + "/data/simulation/events/*.txt");
+        LoadEvents(mod + "/data/simulation/events/*.txt", mod);
 }
 
-void SIM_EventManager::LoadEvents(const std::string& pattern)
+void SIM_EventManager::LoadEvents(const std::string& pattern, const std::string& folder)
 {
     GFileList files;
     files.BFullPath = true;
@@ -23,7 +23,7 @@ void SIM_EventManager::LoadEvents(const std::string& pattern)
     for (const std::string& path : files.Files)
     {
         SIM_Event* event = new SIM_Event();
-        event->Initialise(path);
+        event->Initialise(path, folder);
         Events.push_back(event);
     }
     TurnsSinceLastEvent = 0;

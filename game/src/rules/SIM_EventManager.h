@@ -22,8 +22,9 @@ class SIM_EventManager
 
     // Deletes the events, then reads the game's and each enabled mod's.
     void Initialise();
-    // Reads every file of the pattern, in listing order, and restarts the turn counter.
-    void LoadEvents(const std::string& pattern);
+    // Reads every file of the pattern, in listing order, and restarts the turn counter. folder:
+    // the mod the files come from, where their script files resolve.
+    void LoadEvents(const std::string& pattern, const std::string& folder = std::string());
     void ResolveConnections();
     // The first event of that internal name; null when none.
     SIM_Event* GetEvent(const std::string& name) const;

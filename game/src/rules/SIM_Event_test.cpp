@@ -1,6 +1,9 @@
 #include "SIM_Event.h"
 
 #include "CabinetTestSupport.h"
+#include "SIM_Dilemma.h"
+#include "SIM_DilemmaManager.h"
+#include "SIM_DilemmaOption.h"
 #include "SIM_EventManager.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Grudge.h"
@@ -135,6 +138,47 @@ TEST_F(EventTest, AModsEventsComeBesideTheGamesOwn)
     ASSERT_EQ(Events.Events.size(), 8u);
     EXPECT_EQ(Events.Events.back()->GUIName, "The Mod's Own Flood");
     EXPECT_EQ(Events.GetEvent("Flood")->GUIName, "Rivers Burst Their Banks");
+}
+
+TEST_F(EventTest, AModsEventAndDilemmaRunScriptFilesFromTheModsOwnFolder)
+{
+    // Its script files resolve inside the mod, never in the game's data, and a name that
+    // leaves the mod is refused like every other.
+    testsupport::TempFolder mods;
+    const std::string mod = mods / "tidemod";
+    testsupport::WriteFile(mod + "/data/simulation/scripts/tide.txt", "PlaySound(tide.ogg)\n");
+    testsupport::WriteFile(mod + "/data/simulation/scripts/ferry.txt", "PlaySound(ferry.ogg)\n");
+    testsupport::WriteFile(mod + "/data/simulation/events/tide.txt",
+                           "[config]\nName = Tide\nGUIName = High Tide\n"
+                           "OnImplement = data/simulation/scripts/tide.txt\n");
+    testsupport::WriteFile(mod + "/data/simulation/events/escape.txt",
+                           "[config]\nName = Escape\nGUIName = Escape\n"
+                           "OnImplement = data/../../tidemod/data/simulation/scripts/tide.txt\n");
+    testsupport::WriteFile(mod + "/data/simulation/dilemmas/ferry.txt",
+                           "[dilemma]\nname = Ferry\nguiname = The Ferry\n"
+                           "[option0]\nName = Run it\nOnImplement = data/simulation/scripts/ferry.txt\n");
+    APP_GetModSupport().EnabledFolders = {mod};
+    RecordingHooks hooks;
+    Events.Initialise();
+    SIM_DilemmaManager& dilemmas = SIM_GetDilemmaManager();
+    dilemmas.Initialise();
+    Events.ResolveConnections();
+    dilemmas.ResolveConnections();
+
+    EXPECT_EQ(ErrorCount("tide.txt], which cannot be found"), 0u);
+    EXPECT_EQ(ErrorCount("ferry.txt], which cannot be found"), 0u);
+    EXPECT_EQ(ErrorCount("Event [Escape] (" + mod + "/data/simulation/events/escape.txt) names the script"), 1u);
+    Events.GetEvent("Tide")->Trigger();
+    Events.GetEvent("Escape")->Trigger();
+    SIM_Dilemma* ferry = dilemmas.GetDilemma("Ferry");
+    ASSERT_NE(ferry, nullptr);
+    ASSERT_EQ(ferry->Options.size(), 1u);
+    ferry->Options[0]->Implement();
+    EXPECT_EQ(hooks.Calls, (std::vector<std::string>{"Play2DSound(tide.ogg,1.000000)",
+                                                     "Play2DSound(ferry.ogg,1.000000)"}));
+    EXPECT_EQ(ErrorCount("Failed to find data/"), 0u);
+    EXPECT_EQ(ErrorCount("Failed to find " + mod), 0u);
+    APP_GetModSupport().EnabledFolders.clear();
 }
 
 TEST_F(EventTest, FiringRunsTheScriptRaisesTheNoticeAndIsLogged)

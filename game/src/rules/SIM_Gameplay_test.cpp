@@ -27,6 +27,7 @@
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_SoundHooks.h"
+#include "SIM_SpeechManager.h"
 #include "SIM_ThreadManager.h"
 #include "SIM_TransitionHooks.h"
 #include "SIM_TutorialHooks.h"
@@ -214,6 +215,17 @@ TEST_F(GameplayTest, ANewGameStartsAtTurnZeroWithNothingLeftOver)
     EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("_LowIncome"), 0); // hidden: no department
     EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("gdp"), 0);
     EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("Nothing"), 0);
+    // A value not in force when the game starts is inherited as nothing.
+    SIM_SimValue* unemployment = SIM_GetSimValueManager().GetSimValue("Unemployment");
+    ASSERT_NE(unemployment, nullptr);
+    ASSERT_NE(unemployment->PGroup, nullptr);
+    EXPECT_NE(gameplay.GetInheritedValue("Unemployment"), 0);
+    unemployment->BActive = false;
+    gameplay.PopulateInheritedValues();
+    EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("Unemployment"), 0);
+    EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("GDP"), gdp->Value);
+    unemployment->BActive = true;
+    gameplay.PopulateInheritedValues();
     Turn();
     EXPECT_FLOAT_EQ(gameplay.GetInheritedValue("GDP"), gameplay.InheritedValues.front().Value);
     EXPECT_EQ(ErrorLog(), "");
@@ -273,6 +285,31 @@ TEST_F(GameplayTest, ATurnRunsItsStepsInOrder)
     EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "Autosave"), 1u);
     EXPECT_EQ(ErrorLog(), "");
     GetGame().SaveDirectory.clear();
+}
+
+TEST_F(GameplayTest, TheCampaignStepsOfATurnRunOnlyWithTheCampaignPack)
+{
+    // Two turns before the election a speech falls due, but only in a campaign.
+    for (bool pack : {false, true})
+    {
+        SCOPED_TRACE(pack ? "with the pack" : "without the pack");
+        APP_ModSupport& mods = APP_GetModSupport();
+        mods.EnabledFolders.clear();
+        mods.EnabledMods.clear();
+        if (pack)
+        {
+            mods.EnabledFolders = {testsupport::SourceDir() + "/tests/fixtures/rules/campaign/campaigncraft"};
+            mods.EnabledMods = {"campaigncraft"};
+        }
+        NewGame();
+        SIM_GetElections().TurnsUntilElection = 3;
+        Turn();
+        EXPECT_EQ(SIM_GetElections().TurnsUntilElection, 2);
+        EXPECT_EQ(SIM_GetSpeechManager().BSpeechAvailable, pack);
+        EXPECT_EQ(SIM_GetIssueManager().HasIssueOfType(ISSUE_SPEECH), pack);
+    }
+    APP_GetModSupport().EnabledFolders.clear();
+    APP_GetModSupport().EnabledMods.clear();
 }
 
 TEST_F(GameplayTest, TheTurnThatEndsTheTermOpensTheCount)

@@ -3,6 +3,7 @@
 #include "APP_Options.h"
 #include "CSV.h"
 #include "CSpreadsheet.h"
+#include "TextHelpers.h"
 #include "GDebugEngine.h"
 #include "SIM_AttackManager.h"
 #include "SIM_ExtremistGroup.h"
@@ -21,8 +22,10 @@ void SIM_PressureGroupManager::Open()
 {
     Close();
     std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(FileName);
-    for (const std::string& row : sheet->Rows)
+    for (size_t i = 0; i < sheet->Rows.size(); ++i)
     {
+        const std::string& row = sheet->Rows[i];
+        const GDataSource source(sheet->Where(i));
         CSV csv;
         csv.Initialise(row, ',');
         csv.SkipNextToken();

@@ -74,24 +74,29 @@ void SIM_SpeechManager::GenerateSoundbytes()
     LoadOpposites();
     Close();
     const SIM_VoterManager& voters = SIM_GetVoterManager();
+    // Every paired soundbyte draws its strengths before any single one, so that a seed gives
+    // the same offer whatever the order of the groups with and without an opposite.
+    for (SIM_VoterType* group : voters.Groups)
+    {
+        if (!HasOpposite(group->Name))
+            continue;
+        auto soundbyte = std::make_unique<SIM_Soundbyte>();
+        soundbyte->PTarget = group;
+        soundbyte->POpposite = voters.GetVoterTypeByName(GetOpposite(group->Name));
+        GAssert(soundbyte->POpposite != nullptr, __FILE__, __LINE__, "%s", "popp");
+        soundbyte->PositiveStrength = static_cast<float>(GetRandomEffect(true));
+        soundbyte->NegativeStrength = static_cast<float>(GetRandomEffect(false));
+        Soundbytes.push_back(std::move(soundbyte));
+    }
     std::vector<std::unique_ptr<SIM_Soundbyte>> singles;
     for (SIM_VoterType* group : voters.Groups)
     {
+        if (HasOpposite(group->Name) || group->Name == "_All_")
+            continue;
         auto soundbyte = std::make_unique<SIM_Soundbyte>();
         soundbyte->PTarget = group;
-        if (HasOpposite(group->Name))
-        {
-            soundbyte->POpposite = voters.GetVoterTypeByName(GetOpposite(group->Name));
-            GAssert(soundbyte->POpposite != nullptr, __FILE__, __LINE__, "%s", "popp");
-            soundbyte->PositiveStrength = static_cast<float>(GetRandomEffect(true));
-            soundbyte->NegativeStrength = static_cast<float>(GetRandomEffect(false));
-            Soundbytes.push_back(std::move(soundbyte));
-        }
-        else if (group->Name != "_All_")
-        {
-            soundbyte->PositiveStrength = static_cast<float>(GetRandomEffect(true));
-            singles.push_back(std::move(soundbyte));
-        }
+        soundbyte->PositiveStrength = static_cast<float>(GetRandomEffect(true));
+        singles.push_back(std::move(soundbyte));
     }
     // The game's own rand(), so that a seed gives the same offer everywhere.
     for (size_t i = 1; i < singles.size(); ++i)
@@ -183,6 +188,12 @@ std::string SIM_SpeechManager::GetOpposite(const std::string& name) const
             return pair.second;
     }
     return std::string();
+}
+
+void SIM_SpeechManager::Release()
+{
+    Close();
+    BSpeechAvailable = false;
 }
 
 void SIM_SpeechManager::Close()

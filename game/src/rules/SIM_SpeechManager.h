@@ -58,6 +58,9 @@ class SIM_SpeechManager
     void ClearEffects() { Effects.clear(); }
     // Empties the offer, the choice and the effects.
     void Close();
+    // Close, and no speech available: the offer points into the game's electorate, so nothing
+    // of it may outlive the game (a new game, a load or the end of a game).
+    void Release();
 
     std::vector<std::unique_ptr<SIM_Soundbyte>> Soundbytes; // the offer
     std::vector<SpeechEffect> Effects;                      // of the last speech, in order of first use

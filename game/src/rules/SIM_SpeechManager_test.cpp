@@ -6,6 +6,9 @@
 
 #include "CampaignTestSupport.h"
 #include "GRand.h"
+#include "GRandom.h"
+#include "SIM_Neuron.h"
+#include "SIM_Simulation.h"
 #include "SIM_Grudge.h"
 #include "SIM_GrudgeManager.h"
 #include "SIM_Issue.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 using testsupport::CampaignTest;
@@ -240,4 +244,80 @@ TEST_F(SpeechTest, AGivenSpeechLeavesOneGrudgePerGroupMovedAndUsesUpTheTurn)
     EXPECT_EQ(SpeechGrudges().size(), 4u);
     EXPECT_EQ(Capital(), before - 14);
     EXPECT_FALSE(speeches.BSpeechAvailable);
+}
+
+TEST_F(SpeechTest, PairedStrengthsAreDrawnBeforeAnySingleOneAtEveryStandingInThePolls)
+{
+    // The fixture lists three groups without an opposite before the first paired one, so a
+    // draw in group order would hand the paired soundbytes other numbers.
+    SIM_Neuron* winning = SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_WINNING];
+    ASSERT_NE(winning, nullptr);
+    for (float w : {0.0f, 0.5f, 1.0f})
+    {
+        winning->Value = w;
+        GSrand(5);
+        std::vector<int> draws;
+        for (int i = 0; i < 12; ++i)
+            draws.push_back(GRandom::RandomChoice(30));
+        GSrand(5);
+        SIM_SpeechManager speeches;
+        speeches.GenerateSoundbytes();
+        ASSERT_EQ(speeches.Soundbytes.size(), 12u);
+        for (size_t i = 0; i < 6; ++i)
+        {
+            const SIM_Soundbyte& soundbyte = *speeches.Soundbytes[i];
+            ASSERT_NE(soundbyte.POpposite, nullptr);
+            EXPECT_EQ(soundbyte.PositiveStrength, SIM_SpeechManager::EffectFromDraw(draws[2 * i], w, true))
+                << w << " " << i;
+            EXPECT_EQ(soundbyte.NegativeStrength,
+                      SIM_SpeechManager::EffectFromDraw(draws[2 * i + 1], w, false))
+                << w << " " << i;
+        }
+        // Far ahead the praise is never the strongest, far behind the offence never is.
+        for (const auto& soundbyte : speeches.Soundbytes)
+        {
+            if (w == 1.0f)
+            {
+                EXPECT_LE(soundbyte->PositiveStrength, 2);
+            }
+            if (w == 0.0f && soundbyte->POpposite)
+            {
+                EXPECT_LE(soundbyte->NegativeStrength, 2);
+            }
+        }
+    }
+}
+
+TEST_F(SpeechTest, NothingOfTheOfferOutlivesItsGame)
+{
+    // A game left mid-campaign with an offer open: neither the offer (which points into the
+    // electorate) nor the speech's availability may reach the next game.
+    struct Case
+    {
+        const char* Name;
+        std::function<void()> End;
+    };
+    const Case cases[] = {
+        {"new game", [this] { ASSERT_TRUE(NewGame()); }},
+        {"release", [] { SIM_GetSimulation().Release(); }},
+        {"load", [] { SIM_GetSimulation().PreLoad(); }},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(NewGame());
+        SIM_SpeechManager& speeches = SIM_GetSpeechManager();
+        SIM_GetElections().TurnsUntilElection = 2;
+        speeches.ResetUsability();
+        speeches.GenerateSoundbytes();
+        speeches.Chosen.push_back(speeches.Soundbytes[0].get());
+        ASSERT_TRUE(speeches.BSpeechAvailable);
+
+        c.End();
+        EXPECT_FALSE(speeches.BSpeechAvailable) << c.Name;
+        EXPECT_TRUE(speeches.Soundbytes.empty()) << c.Name;
+        EXPECT_TRUE(speeches.Chosen.empty()) << c.Name;
+        EXPECT_TRUE(speeches.Effects.empty()) << c.Name;
+        EXPECT_FALSE(speeches.GiveSpeech()) << c.Name;
+    }
+    ASSERT_TRUE(NewGame());
 }

@@ -76,12 +76,17 @@ float SIM_SpinEvent::GetChance() const
     return std::clamp(chance, 0.0f, 1.0f);
 }
 
-void SIM_SpinEvent::Trigger()
+bool SIM_SpinEvent::Trigger()
 {
+    if (BUsed)
+    {
+        GetDebug().Debug("Spin action %s was used already in this game", Name.c_str());
+        return false;
+    }
     SIM_Perception* perception = SIM_GetPerceptions().GetPerception(Target);
     GAssert(perception != nullptr, __FILE__, __LINE__, "%s", "pperc");
     if (!perception)
-        return;
+        return false;
     SIM_GetPoliticalCapital().SpendPoints(CapitalCost);
     const bool worked = GRandom::IsChance(GetChance());
     SIM_SimulationConfig& config = SIM_GetSimConfig();
@@ -94,4 +99,5 @@ void SIM_SpinEvent::Trigger()
     BUsed = true;
     if (!Sound.empty())
         SIM_GetSoundHooks().Play2DSound(Sound, 1.0f);
+    return true;
 }

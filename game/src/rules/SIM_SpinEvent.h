@@ -24,8 +24,9 @@ class SIM_SpinEvent
     // pack's own folders); any other is reported and taken as none.
     bool Initialise(const std::string& path);
     // Carries the action out: capital, the draw, the grudge, the result dialog and the sound.
-    // Nothing happens (and nothing is spent) when the perception is missing.
-    void Trigger();
+    // False, with nothing spent, when the action was used already in this game or the
+    // perception is missing.
+    bool Trigger();
     // The chance of success now: near an election a government far behind gets more, one
     // far ahead less.
     float GetChance() const;

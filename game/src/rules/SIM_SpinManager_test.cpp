@@ -149,7 +149,9 @@ TEST_F(SpinTest, ATriggeredActionMovesItsPerceptionEitherWay)
     walk.SuccessChance = 1;
     const float before = trust->Value;
     const int capital = Capital();
-    walk.Trigger();
+    EXPECT_TRUE(walk.Trigger());
+    // Once per game: a second trigger is refused and charges nothing.
+    EXPECT_FALSE(walk.Trigger());
     std::vector<SIM_Grudge*> grudges = Grudges("CanalWalkabout");
     ASSERT_EQ(grudges.size(), 1u);
     EXPECT_EQ(grudges[0]->GUIName, "Canal Walkabout");

@@ -186,7 +186,7 @@ void SIM_Statistics::PauseAppTimer(bool pause)
 float SIM_Statistics::GetAppTimeInSeconds()
 {
     AppTimer.Update();
-    return static_cast<float>(AppTimer.TotalTime / 1000.0);
+    return static_cast<float>(AppTimer.GetTotalTime() / 1000.0);
 }
 
 SIM_Statistics& SIM_GetStatistics()

@@ -185,8 +185,10 @@ bool SIM_NeuralEffect::SplitFunction(const std::string& text)
     }
     else if (numOperands < 3)
     {
+        // Reported once, here; evaluated as written, the missing operator's step gives 0, so
+        // "1+x" is 1 + 0.
         GError(SIM_Format("unknown operator %s", Describe().c_str()).c_str(), __FILE__, __LINE__);
-        BFunctionRefused = true;
+        reported = true;
     }
     return !reported && !BFunctionRefused;
 }

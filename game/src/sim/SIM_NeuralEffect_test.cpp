@@ -107,10 +107,8 @@ TEST_F(NeuralEffectTest, BadFormulasAreReportedOnceWhenSetAndGiveZero)
         const char* Report;
     };
     const BadCase cases[] = {
-        {"0+x", "unknown operator"},                           // a missing operator
         {"1+2+3+4+5", "more than four operands"},              // five operands
         {"0+1234567890123456*x", "longer than 15 characters"}, // a 16-character operand
-        {"", "unknown operator"},                              // nothing at all
     };
     // Twice: a second link of the same formula is reported in its turn.
     for (int round = 0; round < 2; ++round)
@@ -129,8 +127,29 @@ TEST_F(NeuralEffectTest, BadFormulasAreReportedOnceWhenSetAndGiveZero)
             EXPECT_TRUE(link->IsFunctionRefused()) << c.Formula;
             EXPECT_EQ(ErrorCount(c.Report), before + 1) << c.Formula;
         }
+}
+
+TEST_F(NeuralEffectTest, AMissingOperatorIsReportedOnceAndItsStepGivesZero)
+{
+    // Evaluated as A op0 (B op1 C) with the missing operator's step 0: "1+x" is 1 + 0.
+    struct Case
+    {
+        const char* Formula;
+        float Expected;
+    };
+    const Case cases[] = {{"1+x", 1}, {"0+x", 0}, {"3-x", 3}, {"2*x", 0}, {"5", 0}, {"", 0}};
+    for (const Case& c : cases)
+    {
+        const size_t before = ErrorCount("unknown operator");
+        SIM_NeuralEffect* link = Link(Host, Target, c.Formula);
+        link->OutputThrottle = 0.6f;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(link->CalcEffectFunction(), c.Expected) << c.Formula;
+        EXPECT_FALSE(link->IsFunctionRefused()) << c.Formula;
+        EXPECT_EQ(ErrorCount("unknown operator"), before + 1) << c.Formula;
+    }
     // The empty formula is also not a number.
-    EXPECT_EQ(ErrorCount("Invalid neural Function ["), 2u);
+    EXPECT_EQ(ErrorCount("Invalid neural Function ["), 1u);
 }
 
 TEST_F(NeuralEffectTest, LongFormulaIsCutAt31CharactersAndTheCutLogged)

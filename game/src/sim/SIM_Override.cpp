@@ -140,6 +140,17 @@ void SIM_Override::AddDilemmaGrudge(SIM_Dilemma* dilemma, int option)
                  __FILE__, __LINE__);
         return;
     }
+    // So do the dilemma's own names, which come from another file (a mod's, perhaps): a comma
+    // in a display name would shift the arguments, a ';' would add a command.
+    if (!IsPlainName(dilemma->Name) || !IsPlainName(dilemma->GUIName))
+    {
+        GWarning(SIM_Format("Override for %s refused: the dilemma's name [%s] or display name [%s] cannot be "
+                            "part of a grudge command",
+                            HostName.c_str(), dilemma->Name.c_str(), dilemma->GUIName.c_str())
+                     .c_str(),
+                 __FILE__, __LINE__);
+        return;
+    }
     if (option < 0 || option >= static_cast<int>(dilemma->Options.size()))
         return;
     std::string& script = dilemma->Options[static_cast<size_t>(option)]->OnImplement;

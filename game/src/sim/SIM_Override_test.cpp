@@ -199,6 +199,38 @@ TEST_F(OverrideTest, DilemmaFormAppendsAGrudgeToTheOption)
     EXPECT_EQ(DebugCount("Override not found from _dilemma_Strike_7"), 0u); // no such option: nothing
 }
 
+TEST_F(OverrideTest, DilemmaNamesThatWouldBreakTheGrudgeCommandAreRefused)
+{
+    // The names come from the dilemma's file: a comma in the display name would shift the
+    // arguments, a ';' would add a command of its own.
+    struct Case
+    {
+        const char* Name;
+        const char* GUIName;
+        bool Accepted;
+    };
+    const Case cases[] = {
+        {"Ferry", "Ferry Strike", true},
+        {"Dock", "Dock, Strike", false},
+        {"Mill", "Strike);GameOver(Mill", false},
+        {"Pit,Mine", "Pit Strike", false},
+        {"Yard", "The \"Strike\"", false},
+    };
+    for (const Case& c : cases)
+    {
+        SIM_Dilemma* ferry = new SIM_Dilemma();
+        ferry->Name = c.Name;
+        ferry->GUIName = c.GUIName;
+        ferry->Options.push_back(new SIM_DilemmaOption(ferry));
+        SIM_GetDilemmaManager().Dilemmas.push_back(ferry);
+        WriteOverride(Folder / "a.ini", std::string("_dilemma_") + c.Name + "_0", "B", "0.1");
+        const size_t refusals = DebugCount("cannot be part of a grudge command");
+        ApplyFolder(Folder);
+        EXPECT_EQ(ferry->Options[0]->OnImplement.empty(), !c.Accepted) << c.GUIName;
+        EXPECT_EQ(DebugCount("cannot be part of a grudge command"), refusals + (c.Accepted ? 0 : 1)) << c.GUIName;
+    }
+}
+
 TEST(OverrideEquation, OnlyOneOrTwoPlainNumbersMakeAGrudge)
 {
     struct Case

@@ -2,6 +2,7 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
+#include "TextHelpers.h"
 #include "GDebugEngine.h"
 #include "SIM_Minister.h"
 #include "SIM_PlainFileName.h"
@@ -25,8 +26,10 @@ void SIM_PolicyGroupManager::Initialise()
     GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
     if (!sheet)
         return;
-    for (const std::string& row : sheet->Rows)
+    for (size_t i = 0; i < sheet->Rows.size(); ++i)
     {
+        const std::string& row = sheet->Rows[i];
+        const GDataSource source(sheet->Where(i));
         CSV csv;
         csv.Initialise(row, ',');
         csv.SkipNextToken();

@@ -178,11 +178,9 @@ TEST_F(PolicyTest, FlagsAndMultipliersShapeTheMoneyNeurons)
     EXPECT_FALSE(Policy("PensionTopUp")->CanBeCancelled());
 }
 
-TEST_F(PolicyTest, ARowOfAnUnknownDepartmentIsReportedAndSkipped)
+// The report and the skip are shared with the other readers (SIM_GovernmentReaders_test).
+TEST_F(PolicyTest, ARowOfAnUnknownDepartmentLeavesNoNeuronAndLooksUpNoSlider)
 {
-    EXPECT_EQ(SIM_GetPolicyManager().Policies.size(), 5u);
-    EXPECT_EQ(Policy("HarbourTolls"), nullptr);
-    EXPECT_EQ(ErrorCount("Failed to find policy group [Nowhere] from policy [HarbourTolls]"), 1u);
     EXPECT_EQ(SIM_Neuron::GetNeuronFromName("HarbourTolls_input"), nullptr);
     for (SIM_Neuron* neuron : SIM_GetSimulation().AllNeurons)
         EXPECT_EQ(neuron->Name.rfind("HarbourTolls", 0), std::string::npos);
@@ -504,7 +502,8 @@ TEST_F(PolicyTest, LoadingPutsAnActivePolicyBackInItsDepartment)
     EXPECT_FALSE(fuel->IncomeNeuron.BActive);
 }
 
-TEST_F(PolicyTest, ModRowsAddPoliciesAndNeverReplaceOne)
+// Where the mod's rows go is shared with the other readers (SIM_GovernmentReaders_test).
+TEST_F(PolicyTest, ModPoliciesTakeTheGamesSlidersAndAModWithoutDataIsPassedOver)
 {
     // A mod without data files of its own is passed over without a message.
     APP_GetModSupport().EnabledFolders = {"data/mods/harbourmod", "data/mods/silentmod"};
@@ -513,10 +512,7 @@ TEST_F(PolicyTest, ModRowsAddPoliciesAndNeverReplaceOne)
     ReadCountry();
     SIM_PolicyManager& policies = SIM_GetPolicyManager();
     ASSERT_EQ(policies.Policies.size(), 7u);
-    EXPECT_EQ(policies.Policies[5]->Name, "RailGrants");
-    EXPECT_EQ(policies.Policies[5]->GUIName, "Harbour Rail Grants");
     EXPECT_EQ(policies.Policies[6]->Name, "PierRepairs");
-    EXPECT_EQ(policies.GetPolicy("RailGrants")->GUIName, "Rail Grants");
     EXPECT_EQ(SIM_Neuron::GetNeuronFromName("RailGrants"), policies.GetPolicy("RailGrants"));
     // The mod's policies take the game's slider of a shared name.
     EXPECT_EQ(policies.Policies[6]->PSliderConfig->NotchCount, 5);

@@ -127,13 +127,9 @@ TEST_F(SimValueTest, AValueWithoutInputsKeepsItsDefaultEveryTurn)
     EXPECT_EQ(extra->History[4], 0.5f);
 }
 
-TEST_F(SimValueTest, ARowOfAnUnknownDepartmentIsReportedAndSkipped)
+// An unknown department is shared with the other readers (SIM_GovernmentReaders_test).
+TEST_F(SimValueTest, HiddenIsNoDepartmentAndAPictureMustBeAPlainFileName)
 {
-    EXPECT_EQ(Value("Tides"), nullptr);
-    EXPECT_EQ(ErrorCount("Failed to find policy group [Harbours] from simvalue [Tides]"), 1u);
-    EXPECT_EQ(SIM_GetSimulation().GetNeuronByName("Tides"), nullptr);
-    EXPECT_EQ(SIM_GetSimValueManager().Values.size(), 12u);
-    // "HIDDEN" is no department, and a picture must be a plain file name.
     SIM_SimValue* hidden = ReadRow("", "HIGHBAD", "HIDDEN");
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ(ErrorCount("from simvalue [Extra]"), 0u);
@@ -143,16 +139,15 @@ TEST_F(SimValueTest, ARowOfAnUnknownDepartmentIsReportedAndSkipped)
     EXPECT_EQ(values.Values.back()->IconFile, "");
 }
 
-TEST_F(SimValueTest, ModRowsAddValuesAndLookupsFindTheFirst)
+// Where the mod's rows go is shared with the other readers (SIM_GovernmentReaders_test).
+TEST_F(SimValueTest, AModsValuesKeepTheGamesCachedValuesAndLinkToTheGamesOwn)
 {
     EnableMod();
     SIM_GetSimulation().Release();
     ReadValues();
     SIM_SimValueManager& values = SIM_GetSimValueManager();
     ASSERT_EQ(values.Values.size(), 15u);
-    EXPECT_EQ(values.Values[12]->Name, "GDP");
     EXPECT_EQ(values.Values[12]->Base, 0.9f);
-    EXPECT_EQ(Value("GDP")->GUIName, "Output");
     EXPECT_EQ(values.PCachedValues[SIM_SimValueManager::EDUCATION]->GUIName, "Schooling");
     EXPECT_EQ(Value("Shipping")->GetInputs()[0]->PHost, Value("GDP"));
 }

@@ -33,6 +33,7 @@
 #include "SIM_Script.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_SituationManager.h"
+#include "SIM_SpeechManager.h"
 #include "SIM_SpinManager.h"
 #include "SIM_VoterFactory.h"
 #include "SIM_VoterManager.h"
@@ -348,6 +349,7 @@ void SIM_Simulation::Release()
     SIM_GetPolicyGroupManager().Release();
     SIM_GetMinisters().Release();
     SIM_GetGrudgeManager().ClearGrudges();
+    SIM_GetSpeechManager().Release();
 
     ReleaseGlobals();
     for (SIM_RandomNeuron* neuron : RandomNeurons)

@@ -231,6 +231,34 @@ TEST_F(SimulationTest, TurnsRunTheStepsInOrderAndKeepEveryValueFinite)
     EXPECT_EQ(testsupport::CountOccurrences(log, "Debug::neural processing complete"), 12u);
 }
 
+TEST_F(SimulationTest, EveryLinkAdvancesBeforeAnyNeuronRecalculates)
+{
+    // The host comes before its target in the list and its link moves half way a turn. The
+    // links step first, from what the neurons handed them last turn; then the neurons
+    // recalculate. Stepping each target's links just before it, or the links after the
+    // neurons, moves the target or the link a turn early.
+    SIM_Simulation& simulation = SIM_GetSimulation();
+    simulation.Initialise();
+    SIM_Neuron* host = MakeNeuron("OrderHost", NEURON_PLAIN, true, true);
+    SIM_Neuron* target = MakeNeuron("OrderTarget", NEURON_PLAIN, true, true);
+    SIM_NeuralEffect* link = Link(host, target, "0+(1*x)");
+    link->SetDelay(2);
+    host->Base = 1;
+    struct Turn
+    {
+        float Input, Target;
+    };
+    const Turn turns[] = {{0, 0}, {0.5f, 0.5f}, {1, 1}, {1, 1}};
+    for (const Turn& turn : turns)
+    {
+        simulation.NextTurn();
+        ++SIM_GetGameplay().CurrentTurn;
+        EXPECT_FLOAT_EQ(host->Value, 1);
+        EXPECT_FLOAT_EQ(link->OutputThrottle, turn.Input) << SIM_GetGameplay().CurrentTurn;
+        EXPECT_FLOAT_EQ(target->Value, turn.Target) << SIM_GetGameplay().CurrentTurn;
+    }
+}
+
 TEST_F(SimulationTest, TheYearFollowsTheTurnAndRecordsAtMostOne)
 {
     SIM_Simulation& simulation = SIM_GetSimulation();

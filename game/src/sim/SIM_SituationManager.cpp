@@ -2,6 +2,7 @@
 
 #include "APP_ModSupport.h"
 #include "CSpreadsheet.h"
+#include "TextHelpers.h"
 #include "GDebugEngine.h"
 #include "GFile.h"
 #include "SIM_Situation.h"
@@ -29,8 +30,10 @@ void SIM_SituationManager::InitialiseFromFile(const std::string& path)
     GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
     if (!sheet)
         return;
-    for (const std::string& row : sheet->Rows)
+    for (size_t i = 0; i < sheet->Rows.size(); ++i)
     {
+        const std::string& row = sheet->Rows[i];
+        const GDataSource source(sheet->Where(i));
         SIM_Situation* situation = new SIM_Situation();
         if (situation->Initialise(row))
             Situations.push_back(situation);

@@ -9,6 +9,7 @@
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_Situation.h"
+#include "SIM_SimValue.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,29 @@ TEST_F(SituationTest, StartingRecordsTheEffectsAndActsThroughThem)
     EXPECT_NEAR(wave->Outputs[0]->GetEffect(), -0.07f, 1e-6);
 }
 
+TEST_F(SituationTest, ThePreCalculationChecksTheSituationsInEveryPass)
+{
+    // Crime high enough from the start: the wave starts in the first pass, and the later
+    // passes already feel it, so a new game starts settled with the situation in force.
+    SIM_Simulation& simulation = SIM_GetSimulation();
+    SIM_GetSimValueManager().GetSimValue("CrimeRate")->Base = 0.9f;
+    simulation.ResortNeurons();
+    SIM_NeuralEffect::FirstCalc = true;
+    simulation.PreCalcCoreSimulation();
+    SIM_Situation* wave = Situation("CrimeWave");
+    EXPECT_TRUE(wave->BActive);
+    SIM_Neuron* health = SIM_GetSimValueManager().GetSimValue("Health");
+    ASSERT_EQ(wave->Outputs.size(), 1u);
+    EXPECT_NEAR(wave->Outputs[0]->GetEffect(), -0.1f * wave->Value, 1e-6);
+    // The last pass's value holds every input, the wave's among them.
+    float settled = health->Base;
+    for (SIM_NeuralEffect* link : health->GetInputs())
+        settled += link->GetEffect();
+    EXPECT_NEAR(health->History[0], settled, 1e-5);
+    EXPECT_NEAR(health->History[1], settled, 1e-5);
+    EXPECT_EQ(SIM_GetChangelog().Entries.size(), 1u); // started once
+}
+
 TEST_F(SituationTest, MoneyIsTheSameAtAnyValueAndFollowsTheDifficulty)
 {
     SIM_Situation* costly = ReadRow(0.5f, 0.5f, "0", 100, 40);
@@ -200,20 +224,4 @@ TEST_F(SituationTest, LoadingAnActiveSituationRaisesNothing)
     boom->Deactivate();
     EXPECT_EQ(SIM_GetIssueManager().Issues.size(), issues);
     EXPECT_TRUE(boom->PGroup->Situations.empty());
-}
-
-TEST_F(SituationTest, UnknownDepartmentsAreSkippedAndModRowsAdded)
-{
-    EXPECT_EQ(Situation("Flooding"), nullptr);
-    EXPECT_EQ(ErrorCount("Failed to find policy group [Harbours] from situation [Flooding]"), 1u);
-    EXPECT_EQ(SIM_GetSituationsManager().Situations.size(), 3u);
-
-    EnableMod();
-    SIM_GetSimulation().Release();
-    ReadSituations();
-    SIM_SituationManager& situations = SIM_GetSituationsManager();
-    ASSERT_EQ(situations.Situations.size(), 4u);
-    EXPECT_EQ(situations.Situations[3]->Name, "CrimeWave");
-    EXPECT_EQ(situations.Situations[3]->GUIName, "Harbour Crime Wave");
-    EXPECT_EQ(Situation("CrimeWave")->GUIName, "Crime Wave");
 }

@@ -1,6 +1,7 @@
 #include "SIM_VoterManager.h"
 
 #include "CSpreadsheet.h"
+#include "TextHelpers.h"
 #include "GDebugEngine.h"
 #include "GRandom.h"
 #include "SIM_Policy.h"
@@ -75,8 +76,10 @@ bool SIM_VoterManager::Initialise()
 void SIM_VoterManager::LoadTypes()
 {
     std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(FileName);
-    for (const std::string& row : sheet->Rows)
+    for (size_t i = 0; i < sheet->Rows.size(); ++i)
     {
+        const std::string& row = sheet->Rows[i];
+        const GDataSource source(sheet->Where(i));
         SIM_VoterType* group = new SIM_VoterType();
         group->Initialise(row);
         Groups.push_back(group);

@@ -482,3 +482,122 @@ TEST_F(VoterTest, EstimatesOfANeuronsEffect)
     EXPECT_FLOAT_EQ(voter->CalcPotentialChangeEffect(policy, 0), -0.4f * 0.75f + 0.2f * 1);
     EXPECT_FLOAT_EQ(toAll->GetEffect(), -0.2f); // the predictions leave the links as they were
 }
+
+TEST_F(VoterTest, TheRulesAtTheirBoundaries)
+{
+    SIM_Voter* voter = Lone(READERS);
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    SIM_VoterType* readers = Group("Readers");
+    SIM_NeuralEffect* link = voter->GetInputFromHost(readers);
+    ASSERT_FLOAT_EQ(T, 0.5f);
+
+    // Vote chance: at exactly 0.5 the player's activists call the voter, just below the
+    // opposition's (0.2 x strength + 0.4 x engagement + 0.4 x 2d).
+    struct Chance
+    {
+        float Approval, Player, Opposition, Expected;
+    };
+    const Chance chances[] = {
+        {0.5f, 1, 0, 0.2f}, {0.5f, 0, 1, 0}, {0.4f, 0, 1, 0.28f}, {0.4f, 1, 0, 0.08f}};
+    SIM_GetMissionOptions().ActiveOptions.clear();
+    voter->PParty = nullptr;
+    voter->Engagement = 0;
+    for (const Chance& c : chances)
+    {
+        voter->Approval = c.Approval;
+        parties.PlayerParty->ActivistStrength = c.Player;
+        parties.OppositionParty->ActivistStrength = c.Opposition;
+        voter->CalculateVoteChance();
+        EXPECT_NEAR(voter->VoteChance, c.Expected, 1e-6) << c.Approval << " " << c.Player;
+    }
+
+    // A party member's approval as the vote and the polls see it.
+    struct Member
+    {
+        SIM_Party* Party;
+        float Approval, Effective;
+    };
+    const Member members[] = {
+        {parties.PlayerParty, 0.51f, 0.51f},     {parties.PlayerParty, 0.509f, 0.51f},
+        {parties.PlayerParty, 0.52f, 0.52f},     {parties.OppositionParty, 0.49f, 0.49f},
+        {parties.OppositionParty, 0.495f, 0.49f}, {parties.OppositionParty, 0.3f, 0.3f},
+    };
+    for (const Member& m : members)
+    {
+        voter->PParty = m.Party;
+        voter->Approval = m.Approval;
+        EXPECT_FLOAT_EQ(voter->GetEffectiveApproval(), m.Effective) << m.Approval;
+    }
+    voter->PParty = nullptr;
+
+    // Joining: a weight equal to the threshold joins, one just below does not.
+    for (float frequency : {0.25f, 0.2499f})
+    {
+        link->Scale = 0.25f;
+        readers->Frequency.Base = frequency;
+        readers->Frequency.CalculateValue();
+        voter->PendingChanges.clear();
+        voter->ReconsiderVoterGroupMemberships();
+        const bool joins = !voter->PendingChanges.empty() && voter->PendingChanges.back().BJoin &&
+                           voter->PendingChanges.back().PType == readers;
+        EXPECT_EQ(joins, frequency == 0.25f) << frequency;
+    }
+
+    // A member's weight in the effect is clamped to 1: raw 0.8 and frequency 0.4 count as 1.
+    readers->ForceVoter(voter, 0.9f);
+    readers->Frequency.Base = 0.4f;
+    readers->Frequency.CalculateValue();
+    readers->Base = 0.5f;
+    readers->CalculateValue();
+    link->Scale = 0.8f;
+    link->CalculateCurrentEffect();
+    ASSERT_TRUE(voter->IsApplicable(link));
+    EXPECT_NEAR(voter->GetEffect(link), 0.5f, 1e-6);
+}
+
+TEST_F(VoterTest, AnAdjusterAppliesFromAWeightEqualToTheThreshold)
+{
+    for (float weight : {0.5f, 0.49f})
+    {
+        SIM_Voter* voter = Lone("#,X,X,x,x.dds,0,0,0,x,\"1,2,3,4\",#\n"
+                                "#,Y,Y,x,y.dds,0,0,0,x,\"1,2,3,4\",#,\"X,0.2\"\n");
+        voter->GetInputFromHost(Group("X"))->Scale = 0.1f;
+        voter->GetInputFromHost(Group("Y"))->Scale = weight;
+        voter->RationaliseInputs();
+        EXPECT_FLOAT_EQ(RawWeight(voter, Group("X")), weight == 0.5f ? 0.3f : 0.1f) << weight;
+    }
+}
+
+TEST_F(VoterTest, VotersAtExactlyOneHalfDecideTheElectionThePollsGiveAway)
+{
+    // Two voters at exactly 0.5 vote for the player but are not counted for the player in the
+    // polls; a party member of each side is held on its side of 0.5 whatever its approval.
+    ASSERT_TRUE(Build("", 5));
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    struct Seat
+    {
+        float Approval;
+        SIM_Party* Party;
+    };
+    const Seat seats[] = {{0.5f, nullptr},
+                          {0.3f, parties.PlayerParty},
+                          {0.45f, nullptr},
+                          {0.7f, parties.OppositionParty},
+                          {0.5f, nullptr}};
+    SIM_GetMissionOptions().AddOption("COMPULSORY_VOTING");
+    int polledForPlayer = 0, votesForPlayer = 0;
+    for (size_t i = 0; i < std::size(seats); ++i)
+    {
+        SIM_Voter* voter = Voter(i);
+        voter->PParty = seats[i].Party;
+        voter->Value = seats[i].Approval * 2 - 1;
+        voter->CalculateApproval();
+        polledForPlayer += voter->WillVoteForPlayer() ? 1 : 0;
+        voter->CastVote();
+        votesForPlayer += voter->LastVote == SIM_Voter::VOTE_PLAYER ? 1 : 0;
+        voter->PParty = nullptr;
+    }
+    SIM_GetMissionOptions().ActiveOptions.clear();
+    EXPECT_EQ(polledForPlayer, 1); // the polls: 1 to 4 against
+    EXPECT_EQ(votesForPlayer, 3);  // the count: 3 to 2 for
+}
