@@ -38,6 +38,7 @@
 #include "SIM_VoterManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -282,6 +283,25 @@ void SIM_Simulation::PreLoad()
 
 void SIM_Simulation::PostLoad()
 {
+    // The links that average count only the turns on which their source was active. The saved
+    // game holds those flags for policies and situations alone; every other neuron whose flag
+    // the game does not change keeps it for the whole game, so its past turns are as it is now.
+    // (A link recorded nothing on a turn its source was not yet active, so a turn counted here
+    // that was not adds nothing.)
+    for (SIM_Neuron* neuron : AllNeurons)
+    {
+        switch (neuron->Type)
+        {
+        case NEURON_POLICY:
+        case NEURON_SITUATION:
+        case NEURON_POLICY_MONEY:
+        case NEURON_VOTER:
+        case NEURON_VOTER_INCOME:
+            continue;
+        default:
+            std::fill(std::begin(neuron->ActiveHistory), std::end(neuron->ActiveHistory), neuron->BActive);
+        }
+    }
     ResortNeurons();
     for (size_t i = 0; i < AllEffects.size(); ++i)
         AllEffects[i]->CalculateCurrentEffect();
