@@ -302,6 +302,13 @@ void SIM_Simulation::PostLoad()
             std::fill(std::begin(neuron->ActiveHistory), std::end(neuron->ActiveHistory), neuron->BActive);
         }
     }
+    // A random value's last draw is not saved: until it draws again it stands at the middle of
+    // its range, and its links carry that rather than the data's starting input.
+    for (SIM_RandomNeuron* random : RandomNeurons)
+    {
+        random->Value = (random->Low + random->High) * 0.5f;
+        random->UpdateOutputs();
+    }
     ResortNeurons();
     for (size_t i = 0; i < AllEffects.size(); ++i)
         AllEffects[i]->CalculateCurrentEffect();
