@@ -206,8 +206,9 @@ TEST_P(LoadStateTest, TheStateAfterALoadIsTheStateSaved)
     EXPECT_EQ(ErrorLog(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Countries, LoadStateTest,
-                         ::testing::Combine(::testing::Values("varnholm"), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Countries, LoadStateTest, ::testing::Combine(::testing::Values("varnholm"), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& info)
+                         { return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_pack" : ""); });
 
 namespace
 {
