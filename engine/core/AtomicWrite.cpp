@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,4 +43,30 @@ bool WriteFileAtomically(const std::string& path, const std::function<bool(FILE*
         unlink(temporary.c_str());
     }
     return ok;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& folder)
+{
+    static const std::string MARK = ".tmp-";
+    constexpr size_t SUFFIX = 6; // the characters mkstemp fills in
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= MARK.size() + SUFFIX ||
+            name.compare(name.size() - SUFFIX - MARK.size(), MARK.size(), MARK) != 0)
+            continue;
+        // Only files: a folder of that name is nobody's half-written save.
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || it->is_symlink(kind))
+            continue;
+        std::error_code gone;
+        if (std::filesystem::remove(it->path(), gone))
+        {
+            ++removed;
+            GetDebug().Debug("Removed the temporary file %s left by an unfinished write", it->path().c_str());
+        }
+    }
+    return removed;
 }

@@ -37,6 +37,22 @@ class AdditiveGenerator
 
     int Next() { return static_cast<int>(Step() >> 1); }
 
+    GRandState Get() const
+    {
+        GRandState state;
+        for (int i = 0; i < 34; ++i)
+            state.Words[i] = State[i];
+        state.Index = Index;
+        return state;
+    }
+
+    void Set(const GRandState& state)
+    {
+        for (int i = 0; i < 34; ++i)
+            State[i] = state.Words[i];
+        Index = state.Index >= 0 && state.Index < 34 ? state.Index : 0;
+    }
+
   private:
     uint32_t Step()
     {
@@ -70,4 +86,16 @@ int GRand()
 {
     std::lock_guard<std::mutex> guard(GeneratorLock);
     return Generator().Next();
+}
+
+GRandState GRandGetState()
+{
+    std::lock_guard<std::mutex> guard(GeneratorLock);
+    return Generator().Get();
+}
+
+void GRandSetState(const GRandState& state)
+{
+    std::lock_guard<std::mutex> guard(GeneratorLock);
+    Generator().Set(state);
 }

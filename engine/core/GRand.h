@@ -7,3 +7,12 @@ constexpr int G_RAND_MAX = 2147483647;
 
 void GSrand(unsigned int seed);
 int GRand();
+
+// The generator's whole state, so that a game put back as it was also draws as it would have.
+struct GRandState
+{
+    unsigned int Words[34] = {};
+    int Index = 0;
+};
+GRandState GRandGetState();
+void GRandSetState(const GRandState& state);

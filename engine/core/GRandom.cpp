@@ -145,3 +145,15 @@ std::string GRandom::GetRandomNumberString()
     }
     return digits;
 }
+
+GRandom::Position GRandom::GetPosition()
+{
+    return {PrecalcIndex.load(), PrecalcUIIndex.load(), GRandGetState()};
+}
+
+void GRandom::SetPosition(const Position& position)
+{
+    PrecalcIndex = position.Simulation;
+    PrecalcUIIndex = position.UI;
+    GRandSetState(position.Generator);
+}

@@ -4,6 +4,8 @@
 // stream (a few widgets). The same seed gives the same two sequences on every machine.
 // A few operations draw from the generator directly instead.
 
+#include "GRand.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -37,6 +39,16 @@ class GRandom
 
     // 31 digits, each 0 to 8, from 32 interface draws.
     static std::string GetRandomNumberString();
+
+    // Where every stream stands: the two precalculated streams and the generator behind them.
+    struct Position
+    {
+        int32_t Simulation = 0;
+        int32_t UI = 0;
+        GRandState Generator;
+    };
+    static Position GetPosition();
+    static void SetPosition(const Position& position);
 
   private:
     using Stream = std::unique_ptr<std::atomic<float>[]>;

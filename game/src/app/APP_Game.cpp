@@ -2,6 +2,7 @@
 
 #include "APP_GameShell.h"
 #include "APP_Options.h"
+#include "AtomicWrite.h"
 #include "GDebugEngine.h"
 #include "PlatformUtils.h"
 #include "SIM_ThreadManager.h"
@@ -131,6 +132,9 @@ bool APP_Game::InitDirectories()
         *sub.Field = user + "/" + sub.Name;
         ok = EnsureFolder(*sub.Field) && ok;
     }
+    // A write cut short by a crash leaves its temporary file behind; nothing writes yet.
+    RemoveStaleTemporaryFiles(UserDirectory);
+    RemoveStaleTemporaryFiles(SaveDirectory);
 
     if (!PlatformUtils::SetWorkingDir(PlatformUtils::GetResourceDirectory()))
     {

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using testsupport::Listing;
 using testsupport::ReadFile;
 using testsupport::TempFolder;
 using testsupport::WriteFile;
@@ -165,6 +166,22 @@ TEST_F(GameFoldersTest, OneProgramAtATimePlaysFromAUserFolder)
     EXPECT_EQ(second(said), 0) << said;
     EXPECT_EQ(said, "");
     ASSERT_TRUE(GetGame().InitDirectories());
+}
+
+TEST_F(GameFoldersTest, OpeningTheUserFolderClearsWhatAnUnfinishedSaveLeft)
+{
+    const std::string home = Root / "home";
+    std::filesystem::create_directories(home + "/savegames/kept.xml.tmp-folder");
+    // Left by writes that a crash cut short, beside files that only look alike.
+    for (const char* name : {"savegames/slot.xml.tmp-Ab3xYz", "savegames/autosave.xml.tmp-000000",
+                             "config.txt.tmp-q1w2e3", "savegames/slot.xml", "savegames/notes.tmp-1",
+                             "savegames/slot.xml.tmp-toolong1"})
+        WriteFile(home + "/" + name, "x");
+    setenv("PALVANE_HOME", home.c_str(), 1);
+    ASSERT_TRUE(GetGame().InitDirectories());
+    EXPECT_EQ(Listing(home + "/savegames"),
+              (std::vector<std::string>{"kept.xml.tmp-folder", "notes.tmp-1", "slot.xml", "slot.xml.tmp-toolong1"}));
+    EXPECT_FALSE(std::filesystem::exists(home + "/config.txt.tmp-q1w2e3"));
 }
 
 TEST_F(GameFoldersTest, ModesRestartAndShutDownReachTheShell)

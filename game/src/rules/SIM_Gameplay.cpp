@@ -10,6 +10,7 @@
 #include "SIM_CampaignContent.h"
 #include "SIM_Changelog.h"
 #include "SIM_CompassProgress.h"
+#include "SIM_Donor.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Fundraising.h"
@@ -20,6 +21,7 @@
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_Neuron.h"
+#include "SIM_Party.h"
 #include "SIM_PartyManager.h"
 #include "SIM_Perceptions.h"
 #include "SIM_PoliticalCapital.h"
@@ -295,13 +297,24 @@ void SIM_Gameplay::PostLoadGame()
         SIM_GetFundraising().PostLoad();
     }
     SIM_GetSimulation().PostLoad();
-    SIM_GetPartyManager().CalculateActivists();
+    // The saved game holds each party's activists as its last turn counted them, in the newest
+    // slot of their history; counted again now, they would follow approvals the turn changed
+    // after.
+    for (const auto& party : SIM_GetPartyManager().Parties)
+        party->SetActivists(party->ActivistHistory[0]);
     SIM_GetReports().Initialise();
     SIM_GetMinisters().PostLoad();
 }
 
 void SIM_Gameplay::Release()
 {
+    // The donors outlive the model (a saved game without the campaign sections keeps them) but
+    // their groups go with it.
+    for (auto& donor : SIM_GetFundraising().Donors)
+    {
+        if (donor)
+            donor->PSympathyGroup1 = donor->PSympathyGroup2 = nullptr;
+    }
     SIM_GetSimulation().Release();
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
     if (screens.IsPolicyGroupsOpen())

@@ -404,18 +404,28 @@ bool SIM_Minister::IsMinisterialGrudge(const SIM_Grudge* grudge) const
 void SIM_Minister::PostLoad()
 {
     AddVoterInputs();
+    // The links are made after the model's effects were brought up to date: each takes its
+    // group's value as its input and effect now, as the group's last turn gave them.
     if (PSympathyGroup1)
     {
         SIM_NeuralEffect* p1 = GetInputFromHost(PSympathyGroup1);
         GAssert(p1 != nullptr, __FILE__, __LINE__, "%s", "p1");
         if (p1)
+        {
             p1->SetDesiredOutputThrottle(PSympathyGroup1->Value);
+            p1->SetOutputThrottle(PSympathyGroup1->Value);
+            p1->CalculateCurrentEffect();
+        }
     }
     if (PSympathyGroup2)
     {
         SIM_NeuralEffect* p2 = GetInputFromHost(PSympathyGroup2);
         GAssert(p2 != nullptr, __FILE__, __LINE__, "%s", "p2");
         if (p2)
+        {
             p2->SetDesiredOutputThrottle(PSympathyGroup2->Value);
+            p2->SetOutputThrottle(PSympathyGroup2->Value);
+            p2->CalculateCurrentEffect();
+        }
     }
 }

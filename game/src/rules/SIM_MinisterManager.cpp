@@ -193,11 +193,10 @@ void SIM_MinisterManager::Release()
 
 void SIM_MinisterManager::PostLoad()
 {
+    // Every minister of the pool has its links from its two groups, in office or not, as a new
+    // game gives them.
     for (SIM_Minister* minister : Ministers)
-    {
-        if (minister->PCurrentJob)
-            minister->PostLoad();
-    }
+        minister->PostLoad();
 }
 
 void SIM_MinisterManager::RestorePortraits()

@@ -37,16 +37,22 @@ void SIM_Party::CalculateActivists()
     SIM_SimulationConfig& config = SIM_GetSimConfig();
     const float threshold = config.Get("VOTER_ACTIVIST_HAPPINESS_THRESHHOLD");
     const float innateMinimum = config.Get("VOTER_ACTIVIST_INNATE_MIN");
-    const float multiplier = config.Get("PARTY_ACTIVIST_MULTIPLIER_EFFECT");
-    Activists = 0;
+    int32_t activists = 0;
     for (const SIM_Voter* voter : Members)
     {
         if (voter->Engagement <= innateMinimum)
             continue;
         const bool keen = Opposition ? voter->Approval <= 1 - threshold : voter->Approval >= threshold;
         if (keen)
-            ++Activists;
+            ++activists;
     }
+    SetActivists(activists);
+}
+
+void SIM_Party::SetActivists(int32_t count)
+{
+    const float multiplier = SIM_GetSimConfig().Get("PARTY_ACTIVIST_MULTIPLIER_EFFECT");
+    Activists = count;
     const float voters = VoterCount();
     const float strength = voters > 0 ? multiplier * static_cast<float>(Activists) / voters : 0;
     ActivistStrength = std::isfinite(strength) ? std::clamp(strength, 0.0f, 1.0f) : 0;

@@ -35,6 +35,8 @@ class SIM_Party
     void RemoveVoter(SIM_Voter* voter);
     // Recounts the activists and the activist strength.
     void CalculateActivists();
+    // The count and the strength that follows from it.
+    void SetActivists(int32_t count);
     // The party's turn: share of the electorate, trend, activists, history.
     void NextTurn();
     // Fills the histories at the start of a game around today's counts.

@@ -141,8 +141,10 @@ const SIM_SaveTable<SIM_Fundraising>& FundraisingFields()
                 while (l.CheckNextTag(k))
                 {
                     l.Seek(k);
-                    // Made without its random draws: every one of its values comes from the file.
+                    // Made as a new donor is, its random draws included, then given its saved
+                    // values.
                     auto donor = std::make_unique<SIM_Donor>();
+                    donor->Initialise();
                     SIM_LoadFields(l, DonorFields(), *donor);
                     if (!donor->PSympathyGroup1 || !donor->PSympathyGroup2)
                         l.ReportSkipped(!donor->PSympathyGroup1 ? "ptype1" : "ptype2",
@@ -150,9 +152,7 @@ const SIM_SaveTable<SIM_Fundraising>& FundraisingFields()
                                             "] sympathises with a voter group the game does not have; the "
                                             "donor is left out");
                     else if (slot >= F::NUM_DONORS)
-                        l.ReportSkipped(nullptr, "The saved game holds more than " +
-                                                     std::to_string(F::NUM_DONORS) +
-                                                     " donors; the rest are left out");
+                        l.Refuse("the saved game holds more than " + std::to_string(F::NUM_DONORS) + " donors");
                     else
                         r.Donors[slot++] = std::move(donor);
                     l.Seek(std::string("/") + k);
@@ -307,12 +307,31 @@ void SIM_SaveGame::SaveFundraising()
 
 void SIM_LoadGame::LoadFundraising()
 {
-    // A game saved without the pack leaves the funds as they were.
+    // A game saved without the pack leaves the funds as they were; the donors' groups are those
+    // of the same names in the rebuilt model (a donor whose group is gone leaves).
     if (!Seek("fundraising", true))
+    {
+        SIM_VoterManager& groups = SIM_GetVoterManager();
+        auto& donors = SIM_GetFundraising().Donors;
+        for (size_t slot = 0; slot < std::size(donors); ++slot)
+        {
+            if (!donors[slot])
+                continue;
+            const bool known = slot < KeptDonorGroups.size();
+            donors[slot]->PSympathyGroup1 = known ? groups.GetVoterTypeByName(KeptDonorGroups[slot].first) : nullptr;
+            donors[slot]->PSympathyGroup2 = known ? groups.GetVoterTypeByName(KeptDonorGroups[slot].second) : nullptr;
+            if (!donors[slot]->PSympathyGroup1 || !donors[slot]->PSympathyGroup2)
+                donors[slot].reset();
+        }
         return;
+    }
     SIM_Fundraising& fundraising = SIM_GetFundraising();
     fundraising.Clear();
     SIM_LoadFields(*this, FundraisingFields(), fundraising);
+    // The funds themselves are not written: the newest slot of each history holds them as the
+    // last turn left them, and the campaign's spending follows from them.
+    fundraising.PlayerFunds = fundraising.PlayerHistory[0];
+    fundraising.OpponentFunds = fundraising.OpponentHistory[0];
     Seek("/fundraising");
 }
 

@@ -17,6 +17,9 @@
 #include "SIM_Simulation.h"
 #include "SIM_Statistics.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 const SIM_SaveTable<SIM_ElectionManager>& ElectionFields()
@@ -95,6 +98,11 @@ const SIM_SaveTable<SIM_Simulation>& SimulationFields()
                     if (!global)
                         return;
                     l.LoadHistory(global, k);
+                    // The file holds no active flags for these: a global is active or not for the
+                    // whole game, as the model makes it, and its links average only the turns
+                    // their source was active.
+                    std::fill(std::begin(global->ActiveHistory), std::end(global->ActiveHistory),
+                              global->BActive);
                     global->UpdateOutputs();
                 }));
         }
@@ -118,7 +126,7 @@ const SIM_SaveTable<SIM_Gameplay>& GameplayFields()
 {
     using G = SIM_Gameplay;
     static const SIM_SaveTable<G> table = {
-        SIM_Fields::Int<G>("currentturn", &G::CurrentTurn),
+        SIM_Fields::Ranged<G>("currentturn", &G::CurrentTurn, 0, SIM_LoadGame::WHOLE_LIMIT),
     };
     return table;
 }

@@ -127,8 +127,12 @@ void SIM_LoadGame::LoadEvents()
         if (SIM_Event* event = events.GetEvent(name))
             SIM_LoadFields(*this, EventFields(), *event);
         else
+        {
             ReportSkipped("pevent",
                           "Saved event [" + name + "] is not in the game's data; its record is skipped");
+            SkipPast("/event");
+            continue;
+        }
         Seek("/event");
     }
     Seek("/events");

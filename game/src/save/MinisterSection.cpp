@@ -155,9 +155,9 @@ const SIM_SaveTable<SIM_MinisterManager>& PoolFields()
 {
     using P = SIM_MinisterManager;
     static const SIM_SaveTable<P> table = {
-        SIM_Fields::Int<P>("turnssinceresignation", &P::TurnsSinceResignation),
-        SIM_Fields::Int<P>("churn", &P::ChurnCounter),
-        SIM_Fields::Int<P>("spawn", &P::SpawnCounter),
+        SIM_Fields::Ranged<P>("turnssinceresignation", &P::TurnsSinceResignation, 0, SIM_LoadGame::WHOLE_LIMIT),
+        SIM_Fields::Ranged<P>("churn", &P::ChurnCounter, 0, SIM_LoadGame::WHOLE_LIMIT),
+        SIM_Fields::Ranged<P>("spawn", &P::SpawnCounter, 0, SIM_LoadGame::WHOLE_LIMIT),
     };
     return table;
 }

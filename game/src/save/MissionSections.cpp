@@ -44,13 +44,14 @@ const SIM_SaveTable<SIM_MissionOptions>& MissionFields()
             {
                 r.ActiveOptions.clear();
                 const int32_t count = l.ReadInt(k);
-                for (int32_t i = 0; i < count; ++i)
+                if (count < 0)
+                    l.Refuse("the count <" + std::string(k) + "> " + std::to_string(count) + " is negative");
+                // A count the lines that follow do not match refuses the file at the first
+                // line that is not the next option.
+                for (int32_t i = 0; i < count && !l.IsRefused(); ++i)
                 {
-                    // A count larger than the lines that follow stops at the first missing one.
                     std::string name;
                     l.LoadString(&name, std::to_string(i), false);
-                    if (l.AtEnd())
-                        break;
                     r.AddOption(name);
                 }
             }),
@@ -166,8 +167,7 @@ void SIM_LoadGame::LoadParties()
         SIM_Party*& slot = opposition ? parties.OppositionParty : parties.PlayerParty;
         if (slot)
             continue;
-        ReportSkipped(nullptr, std::string("The saved game has no ") +
-                                   (opposition ? "opposition" : "player's") + " party; it starts afresh");
+        Refuse(std::string("the saved game has no ") + (opposition ? "opposition" : "player's") + " party");
         auto party = std::make_unique<SIM_Party>();
         party->Opposition = opposition ? 1 : 0;
         party->Name = opposition ? options.OppositionPartyName : options.PlayerPartyName;

@@ -6,6 +6,7 @@
 
 #include "SIM_Dilemma.h"
 #include "SIM_DilemmaManager.h"
+#include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_SimValue.h"
@@ -165,6 +166,16 @@ void SIM_LoadGame::LoadDilemmas()
     SIM_DilemmaManager& dilemmas = SIM_GetDilemmaManager();
     dilemmas.Initialise();
     dilemmas.ResolveConnections();
+    // Their links are made after the policies pushed their values: each source pushes again,
+    // so that the new links carry the value the others do.
+    for (SIM_Dilemma* dilemma : dilemmas.Dilemmas)
+    {
+        for (SIM_NeuralEffect* link : dilemma->GetInputs())
+        {
+            if (link->PHost && link->PHost->Type == NEURON_POLICY)
+                link->PHost->UpdateOutputs();
+        }
+    }
     SIM_LoadNamedRecords(
         *this, "dilemmas", "dilemma", DilemmaFields(),
         [](const std::string& name) { return SIM_GetDilemmaManager().GetDilemma(name); }, [](SIM_Dilemma&) {},

@@ -8,8 +8,12 @@
 class SIM_LoadFileBuffer
 {
   public:
+    // Far above any real save (a few megabytes); a larger file is refused unread.
+    static constexpr size_t MAX_SIZE = size_t(64) << 20;
+
     // Reads the whole file, replacing what the buffer held. False, reported, when the file
-    // cannot be opened or read; the buffer is then empty.
+    // cannot be opened or read, is not a regular file (a pipe would hang the load, a device never
+    // end) or is larger than MAX_SIZE; the buffer is then empty.
     bool Load(const std::string& path);
     // Takes the text as if it had been read from a file.
     void LoadText(std::string text);

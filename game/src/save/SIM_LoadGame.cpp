@@ -5,7 +5,10 @@
 #include "CSV.h"
 #include "GDebugEngine.h"
 #include "GFile.h"
+#include "GRandom.h"
+#include "SIM_Donor.h"
 #include "SIM_ElectionManager.h"
+#include "SIM_Fundraising.h"
 #include "SIM_Format.h"
 #include "SIM_Gameplay.h"
 #include "SIM_ManifestoPledge.h"
@@ -20,12 +23,14 @@
 #include "SIM_Simulation.h"
 #include "SIM_SpeechManager.h"
 #include "SIM_ThreadManager.h"
+#include "SIM_VoterType.h"
 #include "SIM_TransitionHooks.h"
 #include "TextHelpers.h"
 
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace
 {
@@ -34,14 +39,20 @@ void Log(const char* text)
     GetDebug().DebugOut(text);
 }
 
-// The containers every game has, in the order of the file: a file that lacks one is refused.
+// The containers at the top of the file, in its order: the required ones, then the optional
+// ones, which a file may hold any of (in this order) or none.
 const char* const REQUIRED_CONTAINERS[] = {
-    "mission",       "hashtable",       "parties",          "voters",    "policies",       "situations",
-    "dilemmas",      "simvalues",       "votertypes",       "grudges",   "events",         "finances",
-    "ministers",     "ministermanager", "election",         "polls",     "pressuregroups", "simulation",
-    "globaleconomy", "gameplay",        "politicalcapital", "inherited", "effects",        "effecthistories",
-    "issues",        "changelog",
+    "header",        "load_data",       "mission",          "hashtable", "parties",        "voters",
+    "policies",      "situations",      "dilemmas",         "simvalues", "votertypes",     "grudges",
+    "events",        "finances",        "ministers",        "ministermanager", "election", "polls",
+    "pressuregroups", "simulation",     "globaleconomy",    "gameplay",  "politicalcapital", "inherited",
+    "effects",       "effecthistories", "issues",           "changelog",
 };
+const char* const OPTIONAL_CONTAINERS[] = {
+    "compass_progress", "stats", "manifesto_current", "manifesto_potential", "fundraising", "perceptions", "spin",
+};
+// The one value line at the top of the file, just before the pressure groups.
+const char* const TOP_VALUE = "lastattack";
 
 const char* const END_LINE = "</xml>";
 
@@ -171,33 +182,80 @@ bool SIM_LoadGame::ProcessLoadedBuffer()
     std::string reason;
     if (!CheckFile(reason))
     {
+        Refusal = reason;
         GError(
             SIM_Format("The saved game [%s] cannot be loaded: %s", SaveName.c_str(), reason.c_str()).c_str(),
             __FILE__, __LINE__);
         Buffer.Release();
         return false;
     }
+    // The running game, kept to be put back should the file fail while it is read.
+    SIM_Gameplay& gameplay = SIM_GetGameplay();
+    const bool running = SIM_GetSimulation().BInitialised;
+    std::string kept;
+    const GRandom::Position streams = GRandom::GetPosition();
+    if (running)
+        kept = SIM_GetSaveGame().SaveToText();
     Log("Debug::ProcessGameLoad");
     Value.clear();
     Buffer.Position = 0;
     Buffer.Mark = 0;
-    Log("Debug::Releasing gameplay...");
+    const bool built = ReadOverNewModel();
+    if (built && !IsRefused())
+    {
+        Buffer.Release();
+        return true;
+    }
+    const std::string why = built ? Refusal : "the game's data lacks what every game needs";
+    GError(SIM_Format("The saved game [%s] cannot be loaded: %s", SaveName.c_str(), why.c_str()).c_str(), __FILE__,
+           __LINE__);
+    // Put the running game back as it was, its random streams included.
+    if (running)
+    {
+        Buffer.LoadText(std::move(kept));
+        ResetReports();
+        if (!ReadOverNewModel() || IsRefused())
+        {
+            GError(SIM_Format("The running game could not be restored: %s", Refusal.c_str()).c_str(), __FILE__,
+                   __LINE__);
+            gameplay.Release();
+        }
+        GRandom::SetPosition(streams);
+    }
+    else
+    {
+        gameplay.Release();
+        SIM_GetFundraising().Clear();
+    }
+    Refusal = why;
+    Buffer.Release();
+    return false;
+}
+
+bool SIM_LoadGame::ReadOverNewModel()
+{
+    Buffer.Position = 0;
+    Buffer.Mark = 0;
     SIM_Gameplay& gameplay = SIM_GetGameplay();
+    KeptDonorGroups.clear();
+    for (const auto& donor : SIM_GetFundraising().Donors)
+    {
+        const auto name = [](const SIM_VoterType* group) { return group ? group->Name : std::string(); };
+        KeptDonorGroups.emplace_back(donor ? name(donor->PSympathyGroup1) : "",
+                                     donor ? name(donor->PSympathyGroup2) : "");
+    }
+    Log("Debug::Releasing gameplay...");
     gameplay.Release();
     Log("Debug::preloading gameplay...");
     gameplay.PreLoadGame();
     if (!SIM_GetSimulation().BInitialised)
     {
         // The managers have reported what the data lacks.
-        GError("The saved game cannot be loaded: the game's data lacks what every game needs", __FILE__,
-               __LINE__);
-        Buffer.Release();
         return false;
     }
     Log("Debug::LoadingGameData");
     LoadGameData();
     gameplay.PostLoadGame();
-    Buffer.Release();
     return true;
 }
 
@@ -213,14 +271,86 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
         reason = "the file does not end with \"</xml>\"; it is not a whole saved game";
         return false;
     }
-    Buffer.Position = 0;
+    // Every line a container line or a value line, the containers nested, the sections at the
+    // top in their order.
+    std::vector<std::string> open;
+    std::vector<std::string> top;
+    size_t lineNumber = 0;
+    const size_t last = end - endLength;
+    for (size_t at = 0; at < last;)
+    {
+        size_t stop = data.find('\n', at);
+        if (stop == std::string::npos || stop > last)
+            stop = last;
+        const std::string_view line(data.data() + at, stop - at);
+        at = stop + 1;
+        ++lineNumber;
+        const auto fault = [&](const char* what)
+        {
+            reason = SIM_Format("line %zu %s: [%s]", lineNumber, what,
+                                std::string(line.substr(0, 64)).c_str());
+            return false;
+        };
+        if (line.size() < 3 || line.front() != '<' || line.back() != '>')
+            return fault("is not a line of a saved game");
+        const size_t close = line.find('>');
+        if (close == line.size() - 1)
+        {
+            // A container line.
+            if (line[1] == '/')
+            {
+                const std::string_view name = line.substr(2, line.size() - 3);
+                if (open.empty() || open.back() != name)
+                    return fault("closes what is not open");
+                open.pop_back();
+            }
+            else
+            {
+                const std::string name(line.substr(1, line.size() - 2));
+                if (open.empty())
+                    top.push_back(name);
+                open.push_back(name);
+            }
+            continue;
+        }
+        const std::string_view key = line.substr(1, close - 1);
+        const size_t keyClose = line.size() - key.size() - 3;
+        if (key.empty() || key[0] == '/' || line.compare(keyClose, 2, "</") != 0 ||
+            line.substr(keyClose + 2, key.size()) != key || keyClose < close + 1)
+            return fault("is not a value line");
+        if (open.empty())
+        {
+            if (key != TOP_VALUE)
+                return fault("stands outside every section");
+            top.push_back(std::string(key));
+        }
+    }
+    if (!open.empty())
+    {
+        reason = SIM_Format("the section \"%s\" is not closed", open.front().c_str());
+        return false;
+    }
+    size_t next = 0;
     for (const char* container : REQUIRED_CONTAINERS)
     {
-        if (!ScanTo(container) || !ScanTo(std::string("/") + container))
+        if (std::string(container) == "pressuregroups" && next < top.size() && top[next] == TOP_VALUE)
+            ++next;
+        if (next >= top.size() || top[next] != container)
         {
             reason = SIM_Format("the section \"%s\" is missing", container);
             return false;
         }
+        ++next;
+    }
+    for (const char* container : OPTIONAL_CONTAINERS)
+    {
+        if (next < top.size() && top[next] == container)
+            ++next;
+    }
+    if (next < top.size())
+    {
+        reason = SIM_Format("the section \"%s\" is out of place", top[next].c_str());
+        return false;
     }
     // The mission decides the data the rest is read against.
     Buffer.Position = 0;
@@ -335,16 +465,45 @@ bool SIM_LoadGame::ScanTo(const std::string& tag)
 
 bool SIM_LoadGame::Seek(const std::string& tag, bool optional)
 {
+    if (!optional && !tag.empty() && tag[0] == '/')
+    {
+        const std::string next = NextTagName();
+        if (next != tag)
+            Refuse("unexpected <" + next + "> before <" + tag + ">");
+    }
     if (ScanTo(tag))
         return true;
     if (!optional)
-        ReportSkipped(nullptr, "missing tag: " + tag);
+        Refuse("missing tag: " + tag);
     return false;
+}
+
+void SIM_LoadGame::SkipPast(const std::string& tag)
+{
+    if (!ScanTo(tag))
+        Refuse("missing tag: " + tag);
+}
+
+std::string SIM_LoadGame::NextTagName() const
+{
+    const std::string& data = Buffer.Data;
+    const size_t open = data.find('<', Buffer.Position);
+    if (open == std::string::npos)
+        return std::string();
+    const size_t close = data.find('>', open + 1);
+    if (close == std::string::npos)
+        return std::string();
+    return data.substr(open + 1, std::min<size_t>(close - open - 1, 128));
 }
 
 bool SIM_LoadGame::LoadVar(const std::string& key)
 {
     Value.clear();
+    // The keys of a record stand in their order: another line here means one is missing or one
+    // is too many.
+    const std::string next = NextTagName();
+    if (next != key)
+        Refuse("expected <" + key + "> but found <" + next + ">");
     if (!Seek(key))
         return false;
     const std::string& data = Buffer.Data;
@@ -360,7 +519,15 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
 void SIM_LoadGame::LoadInt(int32_t* out, const std::string& key)
 {
     LoadVar(key);
-    *out = TextToInt(Value);
+    const long long value = std::strtoll(Value.c_str(), nullptr, 10);
+    if (value < -WHOLE_LIMIT || value > WHOLE_LIMIT)
+    {
+        Refuse(SIM_Format("the whole number <%s> %s is outside -%d..%d", key.c_str(), TrimEnd(Value).substr(0, 32).c_str(),
+                          WHOLE_LIMIT, WHOLE_LIMIT));
+        *out = 0;
+        return;
+    }
+    *out = static_cast<int32_t>(value);
 }
 
 void SIM_LoadGame::LoadFloat(float* out, const std::string& key)
@@ -433,11 +600,7 @@ float SIM_LoadGame::ToFloat(const std::string& text)
     if (!BReportedNonFinite)
     {
         BReportedNonFinite = true;
-        GetDebug().Error("%s",
-                         SIM_Format("The saved game holds a number that is not finite ('%s'); 0 is used "
-                                    "in its place",
-                                    text.substr(0, 64).c_str())
-                             .c_str());
+        Refuse(SIM_Format("the saved game holds a number that is not finite ('%s')", text.substr(0, 64).c_str()));
     }
     return 0;
 }
@@ -511,7 +674,17 @@ std::string SIM_LoadGame::FixupGermanName(const std::string& name)
 void SIM_LoadGame::ResetReports()
 {
     Reported.clear();
+    Refusal.clear();
     BReportedNonFinite = false;
+}
+
+void SIM_LoadGame::Refuse(const std::string& reason)
+{
+    // The first fault is the reason given; every distinct one is logged once.
+    if (Refusal.empty())
+        Refusal = reason;
+    if (Reported.insert(reason).second)
+        GetDebug().Error("%s", reason.c_str());
 }
 
 void SIM_LoadGame::ReportSkipped(const char* assertion, const std::string& detail)

@@ -1,13 +1,16 @@
 #pragma once
-// The saved-game reader: replaces the whole game with the one in a saved-game file. The file is
-// read whole and checked first (it ends with "</xml>", every section a game needs is there, and
-// its mission is installed); a file that fails the check is refused and the running game stays
-// as it was. Otherwise the game is released, the model rebuilt from the data, the sections read
-// in order by a forward-only tag scanner, and the post-load steps run.
+// The saved-game reader: replaces the whole game with the one in a saved-game file. A load is
+// whole or refused: the file is read whole (a regular file of sane size only) and checked first
+// (its lines are well formed and nested, it ends with "</xml>", every section a game needs is
+// there in order, and its mission is installed); a file that fails the check is refused before
+// anything changes. Otherwise the running game is kept as text, the game released, the model
+// rebuilt from the data, the sections read in order by a forward-only tag scanner, and the
+// post-load steps run. A fault found while reading (a missing or unexpected line, a whole number
+// outside its range, a number that is not finite, no voters) refuses the file too: the kept text
+// is then loaded back, so the running game is as it was.
 //
-// Whatever the file holds, nothing is trusted: a name that finds no object, a number outside
-// its range, more voters than the pool holds, a number that is not finite, are each skipped or
-// replaced with a message, never used.
+// A record whose name finds no object in the game's data (a mod removed it) is reported and
+// skipped; the rest of the game loads.
 //
 // Loads run on the worker thread: the player's load as the job "Load Game", the reload after the
 // autosave inside the next-turn job. The date look-up of the save lists runs on the main thread
@@ -53,14 +56,30 @@ class SIM_LoadGame
     // Checks the file in the buffer before anything is changed; false with the reason.
     bool CheckFile(std::string& reason);
 
+    // Whole numbers of a saved game are counts and turns: far inside this, so that none can
+    // overflow in the turns that follow.
+    static constexpr int32_t WHOLE_LIMIT = 1000000;
+
+    // A fault that makes the file unusable: the load is refused with the first one, which stays
+    // here after the load for whoever asked for it.
+    void Refuse(const std::string& reason);
+    bool IsRefused() const { return !Refusal.empty(); }
+    std::string Refusal;
+
     // The value buffer: a saved name that older German saves wrote is turned into its key.
     void FixupGerman();
     static std::string FixupGermanName(const std::string& name);
 
     // Scanner primitives over the buffer.
-    // Moves just past the next tag of that name; reports a missing one unless optional.
+    // Moves just past the next tag of that name; a missing one refuses the file unless optional.
+    // A closing tag must be the very next tag: anything before it was not read.
     bool Seek(const std::string& tag, bool optional = false);
-    // The value of the next line of that key into the value buffer (raw, as in the file).
+    // Past the closing tag of a record that is skipped whole.
+    void SkipPast(const std::string& tag);
+    // The name of the next tag; the position stays.
+    std::string NextTagName() const;
+    // The value of the next line, which must be of that key, into the value buffer (raw, as in
+    // the file).
     bool LoadVar(const std::string& key);
     void LoadInt(int32_t* out, const std::string& key);
     void LoadFloat(float* out, const std::string& key);
@@ -127,6 +146,9 @@ class SIM_LoadGame
     std::vector<SaveLoadHash> Hashes;
     std::string Value; // the last value or tag name read
     std::string SaveName;
+    // The sympathy groups' names of the donors held before the model was released: a file
+    // without the fundraising section keeps its donors, whose groups are found again by name.
+    std::vector<std::pair<std::string, std::string>> KeptDonorGroups;
     // Whether the last load of the job "Load Game" replaced the game.
     std::atomic<bool> BLastLoadSucceeded{false};
 
@@ -135,6 +157,9 @@ class SIM_LoadGame
     bool ScanTo(const std::string& tag);
     // Forgets what the last load reported.
     void ResetReports();
+    // Reads the sections over a freshly built model; false, released, when the data cannot
+    // build one.
+    bool ReadOverNewModel();
     // The loader's parts with the buffer already filled.
     bool ProcessLoadedBuffer();
 

@@ -1,5 +1,5 @@
 // A short, fixed run of the loader's fuzz entry over damaged copies of a real save: each is
-// refused or loaded, and a loaded one plays a turn and saves again, all under the sanitizers.
+// refused, leaving the game as it was, or loaded whole, all under the sanitizers.
 
 #include "LoadGameFuzz.h"
 #include "SaveTestSupport.h"
@@ -89,11 +89,12 @@ class LoadGameFuzzTest : public testsupport::SaveTest
 {
 };
 
-TEST_F(LoadGameFuzzTest, DamagedSavesAreRefusedOrLoadedAndPlayed)
+TEST_F(LoadGameFuzzTest, DamagedSavesAreRefusedWithTheGameUnchangedOrLoadedWhole)
 {
     NewGame();
     Turns(1);
     const std::string save = SIM_GetSaveGame().SaveToText();
+    const std::string before = testsupport::WithoutDate(save);
     Damage damage(20140403);
     int loaded = 0;
     for (int input = 0; input < 12; ++input)
@@ -101,12 +102,15 @@ TEST_F(LoadGameFuzzTest, DamagedSavesAreRefusedOrLoadedAndPlayed)
         std::string text = save;
         for (size_t harm = 1 + damage.Below(3); harm > 0; --harm)
             text = damage.Apply(text);
-        loaded += SIM_FuzzLoadGame(reinterpret_cast<const uint8_t*>(text.data()), text.size()) ? 1 : 0;
+        if (SIM_FuzzLoadGame(reinterpret_cast<const uint8_t*>(text.data()), text.size()))
+        {
+            ++loaded;
+            ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(save));
+        }
+        EXPECT_EQ(testsupport::WithoutDate(SIM_GetSaveGame().SaveToText()), before) << input;
     }
-    // Some are refused, and damage that leaves the file whole reaches the section readers.
-    EXPECT_GE(loaded, 4);
     EXPECT_LE(loaded, 11);
-    // Whatever came of them, the last game standing plays on.
+    // The game standing at the end plays on.
     ASSERT_TRUE(SIM_GetSimulation().BInitialised);
     Turns(1);
 }

@@ -19,18 +19,25 @@ class ScannerTest : public testsupport::ModelTest
     SIM_LoadGame Reader;
 };
 
-TEST_F(ScannerTest, ValuesAreFoundByTheirKeyInOrderAndSkipWhatIsNotAskedFor)
+TEST_F(ScannerTest, ValuesAreReadByTheirKeyInOrderAndALineOutOfOrderRefusesTheFile)
 {
     SIM_LoadGame& reader =
-        Read("<a>\n<extra>9</extra>\n<x>1</x>\n<y>-2.5</y>\n<name>  Fen &amp; Reed  </name>\n"
-             "<raw>keep   </raw>\n</a>\n");
+        Read("<a>\n<x>1</x>\n<y>-2.5</y>\n<name>  Fen &amp; Reed  </name>\n<raw>keep   </raw>\n</a>\n");
     EXPECT_TRUE(reader.Seek("a"));
     EXPECT_EQ(reader.ReadInt("x"), 1);
     EXPECT_FLOAT_EQ(reader.ReadFloat("y"), -2.5f);
     EXPECT_EQ(reader.ReadText("name"), "  Fen & Reed");
     EXPECT_EQ(reader.ReadText("raw", false), "keep   ");
     EXPECT_TRUE(reader.Seek("/a"));
+    EXPECT_FALSE(reader.IsRefused());
     EXPECT_EQ(ErrorLog(), "");
+
+    // A line the reader does not take where a key belongs: the value is still found, but the
+    // file is refused with the line named.
+    SIM_LoadGame& extra = Read("<a>\n<extra>9</extra>\n<x>1</x>\n</a>\n");
+    EXPECT_TRUE(extra.Seek("a"));
+    EXPECT_EQ(extra.ReadInt("x"), 1);
+    EXPECT_EQ(extra.Refusal, "expected <x> but found <extra>");
 }
 
 TEST_F(ScannerTest, AMissingTagIsReportedAndLeavesTheScannerAtTheEnd)
@@ -60,10 +67,11 @@ TEST_F(ScannerTest, RecordLoopsReadEachRecordAndStopAtTheContainersEnd)
             reader.Seek("/item");
         }
         EXPECT_TRUE(reader.Seek("/list"));
-        // The line between the records ends the loop: it reads what comes before it.
+        // The line between the records ends the loop, and refuses the file: the records after
+        // it were not read.
         EXPECT_EQ(values.size(), static_cast<size_t>(expected));
+        EXPECT_EQ(reader.Refusal, expected == 0 ? "" : "unexpected <note> before </list>");
     }
-    EXPECT_EQ(ErrorLog(), "");
 }
 
 TEST_F(ScannerTest, AValueThatHoldsALessThanSignEndsThereInAnOlderSave)

@@ -54,8 +54,7 @@ template <class T> SIM_SaveField<T> Int(const char* key, int32_t T::*member)
             [member](SIM_LoadGame& l, const char* k, T& r) { l.LoadInt(&(r.*member), k); }};
 }
 
-// A whole number of the game's own range: a saved one outside it is reported and the record
-// keeps the value it had.
+// A whole number of the game's own range: a saved one outside it refuses the file.
 template <class T>
 SIM_SaveField<T> Ranged(const char* key, int32_t T::*member, int32_t lowest, int32_t highest)
 {
@@ -65,11 +64,9 @@ SIM_SaveField<T> Ranged(const char* key, int32_t T::*member, int32_t lowest, int
                 const int32_t value = l.ReadInt(k);
                 if (value >= lowest && value <= highest)
                     r.*member = value;
-                else
-                    l.ReportSkipped("value in range", std::string("Saved ") + k + " " +
-                                                          std::to_string(value) + " is outside " +
-                                                          std::to_string(lowest) + ".." +
-                                                          std::to_string(highest) + "; it is not used");
+                else if (!l.IsRefused())
+                    l.Refuse(std::string("the whole number <") + k + "> " + std::to_string(value) +
+                             " is outside " + std::to_string(lowest) + ".." + std::to_string(highest));
             }};
 }
 

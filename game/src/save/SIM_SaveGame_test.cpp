@@ -306,7 +306,7 @@ TEST_F(SaveGameTest, AFileThatFailsTheCheckIsRefusedWithItsReason)
         {text.substr(0, voters) + text.substr(votersEnd), "the section \"voters\" is missing"},
         {Replace(text, "<name>marshland</name>", "<name>atlantis</name>"),
          "its mission [atlantis] is not installed"},
-        {Replace(text, "</changelog>", "</changelo>"), "the section \"changelog\" is missing"},
+        {Replace(text, "</changelog>", "</changelo>"), "closes what is not open: [</changelo>]"},
     };
     for (const auto& [file, reason] : files)
     {
@@ -317,27 +317,19 @@ TEST_F(SaveGameTest, AFileThatFailsTheCheckIsRefusedWithItsReason)
     EXPECT_EQ(State(), before);
 }
 
-TEST_F(SaveGameTest, DamagedEntriesAreSkippedWithAMessageAndTheGamePlaysOn)
+TEST_F(SaveGameTest, EntriesTheGamesDataLacksAreSkippedWithAMessageAndTheGamePlaysOn)
 {
     NewGame();
     Turns(2);
     std::string text = SIM_GetSaveGame().SaveToText();
-    const size_t firstVoter = text.find("<voter>\n");
-    const std::string voter = text.substr(firstVoter, text.find("</voter>\n", firstVoter) + 9 - firstVoter);
     const std::string sympathy = ValueOf(text.substr(text.find("<minister>")), "sym1");
-    const std::string rating = ValueOf(text, "creditrating");
     const int ministers = static_cast<int>(SIM_GetMinisters().Ministers.size());
-    text = Replace(text, "</voters>", voter + voter + voter + "</voters>");
     text = Replace(text, "<party>Reed Party</party>", "<party>Nobody</party>");
     text = Replace(text, "<groups>0 = ", "<groups>99 = ");
     text = Replace(text, "<org>\n<name>", "<org>\n<name>Nowhere");
-    text = Replace(text, "<lastvote>", "<lastvote>7");
-    text = Replace(text, "<gender>", "<gender>5", "<voter>");
-    text = Replace(text, "<milit>", "<milit>nan");
     text = Replace(text, "<policy>\n<name>", "<policy>\n<name>Gone");
     text = Replace(text, "<event>\n<name>", "<event>\n<name>Gone");
     text = Replace(text, "<votertype>\n<name>", "<votertype>\n<name>Gone");
-    text = Replace(text, "<creditrating>" + rating, "<creditrating>99");
     text = Replace(text, "<sym1>" + sympathy + "</sym1>", "<sym1>99</sym1>", "<minister>");
     text = Replace(text, "<throttle>", "<throttle>Nowhere_");
     text = Replace(text, "<changelog>\n",
@@ -347,13 +339,10 @@ TEST_F(SaveGameTest, DamagedEntriesAreSkippedWithAMessageAndTheGamePlaysOn)
                    "<decay>0.5</decay>\n<value>0.5</value>\n<target>Nowhere</target>\n</grudge>\n");
 
     ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
-    EXPECT_EQ(SIM_GetVoterManager().Voters.size(), static_cast<size_t>(SIM_VoterFactory::POOL_SIZE));
     EXPECT_EQ(static_cast<int>(SIM_GetMinisters().Ministers.size()), ministers - 1);
-    EXPECT_EQ(std::to_string(SIM_GetFinanceManager().CreditRating), "0"); // as the new model has it
     for (const char* message :
-         {"more voters than the pool", "party [Nobody] does not exist", "number 99 is not a voter group",
-          "pressure group [Nowhere", "lastvote 7", "gender 5", "not finite", "policy [Gone", "event [Gone",
-          "votertype [Gone", "creditrating 99 is outside", "lacks a voter group to sympathise with",
+         {"party [Nobody] does not exist", "number 99 is not a voter group", "pressure group [Nowhere",
+          "policy [Gone", "event [Gone", "votertype [Gone", "lacks a voter group to sympathise with",
           "[Nowhere_", "unknown kind 42", "grudge [Stray] acts on [Nowhere]"})
         EXPECT_EQ(ErrorCount(message), 1u) << message;
     // One message box for the load, not one for each problem.

@@ -48,8 +48,12 @@ void SIM_LoadNamedRecords(SIM_LoadGame& reader, const char* container, const cha
             finish(*item);
         }
         else
+        {
             reader.ReportSkipped(assertion, std::string("Saved ") + record + " [" + name +
                                                 "] is not in the game's data; its record is skipped");
+            reader.SkipPast(closing);
+            continue;
+        }
         reader.Seek(closing);
     }
     reader.Seek(std::string("/") + container);

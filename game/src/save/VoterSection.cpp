@@ -183,9 +183,12 @@ void SIM_LoadGame::LoadVoters()
         SIM_Voter* voter =
             factory.GetNumHandedOut() < SIM_VoterFactory::POOL_SIZE ? factory.CreateVoter() : nullptr;
         if (!voter)
-            ReportSkipped(nullptr, "The saved game holds more voters than the pool of " +
-                                       std::to_string(SIM_VoterFactory::POOL_SIZE) +
-                                       "; the rest are skipped");
+        {
+            Refuse("the saved game holds more voters than the pool of " +
+                   std::to_string(SIM_VoterFactory::POOL_SIZE));
+            SkipPast("/voter");
+            break;
+        }
         else
         {
             voter->PreLoad();
@@ -196,4 +199,7 @@ void SIM_LoadGame::LoadVoters()
         Seek("/voter");
     }
     Seek("/voters");
+    // Every game has its electorate.
+    if (manager.Voters.empty())
+        Refuse("the saved game holds no voters");
 }

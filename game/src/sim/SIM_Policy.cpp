@@ -25,6 +25,7 @@
 #include "Utilities.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace
@@ -363,6 +364,9 @@ void SIM_Policy::PostLoad()
     }
     CostNeuron.BActive = BActive;
     IncomeNeuron.BActive = BActive;
+    // The saved game holds the policy's active flags only: its money neurons are active with it.
+    std::copy(std::begin(ActiveHistory), std::end(ActiveHistory), std::begin(CostNeuron.ActiveHistory));
+    std::copy(std::begin(ActiveHistory), std::end(ActiveHistory), std::begin(IncomeNeuron.ActiveHistory));
 }
 
 void SIM_Policy::NextTurn()

@@ -39,6 +39,7 @@
 #include "SIM_VoterManager.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -283,6 +284,32 @@ void SIM_Simulation::PreLoad()
 
 void SIM_Simulation::PostLoad()
 {
+    // The links that average count only the turns on which their source was active. The saved
+    // game holds those flags for policies and situations alone; every other neuron whose flag
+    // the game does not change keeps it for the whole game, so its past turns are as it is now.
+    // (A link recorded nothing on a turn its source was not yet active, so a turn counted here
+    // that was not adds nothing.)
+    for (SIM_Neuron* neuron : AllNeurons)
+    {
+        switch (neuron->Type)
+        {
+        case NEURON_POLICY:
+        case NEURON_SITUATION:
+        case NEURON_POLICY_MONEY:
+        case NEURON_VOTER:
+        case NEURON_VOTER_INCOME:
+            continue;
+        default:
+            std::fill(std::begin(neuron->ActiveHistory), std::end(neuron->ActiveHistory), neuron->BActive);
+        }
+    }
+    // A random value's last draw is not saved: until it draws again it stands at the middle of
+    // its range, and its links carry that rather than the data's starting input.
+    for (SIM_RandomNeuron* random : RandomNeurons)
+    {
+        random->Value = (random->Low + random->High) * 0.5f;
+        random->UpdateOutputs();
+    }
     ResortNeurons();
     for (size_t i = 0; i < AllEffects.size(); ++i)
         AllEffects[i]->CalculateCurrentEffect();

@@ -349,7 +349,7 @@ void SIM_Voter::RefreshIncomeInputs()
     }
 }
 
-void SIM_Voter::UpdateIncome()
+void SIM_Voter::CalculateIncome()
 {
     if (!PIncomeNeuron)
         return;
@@ -367,6 +367,14 @@ void SIM_Voter::UpdateIncome()
     }
     float v = PIncomeNeuron->CalculateValue();
     Income = Clamp01(v + InnateIncome);
+}
+
+void SIM_Voter::UpdateIncome()
+{
+    if (!PIncomeNeuron)
+        return;
+    SIM_VoterManager& manager = SIM_GetVoterManager();
+    CalculateIncome();
 
     Queue(false, manager.Wealthy);
     Queue(false, manager.MiddleIncome);
@@ -776,11 +784,16 @@ void SIM_Voter::PreLoad()
 void SIM_Voter::PostLoad()
 {
     ReconsiderVoterGroupMemberships();
-    // The income bands' weights came back with the saved game and their memberships with them;
-    // recomputing them here would work from income links whose effects the load has not
-    // restored, and move every voter's band at every load. Only the links' weights are set
-    // again, for the next turn's income.
+    // The saved game holds no income: it follows again from the groups' incomes, which came back
+    // with it and reached the income links, through the weights the turn gave those links. The
+    // income bands' memberships came back with the saved game and stay as they are.
     RefreshIncomeInputs();
+    if (PIncomeNeuron)
+    {
+        for (SIM_NeuralEffect* link : PIncomeNeuron->GetInputs())
+            link->CalculateCurrentEffect();
+    }
+    CalculateIncome();
     ResolvePending();
     CalculateApproval();
 }

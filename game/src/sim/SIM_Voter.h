@@ -70,6 +70,8 @@ class SIM_Voter : public SIM_Neuron
     void ResolvePending();
     void SkewMilitancy(const SIM_VoterType* young, const SIM_VoterType* retired);
 
+    // The income from the income links, without the band memberships that follow from it.
+    void CalculateIncome();
     void UpdateIncome();
     void AddToIncomeGroup(SIM_VoterType* group, float x);
     void RefreshIncomeInputs();

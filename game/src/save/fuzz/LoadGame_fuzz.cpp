@@ -1,5 +1,6 @@
-// libFuzzer target for the saved-game loader, over the rules' fixture country. A valid save to
-// start the corpus from is written where PALVANE_FUZZ_SEED names, for example:
+// libFuzzer target for the saved-game loader, over the rules' fixture country with a small
+// electorate. A valid save to start the corpus from is written where PALVANE_FUZZ_SEED names,
+// for example:
 //   mkdir corpus && PALVANE_FUZZ_SEED=corpus/seed.xml ./fuzz_load_game -max_len=2000000 corpus
 // The game reads its data relative to the working folder, which becomes the fixture's: the
 // corpus folders named on the command line are made absolute first; give flags that name
@@ -11,9 +12,12 @@
 #include "APP_Options.h"
 #include "GDebugEngine.h"
 #include "GRandom.h"
+#include "SIM_Gameplay.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
+#include "SIM_SaveGame.h"
+#include "SIM_VoterManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +67,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     options.TermLength = 16;
     options.TermLimit = -1;
     SIM_GetSimulation().ChosenSeed = 1;
+    // A small electorate keeps the seed save small and each input quick to read.
+    SIM_GetVoterManager().VoterCount = 40;
     SIM_GetGameplay().MultithreadNewGame();
     // The game standing at the end is released as the program's shut-down would, and the
     // run's user folder goes.

@@ -1,0 +1,339 @@
+// A loaded game is the game that was saved: the whole state of a game of the game's own content,
+// dumped before a save and after the load into a released model, is the same.
+
+#include "SIM_LoadFileBuffer.h"
+#include "SIM_SpinManager.h"
+#include "SaveTestSupport.h"
+#include "StateDump.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/stat.h>
+
+namespace
+{
+// What a reload cannot give back, each with its reason; every other difference fails.
+struct Allowed
+{
+    const char* Key;   // pattern of the item
+    const char* Field; // the figure of that item that may differ; "" for any
+    bool CampaignOnly;
+    const char* Reason;
+};
+
+const Allowed ALLOWED[] = {
+    {"voter \\d+", "grouporder", false,
+     "the order in which a voter joined its groups: the file gives its weights in the groups' order"},
+    {"voter \\d+", "history", false, "a voter's history: the file holds its value only; the history feeds nothing"},
+    {"voter \\d+", "income", false,
+     "a voter's income is not held: it is worked out again from the groups' incomes as loaded, which the "
+     "running game's income lags by a turn"},
+    {"voter \\d+", "incomeneuron", false, "the same income, before the voter's own position is added"},
+    {"voter \\d+", "approval", true, "with the pack the approval weighs the income in (the line above)"},
+    {"neuron (1|2|6|8|12|13|14|15|17):.*", "history", false,
+     "the histories of policies' inputs and money, dilemmas, random values, events, groups' parts and "
+     "ministers are held by no section; no link reads them (links average their own histories)"},
+    {"minister .*", "history", false, "a minister's history, as above"},
+    {"neuron 18:.*", "history", false,
+     "without the pack the perceptions are not saved: the load's preparation gives them a new history"},
+    {"neuron (8:random.*|6:.*)", "value", false,
+     "the random values' last draws are not held (they draw again next turn), nor the dilemmas' values, "
+     "which follow from them"},
+    {"link 8:random > .*", "", false, "the links from the random values start from the data's input, as above"},
+    {"neuron (13|14|17):.*", "activehistory", false,
+     "the turns before a group's parts were first active count as active after a load; their links "
+     "recorded nothing on those turns, so no average changes"},
+    {"link (4|5):.* > .*", "input", false,
+     "a link's input is its source's value when the source last pushed it; a source whose value changed "
+     "later in the turn gives its present value on load"},
+    {"link 5:.* > .*", "effect", false, "the effects of those links, as above"},
+    {"random", "", false,
+     "the load's preparation draws the perceptions' new histories and its last step shuffles the "
+     "speeches; with the pack every loaded donor is made as a new one first"},
+    {"donor \\d+", "", false, "without the pack the donors play no part and are not saved"},
+};
+
+// The figures of an item, split at ";".
+std::map<std::string, std::string> Figures(const std::string& item)
+{
+    std::map<std::string, std::string> out;
+    size_t at = 0;
+    while (at <= item.size())
+    {
+        size_t end = item.find(';', at);
+        if (end == std::string::npos)
+            end = item.size();
+        const std::string figure = item.substr(at, end - at);
+        const size_t equals = figure.find('=');
+        out[equals == std::string::npos ? "" : figure.substr(0, equals)] +=
+            equals == std::string::npos ? figure : figure.substr(equals + 1);
+        at = end + 1;
+    }
+    return out;
+}
+
+// Two figures agree when they hold the same text but for numbers within the file's precision:
+// values are written with eight decimals, voters' weights with six, the funds with four, so a
+// figure derived from them may differ in its last places.
+bool Agree(const std::string& a, const std::string& b)
+{
+    const auto isNumber = [](const std::string& text, size_t at)
+    {
+        return at < text.size() && (std::isdigit(static_cast<unsigned char>(text[at])) ||
+                                    (text[at] == '-' && at + 1 < text.size() &&
+                                     std::isdigit(static_cast<unsigned char>(text[at + 1]))));
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() && j < b.size())
+    {
+        if (isNumber(a, i) && isNumber(b, j))
+        {
+            char* endA = nullptr;
+            char* endB = nullptr;
+            const double x = std::strtod(a.c_str() + i, &endA);
+            const double y = std::strtod(b.c_str() + j, &endB);
+            if (std::fabs(x - y) > 1e-5)
+                return false;
+            i = static_cast<size_t>(endA - a.c_str());
+            j = static_cast<size_t>(endB - b.c_str());
+            continue;
+        }
+        if (a[i++] != b[j++])
+            return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
+bool IsAllowed(const std::string& key, const std::string& field, bool campaign)
+{
+    static const std::vector<std::regex> keys = []
+    {
+        std::vector<std::regex> out;
+        for (const Allowed& allowed : ALLOWED)
+            out.emplace_back(allowed.Key);
+        return out;
+    }();
+    for (size_t i = 0; i < std::size(ALLOWED); ++i)
+    {
+        const Allowed& allowed = ALLOWED[i];
+        if (allowed.CampaignOnly && !campaign)
+            continue;
+        if (std::string(allowed.Key).rfind("donor", 0) == 0 && campaign)
+            continue;
+        if ((!*allowed.Field || field == allowed.Field) && std::regex_match(key, keys[i]))
+            return true;
+    }
+    return false;
+}
+
+// Every difference that is not allowed, with both figures.
+std::vector<std::string> Unexplained(const testsupport::StateDump& before, const testsupport::StateDump& after,
+                                     bool campaign)
+{
+    std::vector<std::string> out;
+    for (const auto& [key, value] : before)
+    {
+        auto found = after.find(key);
+        if (found == after.end())
+        {
+            out.push_back(key + ": missing after the load");
+            continue;
+        }
+        if (found->second == value)
+            continue;
+        const auto a = Figures(value);
+        const auto b = Figures(found->second);
+        for (const auto& [field, figure] : a)
+        {
+            auto other = b.find(field);
+            const std::string second = other == b.end() ? "(none)" : other->second;
+            if (!Agree(second, figure) && !IsAllowed(key, field, campaign))
+                out.push_back(key + " " + field + ": " + figure.substr(0, 300) + " | " + second.substr(0, 300));
+        }
+    }
+    for (const auto& [key, value] : after)
+        if (!before.count(key))
+            out.push_back(key + ": only after the load");
+    return out;
+}
+} // namespace
+
+class LoadStateTest : public testsupport::SaveTest, public ::testing::WithParamInterface<std::tuple<const char*, bool>>
+{
+  protected:
+    LoadStateTest()
+    {
+        Game = testsupport::SourceDir();
+        Mission = std::get<0>(GetParam());
+    }
+
+    void SetUp() override
+    {
+        SaveTest::SetUp();
+        if (std::get<1>(GetParam()))
+        {
+            APP_GetModSupport().EnabledFolders.push_back(testsupport::SourceDir() + "/data/mods/campaigncraft");
+            APP_GetModSupport().EnabledMods.push_back("campaigncraft");
+        }
+        SIM_SpinManager& spin = SIM_GetSpinManager();
+        spin.Events.clear();
+        spin.BLoaded = false;
+        spin.Initialise();
+    }
+};
+
+TEST_P(LoadStateTest, TheStateAfterALoadIsTheStateSaved)
+{
+    const bool campaign = std::get<1>(GetParam());
+    NewGame();
+    Turns(3);
+    const testsupport::StateDump before = testsupport::DumpState();
+    const std::string text = SIM_GetSaveGame().SaveToText();
+    SIM_GetGameplay().Release();
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
+    const std::vector<std::string> differences = Unexplained(before, testsupport::DumpState(), campaign);
+    EXPECT_TRUE(differences.empty()) << differences.size() << " differences, the first:\n"
+                                     << [&]
+    {
+        std::string out;
+        for (size_t i = 0; i < differences.size() && i < 40; ++i)
+            out += differences[i] + "\n";
+        return out;
+    }();
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Countries, LoadStateTest, ::testing::Combine(::testing::Values("varnholm"), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& info)
+                         { return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_pack" : ""); });
+
+namespace
+{
+// The text with the first occurrence of from after the first occurrence of after replaced by to.
+std::string Replace(const std::string& text, const std::string& from, const std::string& to,
+                    const std::string& after = "")
+{
+    const size_t start = after.empty() ? 0 : text.find(after);
+    const size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
+}
+
+// Everything from the first occurrence of from up to (not including) the first occurrence of
+// until after it, removed.
+std::string Cut(const std::string& text, const std::string& from, const std::string& until)
+{
+    const size_t at = text.find(from);
+    const size_t end = at == std::string::npos ? at : text.find(until, at + from.size());
+    EXPECT_NE(end, std::string::npos) << from;
+    return end == std::string::npos ? text : text.substr(0, at) + text.substr(end);
+}
+} // namespace
+
+// The fixture country, a turn in: every damaged file is refused with its reason and the running
+// game stays as it was.
+class DamagedFileTest : public testsupport::SaveTest
+{
+};
+
+TEST_F(DamagedFileTest, EachIsRefusedWithItsReasonAndTheRunningGameStaysAsItWas)
+{
+    NewGame();
+    Turns(1);
+    const std::string text = SIM_GetSaveGame().SaveToText();
+    const size_t voters = text.find("<voter>\n");
+    const std::string voter = text.substr(voters, text.find("</voter>\n", voters) + 9 - voters);
+    std::string manyVoters = voter;
+    for (int i = 0; i < 11; ++i)
+        manyVoters += manyVoters; // 2048 of them
+    struct Case
+    {
+        std::string File;
+        const char* Reason;
+        bool BBeforeRelease; // found before the running game is let go, or while the file is read
+    };
+    // Those found before the running game is let go come first: the game is then the very same.
+    const Case cases[] = {
+        // Cut short, with and without an end line.
+        {text.substr(0, text.size() / 2), "does not end with", true},
+        {text.substr(0, text.find("\n", text.size() / 2) + 1) + "</xml>\n", "is not closed", true},
+        {text.substr(0, text.find("</voter>\n") + 9) + text.substr(text.find("</policies>\n")),
+         "closes what is not open: [</policies>]", true},
+        // A stray container.
+        {Replace(text, "</policies>\n", "</policies>\n<extra>\n</extra>\n"), "\"situations\" is missing", true},
+        // A record cut short: its closing line is there, its last lines are not.
+        {Cut(text, "<groups>", "</voter>"), "expected <groups> but found </voter>", false},
+        // Counts that disagree with the lines that follow.
+        {Replace(text, "<num_options>0</num_options>", "<num_options>2</num_options>"),
+         "expected <0> but found </mission>", false},
+        // Whole numbers out of their range.
+        {Replace(text, "<currentturn>1</currentturn>", "<currentturn>2147483647</currentturn>"),
+         "<currentturn> 2147483647 is outside", false},
+        {Replace(text, "<churn>", "<churn>-"), "the whole number <churn> -", false},
+        {Replace(text, "<lastvote>", "<lastvote>7"), "<lastvote> 7", false},
+        {Replace(text, "<turnssincelastevent>", "<turnssincelastevent>99999999"),
+         "<turnssincelastevent> 99999999", false},
+        // Numbers that are not finite.
+        {Replace(text, "<milit>", "<milit>nan"), "not finite ('nan", false},
+        {Replace(text, "<val>", "<val>1e39", "<policy>"), "not finite ('1e39", false},
+        // A stray line among records.
+        {Replace(text, "</policy>\n", "</policy>\n<note>x</note>\n"), "unexpected <note> before </policies>",
+         false},
+        // What every game has.
+        {Cut(text, "<voter>\n", "</voters>"), "holds no voters", false},
+        {Replace(text, "</voters>", manyVoters + "</voters>"), "more voters than the pool", false},
+        {Cut(text, "<party>\n", "<party>\n"), "has no opposition party", false},
+    };
+    const testsupport::StateDump before = testsupport::DumpState();
+    const std::string saved = testsupport::WithoutDate(text);
+    for (const Case& damaged : cases)
+    {
+        SCOPED_TRACE(damaged.Reason);
+        const size_t reported = ErrorCount(damaged.Reason);
+        EXPECT_FALSE(SIM_GetLoadGame().ProcessGameText(damaged.File));
+        EXPECT_GT(ErrorCount(damaged.Reason), reported) << SIM_GetLoadGame().Refusal;
+        EXPECT_EQ(ErrorCount("cannot be loaded"), static_cast<size_t>(&damaged - cases + 1));
+        EXPECT_EQ(testsupport::WithoutDate(SIM_GetSaveGame().SaveToText()), saved);
+        // Refused before anything changed, the game is the very same; refused while it was
+        // read, the game is put back from itself, with the differences a load has (listed
+        // above).
+        if (damaged.BBeforeRelease)
+            EXPECT_EQ(testsupport::DumpDifferences(before, testsupport::DumpState()), std::vector<std::string>{});
+        else
+            EXPECT_EQ(Unexplained(before, testsupport::DumpState(), false), std::vector<std::string>{});
+    }
+    EXPECT_EQ(ErrorCount("could not be restored"), 0u);
+}
+
+TEST_F(DamagedFileTest, OnlyARegularFileOfASaneSizeIsRead)
+{
+    NewGame();
+    const std::string folder = GetGame().SaveDirectory;
+    ASSERT_EQ(mkfifo((folder + "/pipe.xml").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder + "/zero.xml");
+    std::filesystem::create_directory(folder + "/folder.xml");
+    {
+        // Sparse: no disk is used for it.
+        std::ofstream big(folder + "/big.xml");
+        big.seekp(static_cast<std::streamoff>(SIM_LoadFileBuffer::MAX_SIZE));
+        big << "</xml>\n";
+    }
+    const testsupport::StateDump before = testsupport::DumpState();
+    const std::pair<const char*, const char*> files[] = {
+        {"pipe", "is not a regular file"},
+        {"zero", "is not a regular file"},
+        {"folder", "is not a regular file"},
+        {"big", "is larger than 64 MB"},
+    };
+    for (const auto& [name, reason] : files)
+    {
+        SIM_GetLoadGame().SaveName = name;
+        EXPECT_FALSE(SIM_GetLoadGame().ProcessGameLoad()) << name;
+        EXPECT_EQ(ErrorCount(reason), name == std::string("zero") ? 2u : name == std::string("folder") ? 3u : 1u)
+            << name;
+    }
+    EXPECT_EQ(testsupport::DumpDifferences(before, testsupport::DumpState()), std::vector<std::string>{});
+}
