@@ -108,6 +108,19 @@ const LoopCase CASES[] = {
          EXPECT_EQ(log, (std::vector<std::string>{"mode key 4", "mode key 20"}));
          EXPECT_FALSE(BActive);
      }},
+    {"ADroppedFileThatIsNoModNamesOnlyItsFileName",
+     [](UIHarness& ui, RecordingMode&, std::vector<std::string>&)
+     {
+         SDL_Event event = {};
+         event.type = SDL_DROPFILE;
+         event.drop.file = SDL_strdup("/home/someone/notes/letter.txt"); // freed by the handler
+         UIHarness::Push(event);
+         mainLoop();
+         EXPECT_TRUE(BActive);
+         EXPECT_TRUE(ui.LogHas("User Dropped file: /home/someone/notes/letter.txt"));
+         EXPECT_TRUE(ui.LogHas("Importing qzmod letter.txt failed"));
+         EXPECT_FALSE(ui.LogHas("Importing qzmod /home"));
+     }},
     {"NoFramesWithoutTheFocusAndOneOnTheFirstPassAfter",
      [](UIHarness& ui, RecordingMode&, std::vector<std::string>& log)
      {

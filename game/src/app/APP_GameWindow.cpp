@@ -6,6 +6,7 @@
 #include "APP_Input.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
+#include "APP_RenderHooks.h"
 #include "APP_WindowShell.h"
 #include "AtomicWrite.h"
 #include "GClock.h"
@@ -162,6 +163,8 @@ bool APP_Game::InitApp()
         fclose(guard);
 
     engine->Initialise("Palvane", mode, windowed, nullptr);
+    // From here the model's jobs lock the engine and find its textures.
+    SIM_SetRenderHooks(&APP_GetRenderHooks());
     GRandom::Init(40000, APP_GetOptions().GetBool("OPTIONS_RANDOMSTART") ? -1 : 1);
 
     if (!Init3D())
