@@ -5,7 +5,6 @@
 #include "AtomicWrite.h"
 #include "GDebugEngine.h"
 #include "PlatformUtils.h"
-#include "SIM_ThreadManager.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -136,6 +135,8 @@ bool APP_Game::InitDirectories()
     RemoveStaleTemporaryFiles(UserDirectory);
     RemoveStaleTemporaryFiles(SaveDirectory);
 
+    APP_OptionsFolderKnown();
+
     if (!PlatformUtils::SetWorkingDir(PlatformUtils::GetResourceDirectory()))
     {
         GetDebug().Debug("Could not enter the resource folder %s",
@@ -190,11 +191,11 @@ void APP_Game::ScheduleRestart(int mode)
 {
     APP_GetOptions().Set("RESTART_MODE", static_cast<float>(mode));
     APP_GetOptions().Save();
+    BRestart = true;
 }
 
 void APP_Game::ReleaseResources()
 {
-    SIM_GetThreadManager().AbandonThread();
     APP_GetGameShell().ReleaseResources();
 }
 

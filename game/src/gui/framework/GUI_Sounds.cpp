@@ -1,0 +1,7 @@
+#include "GUI_Sounds.h"
+
+GUI_Sounds& GUI_GetSounds()
+{
+    static GUI_Sounds sounds;
+    return sounds;
+}
