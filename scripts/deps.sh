@@ -10,6 +10,7 @@ PACKAGES=(
   libcurl4-openssl-dev libzzip-dev libsimpleini-dev liblodepng-dev zlib1g-dev
   libfreetype-dev fonts-open-sans
   zip unzip python3 xvfb xauth time
+  sox vorbis-tools
   imagemagick libjpeg-turbo-progs
 )
 
