@@ -628,3 +628,27 @@ bool OAL_Source_IsPlaying(int source)
     Slot* slot = FindSlot(layer, source);
     return slot && IsHolding(*slot);
 }
+
+#include "AudioInspect.h"
+
+bool OAL_Inspect_Source(int source, OAL_SourceState& state)
+{
+    Layer& layer = GetLayer();
+    std::lock_guard<std::mutex> guard(layer.Lock);
+    Slot* slot = FindSlot(layer, source);
+    if (!slot || !slot->BBusy)
+        return false;
+    alGetSourcef(slot->Source, AL_GAIN, &state.Gain);
+    alGetSource3f(slot->Source, AL_POSITION, &state.Position[0], &state.Position[1], &state.Position[2]);
+    state.Position[2] = -state.Position[2];
+    ALint looping = AL_FALSE, status = AL_STOPPED, offset = 0;
+    alGetSourcei(slot->Source, AL_LOOPING, &looping);
+    alGetSourcei(slot->Source, AL_SOURCE_STATE, &status);
+    alGetSourcei(slot->Source, AL_SAMPLE_OFFSET, &offset);
+    state.BStream = slot->Stream != nullptr;
+    state.BLooping = state.BStream ? slot->BLoop : looping == AL_TRUE;
+    state.BPlaying = status == AL_PLAYING;
+    state.BPaused = status == AL_PAUSED;
+    state.SampleOffset = offset;
+    return true;
+}
