@@ -2,7 +2,9 @@
 
 #include "AudioInspect.h"
 #include "AudioLayer.h"
+#include "GUI_SoundHooks.h"
 #include "GUI_Sounds.h"
+#include "SIM_Script.h"
 #include "SIM_PollsManager.h"
 #include "SoundPlayerFixture.h"
 
@@ -193,4 +195,26 @@ TEST_F(MusicTest, JingleEnds)
     Frame();
     Frame();
     EXPECT_EQ(music.CurrentMode, GUI_MusicManager::MUSIC_THEME);
+}
+
+// The model reaches the real player and manager once the hooks are installed: a script's
+// "PlaySound" plays, a name that would leave the sounds folder does not, and the mood posted
+// from the worker starts the fade in the next frame.
+TEST_F(MusicTest, ModelHooks)
+{
+    GUI_SoundHooks::Install();
+    SIM_Script script;
+    script.RunScript("PlaySound(beep.ogg);PlaySound(../../secret.ogg)");
+    ASSERT_EQ(GUI_GetSounds().PlayingSounds.size(), 1u);
+    EXPECT_EQ(GUI_GetSounds().PlayingSounds.front().Name, "beep.ogg");
+    EXPECT_NE(DebugLog().find("Sound not found:[../../secret.ogg]"), std::string::npos);
+
+    GUI_GetMusic().ForceMusicMode(GUI_MusicManager::MUSIC_GOOD);
+    SIM_GetPollsManager().PotentialVoteRate = 0.1f;
+    std::thread worker([] { SIM_GetSoundHooks().UpdateMood(); });
+    worker.join();
+    Frame();
+    EXPECT_TRUE(GUI_GetMusic().BFading);
+    EXPECT_EQ(GUI_GetMusic().DesiredMode, GUI_MusicManager::MUSIC_BAD);
+    SIM_SetSoundHooks(nullptr);
 }
