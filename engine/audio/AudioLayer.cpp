@@ -76,6 +76,21 @@ struct Layer
     std::mutex WakeLock;
     std::condition_variable Wake;
     bool BStopUpdater = false;
+
+    // A program that never closes the layer still ends its thread before exit.
+    ~Layer() { StopUpdater(); }
+
+    void StopUpdater()
+    {
+        if (!Updater.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> wake(WakeLock);
+            BStopUpdater = true;
+        }
+        Wake.notify_all();
+        Updater.join();
+    }
 };
 
 Layer& GetLayer()
@@ -347,15 +362,7 @@ void OAL_Close()
 {
     Layer& layer = GetLayer();
     // The updater takes the layer's lock, so it is joined before that lock is taken here.
-    if (layer.Updater.joinable())
-    {
-        {
-            std::lock_guard<std::mutex> wake(layer.WakeLock);
-            layer.BStopUpdater = true;
-        }
-        layer.Wake.notify_all();
-        layer.Updater.join();
-    }
+    layer.StopUpdater();
     std::lock_guard<std::mutex> guard(layer.Lock);
     if (layer.Device)
         CloseDevice(layer);

@@ -25,6 +25,8 @@ class MusicTest : public SoundPlayerTest
         SetVolumes(1, 0.8f, 1);
         GUI_GetSounds().Initialise();
         GetGame().GameModeNumber = APP_Game::MODE_GAME;
+        // A fixed clock: the fade's time moves only when a test sets it.
+        GUI_GetMusic().FadeTimer.SetMultiplier(0);
     }
 
     // One frame as the game runs it: music first, then the sounds.
@@ -116,7 +118,7 @@ TEST_F(MusicTest, FadeToTheMood)
     {
         FadeAt(milliseconds);
         EXPECT_EQ(sounds.CurrentMusicName, "qz_loop_normal.ogg");
-        EXPECT_NEAR(MusicGain(), 0.8f * factor, 0.01f) << milliseconds;
+        EXPECT_NEAR(MusicGain(), 0.8f * factor, 1e-5) << milliseconds;
     }
     SIM_GetPollsManager().PotentialVoteRate = 0.9f;
     music.UpdateMood();

@@ -98,6 +98,8 @@ TEST_F(SoundsTest, VolumeRules)
 TEST_F(SoundsTest, PlayingList)
 {
     SetVolumes(1, 1, 1);
+    // A click long enough that it cannot end (and free its source) before it is looked at.
+    WriteFile(Root / "data/sounds/qz_gui_click.ogg", ToneWav(2.0));
     GUI_Sounds& sounds = GUI_GetSounds();
     sounds.Initialise();
     int first = sounds.Play2DSound("hum.ogg", 1.0f);
