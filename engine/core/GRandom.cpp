@@ -3,7 +3,7 @@
 #include "GDebugEngine.h"
 #include "GRand.h"
 
-#include <SDL.h>
+#include "GClock.h"
 
 namespace
 {
@@ -26,8 +26,8 @@ void GRandom::Init(int32_t count, int32_t seed)
 {
     if (seed == -1)
     {
-        double milliseconds = static_cast<double>(SDL_GetPerformanceCounter()) /
-                              static_cast<double>(SDL_GetPerformanceFrequency()) * 1000.0;
+        double milliseconds = static_cast<double>(GClock::Counter()) /
+                              static_cast<double>(GClock::Frequency()) * 1000.0;
         seed = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(milliseconds)));
     }
     GSrand(static_cast<unsigned int>(seed));

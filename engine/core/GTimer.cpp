@@ -1,16 +1,16 @@
 #include "GTimer.h"
 
-#include <SDL.h>
+#include "GClock.h"
 
 void GTimer::StartTimer()
 {
     BPaused = false;
     TotalTime = 0;
     FrameTime = 0;
-    LastTickCount = SDL_GetTicks();
+    LastTickCount = GClock::Ticks();
     BUseCounter = true;
-    CounterFrequency = SDL_GetPerformanceFrequency();
-    LastCounter = SDL_GetPerformanceCounter();
+    CounterFrequency = GClock::Frequency();
+    LastCounter = GClock::Counter();
 }
 
 float GTimer::Update()
@@ -20,14 +20,14 @@ float GTimer::Update()
     float elapsed;
     if (BUseCounter && CounterFrequency > 0)
     {
-        uint64_t now = SDL_GetPerformanceCounter();
+        uint64_t now = GClock::Counter();
         elapsed = static_cast<float>(static_cast<double>(now - LastCounter) /
                                      static_cast<double>(CounterFrequency) * 1000.0);
         LastCounter = now;
     }
     else
     {
-        double now = SDL_GetTicks();
+        double now = GClock::Ticks();
         elapsed = static_cast<float>(now - LastTickCount);
         LastTickCount = now;
     }
@@ -43,16 +43,16 @@ void GTimer::PauseTimer()
 {
     Update();
     BPaused = true;
-    LastTickCount = SDL_GetTicks();
-    LastCounter = SDL_GetPerformanceCounter();
+    LastTickCount = GClock::Ticks();
+    LastCounter = GClock::Counter();
     FrameTime = 0;
 }
 
 void GTimer::UnPauseTimer()
 {
     BPaused = false;
-    LastTickCount = SDL_GetTicks();
-    LastCounter = SDL_GetPerformanceCounter();
+    LastTickCount = GClock::Ticks();
+    LastCounter = GClock::Counter();
 }
 
 void GTimer::FormatAsTime(std::string& buffer, double milliseconds)

@@ -1,5 +1,7 @@
 #include "PlatformUtils.h"
 
+#include "GClock.h"
+
 #include "GDebugEngine.h"
 
 #include <SDL.h>
@@ -152,7 +154,7 @@ bool PlatformUtils::SetWorkingDir(const std::string& path)
 
 unsigned int PlatformUtils::GetTicks()
 {
-    return SDL_GetTicks();
+    return GClock::Ticks();
 }
 
 GTimeParts PlatformUtils::GetTimePartsForNow(bool local)

@@ -154,7 +154,9 @@ bool GEngine::Init3D()
     GetDebug().Debug("OpenGL Renderer: %s", renderer ? renderer : "");
     GetDebug().Debug("OpenGL Version : %s", version ? version : "");
 
-    SDL_GL_SetSwapInterval(1);
+    // Under a server without a display's retrace (Xvfb) this fails; the frame then paces itself.
+    BSwapWaitsForRetrace = SDL_GL_SetSwapInterval(1) == 0;
+    GetDebug().Debug("Buffer swap waits for the retrace: %s", BSwapWaitsForRetrace ? "yes" : "no");
     BShadersEnabled = true;
 
     std::string message = "Required OpenGL Extensions are not supported by your hardware.\n";
@@ -253,7 +255,9 @@ bool GEngine::ToggleFullscreen()
 
 std::vector<GEngine::VideoMode>& GEngine::GetDisplayModes()
 {
-    DisplayModes.clear();
+    // Built once: callers keep a reference to the list.
+    if (!DisplayModes.empty())
+        return DisplayModes;
     int displays = SDL_GetNumVideoDisplays();
     for (int d = 0; d < displays; ++d)
     {

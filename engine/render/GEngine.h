@@ -241,7 +241,8 @@ class GEngine
     void GetBackbufferSize(int& width, int& height);
     void RaiseWindow();
     bool ToggleFullscreen();
-    // The desktop mode and every smaller mode of each display, sorted, without duplicates.
+    // The desktop mode and every smaller mode of each display, sorted, without duplicates;
+    // built at the first call and kept.
     std::vector<VideoMode>& GetDisplayModes();
     void BeginRender();
     void EndRender();
@@ -319,6 +320,8 @@ class GEngine
     VideoMode RequestedMode;
     // Capabilities found when the device starts. S3TC data is decoded in software without it.
     bool BS3TCSupported = false;
+    // The buffer swap waits for the display's vertical retrace.
+    bool BSwapWaitsForRetrace = false;
 
     TInternalState* GetState() { return State; }
 

@@ -16,15 +16,5 @@ struct _D3DTLVERTEX
 };
 static_assert(sizeof(_D3DTLVERTEX) == 28, "the device is given a stride of 28 bytes");
 
-// A colour as four channels 0..255.
-struct LibColor
-{
-    int32_t r = 0, g = 0, b = 0, a = 255;
-    LibColor() = default;
-    LibColor(int red, int green, int blue, int alpha) : r(red), g(green), b(blue), a(alpha) {}
-    uint32_t Packed() const
-    {
-        return uint32_t(r & 0xFF) | uint32_t(g & 0xFF) << 8 | uint32_t(b & 0xFF) << 16 |
-               uint32_t(a & 0xFF) << 24;
-    }
-};
+// The colour of four channels is the core's, which the model shares.
+#include "LibColor.h"

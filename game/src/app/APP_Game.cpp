@@ -4,7 +4,6 @@
 #include "APP_Options.h"
 #include "GDebugEngine.h"
 #include "PlatformUtils.h"
-#include "SIM_ThreadManager.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -103,6 +102,8 @@ bool APP_Game::InitDirectories()
         ok = EnsureFolder(*sub.Field) && ok;
     }
 
+    APP_OptionsFolderKnown();
+
     if (!PlatformUtils::SetWorkingDir(PlatformUtils::GetResourceDirectory()))
     {
         GetDebug().Debug("Could not enter the resource folder %s",
@@ -122,11 +123,11 @@ void APP_Game::ScheduleRestart(int mode)
 {
     APP_GetOptions().Set("RESTART_MODE", static_cast<float>(mode));
     APP_GetOptions().Save();
+    BRestart = true;
 }
 
 void APP_Game::ReleaseResources()
 {
-    SIM_GetThreadManager().AbandonThread();
     APP_GetGameShell().ReleaseResources();
 }
 

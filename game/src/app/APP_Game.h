@@ -1,12 +1,16 @@
 #pragma once
 // The application object: the user's folders, the version, the standard text colours and the
-// current screen mode. This part runs without a window; the window, the engine and the screen
-// modes are reached through APP_GameShell, which the windowed program installs.
+// current screen mode. The folders, the options and the mode number work without a window
+// (APP_Game.cpp, in the windowless services); the start-up with its window, the frame, the
+// screen modes and the keys are the windowed program's (APP_GameWindow.cpp), which installs
+// APP_GameShell so that the windowless part reaches them.
 
 #include <cstdint>
 #include <string>
 
 class GUI_GameModeBase;
+class GUI_WindowBase;
+class GTimer;
 
 class APP_Game
 {
@@ -26,6 +30,13 @@ class APP_Game
         MODE_COMPASS = 10,
         MODE_NONE = 11,
     };
+    enum FONTS
+    {
+        FONT_SEMIBOLD = 0,
+        FONT_EXTRABOLD_LARGE = 1,
+        FONT_BOLD = 2,
+        FONT_EXTRABOLD = 3,
+    };
 
     APP_Game();
     virtual ~APP_Game() = default;
@@ -43,10 +54,48 @@ class APP_Game
     void SetGameMode(int mode);
     // Sets "RESTART_MODE" and saves the options at once.
     void ScheduleRestart(int mode);
-    // Shut-down: waits for a worker job first, holding no lock, so that no job can touch the
-    // model or the engine after they are released; then the shell releases them.
+    // Stops the program: the windowed shell ends the main loop, after which the program
+    // waits for a worker job and releases the mode, the shaders, the model and the engine.
     void ReleaseResources();
     void Restore3D();
+
+    // The windowed program (APP_GameWindow.cpp).
+    // The whole start-up after the folders; true when the program can run.
+    bool InitApp();
+    bool Init3D();
+    bool InitText();
+    // The font for the text queued after it; 0 to 3.
+    void SetFont(int font);
+    // One frame: input, the mode's input and drawing, the transition, the flip and the pacing.
+    void GameProc();
+    // Input from the input manager. Alt+Return and F8 are the game's own; the rest goes to
+    // the current mode.
+    void HandleKey(unsigned int scancode);
+    void HandleCharacter(char character);
+    void CheckClick();
+    void CheckRightClick();
+    void MouseWheelUp();
+    void MouseWheelDown();
+    void SetKeyboardHandler(GUI_WindowBase* window);
+    void FreeKeyboardHandler(GUI_WindowBase* window);
+    // F8: the next presented frame is written as JPEG into ScreenshotDirectory.
+    void SaveScreenshot();
+    // The window's size has changed.
+    void NotifyResized();
+    // Writes "prefs.ini"; mode is any video mode with Width, Height and Display.
+    template <class VideoMode> void WritePrefs(const VideoMode& mode, bool windowed)
+    {
+        WritePrefs(mode.Width, mode.Height, mode.Display, windowed);
+    }
+    void WritePrefs(int width, int height, unsigned display, bool windowed);
+    // Marks the program for a relaunch with "-silent" and stops it.
+    void SilentRestart();
+    // The end of a frame started with timer.StartTimer(). When the swap waits for the
+    // retrace, a frame under 16 ms gets at most one 1 ms sleep; otherwise the frame sleeps
+    // until 1000/60 ms have passed, so that what counts frames keeps its speed.
+    static void PaceFrame(GTimer& timer, bool swapWaitsForRetrace);
+    // The window size for a desktop of that size, from the table of desktop shapes.
+    static void ChooseWindowSize(int desktopWidth, int desktopHeight, int& width, int& height);
 
     std::string UserDirectory;
     std::string LogDirectory;
@@ -67,6 +116,11 @@ class APP_Game
     uint32_t ColorMidGrey = 0xff6e6e6e;
     int RenderTargetWidth = 0;
     int RenderTargetHeight = 0;
+    // The resolution picker lists no mode below these.
+    float MinimumDisplayHeight = 768;
+    float MinimumDisplayWidth = 1024;
+    // Set by ScheduleRestart; nothing reads it.
+    bool BRestart = false;
 };
 
 APP_Game& GetGame();

@@ -9,9 +9,9 @@ class APP_GameShell
     virtual ~APP_GameShell() = default;
     // Makes the numbered screen mode current (the game object has already stored the number).
     virtual void SetGameMode(int mode) {}
-    // The windowed shut-down: under the render lock, deactivates the mode, releases the
-    // shaders, the game's model and the engine, then ends the main loop. The worker job has
-    // already returned when this runs.
+    // Stops the windowed program: ends the main loop after its current pass. The release of
+    // the mode, the shaders, the model and the engine follows the loop, once a worker job has
+    // returned, so that no job runs into released state.
     virtual void ReleaseResources() {}
     // Rebuilds the device's resources after a lost device, the ministers' portraits first.
     virtual void Restore3D() {}

@@ -32,7 +32,39 @@ std::string OptionsFile()
 }
 } // namespace
 
-APP_Options::APP_Options() : APP_Options(OptionsFile()) {}
+namespace
+{
+// The options made before the user folder was known, kept in memory until it is.
+APP_Options* AwaitingFolder = nullptr;
+} // namespace
+
+APP_Options::APP_Options() : APP_Options(OptionsFile())
+{
+    if (FilePath.empty())
+        AwaitingFolder = this;
+}
+
+void APP_OptionsFolderKnown()
+{
+    APP_Options* options = AwaitingFolder;
+    if (!options || GetGame().UserDirectory.empty())
+        return;
+    AwaitingFolder = nullptr;
+    // A start-up step out of order: reported, and the file is read now rather than the
+    // options staying unloaded for the whole run. What was set meanwhile is kept.
+    GAssert(false, __FILE__, __LINE__, "Options read before the user folder was set");
+    options->UseFile(GetGame().UserDirectory + "/config.txt");
+}
+
+void APP_Options::UseFile(const std::string& path)
+{
+    std::lock_guard<std::recursive_mutex> guard(Lock);
+    std::vector<SIM_GVAR> early = Variables;
+    FilePath = path;
+    Load();
+    for (const SIM_GVAR& variable : early)
+        Set(variable.Name, variable.Value);
+}
 
 APP_Options::APP_Options(const std::string& path) : FilePath(path)
 {

@@ -39,6 +39,9 @@ class APP_Options
     void EnsureDefaults();
     void EnsureDefault(const std::string& name, float value);
 
+    // Reads the options of that file, keeping the values set in memory so far.
+    void UseFile(const std::string& path);
+
     std::vector<SIM_GVAR> GetVariables() const;
     const std::string& GetFilePath() const { return FilePath; }
 
@@ -52,3 +55,6 @@ class APP_Options
 };
 
 APP_Options& APP_GetOptions();
+// The folder set-up calls this once the user folder is known: options read before it are
+// reported and then read from their file.
+void APP_OptionsFolderKnown();

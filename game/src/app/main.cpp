@@ -1,18 +1,12 @@
-// Program entry. The window and the screens are not built yet: the program prepares the
-// user folder and its logs, says so, and ends.
-#include "APP_Game.h"
-#include "GDebugEngine.h"
-
-#include <cstdio>
+// Program entry: the start-up, the main loop and the shut-down of app_sdlmain, in order.
+#include "app_sdlmain.h"
 
 int main(int argc, char** argv)
 {
-    APP_Game& game = GetGame();
-    game.InitDirectories();
-    GetDebug().Initialise(game.LogDirectory);
-    GetDebug().Debug("Game version: %s", game.Version.c_str());
-    printf("palvane %s: the game window is not built yet; logs are in %s/debug\n", game.Version.c_str(),
-           game.LogDirectory.c_str());
-    GetDebug().Shutdown();
-    return 0;
+    int status = 0;
+    if (!StartUp(argc, argv, status))
+        return status;
+    while (BActive)
+        mainLoop();
+    return ShutDown();
 }

@@ -1,0 +1,102 @@
+#include "GUI_InputManager.h"
+
+#include "GEngine.h"
+
+#include <cmath>
+#include <cstring>
+
+void GUI_InputManager::UpdateStill()
+{
+    if (std::fabs(MouseX - StillX) < STILL_DISTANCE && std::fabs(MouseY - StillY) < STILL_DISTANCE)
+        ++StillFrames;
+    else
+    {
+        StillFrames = 0;
+        StillX = MouseX;
+        StillY = MouseY;
+    }
+}
+
+void GUI_InputManager::Process()
+{
+    UpdateStill();
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    GEngine* engine = GEngine::GetEngine();
+    int backWidth = 0, backHeight = 0;
+    engine->GetBackbufferSize(backWidth, backHeight);
+    if (backWidth <= 0 || backHeight <= 0)
+        return; // no window: the position stays
+    MouseX = static_cast<float>(x) / static_cast<float>(backWidth) * static_cast<float>(engine->CurrentMode.Width) +
+             0.5f;
+    MouseY = static_cast<float>(y) / static_cast<float>(backHeight) *
+                 static_cast<float>(engine->CurrentMode.Height) +
+             0.5f;
+}
+
+void GUI_InputManager::OnKeyboardMessage(const SDL_Event& event)
+{
+    if (!BInitialised)
+        return;
+    switch (event.type)
+    {
+    case SDL_TEXTINPUT:
+    {
+        // Plain ASCII only: an accented letter arrives as two bytes and is dropped, as is a
+        // text of several characters at once.
+        const unsigned char* text = reinterpret_cast<const unsigned char*>(event.text.text);
+        if (text[0] != 0 && text[1] == 0 && text[0] < 128)
+            ProcessCharacter(static_cast<char>(text[0]));
+        break;
+    }
+    case SDL_KEYDOWN:
+        ProcessKey(static_cast<unsigned int>(event.key.keysym.scancode));
+        break;
+    default:
+        break;
+    }
+}
+
+void GUI_InputManager::OnMouseMessage(const SDL_Event& event)
+{
+    if (!BInitialised)
+        return;
+    switch (event.type)
+    {
+    case SDL_MOUSEWHEEL:
+        // A sideways swipe (vertical amount 0) counts as a step down.
+        if (event.wheel.y > 0)
+            MouseWheelUp();
+        else
+            MouseWheelDown();
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            LeftMouseDown();
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            RightMouseDown();
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            LeftMouseUp();
+        else if (event.button.button == SDL_BUTTON_RIGHT)
+            RightMouseUp();
+        break;
+    default:
+        break; // the position is read once per frame
+    }
+}
+
+bool GUI_InputManager::KeyDown(int scancode) const
+{
+    int length = 0;
+    const Uint8* state = SDL_GetKeyboardState(&length);
+    if (!state || scancode < 0 || scancode >= length)
+        return false;
+    return state[scancode] != 0;
+}
+
+bool GUI_InputManager::IsAltDown() const
+{
+    return (SDL_GetModState() & KMOD_ALT) != 0;
+}

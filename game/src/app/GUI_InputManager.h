@@ -1,0 +1,48 @@
+#pragma once
+// The mouse and keyboard state that the widgets read during a frame, and the decoding of
+// SDL's keyboard and mouse events into calls of the handlers below. The handlers of this
+// base only keep the left button's state; APP_Input routes the events to the game.
+
+#include <SDL.h>
+
+class GUI_InputManager
+{
+  public:
+    GUI_InputManager() = default;
+    virtual ~GUI_InputManager() = default;
+
+    // Once per frame, first: the still count, then the new pointer position.
+    virtual void Process();
+    virtual void MouseWheelUp() {}
+    virtual void MouseWheelDown() {}
+    virtual void LeftMouseDown() { BLeftDown = true; }
+    virtual void LeftMouseUp() { BLeftDown = false; }
+    virtual void RightMouseDown() {}
+    virtual void RightMouseUp() {}
+    virtual void ProcessKey(unsigned int scancode) {}
+    virtual void ProcessCharacter(char character) {}
+
+    // Messages are ignored until start-up has enabled them.
+    void Initialise() { BInitialised = true; }
+    void OnKeyboardMessage(const SDL_Event& event);
+    void OnMouseMessage(const SDL_Event& event);
+    // Whether the key is held now; false for a scancode outside SDL's keyboard state.
+    bool KeyDown(int scancode) const;
+    bool IsAltDown() const;
+
+    // The still count: the pointer of the previous frame against the anchor. A move of less
+    // than this many units in both axes counts as still.
+    static constexpr float STILL_DISTANCE = 12.0f;
+
+    float MouseX = 100;
+    float MouseY = 100;
+    bool BLeftDown = false;
+    int StillFrames = 0;
+    float StillX = 0;
+    float StillY = 0;
+    bool BInitialised = false;
+
+  protected:
+    // The still count step alone, so that it can be driven without a window.
+    void UpdateStill();
+};

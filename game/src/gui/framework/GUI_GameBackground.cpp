@@ -1,0 +1,7 @@
+#include "GUI_GameBackground.h"
+
+GUI_GameBackground& GUI_GetGameBackground()
+{
+    static GUI_GameBackground background;
+    return background;
+}

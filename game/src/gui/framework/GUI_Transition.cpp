@@ -1,0 +1,7 @@
+#include "GUI_Transition.h"
+
+GUI_Transition& GUI_GetTransition()
+{
+    static GUI_Transition transition;
+    return transition;
+}

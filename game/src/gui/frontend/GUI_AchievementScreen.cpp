@@ -1,0 +1,7 @@
+#include "GUI_AchievementScreen.h"
+
+GUI_AchievementScreen& GUI_GetAchievementsScreen()
+{
+    static GUI_AchievementScreen mode;
+    return mode;
+}

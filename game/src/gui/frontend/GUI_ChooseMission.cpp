@@ -1,0 +1,7 @@
+#include "GUI_ChooseMission.h"
+
+GUI_ChooseMission& GUI_GetChooseMission()
+{
+    static GUI_ChooseMission mode;
+    return mode;
+}

@@ -1,0 +1,7 @@
+#include "GUI_Mods.h"
+
+GUI_Mods& GUI_GetMods()
+{
+    static GUI_Mods mode;
+    return mode;
+}

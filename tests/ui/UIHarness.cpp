@@ -1,0 +1,458 @@
+#include "UIHarness.h"
+
+#include "APP_Game.h"
+#include "GClock.h"
+#include "GEngine.h"
+#include "GUI_BaseElement.h"
+#include "SIM_ThreadManager.h"
+#include "TestSupport.h"
+#include "app_sdlmain.h"
+
+#include <GL/glew.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+#include <gtest/gtest.h>
+#include <lodepng.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace uitest
+{
+namespace
+{
+UIHarness* Current = nullptr;
+
+std::string MakeTempFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "palvane-ui-XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    return made ? made : "";
+}
+
+std::string TestName()
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info)
+        return "unnamed";
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    return name;
+}
+
+std::string ReadWhole(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+} // namespace
+
+// Called by the frame just before the swap, under the render lock: the finished frame.
+void CaptureFrame()
+{
+    if (!Current)
+        return;
+    GEngine* engine = GEngine::GetEngine();
+    SDL_Window* window = engine->GetWindow();
+    if (!window)
+        return;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    if (width <= 0 || height <= 0)
+        return;
+    std::vector<uint8_t> bottomUp(size_t(width) * size_t(height) * 3);
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer));
+    Current->ShotWidthRef() = width;
+    Current->ShotHeightRef() = height;
+    std::vector<uint8_t>& shot = Current->ShotRef();
+    shot.resize(bottomUp.size());
+    size_t row = size_t(width) * 3;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bottomUp.begin() + std::ptrdiff_t(size_t(height - 1 - y) * row), row,
+                    shot.begin() + std::ptrdiff_t(size_t(y) * row));
+}
+
+std::string RunInChild(const std::function<std::string()>& body)
+{
+    int out[2];
+    if (pipe(out) != 0)
+    {
+        ADD_FAILURE() << "no pipe";
+        return "";
+    }
+    pid_t child = fork();
+    if (child == 0)
+    {
+        close(out[0]);
+        std::string result = body();
+        if (::testing::Test::HasFailure())
+            result = "child failed: " + result;
+        size_t done = 0;
+        while (done < result.size())
+        {
+            ssize_t written = write(out[1], result.data() + done, result.size() - done);
+            if (written <= 0)
+                break;
+            done += size_t(written);
+        }
+        close(out[1]);
+        _exit(0);
+    }
+    close(out[1]);
+    std::string result;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
+        result.append(buffer, size_t(got));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    return result;
+}
+
+// The leak check runs when the program has released everything, just before SDL closes the
+// X display: closing it leaves Mesa's per-display state unreachable, and Mesa's allocation
+// stacks cannot be unwound, so no suppression could name them. What the program itself
+// leaks is unreachable already here.
+void CheckLeaksBeforeQuit()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+}
+
+UIHarness::UIHarness(int screenWidth, int screenHeight) : ScreenWidth(screenWidth), ScreenHeight(screenHeight)
+{
+    Current = this;
+    HomeFolder = MakeTempFolder();
+    setenv("PALVANE_HOME", HomeFolder.c_str(), 1);
+    setenv("PALVANE_DATA", PALVANE_UI_DATA_FOLDER, 1);
+    setenv("PALVANE_NO_DIALOGS", "1", 1);
+    setenv("ALSOFT_DRIVERS", "null", 1);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    GClock::SetFixed(true);
+    SetFrameObserver(CaptureFrame);
+    SetQuitObserver(CheckLeaksBeforeQuit);
+    StartServer();
+}
+
+UIHarness::~UIHarness()
+{
+    if (BStarted && !BShutDown)
+        Close();
+    if (BStarted)
+    {
+        // Every report in "errors.txt" must have been declared by the test.
+        std::istringstream lines(ErrorLog());
+        std::string line;
+        while (std::getline(lines, line))
+        {
+            if (line.empty())
+                continue;
+            bool expected = false;
+            for (const std::string& text : Expected)
+                expected = expected || line.find(text) != std::string::npos;
+            EXPECT_TRUE(expected) << "undeclared report: " << line;
+        }
+    }
+    SetFrameObserver(nullptr);
+    StopServer();
+    std::error_code ec;
+    std::filesystem::remove_all(HomeFolder, ec);
+    Current = nullptr;
+}
+
+void UIHarness::StartServer()
+{
+    const char* wrapper = getenv("PALVANE_UI_WRAPPER");
+    std::string program = wrapper && *wrapper ? wrapper : PALVANE_UI_WRAPPER_PATH;
+    std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    std::string flag = "--server";
+    char* argv[] = {program.data(), flag.data(), size.data(), nullptr};
+    Server = fork();
+    if (Server == 0)
+    {
+        // The server goes with the test, also when the test is killed.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execv(program.c_str(), argv);
+        _exit(127);
+    }
+    close(out[1]);
+    if (Server < 0)
+    {
+        close(out[0]);
+        FAIL() << "cannot start " << program;
+    }
+    // The server writes its display number once it accepts connections.
+    std::string number;
+    pollfd wait = {out[0], POLLIN, 0};
+    while (number.find('\n') == std::string::npos && poll(&wait, 1, 20000) > 0)
+    {
+        char buffer[32];
+        ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        number.append(buffer, size_t(got));
+    }
+    close(out[0]);
+    ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb gave no display number";
+    number.erase(number.find('\n'));
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+}
+
+void UIHarness::StopServer()
+{
+    if (Server <= 0)
+        return;
+    kill(Server, SIGTERM);
+    int status = 0;
+    waitpid(Server, &status, 0);
+    Server = -1;
+}
+
+void UIHarness::WriteHomeFile(const std::string& name, const std::string& text)
+{
+    testsupport::WriteFile(HomeFolder + "/" + name, text);
+}
+
+void UIHarness::WritePrefs(int width, int height, int display, bool windowed)
+{
+    WriteHomeFile("prefs.ini", "[prefs]\nwidth = " + std::to_string(width) + "\nheight = " + std::to_string(height) +
+                                   "\ndisplay = " + std::to_string(display) +
+                                   "\nwindowed = " + std::to_string(windowed ? 1 : 0) + "\n\n");
+}
+
+bool UIHarness::Start(const std::vector<std::string>& arguments)
+{
+    ArgumentText.clear();
+    ArgumentText.push_back("palvane");
+    ArgumentText.insert(ArgumentText.end(), arguments.begin(), arguments.end());
+    Arguments.clear();
+    for (std::string& text : ArgumentText)
+        Arguments.push_back(text.data());
+    Arguments.push_back(nullptr);
+    BStarted = true;
+    bool running = StartUp(int(ArgumentText.size()), Arguments.data(), Status);
+    if (!running)
+        BShutDown = true; // a failed start-up has already ended everything it began
+    return running;
+}
+
+bool UIHarness::Running() const
+{
+    return BStarted && !BShutDown && BActive;
+}
+
+void UIHarness::WaitForJob()
+{
+    if (!BHoldJobs && SIM_GetThreadManager().IsThreadRunning())
+        SIM_GetThreadManager().AbandonThread();
+}
+
+void UIHarness::StepFrames(int count)
+{
+    for (int i = 0; i < count && BActive; ++i)
+    {
+        WaitForJob();
+        mainLoop();
+    }
+}
+
+bool UIHarness::RunUntil(const std::function<bool()>& condition, int maxFrames)
+{
+    for (int i = 0; i < maxFrames; ++i)
+    {
+        if (condition())
+            return true;
+        if (!BActive)
+            return false;
+        StepFrames(1);
+    }
+    return condition();
+}
+
+std::string UIHarness::Log() const
+{
+    return ReadWhole(HomeFolder + "/debug/debug.txt");
+}
+
+std::string UIHarness::ErrorLog() const
+{
+    return ReadWhole(HomeFolder + "/debug/errors.txt");
+}
+
+bool UIHarness::LogHas(const std::string& text) const
+{
+    return Log().find(text) != std::string::npos;
+}
+
+void UIHarness::Push(const SDL_Event& event)
+{
+    SDL_Event copy = event;
+    SDL_PushEvent(&copy);
+}
+
+SDL_Event UIHarness::WindowEvent(SDL_WindowEventID id, int data1, int data2)
+{
+    SDL_Event event = {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    event.window.data1 = data1;
+    event.window.data2 = data2;
+    if (SDL_Window* window = GEngine::GetEngine()->GetWindow())
+        event.window.windowID = SDL_GetWindowID(window);
+    return event;
+}
+
+void UIHarness::MoveMouse(int x, int y)
+{
+    if (SDL_Window* window = GEngine::GetEngine()->GetWindow())
+        SDL_WarpMouseInWindow(window, x, y);
+    // One pass lets SDL take the server's report, the next frame reads the new position.
+    StepFrames(2);
+}
+
+void UIHarness::Click(int x, int y, int button)
+{
+    MoveMouse(x, y);
+    SDL_Event event = {};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = Uint8(button);
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    Push(event);
+    StepFrames(1);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    Push(event);
+    StepFrames(1);
+}
+
+void UIHarness::ClickByName(const std::string& name)
+{
+    GUI_BaseElement* element = GUI_BaseElement::GetByName(name);
+    std::string names;
+    for (GUI_BaseElement* named : GUI_BaseElement::NamedElements)
+        names += " \"" + named->Name + "\"";
+    ASSERT_NE(element, nullptr) << "no element named \"" << name << "\"; registered:" << names;
+    const RECT& r = element->Rect;
+    int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    ASSERT_TRUE(r.right > r.left && r.bottom > r.top && x >= 0 && y >= 0 && x < screen.Width && y < screen.Height)
+        << "element \"" << name << "\" is hidden or off screen at " << r.left << "," << r.top << "," << r.right
+        << "," << r.bottom;
+    Click(x, y);
+}
+
+void UIHarness::PressKey(SDL_Scancode scancode, SDL_Keymod modifiers)
+{
+    SDL_Keymod before = SDL_GetModState();
+    SDL_SetModState(modifiers);
+    SDL_Event event = {};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+    event.key.keysym.mod = Uint16(modifiers);
+    Push(event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    Push(event);
+    StepFrames(1);
+    SDL_SetModState(before);
+}
+
+void UIHarness::TypeText(const std::string& text)
+{
+    SDL_Event event = {};
+    event.type = SDL_TEXTINPUT;
+    snprintf(event.text.text, sizeof event.text.text, "%s", text.c_str());
+    Push(event);
+    StepFrames(1);
+}
+
+void UIHarness::Wheel(int vertical)
+{
+    SDL_Event event = {};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = vertical;
+    Push(event);
+    StepFrames(1);
+}
+
+int UIHarness::Close()
+{
+    if (!BStarted || BShutDown)
+        return Status;
+    if (BActive)
+    {
+        Push(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+        for (int i = 0; i < 10 && BActive; ++i)
+            mainLoop();
+    }
+    BShutDown = true;
+    Status = ShutDown();
+    return Status;
+}
+
+Colour UIHarness::PixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= ShotWidth || y >= ShotHeight)
+        return Colour{-1, -1, -1};
+    const uint8_t* p = &Shot[(size_t(y) * size_t(ShotWidth) + size_t(x)) * 3];
+    return Colour{p[0], p[1], p[2]};
+}
+
+void UIHarness::CheckProbes(const std::vector<Probe>& probes) const
+{
+    for (const Probe& probe : probes)
+    {
+        Colour found = PixelAt(probe.X, probe.Y);
+        bool close = std::abs(found.R - probe.Expected.R) <= probe.Tolerance &&
+                     std::abs(found.G - probe.Expected.G) <= probe.Tolerance &&
+                     std::abs(found.B - probe.Expected.B) <= probe.Tolerance;
+        EXPECT_TRUE(close) << "at (" << probe.X << ", " << probe.Y << ") expected " << probe.Expected.R << ","
+                           << probe.Expected.G << "," << probe.Expected.B << " found " << found.R << "," << found.G
+                           << "," << found.B;
+    }
+}
+
+std::string UIHarness::SaveShot(const std::string& name) const
+{
+    std::string folder = std::string(PALVANE_UI_SHOT_FOLDER) + "/" + TestName();
+    std::filesystem::create_directories(folder);
+    std::string path = folder + "/" + name + ".png";
+    if (ShotWidth > 0 && ShotHeight > 0)
+        lodepng_encode24_file(path.c_str(), Shot.data(), unsigned(ShotWidth), unsigned(ShotHeight));
+    return path;
+}
+} // namespace uitest

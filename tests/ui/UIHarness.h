@@ -1,0 +1,118 @@
+#pragma once
+// Runs the program in the test process under its own Xvfb server, drives it through SDL's
+// event queue on a fixed clock and checks what it drew. See README.md beside this file.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace uitest
+{
+struct Colour
+{
+    int R = 0, G = 0, B = 0;
+};
+
+// A pixel of the last frame that should have a colour, within a tolerance per channel.
+struct Probe
+{
+    int X, Y;
+    Colour Expected;
+    int Tolerance = 8;
+};
+
+// Runs the body in a child process of its own (the program's services are process-wide) and
+// returns what it returned; fails the test when the child does not end normally.
+std::string RunInChild(const std::function<std::string()>& body);
+
+class UIHarness
+{
+  public:
+    // Starts an Xvfb screen of that size and a fresh user folder; the program is not started.
+    UIHarness(int screenWidth = 1280, int screenHeight = 800);
+    // Ends a program still running through the window close, checks the reports and stops
+    // the server.
+    ~UIHarness();
+    UIHarness(const UIHarness&) = delete;
+    UIHarness& operator=(const UIHarness&) = delete;
+
+    const std::string& Home() const { return HomeFolder; }
+    // Writes a file into the user folder before the start.
+    void WriteHomeFile(const std::string& name, const std::string& text);
+    // A "prefs.ini" for a windowed or full-screen start.
+    void WritePrefs(int width, int height, int display, bool windowed);
+
+    // Runs the program's start-up with these arguments; true when its loop would run.
+    bool Start(const std::vector<std::string>& arguments = {});
+    int StartStatus() const { return Status; }
+    bool Running() const;
+
+    // Loop passes. Each first lets a running worker job finish, unless jobs are held.
+    void StepFrames(int count);
+    // Passes until the condition holds; false when it did not within the number of passes.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+    // The debug log holds a line containing the text.
+    bool LogHas(const std::string& text) const;
+    std::string Log() const;
+    std::string ErrorLog() const;
+
+    // Input through SDL's queue, each followed by passes.
+    void MoveMouse(int x, int y);
+    void Click(int x, int y, int button = SDL_BUTTON_LEFT);
+    // Clicks the centre of the named element; fails the test (listing the names) when there
+    // is none, or when it is hidden or off screen.
+    void ClickByName(const std::string& name);
+    void PressKey(SDL_Scancode scancode, SDL_Keymod modifiers = KMOD_NONE);
+    void TypeText(const std::string& text);
+    void Wheel(int vertical);
+    // Puts an event into SDL's queue without running a pass.
+    static void Push(const SDL_Event& event);
+    static SDL_Event WindowEvent(SDL_WindowEventID id, int data1 = 0, int data2 = 0);
+
+    // Closes the window, runs passes until the loop ends, then the shut-down; its status.
+    int Close();
+
+    // Jobs stay running until released (false).
+    void HoldJobs(bool hold) { BHoldJobs = hold; }
+
+    // The last frame drawn: RGB rows from the top.
+    int FrameWidth() const { return ShotWidth; }
+    int FrameHeight() const { return ShotHeight; }
+    const std::vector<uint8_t>& Frame() const { return Shot; }
+    Colour PixelAt(int x, int y) const;
+    // Checks every probe against the last frame, reporting the colour found.
+    void CheckProbes(const std::vector<Probe>& probes) const;
+    // Writes the last frame as PNG into the build's screenshot folder; the path.
+    std::string SaveShot(const std::string& name) const;
+
+    // A report (GAssert, GError) whose text contains this is expected.
+    void ExpectReport(const std::string& text) { Expected.push_back(text); }
+
+    int ScreenWidth, ScreenHeight;
+
+    // For the frame capture.
+    std::vector<uint8_t>& ShotRef() { return Shot; }
+    int& ShotWidthRef() { return ShotWidth; }
+    int& ShotHeightRef() { return ShotHeight; }
+
+  private:
+    void StartServer();
+    void StopServer();
+    void WaitForJob();
+
+    std::string HomeFolder;
+    pid_t Server = -1;
+    int Status = 0;
+    bool BStarted = false;
+    bool BShutDown = false;
+    bool BHoldJobs = false;
+    std::vector<std::string> Expected;
+    std::vector<uint8_t> Shot;
+    int ShotWidth = 0, ShotHeight = 0;
+    std::vector<std::string> ArgumentText;
+    std::vector<char*> Arguments;
+};
+} // namespace uitest
