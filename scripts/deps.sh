@@ -11,6 +11,7 @@ PACKAGES=(
   libfreetype-dev fonts-open-sans libcairo2-dev
   fonts-materialdesignicons-webfont fonts-font-awesome
   zip unzip python3 xvfb xauth time
+  sox vorbis-tools
   imagemagick libjpeg-turbo-progs
 )
 

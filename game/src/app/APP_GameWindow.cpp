@@ -23,6 +23,7 @@
 #include "GUI_MusicManager.h"
 #include "GUI_ParticleManager.h"
 #include "GUI_ShaderManager.h"
+#include "GUI_SoundHooks.h"
 #include "GUI_Sounds.h"
 #include "GUI_TextureCache.h"
 #include "GUI_Transition.h"
@@ -178,6 +179,8 @@ bool APP_Game::InitApp()
 
     GetInput().Initialise();
     GUI_GetSounds().Initialise();
+    // From here on a script's "PlaySound" and the turn's mood reach the real player.
+    GUI_SoundHooks::Install();
     GUI_GetTutorial().Initialise();
 
     if (GGetCommandLine().HasLine("-silent"))

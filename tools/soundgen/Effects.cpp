@@ -1,0 +1,297 @@
+#include "Effects.h"
+
+#include "Instruments.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soundgen
+{
+namespace
+{
+double Time(size_t i)
+{
+    return static_cast<double>(i) / RATE;
+}
+
+// Reverb that rings on after the sound: the sound is lengthened first.
+void ReverbWithTail(Stereo& sound, double roomSize, double damping, double wet)
+{
+    sound.Resize(sound.Frames() + Frames(0.4 + 1.6 * roomSize));
+    AddReverb(sound, roomSize, damping, wet);
+}
+
+Stereo Centre(const Mono& voice, double gain = 1.0)
+{
+    Stereo out;
+    MixIn(out, voice, 0, gain, 0.0);
+    return out;
+}
+
+// A short click: a band of noise and a high blip, both gone within milliseconds.
+Mono Click(double hz, double seconds, double noiseHz, Rng& rng)
+{
+    Mono out(Frames(seconds));
+    Biquad band;
+    band.Bandpass(noiseHz, 1.5);
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        double t = Time(i);
+        double decay = std::exp(-t * 6.0 / seconds);
+        out[i] = static_cast<float>((0.7 * std::sin(2 * M_PI * hz * t) + 0.8 * band.Process(rng.Noise())) * decay);
+    }
+    return out;
+}
+
+// A bang: a burst of noise whose filter closes as it dies, with a low body.
+Mono Bang(Rng& rng, double seconds, double brightness, double body)
+{
+    Mono out(Frames(seconds));
+    Biquad filter;
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        double t = Time(i);
+        if (i % 64 == 0)
+            filter.Lowpass(300 + brightness * 6000 * std::exp(-t * 8), 0.7);
+        double decay = std::exp(-t * 5.0 / seconds * 1.5);
+        double low = body * std::sin(2 * M_PI * (50 + 40 * std::exp(-t * 15)) * t) * std::exp(-t * 6);
+        out[i] = static_cast<float>((filter.Process(rng.Noise()) * 1.5 + low) * decay);
+    }
+    return out;
+}
+
+// A rising whistle, as a rocket climbs.
+Mono Whistle(Rng& rng, double seconds)
+{
+    Mono out(Frames(seconds));
+    double phase = 0;
+    Biquad air;
+    air.Bandpass(3000, 2);
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        double t = Time(i);
+        phase += (1200 + 1600 * t / seconds) / RATE;
+        double env = std::min(1.0, t / 0.05) * (1.0 - 0.5 * t / seconds);
+        out[i] = static_cast<float>((0.3 * std::sin(2 * M_PI * phase) + 0.4 * air.Process(rng.Noise())) * env);
+    }
+    return out;
+}
+
+Stereo Firework(Rng& rng, int bangs, double loudness, bool crackle)
+{
+    Stereo mix;
+    MixIn(mix, Whistle(rng, 0.7), 0, 0.25, rng.Range(-0.3, 0.3));
+    size_t at = Frames(0.7);
+    for (int b = 0; b < bangs; ++b)
+    {
+        MixIn(mix, Bang(rng, 1.2 * loudness, 0.6 + 0.3 * loudness, 0.6 * loudness), at, 0.8,
+              bangs > 1 ? -0.4 + 0.4 * b : 0.0);
+        at += Frames(rng.Range(0.25, 0.45));
+    }
+    if (crackle)
+    {
+        // Sparkles after the burst.
+        for (int s = 0; s < 40; ++s)
+            MixIn(mix, Click(rng.Range(2000, 5000), 0.02, rng.Range(3000, 8000), rng),
+                  Frames(0.9 + rng.Range(0.0, 1.2)), rng.Range(0.1, 0.3), rng.Range(-0.8, 0.8));
+    }
+    return mix;
+}
+
+Stereo Firecracker(Rng& rng)
+{
+    Stereo mix;
+    double t = 0;
+    while (t < 1.6)
+    {
+        MixIn(mix, Bang(rng, 0.12, 1.0, 0.1), Frames(t), rng.Range(0.4, 0.8), rng.Range(-0.6, 0.6));
+        t += rng.Range(0.03, 0.12);
+    }
+    return mix;
+}
+
+Stereo Whoosh(Rng& rng)
+{
+    double seconds = 0.9;
+    Stereo out(Frames(seconds));
+    Biquad band;
+    for (size_t i = 0; i < out.Frames(); ++i)
+    {
+        double t = Time(i), x = t / seconds;
+        if (i % 64 == 0)
+            band.Bandpass(400 + 3000 * std::sin(M_PI * x), 1.2);
+        double env = std::sin(M_PI * x);
+        float v = static_cast<float>(band.Process(rng.Noise()) * env * env);
+        // Passes from left to right.
+        out.L[i] = v * static_cast<float>(std::cos(x * M_PI / 2));
+        out.R[i] = v * static_cast<float>(std::sin(x * M_PI / 2));
+    }
+    return out;
+}
+
+Stereo Shutter(Rng& rng)
+{
+    Stereo mix;
+    MixIn(mix, Click(1800, 0.03, 4000, rng), 0, 0.9, 0.0);
+    MixIn(mix, Click(1200, 0.05, 2500, rng), Frames(0.09), 0.8, 0.0);
+    Mono wind(Frames(0.09));
+    Biquad band;
+    band.Bandpass(6000, 1);
+    for (size_t i = 0; i < wind.size(); ++i)
+        wind[i] = static_cast<float>(band.Process(rng.Noise()) * 0.3);
+    MixIn(mix, wind, Frames(0.01), 0.5, 0.0);
+    return mix;
+}
+
+Stereo Explosion(Rng& rng)
+{
+    Stereo mix = Centre(Bang(rng, 2.5, 0.8, 1.2));
+    // Debris settling afterwards.
+    for (int d = 0; d < 25; ++d)
+        MixIn(mix, Click(rng.Range(300, 1200), 0.04, rng.Range(500, 2500), rng), Frames(rng.Range(0.3, 2.0)),
+              rng.Range(0.05, 0.2), rng.Range(-0.7, 0.7));
+    ReverbWithTail(mix, 0.8, 0.5, 0.5);
+    return mix;
+}
+
+Stereo Gunshot(Rng& rng)
+{
+    Mono crack(Frames(0.6));
+    Biquad body;
+    body.Lowpass(2500, 0.8);
+    for (size_t i = 0; i < crack.size(); ++i)
+    {
+        double t = Time(i);
+        double sharp = rng.Noise() * std::exp(-t * 200);
+        double thud = body.Process(rng.Noise()) * std::exp(-t * 25);
+        crack[i] = static_cast<float>(sharp + 1.4 * thud + 0.5 * std::sin(2 * M_PI * 120 * t) * std::exp(-t * 30));
+    }
+    Stereo mix = Centre(crack);
+    mix.Resize(Frames(1.4));
+    ReverbWithTail(mix, 0.75, 0.3, 0.6);
+    return mix;
+}
+
+Stereo Fire(Rng& rng)
+{
+    double seconds = 3.0;
+    Mono roar(Frames(seconds));
+    Biquad low;
+    low.Lowpass(500, 0.7);
+    for (size_t i = 0; i < roar.size(); ++i)
+        roar[i] = static_cast<float>(low.Process(rng.Noise()) * (0.7 + 0.3 * std::sin(2 * M_PI * 0.7 * Time(i))));
+    Stereo mix;
+    MixIn(mix, roar, 0, 0.8, 0.0);
+    for (int c = 0; c < 70; ++c) // crackles
+        MixIn(mix, Click(rng.Range(800, 3000), rng.Range(0.005, 0.02), rng.Range(1500, 6000), rng),
+              Frames(rng.Range(0.0, seconds - 0.05)), rng.Range(0.1, 0.5), rng.Range(-0.6, 0.6));
+    return mix;
+}
+
+Stereo Alarm()
+{
+    Mono out(Frames(2.0));
+    double phase = 0;
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        double t = Time(i);
+        double hz = std::fmod(t, 0.5) < 0.25 ? 880 : 660; // two tones, four times a second
+        phase += hz / RATE;
+        out[i] = static_cast<float>(0.5 * (std::sin(2 * M_PI * phase) + 0.3 * std::sin(6 * M_PI * phase)));
+    }
+    return Centre(out);
+}
+
+Stereo Thunder(Rng& rng)
+{
+    Stereo mix = Centre(Bang(rng, 3.5, 0.3, 1.0));
+    for (int r = 0; r < 6; ++r) // rolling echoes
+        MixIn(mix, Bang(rng, 1.5, 0.2, 0.6), Frames(0.4 + r * rng.Range(0.25, 0.5)), 0.5 / (1 + r), rng.Range(-0.8, 0.8));
+    ReverbWithTail(mix, 0.9, 0.6, 0.5);
+    return mix;
+}
+
+Stereo Horn()
+{
+    Mono out(Frames(2.5));
+    Saw saw;
+    Biquad filter;
+    filter.Lowpass(400, 1.0);
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        double t = Time(i);
+        double env = std::min(1.0, t / 0.2) * std::min(1.0, (2.5 - t) / 0.5);
+        out[i] = static_cast<float>(filter.Process(saw.Next(92.5)) * env);
+    }
+    Stereo mix = Centre(out);
+    ReverbWithTail(mix, 0.9, 0.3, 0.5);
+    return mix;
+}
+
+// Two notes a fourth or fifth apart, for any sound the recipes do not know.
+Stereo Sting(Rng& rng)
+{
+    int root = 60 + rng.Int(7);
+    int interval = rng.Int(2) ? 5 : 7;
+    Stereo mix;
+    MixIn(mix, KeysNote(NoteHz(root), 0.2), 0, 0.5, -0.2);
+    MixIn(mix, KeysNote(NoteHz(root + interval), 0.5), Frames(0.15), 0.5, 0.2);
+    ReverbWithTail(mix, 0.5, 0.5, 0.3);
+    return mix;
+}
+
+bool Has(const std::string& name, const char* word)
+{
+    return name.find(word) != std::string::npos;
+}
+} // namespace
+
+Stereo MakeEffect(const std::string& name)
+{
+    Rng rng(SeedOf(name));
+    Stereo out;
+    if (name == "qz_gui_click.ogg")
+        out = Centre(Click(2200, 0.035, 3500, rng), 0.8);
+    else if (name == "qz_mouseover.ogg")
+        out = Centre(Click(3400, 0.02, 6000, rng), 0.4);
+    else if (name == "qz_heavy_click.ogg")
+    {
+        out = Centre(Click(900, 0.05, 2000, rng), 0.7);
+        MixIn(out, Kick(1.0), 0, 0.6, 0.0);
+        out.Resize(Frames(0.18));
+    }
+    else if (name == "qz_gui_scroll.ogg")
+        out = Centre(Click(2800, 0.012, 5000, rng), 0.5);
+    else if (name == "qz_transition.ogg")
+        out = Whoosh(rng);
+    else if (name == "qz_screenshot.ogg")
+        out = Shutter(rng);
+    else if (name == "qz_firework_1.ogg")
+        out = Firework(rng, 1, 1.0, true);
+    else if (name == "qz_firework_3bangs.ogg")
+        out = Firework(rng, 3, 0.9, false);
+    else if (name == "qz_firework_loudbang.ogg")
+        out = Firework(rng, 1, 1.6, false);
+    else if (name == "qz_firework_firecracker.ogg")
+        out = Firecracker(rng);
+    else if (Has(name, "explosion") || Has(name, "bomb") || Has(name, "blast"))
+        out = Explosion(rng);
+    else if (Has(name, "gun") || Has(name, "shot"))
+        out = Gunshot(rng);
+    else if (Has(name, "fire") || Has(name, "arson"))
+        out = Fire(rng);
+    else if (Has(name, "alarm") || Has(name, "siren"))
+        out = Alarm();
+    else if (Has(name, "thunder") || Has(name, "storm"))
+        out = Thunder(rng);
+    else if (Has(name, "horn"))
+        out = Horn();
+    else
+        out = Sting(rng);
+    if (Has(name, "firework"))
+        ReverbWithTail(out, 0.8, 0.4, 0.5);
+    FadeEdges(out, 0.001, 0.01);
+    Normalise(out, Has(name, "mouseover") || Has(name, "scroll") ? 0.5 : 0.85);
+    return out;
+}
+} // namespace soundgen
