@@ -247,3 +247,36 @@ TEST(Dialogs, ConfirmationOnScreen)
     EXPECT_TRUE(marked) << "the close button draws something in its cell";
     delete GUI_ConfirmDialog::PTheWindow;
 }
+
+TEST(Dialogs, EveryBoxOnOneScreenWithATooltip)
+{
+    WidgetScreen screen;
+    UIHarness ui(1024, 768);
+    ASSERT_TRUE(ui.Start());
+    auto* archive = new GUI_ButtonText("Archive", OnAct, 0);
+    archive->SetPosition(20, 700, 220, 740);
+    archive->SetRawTooltip("Opens the archive of past decisions", 0);
+    screen.AddButton(archive);
+    {
+        RenderLocked lock;
+        auto* plain = new GUI_Dialog(true);
+        plain->SetPosition(20, 20, 340, 220);
+        plain->SetRawTitle("A plain dialog");
+        GUI_ImageMessage::Create("ui_popup_event.dds", "Floods in the south",
+                                 "The river has burst its banks and three towns ask for help.", "Archive",
+                                 OnAct);
+        GUI_Message::Create("Budget", "The treasury has closed the year with a small surplus.");
+        GUI_ConfirmDialog::Create("Send the army to help?", "Relief", OnConfirm, OnCancel);
+    }
+    ui.MoveMouse(100, 720);
+    ui.StepFrames(10);
+    ui.SaveShot("every_box");
+    const RECT tip = archive->PTooltip->Rect;
+    EXPECT_EQ(archive->State, 1) << "outside the modal boxes the screen's own button still hovers";
+    ui.CheckProbes({{tip.left - 1, tip.top, {235, 235, 235}}, {tip.left - 2, tip.top, {31, 31, 31}}});
+    GUI_GetWindowManager().CloseAllDialogs();
+    EXPECT_EQ(GUI_ConfirmDialog::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Message::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_ImageMessage::PTheWindow, nullptr);
+    EXPECT_FALSE(GUI_GetWindowManager().HasModal());
+}
