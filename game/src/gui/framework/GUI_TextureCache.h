@@ -1,11 +1,26 @@
 #pragma once
-// The shared interface textures (window backgrounds and the like), pointed at their files
-// once the device exists. The dialogs' issue fills it in.
+// The four shared frame and button textures, kept loaded once the device exists.
+
+#include "SmartTexture.h"
 
 class GUI_TextureCache
 {
   public:
-    void Preload() {}
+    enum TEXTURECACHE_ID
+    {
+        TEXTURECACHE_HIGHLIGHT = 0,
+        TEXTURECACHE_GREY = 1,
+        TEXTURECACHE_BUTTON = 2,
+        TEXTURECACHE_WINDOW = 3,
+        TEXTURECACHE_COUNT = 4,
+    };
+
+    // Points the handles at their textures; called once the graphics device exists.
+    void Preload();
+
+    SmartTexture Textures[TEXTURECACHE_COUNT];
+
+    static const char* const FILES[TEXTURECACHE_COUNT];
 };
 
 GUI_TextureCache& GUI_GetTextureCache();

@@ -1,1 +1,155 @@
 #include "GUI_Tooltip.h"
+
+#include "APP_Game.h"
+#include "APP_Input.h"
+#include "GEngine.h"
+#include "LibTextEngine.h"
+
+#include <algorithm>
+
+std::vector<GUI_Tooltip*> GUI_Tooltip::DrawList;
+LibColor GUI_Tooltip::Outline(31, 31, 31, 255);
+LibColor GUI_Tooltip::Text(31, 31, 31, 255);
+LibColor GUI_Tooltip::Fill(235, 235, 235, 255);
+
+GUI_Tooltip::GUI_Tooltip(const char* text, int delay) : Delay(delay)
+{
+    Rect = {0, 0, 1, 1};
+    Width = 10;
+    Height = 0;
+    Lines.emplace_back(text ? text : "");
+}
+
+GUI_Tooltip::~GUI_Tooltip()
+{
+    DrawList.erase(std::remove(DrawList.begin(), DrawList.end(), this), DrawList.end());
+}
+
+void GUI_Tooltip::SetText(const char* text)
+{
+    Lines.assign(1, text ? text : "");
+    BLaidOut = false;
+}
+
+void GUI_Tooltip::AddText(const std::string& text)
+{
+    Lines.push_back(text);
+    BLaidOut = false;
+}
+
+void GUI_Tooltip::Ping(bool force)
+{
+    if (!force && GetInput().StillFrames <= Delay)
+        return;
+    Opacity = std::min(Opacity + FADE_IN, MAX_OPACITY);
+}
+
+void GUI_Tooltip::SetPosition(float x, float y)
+{
+    AnchorX = x;
+    AnchorY = y;
+}
+
+void GUI_Tooltip::ReCalcPosition(float x, float y)
+{
+    SetPosition(x, y);
+    Calculate();
+}
+
+float GUI_Tooltip::CalcWidth()
+{
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const LibTextEngine& text = GetTextEngine();
+    int width = 0;
+    for (const std::string& line : Lines)
+        width = std::max(width, text.GetStringLength(line) + LINE_PAD);
+    if (width > WRAP_WIDTH)
+    {
+        width = MIN_WRAPPED;
+        for (const std::string& line : Lines)
+            width = std::max(width, text.GetMaxWrapWidth(line.c_str(), WRAP_WIDTH));
+    }
+    return float(width + WIDTH_PAD);
+}
+
+void GUI_Tooltip::Calculate()
+{
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const int width = static_cast<int>(CalcWidth());
+    int height = 0;
+    for (const std::string& line : Lines)
+        height = static_cast<int>(float(height) + GetTextEngine().GetWrappedHeight(line.c_str(), WRAP_WIDTH));
+    height += 4;
+    Width = width;
+    Height = height;
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    if (AnchorX + float(width) > float(screen.Width))
+        AnchorX = float(screen.Width - width);
+    if (AnchorY + float(height) > float(screen.Height))
+        AnchorY = float(screen.Height - height);
+    AnchorX = std::max(AnchorX, 0.0f);
+    AnchorY = std::max(AnchorY, 0.0f);
+    BLaidOut = true;
+    GUI_BaseElement::SetPosition(AnchorX, AnchorY);
+}
+
+void GUI_Tooltip::AutoPosition()
+{
+    const float mx = GetInput().MouseX, my = GetInput().MouseY;
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    float x = mx + MOUSE_GAP;
+    if (mx + float(Width) > float(screen.Width - RIGHT_ROOM))
+        x = mx - float(Width);
+    float y = my;
+    if (my + float(Height) > float(screen.Height))
+        y = my - float(Height);
+    GUI_BaseElement::SetPosition(x, y);
+}
+
+void GUI_Tooltip::Draw()
+{
+    if (Opacity > 0)
+        DrawList.push_back(this);
+}
+
+bool GUI_Tooltip::ReallyDraw()
+{
+    bool drew = false;
+    const float shown = std::min(Opacity, 1.0f);
+    if (shown > 0.01f)
+    {
+        const int alpha = static_cast<int>(shown * 255);
+        if (!BLaidOut)
+            Calculate();
+        if (BAutoPosition == 1)
+            AutoPosition();
+        RECT panel = Rect;
+        InflateRect(&panel, MARGIN, MARGIN);
+        GEngine* engine = GEngine::GetEngine();
+        engine->FillRect(&panel, LibColor(Fill.r, Fill.g, Fill.b, alpha).Packed());
+        engine->FrameRect(&panel, LibColor(Outline.r, Outline.g, Outline.b, alpha).Packed());
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        const unsigned colour = LibColor(Text.r, Text.g, Text.b, alpha).Packed();
+        float y = float(Rect.top);
+        for (const std::string& line : Lines)
+            y = GetTextEngine().AddWrappedString(line, float(Rect.left + TEXT_INSET), y, WRAP_WIDTH, colour,
+                                                 -1);
+        drew = true;
+    }
+    Opacity = std::max(Opacity - FADE_OUT, 0.0f);
+    return drew;
+}
+
+void GUI_Tooltip::DrawAll(bool all)
+{
+    for (size_t i = 0; i < DrawList.size(); ++i)
+    {
+        const bool drew = DrawList[i]->ReallyDraw();
+        if (drew && all)
+            GetTextEngine().ProcessTextQueue(-1);
+        if (drew && !all)
+            break;
+    }
+    GetTextEngine().ProcessTextQueue(-1);
+    DrawList.clear();
+}

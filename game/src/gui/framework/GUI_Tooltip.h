@@ -1,10 +1,54 @@
 #pragma once
-// A fading, word-wrapped panel owned by a widget, queued while the widget is hovered and
-// drawn after the windows. The tooltip framework fills it in.
+// A light panel with dark, word-wrapped text that fades in while the pointer rests on its
+// owner and fades out after it leaves. Owners only queue it while drawing; the screen mode
+// draws the queue after all windows, so tooltips lie above everything.
 
-class GUI_Tooltip
+#include "GUI_BaseElement.h"
+#include "LibColor.h"
+
+#include <string>
+#include <vector>
+
+class GUI_Tooltip : public GUI_BaseElement
 {
   public:
-    // Draws the tooltips queued in this frame.
-    static void DrawAll(bool highlights) {}
+    // The text is shown as given: callers translate first.
+    GUI_Tooltip(const char* text, int delay);
+    // Leaves the queue.
+    ~GUI_Tooltip() override;
+
+    // Queues the tooltip while it is at all visible.
+    void Draw() override;
+    using GUI_BaseElement::SetPosition;
+
+    void SetText(const char* text);
+    void AddText(const std::string& text);
+    // Once per hovered frame: fades in after the delay, or at once when forced.
+    void Ping(bool force);
+    // The anchor only; it applies at the next layout.
+    void SetPosition(float x, float y);
+    void ReCalcPosition(float x, float y);
+    void Calculate();
+    float CalcWidth();
+    void AutoPosition();
+    // Draws and fades the tooltip; true when something was drawn.
+    bool ReallyDraw();
+
+    // All of the queue, or only its first tooltip that draws; then empties it.
+    static void DrawAll(bool all);
+
+    std::vector<std::string> Lines;
+    int Delay = 0;
+    float Opacity = 0;
+    int BAutoPosition = 0;
+    float AnchorX = 0, AnchorY = 0;
+    bool BLaidOut = false;
+
+    static std::vector<GUI_Tooltip*> DrawList;
+    static LibColor Outline, Text, Fill;
+
+    static constexpr float WRAP_WIDTH = 240;
+    static constexpr int MARGIN = 2, TEXT_INSET = 4, LINE_PAD = 6, WIDTH_PAD = 8, MIN_WRAPPED = 9;
+    static constexpr int MOUSE_GAP = 30, RIGHT_ROOM = 40;
+    static constexpr float FADE_IN = 0.25f, FADE_OUT = 0.125f, MAX_OPACITY = 1.5f;
 };

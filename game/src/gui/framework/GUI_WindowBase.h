@@ -1,29 +1,73 @@
 #pragma once
-// The base of every window. This is the part the screen modes and the cursor rely on: the
-// child windows, the keyboard hooks and the drag hook. The button list beneath it, the
-// registration with the window manager and the click and input routing come with the
-// window framework.
+// The base of every window: a button list that also owns child windows, knows its parent, can
+// be hidden, registers with the window manager as an ordinary, modal or full-screen window,
+// claims the mouse when the pointer is over it, and passes drawing, input, clicks and the
+// wheel down its tree of children.
 
-#include "GUI_BaseElement.h"
+#include "GUIButtonList.h"
 
 #include <vector>
 
-class GUI_WindowBase : public GUI_BaseElement
+class GUI_WindowBase : public GUIButtonList
 {
   public:
     GUI_WindowBase() = default;
+    // Leaves the manager's lists and the parent, and deletes the children.
     ~GUI_WindowBase() override;
 
-    virtual void ProcessInput() {}
+    using GUIButtonList::CheckClick;
+    // Raises when set to, then the own buttons, then the children; a solid window takes a
+    // click on its empty area.
+    bool CheckClick(float x, float y) override;
+    // The own buttons; subclasses draw their children through DrawChildren.
+    void Draw() override;
+    void Resize() override;
+    // Inside Rect and, when clipped, inside ClipRect too.
+    bool PtInside(float x, float y) override;
+    // Also makes the button's owner this window.
+    void AddButton(GUI_ButtonBase* button) override;
+    // The children, the own buttons, then the claim of the mouse.
+    void ProcessInput() override;
     // Called while the window holds the keyboard.
     virtual void HandleCharacter(char c) {}
     virtual void HandleKey(unsigned int scancode) {}
-    // Drag hook: the window has been let go.
+    // Tells the tutorial the window was clicked; windows that handle their own clicks call it.
+    virtual void Click();
+    virtual bool CheckRightClick(float x, float y);
+    virtual bool IsDialog() { return false; }
+    virtual bool MouseInside();
+    // Drag hooks: no window is dragged, so they do nothing.
     virtual void Drop() {}
+    virtual void MouseWheelUp();
+    virtual void MouseWheelDown();
+    virtual void MakeTopmost();
+    virtual void StartDragging() {}
+    virtual void ProcessDrag() {}
 
+    // On the full-screen list when BFullscreen, else on top of the window list.
+    void AddToGUI();
+    // Leaves the window and full-screen lists; the modal list is SetModal's.
+    void RemoveFromGUI();
+    void SetModal(bool modal);
+    // Moves the child from any former parent.
+    void AddChild(GUI_WindowBase* child);
+    // Detaches without deleting: the caller owns the child again.
+    void RemoveChild(GUI_WindowBase* child);
+    void KillChildren();
     void DrawChildren();
+    // The hand cursor for this frame.
+    void SetCursorClickable();
+    void SetClipRect(RECT rect);
 
+    bool BDying = false;
     std::vector<GUI_WindowBase*> Children; // owned
-    GUI_WindowBase* PParent = nullptr;
     bool BVisible = true;
+    GUI_WindowBase* PParent = nullptr;
+    bool BModal = false;
+    bool BCaptureMouse = true;
+    bool BSolid = true;
+    bool BRaiseOnClick = true;
+    bool BFullscreen = false;
+    bool BClipped = false;
+    RECT ClipRect{0, 0, 0, 0};
 };

@@ -1,22 +1,68 @@
 #pragma once
 // Keeps the registered top-level windows in drawing and input order and dispatches the frame
-// to them. The window framework fills in the lists and the dispatch; the shell and the modes
-// call these operations.
+// to them: drawing bottom to top, input and clicks top first with the first taker winning,
+// modal windows that shut out everything else, full-screen windows that cover the screen, and
+// deferred deletion. It owns no window: a single-instance window is owned through its class's
+// PTheWindow, a child by its parent.
+
+#include <vector>
+
+class GUI_WindowBase;
 
 class GUI_WindowManager
 {
   public:
-    void Draw() {}
-    void ProcessInput() {}
-    // True when a window took the click.
-    bool CheckClick() { return false; }
-    bool CheckRightClick() { return false; }
-    void MouseWheelUp() {}
-    void MouseWheelDown() {}
-    // Resizes every open window after a change of the window's size.
-    void Resize() {}
-    bool DialogActive() { return false; }
-    bool CloseTopDialog() { return false; }
+    GUI_WindowManager() { _active = true; }
+    // Forgets the lists without deleting any window; windows deleted later skip unlinking.
+    ~GUI_WindowManager() { _active = false; }
+    GUI_WindowManager(const GUI_WindowManager&) = delete;
+    GUI_WindowManager& operator=(const GUI_WindowManager&) = delete;
+
+    void AddWindow(GUI_WindowBase* window, bool top);
+    void RemoveWindow(GUI_WindowBase* window);
+    void AddFullscreen(GUI_WindowBase* window);
+    void RemoveFullscreen(GUI_WindowBase* window);
+    void AddModal(GUI_WindowBase* window);
+    void RemoveModal(GUI_WindowBase* window);
+    // Only a window of the window list is raised (with its modal entry); others stay.
+    void MakeTopmost(GUI_WindowBase* window);
+    void MakeModalTopmost(GUI_WindowBase* window);
+    void MakeBottomFullscreen(GUI_WindowBase* window);
+    // Deletes the window at the end of the next ProcessInput, for a window whose own code is
+    // still running.
+    void KillWindow(GUI_WindowBase* window);
+    void RemoveFromDeath(GUI_WindowBase* window);
+
+    void Draw();
+    void ProcessInput();
+    // True when a window took the click (always, while a modal or full-screen window is open).
+    bool CheckClick();
+    bool CheckRightClick();
+    void MouseWheelUp();
+    void MouseWheelDown();
+    void Resize();
+
+    // Some registered window is a dialog.
+    bool DialogActive();
+    // Deletes the uppermost dialog; false when there is none.
+    bool CloseTopDialog();
+    void CloseAllDialogs();
+    bool HasFullscreen() const { return !Fullscreens.empty(); }
+    bool HasModal() const { return !Modals.empty(); }
+    // Closes the top full-screen window; the policy-details window decides for itself.
+    bool CloseFullscreen();
+
+    // Not owned. Windows: first = bottom, last = top; Modals and Fullscreens: last = top.
+    std::vector<GUI_WindowBase*> DeathList;
+    std::vector<GUI_WindowBase*> Windows;
+    std::vector<GUI_WindowBase*> Modals;
+    std::vector<GUI_WindowBase*> Fullscreens;
+
+    // Set while the manager exists.
+    static bool _active;
+
+  private:
+    void Wheel(bool up);
 };
 
 GUI_WindowManager& GUI_GetWindowManager();

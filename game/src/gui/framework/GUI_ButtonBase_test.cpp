@@ -1,0 +1,187 @@
+// Buttons in a screen's own list and in windows, clicked for real through the program's input:
+// the gate, the enabled and visible flags, hover, cropping, and the click paths whose action
+// deletes the window the button lives in.
+#include "GUI_ButtonBase.h"
+#include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
+#include "GUI_ConfirmDialog.h"
+#include "GUI_Cursor.h"
+#include "GUI_FeatureManager.h"
+#include "GUI_Message.h"
+#include "GUI_Tooltip.h"
+#include "GUI_WindowBase.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace uitest;
+
+namespace
+{
+int Hits[2];
+void Hit(unsigned long which)
+{
+    ++Hits[which];
+}
+
+constexpr RECT FIRST{100, 100, 200, 140};
+constexpr RECT SECOND{150, 120, 250, 160};
+constexpr int OVERLAP_X = 170, OVERLAP_Y = 130;
+
+GUI_ButtonBase* Place(GUI_ButtonBase* button, RECT r)
+{
+    button->SetPosition(float(r.left), float(r.top), float(r.right), float(r.bottom));
+    return button;
+}
+
+GUI_WindowBase* DoomedParent = nullptr;
+void DeleteParent(unsigned long)
+{
+    delete DoomedParent;
+}
+} // namespace
+
+TEST(Buttons, ClickTable)
+{
+    struct Case
+    {
+        const char* What;
+        std::function<void(GUI_ButtonBase&, GUI_ButtonBase&)> Setup;
+        int First, Second;
+    };
+    const Case cases[] = {
+        {"two overlapping buttons: the first added wins", [](GUI_ButtonBase&, GUI_ButtonBase&) {}, 1, 0},
+        {"a gate that refuses the name: taken, but no action",
+         [](GUI_ButtonBase& a, GUI_ButtonBase&)
+         {
+             a.SetName("first");
+             GUI_GetFeatureManager().AddAllowedButton("other");
+         },
+         0, 0},
+        {"a gate that allows the name",
+         [](GUI_ButtonBase& a, GUI_ButtonBase&)
+         {
+             a.SetName("first");
+             GUI_GetFeatureManager().AddAllowedButton("first");
+         },
+         1, 0},
+        {"silent: the action still runs", [](GUI_ButtonBase& a, GUI_ButtonBase&) { a.BSilent = true; }, 1, 0},
+        {"a null action", [](GUI_ButtonBase& a, GUI_ButtonBase&) { a.PCallback = nullptr; }, 0, 0},
+        {"disabled: skipped, the next one takes it",
+         [](GUI_ButtonBase& a, GUI_ButtonBase&) { a.BEnabled = false; }, 0, 1},
+        {"hidden: skipped, the next one takes it",
+         [](GUI_ButtonBase& a, GUI_ButtonBase&) { a.BVisible = false; }, 0, 1},
+    };
+    WidgetScreen screen;
+    UIHarness ui(640, 480);
+    ASSERT_TRUE(ui.Start());
+    for (const Case& c : cases)
+    {
+        Hits[0] = Hits[1] = 0;
+        GUI_GetFeatureManager().ClearAllowedButtons();
+        GUI_ButtonBase* first = Place(new GUI_ButtonBase(Hit, 0), FIRST);
+        GUI_ButtonBase* second = Place(new GUI_ButtonBase(Hit, 1), SECOND);
+        screen.AddButton(first);
+        screen.AddButton(second);
+        c.Setup(*first, *second);
+        ui.Click(OVERLAP_X, OVERLAP_Y);
+        EXPECT_EQ(Hits[0], c.First) << c.What;
+        EXPECT_EQ(Hits[1], c.Second) << c.What;
+        screen.ClearButtons();
+    }
+    GUI_GetFeatureManager().ClearAllowedButtons();
+}
+
+TEST(Buttons, HoverOfDisabledAndHiddenButtons)
+{
+    WidgetScreen screen;
+    UIHarness ui(640, 480);
+    ASSERT_TRUE(ui.Start());
+    GUI_ButtonBase* disabled = Place(new GUI_ButtonBase(Hit, 0), FIRST);
+    disabled->BEnabled = false;
+    disabled->SetRawTooltip("Not now", 0);
+    screen.AddButton(disabled);
+    ui.MoveMouse(120, 110);
+    ui.StepFrames(4);
+    EXPECT_EQ(disabled->State, 0);
+    EXPECT_EQ(GUI_GetCursor().CursorStyle, GUI_Cursor::CURSOR_ARROW);
+    EXPECT_GT(disabled->PTooltip->Opacity, 0.0f) << "a disabled button's tooltip still fades in";
+
+    GUI_ButtonBase* hidden = Place(new GUI_ButtonBase(Hit, 1), RECT{300, 300, 400, 400});
+    hidden->BVisible = false;
+    screen.AddButton(hidden);
+    ui.MoveMouse(350, 350);
+    ui.StepFrames(2);
+    EXPECT_EQ(hidden->State, 1) << "a hidden button is still processed";
+    EXPECT_EQ(GUI_GetCursor().CursorStyle, GUI_Cursor::CURSOR_HAND);
+    ui.Click(350, 350);
+    EXPECT_EQ(Hits[1], 0);
+}
+
+TEST(Buttons, CroppingStartsAgainFromTheFullText)
+{
+    WidgetScreen screen;
+    UIHarness ui(640, 480);
+    ASSERT_TRUE(ui.Start());
+    const std::string label = "A label far too long for a narrow button";
+    GUI_ButtonText button(label, nullptr, 0);
+    button.SetPosition(0, 0, 80, 30);
+    button.CropTextToDots();
+    EXPECT_NE(button.Text, label);
+    EXPECT_EQ(button.Text.substr(button.Text.size() - 3), "...");
+    button.SetPosition(0, 0, 600, 30);
+    button.CropTextToDots();
+    EXPECT_EQ(button.Text, label);
+    button.SetText("Another label, set without cropping at all");
+    EXPECT_EQ(button.Text, "Another label, set without cropping at all");
+    EXPECT_EQ(button.FullText, label);
+
+    ui.ExpectReport("Width > 0");
+    GUI_ButtonText empty("x", nullptr, 0);
+    empty.CropTextToDots();
+}
+
+TEST(Buttons, ClickPathsThatDeleteTheirWindow)
+{
+    WidgetScreen screen;
+    UIHarness ui(640, 480);
+    ASSERT_TRUE(ui.Start());
+
+    // A child window's button whose action deletes the parent.
+    auto* parent = new GUI_WindowBase;
+    parent->SetPosition(50, 50, 350, 350);
+    parent->AddToGUI();
+    auto* child = new GUI_WindowBase;
+    child->SetPosition(60, 60, 300, 300);
+    parent->AddChild(child);
+    child->AddButton(Place(new GUI_ButtonBase(DeleteParent, 0), FIRST));
+    DoomedParent = parent;
+    ui.Click(150, 120);
+    EXPECT_TRUE(GUI_GetWindowManager().Windows.empty());
+
+    // A dialog's OK deletes the dialog it belongs to.
+    Hits[0] = 0;
+    GUI_ConfirmDialog::Create("Go on?", "Question", Hit, nullptr);
+    RECT ok = GUI_ConfirmDialog::PTheWindow->POKButton->Rect;
+    ui.Click((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+    EXPECT_EQ(Hits[0], 1);
+    EXPECT_EQ(GUI_ConfirmDialog::PTheWindow, nullptr);
+
+    // A close button deletes its owner.
+    GUI_Message::Create("Note", "Something happened.");
+    ui.StepFrames(1); // the close button is placed when the dialog is drawn
+    RECT close = GUI_Message::PTheWindow->PCloseButton->Rect;
+    ui.Click((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+    EXPECT_EQ(GUI_Message::PTheWindow, nullptr);
+    EXPECT_FALSE(GUI_GetWindowManager().DialogActive());
+
+    // A close button without an owner reports it and deletes nothing.
+    ui.ExpectReport("POwner");
+    screen.AddButton(Place(new GUI_CloseButton, SECOND));
+    ui.Click(240, 150);
+    EXPECT_EQ(screen.Buttons.size(), 1u);
+    ui.StepFrames(1);
+}

@@ -1,0 +1,18 @@
+#include "GUI_CloseButton.h"
+
+#include "GDebugEngine.h"
+#include "GUI_WindowBase.h"
+
+GUI_CloseButton::GUI_CloseButton() : GUI_IconButton("ui_atlas1.dds", nullptr, 0)
+{
+    Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CELL);
+    HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, HIGHLIGHT_CELL);
+}
+
+void GUI_CloseButton::Click()
+{
+    GUI_GetSounds().PlayGUISound(SOUND_CLICK, 1.0f);
+    GAssert(POwner != nullptr, "GUI_ButtonTypes", 322, "%s", "POwner");
+    if (POwner)
+        delete POwner;
+}

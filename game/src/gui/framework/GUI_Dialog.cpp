@@ -1,0 +1,54 @@
+#include "GUI_Dialog.h"
+
+#include "GTranslation.h"
+#include "GUI_CloseButton.h"
+
+GUI_Dialog::GUI_Dialog(bool withCloseButton)
+{
+    if (withCloseButton)
+    {
+        PCloseButton = new GUI_CloseButton;
+        AddButton(PCloseButton);
+    }
+    AddToGUI();
+    Background.AddShadow();
+    Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
+}
+
+void GUI_Dialog::UpdateClientArea()
+{
+    ClientArea.left = static_cast<int>(float(Rect.left) + BorderSide);
+    ClientArea.top = static_cast<int>(float(Rect.top) + BorderTop);
+    ClientArea.right = static_cast<int>(float(Rect.right) - BorderSide);
+    ClientArea.bottom = static_cast<int>(float(Rect.bottom) - BorderBottom);
+}
+
+void GUI_Dialog::SetTitle(const std::string& key)
+{
+    SetRawTitle(GTranslation::GetString(key));
+}
+
+void GUI_Dialog::SetRawTitle(const std::string& text)
+{
+    Title = text;
+    TitleBar.SetPosition(float(Rect.left), float(Rect.top), float(Rect.right), float(Rect.top) + BorderTop);
+    TitleBar.SetTitle(Title);
+}
+
+void GUI_Dialog::Draw()
+{
+    if (PCloseButton)
+        PCloseButton->SetPosition(float(Rect.right - CLOSE_INSET - CLOSE_SIZE), float(Rect.top + CLOSE_INSET),
+                                  float(Rect.right - CLOSE_INSET),
+                                  float(Rect.top + CLOSE_INSET + CLOSE_SIZE));
+    UpdateClientArea();
+    Background.SetPosition(Rect, FRAME_BORDER, true);
+    Background.Draw();
+    if (!Title.empty())
+    {
+        TitleBar.SetPosition(float(Rect.left), float(Rect.top + TITLE_TOP), float(Rect.right),
+                             float(Rect.top + TITLE_BOTTOM));
+        TitleBar.Draw();
+    }
+    DrawButtons();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A window with a frame and shadow, an optional close button, a title and a client area. It
+// registers itself with the window manager and counts as a dialog there. No dialog is dragged.
+
+#include "GUI_TitleBar.h"
+#include "GUI_WindowBackground.h"
+#include "GUI_WindowBase.h"
+
+#include <string>
+
+class GUI_CloseButton;
+
+class GUI_Dialog : public GUI_WindowBase
+{
+  public:
+    explicit GUI_Dialog(bool withCloseButton);
+
+    // Frame, title and own buttons; subclasses draw their children after it.
+    void Draw() override;
+    void PlaceCentral() override { GUI_BaseElement::PlaceCentral(); }
+    bool IsDialog() override { return true; }
+    // The rectangle less the borders.
+    virtual void UpdateClientArea();
+
+    // Translated; cropped to the dialog's width at the time of the call, so dialogs size
+    // themselves first.
+    void SetTitle(const std::string& key);
+    void SetTitle(const char* key) { SetTitle(std::string(key ? key : "")); }
+    void SetRawTitle(const std::string& text);
+
+    GUI_CloseButton* PCloseButton = nullptr; // one of the own buttons
+    std::string Title;
+    RECT ClientArea{0, 0, 0, 0};
+    float BorderSide = 16;
+    float BorderTop = 56;
+    float BorderBottom = 16;
+    GUI_TitleBar TitleBar;
+    GUI_WindowBackground Background;
+
+    // The close button's cell in the top-right corner, the frame's border and the title's band.
+    static constexpr int CLOSE_INSET = 10, CLOSE_SIZE = 64;
+    static constexpr float FRAME_BORDER = 32;
+    static constexpr int TITLE_TOP = 10, TITLE_BOTTOM = 40;
+};

@@ -1,0 +1,55 @@
+#include "GUI_Message.h"
+
+#include "APP_Game.h"
+#include "GTranslation.h"
+#include "LibTextEngine.h"
+
+#include <algorithm>
+
+GUI_Message* GUI_Message::PTheWindow = nullptr;
+
+void GUI_Message::Create(std::string title, std::string text)
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
+    new GUI_Message(std::move(title), std::move(text));
+}
+
+GUI_Message::GUI_Message(std::string title, std::string text) : GUI_Dialog(true)
+{
+    Text = std::move(text);
+    TitleKey = std::move(title);
+    Resize();
+    SetTitle(TitleKey);
+    SetModal(true);
+    PTheWindow = this;
+}
+
+GUI_Message::~GUI_Message()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+}
+
+void GUI_Message::Resize()
+{
+    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    // Measured on the title as shown, so that a long translation fits.
+    const int titleLength = GetTextEngine().GetStringLength(GTranslation::GetString(TitleKey));
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const int width = std::max(titleLength + TITLE_ROOM, MIN_WIDTH);
+    const float h = GetTextEngine().GetWrappedHeight(Text.c_str(), float(width - WRAP_ROOM) - 2 * BorderSide);
+    SetSize(float(width), h + float(EXTRA_HEIGHT));
+    PlaceCentral();
+    GUI_Dialog::Resize();
+}
+
+void GUI_Message::Draw()
+{
+    GUI_Dialog::Draw();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    GetTextEngine().AddWrappedString(
+        Text, float(ClientArea.left + TEXT_LEFT), float(ClientArea.top + TEXT_TOP),
+        float(ClientArea.right - ClientArea.left - 2 * TEXT_LEFT), GetGame().ColorBlack, -1);
+    GetTextEngine().ProcessTextQueue(-1);
+}

@@ -1,0 +1,24 @@
+#include "GUI_TitleBar.h"
+
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "LibTextEngine.h"
+
+void GUI_TitleBar::SetTitle(const std::string& text)
+{
+    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    GAssert(Width > 0, "GUI_TitleBar", 17, "%s", "Width > 0");
+    std::string cropped = text;
+    GetTextEngine().CropText(Width, cropped);
+    Title = cropped;
+}
+
+void GUI_TitleBar::Draw()
+{
+    if (Title.empty())
+        return;
+    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    GetTextEngine().AddQueueString(Title, float(Rect.left + TEXT_LEFT), float(Rect.top + TEXT_TOP),
+                                   GetGame().ColorDarkGrey, 0.0f, LibTextEngine::ALIGN_LEFT);
+    GetTextEngine().ProcessTextQueue(-1);
+}

@@ -1,0 +1,134 @@
+// Tooltips: their fade frame by frame, their layout against the screen's edges, the
+// follow-the-pointer placement and the drawing of the frame's queue.
+#include "APP_Game.h"
+#include "APP_Input.h"
+#include "GUI_Tooltip.h"
+#include "LibTextEngine.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace uitest;
+
+namespace
+{
+constexpr int W = 640, H = 480;
+} // namespace
+
+TEST(Tooltips, FadeInWhileHoveredAndOutAfterwards)
+{
+    WidgetScreen screen;
+    UIHarness ui(W, H);
+    ASSERT_TRUE(ui.Start());
+    RenderLocked lock;
+    GUI_Tooltip tip("Fades", 3);
+    // Not yet: the pointer has not been still for longer than the delay.
+    GetInput().StillFrames = 3;
+    tip.Ping(false);
+    EXPECT_EQ(tip.Opacity, 0.0f);
+    tip.Ping(true);
+    EXPECT_EQ(tip.Opacity, 0.25f);
+    tip.Opacity = 0;
+
+    GetInput().StillFrames = 4;
+    std::vector<float> shown;
+    auto frame = [&](bool hovered)
+    {
+        if (hovered)
+            tip.Ping(false);
+        shown.push_back(std::min(tip.Opacity, 1.0f));
+        tip.ReallyDraw();
+    };
+    for (int i = 0; i < 11; ++i)
+        frame(true);
+    EXPECT_EQ(tip.Opacity, 1.375f);
+    for (int i = 0; i < 12; ++i)
+        frame(false);
+    const std::vector<float> expected{
+        0.25f, 0.375f, 0.5f, 0.625f, 0.75f,  0.875f, 1,      1,    1,      1,     1,          // hovered
+        1,     1,      1,    1,      0.875f, 0.75f,  0.625f, 0.5f, 0.375f, 0.25f, 0.125f, 0}; // left
+    EXPECT_EQ(shown, expected);
+    GetTextEngine().ClearTextQueue();
+}
+
+TEST(Tooltips, LayoutKeepsOnScreen)
+{
+    WidgetScreen screen;
+    UIHarness ui(W, H);
+    ASSERT_TRUE(ui.Start());
+    RenderLocked lock;
+    LibTextEngine& text = GetTextEngine();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+
+    GUI_Tooltip tip("Short tip", 0);
+    EXPECT_EQ(tip.CalcWidth(), float(text.GetStringLength("Short tip") + 14));
+    tip.ReCalcPosition(W - 5, H - 2);
+    EXPECT_EQ(tip.Rect.right, W);
+    EXPECT_EQ(tip.Rect.bottom, H);
+    EXPECT_EQ(tip.Rect.left, W - tip.Width);
+
+    // A line too long for one row makes the whole tooltip wrap at 240.
+    tip.AddText("This second line is much too long to fit on a single row of a tooltip, so it wraps");
+    EXPECT_FALSE(tip.BLaidOut);
+    const float wrapped = tip.CalcWidth();
+    EXPECT_LE(wrapped, 240.0f + 8);
+    EXPECT_GT(wrapped, float(text.GetStringLength("Short tip") + 14));
+
+    // Taller than the screen: held at the top, never above it.
+    GUI_Tooltip tall("row", 0);
+    for (int i = 0; i < 60; ++i)
+        tall.AddText("row");
+    tall.ReCalcPosition(-20, 100);
+    EXPECT_GT(tall.Height, H);
+    EXPECT_EQ(tall.Rect.top, 0);
+    EXPECT_EQ(tall.Rect.left, 0);
+}
+
+TEST(Tooltips, FollowThePointerAndDrawTheQueue)
+{
+    WidgetScreen screen;
+    UIHarness ui(W, H);
+    ASSERT_TRUE(ui.Start());
+    RenderLocked lock;
+
+    GUI_Tooltip follower("Beside the pointer", 0);
+    follower.BAutoPosition = 1;
+    follower.Opacity = 1;
+    PointAt(100, 100);
+    follower.ReallyDraw();
+    EXPECT_EQ(follower.Rect.left, 130);
+    EXPECT_EQ(follower.Rect.top, 100);
+    PointAt(W - 50, H - 5); // near the right edge and the bottom: left of and above the pointer
+    follower.Opacity = 1;
+    follower.ReallyDraw();
+    EXPECT_EQ(follower.Rect.right, W - 50);
+    EXPECT_EQ(follower.Rect.bottom, H - 5);
+
+    GUI_Tooltip first("First", 0), second("Second", 0);
+    auto queueBoth = [&]
+    {
+        first.Opacity = second.Opacity = 1;
+        first.Draw();
+        second.Draw();
+    };
+    queueBoth();
+    GUI_Tooltip::DrawAll(false);
+    EXPECT_EQ(first.Opacity, 0.875f);
+    EXPECT_EQ(second.Opacity, 1.0f) << "only the first queued one is drawn";
+    EXPECT_TRUE(GUI_Tooltip::DrawList.empty());
+    queueBoth();
+    GUI_Tooltip::DrawAll(true);
+    EXPECT_EQ(first.Opacity, 0.875f);
+    EXPECT_EQ(second.Opacity, 0.875f);
+
+    {
+        GUI_Tooltip gone("Gone", 0);
+        gone.Opacity = 1;
+        gone.Draw();
+    }
+    EXPECT_TRUE(GUI_Tooltip::DrawList.empty()) << "a deleted tooltip leaves the queue";
+}

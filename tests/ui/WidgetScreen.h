@@ -1,0 +1,78 @@
+#pragma once
+// A small screen mode for the widget tests: a plain backdrop, the window manager, the frame's
+// tooltips and a button list of its own, wired the way every screen of the game wires them;
+// plus helpers to place the pointer and to act under the render lock between frames.
+
+#include "APP_Game.h"
+#include "APP_Input.h"
+#include "APP_WindowShell.h"
+#include "GEngine.h"
+#include "GUIButtonList.h"
+#include "GUI_GameModeBase.h"
+#include "GUI_Tooltip.h"
+#include "GUI_WindowManager.h"
+
+#include <functional>
+
+namespace uitest
+{
+constexpr unsigned WIDGET_BACKDROP = 0xFF806040; // r 0x40, g 0x60, b 0x80
+
+class WidgetScreen : public GUI_GameModeBase, public GUIButtonList
+{
+  public:
+    // Becomes the first mode of the program (the splash's place).
+    WidgetScreen() { APP_GetWindowShell().SetModeObject(APP_Game::MODE_SPLASH, this); }
+
+    void Draw() override
+    {
+        GEngine::GetEngine()->ClearScreen(WIDGET_BACKDROP);
+        if (OnDraw)
+            OnDraw();
+        GUI_GetWindowManager().Draw();
+        DrawButtons();
+        GUI_Tooltip::DrawAll(BAllTooltips);
+    }
+    void ProcessInput() override
+    {
+        GUI_GetWindowManager().ProcessInput();
+        GUIButtonList::ProcessInput();
+    }
+    void CheckClick() override
+    {
+        if (!GUI_GetWindowManager().CheckClick())
+            GUIButtonList::CheckClick();
+    }
+    void CheckRightClick() override { GUI_GetWindowManager().CheckRightClick(); }
+    void MouseWheelUp() override { GUI_GetWindowManager().MouseWheelUp(); }
+    void MouseWheelDown() override { GUI_GetWindowManager().MouseWheelDown(); }
+    void HandleKey(unsigned int scancode) override
+    {
+        GUI_GameModeBase::HandleKey(scancode);
+        if (scancode == SDL_SCANCODE_ESCAPE && GUI_GetWindowManager().DialogActive())
+            GUI_GetWindowManager().CloseTopDialog();
+    }
+    void Resize() override {}
+
+    std::function<void()> OnDraw;
+    bool BAllTooltips = false;
+};
+
+// Holds the render lock, as code outside the frame must while it touches textures.
+struct RenderLocked
+{
+    RenderLocked() { GEngine::GetEngine()->LockRenderer(__FILE__, __LINE__); }
+    ~RenderLocked() { GEngine::GetEngine()->UnlockRenderer(); }
+    RenderLocked(const RenderLocked&) = delete;
+    RenderLocked& operator=(const RenderLocked&) = delete;
+};
+
+// Puts the pointer there for direct calls between frames, with the frame's claim cleared.
+inline void PointAt(float x, float y)
+{
+    GetInput().MouseX = x;
+    GetInput().MouseY = y;
+    GetInput().BMouseCaptured = false;
+    GetInput().PCaptureWindow = nullptr;
+}
+} // namespace uitest
