@@ -4,6 +4,7 @@
 #include "FontBaker.h"
 #include "InterfaceArt.h"
 #include "JpegWriter.h"
+#include "ParticleArt.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -52,6 +53,7 @@ bool AssetGenerator::Generate(std::vector<File>& files, std::vector<std::string>
 
     for (const InterfaceArt::Picture& picture : InterfaceArt::DrawTextures())
         files.push_back({InterfaceFolder + picture.Name, DDSWriter::Encode(picture.Image, picture.MipMaps)});
+    files.push_back({ParticleArt::FILE_NAME, DDSWriter::Encode(ParticleArt::SoftDot(), true)});
 
     const Canvas backdrop = InterfaceArt::DrawBackdrop();
     const std::string jpeg = JpegWriter::Encode(backdrop.ToRGB(Colour{1, 1, 1, 1}), backdrop.Width(),

@@ -13,6 +13,8 @@ class GUI_Sounds
     void ResumeSounds() {}
     // The source id, or -1 when nothing plays.
     int Play2DSound(const std::string& name, float volume, bool, bool) { return -1; }
+    // Pan -10 (left) to 10 (right).
+    int PlayPannedSound(const std::string& name, float volume, float pan) { return -1; }
 };
 
 GUI_Sounds& GUI_GetSounds();
