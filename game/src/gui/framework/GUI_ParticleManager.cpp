@@ -3,6 +3,8 @@
 #include "GUI_ParticleConfig.h"
 #include "GUI_ParticleEmmiter.h"
 
+#include <cstdlib>
+
 void GUI_ParticleManager::DeleteAll()
 {
     // Each emitter leaves its list in its destructor.
@@ -14,6 +16,13 @@ void GUI_ParticleManager::DeleteAll()
 
 void GUI_ParticleManager::Open(const std::string& folder)
 {
+    // Emitters and configurations go before the lists that hold them, however the program
+    // ends (a start-up that fails half-way included).
+    static const bool cleanUpAtExit = std::atexit([] {
+        DeleteAll();
+        GUI_ParticleConfig::CloseAll();
+    }) == 0;
+    (void)cleanUpAtExit;
     DeleteAll();
     GUI_ParticleConfig::CloseAll();
     GUI_ParticleConfig::Open(folder);

@@ -2,6 +2,9 @@
 // red screen, the new one blue.
 #include "APP_Game.h"
 #include "APP_Options.h"
+#include "GUI_Fireworks.h"
+#include "GUI_Flag.h"
+#include "GUI_GameBackground.h"
 #include "GUI_ShaderManager.h"
 #include "GUI_Transition.h"
 #include "MotionTestMode.h"
@@ -140,5 +143,33 @@ TEST_F(Transition, WithoutTheBlendShaderItEndsAtOnce)
     Ui.StepFrames(1);
     EXPECT_FALSE(GUI_GetTransition().BInTransition);
     Ui.CheckProbes(Whole(BLUE));
+}
+TEST_F(Transition, AScreenOfFireworksOverTheFlagWipesToTheBackdrop)
+{
+    bool flagScreen = false;
+    GUI_GetFlag().SetFlag("ui_popup_event.dds");
+    Mode.OnDraw = [&] {
+        GUI_GetGameBackground().Draw();
+        if (!flagScreen)
+            return;
+        GUI_GetFlag().Draw();
+        GUI_GetFireworks().Draw();
+    };
+    Ui.StepFrames(3);
+    Colour backdropCentre = Ui.PixelAt(W / 2, H / 2);
+    flagScreen = true;
+    GUI_GetFireworks().Start(6000);
+    Ui.StepFrames(20);
+
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
+    GUI_GetTransition().InitiateTransition();
+    engine->UnlockRenderer();
+    flagScreen = false;
+    GUI_GetFireworks().ForceEnd();
+    ASSERT_TRUE(Ui.RunUntil([] { return GUI_GetTransition().Timer.TotalTime >= 275; }, 40));
+    Ui.CheckProbes({{W / 2, H / 2, backdropCentre}});
+    Ui.SaveShot("half-way");
+    Mode.OnDraw = nullptr;
 }
 } // namespace
