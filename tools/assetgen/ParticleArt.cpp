@@ -15,7 +15,9 @@ Canvas ParticleArt::SoftDot()
             float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
             // A smooth bell: full at the centre, with a gentle shoulder and a zero slope at the rim.
             float fade = 1.0f - d * d;
-            dot.Set(x, y, Colour{1, 1, 1, fade * fade});
+            // The colour fades with the opacity, since additive blending may ignore the alpha.
+            float level = fade * fade;
+            dot.Set(x, y, Colour{level, level, level, level});
         }
     return dot;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The soft white dot that every particle effect draws: opaque white at the centre fading
-// smoothly to clear at the rim, so additive particles glow without hard edges.
+// smoothly to clear black at the rim, so additive particles glow without hard edges.
 
 #include "Canvas.h"
 
