@@ -286,6 +286,10 @@ class GEngine
     void RenderThickLine(V2 from, V2 to, float thickness, unsigned colour);
     void ClipViewport(RECT rect);
     void RestoreViewport();
+    // Drawing without the half-pixel offset that everything else is drawn with (a picture
+    // mapped texel for pixel), and back to that offset.
+    void SetModelViewIdentity();
+    void RestoreModelViewOffset();
     // Binds the requested texture, sampler and combiner state of both units before a draw.
     void SyncTextureUnits();
 

@@ -706,3 +706,20 @@ void GEngine::RestoreViewport()
     glOrtho(0, CurrentMode.Width, CurrentMode.Height, 0, 0, 1);
     glMatrixMode(GL_MODELVIEW);
 }
+
+void GEngine::SetModelViewIdentity()
+{
+    if (!State)
+        return;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void GEngine::RestoreModelViewOffset()
+{
+    if (!State)
+        return;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0.5f, 0.5f, 0);
+}

@@ -14,6 +14,7 @@
 #include "SmartTexture.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstring>
 #include <thread>
 
@@ -168,6 +169,39 @@ TEST_F(Device, SamplerAndStageStatesFollowTheTables)
     EXPECT_EQ(state->Stride, 28);
     EXPECT_EQ(state->ColorOffset, 16);
     EXPECT_EQ(state->TexCoord0Offset, 20);
+}
+
+TEST_F(Device, ModelViewOffsetAndTwoCoordinateVertices)
+{
+    GLfloat matrix[16];
+    engine->SetModelViewIdentity();
+    glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+    EXPECT_EQ(matrix[12], 0.0f);
+    EXPECT_EQ(matrix[13], 0.0f);
+    engine->RestoreModelViewOffset();
+    glGetFloatv(GL_MODELVIEW_MATRIX, matrix);
+    EXPECT_EQ(matrix[12], 0.5f);
+    EXPECT_EQ(matrix[13], 0.5f);
+
+    GEngine::TInternalState* state = engine->GetState();
+    engine->SetVertexFormat(GEngine::FVF_TLVERTEX2);
+    EXPECT_EQ(state->Stride, int(sizeof(_D3DTLVERTEX2)));
+    EXPECT_EQ(state->ColorOffset, int(offsetof(_D3DTLVERTEX2, diffuse)));
+    EXPECT_EQ(state->TexCoord0Offset, int(offsetof(_D3DTLVERTEX2, u)));
+    EXPECT_EQ(state->TexCoord1Offset, int(offsetof(_D3DTLVERTEX2, u2)));
+    // A strip of the wider records lands where its positions say: the stride is right.
+    _D3DTLVERTEX2 quad[4];
+    const float corners[4][2] = {{40, 50}, {60, 50}, {40, 70}, {60, 70}};
+    for (int i = 0; i < 4; ++i)
+        quad[i].x = corners[i][0], quad[i].y = corners[i][1], quad[i].diffuse = GREEN;
+    engine->SetTexture(0, nullptr);
+    engine->SetTexture(1, nullptr);
+    engine->DrawPrimitiveUP(GEngine::PT_TRIANGLESTRIP, 2, quad, sizeof(_D3DTLVERTEX2));
+    engine->SetVertexFormat(GEngine::FVF_TLVERTEX);
+    EXPECT_TRUE(Near(ReadPixel(41, 51), 0, 255, 0)) << Describe(ReadPixel(41, 51));
+    EXPECT_TRUE(Near(ReadPixel(58, 68), 0, 255, 0)) << Describe(ReadPixel(58, 68));
+    EXPECT_TRUE(Near(ReadPixel(62, 60), 0, 0, 0));
+    EXPECT_TRUE(Near(ReadPixel(50, 72), 0, 0, 0));
 }
 
 class Textures : public Device

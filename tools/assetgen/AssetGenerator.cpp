@@ -6,6 +6,7 @@
 #include "JpegWriter.h"
 #include "PictureArt.h"
 #include "PictureList.h"
+#include "ParticleArt.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -88,6 +89,7 @@ bool AssetGenerator::Generate(std::vector<File>& files, std::vector<std::string>
 
     for (const InterfaceArt::Picture& picture : InterfaceArt::DrawTextures())
         files.push_back({InterfaceFolder + picture.Name, DDSWriter::Encode(picture.Image, picture.MipMaps)});
+    files.push_back({ParticleArt::FILE_NAME, DDSWriter::Encode(ParticleArt::SoftDot(), true)});
 
     return DrawPictures(files, error);
 }

@@ -22,11 +22,13 @@
 #include "GUI_GameModeBase.h"
 #include "GUI_MusicManager.h"
 #include "GUI_ParticleManager.h"
+#include "GUI_ScreenHooks.h"
 #include "GUI_ShaderManager.h"
 #include "GUI_SoundHooks.h"
 #include "GUI_Sounds.h"
 #include "GUI_TextureCache.h"
 #include "GUI_Transition.h"
+#include "GUI_TransitionHooks.h"
 #include "GUI_Tutorial.h"
 #include "GUI_WindowManager.h"
 #include "GVertexBuffer.h"
@@ -174,6 +176,11 @@ bool APP_Game::InitApp()
 
     SIM_GetStatistics().Load();
     GUI_ParticleManager::Open();
+    // From here on the model's transitions and flag are the screens' own.
+    static GUI_TransitionHooks transitionHooks;
+    SIM_SetTransitionHooks(&transitionHooks);
+    static GUI_ScreenHooks screenHooks;
+    SIM_SetScreenHooks(&screenHooks);
     if (!InitText())
         return false;
 

@@ -1,12 +1,22 @@
 #pragma once
-// The current country's flag as one full-width sprite, drawn as a backdrop. The decorative
-// effects' issue fills it in.
+// The current country's flag as one full-width square sprite, drawn as a backdrop.
 
-class GUI_Flag
+#include "CTexturedSprite.h"
+
+#include <string>
+
+class GUI_Flag : public CTexturedSprite
 {
   public:
-    void Draw() {}
-    void Resize() {}
+    // May run on the worker after a load while the main thread draws the flag: the texture
+    // and the layout change together under the render lock.
+    void SetFlag(const std::string& name);
+    // A square as wide as the screen, centred; nothing before the first SetFlag.
+    void Resize();
+    void Draw() override;
+
+  private:
+    void Layout();
 };
 
 GUI_Flag& GUI_GetFlag();

@@ -1,16 +1,51 @@
 #pragma once
-// The circular wipe from the last picture to the new screen, drawn over everything at the
-// end of the frame. The transition's own issue fills it in.
+// The circular wipe between two screens: the picture from just before a change stays on
+// screen outside a circle that grows from the centre over 550 ms, and the new screen shows
+// inside it. Drawn by the frame over everything else.
+
+#include "BaseSprite.h"
+#include "GTimer.h"
+#include "RenderTypes.h"
+#include "SmartTexture.h"
 
 class GUI_Transition
 {
   public:
-    void InitiateTransition() {}
-    void Draw() {}
-    void Resize() {}
+    GUI_Transition();
+    virtual ~GUI_Transition() = default;
 
-    bool BRunning = false;
-    bool BHold = false;
+    // Captures the current screen and starts the wipe (again from the start when one runs,
+    // unless BHoldTransition keeps the first picture).
+    void InitiateTransition();
+    void StartTransition();
+    void CopyScreenToTransition();
+    // Once per frame after the screen mode has drawn.
+    virtual void Draw();
+    // After the window and the render targets change size.
+    virtual void Resize();
+    void DrawCircular(float progress);
+    float UFromX(float x) const;
+    float VFromY(float y) const;
+
+    static constexpr float DURATION = 550.0f;
+    static constexpr int STYLE_CIRCULAR = 1;
+
+    GTimer Timer;
+    float Duration = 0;
+    bool BInTransition = false;
+    bool BHoldTransition = false;
+    BaseSprite Bands[4]; // top, left, right, bottom
+    _D3DTLVERTEX2 HoleVertices[4]; // top-left, top-right, bottom-left, bottom-right
+    SmartTexture Mask;
+    float Radius = 0;
+    bool BStarting = false;
+    int Style = STYLE_CIRCULAR;
+    float UScale = 1, VScale = 1;
+
+  private:
+    void End();
+
+    bool BCaptureFailed = false;
 };
 
 GUI_Transition& GUI_GetTransition();

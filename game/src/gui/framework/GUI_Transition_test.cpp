@@ -1,0 +1,175 @@
+// The circular wipe on the fixed clock, checked on the frames it draws: the old picture is a
+// red screen, the new one blue.
+#include "APP_Game.h"
+#include "APP_Options.h"
+#include "GUI_Fireworks.h"
+#include "GUI_Flag.h"
+#include "GUI_GameBackground.h"
+#include "GUI_ShaderManager.h"
+#include "GUI_Transition.h"
+#include "MotionTestMode.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace uitest;
+using namespace motiontest;
+
+namespace
+{
+constexpr int W = 1024, H = 768;
+
+class Transition : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        Install(Mode);
+        Ui.WritePrefs(W, H, 0, true);
+        ASSERT_TRUE(Ui.Start());
+        Ui.StepFrames(1);
+    }
+
+    // Captures the screen drawn in `from` (outside a frame), then shows `to`.
+    void Begin(unsigned from, unsigned to)
+    {
+        Mode.Colour = from;
+        // Outside the frame the main loop holds the render lock for this.
+        GEngine* engine = GEngine::GetEngine();
+        engine->LockRenderer(__FILE__, __LINE__);
+        GUI_GetTransition().InitiateTransition();
+        engine->UnlockRenderer();
+        Mode.Colour = to;
+    }
+
+    std::vector<Probe> Whole(unsigned colour) const
+    {
+        Colour c = Rgb(colour);
+        return {{W / 2, H / 2, c}, {2, 2, c}, {W - 3, 2, c}, {2, H - 3, c}, {W - 3, H - 3, c}, {W / 2, 2, c}};
+    }
+
+    FillMode Mode;
+    UIHarness Ui{1280, 1024};
+};
+
+TEST_F(Transition, TheWipeGrowsFromTheCentreAndEndsAt550Milliseconds)
+{
+    GUI_Transition& transition = GUI_GetTransition();
+    Begin(RED, BLUE);
+    EXPECT_TRUE(transition.BInTransition);
+    Ui.StepFrames(1);
+    Ui.CheckProbes(Whole(RED));
+
+    // Half-way the circle has half the half-diagonal: the centre is new, the corners old.
+    ASSERT_TRUE(Ui.RunUntil([&] { return transition.Timer.TotalTime >= 275; }, 40));
+    float radius = 0.5f * std::sqrt(float(W * W + H * H)) * float(transition.Timer.TotalTime) / 550.0f;
+    int inside = int(radius) - 8, outside = int(radius) + 8;
+    Ui.CheckProbes({{W / 2, H / 2, Rgb(BLUE)},
+                    {W / 2 + inside, H / 2, Rgb(BLUE)},
+                    {W / 2 - outside, H / 2, Rgb(RED)},
+                    {W / 2, H / 2 - inside, Rgb(BLUE)},
+                    {W / 2, H / 2 + outside, Rgb(RED)},
+                    {2, 2, Rgb(RED)},
+                    {W - 3, H - 3, Rgb(RED)}});
+    Ui.SaveShot("half-way");
+
+    double before = 0;
+    while (transition.BInTransition)
+    {
+        before = transition.Timer.TotalTime;
+        Ui.StepFrames(1);
+    }
+    EXPECT_LT(before, 550.0);
+    EXPECT_GE(transition.Timer.TotalTime, 550.0);
+    Ui.CheckProbes(Whole(BLUE));
+}
+
+TEST_F(Transition, ASecondStartBeginsAgainUnlessHeld)
+{
+    GUI_Transition& transition = GUI_GetTransition();
+    Begin(RED, BLUE);
+    Begin(GREEN, BLUE);
+    Ui.StepFrames(1);
+    Ui.CheckProbes(Whole(GREEN));
+
+    Ui.StepFrames(10);
+    Begin(RED, BLUE);
+    Ui.StepFrames(1);
+    // A restart goes back to progress 0 with the new picture.
+    Ui.CheckProbes(Whole(RED));
+
+    Ui.StepFrames(10);
+    double running = transition.Timer.TotalTime;
+    transition.BHoldTransition = true;
+    Begin(GREEN, BLUE);
+    Ui.StepFrames(1);
+    transition.BHoldTransition = false;
+    EXPECT_GT(transition.Timer.TotalTime, running) << "held: the running wipe goes on";
+    Ui.CheckProbes({{W / 2, H / 2, Rgb(BLUE)}, {2, 2, Rgb(RED)}});
+}
+
+TEST_F(Transition, SwitchedOffNothingIsCapturedOrDrawn)
+{
+    APP_GetOptions().Set("OPTIONS_TRANSITIONS", 0);
+    Begin(RED, BLUE);
+    EXPECT_FALSE(GUI_GetTransition().BInTransition);
+    Ui.StepFrames(1);
+    Ui.CheckProbes(Whole(BLUE));
+}
+
+TEST_F(Transition, AResizeGivesNewScalesAndRadius)
+{
+    GUI_Transition& transition = GUI_GetTransition();
+    EXPECT_FLOAT_EQ(transition.UScale, float(W) / float(GetGame().RenderTargetWidth));
+    EXPECT_FLOAT_EQ(transition.Radius, 640.0f);
+    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 800, 600);
+    ASSERT_TRUE(Ui.RunUntil([] { return GEngine::GetEngine()->CurrentMode.Width == 800; }, 60));
+    EXPECT_FLOAT_EQ(transition.UScale, 800.0f / float(GetGame().RenderTargetWidth));
+    EXPECT_FLOAT_EQ(transition.VScale, 600.0f / float(GetGame().RenderTargetHeight));
+    EXPECT_FLOAT_EQ(transition.Radius, 500.0f);
+
+    Begin(RED, BLUE);
+    Ui.StepFrames(1);
+    Ui.CheckProbes({{2, 2, Rgb(RED)}, {797, 597, Rgb(RED)}, {400, 300, Rgb(RED)}});
+}
+
+TEST_F(Transition, WithoutTheBlendShaderItEndsAtOnce)
+{
+    Ui.ExpectReport("Shader not found: circleblend.fx");
+    Ui.ExpectReport("peffect");
+    GUI_GetShaderManager().Release();
+    Begin(RED, BLUE);
+    Ui.StepFrames(1);
+    EXPECT_FALSE(GUI_GetTransition().BInTransition);
+    Ui.CheckProbes(Whole(BLUE));
+}
+TEST_F(Transition, AScreenOfFireworksOverTheFlagWipesToTheBackdrop)
+{
+    bool flagScreen = false;
+    GUI_GetFlag().SetFlag("ui_popup_event.dds");
+    Mode.OnDraw = [&] {
+        GUI_GetGameBackground().Draw();
+        if (!flagScreen)
+            return;
+        GUI_GetFlag().Draw();
+        GUI_GetFireworks().Draw();
+    };
+    Ui.StepFrames(3);
+    Colour backdropCentre = Ui.PixelAt(W / 2, H / 2);
+    flagScreen = true;
+    GUI_GetFireworks().Start(6000);
+    Ui.StepFrames(20);
+
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
+    GUI_GetTransition().InitiateTransition();
+    engine->UnlockRenderer();
+    flagScreen = false;
+    GUI_GetFireworks().ForceEnd();
+    ASSERT_TRUE(Ui.RunUntil([] { return GUI_GetTransition().Timer.TotalTime >= 275; }, 40));
+    Ui.CheckProbes({{W / 2, H / 2, backdropCentre}});
+    Ui.SaveShot("half-way");
+    Mode.OnDraw = nullptr;
+}
+} // namespace
