@@ -27,7 +27,6 @@ void GUI_Fireworks::Start(float duration)
 {
     BOn = true;
     Duration = duration;
-    DisplayTimer = GTimer();
     DisplayTimer.StartTimer();
     AddFirework();
 }

@@ -143,7 +143,6 @@ void GUI_Transition::Draw()
     if (BStarting)
     {
         GUI_GetSounds().Play2DSound("qz_transition.ogg", 0.25f, false, false);
-        Timer = GTimer();
         Timer.StartTimer();
         BStarting = false;
     }
