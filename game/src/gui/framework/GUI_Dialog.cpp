@@ -1,7 +1,9 @@
 #include "GUI_Dialog.h"
 
+#include "APP_Game.h"
 #include "GTranslation.h"
 #include "GUI_CloseButton.h"
+#include "LibTextEngine.h"
 
 GUI_Dialog::GUI_Dialog(bool withCloseButton)
 {
@@ -51,4 +53,13 @@ void GUI_Dialog::Draw()
         TitleBar.Draw();
     }
     DrawButtons();
+}
+
+void GUI_Dialog::DrawClientText(const std::string& text, int marginLeft, int marginTop)
+{
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    GetTextEngine().AddWrappedString(
+        text, float(ClientArea.left + marginLeft), float(ClientArea.top + marginTop),
+        float(ClientArea.right - ClientArea.left - 2 * marginLeft), GetGame().ColorBlack, -1);
+    GetTextEngine().ProcessTextQueue(-1);
 }

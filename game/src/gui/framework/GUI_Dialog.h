@@ -27,6 +27,8 @@ class GUI_Dialog : public GUI_WindowBase
     void SetTitle(const std::string& key);
     void SetTitle(const char* key) { SetTitle(std::string(key ? key : "")); }
     void SetRawTitle(const std::string& text);
+    // The body text of a box, wrapped to the client area less the margin on both sides.
+    void DrawClientText(const std::string& text, int marginLeft, int marginTop);
 
     GUI_CloseButton* PCloseButton = nullptr; // one of the own buttons
     std::string Title;

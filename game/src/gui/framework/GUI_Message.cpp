@@ -47,9 +47,5 @@ void GUI_Message::Resize()
 void GUI_Message::Draw()
 {
     GUI_Dialog::Draw();
-    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    GetTextEngine().AddWrappedString(
-        Text, float(ClientArea.left + TEXT_LEFT), float(ClientArea.top + TEXT_TOP),
-        float(ClientArea.right - ClientArea.left - 2 * TEXT_LEFT), GetGame().ColorBlack, -1);
-    GetTextEngine().ProcessTextQueue(-1);
+    DrawClientText(Text, TEXT_LEFT, TEXT_TOP);
 }

@@ -6,6 +6,7 @@
 #include "GDebugEngine.h"
 #include "GFile.h"
 #include "PlatformUtils.h"
+#include "RenderFiles.h"
 
 #include <zzip/zzip.h>
 
@@ -17,25 +18,6 @@ namespace
 {
 const char* const SOUND_FOLDER = "data/sounds/";
 constexpr int SAMPLE_PRIORITY = 10;
-
-// A name from data, a script or a mod stays inside the sounds folder: not absolute and
-// without a ".." component (either separator counts).
-bool IsSafeSoundName(const std::string& name)
-{
-    if (name.empty() || name[0] == '/' || name[0] == '\\')
-        return false;
-    size_t start = 0;
-    while (start <= name.size())
-    {
-        size_t end = name.find_first_of("/\\", start);
-        if (end == std::string::npos)
-            end = name.size();
-        if (name.compare(start, end - start, "..") == 0)
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
 
 void ReportNotFound(const std::string& name)
 {
@@ -130,7 +112,7 @@ void GUI_Sounds::UpdateVolumes()
 
 std::string GUI_Sounds::FindSound(const std::string& name, bool modsToo)
 {
-    if (!IsSafeSoundName(name))
+    if (!RenderFiles::IsSafeName(name))
         return "";
     std::string path = SOUND_FOLDER + name;
     if (GFile::FileExists(path))
@@ -147,32 +129,12 @@ std::string GUI_Sounds::FindSound(const std::string& name, bool modsToo)
     return "";
 }
 
-int GUI_Sounds::GUI_SoundBank::Play2DSound(const std::string& name, float volume, bool, bool)
+// Mods are searched for interface sounds, never for panned ones.
+int GUI_Sounds::GUI_SoundBank::PlaySample(const std::string& name, float volume, bool modsToo, float pan)
 {
     GUI_Sounds& sounds = GUI_GetSounds();
     std::lock_guard<std::recursive_mutex> guard(sounds.Lock);
-    std::string path = FindSound(name, true);
-    if (path.empty())
-    {
-        ReportNotFound(name);
-        return -1;
-    }
-    cOAL_Sample* sample = sounds.LoadSample(path);
-    if (!sample)
-        return -1;
-    int id = OAL_Sample_Play(OAL_FREE, sample, volume, true, SAMPLE_PRIORITY);
-    if (id < 0)
-        return -1;
-    sounds.AddPlayingSound(id, name);
-    StartSample(id, 0);
-    return id;
-}
-
-int GUI_Sounds::GUI_SoundBank::PlayPannedSound(const std::string& name, float volume, float pan)
-{
-    GUI_Sounds& sounds = GUI_GetSounds();
-    std::lock_guard<std::recursive_mutex> guard(sounds.Lock);
-    std::string path = FindSound(name, false);
+    std::string path = FindSound(name, modsToo);
     if (path.empty())
     {
         ReportNotFound(name);
@@ -187,6 +149,16 @@ int GUI_Sounds::GUI_SoundBank::PlayPannedSound(const std::string& name, float vo
     sounds.AddPlayingSound(id, name);
     StartSample(id, pan);
     return id;
+}
+
+int GUI_Sounds::GUI_SoundBank::Play2DSound(const std::string& name, float volume, bool, bool)
+{
+    return PlaySample(name, volume, true, 0);
+}
+
+int GUI_Sounds::GUI_SoundBank::PlayPannedSound(const std::string& name, float volume, float pan)
+{
+    return PlaySample(name, volume, false, pan);
 }
 
 int GUI_Sounds::Play2DSound(const std::string& name, float volume, bool, bool)
@@ -289,9 +261,10 @@ void GUI_Sounds::StartMusic(const std::string& name, bool wholePath, bool loop)
         MusicStream = nullptr;
     }
     CurrentMusicName = name;
-    if (!wholePath && !IsSafeSoundName(name))
+    if (!wholePath && !RenderFiles::IsSafeName(name))
         return;
-    std::string path = PlatformUtils::CorrectFileName(wholePath ? name : std::string(SOUND_FOLDER) + "music/" + name);
+    std::string path =
+        PlatformUtils::CorrectFileName(wholePath ? name : std::string(SOUND_FOLDER) + "music/" + name);
     MusicStream = OAL_Stream_Load(path, 0);
     if (!MusicStream)
         return;

@@ -34,6 +34,9 @@ class GUI_Sounds
         int Play2DSound(const std::string& name, float volume, bool = false, bool = false);
         // From the game's own data only; pan is the x of the sound, negative to the left.
         int PlayPannedSound(const std::string& name, float volume, float pan);
+
+      private:
+        static int PlaySample(const std::string& name, float volume, bool modsToo, float pan);
     };
 
     struct PlayingSound
