@@ -1,0 +1,146 @@
+#include "GUI_TimelinePopup.h"
+
+#include "GDebugEngine.h"
+#include "GUI_Tooltip.h"
+#include "SIM_ChangeEvent.h"
+#include "SIM_Dilemma.h"
+#include "SIM_DilemmaManager.h"
+#include "SIM_Event.h"
+#include "SIM_EventManager.h"
+#include "SIM_Minister.h"
+#include "SIM_MinisterManager.h"
+#include "SIM_Policy.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_Situation.h"
+#include "SIM_SituationManager.h"
+
+#include <string>
+
+namespace
+{
+constexpr unsigned int BLACK_TINT = 0xFF000000u;
+const char* const EVENT_ICON = "ui_popup_event.dds";
+} // namespace
+
+GUI_TimelinePopup::GUI_TimelinePopup(SIM_ChangeEvent* entry)
+{
+    BaseSprite.SetTexture("ui_icon_base.dds");
+    std::string text;
+    bool found = true;
+    switch (entry->Type)
+    {
+    case SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED:
+    case SIM_ChangeEvent::CHANGE_POLICY_CANCELLED:
+    case SIM_ChangeEvent::CHANGE_POLICY_RAISED:
+    case SIM_ChangeEvent::CHANGE_POLICY_LOWERED:
+        if (SIM_Policy* policy = SIM_GetPolicyManager().GetPolicy(entry->Name))
+        {
+            IconSprite.SetTexture(policy->IconFile);
+            IconSprite.SetVertexColor(BLACK_TINT);
+            text = policy->GUIName;
+        }
+        else
+        {
+            GAssert(false, "GUI_TimelinePopup", 81, "%s", "ppol");
+            found = false;
+        }
+        break;
+    case SIM_ChangeEvent::CHANGE_MINISTER_RESIGNED:
+    case SIM_ChangeEvent::CHANGE_MINISTER_FIRED:
+        if (SIM_Minister* minister = SIM_GetMinisters().GetMinisterByFullName(entry->Name))
+        {
+            IconSprite.SetTexture(minister->Portrait.CachedFilename);
+            text = minister->FullName;
+        }
+        else
+        {
+            GAssert(false, "GUI_TimelinePopup", 69, "%s", "pmin");
+            found = false;
+        }
+        break;
+    case SIM_ChangeEvent::CHANGE_EVENT:
+        if (SIM_Event* event = SIM_GetEventManager().GetEvent(entry->Name))
+        {
+            IconSprite.SetTexture(EVENT_ICON);
+            IconSprite.SetVertexColor(BLACK_TINT);
+            text = event->GUIName;
+        }
+        else
+        {
+            GAssert(false, "GUI_TimelinePopup", 39, "%s", "pev");
+            found = false;
+        }
+        break;
+    case SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE:
+        if (SIM_Dilemma* dilemma = SIM_GetDilemmaManager().GetDilemma(entry->Name))
+        {
+            IconSprite.SetTexture("ui_atlas1.dds");
+            IconSprite.SetUV(0.5f, 0.0f, 0.625f, 0.25f);
+            text = dilemma->GUIName;
+        }
+        else
+        {
+            GAssert(false, "GUI_TimelinePopup", 29, "%s", "pdil");
+            found = false;
+        }
+        break;
+    case SIM_ChangeEvent::CHANGE_SITUATION_STARTED:
+    case SIM_ChangeEvent::CHANGE_SITUATION_ENDED:
+        if (SIM_Situation* situation = SIM_GetSituationsManager().GetSituation(entry->Name))
+        {
+            IconSprite.SetTexture(situation->IconFile);
+            IconSprite.SetVertexColor(BLACK_TINT);
+            if (situation->BGood)
+                BaseSprite.SetColorGradient(LibColor(18, 218, 63, 255), LibColor(82, 157, 32, 255));
+            else
+                BaseSprite.SetColorGradient(LibColor(234, 39, 39, 255), LibColor(157, 32, 32, 255));
+            text = situation->GUIName;
+        }
+        else
+        {
+            GAssert(false, "GUI_TimelinePopup", 48, "%s", "psit");
+            found = false;
+        }
+        break;
+    default:
+        found = false;
+        break;
+    }
+    if (!found)
+    {
+        // The object was removed since the change was logged: keep a neutral marker.
+        IconSprite.SetTexture(EVENT_ICON);
+        IconSprite.SetVertexColor(BLACK_TINT);
+        text = entry->Name;
+    }
+    if (!text.empty())
+    {
+        PTooltip = new GUI_Tooltip(text.c_str(), TOOLTIP_DELAY);
+        PTooltip->BAutoPosition = 1;
+    }
+}
+
+GUI_TimelinePopup::~GUI_TimelinePopup()
+{
+    delete PTooltip;
+}
+
+void GUI_TimelinePopup::Draw()
+{
+    float cx = float(Rect.left) + float(Width) * 0.5f;
+    float cy = float(Rect.top) + float(Height) * 0.5f;
+    float half = (float(Width) + BASE_GROWTH) * 0.5f;
+    BaseSprite.PlaceVerts(cx - half, cy - half, cx + half, cy + half);
+    BaseSprite.Draw();
+    half = float(Width) * ICON_SCALE * 0.5f;
+    IconSprite.PlaceVerts(cx - half, cy - half, cx + half, cy + half);
+    IconSprite.Draw();
+    if (PTooltip)
+        PTooltip->Draw();
+}
+
+void GUI_TimelinePopup::ProcessInput()
+{
+    if (PTooltip && MouseInside())
+        PTooltip->Ping(false);
+}
