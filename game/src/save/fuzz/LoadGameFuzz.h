@@ -1,8 +1,9 @@
 #pragma once
 // The fuzz entry of the saved-game loader, shared by the libFuzzer target and the test suite:
 // whatever the bytes hold, the load refuses them (the running game then stays as it was) or
-// loads them whole, without touching memory it should not. Only the load runs, so that a run
-// tries thousands of inputs a second.
+// loads them whole, without touching memory it should not. Only the load runs, no turn: a
+// well-formed input still copies the running game and rebuilds the model, so a sanitizer build
+// tries about a hundred inputs a second.
 
 #include "SIM_LoadGame.h"
 #include "SIM_Simulation.h"
