@@ -1,6 +1,4 @@
-// The thread test also runs under ThreadSanitizer, in a build of its own configured with
-// -fsanitize=thread (PALVANE_SANITIZE off) and run with
-// TSAN_OPTIONS=suppressions=tests/support/tsan-audio.supp for OpenAL Soft's own internals.
+// The thread test also runs under ThreadSanitizer, in a build of its own: scripts/tsan.
 #include "GUI_Sounds.h"
 
 #include "AudioInspect.h"
