@@ -6,6 +6,8 @@
 #include "APP_Input.h"
 #include "GEngine.h"
 #include "GUI_ButtonBase.h"
+#include "GUI_CheckBoxGroup.h"
+#include "GUI_CheckButton.h"
 #include "GUI_DropDownList.h"
 #include "GUI_DropDownListContainer.h"
 #include "GUI_DropDownListEntry.h"
@@ -13,6 +15,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TextEditWindow.h"
+#include "GUI_ValueBar.h"
 #include "GVertexCache.h"
 #include "LibTextEngine.h"
 #include "UIHarness.h"
@@ -606,7 +609,7 @@ TEST(DropDownList, UnfoldFoldAndChoose)
 }
 
 // Every control on one screen, used as a player would: typed into, unfolded and chosen from,
-// scrolled with the wheel and the arrows, and a bar dragged.
+// scrolled with the wheel and the arrows, a bar dragged and a box of a group checked.
 TEST(TextControls, ScreenWithEveryControl)
 {
     WidgetScreen screen;
@@ -615,6 +618,7 @@ TEST(TextControls, ScreenWithEveryControl)
     const RECT PANEL_RECT{40, 40, 760, 560};
     const RECT NAME{80, 90, 380, 120}, NOTE{420, 90, 720, 120}, PARTY{80, 170, 380, 200};
     const RECT REPORT_BOX{420, 170, 720, 380}, BAR{80, 470, 720, 490};
+    const RECT TERMS{80, 240, 380, 330}, POLL{90, 360, 370, 376};
     RenderLocked lock;
     Panel* panel = new Panel(PANEL_RECT);
     GUI_TextEditWindow* name = panel->Add(new GUI_TextEditWindow("", 32), NAME, true);
@@ -631,6 +635,13 @@ TEST(TextControls, ScreenWithEveryControl)
         panel->Add(new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_HORIZONTAL), BAR);
     bar->Setup(12, 3);
     bar->SetMaxScrollPos(9);
+    GUI_CheckBoxGroup* terms = panel->Add(new GUI_CheckBoxGroup("Term length in years"), TERMS);
+    for (int years : {3, 4, 5})
+        terms->AddOption(years);
+    terms->SetValue(3);
+    terms->Resize();
+    GUI_ValueBar* poll = panel->Add(new GUI_ValueBar, POLL);
+    poll->SetPercentage(0.72f, false);
     ui.StepFrames(1);
     ui.SaveShot("start");
 
@@ -681,6 +692,17 @@ TEST(TextControls, ScreenWithEveryControl)
     UIHarness::Push(press);
     ui.StepFrames(1);
     EXPECT_EQ(bar->GetScrollPos(), 9);
+
+    // The group's second square: its value becomes the group's, and only its box is checked.
+    const RECT four = terms->Options[1]->Rect;
+    ui.Click(four.left + GUI_CheckButton::BOX_X, four.top + GUI_CheckButton::BOX_Y);
+    EXPECT_EQ(terms->CurrentValue, 4);
+    EXPECT_FALSE(terms->Options[0]->BChecked);
+    EXPECT_TRUE(terms->Options[1]->BChecked);
+    // The poll's fill, 72 % in the upper band, is drawn green.
+    const Colour fill = ui.PixelAt(POLL.left + 60, (POLL.top + POLL.bottom) / 2);
+    EXPECT_GT(fill.G, fill.R + 40);
+    EXPECT_GT(fill.G, fill.B + 40);
 
     ClickIn(ui, NAME);
     ui.MoveMouse(600, 520);
