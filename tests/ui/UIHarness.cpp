@@ -1,9 +1,19 @@
 #include "UIHarness.h"
 
 #include "APP_Game.h"
+#include "APP_LoadingScreen.h"
 #include "GClock.h"
 #include "GEngine.h"
 #include "GUI_BaseElement.h"
+#include "GUI_IconBase.h"
+#include "GUI_IconManager.h"
+#include "GUI_Transition.h"
+#include "SIM_Gameplay.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_Neuron.h"
+#include "SIM_Simulation.h"
 #include "SIM_ThreadManager.h"
 #include "TestSupport.h"
 #include "app_sdlmain.h"
@@ -407,6 +417,61 @@ void UIHarness::Wheel(int vertical)
     event.wheel.y = vertical;
     Push(event);
     StepFrames(1);
+}
+
+bool UIHarness::StartNewGame(const std::string& missionName, int seed)
+{
+    SIM_Mission* mission = SIM_GetMissions().GetByName(missionName);
+    if (!mission)
+        return false;
+    SIM_GetMissions().SetCurrent(mission);
+    SIM_MissionOptions& choices = SIM_GetMissionOptions();
+    choices.Initialise(mission);
+    choices.PlayerPartyName = "Civic Alliance";
+    choices.OppositionPartyName = "Common Ground";
+    choices.TermLength = mission->TermLength;
+    choices.TermLimit = -1;
+    choices.Apathy = mission->Apathy;
+    SIM_GetSimulation().ChosenSeed = seed;
+    // In the corner, where no icon or strip can be, so that nothing is hovered when the main
+    // screen shows.
+    MoveMouse(2, 2);
+    SIM_GetGameplay().NewGame();
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    GEngine* engine = GEngine::GetEngine();
+    // A drawn loading screen ends the job in its own frame; without one the job's end is
+    // noticed here, on the main thread under the render lock, as that frame would.
+    for (int i = 0; i < 600 && !screen.BReady; ++i)
+    {
+        StepFrames(1);
+        engine->LockRenderer(__FILE__, __LINE__);
+        screen.NoticeJobEnd();
+        engine->UnlockRenderer();
+    }
+    if (!screen.BReady)
+        return false;
+    engine->LockRenderer(__FILE__, __LINE__);
+    screen.Click();
+    engine->UnlockRenderer();
+    // The screen wipes over from the loading screen first.
+    RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600);
+    StepFrames(1);
+    return SIM_GetSimulation().BInitialised && GetGame().GameModeNumber == APP_Game::MODE_GAME;
+}
+
+bool UIHarness::WritePicture(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba)
+{
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4)
+        return false;
+    return lodepng_encode32_file(path.c_str(), rgba.data(), unsigned(width), unsigned(height)) == 0;
+}
+
+GUI_IconBase* UIHarness::IconOf(const std::string& neuronName)
+{
+    for (GUI_IconBase* icon : GUI_GetIconManager().All)
+        if (icon->PNeuron && icon->PNeuron->Name == neuronName)
+            return icon;
+    return nullptr;
 }
 
 int UIHarness::Close()

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class GUI_IconBase;
+
 namespace uitest
 {
 struct Colour
@@ -78,6 +80,16 @@ class UIHarness
     // Jobs stay running until released (false).
     void HoldJobs(bool hold) { BHoldJobs = hold; }
 
+    // A new game of the game's own content through the turn driver's job, as the mission
+    // screens start one: the mission with its own term and a party name each, the seed, the
+    // pointer in the top-left corner, then the click into the main screen, its wipe and one
+    // frame after it. True when the main screen shows the game.
+    bool StartNewGame(const std::string& mission = "varnholm", int seed = 1);
+    // The icon of the main screen that shows the neuron of that internal name, or null. The
+    // icons share their element names ("POLICYICON", "SIMICON", "SITICON"), so they are found
+    // by their neuron rather than by name.
+    static GUI_IconBase* IconOf(const std::string& neuronName);
+
     // The last frame drawn: RGB rows from the top.
     int FrameWidth() const { return ShotWidth; }
     int FrameHeight() const { return ShotHeight; }
@@ -87,6 +99,9 @@ class UIHarness
     void CheckProbes(const std::vector<Probe>& probes) const;
     // Writes the last frame as PNG into the build's screenshot folder; the path.
     std::string SaveShot(const std::string& name) const;
+
+    // Writes an RGBA picture (rows from the top) as PNG; false when it could not.
+    static bool WritePicture(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
     // A report (GAssert, GError) whose text contains this is expected.
     void ExpectReport(const std::string& text) { Expected.push_back(text); }

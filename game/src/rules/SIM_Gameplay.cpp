@@ -62,6 +62,9 @@ void SIM_Gameplay::NewGame()
     SIM_ThreadManager& threads = SIM_GetThreadManager();
     if (threads.IsThreadRunning())
         return;
+    // The last game's icons point at its neurons, which the new game's set-up frees: they go
+    // first.
+    ReleaseGUI();
     screen.BThreadDone = false;
     threads.StartNewThread(NewGameThread, "New Game", StaticPrepareNewGameGUI);
 }
@@ -315,7 +318,8 @@ void SIM_Gameplay::Release()
         if (donor)
             donor->PSympathyGroup1 = donor->PSympathyGroup2 = nullptr;
     }
-    SIM_GetSimulation().Release();
+    // The screens go before the model: each icon, as it is deleted, clears the icon pointer of
+    // its neuron, which must still be there.
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
     if (screens.IsPolicyGroupsOpen())
         screens.ClearPolicyGroupIcons();
@@ -325,6 +329,7 @@ void SIM_Gameplay::Release()
     GAssert(screens.IsIconWebEmpty(), __FILE__, __LINE__, "%s", "GUI_GetIconManager()->All.empty()");
     screens.CloseIconConnections();
     screens.CloseTopStrip();
+    SIM_GetSimulation().Release();
     SIM_GetReports().Release();
 }
 

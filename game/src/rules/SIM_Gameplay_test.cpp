@@ -73,7 +73,11 @@ class DriverHooks : public SIM_ScreenHooks,
     void OpenPolicyGroups() override { Calls.push_back("OpenPolicyGroups"); }
     void ClosePolicyGroups() override { Calls.push_back("ClosePolicyGroups"); }
     bool IsPolicyGroupsOpen() override { return true; }
-    void ClearPolicyGroupIcons() override { Calls.push_back("ClearPolicyGroupIcons"); }
+    void ClearPolicyGroupIcons() override
+    {
+        Calls.push_back("ClearPolicyGroupIcons");
+        BModelAtClear = SIM_GetSimulation().BInitialised;
+    }
     void OpenIconConnections() override { Calls.push_back("OpenIconConnections"); }
     void CloseIconConnections() override { Calls.push_back("CloseIconConnections"); }
     bool IsIconWebEmpty() override { return BIconWebEmpty; }
@@ -95,6 +99,7 @@ class DriverHooks : public SIM_ScreenHooks,
     std::vector<std::string> Calls; // main thread only
     bool BGameOver = false;
     bool BIconWebEmpty = true;
+    bool BModelAtClear = false; // the model still stood when the icons were cleared
     std::atomic<bool> BHoldJob{false};
     std::atomic<int> Moods{0};
 };
@@ -187,7 +192,9 @@ TEST_F(GameplayTest, ANewGameStartsAtTurnZeroWithNothingLeftOver)
     FinishJob();
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
     EXPECT_TRUE(APP_GetLoadingScreen().BReady);
-    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"OpenTopStrip", "OpenVoterTypeCluster",
+    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"CloseTopStrip", "ClosePolicyGroups",
+                                                     "CloseVoterTypeCluster", "CloseIconConnections",
+                                                     "OpenTopStrip", "OpenVoterTypeCluster",
                                                      "OpenPolicyGroups", "OpenIconConnections",
                                                      "SetFlag(flag_marshland.dds)", "OpenIconConnections",
                                                      "CreateStartScreen", "StartTutorial(Welcome)"}));
@@ -391,7 +398,9 @@ TEST_F(GameplayTest, AGameThatCannotBeSetUpGoesBackToTheMenu)
     FinishJob();
     EXPECT_FALSE(SIM_GetSimulation().BInitialised);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-    EXPECT_TRUE(Hooks.Calls.empty()); // no strips, no start window, no tutorial
+    // The last game's strips closed; none opened, no start window, no tutorial.
+    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"CloseTopStrip", "ClosePolicyGroups", "CloseVoterTypeCluster",
+                                                     "CloseIconConnections"}));
     EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "New game abandoned"), 1u);
     EXPECT_NE(ErrorLog(), "");
 }
@@ -406,6 +415,8 @@ TEST_F(GameplayTest, ReleasingTheGameClosesTheStripsAndChecksTheIconWeb)
     EXPECT_EQ(Hooks.Calls,
               (std::vector<std::string>{"ClearPolicyGroupIcons", "CloseElectionResults", "ClosePolicyGroups",
                                         "CloseVoterTypeCluster", "CloseIconConnections", "CloseTopStrip"}));
+    // The icons read their neurons as they go.
+    EXPECT_TRUE(Hooks.BModelAtClear);
     EXPECT_EQ(ErrorCount("GUI_GetIconManager()->All.empty()"), 1u);
     EXPECT_TRUE(SIM_GetReports().Items.empty());
 }

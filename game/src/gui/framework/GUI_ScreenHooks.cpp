@@ -1,6 +1,103 @@
 #include "GUI_ScreenHooks.h"
 
+#include "GEngine.h"
 #include "GUI_Flag.h"
+#include "GUI_GameOver.h"
+#include "GUI_IconConnectionManager.h"
+#include "GUI_IconManager.h"
+#include "GUI_PolicyGroupManager.h"
+#include "GUI_TopStrip.h"
+#include "GUI_VoterTypeCluster.h"
+
+namespace
+{
+class RenderLock
+{
+  public:
+    RenderLock() { GEngine::GetEngine()->LockRenderer("GUI_ScreenHooks", __LINE__); }
+    ~RenderLock() { GEngine::GetEngine()->UnlockRenderer(); }
+    RenderLock(const RenderLock&) = delete;
+    RenderLock& operator=(const RenderLock&) = delete;
+};
+} // namespace
+
+void GUI_ScreenHooks::RefreshIconConnections()
+{
+    RenderLock lock;
+    GUI_GetIconConnectionManager().RefreshTargets();
+}
+
+void GUI_ScreenHooks::OpenIconConnections()
+{
+    RenderLock lock;
+    GUI_GetIconConnectionManager().Open();
+}
+
+void GUI_ScreenHooks::CloseIconConnections()
+{
+    RenderLock lock;
+    GUI_GetIconConnectionManager().Close();
+}
+
+void GUI_ScreenHooks::OpenTopStrip()
+{
+    RenderLock lock;
+    GUI_TopStrip::Open();
+}
+
+void GUI_ScreenHooks::CloseTopStrip()
+{
+    RenderLock lock;
+    GUI_TopStrip::Close();
+}
+
+void GUI_ScreenHooks::OpenPolicyGroups()
+{
+    RenderLock lock;
+    GUI_PolicyGroupManager::Open();
+}
+
+void GUI_ScreenHooks::ClosePolicyGroups()
+{
+    RenderLock lock;
+    GUI_PolicyGroupManager::Close();
+}
+
+bool GUI_ScreenHooks::IsPolicyGroupsOpen()
+{
+    RenderLock lock;
+    return GUI_PolicyGroupManager::PTheWindow != nullptr;
+}
+
+void GUI_ScreenHooks::ClearPolicyGroupIcons()
+{
+    RenderLock lock;
+    if (GUI_PolicyGroupManager::PTheWindow)
+        GUI_PolicyGroupManager::PTheWindow->ClearAllIcons();
+}
+
+bool GUI_ScreenHooks::IsIconWebEmpty()
+{
+    RenderLock lock;
+    return GUI_GetIconManager().All.empty();
+}
+
+void GUI_ScreenHooks::OpenVoterTypeCluster()
+{
+    RenderLock lock;
+    GUI_VoterTypeCluster::Open();
+}
+
+void GUI_ScreenHooks::CloseVoterTypeCluster()
+{
+    RenderLock lock;
+    GUI_VoterTypeCluster::Close();
+}
+
+bool GUI_ScreenHooks::IsGameOverOpen()
+{
+    return GUI_GameOver::PTheWindow != nullptr;
+}
 
 void GUI_ScreenHooks::SetFlag(const std::string& picture)
 {

@@ -1,12 +1,30 @@
 #pragma once
 // The model's way to reach the screens, carried out by the screens that exist so far; the
 // rest keep the headless answers of the base.
+//
+// The turn driver opens and closes the main screen's windows on the main thread, and also
+// from the worker while a load replaces the game (the autosave's reload at the end of each
+// turn among them); so each of these takes the render lock, which keeps the frame out while
+// windows, icons and their textures come and go.
 
 #include "SIM_ScreenHooks.h"
 
 class GUI_ScreenHooks : public SIM_ScreenHooks
 {
   public:
+    void RefreshIconConnections() override;
+    void OpenIconConnections() override;
+    void CloseIconConnections() override;
+    void OpenTopStrip() override;
+    void CloseTopStrip() override;
+    void OpenPolicyGroups() override;
+    void ClosePolicyGroups() override;
+    bool IsPolicyGroupsOpen() override;
+    void ClearPolicyGroupIcons() override;
+    bool IsIconWebEmpty() override;
+    void OpenVoterTypeCluster() override;
+    void CloseVoterTypeCluster() override;
+    bool IsGameOverOpen() override;
     // Runs on the worker after a load: the flag takes the render lock itself.
     void SetFlag(const std::string& picture) override;
 };

@@ -1,12 +1,16 @@
 #pragma once
-// The policy-details window as the window manager sees it. The government screens fill it in;
-// until then no such window is ever open.
+// The policy-details window as the window manager and the main screen see it. The government
+// screens fill it in; until then no such window is ever open and opening one only notes the
+// request (GUI_PendingWindows).
 
 class GUI_WindowBase;
+class SIM_Policy;
 
 class GUI_PolicyDetails
 {
   public:
+    // Opens the window of a policy; newPolicy for one about to be introduced.
+    static void Create(SIM_Policy* policy, bool newPolicy);
     // Runs the window's close checks, which may close it or ask the player first; nothing
     // when none is open.
     static void AttemptClose(unsigned long);

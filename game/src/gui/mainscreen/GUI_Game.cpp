@@ -1,5 +1,232 @@
 #include "GUI_Game.h"
 
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GUI_AttackDialog.h"
+#include "GUI_Campaigncraft.h"
+#include "GUI_Cursor.h"
+#include "GUI_ElectionResults.h"
+#include "GUI_Finance.h"
+#include "GUI_GameOver.h"
+#include "GUI_IconConnectionManager.h"
+#include "GUI_IconManager.h"
+#include "GUI_InGameOptions.h"
+#include "GUI_NewPolicies.h"
+#include "GUI_NextTurn.h"
+#include "GUI_PolicyDetails.h"
+#include "GUI_PolicyGroup.h"
+#include "GUI_PolicyGroupManager.h"
+#include "GUI_SimValueDetails.h"
+#include "GUI_SituationDetails.h"
+#include "GUI_Tooltip.h"
+#include "GUI_TutorialHighlighter.h"
+#include "GUI_VoterDetails.h"
+#include "GUI_VoterDetailsSummary.h"
+#include "GUI_VoterTypeCluster.h"
+#include "GUI_WindowManager.h"
+#include "SIM_Policy.h"
+#include "SIM_PlainFileName.h"
+#include "SIM_SimValue.h"
+#include "SIM_Simulation.h"
+#include "SIM_Situation.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
+
+namespace
+{
+// The voter details open on their membership tab for the ideology globals.
+constexpr unsigned long MEMBERSHIP_TAB = 1;
+constexpr unsigned long HISTORY_TAB = 2;
+constexpr unsigned long PERCEPTIONS_TAB = 4;
+} // namespace
+
+GUI_Game::GUI_Game()
+{
+    FrameTimer.StartTimer();
+}
+
+void GUI_Game::Draw()
+{
+    FrameTimer.Update();
+    FrameFactor = float(FrameTimer.TotalTime / FRAME_MILLISECONDS);
+    FrameTimer.StartTimer();
+
+    GEngine* engine = GEngine::GetEngine();
+    if (BScreenshotPending && !GUI_NextTurn::PTheWindow)
+    {
+        BScreenshotPending = false;
+        engine->SaveScreenshot(GetGame().ScreenshotDirectory + "/" + ScreenshotName, GEngine::IMAGEFORMAT_JPG);
+    }
+    GUI_WindowManager& windows = GUI_GetWindowManager();
+    if (!windows.HasFullscreen())
+    {
+        engine->ClearScreen(BACKGROUND);
+        if (GUI_PolicyGroupManager::PTheWindow)
+            GUI_PolicyGroupManager::PTheWindow->Draw();
+        if (GUI_VoterTypeCluster::PTheWindow)
+            GUI_VoterTypeCluster::PTheWindow->DrawBackground();
+        DrawButtons();
+        GUI_GetIconConnectionManager().Draw();
+        GUI_GetIconManager().Draw();
+    }
+    windows.Draw();
+    GUI_GetTutorialHighlighter().Draw();
+    GUI_Tooltip::DrawAll(true);
+    GUI_GetCursor().Draw();
+}
+
+void GUI_Game::ProcessInput()
+{
+    GUI_Campaigncraft::Recover();
+    GUI_GetWindowManager().ProcessInput();
+    GUIButtonList::ProcessInput();
+}
+
+void GUI_Game::CheckClick()
+{
+    // Each step may open or close windows: nothing is read after a taker.
+    if (GUI_GetWindowManager().CheckClick())
+        return;
+    if (GUI_GetIconManager().CheckClick())
+        return;
+    GUIButtonList::CheckClick();
+}
+
+void GUI_Game::CheckRightClick()
+{
+    GUI_WindowManager& windows = GUI_GetWindowManager();
+    if (windows.DialogActive() || windows.HasModal() || windows.HasFullscreen())
+    {
+        windows.CheckRightClick();
+        return;
+    }
+    GUI_NewPolicies::Create();
+    if (!GUI_PolicyGroupManager::PTheWindow)
+        return;
+    GUI_PolicyGroup* sector = GUI_PolicyGroupManager::PTheWindow->GetGroupUnderMouse();
+    if (sector && GUI_NewPolicies::PTheWindow)
+        GUI_NewPolicies::PTheWindow->SetCurrentGroup(sector->PGroup);
+}
+
+void GUI_Game::MouseWheelUp()
+{
+    GUI_GetWindowManager().MouseWheelUp();
+}
+
+void GUI_Game::MouseWheelDown()
+{
+    GUI_GetWindowManager().MouseWheelDown();
+}
+
+void GUI_Game::HandleKey(unsigned int scancode)
+{
+    if (PKeyboardHandler)
+        PKeyboardHandler->HandleKey(scancode);
+    if (scancode != SCANCODE_ESCAPE || GUI_ElectionResults::PTheWindow || GUI_GameOver::PTheWindow)
+        return;
+    GUI_WindowManager& windows = GUI_GetWindowManager();
+    if (windows.DialogActive())
+        windows.CloseTopDialog();
+    else if (!windows.HasFullscreen())
+        GUI_InGameOptions::Create();
+    else
+        windows.CloseFullscreen();
+}
+
+void GUI_Game::HandleCharacter(char c)
+{
+    if (c == 'j' && GUI_PolicyGroupManager::PTheWindow)
+        GUI_PolicyGroupManager::PTheWindow->JiggleAll();
+    if (PKeyboardHandler)
+        PKeyboardHandler->HandleCharacter(c);
+}
+
+void GUI_Game::Resize()
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    SetSize(float(screen.Width), float(screen.Height));
+    GUI_BaseElement::SetPosition(0.0f, 0.0f);
+    if (GUI_VoterTypeCluster::PTheWindow)
+        GUI_VoterTypeCluster::PTheWindow->Resize();
+    if (GUI_PolicyGroupManager::PTheWindow)
+        GUI_PolicyGroupManager::PTheWindow->Resize();
+}
+
+void GUI_Game::Deactivate()
+{
+    GUI_GameModeBase::Deactivate();
+    GUI_NextTurn::Close();
+    GUI_AttackDialog::Close(0);
+    GUI_GetWindowManager().CloseAllDialogs();
+}
+
+void GUI_Game::PrepareScreenshot(std::string name)
+{
+    if (name.empty() || !SIM_IsPlainFileName(name))
+    {
+        GetDebug().Error("Screenshot name [%s] is not a plain file name; no screenshot is taken", name.c_str());
+        return;
+    }
+    ScreenshotName = std::move(name);
+    BScreenshotPending = true;
+}
+
+void GUI_Game::ShowDetails(SIM_Neuron* neuron, float effect)
+{
+    if (!neuron)
+        return;
+    SIM_Neuron* const* globals = SIM_GetSimulation().Globals;
+    const SIM_VoterManager& voters = SIM_GetVoterManager();
+    if (neuron == globals[SIM_Simulation::GLOBAL_SOCIALISM] || neuron == globals[SIM_Simulation::GLOBAL_LIBERALISM])
+    {
+        SIM_VoterType* group = nullptr;
+        if (neuron == globals[SIM_Simulation::GLOBAL_SOCIALISM])
+            group = effect > 0 ? voters.Socialist : voters.Capitalist;
+        else
+            group = effect > 0 ? voters.Liberal : voters.Conservatives;
+        if (!group)
+            return;
+        GUI_VoterDetails::Create(group);
+        if (GUI_VoterDetailsSummary::PTheWindow)
+            GUI_VoterDetailsSummary::PTheWindow->SetTab(MEMBERSHIP_TAB);
+        return;
+    }
+    if (neuron == globals[SIM_Simulation::GLOBAL_ECONOMY])
+    {
+        GUI_Finance::Create();
+        GUI_Finance::SetTab(HISTORY_TAB);
+        return;
+    }
+    // By kind; a neuron whose class does not match its kind (the hidden globals are plain
+    // neurons of the value kind) opens nothing.
+    switch (neuron->Type)
+    {
+    case NEURON_SITUATION:
+        if (auto* situation = dynamic_cast<SIM_Situation*>(neuron))
+            GUI_SituationDetails::Create(situation);
+        break;
+    case NEURON_SIMVALUE:
+        if (auto* value = dynamic_cast<SIM_SimValue*>(neuron))
+            GUI_SimValueDetails::Create(value);
+        break;
+    case NEURON_VOTERTYPE:
+        if (auto* group = dynamic_cast<SIM_VoterType*>(neuron))
+            GUI_VoterDetails::Create(group);
+        break;
+    case NEURON_POLICY:
+        if (auto* policy = dynamic_cast<SIM_Policy*>(neuron))
+            GUI_PolicyDetails::Create(policy, false);
+        break;
+    case NEURON_PERCEPTION:
+        GUI_Campaigncraft::Create();
+        GUI_Campaigncraft::SetTab(PERCEPTIONS_TAB);
+        break;
+    default:
+        break;
+    }
+}
+
 GUI_Game& GUI_GetGame()
 {
     static GUI_Game mode;

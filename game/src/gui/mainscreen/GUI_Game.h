@@ -1,10 +1,56 @@
 #pragma once
-// A screen mode; its own issue gives it its screen. Until then it draws nothing.
+// The screen mode of a game in progress (mode 2): the main screen. Each frame it draws the
+// icon web (sectors, the voter-group panel's background, connector lines, icons) unless a
+// full-screen window covers it, then every window, the tutorial's veil, the tooltips and the
+// cursor. Clicks go to the windows first, then to the icons; a right click on the bare screen
+// opens the new policies of the sector under the pointer; Escape closes the top dialog or
+// full-screen window or opens the options. It owns no game state: the icon web lives in its
+// own singletons and windows, which the turn driver opens and closes.
+//
+// The mode is also a button list of its own, which nothing fills.
 
+#include "GTimer.h"
+#include "GUIButtonList.h"
 #include "GUI_GameModeBase.h"
 
-class GUI_Game : public GUI_GameModeBase
+#include <string>
+
+class SIM_Neuron;
+
+class GUI_Game : public GUI_GameModeBase, public GUIButtonList
 {
+  public:
+    GUI_Game();
+
+    void Draw() override;
+    void HandleCharacter(char c) override;
+    void HandleKey(unsigned int scancode) override;
+    void ProcessInput() override;
+    void CheckClick() override;
+    void CheckRightClick() override;
+    // Closes the report, the attack report and every dialog.
+    void Deactivate() override;
+    // The mode's element covers the screen; the voter panel and the sectors follow it.
+    void Resize() override;
+    void MouseWheelUp() override;
+    void MouseWheelDown() override;
+
+    // The next frame drawn without the quarterly report is saved as a JPEG of that plain file
+    // name in the user folder's "screenshots". Any other name is refused and logged.
+    void PrepareScreenshot(std::string name);
+    // Opens the details window that fits the neuron; the strength of the clicked link only
+    // matters for the two hidden ideology globals, which open a voter group.
+    void ShowDetails(SIM_Neuron* neuron, float effect);
+
+    bool BScreenshotPending = false;
+    std::string ScreenshotName;
+    // The last frame's length against a frame at 60 per second; the lines fade by it.
+    float FrameFactor = 1.0f;
+    GTimer FrameTimer;
+
+    static constexpr unsigned BACKGROUND = 0xffe0e0e0;
+    static constexpr unsigned SCANCODE_ESCAPE = 41;
+    static constexpr double FRAME_MILLISECONDS = 16.666666;
 };
 
 GUI_Game& GUI_GetGame();

@@ -1,0 +1,308 @@
+// The main screen's mode: a new game's screen and its probes, Escape, the right click, the
+// details each kind of neuron opens, full-screen windows hiding the icon web, the frame factor
+// and the screenshot it may be asked for.
+#include "APP_Game.h"
+#include "GClock.h"
+#include "GEngine.h"
+#include "GUI_Dialog.h"
+#include "GUI_ElectionResults.h"
+#include "GUI_Game.h"
+#include "GUI_GameOver.h"
+#include "GUI_NewPolicies.h"
+#include "GUI_NextTurn.h"
+#include "GUI_PendingWindows.h"
+#include "GUI_WindowManager.h"
+#include "MainScreenSupport.h"
+#include "SIM_Neuron.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_Situation.h"
+#include "SIM_SituationManager.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace uitest;
+
+namespace
+{
+constexpr unsigned MAGENTA = 0xFFFF00FF;
+
+// A full-screen window that paints one square in the corner and nothing else.
+class CornerWindow : public GUI_WindowBase
+{
+  public:
+    CornerWindow()
+    {
+        BFullscreen = true;
+        AddToGUI();
+    }
+    void Draw() override { GEngine::GetEngine()->FillRect(&Corner, MAGENTA); }
+    RECT Corner{10, 10, 50, 50};
+};
+
+// Holds the keyboard and notes the keys it gets.
+class KeyWindow : public GUI_WindowBase
+{
+  public:
+    void HandleKey(unsigned int scancode) override { Keys.push_back(scancode); }
+    std::vector<unsigned> Keys;
+};
+
+class GameMode : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Ui.Start());
+        ASSERT_TRUE(Ui.StartNewGame());
+        GUI_PendingWindows::Clear();
+    }
+    static GUI_Dialog* OpenDialog()
+    {
+        RenderLocked lock;
+        auto* dialog = new GUI_Dialog(true);
+        dialog->SetSize(300, 200);
+        dialog->PlaceCentral();
+        return dialog;
+    }
+    static int Dialogs()
+    {
+        int n = 0;
+        for (GUI_WindowBase* window : GUI_GetWindowManager().Windows)
+            n += window->IsDialog();
+        return n;
+    }
+    static void CloseAll()
+    {
+        RenderLocked lock;
+        GUI_WindowManager& windows = GUI_GetWindowManager();
+        windows.CloseAllDialogs();
+        while (windows.HasFullscreen())
+            delete windows.Fullscreens.back();
+        while (windows.HasModal())
+            delete windows.Modals.back();
+    }
+
+    UIHarness Ui{1280, 800};
+};
+} // namespace
+
+TEST_F(GameMode, ANewGameShowsTheBackgroundTheIconsAndTheStripsAndHoveringFadesTheRest)
+{
+    Ui.MoveMouse(5, 5);
+    Ui.StepFrames(1);
+    Ui.SaveShot("new_game");
+    const POINT bare = BareSpot();
+    ASSERT_GE(bare.x, 0) << "no bare spot";
+    GUI_IconBase* gdp = UIHarness::IconOf("GDP");
+    ASSERT_NE(gdp, nullptr);
+    GUI_BaseElement* strip = GUI_BaseElement::GetByName("VOTERSTRIP_Wealthy");
+    ASSERT_NE(strip, nullptr);
+    const POINT stripSpot{strip->Rect.right - 4, strip->Rect.top + 4};
+    Ui.CheckProbes({{bare.x, bare.y, SCREEN_BACKGROUND, 2}, {stripSpot.x, stripSpot.y, {255, 255, 255}, 6}});
+    // The value's disc: blue, darker towards its foot.
+    const POINT disc = DiscPoint(gdp);
+    const Colour blue = Ui.PixelAt(disc.x, disc.y);
+    EXPECT_GT(blue.B, blue.R + 80) << blue.R << "," << blue.G << "," << blue.B;
+    EXPECT_GT(blue.B, 150);
+
+    // A minute of rest on the value: no icon is linked to it yet, so every other one fades out,
+    // and the voter panel with them.
+    std::vector<POINT> others;
+    for (GUI_IconBase* icon : GUI_GetIconManager().All)
+        if (icon != gdp && icon->Name != "" && SectorOf(icon) != SectorOf(gdp) &&
+            icon->Name.rfind("VOTERSTRIP_", 0) != 0)
+            others.push_back(DiscPoint(icon));
+    ASSERT_FALSE(others.empty());
+    Ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
+    Ui.StepFrames(51 + 60);
+    Ui.SaveShot("hovered");
+    for (const POINT& p : others)
+        EXPECT_TRUE(Near(Ui.PixelAt(p.x, p.y), SCREEN_BACKGROUND, 8)) << p.x << "," << p.y;
+    EXPECT_TRUE(Near(Ui.PixelAt(stripSpot.x, stripSpot.y), SCREEN_BACKGROUND, 8));
+    EXPECT_FALSE(Near(Ui.PixelAt(disc.x, disc.y), SCREEN_BACKGROUND, 8));
+}
+
+TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
+{
+    struct Case
+    {
+        const char* What;
+        bool Dialog, Fullscreen;
+        int Blocker; // 1 the election results, 2 the game over
+        int DialogsLeft, FullscreensLeft;
+        bool Options;
+    };
+    const Case cases[] = {
+        {"a dialog over a full-screen window", true, true, 0, 0, 1, false},
+        {"nothing open", false, false, 0, 0, 0, true},
+        {"a full-screen window", false, true, 0, 0, 0, false},
+        {"the election results", true, false, 1, 1, 0, false},
+        {"the game over", true, true, 2, 1, 1, false},
+    };
+    KeyWindow keys;
+    GUI_ElectionResults results;
+    GUI_GameOver over;
+    for (const Case& c : cases)
+    {
+        GUI_PendingWindows::Clear();
+        GetGame().SetKeyboardHandler(&keys);
+        keys.Keys.clear();
+        if (c.Fullscreen)
+            new CornerWindow;
+        if (c.Dialog)
+            OpenDialog();
+        GUI_ElectionResults::PTheWindow = c.Blocker == 1 ? &results : nullptr;
+        GUI_GameOver::PTheWindow = c.Blocker == 2 ? &over : nullptr;
+        Ui.PressKey(SDL_SCANCODE_ESCAPE);
+        EXPECT_EQ(keys.Keys, std::vector<unsigned>{41}) << c.What;
+        EXPECT_EQ(Dialogs(), c.DialogsLeft) << c.What;
+        EXPECT_EQ(int(GUI_GetWindowManager().Fullscreens.size()), c.FullscreensLeft) << c.What;
+        EXPECT_EQ(GUI_PendingWindows::Has("GUI_InGameOptions::Create"), c.Options) << c.What;
+        GUI_ElectionResults::PTheWindow = nullptr;
+        GUI_GameOver::PTheWindow = nullptr;
+        CloseAll();
+    }
+    GetGame().FreeKeyboardHandler(&keys);
+}
+
+TEST_F(GameMode, ARightClickOpensTheNewPoliciesOfTheSectorUnderThePointerOnlyOnTheBareScreen)
+{
+    GUI_PolicyGroup* health = nullptr;
+    for (GUI_PolicyGroup* sector : GUI_PolicyGroupManager::PTheWindow->Groups)
+        if (sector->PGroup->Name == "Health")
+            health = sector;
+    ASSERT_NE(health, nullptr);
+    const POINT inHealth = ScreenPointAt((health->StartAngle + health->EndAngle) / 2, 330);
+
+    struct Case
+    {
+        const char* What;
+        int Open; // 0 nothing, 1 a dialog, 2 a modal window, 3 a full-screen window
+        bool Opens;
+    };
+    for (const Case& c : {Case{"the bare screen", 0, true}, Case{"a dialog", 1, false},
+                          Case{"a modal window", 2, false}, Case{"a full-screen window", 3, false}})
+    {
+        GUI_PendingWindows::Clear();
+        if (c.Open == 1)
+            OpenDialog();
+        if (c.Open == 2)
+        {
+            auto* modal = new GUI_WindowBase;
+            modal->SetPosition(0, 0, 100, 100);
+            modal->AddToGUI();
+            modal->SetModal(true);
+        }
+        if (c.Open == 3)
+            new CornerWindow;
+        Ui.Click(inHealth.x, inHealth.y, SDL_BUTTON_RIGHT);
+        EXPECT_EQ(GUI_PendingWindows::Has("GUI_NewPolicies::Create"), c.Opens) << c.What;
+        EXPECT_EQ(GUI_PendingWindows::Has("GUI_NewPolicies::SetCurrentGroup Health"), c.Opens) << c.What;
+        CloseAll();
+    }
+    ASSERT_NE(GUI_NewPolicies::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_NewPolicies::PTheWindow->PCurrentGroup, health->PGroup);
+    GUI_NewPolicies::Close(0);
+}
+
+TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
+{
+    ASSERT_FALSE(SIM_GetSituationsManager().Situations.empty());
+    SIM_Situation* situation = SIM_GetSituationsManager().Situations.front();
+    SIM_Neuron perception;
+    perception.Type = NEURON_PERCEPTION;
+    SIM_Neuron grudge;
+    grudge.Type = NEURON_GRUDGE;
+    auto named = [](const char* name) { return SIM_Neuron::GetNeuronFromName(name); };
+
+    struct Case
+    {
+        const char* What;
+        SIM_Neuron* Neuron;
+        float Effect;
+        std::vector<std::string> Opens;
+    };
+    const Case cases[] = {
+        {"socialism, no effect", named("_global_socialism"), 0, {"GUI_VoterDetails::Create Capitalist"}},
+        {"socialism, a rise", named("_global_socialism"), 0.1f, {"GUI_VoterDetails::Create Socialist"}},
+        {"liberalism, a rise", named("_global_liberalism"), 0.1f, {"GUI_VoterDetails::Create Liberal"}},
+        {"liberalism, a fall", named("_global_liberalism"), -0.1f, {"GUI_VoterDetails::Create Conservatives"}},
+        {"the global economy", named("_globaleconomy_"), 0, {"GUI_Finance::Create", "GUI_Finance::SetTab 2"}},
+        {"a situation", situation, 0, {"GUI_SituationDetails::Create " + situation->Name}},
+        {"a value", named("GDP"), 0, {"GUI_SimValueDetails::Create GDP"}},
+        {"a voter group", named("Retired"), 0, {"GUI_VoterDetails::Create Retired"}},
+        {"a policy", named("IncomeTax"), 0, {"GUI_PolicyDetails::Create IncomeTax existing"}},
+        {"a perception", &perception, 0, {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 4"}},
+        {"a grudge", &grudge, 0, {}},
+        {"the year, a plain neuron of the value kind", named("_year"), 0, {}},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_NE(c.Neuron, nullptr) << c.What;
+        GUI_PendingWindows::Clear();
+        GUI_GetGame().ShowDetails(c.Neuron, c.Effect);
+        EXPECT_EQ(std::vector<std::string>(GUI_PendingWindows::Notes.begin(), GUI_PendingWindows::Notes.end()),
+                  c.Opens)
+            << c.What;
+    }
+}
+
+TEST_F(GameMode, UnderAFullScreenWindowNothingOfTheIconWebIsDrawn)
+{
+    Ui.MoveMouse(5, 5);
+    Ui.StepFrames(1);
+    const POINT bare = BareSpot();
+    ASSERT_GE(bare.x, 0);
+    GUI_IconBase* gdp = UIHarness::IconOf("GDP");
+    const POINT disc = DiscPoint(gdp);
+    const RECT panel = GUI_VoterTypeCluster::PTheWindow->Rect;
+    new CornerWindow;
+    Ui.StepFrames(1);
+    Ui.SaveShot("fullscreen");
+    const Colour black{0, 0, 0};
+    Ui.CheckProbes({{30, 30, {255, 0, 255}, 4},
+                    {bare.x, bare.y, black, 4},
+                    {disc.x, disc.y, black, 4},
+                    {(panel.left + panel.right) / 2, panel.top + 20, black, 4}});
+    CloseAll();
+    Ui.StepFrames(1);
+    Ui.CheckProbes({{bare.x, bare.y, SCREEN_BACKGROUND, 2}});
+}
+
+TEST_F(GameMode, TheFrameFactorIsTheLastFramesLengthAgainstASixtiethOfASecond)
+{
+    Ui.StepFrames(1);
+    EXPECT_NEAR(GUI_GetGame().FrameFactor, 1.0f, 0.01f);
+    GClock::Advance(33.0 - 1000.0 / 60.0);
+    Ui.StepFrames(1);
+    EXPECT_NEAR(GUI_GetGame().FrameFactor, 1.98f, 0.01f);
+    Ui.StepFrames(1);
+    EXPECT_NEAR(GUI_GetGame().FrameFactor, 1.0f, 0.01f);
+}
+
+TEST_F(GameMode, AScreenshotIsAPlainFileInTheScreenshotsFolderTakenOnceTheReportIsClosed)
+{
+    const std::string folder = GetGame().ScreenshotDirectory;
+    GUI_NextTurn report;
+    GUI_NextTurn::PTheWindow = &report;
+    GUI_GetGame().PrepareScreenshot("main.jpg");
+    Ui.StepFrames(2);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/main.jpg"));
+    GUI_NextTurn::PTheWindow = nullptr;
+    Ui.StepFrames(1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/main.jpg"));
+    EXPECT_FALSE(GUI_GetGame().BScreenshotPending);
+
+    Ui.ExpectReport("is not a plain file name");
+    for (const char* name : {"../outside.jpg", "sub/inside.jpg", "..", ""})
+    {
+        GUI_GetGame().PrepareScreenshot(name);
+        EXPECT_FALSE(GUI_GetGame().BScreenshotPending) << name;
+    }
+    Ui.StepFrames(1);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/../outside.jpg"));
+}

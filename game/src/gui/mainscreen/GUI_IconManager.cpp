@@ -1,0 +1,194 @@
+#include "GUI_IconManager.h"
+
+#include "APP_Game.h"
+#include "APP_Input.h"
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GUI_FeatureManager.h"
+#include "GUI_IconBase.h"
+#include "GVertexBuffer.h"
+#include "SIM_Neuron.h"
+
+#include <algorithm>
+
+namespace
+{
+// The voter-group strips draw their own faces: they have no picture in the cache.
+bool HasCachedPicture(const GUI_IconBase* icon)
+{
+    return icon->PNeuron && icon->PNeuron->Type != NEURON_VOTERTYPE;
+}
+} // namespace
+
+void GUI_IconManager::AddIcon(GUI_IconBase* icon)
+{
+    All.push_back(icon);
+}
+
+void GUI_IconManager::RemoveIcon(GUI_IconBase* icon)
+{
+    All.erase(std::remove(All.begin(), All.end(), icon), All.end());
+}
+
+GUI_IconBase* GUI_IconManager::GetIcon(const SIM_Neuron* neuron) const
+{
+    for (GUI_IconBase* icon : All)
+        if (icon->PNeuron == neuron)
+            return icon;
+    return nullptr;
+}
+
+void GUI_IconManager::Release()
+{
+    // Each icon leaves the list in its destructor.
+    while (!All.empty())
+        delete All.front();
+}
+
+void GUI_IconManager::PreUpdateFadeMode()
+{
+    FadeTimer.Update();
+    const float t = float(FadeTimer.TotalTime) / FadeTime;
+    switch (FadeMode)
+    {
+    case FADE_OUT:
+        Fade = t > 1.0f ? 0.0f : 1.0f - std::max(t, 0.0f);
+        break;
+    case FADE_IN:
+        Fade = std::clamp(t, 0.0f, 1.0f);
+        if (Fade >= 1.0f)
+            FadeMode = FADE_STEADY;
+        break;
+    default:
+        Fade = 1.0f;
+        break;
+    }
+}
+
+void GUI_IconManager::PostUpdateFadeMode()
+{
+    // Each fade starts from the brightness the other one had reached.
+    if (!BNoHighlight && FadeMode != FADE_OUT)
+    {
+        FadeMode = FADE_OUT;
+        FadeTimer.StartTimer();
+        if (Fade != 1.0f)
+            FadeTimer.TotalTime = double((1.0f - Fade) * FadeTime);
+    }
+    else if (BNoHighlight && FadeMode == FADE_OUT)
+    {
+        FadeMode = FADE_IN;
+        FadeTimer.StartTimer();
+        if (Fade != 0.0f)
+            FadeTimer.TotalTime = double(Fade * FadeTime);
+    }
+}
+
+void GUI_IconManager::Draw()
+{
+    PreUpdateFadeMode();
+    BNoHighlight = true;
+    // By index: the lists are not changed during the pass, but an icon may be added by a
+    // window opened from a hover in a later issue; indexes stay valid where iterators would not.
+    for (size_t i = 0; i < All.size(); ++i)
+        All[i]->UnHighlight();
+    for (size_t i = 0; i < All.size(); ++i)
+        All[i]->Update();
+    for (size_t i = 0; i < All.size(); ++i)
+        All[i]->Draw();
+    BaseSprites.Draw(true);
+    if (!BCacheValid)
+        CacheIcons();
+    NewDraw();
+    RingSprites.Draw(true);
+    PostUpdateFadeMode();
+}
+
+bool GUI_IconManager::CheckClick()
+{
+    const float x = GetInput().MouseX, y = GetInput().MouseY;
+    GUI_FeatureManager& gate = GUI_GetFeatureManager();
+    for (size_t i = 0; i < All.size(); ++i)
+    {
+        GUI_IconBase* icon = All[i];
+        if (!icon->PointInside(x, y))
+            continue;
+        if (gate.IsButtonAllowed(icon->Name) || !gate.IsDisabled("ICON_MOUSEOVERS"))
+        {
+            // The click may rebuild the icons: nothing of the list is read afterwards.
+            icon->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void GUI_IconManager::CacheIcons()
+{
+    BCacheValid = true;
+    GEngine* engine = GEngine::GetEngine();
+    GEngine::IRenderTarget* pold = engine->GetCurrentRenderTarget(0);
+    GAssert(pold != nullptr, __FILE__, __LINE__, "%s", "pold");
+    GEngine::ITexture* ptex = engine->GetTexture(CACHE_TARGET);
+    GAssert(ptex != nullptr, __FILE__, __LINE__, "%s", "ptex");
+    // Without the target to return to, or the cache to draw into, the pictures stay out.
+    GEngine::IRenderTarget* cache = pold && ptex ? ptex->GetRenderTarget() : nullptr;
+    if (cache)
+    {
+        engine->SetCurrentRenderTarget(0, cache);
+        engine->ClearScreen(0);
+        for (GUI_IconBase* icon : All)
+        {
+            if (!HasCachedPicture(icon))
+                continue;
+            icon->Icon.SetVertexColor(0xff000000);
+            icon->Icon.Draw();
+        }
+        engine->SetCurrentRenderTarget(0, pold);
+        cache->Release();
+    }
+    if (ptex)
+        ptex->Release();
+    if (pold)
+        pold->Release();
+}
+
+void GUI_IconManager::NewDraw()
+{
+    GEngine* engine = GEngine::GetEngine();
+    if (!engine->HasTexture(CACHE_TARGET))
+        return;
+    GVertexBuffer& batch = GVertexBuffer::GlobalVB;
+    // Whatever a full batch flushes on the way must be drawn with the cache bound too.
+    batch.SetLazyTexture(nullptr);
+    engine->SetTextureByName(CACHE_TARGET);
+    for (GUI_IconBase* icon : All)
+        if (HasCachedPicture(icon))
+            icon->DrawCachedIcon();
+    batch.DrawCopiedIn();
+}
+
+void GUI_IconManager::DrawIcon(BaseSprite& sprite)
+{
+    const APP_Game& game = GetGame();
+    if (game.RenderTargetWidth <= 0 || game.RenderTargetHeight <= 0)
+        return;
+    _D3DTLVERTEX saved[4];
+    std::copy(std::begin(sprite.vertices), std::end(sprite.vertices), saved);
+    const float width = float(game.RenderTargetWidth), height = float(game.RenderTargetHeight);
+    // OpenGL keeps a render target's rows bottom first, so the screen's y runs down the
+    // texture from v = 1.
+    for (_D3DTLVERTEX& v : sprite.vertices)
+    {
+        v.u = v.x / width;
+        v.v = 1.0f - v.y / height;
+    }
+    sprite.DrawToVB();
+    std::copy(std::begin(saved), std::end(saved), sprite.vertices);
+}
+
+GUI_IconManager& GUI_GetIconManager()
+{
+    static GUI_IconManager manager;
+    return manager;
+}

@@ -1,0 +1,327 @@
+// The icon registry on a new game's main screen: the hover test, the fade and what a faded icon
+// draws, icons highlighted by others, the tutorial's gate on highlights and clicks, and the
+// cache of the pictures.
+#include "APP_Input.h"
+#include "GEngine.h"
+#include "GUI_Cursor.h"
+#include "GUI_FeatureManager.h"
+#include "GUI_IconManager.h"
+#include "GUI_IconsList.h"
+#include "GUI_PendingWindows.h"
+#include "GUI_SimValueIcon.h"
+#include "GUI_Tooltip.h"
+#include "MainScreenSupport.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_SimValue.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+using namespace uitest;
+
+namespace
+{
+class IconRegistry : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Ui.Start());
+        ASSERT_TRUE(Ui.StartNewGame());
+        Ui.StepFrames(2);
+        Gdp = UIHarness::IconOf("GDP");
+        ASSERT_NE(Gdp, nullptr);
+        GUI_PendingWindows::Clear();
+    }
+    void TearDown() override
+    {
+        GUI_GetFeatureManager().EnableAll();
+        GUI_GetFeatureManager().ClearAllowedButtons();
+    }
+
+    // A value's icon in another sector than the given icon's, so that the slice tinted under
+    // the pointer does not reach it.
+    GUI_IconBase* IconElsewhere(const GUI_IconBase* than)
+    {
+        for (GUI_IconBase* icon : GUI_GetIconManager().All)
+            if (icon->Name == GUI_SimValueIcon::NAME && SectorOf(icon) != SectorOf(than))
+                return icon;
+        return nullptr;
+    }
+    void Rest(const GUI_IconBase* icon) { Ui.MoveMouse(int(icon->CentreX()), int(icon->CentreY())); }
+    Colour At(POINT p) const { return Ui.PixelAt(p.x, p.y); }
+
+    UIHarness Ui{1280, 800};
+    GUI_IconBase* Gdp = nullptr;
+};
+
+// Stands in for the connector lines of a later issue: highlights itself whenever its partner is
+// highlighted, as the lines will do for the icons at their ends.
+class LinkedIcon : public GUI_SimValueIcon
+{
+  public:
+    LinkedIcon(SIM_SimValue* value, GUI_IconBase* partner) : GUI_SimValueIcon(value), Partner(partner) {}
+    void Update() override
+    {
+        GUI_SimValueIcon::Update();
+        if (Partner->BHighlight)
+        {
+            Highlight();
+            RingColour = PositiveColour;
+        }
+    }
+    GUI_IconBase* Partner;
+};
+} // namespace
+
+TEST_F(IconRegistry, ARestOfMoreThanFiftyFramesHighlightsAndTheRestFadeOutOverASecond)
+{
+    GUI_IconBase* other = IconElsewhere(Gdp);
+    ASSERT_NE(other, nullptr);
+    const POINT otherDisc = DiscPoint(other);
+    Rest(Gdp);
+    ASSERT_FALSE(Near(At(otherDisc), SCREEN_BACKGROUND, 8)) << "the other icon is drawn";
+
+    // Frame by frame: the highlight comes with the 51st still frame, not before.
+    int still = 0;
+    for (int frame = 0; frame < 80 && !Gdp->BHighlight; ++frame)
+    {
+        Ui.StepFrames(1);
+        still = GetInput().StillFrames;
+        EXPECT_EQ(Gdp->BHighlight, still > GUI_IconBase::HOVER_FRAMES) << "still frames " << still;
+    }
+    ASSERT_TRUE(Gdp->BHighlight);
+    EXPECT_EQ(still, 51);
+    EXPECT_EQ(SDL_GetCursor(), GUI_GetCursor().SystemCursor(GUI_Cursor::CURSOR_HAND));
+    EXPECT_EQ(Gdp->RingColour.r, Gdp->MouseoverColour.r);
+    EXPECT_EQ(Gdp->RingColour.b, Gdp->MouseoverColour.b);
+    EXPECT_FLOAT_EQ(GUI_GetIconManager().Fade, 1.0f);
+
+    // The fade: half way after 30 frames (half a second), still visible after 59, gone at 60.
+    GUI_IconManager& icons = GUI_GetIconManager();
+    Ui.StepFrames(30);
+    EXPECT_NEAR(icons.Fade, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(other->Brightness, icons.Fade);
+    EXPECT_FLOAT_EQ(Gdp->Brightness, 1.0f);
+    Ui.StepFrames(29);
+    EXPECT_GE(other->CurrentAlpha(), 1);
+    Ui.StepFrames(1);
+    EXPECT_EQ(other->CurrentAlpha(), 0);
+    Ui.SaveShot("faded");
+    EXPECT_TRUE(Near(At(otherDisc), SCREEN_BACKGROUND, 8));
+    EXPECT_FALSE(Near(At(DiscPoint(Gdp)), SCREEN_BACKGROUND, 8));
+
+    // Away from the icon the rest fade back in from where they were.
+    Ui.MoveMouse(5, 5);
+    const float from = icons.Fade;
+    Ui.StepFrames(30);
+    EXPECT_NEAR(icons.Fade, from + 0.5f, 0.05f);
+    Ui.StepFrames(40);
+    EXPECT_EQ(icons.FadeMode, GUI_IconManager::FADE_STEADY);
+    EXPECT_FLOAT_EQ(icons.Fade, 1.0f);
+}
+
+TEST_F(IconRegistry, AFadedIconDrawsNothingNotEvenItsTooltip)
+{
+    GUI_IconBase* other = IconElsewhere(Gdp);
+    ASSERT_NE(other, nullptr);
+    Rest(Gdp);
+    Ui.StepFrames(55 + 60);
+    ASSERT_EQ(other->CurrentAlpha(), 0);
+    // Both tooltips are raised as a visible line would raise them; only the lit icon's shows.
+    for (int i = 0; i < 8; ++i)
+    {
+        Gdp->Touch();
+        other->Touch();
+        Ui.StepFrames(1);
+    }
+    Ui.SaveShot("tooltips");
+    for (GUI_IconBase* icon : {Gdp, other})
+    {
+        const RECT& tip = icon->PTooltip->Rect;
+        const POINT inside{tip.left + 1, (tip.top + tip.bottom) / 2};
+        const Colour fill{GUI_Tooltip::Fill.r, GUI_Tooltip::Fill.g, GUI_Tooltip::Fill.b};
+        EXPECT_EQ(Near(At(inside), fill, 10), icon == Gdp) << icon->PNeuron->Name;
+    }
+}
+
+TEST_F(IconRegistry, IconsHighlightedByTheHoveredOneStayLitWhileTheOthersFade)
+{
+    GUI_IconBase* unlinked = IconElsewhere(Gdp);
+    ASSERT_NE(unlinked, nullptr);
+    auto* value = dynamic_cast<SIM_SimValue*>(unlinked->PNeuron);
+    ASSERT_NE(value, nullptr);
+    const float x = unlinked->CentreX(), y = unlinked->CentreY();
+    const float s = float(unlinked->Width / 2);
+    std::unique_ptr<LinkedIcon> linked;
+    {
+        RenderLocked lock;
+        // Over the unlinked icon's own place, which is known to be free of the rest.
+        unlinked->SetPosition(-1000, -1000, -1000 + 2 * s, -1000 + 2 * s);
+        linked = std::make_unique<LinkedIcon>(value, Gdp);
+        linked->SetPosition(x - s, y - s, x + s, y + s);
+        GUI_GetIconManager().BCacheValid = false;
+    }
+    Rest(Gdp);
+    Ui.StepFrames(55 + 60);
+    Ui.SaveShot("linked");
+    EXPECT_TRUE(linked->BHighlight);
+    EXPECT_FLOAT_EQ(linked->Brightness, 1.0f);
+    EXPECT_EQ(linked->RingColour.g, linked->PositiveColour.g);
+    EXPECT_FALSE(Near(At(DiscPoint(linked.get())), SCREEN_BACKGROUND, 8));
+    EXPECT_EQ(GUI_GetIconManager().Fade, 0.0f);
+    RenderLocked lock;
+    linked.reset();
+}
+
+TEST_F(IconRegistry, WithMouseoversOffNothingHighlightsAndClicksFollowTheAllowedList)
+{
+    GUI_IconBase* policy = FirstIcon("POLICYICON");
+    ASSERT_NE(policy, nullptr);
+    GUI_FeatureManager& gate = GUI_GetFeatureManager();
+    gate.SetFeatureEnabled("ICON_MOUSEOVERS", false);
+    Rest(Gdp);
+    Ui.StepFrames(60);
+    EXPECT_FALSE(Gdp->BHighlight);
+    EXPECT_EQ(Gdp->RingColour.r, Gdp->MouseoverColour.r); // set, though no ring is drawn
+    EXPECT_EQ(SDL_GetCursor(), GUI_GetCursor().SystemCursor(GUI_Cursor::CURSOR_HAND));
+    EXPECT_FLOAT_EQ(GUI_GetIconManager().Fade, 1.0f);
+    gate.EnableAll();
+
+    struct Case
+    {
+        const char* What;
+        bool MouseoversOff;
+        std::vector<std::string> Allowed;
+        bool ValueOpens, PolicyOpens;
+    };
+    const Case cases[] = {
+        {"an open gate", false, {}, true, true},
+        {"mouseovers off, no list", true, {}, true, true},
+        {"mouseovers off, values listed", true, {"SIMICON"}, true, false},
+        {"mouseovers off, other names listed", true, {"NEXTTURNBUTTON"}, false, false},
+        {"mouseovers on, policies listed", false, {"POLICYICON"}, true, true},
+    };
+    const std::string valueNote = "GUI_SimValueDetails::Create GDP";
+    const std::string policyNote = "GUI_PolicyDetails::Create " + policy->PNeuron->Name + " existing";
+    for (const Case& c : cases)
+    {
+        gate.EnableAll();
+        gate.ClearAllowedButtons();
+        if (c.MouseoversOff)
+            gate.SetFeatureEnabled("ICON_MOUSEOVERS", false);
+        for (const std::string& name : c.Allowed)
+            gate.AddAllowedButton(name);
+        GUI_PendingWindows::Clear();
+        Ui.Click(int(Gdp->CentreX()), int(Gdp->CentreY()));
+        Ui.Click(int(policy->CentreX()), int(policy->CentreY()));
+        EXPECT_EQ(GUI_PendingWindows::Has(valueNote), c.ValueOpens) << c.What;
+        EXPECT_EQ(GUI_PendingWindows::Has(policyNote), c.PolicyOpens) << c.What;
+    }
+}
+
+TEST_F(IconRegistry, ThePictureCacheIsRebuiltOnlyAfterALayoutAndShowsPicturesUpright)
+{
+    GUI_IconManager& icons = GUI_GetIconManager();
+    Ui.MoveMouse(5, 5);
+    Ui.StepFrames(1);
+    ASSERT_TRUE(icons.BCacheValid);
+    EXPECT_LT(DarkestIn(Ui, PictureArea(Gdp)), 80) << "the picture is drawn";
+
+    // Emptied behind the registry's back, the cache stays empty frame after frame...
+    {
+        RenderLocked lock;
+        GEngine* engine = GEngine::GetEngine();
+        GEngine::ITexture* texture = engine->GetTexture(GUI_IconManager::CACHE_TARGET);
+        ASSERT_NE(texture, nullptr);
+        GEngine::IRenderTarget* cache = texture->GetRenderTarget();
+        GEngine::IRenderTarget* screen = engine->GetCurrentRenderTarget(0);
+        engine->SetCurrentRenderTarget(0, cache);
+        engine->ClearScreen(0);
+        engine->SetCurrentRenderTarget(0, screen);
+        cache->Release();
+        screen->Release();
+        texture->Release();
+    }
+    Ui.StepFrames(5);
+    EXPECT_GT(DarkestIn(Ui, PictureArea(Gdp)), 100) << "the cache was rebuilt without a layout";
+
+    // ...until a layout, after which the next frame rebuilds it.
+    Ui.TypeText("j");
+    Ui.StepFrames(1);
+    EXPECT_TRUE(icons.BCacheValid);
+    EXPECT_LT(DarkestIn(Ui, PictureArea(Gdp)), 80);
+
+    // A picture dark in its top half only comes out dark at the top of the icon: the render
+    // target's rows, bottom first in OpenGL, are read the right way up.
+    const std::string folder = Ui.Home() + "/pictures";
+    std::filesystem::create_directories(folder);
+    std::vector<uint8_t> rgba(64 * 64 * 4, 0);
+    for (size_t i = 0; i < 64 * 32; ++i)
+        rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = rgba[i * 4 + 3] = 255;
+    ASSERT_TRUE(UIHarness::WritePicture(folder + "/upright_test.png", 64, 64, rgba));
+    {
+        RenderLocked lock;
+        ASSERT_TRUE(GEngine::GetEngine()->CreateTexture("upright_test.png", folder, "upright_test.png"));
+        Gdp->Icon.SetTexture("upright_test.png");
+        icons.BCacheValid = false;
+    }
+    Ui.StepFrames(1);
+    Ui.SaveShot("upright");
+    const int x = int(Gdp->CentreX()), y = int(Gdp->CentreY()), quarter = Gdp->Width / 5;
+    EXPECT_LT(Luminance(Ui.PixelAt(x, y - quarter)), 60);
+    EXPECT_GT(Luminance(Ui.PixelAt(x, y + quarter)), 100);
+}
+
+TEST_F(IconRegistry, AMissingNeuronPanelOrCacheIsReportedAndWhatNeedsItIsSkipped)
+{
+    // An icon without its neuron: reported, drawn as a bare disc, and a click on it opens
+    // nothing.
+    Ui.ExpectReport("psim");
+    Ui.MoveMouse(2, 2);
+    const POINT free = BareSpot();
+    ASSERT_GE(free.x, 0);
+    std::unique_ptr<GUI_SimValueIcon> orphan;
+    {
+        RenderLocked lock;
+        orphan = std::make_unique<GUI_SimValueIcon>(nullptr);
+        orphan->SetPosition(float(free.x - 20), float(free.y - 20), float(free.x + 20), float(free.y + 20));
+        GUI_GetIconManager().BCacheValid = false;
+    }
+    Ui.StepFrames(1);
+    GUI_PendingWindows::Clear();
+    Ui.Click(free.x, free.y);
+    EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
+
+    // A sector built while the voter panel is closed keeps its icons clear of nothing.
+    Ui.ExpectReport("GUI_VoterTypeCluster::PTheWindow");
+    {
+        RenderLocked lock;
+        GUI_VoterTypeCluster::Close();
+        SIM_PolicyGroup empty;
+        empty.StartAngle = 10;
+        empty.EndAngle = 20;
+        GUI_PolicyGroup sector(&empty);
+        EXPECT_EQ(sector.PIconsList->PeoplesRect.right, 0);
+        GUI_VoterTypeCluster::Open();
+    }
+
+    // Without the cache's render target the pictures are left out and the rest is drawn.
+    Ui.ExpectReport("ptex");
+    {
+        RenderLocked lock;
+        GEngine::GetEngine()->ReleaseTexture(GUI_IconManager::CACHE_TARGET);
+        GUI_GetIconManager().BCacheValid = false;
+    }
+    Ui.StepFrames(2);
+    Ui.SaveShot("no_cache");
+    EXPECT_TRUE(GUI_GetIconManager().BCacheValid);
+    EXPECT_GT(DarkestIn(Ui, PictureArea(Gdp)), 100) << "no picture without the cache";
+    EXPECT_FALSE(Near(At(DiscPoint(Gdp)), SCREEN_BACKGROUND, 8)) << "the disc is drawn";
+    RenderLocked lock;
+    orphan.reset();
+}

@@ -1,0 +1,225 @@
+#include "GUI_IconsList.h"
+
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GRandom.h"
+#include "GUI_IconBase.h"
+#include "GUI_IconManager.h"
+#include "GUI_PolicyGroup.h"
+#include "GUI_TopStrip.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float DEGREES = 3.1415927f / 180.0f;
+
+int ScreenWidth()
+{
+    return GEngine::GetEngine()->CurrentMode.Width;
+}
+
+int ScreenHeight()
+{
+    return GEngine::GetEngine()->CurrentMode.Height;
+}
+
+V2 Centre()
+{
+    return V2{float(ScreenWidth() / 2), float(ScreenHeight() / 2)};
+}
+
+// The point at distance along the angle from the centre, moved sideways by offset along the
+// direction sideAngle.
+V2 Moved(float angle, float distance, float sideAngle, float offset)
+{
+    const V2 c = Centre();
+    return V2{c.x + distance * std::sin(angle * DEGREES) + offset * std::sin(sideAngle * DEGREES),
+              c.y - distance * std::cos(angle * DEGREES) - offset * std::cos(sideAngle * DEGREES)};
+}
+
+float AngleFromCentre(V2 p)
+{
+    const V2 c = Centre();
+    return AngleToObject(c.x, c.y, p.x, p.y);
+}
+
+V2 CentreOf(const GUI_IconBase* icon)
+{
+    return V2{icon->CentreX(), icon->CentreY()};
+}
+} // namespace
+
+GUI_IconsList::GUI_IconsList(GUI_PolicyGroup* group) : PPolicyGroup(group)
+{
+    Spacing = group ? group->IconSpacing : GUI_PolicyGroup::DEFAULT_ICON_SIZE;
+}
+
+void GUI_IconsList::SetPeoplesRect(RECT rect)
+{
+    PeoplesRect = rect;
+    const int grow = static_cast<int>(GUI_PolicyGroup::DEFAULT_ICON_SIZE);
+    InflateRect(&PeoplesRect, grow, grow);
+}
+
+void GUI_IconsList::SetAdjacent(GUI_IconsList* previous, GUI_IconsList* next)
+{
+    PPrevious = previous;
+    PNext = next;
+}
+
+void GUI_IconsList::RemoveIcon(GUI_IconBase* icon)
+{
+    Icons.erase(std::remove(Icons.begin(), Icons.end(), icon), Icons.end());
+}
+
+V2 GUI_IconsList::GetPosition(float angle, float radius)
+{
+    return Moved(angle, radius, 0, 0);
+}
+
+bool GUI_IconsList::OnScreenAndClear(float x, float y) const
+{
+    const float s = Spacing;
+    if (x < s || x > float(ScreenWidth()) - s)
+        return false;
+    if (y < s + float(GUI_TopStrip::TOPSTRIPHEIGHT) || y > float(ScreenHeight()) - s)
+        return false;
+    POINT point{static_cast<int>(x), static_cast<int>(y)};
+    return !PtInRect(&PeoplesRect, point);
+}
+
+bool GUI_IconsList::PosValid(float x, float y) const
+{
+    return OnScreenAndClear(x, y);
+}
+
+bool GUI_IconsList::AngleValid(float x, float y) const
+{
+    if (!PPolicyGroup)
+        return false;
+    const V2 p{x, y};
+    const V2 c = Centre();
+    const float theta = AngleFromCentre(p);
+    const float d = GetDist(c.x, c.y, x, y);
+    const float start = PPolicyGroup->StartAngle, end = PPolicyGroup->EndAngle;
+    const float lo = AngleFromCentre(Moved(start, d, start + 90, Spacing));
+    const float hi = AngleFromCentre(Moved(end, d, end - 90, Spacing));
+    // An end angle of 0 is the full circle's 360: such a sector ends at the top without
+    // running on past it.
+    if (start <= end || end == 0)
+        return lo <= theta && theta <= hi;
+    return !(theta < lo && theta > hi);
+}
+
+float GUI_IconsList::GetSeparationFromList(V2 pos, const GUI_IconBase* icon, const GUI_IconsList* list,
+                                           float start) const
+{
+    float best = start;
+    if (!list)
+        return best;
+    for (const GUI_IconBase* other : list->Icons)
+    {
+        if (other == icon)
+            continue;
+        best = std::min(best, GetDistSq(pos.x, pos.y, other->CentreX(), other->CentreY()));
+    }
+    return best;
+}
+
+float GUI_IconsList::GetSeparation(V2 pos, const GUI_IconBase* icon) const
+{
+    float best = MAX_SEPARATION;
+    for (const GUI_IconBase* other : GUI_GetIconManager().All)
+    {
+        if (other == icon)
+            continue;
+        best = std::min(best, GetDistSq(pos.x, pos.y, other->CentreX(), other->CentreY()));
+    }
+    return best;
+}
+
+float GUI_IconsList::NewGetSeparation(V2 pos, const GUI_IconBase* icon) const
+{
+    GAssert(PPrevious != nullptr, __FILE__, __LINE__, "%s", "PPrevious");
+    GAssert(PNext != nullptr, __FILE__, __LINE__, "%s", "PNext");
+    float best = GetSeparationFromList(pos, icon, PPrevious, MAX_SEPARATION);
+    best = GetSeparationFromList(pos, icon, this, best);
+    return GetSeparationFromList(pos, icon, PNext, best);
+}
+
+int GUI_IconsList::GetOverlapCount(float spacing) const
+{
+    const float limit = (CROWDING * spacing) * (CROWDING * spacing);
+    int count = 0;
+    for (const GUI_IconBase* icon : Icons)
+        if (GetSeparation(CentreOf(icon), icon) < limit)
+            ++count;
+    return count;
+}
+
+void GUI_IconsList::RepositionAllIcons(float startAngle, float endAngle)
+{
+    const int w = ScreenWidth(), h = ScreenHeight();
+    // About half the screen's diagonal, with the integer steps of the layout's own sums.
+    const int sum = (h * (h / 2)) / 2 + (w * (w / 2)) / 2;
+    const float maxRadius = std::sqrt(float(sum));
+    const float s = Spacing;
+    for (GUI_IconBase* icon : Icons)
+    {
+        float best = 0;
+        V2 place{0, 0};
+        for (float r = SWEEP_FIRST_RADIUS; r < maxRadius; r += SWEEP_RADIUS_STEP)
+        {
+            const float lo = AngleFromCentre(Moved(startAngle, r, startAngle + 90, s));
+            float hi = AngleFromCentre(Moved(endAngle, r, endAngle - 90, s));
+            if (hi < lo)
+                hi += 360;
+            for (float t = lo; t < hi; t += SWEEP_ANGLE_STEP)
+            {
+                const V2 candidate = GetPosition(t > 360 ? t - 360 : t, r);
+                if (!OnScreenAndClear(candidate.x, candidate.y))
+                    continue;
+                // Strictly greater: among equals the first found, nearest the centre, wins.
+                const float separation = NewGetSeparation(candidate, icon);
+                if (separation > best)
+                {
+                    best = separation;
+                    place = candidate;
+                }
+            }
+        }
+        icon->SetPosition(place.x - s, place.y - s, place.x + s, place.y + s);
+    }
+}
+
+void GUI_IconsList::JiggleIcon(GUI_IconBase* icon)
+{
+    const V2 centre = CentreOf(icon);
+    float best = GetSeparation(centre, icon);
+    V2 place = centre;
+    for (int i = 0; i < JIGGLE_TRIES; ++i)
+    {
+        // Drawn in this order from the simulation's stream.
+        const float angle = GRandom::RandReal(0, 360);
+        const float distance = GRandom::RandReal(JIGGLE_MIN, JIGGLE_MAX);
+        const V2 p{centre.x + std::sin(angle * DEGREES) * distance, centre.y - std::cos(angle * DEGREES) * distance};
+        if (!OnScreenAndClear(p.x, p.y) || !AngleValid(p.x, p.y))
+            continue;
+        const float separation = GetSeparation(p, icon);
+        if (separation > best)
+        {
+            best = separation;
+            place = p;
+        }
+    }
+    const float s = Spacing;
+    icon->SetPosition(place.x - s, place.y - s, place.x + s, place.y + s);
+}
+
+void GUI_IconsList::JiggleAll()
+{
+    for (GUI_IconBase* icon : Icons)
+        JiggleIcon(icon);
+}

@@ -1,0 +1,185 @@
+#include "GUI_PolicyGroup.h"
+
+#include "APP_Input.h"
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GRandom.h"
+#include "GUI_IconManager.h"
+#include "GUI_IconsList.h"
+#include "GUI_PolicyIcon.h"
+#include "GUI_SimValueIcon.h"
+#include "GUI_SituationIcon.h"
+#include "GUI_VoterTypeCluster.h"
+#include "SIM_PolicyGroup.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr float DEGREES = 3.1415927f / 180.0f;
+
+// One step of 360 either way.
+float Normalised(float angle)
+{
+    if (angle < 0)
+        return angle + 360;
+    if (angle >= 360)
+        return angle - 360;
+    return angle;
+}
+} // namespace
+
+GUI_PolicyGroup::GUI_PolicyGroup(SIM_PolicyGroup* group) : PGroup(group)
+{
+    GAssert(group != nullptr, __FILE__, __LINE__, "%s", "pgroup");
+    if (group)
+    {
+        StartAngle = Normalised(group->StartAngle);
+        EndAngle = Normalised(group->EndAngle);
+    }
+    PIconsList = new GUI_IconsList(this);
+    Resize();
+    if (group)
+        Texture.SetTexture(group->Texture);
+    BuildIcons();
+}
+
+GUI_PolicyGroup::~GUI_PolicyGroup()
+{
+    ClearIcons();
+    delete PIconsList;
+}
+
+void GUI_PolicyGroup::ClearIcons()
+{
+    for (GUI_IconBase* icon : Icons)
+        delete icon;
+    Icons.clear();
+    PIconsList->ClearIcons();
+}
+
+void GUI_PolicyGroup::AddIcon(GUI_IconBase* icon)
+{
+    Icons.push_back(icon);
+    PIconsList->AddIcon(icon);
+    const V2 p = GetRandomPosition();
+    icon->SetPosition(p.x - IconSpacing, p.y - IconSpacing, p.x + IconSpacing, p.y + IconSpacing);
+}
+
+void GUI_PolicyGroup::RemoveIcon(GUI_IconBase* icon)
+{
+    PIconsList->RemoveIcon(icon);
+    BNeedsLayout = true;
+}
+
+void GUI_PolicyGroup::BuildIcons()
+{
+    GAssert(PGroup != nullptr, __FILE__, __LINE__, "%s", "PGroup");
+    ClearIcons();
+    if (!PGroup)
+        return;
+    for (SIM_Situation* situation : PGroup->Situations)
+        AddIcon(new GUI_SituationIcon(situation));
+    for (SIM_Policy* policy : PGroup->Policies)
+        AddIcon(new GUI_PolicyIcon(policy));
+    for (SIM_SimValue* value : PGroup->SimValues)
+        AddIcon(new GUI_SimValueIcon(value));
+}
+
+V2 GUI_PolicyGroup::GetRandomPosition()
+{
+    V2 p{0, 0};
+    int accepted = 0;
+    for (int i = 1; i <= RANDOM_TRIES; ++i)
+    {
+        // Drawn in this order from the simulation's stream.
+        const float angle = Normalised(StartAngle + GRandom::RandReal(0, RANDOM_ARC));
+        const float radius = GRandom::RandReal(RANDOM_MIN_RADIUS, RANDOM_MAX_RADIUS);
+        p = GUI_IconsList::GetPosition(angle, radius);
+        if (PIconsList->PosValid(p.x, p.y) && PIconsList->AngleValid(p.x, p.y))
+        {
+            accepted = i;
+            break;
+        }
+    }
+    if (accepted == 0 || accepted == RANDOM_TRIES)
+        GetDebug().DebugOut("Randomization of Position got stuck in loop");
+    return p;
+}
+
+void GUI_PolicyGroup::Resize()
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    const float w = float(screen.Width);
+    const float cx = float(screen.Width / 2), cy = float(screen.Height / 2);
+    // Both far points lie a screen width away, well off the screen.
+    const float xs[3] = {cx + w * std::sin(StartAngle * DEGREES), cx + w * std::sin(EndAngle * DEGREES), cx};
+    const float ys[3] = {cy - w * std::cos(StartAngle * DEGREES), cy - w * std::cos(EndAngle * DEGREES), cy};
+    const float tileWidth = PGroup && PGroup->TextureWidth > 0 ? float(PGroup->TextureWidth) : 1.0f;
+    const float tileHeight = PGroup && PGroup->TextureHeight > 0 ? float(PGroup->TextureHeight) : 1.0f;
+    for (int i = 0; i < 3; ++i)
+    {
+        Vertices[i].x = xs[i];
+        Vertices[i].y = ys[i];
+        Vertices[i].z = 0;
+        Vertices[i].rhw = 1;
+        Vertices[i].diffuse = SLICE_COLOUR;
+        Vertices[i].u = xs[i] / tileWidth;
+        Vertices[i].v = ys[i] / tileHeight;
+    }
+    BNeedsLayout = true;
+    GUI_VoterTypeCluster* panel = GUI_VoterTypeCluster::PTheWindow;
+    GAssert(panel != nullptr, __FILE__, __LINE__, "%s", "GUI_VoterTypeCluster::PTheWindow");
+    if (panel)
+        PIconsList->SetPeoplesRect(panel->Rect);
+}
+
+void GUI_PolicyGroup::Jiggle()
+{
+    float s = DEFAULT_ICON_SIZE;
+    for (;;)
+    {
+        IconSpacing = s;
+        PIconsList->Spacing = s;
+        PIconsList->RepositionAllIcons(StartAngle, EndAngle);
+        PIconsList->JiggleAll();
+        // At spacing 0 nothing can crowd, so the loop ends after at most 31 passes.
+        if (PIconsList->GetOverlapCount(s) <= 0)
+            break;
+        s -= SPACING_STEP;
+    }
+    GUI_GetIconManager().BCacheValid = false;
+}
+
+bool GUI_PolicyGroup::ContainsAngle(float angle) const
+{
+    if (StartAngle <= EndAngle)
+        return angle >= StartAngle && angle <= EndAngle;
+    return angle >= StartAngle || angle <= EndAngle;
+}
+
+void GUI_PolicyGroup::Draw()
+{
+    if (BNeedsLayout)
+    {
+        BNeedsLayout = false;
+        Jiggle();
+    }
+    GEngine* engine = GEngine::GetEngine();
+    const GEngine::VideoMode& screen = engine->CurrentMode;
+    const float cx = float(screen.Width / 2), cy = float(screen.Height / 2);
+    const APP_Input& input = GetInput();
+    if (ContainsAngle(AngleToObject(cx, cy, input.MouseX, input.MouseY)))
+    {
+        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSU, 1);
+        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSV, 1);
+        Texture.Set();
+        engine->DrawPrimitiveUP(GEngine::PT_TRIANGLESTRIP, 1, Vertices, sizeof(_D3DTLVERTEX));
+        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSU, 3);
+        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSV, 3);
+    }
+    const unsigned alpha = unsigned(static_cast<int>(GUI_GetIconManager().Fade * 255.0f));
+    const unsigned colour = (alpha << 24) | EDGE_RGB;
+    engine->RenderLine(cx, cy, Vertices[0].x, Vertices[0].y, colour);
+    engine->RenderLine(cx, cy, Vertices[1].x, Vertices[1].y, colour);
+}

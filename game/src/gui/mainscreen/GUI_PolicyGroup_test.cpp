@@ -1,0 +1,273 @@
+// The sectors of the main screen and the placement of their icons: where each icon may go and
+// goes on screens of three sizes with crowded and sparse sectors, sectors through the top of
+// the circle, the sector under the pointer, the repeatability of a layout and a sector too
+// narrow for its icons.
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GRandom.h"
+#include "GUI_IconsList.h"
+#include "GUI_PolicyGroup.h"
+#include "GUI_PolicyGroupManager.h"
+#include "GUI_VoterTypeStrip.h"
+#include "MainScreenSupport.h"
+#include "SIM_Gameplay.h"
+#include "SIM_Policy.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_PolicyGroupManager.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+
+using namespace uitest;
+
+namespace
+{
+std::vector<GUI_PolicyGroup*>& Sectors()
+{
+    return GUI_PolicyGroupManager::PTheWindow->Groups;
+}
+
+// Every icon's centre by its neuron's name.
+std::map<std::string, std::pair<float, float>> Layout()
+{
+    std::map<std::string, std::pair<float, float>> centres;
+    for (GUI_PolicyGroup* sector : Sectors())
+        for (GUI_IconBase* icon : sector->Icons)
+            centres[icon->PNeuron->Name] = {icon->CentreX(), icon->CentreY()};
+    return centres;
+}
+
+// Opens the program in a window of the screen's size. The window the program chooses for a
+// screen of 1920 x 1080 is smaller, so it starts windowed and is resized.
+void OpenAt(UIHarness& ui, int width, int height)
+{
+    ui.WritePrefs(width, height, 0, true);
+    ASSERT_TRUE(ui.Start());
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    if (mode.Width != width || mode.Height != height)
+    {
+        SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), width, height);
+        ASSERT_TRUE(ui.RunUntil([&] { return mode.Width == width && mode.Height == height; }, 60));
+    }
+}
+
+struct LayoutCase
+{
+    int Width, Height;
+    bool Crowded; // every policy of the country in force
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out)
+{
+    *out << c.Width << " x " << c.Height << (c.Crowded ? ", crowded" : ", as dealt");
+}
+
+class SectorLayout : public ::testing::TestWithParam<LayoutCase>
+{
+};
+} // namespace
+
+TEST_P(SectorLayout, EveryIconSitsInItsSectorWithoutCrowdingAfterAtMostThirtyOneSteps)
+{
+    const LayoutCase& c = GetParam();
+    UIHarness ui(c.Width, c.Height);
+    OpenAt(ui, c.Width, c.Height);
+    ASSERT_TRUE(ui.StartNewGame());
+    if (c.Crowded)
+    {
+        RenderLocked lock;
+        for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
+            if (!policy->BActive && policy->IsAllowed())
+                policy->Implement();
+        SIM_GetGameplay().RebuildGUI();
+    }
+    ui.MoveMouse(5, 5);
+    ui.StepFrames(1);
+    ui.SaveShot("layout");
+
+    // The sectors lay out in their order, each keeping its icons clear of the strips, of its
+    // own icons and of those already placed; a later sector may then come closer to an earlier
+    // one's icons than that one's own spacing, never than its own.
+    std::vector<const GUI_IconBase*> placed;
+    for (GUI_VoterTypeStrip* strip : GUI_VoterTypeCluster::PTheWindow->Strips)
+        placed.push_back(strip);
+    size_t most = 0;
+    float smallest = GUI_PolicyGroup::DEFAULT_ICON_SIZE;
+    for (GUI_PolicyGroup* sector : Sectors())
+    {
+        const std::string& name = sector->PGroup->Name;
+        const float s = sector->IconSpacing;
+        const int steps = static_cast<int>((GUI_PolicyGroup::DEFAULT_ICON_SIZE - s) / 2);
+        EXPECT_FLOAT_EQ(s, GUI_PolicyGroup::DEFAULT_ICON_SIZE - 2.0f * float(steps)) << name;
+        EXPECT_GE(s, 0.0f) << name;
+        EXPECT_LE(steps, 30) << name;
+        placed.insert(placed.end(), sector->Icons.begin(), sector->Icons.end());
+        const float crowding = GUI_IconsList::CROWDING * s;
+        for (const GUI_IconBase* icon : sector->Icons)
+            for (const GUI_IconBase* other : placed)
+                if (other != icon)
+                    EXPECT_GE(GetDist(icon->CentreX(), icon->CentreY(), other->CentreX(), other->CentreY()),
+                              crowding)
+                        << name << " " << icon->PNeuron->Name << " and " << other->PNeuron->Name;
+        most = std::max(most, sector->Icons.size());
+        smallest = std::min(smallest, s);
+        // Valid within the pixel or so that the icon's whole-pixel square moves its centre by.
+        GUI_IconsList& list = *sector->PIconsList;
+        list.Spacing = s - 2;
+        for (GUI_IconBase* icon : sector->Icons)
+        {
+            const float x = icon->CentreX(), y = icon->CentreY();
+            EXPECT_TRUE(list.PosValid(x, y)) << name << " " << icon->PNeuron->Name << " at " << x << "," << y;
+            EXPECT_TRUE(list.AngleValid(x, y)) << name << " " << icon->PNeuron->Name << " at " << x << "," << y;
+            EXPECT_TRUE(sector->ContainsAngle(AngleToObject(ScreenCentre().x, ScreenCentre().y, x, y))) << name;
+            EXPECT_NEAR(icon->Width, 2 * s, 1) << name;
+        }
+        list.Spacing = s;
+    }
+    if (c.Crowded)
+    {
+        EXPECT_GE(most, 12u);
+        EXPECT_LT(smallest, GUI_PolicyGroup::DEFAULT_ICON_SIZE) << "no sector was crowded";
+    }
+    EXPECT_FALSE(ui.LogHas("Randomization of Position got stuck in loop"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SectorLayout,
+                         ::testing::Values(LayoutCase{1024, 768, false}, LayoutCase{1024, 768, true},
+                                           LayoutCase{1280, 800, false}, LayoutCase{1280, 800, true},
+                                           LayoutCase{1920, 1080, false}, LayoutCase{1920, 1080, true}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info)
+                         {
+                             return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height) +
+                                    (info.param.Crowded ? "_crowded" : "_as_dealt");
+                         });
+
+TEST(Sectors, ASectorThroughTheTopHoldsThePointerAndItsIconsAcrossIt)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    SIM_PolicyGroup top;
+    top.Name = "Top";
+    top.StartAngle = 330;
+    top.EndAngle = 20;
+    SIM_SimValueManager& values = SIM_GetSimValueManager();
+    for (size_t i = 0; i < values.Values.size() && top.SimValues.size() < 6; ++i)
+        if (values.Values[i]->PGroup)
+            top.SimValues.push_back(values.Values[i]);
+    {
+        RenderLocked lock;
+        auto* sector = new GUI_PolicyGroup(&top);
+        Sectors().insert(Sectors().begin(), sector);
+        sector->PIconsList->SetAdjacent(sector->PIconsList, sector->PIconsList);
+    }
+    GUI_PolicyGroup* sector = Sectors().front();
+    GUI_PolicyGroup* economy = Sectors()[1];
+    ASSERT_EQ(economy->PGroup->Name, "Economy");
+
+    // The pointer: both edges belong to the sector; past its end the next sector that holds
+    // the angle takes it.
+    for (const auto& [angle, expected] : std::vector<std::pair<float, GUI_PolicyGroup*>>{
+             {340, sector}, {0, sector}, {15, sector}, {25, economy}})
+    {
+        const POINT p = ScreenPointAt(angle, 250);
+        ui.MoveMouse(p.x, p.y);
+        EXPECT_EQ(GUI_PolicyGroupManager::PTheWindow->GetGroupUnderMouse(), expected) << angle;
+    }
+    // An angle on the border of two sectors belongs to the first of them.
+    Sectors().erase(Sectors().begin());
+    EXPECT_EQ(GUI_PolicyGroupManager::PTheWindow->GetGroupAtAngle(0), economy);
+    EXPECT_EQ(GUI_PolicyGroupManager::PTheWindow->GetGroupAtAngle(economy->EndAngle), economy);
+    EXPECT_EQ(GUI_PolicyGroupManager::PTheWindow->GetGroupAtAngle(Sectors()[2]->StartAngle), Sectors()[1]);
+
+    // Centres keep the spacing from both edges, on both sides of the top.
+    GUI_IconsList& list = *sector->PIconsList;
+    list.Spacing = 60;
+    for (const auto& [angle, valid] :
+         std::vector<std::pair<float, bool>>{{335, false}, {340, true}, {0, true}, {10, true}, {15, false}, {25, false}})
+    {
+        const POINT p = ScreenPointAt(angle, 400);
+        EXPECT_EQ(list.AngleValid(float(p.x), float(p.y)), valid) << angle;
+    }
+    // A sector that ends at the top (360 taken as 0) does not run on past it.
+    GUI_PolicyGroup* last = Sectors().back();
+    ASSERT_FLOAT_EQ(last->EndAngle, 0);
+    const float spacing = last->PIconsList->Spacing;
+    last->PIconsList->Spacing = 60;
+    for (const auto& [angle, valid] : std::vector<std::pair<float, bool>>{{330, true}, {355, false}, {5, false}, {90, false}})
+    {
+        const POINT p = ScreenPointAt(angle, 400);
+        EXPECT_EQ(last->PIconsList->AngleValid(float(p.x), float(p.y)), valid) << angle;
+    }
+    last->PIconsList->Spacing = spacing;
+
+    RenderLocked lock;
+    sector->Jiggle();
+    for (GUI_IconBase* icon : sector->Icons)
+        EXPECT_TRUE(sector->ContainsAngle(AngleToObject(ScreenCentre().x, ScreenCentre().y, icon->CentreX(),
+                                                        icon->CentreY())))
+            << icon->PNeuron->Name;
+    delete sector;
+}
+
+TEST(Sectors, TheSameSeedGivesTheSameLayoutAndJLaysOutAgainFromTheSimulationsStream)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame("varnholm", 1));
+    ui.StepFrames(1);
+    const auto first = Layout();
+    ASSERT_GT(first.size(), 20u);
+    ASSERT_TRUE(ui.StartNewGame("varnholm", 1));
+    ui.StepFrames(1);
+    EXPECT_EQ(Layout(), first);
+
+    // 'j' also while a text field holds the keyboard, which gets the letter too.
+    struct TextField : GUI_WindowBase
+    {
+        void HandleCharacter(char c) override { Typed += c; }
+        std::string Typed;
+    } field;
+    GetGame().SetKeyboardHandler(&field);
+    const int32_t before = GRandom::GetPosition().Simulation;
+    ui.TypeText("j");
+    EXPECT_EQ(field.Typed, "j");
+    EXPECT_NE(GRandom::GetPosition().Simulation, before);
+    EXPECT_TRUE(GUI_GetIconManager().BCacheValid);
+    GetGame().FreeKeyboardHandler(&field);
+}
+
+TEST(Sectors, ASectorWithNoRoomLogsItsRandomPlacesAndPutsItsIconsAtTheCorner)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    SIM_PolicyGroup narrow;
+    narrow.Name = "Narrow";
+    narrow.StartAngle = 100;
+    narrow.EndAngle = 100.5f;
+    for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
+        if (value->PGroup && narrow.SimValues.size() < 2)
+            narrow.SimValues.push_back(value);
+    RenderLocked lock;
+    GUI_PolicyGroup sector(&narrow);
+    sector.PIconsList->SetAdjacent(sector.PIconsList, sector.PIconsList);
+    EXPECT_TRUE(ui.LogHas("Randomization of Position got stuck in loop"));
+    // Nowhere on screen is clear: the sweep finds no point at all.
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    sector.PIconsList->SetPeoplesRect(RECT{0, 0, mode.Width, mode.Height});
+    sector.Jiggle();
+    EXPECT_FLOAT_EQ(sector.IconSpacing, 0);
+    for (GUI_IconBase* icon : sector.Icons)
+    {
+        EXPECT_FLOAT_EQ(icon->CentreX(), 0);
+        EXPECT_FLOAT_EQ(icon->CentreY(), 0);
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The icon of a simulated value: a blue disc; a click opens the value's details.
+
+#include "GUI_IconBase.h"
+
+class SIM_SimValue;
+
+class GUI_SimValueIcon : public GUI_IconBase
+{
+  public:
+    explicit GUI_SimValueIcon(SIM_SimValue* value);
+
+    // The button's click (gate and tutorial), the click sound, then the details.
+    void Click() override;
+
+    SIM_SimValue* PSimValue = nullptr; // not owned
+
+    static constexpr const char* NAME = "SIMICON";
+};

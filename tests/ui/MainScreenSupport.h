@@ -1,0 +1,130 @@
+#pragma once
+// Helpers for the tests of the main screen: where its icons and sectors are, and what the last
+// frame shows there.
+
+#include "APP_Input.h"
+#include "GEngine.h"
+#include "GUI_IconBase.h"
+#include "GUI_IconManager.h"
+#include "GUI_PolicyGroup.h"
+#include "GUI_PolicyGroupManager.h"
+#include "GUI_VoterTypeCluster.h"
+#include "UIHarness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace uitest
+{
+// The main screen's own background, 0xffe0e0e0.
+constexpr Colour SCREEN_BACKGROUND{224, 224, 224};
+
+inline bool Near(Colour a, Colour b, int tolerance = 8)
+{
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance;
+}
+
+inline int Luminance(Colour c)
+{
+    return (c.R * 30 + c.G * 59 + c.B * 11) / 100;
+}
+
+// The darkest pixel of the last frame within the rectangle.
+inline int DarkestIn(const UIHarness& ui, RECT r)
+{
+    int darkest = 255;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            darkest = std::min(darkest, Luminance(ui.PixelAt(x, y)));
+    return darkest;
+}
+
+// The square of the icon's picture (three quarters of the icon).
+inline RECT PictureArea(const GUI_IconBase* icon)
+{
+    const int half = icon->Width * 3 / 8;
+    const int x = int(icon->CentreX()), y = int(icon->CentreY());
+    return RECT{x - half, y - half, x + half, y + half};
+}
+
+// A point of the disc outside the picture: straight below the centre.
+inline POINT DiscPoint(const GUI_IconBase* icon)
+{
+    return POINT{int(icon->CentreX()), int(icon->CentreY() + float(icon->Width) * 0.45f)};
+}
+
+// The first registered icon of that element name.
+inline GUI_IconBase* FirstIcon(const std::string& name)
+{
+    for (GUI_IconBase* icon : GUI_GetIconManager().All)
+        if (icon->Name == name)
+            return icon;
+    return nullptr;
+}
+
+inline V2 ScreenCentre()
+{
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    return V2{float(mode.Width / 2), float(mode.Height / 2)};
+}
+
+// The sector whose slice holds the point.
+inline GUI_PolicyGroup* SectorAt(float x, float y)
+{
+    const V2 c = ScreenCentre();
+    GUI_PolicyGroupManager* sectors = GUI_PolicyGroupManager::PTheWindow;
+    return sectors ? sectors->GetGroupAtAngle(AngleToObject(c.x, c.y, x, y)) : nullptr;
+}
+
+inline GUI_PolicyGroup* SectorOf(const GUI_IconBase* icon)
+{
+    return SectorAt(icon->CentreX(), icon->CentreY());
+}
+
+// The screen point at that angle (degrees clockwise from up) and distance from the centre.
+inline POINT ScreenPointAt(float angle, float radius)
+{
+    const V2 c = ScreenCentre();
+    const float a = angle * 3.1415927f / 180.0f;
+    return POINT{int(std::lround(c.x + radius * std::sin(a))), int(std::lround(c.y - radius * std::cos(a)))};
+}
+
+// A point of the bare background: far from every icon, from the sector edges, from the voter
+// panel and from the sector under the pointer (whose slice is tinted); {-1, -1} when there is
+// none.
+inline POINT BareSpot()
+{
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    const V2 c = ScreenCentre();
+    const GUI_PolicyGroup* underMouse = SectorAt(GetInput().MouseX, GetInput().MouseY);
+    RECT panel = GUI_VoterTypeCluster::PTheWindow ? GUI_VoterTypeCluster::PTheWindow->BackgroundRect : RECT{};
+    InflateRect(&panel, 10, 10);
+    for (int y = 80; y < mode.Height - 10; y += 7)
+        for (int x = 10; x < mode.Width - 10; x += 7)
+        {
+            POINT p{x, y};
+            if (PtInRect(&panel, p))
+                continue;
+            const GUI_PolicyGroup* sector = SectorAt(float(x), float(y));
+            if (!sector || sector == underMouse)
+                continue;
+            const float angle = AngleToObject(c.x, c.y, float(x), float(y));
+            const float distance = GetDist(c.x, c.y, float(x), float(y));
+            bool clear = true;
+            // Clear of both edges by 6 pixels.
+            for (float edge : {sector->StartAngle, sector->EndAngle})
+            {
+                float gap = std::fabs(angle - edge);
+                gap = std::min(gap, 360 - gap);
+                clear = clear && distance * std::sin(std::min(gap, 90.0f) * 3.1415927f / 180.0f) > 6;
+            }
+            for (const GUI_IconBase* icon : GUI_GetIconManager().All)
+                clear = clear && GetDist(float(x), float(y), icon->CentreX(), icon->CentreY()) >
+                                     float(icon->Width) * 0.75f + 8;
+            if (clear)
+                return p;
+        }
+    return POINT{-1, -1};
+}
+} // namespace uitest
