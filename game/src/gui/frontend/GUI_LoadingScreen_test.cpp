@@ -6,6 +6,7 @@
 #include "GRandom.h"
 #include "GUI_Cursor.h"
 #include "GUI_LoadingScreen.h"
+#include "GUI_ScreenHooks.h"
 #include "ModelTestSupport.h"
 #include "SIM_Gameplay.h"
 #include "SIM_LoadGame.h"
@@ -304,14 +305,16 @@ TEST(LoadingScreen, ArmingDrawsTwoValuesOfTheSimulationsStreamAndASaveNone)
 
 namespace
 {
-// Counts the report windows the jobs ask for, while it exists.
-class ReportCounter : public SIM_ScreenHooks
+// Counts the report windows the jobs ask for, while it exists; the main screen's windows still
+// open and close, since the load replaces the model under them.
+class ReportCounter : public GUI_ScreenHooks
 {
   public:
-    ReportCounter() { SIM_SetScreenHooks(this); }
-    ~ReportCounter() override { SIM_SetScreenHooks(nullptr); }
+    ReportCounter() : Previous(&SIM_GetScreenHooks()) { SIM_SetScreenHooks(this); }
+    ~ReportCounter() override { SIM_SetScreenHooks(Previous); }
     void CreateNextTurnReport() override { ++Reports; }
     void CreateElectionResults() override { ++Reports; }
+    SIM_ScreenHooks* Previous;
     int Reports = 0;
 };
 } // namespace
