@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -39,6 +40,60 @@ bool Contains(const std::vector<std::string>& list, const std::string& name)
 std::string BaseName(const std::string& path)
 {
     return std::filesystem::path(path).filename().string();
+}
+
+
+// A closed range of values; the arithmetic of the formula language on ranges gives a range that
+// holds every value the formula can take while its operands stay in theirs.
+struct Range
+{
+    double Low = 0, High = 0;
+};
+
+Range Hull(std::initializer_list<double> values)
+{
+    Range range{*values.begin(), *values.begin()};
+    for (double value : values)
+    {
+        range.Low = std::min(range.Low, value);
+        range.High = std::max(range.High, value);
+    }
+    return range;
+}
+
+Range Apply(char op, Range a, Range b)
+{
+    switch (op)
+    {
+    case '+':
+        return {a.Low + b.Low, a.High + b.High};
+    case '-':
+        return {a.Low - b.High, a.High - b.Low};
+    case '*':
+        return Hull({a.Low * b.Low, a.Low * b.High, a.High * b.Low, a.High * b.High});
+    case '/':
+        if (b.Low <= 0 && b.High >= 0)
+            return {-1e9, 1e9};
+        return Hull({a.Low / b.Low, a.Low / b.High, a.High / b.Low, a.High / b.High});
+    case '^':
+    {
+        // Sampled: the data raises small ranges to fixed powers, where the ends and zero hold
+        // the extremes; a power that is not a number is left out, as the clamp lets it pass.
+        std::vector<double> values;
+        for (double base : {a.Low, a.High, std::clamp(0.0, a.Low, a.High)})
+            for (double exponent : {b.Low, b.High})
+            {
+                const double value = std::pow(base, exponent);
+                if (std::isfinite(value))
+                    values.push_back(value);
+            }
+        if (values.empty())
+            return {0, 0};
+        return {*std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end())};
+    }
+    default:
+        return {0, 0};
+    }
 }
 
 // Everything of the content that a link cell, a formula, a script or a condition may name.
@@ -215,6 +270,171 @@ class ContentDataTest : public ContentTest
             else
                 EXPECT_EQ(function, "PlaySound") << where << ": " << piece;
         }
+    }
+
+
+    // The values a neuron named in a link can take, as declared by its data or its rule, and
+    // whether it can be inactive (its links then carry nothing). Policies act through the
+    // minister, who scales their effects by up to 1.2.
+    struct HostRange
+    {
+        Range Values;
+        bool MayBeInactive = false;
+        double Scale = 1;
+    };
+
+    HostRange RangeOf(const std::string& name) const
+    {
+        for (const Cells& row : Values)
+            if (row.at(1) == name)
+                return {{atof(row[6].c_str()), atof(row[7].c_str())}};
+        for (const Cells& row : Policies)
+        {
+            if (row.at(1) == name)
+                return {{0, 1}, true, 1.2};
+            for (const char* suffix : {"_cost", "_income", "_input"})
+                if (row.at(1) + suffix == name)
+                    return {{0, 1}, true};
+        }
+        for (const Cells& row : Situations)
+            if (row.at(1) == name)
+                return {{0, 1}, true};
+        for (const Cells& row : Groups)
+        {
+            if (row.at(1) == name)
+                return {{-1, 1}};
+            for (const char* suffix : {"_freq", "_income", "_cynicism", "_perc"})
+                if (row.at(1) + suffix == name)
+                    return {{0, 1}};
+        }
+        if (Contains(Events, name))
+            return {{0, 1}, true};
+        if (Contains(Dilemmas, name))
+            return {{-1, 1}, true};
+        if (name == "_year")
+            return {{0, 50}};
+        return {{-1, 1}};
+    }
+
+    // The range of a formula's value (clamped as a link clamps it) with its input in the range x.
+    Range FormulaRange(const std::string& formula, Range x) const
+    {
+        std::string kept;
+        for (char c : formula)
+            if (c != ' ' && c != '(' && c != ')')
+                kept += c;
+        std::vector<std::string> operands(1);
+        std::string operators;
+        for (char c : kept)
+        {
+            const bool op = c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
+            if (op && !operands.back().empty())
+            {
+                operators += c;
+                operands.emplace_back();
+            }
+            else
+                operands.back() += c;
+        }
+        std::vector<Range> ranges;
+        for (const std::string& operand : operands)
+        {
+            if (operand == "x")
+                ranges.push_back(x);
+            else if (IsNumber(operand))
+                ranges.push_back({atof(operand.c_str()), atof(operand.c_str())});
+            else
+                ranges.push_back(RangeOf(operand).Values);
+        }
+        if (ranges.size() < 3)
+            return {0, 0};
+        Range t = Apply(operators[1], ranges[1], ranges[2]);
+        if (ranges.size() > 3)
+            t = Apply(operators[2], t, ranges[3]);
+        const Range result = Apply(operators[0], ranges[0], t);
+        return {std::clamp(result.Low, -1.0, 1.0), std::clamp(result.High, -1.0, 1.0)};
+    }
+
+    // What a link from that host with that formula can add to its target.
+    Range LinkRange(const std::string& host, const std::string& formula) const
+    {
+        const HostRange range = RangeOf(host);
+        Range effect = FormulaRange(formula, range.Values);
+        if (range.Scale != 1)
+            effect = Hull({effect.Low * range.Scale, effect.High * range.Scale, effect.Low, effect.High});
+        effect = {std::clamp(effect.Low, -1.0, 1.0), std::clamp(effect.High, -1.0, 1.0)};
+        if (range.MayBeInactive)
+            effect = Hull({effect.Low, effect.High, 0.0});
+        return effect;
+    }
+
+    // The range a trigger's value can reach: its default plus every input it has, from its own
+    // input cells and from the effect cells of other rows that name it, within its clamp.
+    Range TriggerRange(const std::string& name, const std::vector<std::string>& inputs, Range clamp) const
+    {
+        Range sum{0, 0};
+        bool prerequisite = false;
+        auto add = [&sum](Range r)
+        {
+            sum.Low += r.Low;
+            sum.High += r.High;
+        };
+        for (const std::string& cell : inputs)
+        {
+            CSV csv;
+            csv.Initialise(cell, ',');
+            std::vector<std::string> fields;
+            while (!csv.Finished())
+                fields.push_back(csv.GetNextString());
+            if (fields.size() < 2)
+                continue;
+            if (fields[0] == "_random_" && fields.size() == 3)
+                add({atof(fields[1].c_str()), atof(fields[2].c_str())});
+            else if (fields[0] == "_default_")
+                add({atof(fields[1].c_str()), atof(fields[1].c_str())});
+            else if (fields[0] == "_prereq_")
+                prerequisite = true;
+            else
+                add(LinkRange(fields[0], fields[1]));
+        }
+        auto effects = [&](const Cells& row, size_t first, bool afterMarker)
+        {
+            bool effect = !afterMarker;
+            for (size_t i = first; i < row.size(); ++i)
+            {
+                if (!row[i].empty() && row[i][0] == '#')
+                {
+                    effect = true;
+                    continue;
+                }
+                if (!effect || row[i].size() < 3)
+                    continue;
+                CSV csv;
+                csv.Initialise(row[i], ',');
+                const std::string target = csv.GetNextString();
+                const std::string formula = csv.GetNextString();
+                if (target == name)
+                    add(LinkRange(row[1], formula));
+            }
+        };
+        for (const Cells& row : Policies)
+            effects(row, 19, false);
+        for (const Cells& row : Values)
+            effects(row, 11, true);
+        for (const Cells& row : Situations)
+            effects(row, 13, true);
+        Range reach{std::clamp(sum.Low, clamp.Low, clamp.High), std::clamp(sum.High, clamp.Low, clamp.High)};
+        if (prerequisite)
+            reach.Low = std::min(reach.Low, std::max(0.0, clamp.Low));
+        return reach;
+    }
+
+    static std::vector<std::string> InfluenceCells(const std::string& file)
+    {
+        std::vector<std::string> cells;
+        for (const IniLoader::KeyValue& influence : Section(file, "influences"))
+            cells.push_back(influence.Value);
+        return cells;
     }
 
     std::set<std::string> Departments;
@@ -586,6 +806,49 @@ TEST_F(ContentDataTest, EventsAndDilemmasAreWellFormed)
         }
         EXPECT_GE(options, 2) << name;
     }
+}
+
+// Every random event, dilemma and situation can happen: the largest value its trigger can reach,
+// with every neuron it reads anywhere in the range its data or rule allows, passes the threshold
+// that fires it (0.7 for an event, above 0.5 for a dilemma, the start threshold of a situation),
+// and a situation that starts can also end.
+TEST_F(ContentDataTest, EveryEventDilemmaAndSituationCanBeTriggered)
+{
+    std::string unreachable;
+    auto report = [&unreachable](const std::string& name, const Range& reach, const std::string& need)
+    {
+        unreachable += "\n  " + name + " reaches " + std::to_string(reach.Low) + " to " +
+                       std::to_string(reach.High) + ", " + need;
+    };
+    for (const std::string& file : Files("data/simulation/events/*.txt"))
+    {
+        if (Value(file, "config", "Type") == "SPECIAL")
+            continue;
+        const std::string name = Value(file, "config", "Name");
+        const Range reach = TriggerRange(name, InfluenceCells(file), {0, 1});
+        if (!(reach.High > 0.7))
+            report(name, reach, "needs above 0.7");
+    }
+    for (const std::string& file : Files("data/simulation/dilemmas/*.txt"))
+    {
+        const std::string name = Value(file, "dilemma", "name");
+        const Range reach = TriggerRange(name, InfluenceCells(file), {-1, 1});
+        if (!(reach.High > 0.5))
+            report(name, reach, "needs above 0.5");
+    }
+    for (const Cells& row : Situations)
+    {
+        std::vector<std::string> inputs;
+        for (size_t i = 13; i < row.size() && (row[i].empty() || row[i][0] != '#'); ++i)
+            inputs.push_back(row[i]);
+        const Range reach = TriggerRange(row[1], inputs, {0, 1});
+        const double start = atof(row[9].c_str()), stop = atof(row[10].c_str());
+        if (!(reach.High > start) || !(reach.Low < stop))
+            report(row[1], reach,
+                   "needs above " + std::to_string(start) + " to start and below " + std::to_string(stop) +
+                       " to end");
+    }
+    EXPECT_EQ(unreachable, "");
 }
 
 TEST_F(ContentDataTest, AchievementsIncludeTheElectionsAndEveryBuiltInTest)
