@@ -894,10 +894,12 @@ TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
     std::set<std::string> names, wealth, terms;
     for (const std::string& folder : folders)
     {
+        // The game takes the first ".txt" listed as the mission file, so it must be the only one:
+        // whatever the listing order, nothing else can be taken for the mission.
         const std::vector<std::string> files = Files(folder + "/*.txt");
-        ASSERT_FALSE(files.empty()) << folder;
-        // The first file listed is the mission file.
+        ASSERT_EQ(files.size(), 1u) << folder;
         const std::string& file = files.front();
+        EXPECT_EQ(BaseName(file), BaseName(folder) + ".txt");
         const std::string name = Value(file, "config", "name");
         EXPECT_EQ(name, BaseName(folder)) << file;
         EXPECT_TRUE(names.insert(name).second) << name;
@@ -919,6 +921,8 @@ TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
         }
         const std::string namesFile = Value(file, "config", "names_file");
         ASSERT_TRUE(std::filesystem::exists(namesFile)) << name << ": " << namesFile;
+        EXPECT_EQ(std::filesystem::path(namesFile).parent_path(), std::filesystem::path(folder)) << name;
+        EXPECT_EQ(std::filesystem::path(namesFile).extension(), ".ini") << name;
         for (const auto& [section, least] : std::vector<std::pair<std::string, size_t>>{
                  {"maleforenames", 40}, {"femaleforenames", 40}, {"surnames", 60}})
         {
