@@ -1027,11 +1027,11 @@ TEST_F(ContentDataTest, TextsCoverEveryKeyAndListOfTheModelAndRules)
     EXPECT_EQ(GTranslation::GetString("POLICY_COST_INBRACKETS").front(), ' ');
     EXPECT_EQ(GTranslation::GetString("CABINET_REPORT_LOYALTY").back(), ' ');
     EXPECT_EQ(GTranslation::GetString("CABINET_REPORT_ANGRY").front(), ' ');
+    // Lists the rules draw from at random: any numbered entry can come up.
     for (const char* section :
-         {"report_global_economy", "REPORT_SUMMARYCREDITRATING", "REPORT_SUMMARY_DEFICIT_SMALL",
-          "REPORT_SUMMARY_DEFICIT", "REPORT_SUMMARY_SURPLUS_SMALL", "REPORT_SUMMARY_SURPLUS",
-          "REPORT_SUMMARY_LOWAPPROVAL", "REPORT_SUMMARY_HIGHAPPROVAL", "REPORT_SUMMARY_AVERAGEAPPROVAL",
-          "report_election_time", "minister_loyalty", "minister_effectiveness"})
+         {"REPORT_SUMMARYCREDITRATING", "REPORT_SUMMARY_DEFICIT_SMALL", "REPORT_SUMMARY_DEFICIT",
+          "REPORT_SUMMARY_SURPLUS_SMALL", "REPORT_SUMMARY_SURPLUS", "REPORT_SUMMARY_LOWAPPROVAL",
+          "REPORT_SUMMARY_HIGHAPPROVAL", "REPORT_SUMMARY_AVERAGEAPPROVAL"})
     {
         const std::vector<IniLoader::KeyValue> entries = Section("data/strings.ini", section);
         ASSERT_GE(entries.size(), 3u) << section;
@@ -1039,6 +1039,40 @@ TEST_F(ContentDataTest, TextsCoverEveryKeyAndListOfTheModelAndRules)
         {
             EXPECT_EQ(entries[i].Key, std::to_string(i)) << section;
             EXPECT_FALSE(entries[i].Value.empty()) << section << " " << i;
+        }
+    }
+    // Lists the rules read at a value: every entry must be shown for some value the rule can
+    // pass. The world economy is reported at (g + 1) / 2 for a cycle value g within the
+    // configured intensity and its 10 % noise, and only outside the quiet band; the election is
+    // reported from half the term on, while turns remain; the cabinet's means lie in 0..1.
+    IniLoader config;
+    ASSERT_TRUE(config.LoadSection("config", "data/simconfig.txt"));
+    const float swing = config.GetValueF("GLOBAL_ECONOMY_INTENSITY", 0) * 1.1f;
+    const float quiet = config.GetValueF("GLOBAL_ECONOMY_REPORT_SKIP_RANGE", 0);
+    struct ValueList
+    {
+        std::string Section;
+        std::vector<std::pair<float, float>> Ranges;
+    };
+    const std::vector<ValueList> valueLists = {
+        {"report_global_economy",
+         {{(1 - swing) / 2, (1 - quiet) / 2}, {0.5f, 0.5f}, {(1 + quiet) / 2, (1 + swing) / 2}}},
+        {"report_election_time", {{0.5f, 0.999f}}},
+        {"minister_loyalty", {{0, 1}}},
+        {"minister_effectiveness", {{0, 1}}}};
+    for (const ValueList& list : valueLists)
+    {
+        const std::vector<IniLoader::KeyValue> entries = Section("data/strings.ini", list.Section);
+        ASSERT_GE(entries.size(), 1u) << list.Section;
+        std::set<std::string> shown;
+        for (const auto& [low, high] : list.Ranges)
+            for (int step = 0; step <= 1000; ++step)
+                shown.insert(GTranslation::GetValueName(low + (high - low) * step / 1000.0f, list.Section));
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            EXPECT_EQ(entries[i].Key, std::to_string(i)) << list.Section;
+            EXPECT_FALSE(entries[i].Value.empty()) << list.Section << " " << i;
+            EXPECT_TRUE(shown.count(entries[i].Value)) << list.Section << " " << i << " is never shown";
         }
     }
     // The tokens each section's texts must carry.
@@ -1050,9 +1084,163 @@ TEST_F(ContentDataTest, TextsCoverEveryKeyAndListOfTheModelAndRules)
                                                           {"REPORT_SUMMARY_SURPLUS_SMALL", "<SURPLUS>"},
                                                           {"REPORT_SUMMARY_LOWAPPROVAL", "<PERCENT>"},
                                                           {"REPORT_SUMMARY_HIGHAPPROVAL", "<PERCENT>"},
-                                                          {"REPORT_SUMMARY_AVERAGEAPPROVAL", "<PERCENT>"}})
+                                                          {"REPORT_SUMMARY_AVERAGEAPPROVAL", "<PERCENT>"},
+                                                          {"report_election_time", "<PARTYNAME>"},
+                                                          {"report_election_time", "<PARTYSIZE>"}})
         for (const IniLoader::KeyValue& entry : Section("data/strings.ini", section))
             EXPECT_NE(entry.Value.find(token), std::string::npos) << section << " " << entry.Key;
+}
+
+// The tokens a text carries, such as "<PARTYNAME>" or "<SPENDADJUST:900>".
+std::vector<std::string> Tokens(const std::string& text)
+{
+    std::vector<std::string> tokens;
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1))
+    {
+        const size_t close = text.find('>', open);
+        if (close != std::string::npos && open + 1 < text.size() && isalpha(static_cast<unsigned char>(text[open + 1])))
+            tokens.push_back(text.substr(open, close - open + 1));
+    }
+    return tokens;
+}
+
+// Every text of the data reads cleanly where it is shown: no doubled blanks and no blank before
+// a stop, also once tokens and money are filled in and texts are joined; every token is one
+// that the rule showing the text replaces; a currency written as letters keeps its own blank
+// before the amount ("Kr 900.00 Mn").
+TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
+{
+    auto clean = [](const std::string& text, const std::string& where)
+    {
+        EXPECT_EQ(text.find("  "), std::string::npos) << where << ": [" << text << "]";
+        for (const char* stop : {" .", " ,", " ;", " :", " !", " ?"})
+            EXPECT_EQ(text.find(stop), std::string::npos) << where << ": [" << text << "]";
+    };
+    auto tokensWithin = [](const std::string& text, const std::set<std::string>& allowed, const std::string& where)
+    {
+        for (const std::string& token : Tokens(text))
+        {
+            const std::string kind = token.rfind("<SPENDADJUST", 0) == 0 ? "<SPENDADJUST>" : token;
+            EXPECT_TRUE(allowed.count(kind)) << where << " shows " << token << " as it stands";
+        }
+    };
+
+    // The translations, with the tokens each key's rule replaces.
+    const std::map<std::string, std::set<std::string>> tokensOfKey = {
+        {"MINISTER_RESIGNS_GUINAME", {"<JOBTITLE>"}},
+        {"MINISTER_RESIGNS_DESCRIPTION", {"<JOBTITLE>", "<FULLNAME>"}},
+        {"MINISTER_RESIGNS_HAPPY", {"<JOBTITLE>", "<FULLNAME>"}},
+        {"MINISTER_RESIGNS_GRUDGE_NAME", {"<NAME>"}},
+        {"MINISTER_FIRED_GRUDGE_NAME", {"<NAME>"}},
+        {"MINISTER_MESSAGE", {"<NAME>"}},
+        {"NEWGAME_BRIEFING", {"<JOBTITLE>", "<TERMLENGTH>", "<POPULATION>"}},
+        {"CABINET_REPORT_LOYALTY", {"<LOYALTY>"}},
+        {"CABINET_REPORT_EFFECTIVE", {"<EFFECTIVE>"}},
+        {"REPORT_SUMMARYCREDITRATING", {"<RATING>"}},
+        {"REPORT_SUMMARY_DEFICIT", {"<DEFICIT>"}},
+        {"REPORT_SUMMARY_DEFICIT_SMALL", {"<DEFICIT>"}},
+        {"REPORT_SUMMARY_SURPLUS", {"<SURPLUS>"}},
+        {"REPORT_SUMMARY_SURPLUS_SMALL", {"<SURPLUS>"}},
+        {"REPORT_SUMMARY_LOWAPPROVAL", {"<PERCENT>"}},
+        {"REPORT_SUMMARY_HIGHAPPROVAL", {"<PERCENT>"}},
+        {"REPORT_SUMMARY_AVERAGEAPPROVAL", {"<PERCENT>"}},
+        {"report_election_time", {"<PARTYNAME>", "<PARTYSIZE>"}}};
+    IniLoader sections;
+    sections.LoadAllSectionNames("data/strings.ini");
+    for (const std::string& section : sections.GetSectionNames())
+        for (const IniLoader::KeyValue& entry : Section("data/strings.ini", section))
+        {
+            const std::string where = "strings.ini [" + section + "] " + entry.Key;
+            // Texts that are joined to others carry the blank between them at one end only.
+            std::string text = entry.Value;
+            if (!text.empty() && text.front() == ' ')
+                text.erase(0, 1);
+            if (!text.empty() && text.back() == ' ')
+                text.pop_back();
+            clean(text, where);
+            const auto allowed = tokensOfKey.find(section == "strings" ? entry.Key : section);
+            tokensWithin(entry.Value, allowed == tokensOfKey.end() ? std::set<std::string>{} : allowed->second,
+                         where);
+        }
+    // The joined texts: the cabinet's paragraph and the election's ("%s %s").
+    const std::string cabinet = GTranslation::GetString("CABINET_REPORT_LOYALTY") +
+                                GTranslation::GetString("CABINET_REPORT_EFFECTIVE") +
+                                GTranslation::GetString("CABINET_REPORT_ANGRY");
+    clean(cabinet, "the cabinet's paragraph");
+    for (const IniLoader::KeyValue& time : Section("data/strings.ini", "report_election_time"))
+        for (const char* comparison : {"REPORT_ELECTION_PLAYER_BIGGERPARTY", "REPORT_ELECTION_OPP_BIGGERPARTY",
+                                       "REPORT_ELECTION_PARTYS_SIMILAR"})
+            clean(time.Value + " " + GTranslation::GetString(comparison), "the election's paragraph");
+
+    // Money: the currency, then the amount, then a blank and the unit; a dilemma's money token
+    // is followed by one blank of the rule's own.
+    std::vector<std::string> currencies;
+    for (const std::string& folder : content::Folders("data/missions/*.*"))
+    {
+        const std::string file = folder + "/" + BaseName(folder) + ".txt";
+        const std::string currency = Value(file, "config", "currency");
+        ASSERT_FALSE(currency.empty()) << file;
+        EXPECT_FALSE(isalnum(static_cast<unsigned char>(currency.back())))
+            << file << ": the amount would follow " << currency << " without its blank";
+        clean(currency + "900.00 Mn", file + " currency");
+        currencies.push_back(currency);
+        for (const char* key : {"guiname", "description", "jobtitle"})
+        {
+            clean(Value(file, "config", key), file + " " + key);
+            tokensWithin(Value(file, "config", key), {}, file + " " + key);
+        }
+    }
+    for (const std::string& file : Files("data/simulation/dilemmas/*.txt"))
+    {
+        const std::string description = Value(file, "dilemma", "description");
+        std::vector<std::string> tokens;
+        for (const std::string& token : Tokens(description))
+            if (token.rfind("<SPENDADJUST", 0) == 0)
+                tokens.push_back(token);
+        tokensWithin(description, {"<SPENDADJUST>"}, file);
+        EXPECT_LE(tokens.size(), 1u) << file << ": only the first money token is filled in";
+        std::string shown = description;
+        if (!tokens.empty())
+        {
+            const size_t at = shown.find(tokens.front());
+            for (const std::string& currency : currencies)
+                clean(shown.substr(0, at) + currency + "900.00 Mn" + " " + shown.substr(at + tokens.front().size()),
+                      file + " description");
+            EXPECT_TRUE(at + tokens.front().size() < shown.size())
+                << file << ": the money's blank would end the description";
+        }
+        else
+            clean(shown, file + " description");
+        clean(Value(file, "dilemma", "guiname"), file + " guiname");
+        tokensWithin(Value(file, "dilemma", "guiname"), {}, file + " guiname");
+        IniLoader options;
+        options.LoadAllSectionNames(file);
+        for (const std::string& section : options.GetSectionNames())
+        {
+            if (section.find("option") == std::string::npos)
+                continue;
+            for (const char* key : {"Name", "Description"})
+            {
+                clean(Value(file, section, key), file + " " + section);
+                tokensWithin(Value(file, section, key), {"<MaleName>", "<FemaleName>"}, file + " " + section);
+            }
+        }
+    }
+    for (const std::string& file : Files("data/simulation/events/*.txt"))
+    {
+        clean(Value(file, "config", "GUIName"), file);
+        clean(Value(file, "config", "Description"), file);
+        tokensWithin(Value(file, "config", "GUIName"), {}, file);
+        tokensWithin(Value(file, "config", "Description"), {"<CREDITRATING>"}, file);
+    }
+    // The texts of the spreadsheets are shown as they stand.
+    for (const std::string& sheet : Files("data/simulation/*.csv"))
+        for (const Cells& row : Rows(sheet))
+            for (const std::string& cell : row)
+            {
+                clean(cell, sheet + " " + row.at(1));
+                tokensWithin(cell, {}, sheet + " " + row.at(1));
+            }
 }
 
 TEST_F(ContentDataTest, TheSmallerFilesHoldWhatTheirReadersExpect)
