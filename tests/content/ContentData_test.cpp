@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -39,6 +40,60 @@ bool Contains(const std::vector<std::string>& list, const std::string& name)
 std::string BaseName(const std::string& path)
 {
     return std::filesystem::path(path).filename().string();
+}
+
+
+// A closed range of values; the arithmetic of the formula language on ranges gives a range that
+// holds every value the formula can take while its operands stay in theirs.
+struct Range
+{
+    double Low = 0, High = 0;
+};
+
+Range Hull(std::initializer_list<double> values)
+{
+    Range range{*values.begin(), *values.begin()};
+    for (double value : values)
+    {
+        range.Low = std::min(range.Low, value);
+        range.High = std::max(range.High, value);
+    }
+    return range;
+}
+
+Range Apply(char op, Range a, Range b)
+{
+    switch (op)
+    {
+    case '+':
+        return {a.Low + b.Low, a.High + b.High};
+    case '-':
+        return {a.Low - b.High, a.High - b.Low};
+    case '*':
+        return Hull({a.Low * b.Low, a.Low * b.High, a.High * b.Low, a.High * b.High});
+    case '/':
+        if (b.Low <= 0 && b.High >= 0)
+            return {-1e9, 1e9};
+        return Hull({a.Low / b.Low, a.Low / b.High, a.High / b.Low, a.High / b.High});
+    case '^':
+    {
+        // Sampled: the data raises small ranges to fixed powers, where the ends and zero hold
+        // the extremes; a power that is not a number is left out, as the clamp lets it pass.
+        std::vector<double> values;
+        for (double base : {a.Low, a.High, std::clamp(0.0, a.Low, a.High)})
+            for (double exponent : {b.Low, b.High})
+            {
+                const double value = std::pow(base, exponent);
+                if (std::isfinite(value))
+                    values.push_back(value);
+            }
+        if (values.empty())
+            return {0, 0};
+        return {*std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end())};
+    }
+    default:
+        return {0, 0};
+    }
 }
 
 // Everything of the content that a link cell, a formula, a script or a condition may name.
@@ -215,6 +270,171 @@ class ContentDataTest : public ContentTest
             else
                 EXPECT_EQ(function, "PlaySound") << where << ": " << piece;
         }
+    }
+
+
+    // The values a neuron named in a link can take, as declared by its data or its rule, and
+    // whether it can be inactive (its links then carry nothing). Policies act through the
+    // minister, who scales their effects by up to 1.2.
+    struct HostRange
+    {
+        Range Values;
+        bool MayBeInactive = false;
+        double Scale = 1;
+    };
+
+    HostRange RangeOf(const std::string& name) const
+    {
+        for (const Cells& row : Values)
+            if (row.at(1) == name)
+                return {{atof(row[6].c_str()), atof(row[7].c_str())}};
+        for (const Cells& row : Policies)
+        {
+            if (row.at(1) == name)
+                return {{0, 1}, true, 1.2};
+            for (const char* suffix : {"_cost", "_income", "_input"})
+                if (row.at(1) + suffix == name)
+                    return {{0, 1}, true};
+        }
+        for (const Cells& row : Situations)
+            if (row.at(1) == name)
+                return {{0, 1}, true};
+        for (const Cells& row : Groups)
+        {
+            if (row.at(1) == name)
+                return {{-1, 1}};
+            for (const char* suffix : {"_freq", "_income", "_cynicism", "_perc"})
+                if (row.at(1) + suffix == name)
+                    return {{0, 1}};
+        }
+        if (Contains(Events, name))
+            return {{0, 1}, true};
+        if (Contains(Dilemmas, name))
+            return {{-1, 1}, true};
+        if (name == "_year")
+            return {{0, 50}};
+        return {{-1, 1}};
+    }
+
+    // The range of a formula's value (clamped as a link clamps it) with its input in the range x.
+    Range FormulaRange(const std::string& formula, Range x) const
+    {
+        std::string kept;
+        for (char c : formula)
+            if (c != ' ' && c != '(' && c != ')')
+                kept += c;
+        std::vector<std::string> operands(1);
+        std::string operators;
+        for (char c : kept)
+        {
+            const bool op = c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
+            if (op && !operands.back().empty())
+            {
+                operators += c;
+                operands.emplace_back();
+            }
+            else
+                operands.back() += c;
+        }
+        std::vector<Range> ranges;
+        for (const std::string& operand : operands)
+        {
+            if (operand == "x")
+                ranges.push_back(x);
+            else if (IsNumber(operand))
+                ranges.push_back({atof(operand.c_str()), atof(operand.c_str())});
+            else
+                ranges.push_back(RangeOf(operand).Values);
+        }
+        if (ranges.size() < 3)
+            return {0, 0};
+        Range t = Apply(operators[1], ranges[1], ranges[2]);
+        if (ranges.size() > 3)
+            t = Apply(operators[2], t, ranges[3]);
+        const Range result = Apply(operators[0], ranges[0], t);
+        return {std::clamp(result.Low, -1.0, 1.0), std::clamp(result.High, -1.0, 1.0)};
+    }
+
+    // What a link from that host with that formula can add to its target.
+    Range LinkRange(const std::string& host, const std::string& formula) const
+    {
+        const HostRange range = RangeOf(host);
+        Range effect = FormulaRange(formula, range.Values);
+        if (range.Scale != 1)
+            effect = Hull({effect.Low * range.Scale, effect.High * range.Scale, effect.Low, effect.High});
+        effect = {std::clamp(effect.Low, -1.0, 1.0), std::clamp(effect.High, -1.0, 1.0)};
+        if (range.MayBeInactive)
+            effect = Hull({effect.Low, effect.High, 0.0});
+        return effect;
+    }
+
+    // The range a trigger's value can reach: its default plus every input it has, from its own
+    // input cells and from the effect cells of other rows that name it, within its clamp.
+    Range TriggerRange(const std::string& name, const std::vector<std::string>& inputs, Range clamp) const
+    {
+        Range sum{0, 0};
+        bool prerequisite = false;
+        auto add = [&sum](Range r)
+        {
+            sum.Low += r.Low;
+            sum.High += r.High;
+        };
+        for (const std::string& cell : inputs)
+        {
+            CSV csv;
+            csv.Initialise(cell, ',');
+            std::vector<std::string> fields;
+            while (!csv.Finished())
+                fields.push_back(csv.GetNextString());
+            if (fields.size() < 2)
+                continue;
+            if (fields[0] == "_random_" && fields.size() == 3)
+                add({atof(fields[1].c_str()), atof(fields[2].c_str())});
+            else if (fields[0] == "_default_")
+                add({atof(fields[1].c_str()), atof(fields[1].c_str())});
+            else if (fields[0] == "_prereq_")
+                prerequisite = true;
+            else
+                add(LinkRange(fields[0], fields[1]));
+        }
+        auto effects = [&](const Cells& row, size_t first, bool afterMarker)
+        {
+            bool effect = !afterMarker;
+            for (size_t i = first; i < row.size(); ++i)
+            {
+                if (!row[i].empty() && row[i][0] == '#')
+                {
+                    effect = true;
+                    continue;
+                }
+                if (!effect || row[i].size() < 3)
+                    continue;
+                CSV csv;
+                csv.Initialise(row[i], ',');
+                const std::string target = csv.GetNextString();
+                const std::string formula = csv.GetNextString();
+                if (target == name)
+                    add(LinkRange(row[1], formula));
+            }
+        };
+        for (const Cells& row : Policies)
+            effects(row, 19, false);
+        for (const Cells& row : Values)
+            effects(row, 11, true);
+        for (const Cells& row : Situations)
+            effects(row, 13, true);
+        Range reach{std::clamp(sum.Low, clamp.Low, clamp.High), std::clamp(sum.High, clamp.Low, clamp.High)};
+        if (prerequisite)
+            reach.Low = std::min(reach.Low, std::max(0.0, clamp.Low));
+        return reach;
+    }
+
+    static std::vector<std::string> InfluenceCells(const std::string& file)
+    {
+        std::vector<std::string> cells;
+        for (const IniLoader::KeyValue& influence : Section(file, "influences"))
+            cells.push_back(influence.Value);
+        return cells;
     }
 
     std::set<std::string> Departments;
@@ -588,6 +808,49 @@ TEST_F(ContentDataTest, EventsAndDilemmasAreWellFormed)
     }
 }
 
+// Every random event, dilemma and situation can happen: the largest value its trigger can reach,
+// with every neuron it reads anywhere in the range its data or rule allows, passes the threshold
+// that fires it (0.7 for an event, above 0.5 for a dilemma, the start threshold of a situation),
+// and a situation that starts can also end.
+TEST_F(ContentDataTest, EveryEventDilemmaAndSituationCanBeTriggered)
+{
+    std::string unreachable;
+    auto report = [&unreachable](const std::string& name, const Range& reach, const std::string& need)
+    {
+        unreachable += "\n  " + name + " reaches " + std::to_string(reach.Low) + " to " +
+                       std::to_string(reach.High) + ", " + need;
+    };
+    for (const std::string& file : Files("data/simulation/events/*.txt"))
+    {
+        if (Value(file, "config", "Type") == "SPECIAL")
+            continue;
+        const std::string name = Value(file, "config", "Name");
+        const Range reach = TriggerRange(name, InfluenceCells(file), {0, 1});
+        if (!(reach.High > 0.7))
+            report(name, reach, "needs above 0.7");
+    }
+    for (const std::string& file : Files("data/simulation/dilemmas/*.txt"))
+    {
+        const std::string name = Value(file, "dilemma", "name");
+        const Range reach = TriggerRange(name, InfluenceCells(file), {-1, 1});
+        if (!(reach.High > 0.5))
+            report(name, reach, "needs above 0.5");
+    }
+    for (const Cells& row : Situations)
+    {
+        std::vector<std::string> inputs;
+        for (size_t i = 13; i < row.size() && (row[i].empty() || row[i][0] != '#'); ++i)
+            inputs.push_back(row[i]);
+        const Range reach = TriggerRange(row[1], inputs, {0, 1});
+        const double start = atof(row[9].c_str()), stop = atof(row[10].c_str());
+        if (!(reach.High > start) || !(reach.Low < stop))
+            report(row[1], reach,
+                   "needs above " + std::to_string(start) + " to start and below " + std::to_string(stop) +
+                       " to end");
+    }
+    EXPECT_EQ(unreachable, "");
+}
+
 TEST_F(ContentDataTest, AchievementsIncludeTheElectionsAndEveryBuiltInTest)
 {
     const std::vector<Cells> rows = Rows("data/simulation/achievements.csv");
@@ -631,10 +894,12 @@ TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
     std::set<std::string> names, wealth, terms;
     for (const std::string& folder : folders)
     {
+        // The game takes the first ".txt" listed as the mission file, so it must be the only one:
+        // whatever the listing order, nothing else can be taken for the mission.
         const std::vector<std::string> files = Files(folder + "/*.txt");
-        ASSERT_FALSE(files.empty()) << folder;
-        // The first file listed is the mission file.
+        ASSERT_EQ(files.size(), 1u) << folder;
         const std::string& file = files.front();
+        EXPECT_EQ(BaseName(file), BaseName(folder) + ".txt");
         const std::string name = Value(file, "config", "name");
         EXPECT_EQ(name, BaseName(folder)) << file;
         EXPECT_TRUE(names.insert(name).second) << name;
@@ -656,6 +921,8 @@ TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
         }
         const std::string namesFile = Value(file, "config", "names_file");
         ASSERT_TRUE(std::filesystem::exists(namesFile)) << name << ": " << namesFile;
+        EXPECT_EQ(std::filesystem::path(namesFile).parent_path(), std::filesystem::path(folder)) << name;
+        EXPECT_EQ(std::filesystem::path(namesFile).extension(), ".ini") << name;
         for (const auto& [section, least] : std::vector<std::pair<std::string, size_t>>{
                  {"maleforenames", 40}, {"femaleforenames", 40}, {"surnames", 60}})
         {
@@ -760,11 +1027,11 @@ TEST_F(ContentDataTest, TextsCoverEveryKeyAndListOfTheModelAndRules)
     EXPECT_EQ(GTranslation::GetString("POLICY_COST_INBRACKETS").front(), ' ');
     EXPECT_EQ(GTranslation::GetString("CABINET_REPORT_LOYALTY").back(), ' ');
     EXPECT_EQ(GTranslation::GetString("CABINET_REPORT_ANGRY").front(), ' ');
+    // Lists the rules draw from at random: any numbered entry can come up.
     for (const char* section :
-         {"report_global_economy", "REPORT_SUMMARYCREDITRATING", "REPORT_SUMMARY_DEFICIT_SMALL",
-          "REPORT_SUMMARY_DEFICIT", "REPORT_SUMMARY_SURPLUS_SMALL", "REPORT_SUMMARY_SURPLUS",
-          "REPORT_SUMMARY_LOWAPPROVAL", "REPORT_SUMMARY_HIGHAPPROVAL", "REPORT_SUMMARY_AVERAGEAPPROVAL",
-          "report_election_time", "minister_loyalty", "minister_effectiveness"})
+         {"REPORT_SUMMARYCREDITRATING", "REPORT_SUMMARY_DEFICIT_SMALL", "REPORT_SUMMARY_DEFICIT",
+          "REPORT_SUMMARY_SURPLUS_SMALL", "REPORT_SUMMARY_SURPLUS", "REPORT_SUMMARY_LOWAPPROVAL",
+          "REPORT_SUMMARY_HIGHAPPROVAL", "REPORT_SUMMARY_AVERAGEAPPROVAL"})
     {
         const std::vector<IniLoader::KeyValue> entries = Section("data/strings.ini", section);
         ASSERT_GE(entries.size(), 3u) << section;
@@ -772,6 +1039,40 @@ TEST_F(ContentDataTest, TextsCoverEveryKeyAndListOfTheModelAndRules)
         {
             EXPECT_EQ(entries[i].Key, std::to_string(i)) << section;
             EXPECT_FALSE(entries[i].Value.empty()) << section << " " << i;
+        }
+    }
+    // Lists the rules read at a value: every entry must be shown for some value the rule can
+    // pass. The world economy is reported at (g + 1) / 2 for a cycle value g within the
+    // configured intensity and its 10 % noise, and only outside the quiet band; the election is
+    // reported from half the term on, while turns remain; the cabinet's means lie in 0..1.
+    IniLoader config;
+    ASSERT_TRUE(config.LoadSection("config", "data/simconfig.txt"));
+    const float swing = config.GetValueF("GLOBAL_ECONOMY_INTENSITY", 0) * 1.1f;
+    const float quiet = config.GetValueF("GLOBAL_ECONOMY_REPORT_SKIP_RANGE", 0);
+    struct ValueList
+    {
+        std::string Section;
+        std::vector<std::pair<float, float>> Ranges;
+    };
+    const std::vector<ValueList> valueLists = {
+        {"report_global_economy",
+         {{(1 - swing) / 2, (1 - quiet) / 2}, {0.5f, 0.5f}, {(1 + quiet) / 2, (1 + swing) / 2}}},
+        {"report_election_time", {{0.5f, 0.999f}}},
+        {"minister_loyalty", {{0, 1}}},
+        {"minister_effectiveness", {{0, 1}}}};
+    for (const ValueList& list : valueLists)
+    {
+        const std::vector<IniLoader::KeyValue> entries = Section("data/strings.ini", list.Section);
+        ASSERT_GE(entries.size(), 1u) << list.Section;
+        std::set<std::string> shown;
+        for (const auto& [low, high] : list.Ranges)
+            for (int step = 0; step <= 1000; ++step)
+                shown.insert(GTranslation::GetValueName(low + (high - low) * step / 1000.0f, list.Section));
+        for (size_t i = 0; i < entries.size(); ++i)
+        {
+            EXPECT_EQ(entries[i].Key, std::to_string(i)) << list.Section;
+            EXPECT_FALSE(entries[i].Value.empty()) << list.Section << " " << i;
+            EXPECT_TRUE(shown.count(entries[i].Value)) << list.Section << " " << i << " is never shown";
         }
     }
     // The tokens each section's texts must carry.
@@ -783,9 +1084,163 @@ TEST_F(ContentDataTest, TextsCoverEveryKeyAndListOfTheModelAndRules)
                                                           {"REPORT_SUMMARY_SURPLUS_SMALL", "<SURPLUS>"},
                                                           {"REPORT_SUMMARY_LOWAPPROVAL", "<PERCENT>"},
                                                           {"REPORT_SUMMARY_HIGHAPPROVAL", "<PERCENT>"},
-                                                          {"REPORT_SUMMARY_AVERAGEAPPROVAL", "<PERCENT>"}})
+                                                          {"REPORT_SUMMARY_AVERAGEAPPROVAL", "<PERCENT>"},
+                                                          {"report_election_time", "<PARTYNAME>"},
+                                                          {"report_election_time", "<PARTYSIZE>"}})
         for (const IniLoader::KeyValue& entry : Section("data/strings.ini", section))
             EXPECT_NE(entry.Value.find(token), std::string::npos) << section << " " << entry.Key;
+}
+
+// The tokens a text carries, such as "<PARTYNAME>" or "<SPENDADJUST:900>".
+std::vector<std::string> Tokens(const std::string& text)
+{
+    std::vector<std::string> tokens;
+    for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1))
+    {
+        const size_t close = text.find('>', open);
+        if (close != std::string::npos && open + 1 < text.size() && isalpha(static_cast<unsigned char>(text[open + 1])))
+            tokens.push_back(text.substr(open, close - open + 1));
+    }
+    return tokens;
+}
+
+// Every text of the data reads cleanly where it is shown: no doubled blanks and no blank before
+// a stop, also once tokens and money are filled in and texts are joined; every token is one
+// that the rule showing the text replaces; a currency written as letters keeps its own blank
+// before the amount ("Kr 900.00 Mn").
+TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
+{
+    auto clean = [](const std::string& text, const std::string& where)
+    {
+        EXPECT_EQ(text.find("  "), std::string::npos) << where << ": [" << text << "]";
+        for (const char* stop : {" .", " ,", " ;", " :", " !", " ?"})
+            EXPECT_EQ(text.find(stop), std::string::npos) << where << ": [" << text << "]";
+    };
+    auto tokensWithin = [](const std::string& text, const std::set<std::string>& allowed, const std::string& where)
+    {
+        for (const std::string& token : Tokens(text))
+        {
+            const std::string kind = token.rfind("<SPENDADJUST", 0) == 0 ? "<SPENDADJUST>" : token;
+            EXPECT_TRUE(allowed.count(kind)) << where << " shows " << token << " as it stands";
+        }
+    };
+
+    // The translations, with the tokens each key's rule replaces.
+    const std::map<std::string, std::set<std::string>> tokensOfKey = {
+        {"MINISTER_RESIGNS_GUINAME", {"<JOBTITLE>"}},
+        {"MINISTER_RESIGNS_DESCRIPTION", {"<JOBTITLE>", "<FULLNAME>"}},
+        {"MINISTER_RESIGNS_HAPPY", {"<JOBTITLE>", "<FULLNAME>"}},
+        {"MINISTER_RESIGNS_GRUDGE_NAME", {"<NAME>"}},
+        {"MINISTER_FIRED_GRUDGE_NAME", {"<NAME>"}},
+        {"MINISTER_MESSAGE", {"<NAME>"}},
+        {"NEWGAME_BRIEFING", {"<JOBTITLE>", "<TERMLENGTH>", "<POPULATION>"}},
+        {"CABINET_REPORT_LOYALTY", {"<LOYALTY>"}},
+        {"CABINET_REPORT_EFFECTIVE", {"<EFFECTIVE>"}},
+        {"REPORT_SUMMARYCREDITRATING", {"<RATING>"}},
+        {"REPORT_SUMMARY_DEFICIT", {"<DEFICIT>"}},
+        {"REPORT_SUMMARY_DEFICIT_SMALL", {"<DEFICIT>"}},
+        {"REPORT_SUMMARY_SURPLUS", {"<SURPLUS>"}},
+        {"REPORT_SUMMARY_SURPLUS_SMALL", {"<SURPLUS>"}},
+        {"REPORT_SUMMARY_LOWAPPROVAL", {"<PERCENT>"}},
+        {"REPORT_SUMMARY_HIGHAPPROVAL", {"<PERCENT>"}},
+        {"REPORT_SUMMARY_AVERAGEAPPROVAL", {"<PERCENT>"}},
+        {"report_election_time", {"<PARTYNAME>", "<PARTYSIZE>"}}};
+    IniLoader sections;
+    sections.LoadAllSectionNames("data/strings.ini");
+    for (const std::string& section : sections.GetSectionNames())
+        for (const IniLoader::KeyValue& entry : Section("data/strings.ini", section))
+        {
+            const std::string where = "strings.ini [" + section + "] " + entry.Key;
+            // Texts that are joined to others carry the blank between them at one end only.
+            std::string text = entry.Value;
+            if (!text.empty() && text.front() == ' ')
+                text.erase(0, 1);
+            if (!text.empty() && text.back() == ' ')
+                text.pop_back();
+            clean(text, where);
+            const auto allowed = tokensOfKey.find(section == "strings" ? entry.Key : section);
+            tokensWithin(entry.Value, allowed == tokensOfKey.end() ? std::set<std::string>{} : allowed->second,
+                         where);
+        }
+    // The joined texts: the cabinet's paragraph and the election's ("%s %s").
+    const std::string cabinet = GTranslation::GetString("CABINET_REPORT_LOYALTY") +
+                                GTranslation::GetString("CABINET_REPORT_EFFECTIVE") +
+                                GTranslation::GetString("CABINET_REPORT_ANGRY");
+    clean(cabinet, "the cabinet's paragraph");
+    for (const IniLoader::KeyValue& time : Section("data/strings.ini", "report_election_time"))
+        for (const char* comparison : {"REPORT_ELECTION_PLAYER_BIGGERPARTY", "REPORT_ELECTION_OPP_BIGGERPARTY",
+                                       "REPORT_ELECTION_PARTYS_SIMILAR"})
+            clean(time.Value + " " + GTranslation::GetString(comparison), "the election's paragraph");
+
+    // Money: the currency, then the amount, then a blank and the unit; a dilemma's money token
+    // is followed by one blank of the rule's own.
+    std::vector<std::string> currencies;
+    for (const std::string& folder : content::Folders("data/missions/*.*"))
+    {
+        const std::string file = folder + "/" + BaseName(folder) + ".txt";
+        const std::string currency = Value(file, "config", "currency");
+        ASSERT_FALSE(currency.empty()) << file;
+        EXPECT_FALSE(isalnum(static_cast<unsigned char>(currency.back())))
+            << file << ": the amount would follow " << currency << " without its blank";
+        clean(currency + "900.00 Mn", file + " currency");
+        currencies.push_back(currency);
+        for (const char* key : {"guiname", "description", "jobtitle"})
+        {
+            clean(Value(file, "config", key), file + " " + key);
+            tokensWithin(Value(file, "config", key), {}, file + " " + key);
+        }
+    }
+    for (const std::string& file : Files("data/simulation/dilemmas/*.txt"))
+    {
+        const std::string description = Value(file, "dilemma", "description");
+        std::vector<std::string> tokens;
+        for (const std::string& token : Tokens(description))
+            if (token.rfind("<SPENDADJUST", 0) == 0)
+                tokens.push_back(token);
+        tokensWithin(description, {"<SPENDADJUST>"}, file);
+        EXPECT_LE(tokens.size(), 1u) << file << ": only the first money token is filled in";
+        std::string shown = description;
+        if (!tokens.empty())
+        {
+            const size_t at = shown.find(tokens.front());
+            for (const std::string& currency : currencies)
+                clean(shown.substr(0, at) + currency + "900.00 Mn" + " " + shown.substr(at + tokens.front().size()),
+                      file + " description");
+            EXPECT_TRUE(at + tokens.front().size() < shown.size())
+                << file << ": the money's blank would end the description";
+        }
+        else
+            clean(shown, file + " description");
+        clean(Value(file, "dilemma", "guiname"), file + " guiname");
+        tokensWithin(Value(file, "dilemma", "guiname"), {}, file + " guiname");
+        IniLoader options;
+        options.LoadAllSectionNames(file);
+        for (const std::string& section : options.GetSectionNames())
+        {
+            if (section.find("option") == std::string::npos)
+                continue;
+            for (const char* key : {"Name", "Description"})
+            {
+                clean(Value(file, section, key), file + " " + section);
+                tokensWithin(Value(file, section, key), {"<MaleName>", "<FemaleName>"}, file + " " + section);
+            }
+        }
+    }
+    for (const std::string& file : Files("data/simulation/events/*.txt"))
+    {
+        clean(Value(file, "config", "GUIName"), file);
+        clean(Value(file, "config", "Description"), file);
+        tokensWithin(Value(file, "config", "GUIName"), {}, file);
+        tokensWithin(Value(file, "config", "Description"), {"<CREDITRATING>"}, file);
+    }
+    // The texts of the spreadsheets are shown as they stand.
+    for (const std::string& sheet : Files("data/simulation/*.csv"))
+        for (const Cells& row : Rows(sheet))
+            for (const std::string& cell : row)
+            {
+                clean(cell, sheet + " " + row.at(1));
+                tokensWithin(cell, {}, sheet + " " + row.at(1));
+            }
 }
 
 TEST_F(ContentDataTest, TheSmallerFilesHoldWhatTheirReadersExpect)
