@@ -506,7 +506,12 @@ std::vector<uint8_t> PictureArt::Logo() const
 {
     CairoCanvas c(1024, 512);
     cairo_t* cr = *c;
+    // The splash writes its grey credit line over the picture's bottom edge, so the card
+    // stops short of it and the line stands on the screen's black.
     cairo_rectangle(cr, 0, 0, 1024, 512);
+    Paint::Rgb(cr, 0x000000);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 0, 1024, 456);
     Paint::Rgb(cr, 0xFFFFFF);
     cairo_fill(cr);
     Wordmark(cr, Type, 512, 220, 200, Navy);
