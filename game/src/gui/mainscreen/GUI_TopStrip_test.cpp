@@ -228,11 +228,15 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         // A turn opens none of the windows of the steps before it; a dilemma comes before a
         // vacant ministry.
         for (const std::string& note : GUI_PendingWindows::Notes)
+        {
             if (!c.Opened)
+            {
                 EXPECT_TRUE(note.find("Dilemma") == std::string::npos &&
                             note.find("Cabinet") == std::string::npos &&
                             note.find("Campaigncraft") == std::string::npos)
                     << note;
+            }
+        }
         EXPECT_FALSE(c.Dilemma && GUI_PendingWindows::Has("GUI_Cabinet::Create"));
         EXPECT_EQ(GetGame().GameModeNumber, c.Turn ? APP_Game::MODE_LOADINGSCREEN : APP_Game::MODE_GAME);
         if (c.Turn)
