@@ -403,9 +403,16 @@ void APP_Game::NotifyResized()
     GEngine* engine = GEngine::GetEngine();
     engine->LockRenderer(SOURCE, __LINE__);
     engine->NotifyResized();
-    engine->ReleaseTexture("rt_transition");
-    engine->ReleaseTexture("rt_iconcache");
-    CreateScreenTargets(*this);
+    // The targets are remade only when their power-of-two size changes: each costs the
+    // software renderer a cleared 8 MB texture, and the first full-screen resize of every
+    // start keeps the size.
+    if (GEngine::GetRenderTargetDimension(engine->CurrentMode.Width) != RenderTargetWidth ||
+        GEngine::GetRenderTargetDimension(engine->CurrentMode.Height) != RenderTargetHeight)
+    {
+        engine->ReleaseTexture("rt_transition");
+        engine->ReleaseTexture("rt_iconcache");
+        CreateScreenTargets(*this);
+    }
     if (PCurrentMode)
         PCurrentMode->Resize();
     GUI_GetWindowManager().Resize();

@@ -25,28 +25,36 @@ float Wrapped(float angle)
 
 GUI_LoadingScreen::GUI_LoadingScreen()
 {
+    IniLoader messages;
+    messages.LoadSection("loading_messages", GTranslation::StringsFile);
+    for (const IniLoader::KeyValue& entry : messages.GetEntries())
+        Messages.push_back(entry.Value);
+}
+
+void GUI_LoadingScreen::LoadPictures()
+{
+    if (BPicturesLoaded)
+        return;
+    BPicturesLoaded = true;
     // The textures are made now, which needs the device's context: the lock makes it current.
     GEngine* engine = GEngine::GetEngine();
     engine->LockRenderer(__FILE__, __LINE__);
     Backdrop.SetTexture("cityscape.jpg");
     LargeGear.SetTexture("loading_gear.dds");
-    LargeGear.width = LARGE_GEAR_SIZE;
-    LargeGear.height = LARGE_GEAR_SIZE;
     LargeGear.SetVertexColor(0, 0, 0, 32);
     SmallGear.SetTexture("loading_gear.dds");
+    SmallGear.SetVertexColor(0, 0, 0, 32);
+    LargeGear.width = LARGE_GEAR_SIZE;
+    LargeGear.height = LARGE_GEAR_SIZE;
     SmallGear.width = SMALL_GEAR_SIZE;
     SmallGear.height = SMALL_GEAR_SIZE;
-    SmallGear.SetVertexColor(0, 0, 0, 32);
-
-    IniLoader messages;
-    messages.LoadSection("loading_messages", GTranslation::StringsFile);
-    for (const IniLoader::KeyValue& entry : messages.GetEntries())
-        Messages.push_back(entry.Value);
+    Resize();
     engine->UnlockRenderer();
 }
 
 void GUI_LoadingScreen::Initialise(Action onFinished, Action onClick)
 {
+    LoadPictures();
     for (size_t i = 1; i < Messages.size(); ++i)
         std::swap(Messages[i], Messages[static_cast<size_t>(GRand()) % (i + 1)]);
     APP_LoadingScreen::Initialise(onFinished, onClick);

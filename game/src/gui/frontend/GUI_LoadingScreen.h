@@ -19,7 +19,9 @@ class GUI_LoadingScreen : public GUI_GameModeBase, public APP_LoadingScreen
     // Reads the loading messages of "data/strings.ini" in file order.
     GUI_LoadingScreen();
 
-    // Also shuffles the messages with the game's generator and starts them from the first.
+    // Also makes the pictures the first time (the screen is built at start-up, which need not
+    // pay for its 2048-pixel backdrop), shuffles the messages with the game's generator and
+    // starts them from the first.
     void Initialise(Action onFinished, Action onClick) override;
 
     // Ends a finished job, then the backdrop, the gears, the messages and, once ready, the
@@ -52,6 +54,9 @@ class GUI_LoadingScreen : public GUI_GameModeBase, public APP_LoadingScreen
     static constexpr int BAND_ABOVE_CENTRE = 20, BAND_HALF_HEIGHT = 20, CONTINUE_ABOVE_BAND_CENTRE = 16;
     static constexpr unsigned int BACKGROUND = 0xffffffff, BAND_COLOUR = 0xff000000,
                                   CONTINUE_COLOUR = 0xffffffff;
+
+    void LoadPictures();
+    bool BPicturesLoaded = false;
 
     CTexturedSprite Backdrop;
     CTexturedSprite LargeGear;
