@@ -8,6 +8,7 @@
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "ContentSupport.h"
+#include "GameMissionSupport.h"
 #include "GRandom.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
@@ -102,16 +103,8 @@ class ContentGameTest : public content::ContentTest,
 TEST_P(ContentGameTest, ATermOfTheCountryLoadsCleanlyAndMovesEveryValue)
 {
     const std::string& name = std::get<0>(GetParam());
-    SIM_Mission* mission = SIM_GetMissions().GetByName(name);
+    SIM_Mission* mission = ChooseGameMission(name);
     ASSERT_NE(mission, nullptr) << name;
-    SIM_GetMissions().SetCurrent(mission);
-    SIM_MissionOptions& choices = SIM_GetMissionOptions();
-    choices.Initialise(mission);
-    choices.PlayerPartyName = "Civic Alliance";
-    choices.OppositionPartyName = "Common Ground";
-    choices.TermLength = mission->TermLength;
-    choices.TermLimit = -1;
-    choices.Apathy = mission->Apathy;
 
     SIM_GetGameplay().NewGame();
     FinishJob();

@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
+#include "GameMissionSupport.h"
 #include "GEngine.h"
 #include "GUI_BaseElement.h"
 #include "GUI_IconBase.h"
@@ -421,17 +422,8 @@ void UIHarness::Wheel(int vertical)
 
 bool UIHarness::StartNewGame(const std::string& missionName, int seed)
 {
-    SIM_Mission* mission = SIM_GetMissions().GetByName(missionName);
-    if (!mission)
+    if (!ChooseGameMission(missionName))
         return false;
-    SIM_GetMissions().SetCurrent(mission);
-    SIM_MissionOptions& choices = SIM_GetMissionOptions();
-    choices.Initialise(mission);
-    choices.PlayerPartyName = "Civic Alliance";
-    choices.OppositionPartyName = "Common Ground";
-    choices.TermLength = mission->TermLength;
-    choices.TermLimit = -1;
-    choices.Apathy = mission->Apathy;
     SIM_GetSimulation().ChosenSeed = seed;
     // In the corner, where no icon or strip can be, so that nothing is hovered when the main
     // screen shows.

@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -133,6 +134,21 @@ uint32_t StripRow(int y, int height)
 
 constexpr int StripHeight = 64;
 constexpr int StripEdge = 2; // the darker line along the strip's lower edge
+// The strip is drawn twice as tall as its pictures, from 20 pixels above the screen: the top
+// 41 rows (82 of 128 drawn) are the strip itself, then a thin shadow over the screen below;
+// the rest is clear, so that the icon web shows below the strip.
+constexpr int StripBand = 41;
+constexpr int StripShadowRows = 5;
+
+void StripShadow(Canvas& out)
+{
+    for (int y = StripBand; y < StripHeight; ++y)
+    {
+        const float fade = std::max(0.0f, 1.0f - float(y - StripBand) / float(StripShadowRows));
+        for (int x = 0; x < out.Width(); ++x)
+            out.Set(x, y, {0.1f, 0.12f, 0.16f, 0.22f * fade * fade});
+    }
+}
 } // namespace
 
 bool PictureArt::Icon(const std::string& glyph, Canvas& out) const
@@ -236,19 +252,20 @@ Canvas PictureArt::PolicyKnob() const
 Canvas PictureArt::TopStrip() const
 {
     Canvas out(128, StripHeight);
-    for (int y = 0; y < StripHeight; ++y)
+    for (int y = 0; y < StripBand; ++y)
     {
-        const uint32_t row = y >= StripHeight - StripEdge ? 0xA9B3C1 : StripRow(y, StripHeight);
+        const uint32_t row = y >= StripBand - StripEdge ? 0xA9B3C1 : StripRow(y, StripBand);
         for (int x = 0; x < 128; ++x)
         {
             uint32_t rgb = row;
             // The left cap ends in a slate line at the screen's edge.
-            if (x < 3 && y < StripHeight - StripEdge)
+            if (x < 3 && y < StripBand - StripEdge)
                 rgb = Slate;
             out.Set(x, y,
                     {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1});
         }
     }
+    StripShadow(out);
     return out;
 }
 
@@ -256,29 +273,32 @@ Canvas PictureArt::TopStripEnd() const
 {
     CairoCanvas c(128, StripHeight);
     cairo_t* cr = *c;
+    const double band = StripBand;
     // Drawn from u 0.453125: the first 58 columns are never shown; they repeat the strip.
-    cairo_rectangle(cr, 0, 0, 128, StripHeight);
-    VerticalGradient(cr, 0, StripHeight, 0xFFFFFF, 0xE3E8EF);
+    cairo_rectangle(cr, 0, 0, 128, band);
+    VerticalGradient(cr, 0, band, 0xFFFFFF, 0xE3E8EF);
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, StripHeight - StripEdge, 128, StripEdge);
+    cairo_rectangle(cr, 0, band - StripEdge, 128, StripEdge);
     Paint::Rgb(cr, 0xA9B3C1);
     cairo_fill(cr);
     // The end: an accent band slanting away, then the navy corner.
     cairo_move_to(cr, 84, 0);
     cairo_line_to(cr, 128, 0);
-    cairo_line_to(cr, 128, StripHeight);
-    cairo_line_to(cr, 104, StripHeight);
+    cairo_line_to(cr, 128, band);
+    cairo_line_to(cr, 104, band);
     cairo_close_path(cr);
     Paint::Rgb(cr, Accent);
     cairo_fill(cr);
     cairo_move_to(cr, 96, 0);
     cairo_line_to(cr, 128, 0);
-    cairo_line_to(cr, 128, StripHeight);
-    cairo_line_to(cr, 116, StripHeight);
+    cairo_line_to(cr, 128, band);
+    cairo_line_to(cr, 116, band);
     cairo_close_path(cr);
     Paint::Rgb(cr, Navy);
     cairo_fill(cr);
-    return c.ToCanvas(0);
+    Canvas out = c.ToCanvas(0);
+    StripShadow(out);
+    return out;
 }
 
 std::string PictureArt::TopStripSpacerBmp() const
@@ -506,7 +526,12 @@ std::vector<uint8_t> PictureArt::Logo() const
 {
     CairoCanvas c(1024, 512);
     cairo_t* cr = *c;
+    // The splash writes its grey credit line over the picture's bottom edge, so the card
+    // stops short of it and the line stands on the screen's black.
     cairo_rectangle(cr, 0, 0, 1024, 512);
+    Paint::Rgb(cr, 0x000000);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 0, 1024, 456);
     Paint::Rgb(cr, 0xFFFFFF);
     cairo_fill(cr);
     Wordmark(cr, Type, 512, 220, 200, Navy);

@@ -3,9 +3,12 @@
 #include "APP_Game.h"
 
 #include "APP_BitmapFolders.h"
+#include "APP_ConfirmDialog.h"
 #include "APP_Input.h"
+#include "APP_LoadingScreen.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
+#include "APP_PleaseWaitBox.h"
 #include "APP_RenderHooks.h"
 #include "APP_WindowShell.h"
 #include "AtomicWrite.h"
@@ -16,12 +19,15 @@
 #include "GFile.h"
 #include "GRandom.h"
 #include "GTimer.h"
+#include "GUI_ConfirmDialogHooks.h"
 #include "GUI_Cursor.h"
 #include "GUI_Flag.h"
 #include "GUI_GameBackground.h"
 #include "GUI_GameModeBase.h"
+#include "GUI_LoadingScreen.h"
 #include "GUI_MusicManager.h"
 #include "GUI_ParticleManager.h"
+#include "GUI_PleaseWaitHooks.h"
 #include "GUI_ScreenHooks.h"
 #include "GUI_ShaderManager.h"
 #include "GUI_SoundHooks.h"
@@ -183,6 +189,13 @@ bool APP_Game::InitApp()
     SIM_SetScreenHooks(&screenHooks);
     if (!InitText())
         return false;
+    // From here on the jobs run behind the drawn loading screen, and the update check behind
+    // the real please-wait box, with its question in a real dialog.
+    APP_SetLoadingScreen(&GUI_GetLoadingScreen());
+    static GUI_PleaseWaitHooks pleaseWait;
+    APP_SetPleaseWaitBox(&pleaseWait);
+    static GUI_ConfirmDialogHooks confirmDialog;
+    APP_SetConfirmDialog(&confirmDialog);
 
     GetInput().Initialise();
     GUI_GetSounds().Initialise();

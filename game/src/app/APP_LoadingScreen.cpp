@@ -24,6 +24,13 @@ void APP_LoadingScreen::Initialise(Action onFinished, Action onClick)
     LargeGearAngle = GRandom::RandReal(0, 360);
 }
 
+void APP_LoadingScreen::Rearm(Action onFinished, Action onClick)
+{
+    BReady = false;
+    OnFinished = onFinished;
+    OnClick = onClick;
+}
+
 bool APP_LoadingScreen::NoticeJobEnd()
 {
     if (!BThreadDone.exchange(false))

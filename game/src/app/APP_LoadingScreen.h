@@ -13,11 +13,15 @@ class APP_LoadingScreen
 
     virtual ~APP_LoadingScreen() = default;
 
-    // Arms the screen for one job (main thread, or the next-turn job at its start): clears
-    // the ready flag and stores both actions (either may be null). It draws the two gear
-    // angles from the simulation's random stream, as the drawn screen does, so that a game
-    // runs the same with and without a window.
+    // Arms the screen for one job, on the main thread before its worker starts: clears the
+    // ready flag and stores both actions (either may be null). It draws the two gear angles
+    // from the simulation's random stream, as the drawn screen does, so that the model's
+    // stream moves alike with and without a window.
     virtual void Initialise(Action onFinished, Action onClick);
+    // Arms the screen for a job that never draws from the random streams (the save): clears
+    // the ready flag and stores both actions; the gears and the messages carry on as they
+    // are, and nothing is drawn from any stream.
+    void Rearm(Action onFinished, Action onClick);
 
     // Main thread, once per frame (the drawn screen's first drawing step): when the done flag
     // is set, clears it, ends the job (SIM_ThreadManager::EndThread, which runs the job's
@@ -28,14 +32,18 @@ class APP_LoadingScreen
     // and returns true; otherwise nothing.
     bool Click();
 
+    // Shared with the worker: set with release and read with acquire (the atomics' default
+    // order is stronger still), so the job's results are complete once the flag is seen.
     std::atomic<bool> BThreadDone{false}; // set by the job as its last act
     std::atomic<bool> BReady{false};      // the job has been ended; waiting for a click
+
+    // Degrees; the drawn screen turns them while a job runs.
+    float SmallGearAngle = 0;
+    float LargeGearAngle = 0;
 
   protected:
     std::atomic<Action> OnFinished{nullptr};
     std::atomic<Action> OnClick{nullptr};
-    float SmallGearAngle = 0;
-    float LargeGearAngle = 0;
 };
 
 APP_LoadingScreen& APP_GetLoadingScreen();

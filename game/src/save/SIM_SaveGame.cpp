@@ -70,9 +70,10 @@ void SIM_SaveGame::MultithreadSaveGame(const std::string& name)
     if (threads.IsThreadRunning())
         return;
     Name = name;
-    // Armed with actions of its own: the last job's completion must not run a second time.
+    // Armed with actions of its own: the last job's finished action must not run a second
+    // time. A save draws nothing from the random streams, and neither does its arming.
     APP_LoadingScreen& screen = APP_GetLoadingScreen();
-    screen.Initialise(nullptr, EndSaveFunc);
+    screen.Rearm(nullptr, EndSaveFunc);
     screen.BThreadDone = false;
     // No worker could be made (reported by the thread manager): nothing will end the screen.
     if (!threads.StartNewThread(SaveGameThread, "Save Game", nullptr))

@@ -1,10 +1,13 @@
 #pragma once
-// A screen mode; its own issue gives it its screen. Until then it draws nothing.
+// The mission choice mode: the mission browser over the backdrop.
 
-#include "GUI_GameModeBase.h"
+#include "GUI_HostMode.h"
 
-class GUI_ChooseMission : public GUI_GameModeBase
+class GUI_ChooseMission : public GUI_HostMode
 {
+  protected:
+    void OpenWindow() override;
+    void CloseWindow() override;
 };
 
 GUI_ChooseMission& GUI_GetChooseMission();

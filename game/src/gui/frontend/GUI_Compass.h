@@ -1,10 +1,13 @@
 #pragma once
-// A screen mode; its own issue gives it its screen. Until then it draws nothing.
+// The political compass mode: the compass window over the backdrop.
 
-#include "GUI_GameModeBase.h"
+#include "GUI_HostMode.h"
 
-class GUI_Compass : public GUI_GameModeBase
+class GUI_Compass : public GUI_HostMode
 {
+  protected:
+    void OpenWindow() override;
+    void CloseWindow() override;
 };
 
 GUI_Compass& GUI_GetCompass();

@@ -1,10 +1,19 @@
 #pragma once
-// A screen mode; its own issue gives it its screen. Until then it draws nothing.
+// The mission customisation mode: the customisation window over the backdrop. Escape leads
+// back to the mission choice, without a transition, and the wheel does nothing here.
 
-#include "GUI_GameModeBase.h"
+#include "GUI_HostMode.h"
 
-class GUI_CustomiseMission : public GUI_GameModeBase
+class GUI_CustomiseMission : public GUI_HostMode
 {
+  public:
+    void MouseWheelUp() override {}
+    void MouseWheelDown() override {}
+
+  protected:
+    void OpenWindow() override;
+    void CloseWindow() override;
+    void Leave() override;
 };
 
 GUI_CustomiseMission& GUI_GetCustomiseMission();

@@ -1,10 +1,14 @@
 #pragma once
-// A screen mode; its own issue gives it its screen. Until then it draws nothing.
+// The load-game mode. Its list of saves comes with the load screen; until then it has the
+// front end's common shape with no window: the backdrop, and Escape back to the main menu.
 
-#include "GUI_GameModeBase.h"
+#include "GUI_HostMode.h"
 
-class GUI_LoadGame : public GUI_GameModeBase
+class GUI_LoadGame : public GUI_HostMode
 {
+  protected:
+    void OpenWindow() override {}
+    void CloseWindow() override {}
 };
 
 GUI_LoadGame& GUI_GetLoadGame();

@@ -8,9 +8,12 @@
 #include "GUI_ElectionResults.h"
 #include "GUI_Game.h"
 #include "GUI_GameOver.h"
+#include "GUI_IconConnector.h"
+#include "GUI_NeuralEffect.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_Tooltip.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_Neuron.h"
@@ -109,20 +112,65 @@ TEST_F(GameMode, ANewGameShowsTheBackgroundTheIconsAndTheStripsAndHoveringFadesT
     EXPECT_GT(blue.B, blue.R + 80) << blue.R << "," << blue.G << "," << blue.B;
     EXPECT_GT(blue.B, 150);
 
-    // A minute of rest on the value: no icon is linked to it yet, so every other one fades out,
-    // and the voter panel with them.
+    // A minute of rest on the value: every icon not linked to it fades out, and the voter
+    // panel with them.
+    auto linked = [gdp](const GUI_IconBase* icon)
+    {
+        for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
+            if (line->PSourceIcon == icon || line->PTargetIcon == icon)
+                return true;
+        return false;
+    };
     std::vector<POINT> others;
     for (GUI_IconBase* icon : GUI_GetIconManager().All)
         if (icon != gdp && icon->Name != "" && SectorOf(icon) != SectorOf(gdp) &&
-            icon->Name.rfind("VOTERSTRIP_", 0) != 0)
+            icon->Name.rfind("VOTERSTRIP_", 0) != 0 && !linked(icon))
             others.push_back(DiscPoint(icon));
     ASSERT_FALSE(others.empty());
     Ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
     Ui.StepFrames(51 + 60);
     Ui.SaveShot("hovered");
+    // Points that a line of the value crosses show the line instead, and the names of the
+    // icons at the lines' ends lie over the web.
+    auto underLine = [gdp](POINT p)
+    {
+        for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
+            for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
+            {
+                if (end && end->PTooltip && end->PTooltip->Opacity > 0)
+                {
+                    RECT label = end->PTooltip->Rect;
+                    InflateRect(&label, 4, 4);
+                    if (PtInRect(&label, p))
+                        return true;
+                }
+                // A highlighted voter group's strip stands out beyond its own rectangle.
+                RECT around = end ? end->Rect : RECT{};
+                InflateRect(&around, 12, 12);
+                if (end && PtInRect(&around, p))
+                    return true;
+            }
+        for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
+        {
+            const float dx = line->TargetX - line->SourceX, dy = line->TargetY - line->SourceY;
+            const float t =
+                std::clamp(((float(p.x) - line->SourceX) * dx + (float(p.y) - line->SourceY) * dy) /
+                               std::max(1.0f, dx * dx + dy * dy),
+                           0.0f, 1.0f);
+            if (GetDist(float(p.x), float(p.y), line->SourceX + t * dx, line->SourceY + t * dy) < 16)
+                return true;
+        }
+        return false;
+    };
     for (const POINT& p : others)
-        EXPECT_TRUE(Near(Ui.PixelAt(p.x, p.y), SCREEN_BACKGROUND, 8)) << p.x << "," << p.y;
-    EXPECT_TRUE(Near(Ui.PixelAt(stripSpot.x, stripSpot.y), SCREEN_BACKGROUND, 8));
+    {
+        if (!underLine(p))
+            EXPECT_TRUE(Near(Ui.PixelAt(p.x, p.y), SCREEN_BACKGROUND, 8)) << p.x << "," << p.y;
+    }
+    if (!underLine(stripSpot))
+    {
+        EXPECT_TRUE(Near(Ui.PixelAt(stripSpot.x, stripSpot.y), SCREEN_BACKGROUND, 8));
+    }
     EXPECT_FALSE(Near(Ui.PixelAt(disc.x, disc.y), SCREEN_BACKGROUND, 8));
 }
 
@@ -230,7 +278,10 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         {"socialism, no effect", named("_global_socialism"), 0, {"GUI_VoterDetails::Create Capitalist"}},
         {"socialism, a rise", named("_global_socialism"), 0.1f, {"GUI_VoterDetails::Create Socialist"}},
         {"liberalism, a rise", named("_global_liberalism"), 0.1f, {"GUI_VoterDetails::Create Liberal"}},
-        {"liberalism, a fall", named("_global_liberalism"), -0.1f, {"GUI_VoterDetails::Create Conservatives"}},
+        {"liberalism, a fall",
+         named("_global_liberalism"),
+         -0.1f,
+         {"GUI_VoterDetails::Create Conservatives"}},
         {"the global economy", named("_globaleconomy_"), 0, {"GUI_Finance::Create", "GUI_Finance::SetTab 2"}},
         {"a situation", situation, 0, {"GUI_SituationDetails::Create " + situation->Name}},
         {"a value", named("GDP"), 0, {"GUI_SimValueDetails::Create GDP"}},
@@ -245,8 +296,9 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         ASSERT_NE(c.Neuron, nullptr) << c.What;
         GUI_PendingWindows::Clear();
         GUI_GetGame().ShowDetails(c.Neuron, c.Effect);
-        EXPECT_EQ(std::vector<std::string>(GUI_PendingWindows::Notes.begin(), GUI_PendingWindows::Notes.end()),
-                  c.Opens)
+        EXPECT_EQ(
+            std::vector<std::string>(GUI_PendingWindows::Notes.begin(), GUI_PendingWindows::Notes.end()),
+            c.Opens)
             << c.What;
     }
 }

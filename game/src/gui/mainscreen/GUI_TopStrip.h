@@ -1,18 +1,65 @@
 #pragma once
-// The strip along the top of the main screen: political capital, the finance summary, the
-// election timeline and the control panel. Its own issue builds it; until then it opens
-// nothing, and only its height, which the icon layout keeps clear, is in use.
+// The strip along the top of the main screen: the political-capital counter (when capital is
+// switched on), the finance summary, the election timeline and the control panel with its
+// ten buttons. It is rebuilt from scratch after every turn, new game and load, so what it
+// reads only when built (the buttons' states, the timeline's tooltip) is fresh each turn.
 
+#include "CTexturedSprite.h"
 #include "GUI_WindowBase.h"
+
+class GUI_ControlPanel;
+class GUI_FinanceSummary;
+class GUI_PoliticalCapital;
+class GUI_TimeLine;
 
 class GUI_TopStrip : public GUI_WindowBase
 {
   public:
-    static void Open() {}
-    static void Close() {}
-    static void Refresh() {}
+    // Registers itself as the open strip and joins the window manager.
+    GUI_TopStrip();
+    // Clears the open strip; the children go with the window.
+    ~GUI_TopStrip() override;
+
+    // Replaces any open strip with a new one.
+    static void Open();
+    static void Close();
+    // The next-turn button's look and the finance figures again, after anything that changes
+    // what the button must say.
+    void Refresh();
+
+    void Draw() override;
+    // The whole layout from the screen's width.
+    void Resize() override;
+
+    // 0.85 on screens at most 1024 pixels wide, else 1.
+    static float ScaleFor(int screenWidth) { return screenWidth <= NARROW_SCREEN ? NARROW_SCALE : 1.0f; }
+    // The finance summary's width and column count for a strip of that width.
+    static void SummaryLayout(int stripWidth, int& width, int& columns);
+
+    CTexturedSprite LeftCap, RightEnd, Middle;
+    float Scale = 1.0f;
+    GUI_ControlPanel* PControlPanel = nullptr;         // a child
+    GUI_TimeLine* PTimeLine = nullptr;                 // a child
+    GUI_PoliticalCapital* PPoliticalCapital = nullptr; // a child; null without political capital
+    GUI_FinanceSummary* PFinanceSummary = nullptr;     // a child
+    CTexturedSprite Spacers[3];
+    bool SpacerVisible[3] = {false, true, true};
 
     static inline GUI_TopStrip* PTheWindow = nullptr; // the open strip, or null
     // The strip's height in pixels; icons keep their centres below it.
     static inline int TOPSTRIPHEIGHT = 62;
+
+    static constexpr int NARROW_SCREEN = 1024;
+    static constexpr float NARROW_SCALE = 0.85f;
+    static constexpr int FULL_HEIGHT = 62;
+    // The strip overhangs both screen edges.
+    static constexpr int OVERHANG = 15;
+    static constexpr float LEFT_CAP_WIDTH = 32, RIGHT_END_WIDTH = 70, BACKGROUND_HEIGHT = 128,
+                           BACKGROUND_RISE = 20, SPACER_WIDTH = 4, SPACER_HEIGHT = 0.91f;
+    static constexpr int CHILD_INSET = 20, CHILD_HALF_HEIGHT = 24, TIMELINE_HALF_HEIGHT = 10;
+    static constexpr float CAPITAL_WIDTH = 90, PANEL_WIDTH = 486, PANEL_END = 70;
+    static constexpr const char* BACKGROUND = "ui_topstrip_bg.dds";
+    static constexpr const char* RIGHT_END = "ui_topstrip_rightmost.dds";
+    static constexpr const char* SPACER = "ui_topstrip_spacer.bmp";
+    static constexpr const char* CAPITAL_OPTION = "OPTIONS_POLITICAL_CAPITAL";
 };

@@ -1,0 +1,27 @@
+#pragma once
+// A main menu button: a picture that changes under the pointer, with its caption beneath. The
+// hover picture stays off while a modal window is open, since the window takes every click.
+
+#include "CTexturedSprite.h"
+#include "GUI_ButtonBase.h"
+
+#include <string>
+
+class GUI_MainMenuButton : public GUI_ButtonBase
+{
+  public:
+    // The caption is translated once, here.
+    GUI_MainMenuButton(const std::string& key, void (*callback)(unsigned long),
+                       const std::string& normalTexture, const std::string& hoverTexture,
+                       unsigned long userData);
+
+    // The picture over the whole button, the caption queued over its lower edge, then the
+    // tooltip queued; the button list flushes the text after the last button.
+    void Draw() override;
+
+    static constexpr int CAPTION_ABOVE_BOTTOM = 20;
+
+    CTexturedSprite Normal;
+    CTexturedSprite Hover;
+    std::string Caption;
+};

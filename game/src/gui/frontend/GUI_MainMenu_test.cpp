@@ -1,0 +1,398 @@
+// The main menu: its layout at two screen sizes, where each button leads (a recording program
+// stands in for the desktop's opener), the logo and the credits link, the please-wait box that
+// blocks the buttons, Escape, and the buttons' tooltips.
+#include "APP_Game.h"
+#include "APP_OnlineUpdater.h"
+#include "GUI_ConfirmDialog.h"
+#include "GUI_MainMenu.h"
+#include "GUI_MainMenuButton.h"
+#include "GUI_MusicManager.h"
+#include "GUI_PleaseWait.h"
+#include "GUI_Tooltip.h"
+#include "GUI_Transition.h"
+#include "GUI_WindowManager.h"
+#include "SIM_ThreadManager.h"
+#include "TestSupport.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+using namespace uitest;
+
+namespace
+{
+// Colours of the generated art: the title's accent stripe, a menu picture's disc and its
+// hover form.
+const Colour ACCENT{0xD9, 0x82, 0x2B};
+const Colour DISC{0xFF, 0xFF, 0xFF};
+// A point of a button's disc that no glyph covers, from the button's top-left corner.
+constexpr int DISC_X = 64, DISC_Y = 18;
+// The accent stripe of the title, from its top-left corner.
+constexpr int STRIPE_LEFT = 200, STRIPE_RIGHT = 824, STRIPE_Y = 414;
+
+// A program named like the desktop's opener, first on the search path, that writes its
+// arguments into a file, one a line.
+class RecordingOpener
+{
+  public:
+    RecordingOpener()
+    {
+        const std::string bin = Folder.Path + "/bin";
+        std::filesystem::create_directories(bin);
+        Record = Folder.Path + "/opened.txt";
+        const std::string script = bin + "/xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" << Record
+                              << "'\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        const char* path = getenv("PATH");
+        setenv("PATH", (bin + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+    }
+
+    // What the opener was given, once it has written as many lines as expected (it runs on
+    // its own); "" when it never ran.
+    std::string Opened(size_t lines) const
+    {
+        for (int i = 0; i < 500; ++i)
+        {
+            const std::string text = Text();
+            if (std::count(text.begin(), text.end(), '\n') >= std::ptrdiff_t(lines))
+                return text;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return Text();
+    }
+    // What it has written so far, after a pause that a launch would have needed.
+    std::string Settled() const
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return Text();
+    }
+
+  private:
+    std::string Text() const
+    {
+        return std::filesystem::exists(Record) ? testsupport::ReadFile(Record) : std::string();
+    }
+
+    testsupport::TempFolder Folder;
+    std::string Record;
+};
+
+// An update check that stays until released and then reports a downloaded patch.
+std::atomic<bool> HoldCheck{false};
+int HeldCheck(void*)
+{
+    while (HoldCheck)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    APP_GetOnlineUpdater().BPatchDownloaded = true;
+    APP_GetOnlineUpdater().BThreadDone = true;
+    return 0;
+}
+
+void StartInMenu(UIHarness& ui)
+{
+    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
+    ASSERT_TRUE(ui.Start({"-silent"}));
+    ui.StepFrames(2);
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+}
+
+GUI_MainMenu& Menu()
+{
+    return GUI_GetMainMenu();
+}
+
+POINT Centre(const RECT& r)
+{
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+void ClickAt(UIHarness& ui, POINT p)
+{
+    ui.Click(p.x, p.y);
+}
+
+void BackToMenu(UIHarness& ui)
+{
+    GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
+    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120));
+}
+
+struct LayoutCase
+{
+    int Width, Height;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os)
+{
+    *os << c.Width << " x " << c.Height;
+}
+
+class MainMenuLayout : public ::testing::TestWithParam<LayoutCase>
+{
+};
+} // namespace
+
+TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
+{
+    const int W = GetParam().Width, H = GetParam().Height;
+    UIHarness ui(W, H);
+    // The window the program chooses for a wide screen is smaller: it is made the screen's
+    // size, as a player would, so that the whole menu is seen.
+    ui.WritePrefs(1024, 768, 0, true);
+    StartInMenu(ui);
+    SDL_SetWindowPosition(GEngine::GetEngine()->GetWindow(), 0, 0);
+    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), W, H);
+    ASSERT_TRUE(ui.RunUntil([&] { return GEngine::GetEngine()->CurrentMode.Width == W; }, 60));
+    GUI_MainMenu& menu = Menu();
+    const int L = W / 2 - 512, T = H / 2 - 256;
+
+    EXPECT_FLOAT_EQ(menu.Title.vertices[0].x, float(L));
+    EXPECT_FLOAT_EQ(menu.Title.vertices[0].y, float(T));
+    EXPECT_FLOAT_EQ(menu.Title.vertices[3].x, float(L + 1024));
+    EXPECT_FLOAT_EQ(menu.Title.vertices[3].y, float(T + 512));
+    EXPECT_FLOAT_EQ(menu.Logo.vertices[0].y, float(H - 94 - 64));
+    EXPECT_FLOAT_EQ(menu.Logo.vertices[3].y, float(H - 94 + 64));
+    EXPECT_FLOAT_EQ(menu.Logo.vertices[0].x, float(W / 2 - 128));
+    EXPECT_EQ(menu.CreditsRect.left, W / 2 - 100);
+    EXPECT_EQ(menu.CreditsRect.top, H - 30);
+    EXPECT_EQ(menu.CreditsRect.right, W / 2 + 100);
+    EXPECT_EQ(menu.CreditsRect.bottom, H);
+    EXPECT_EQ(menu.SocialRect.left, L + 901);
+    EXPECT_EQ(menu.SocialRect.top, T + 91);
+    EXPECT_EQ(menu.SocialRect.right, L + 974);
+    EXPECT_EQ(menu.SocialRect.bottom, T + 162);
+
+    float x = float(L) - 7.1111107f;
+    for (int i = 0; i < GUI_MainMenu::BUTTON_COUNT; ++i)
+    {
+        const RECT& r = menu.MenuButtons[i]->Rect;
+        EXPECT_EQ(r.left, int(x)) << "button " << i;
+        EXPECT_EQ(r.top, H / 2 - 32) << "button " << i;
+        EXPECT_EQ(r.bottom, H / 2 + 96) << "button " << i;
+        EXPECT_EQ(menu.MenuButtons[i]->Width, 128) << "button " << i;
+        EXPECT_EQ(menu.MenuButtons[i]->UserData, unsigned(i));
+        EXPECT_EQ(menu.MenuButtons[i]->ClickSound, SOUND_HEAVYCLICK);
+        x += 1024.0f / 9.0f;
+    }
+    if (W == 1024)
+    {
+        EXPECT_EQ(menu.MenuButtons[0]->Rect.left, -7);
+        EXPECT_EQ(menu.MenuButtons[0]->Rect.top, 352);
+        EXPECT_EQ(menu.MenuButtons[0]->Rect.bottom, 480);
+        EXPECT_FLOAT_EQ(menu.Logo.vertices[0].y, 610);
+        EXPECT_FLOAT_EQ(menu.Logo.vertices[3].y, 738);
+    }
+    // Every spacer on the border of two columns.
+    for (int i = 0; i < GUI_MainMenu::BUTTON_COUNT - 1; ++i)
+    {
+        EXPECT_NEAR(menu.Spacers[i].GetCenterX(), float(L) + float(i + 1) * 1024.0f / 9.0f, 0.01f);
+        EXPECT_NEAR(menu.Spacers[i].vertices[0].y, float(T + 223), 0.01f);
+        EXPECT_NEAR(menu.Spacers[i].vertices[3].y, float(T + 379), 0.01f);
+    }
+
+    // On screen: the title's stripe begins where the title says, and every button shows its
+    // disc in the normal form.
+    ui.MoveMouse(W - 5, 5);
+    std::vector<Probe> probes = {{L + STRIPE_LEFT + 6, T + STRIPE_Y, ACCENT, 24},
+                                 {L + STRIPE_RIGHT - 6, T + STRIPE_Y, ACCENT, 24}};
+    for (int i = 0; i < GUI_MainMenu::BUTTON_COUNT; ++i)
+    {
+        const RECT& r = menu.MenuButtons[i]->Rect;
+        probes.push_back({r.left + DISC_X, r.top + DISC_Y, DISC, 12});
+    }
+    ui.CheckProbes(probes);
+    const Colour beside = ui.PixelAt(L + STRIPE_LEFT - 6, T + STRIPE_Y);
+    EXPECT_GT(std::abs(beside.R - ACCENT.R) + std::abs(beside.B - ACCENT.B), 100)
+        << "the stripe starts early";
+    EXPECT_EQ(GUI_GetMusic().CurrentMode, GUI_MusicManager::MUSIC_THEME);
+    ui.SaveShot("menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MainMenuLayout,
+                         ::testing::Values(LayoutCase{1024, 768}, LayoutCase{1920, 1080}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                             return std::to_string(info.param.Width) + "x" +
+                                    std::to_string(info.param.Height);
+                         });
+
+TEST(MainMenu, EachButtonLeadsWhereItSays)
+{
+    RecordingOpener opener;
+    setenv(GUI_MainMenu::WEBSITE_SETTING, "https://palvane.example/", 1);
+    UIHarness ui(1024, 768);
+    StartInMenu(ui);
+
+    struct Row
+    {
+        int Id;
+        int Mode;
+    };
+    const Row modes[] = {{GUI_MainMenu::BUTTON_NEWGAME, APP_Game::MODE_CHOOSEMISSION},
+                         {GUI_MainMenu::BUTTON_LOADGAME, APP_Game::MODE_LOADGAME},
+                         {GUI_MainMenu::BUTTON_OPTIONS, APP_Game::MODE_OPTIONS},
+                         {GUI_MainMenu::BUTTON_COMPASS, APP_Game::MODE_COMPASS},
+                         {GUI_MainMenu::BUTTON_ACHIEVEMENTS, APP_Game::MODE_ACHIEVEMENTS},
+                         {GUI_MainMenu::BUTTON_MODS, APP_Game::MODE_MODS}};
+    for (const Row& row : modes)
+    {
+        ClickAt(ui, Centre(Menu().MenuButtons[row.Id]->Rect));
+        EXPECT_EQ(GetGame().GameModeNumber, row.Mode) << "button " << row.Id;
+        EXPECT_TRUE(GUI_GetTransition().BInTransition) << "button " << row.Id;
+        BackToMenu(ui);
+    }
+    EXPECT_EQ(opener.Settled(), "") << "no button so far hands anything to the desktop";
+
+    // The web page and the manual go to the desktop's opener as one argument each.
+    ClickAt(ui, Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_WEB]->Rect));
+    EXPECT_EQ(opener.Opened(1), "https://palvane.example/\n");
+    ClickAt(ui, Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_HELP]->Rect));
+    EXPECT_EQ(opener.Opened(2), "https://palvane.example/\ndata/QZManual.pdf\n");
+    EXPECT_TRUE(std::filesystem::exists("data/QZManual.pdf")) << "the manual is where the button looks";
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+
+    // Quit ends the program at once, cleanly.
+    ClickAt(ui, Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_QUIT]->Rect));
+    EXPECT_FALSE(ui.Running());
+    EXPECT_EQ(ui.Close(), 0);
+    EXPECT_TRUE(ui.LogHas("Shut down"));
+}
+
+TEST(MainMenu, WebAddressesMustBeSetAndBeWebAddresses)
+{
+    RecordingOpener opener;
+    setenv(GUI_MainMenu::WEBSITE_SETTING, "", 1);
+    setenv(GUI_MainMenu::SOCIAL_SETTING, "file:///etc/passwd", 1);
+    UIHarness ui(1024, 768);
+    StartInMenu(ui);
+    ClickAt(ui, Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_WEB]->Rect));
+    ClickAt(ui, Centre(Menu().SocialRect));
+    EXPECT_EQ(opener.Settled(), "");
+    EXPECT_TRUE(ui.LogHas("No address set in PALVANE_WEBSITE_URL: nothing to open"));
+    EXPECT_TRUE(ui.LogHas("The address in PALVANE_SOCIAL_URL is not an http or https address: not opened"));
+
+    setenv(GUI_MainMenu::SOCIAL_SETTING, "http://social.example/palvane", 1);
+    ClickAt(ui, Centre(Menu().SocialRect));
+    EXPECT_EQ(opener.Opened(1), "http://social.example/palvane\n");
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+}
+
+TEST(MainMenu, TheLogoOpensTheWebPageAndNeverTheCreditsToo)
+{
+    RecordingOpener opener;
+    setenv(GUI_MainMenu::WEBSITE_SETTING, "https://palvane.example/", 1);
+    UIHarness ui(1024, 768);
+    StartInMenu(ui);
+    GUI_MainMenu& menu = Menu();
+    // The logo's edges are outside it, and the credits link starts on its lower edge.
+    const int bottom = int(menu.Logo.vertices[3].y);
+    ASSERT_EQ(bottom, menu.CreditsRect.top);
+    for (int y = int(menu.Logo.vertices[0].y); y <= bottom; ++y)
+        for (int x : {menu.CreditsRect.left, 512, menu.CreditsRect.right - 1})
+            EXPECT_FALSE(menu.Logo.IsPointInside(float(x), float(y)) &&
+                         PtInRect(&menu.CreditsRect, POINT{x, y}))
+                << x << ", " << y;
+
+    ClickAt(ui, POINT{512, bottom - 1});
+    EXPECT_EQ(opener.Opened(1), "https://palvane.example/\n");
+    ClickAt(ui, POINT{512, bottom});
+    EXPECT_EQ(opener.Settled(), "https://palvane.example/\n") << "the credits link opens no web page";
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+}
+
+TEST(MainMenu, AModalBoxBlocksTheButtonsAndTheirHoverPictures)
+{
+    UIHarness ui(1024, 768);
+    StartInMenu(ui);
+    const RECT& options = Menu().MenuButtons[GUI_MainMenu::BUTTON_OPTIONS]->Rect;
+    const POINT disc{options.left + DISC_X, options.top + DISC_Y};
+
+    ui.MoveMouse(options.left + 64, options.top + 64);
+    ui.StepFrames(1);
+    const Colour hovered = ui.PixelAt(disc.x, disc.y);
+    EXPECT_GT(std::abs(hovered.B - DISC.B), 100) << "the hover picture shows under the pointer";
+    ui.SaveShot("hover");
+
+    {
+        RenderLocked lock;
+        GUI_PleaseWait::Create();
+    }
+    ui.StepFrames(1);
+    ui.CheckProbes({{disc.x, disc.y, DISC, 12}});
+    ui.Click(options.left + 64, options.top + 64);
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+    ui.SaveShot("please_wait_over_menu");
+
+    // Escape closes the box, and with nothing open quits, cleanly.
+    ui.PressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(GUI_PleaseWait::PTheWindow, nullptr);
+    EXPECT_TRUE(ui.Running());
+    ui.StepFrames(1);
+    EXPECT_GT(std::abs(ui.PixelAt(disc.x, disc.y).B - DISC.B), 100) << "the hover picture is back";
+    ui.PressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(ui.Running());
+    EXPECT_EQ(ui.Close(), 0);
+}
+
+TEST(MainMenu, AButtonsTooltipShowsAfterSixtyStillFrames)
+{
+    UIHarness ui(1024, 768);
+    StartInMenu(ui);
+    GUI_MainMenuButton* button = Menu().MenuButtons[GUI_MainMenu::BUTTON_COMPASS];
+    ASSERT_NE(button->PTooltip, nullptr);
+    EXPECT_EQ(button->PTooltip->Lines.front().rfind("See where your past governments", 0), 0u);
+    ui.MoveMouse(button->Rect.left + 64, button->Rect.top + 64);
+    ui.StepFrames(55);
+    EXPECT_EQ(button->PTooltip->Opacity, 0.0f);
+    ui.StepFrames(10);
+    EXPECT_GT(button->PTooltip->Opacity, 0.0f);
+    ui.StepFrames(10);
+    // Drawn under the button, in the tooltip's light panel.
+    const RECT& panel = button->PTooltip->Rect;
+    ASSERT_GE(panel.top, button->Rect.bottom);
+    ui.CheckProbes({{panel.left + 1, panel.top + 1,
+                     Colour{GUI_Tooltip::Fill.r, GUI_Tooltip::Fill.g, GUI_Tooltip::Fill.b}, 12}});
+    ui.SaveShot("tooltip");
+}
+
+TEST(MainMenu, TheMenuEndsTheUpdateCheckAndAsksAboutTheDownloadedPatch)
+{
+    RecordingOpener opener;
+    UIHarness ui(1024, 768);
+    StartInMenu(ui);
+    ui.HoldJobs(true);
+    HoldCheck = true;
+    {
+        RenderLocked lock;
+        GUI_PleaseWait::Create();
+    }
+    ASSERT_TRUE(SIM_GetThreadManager().StartNewThread(HeldCheck, "OnlineUpdateThread", nullptr));
+    ui.StepFrames(3);
+    EXPECT_NE(GUI_PleaseWait::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_ConfirmDialog::PTheWindow, nullptr);
+
+    HoldCheck = false;
+    ui.HoldJobs(false);
+    ASSERT_TRUE(ui.RunUntil([] { return !SIM_GetThreadManager().IsThreadRunning(); }, 100));
+    EXPECT_EQ(GUI_PleaseWait::PTheWindow, nullptr);
+    ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_ConfirmDialog::PTheWindow->Title, "Update Ready");
+    ui.StepFrames(1);
+    ui.SaveShot("patch_question");
+
+    // Declined with Escape: the dialog closes, nothing is opened and the menu stays.
+    ui.PressKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(GUI_ConfirmDialog::PTheWindow, nullptr);
+    EXPECT_TRUE(ui.Running());
+    EXPECT_EQ(opener.Settled(), "");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The full-screen cabinet window: the ministers, hiring, firing and reshuffles. Its own issue builds the
+// window; until then opening it only notes the request (GUI_PendingWindows).
+
+#include "GUI_WindowBase.h"
+
+class GUI_Cabinet : public GUI_WindowBase
+{
+  public:
+    static void Create();
+
+    static inline GUI_Cabinet* PTheWindow = nullptr; // the open window, or null
+};

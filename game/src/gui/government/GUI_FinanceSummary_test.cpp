@@ -1,0 +1,172 @@
+// The top strip's finance summary: its labels and figures by the budget,
+// its click areas and the budget tab each opens, the tutorial's gate, and the compact texts of
+// a narrow screen.
+#include "GTranslation.h"
+#include "GUI_FeatureManager.h"
+#include "GUI_FinanceSummary.h"
+#include "GUI_PendingWindows.h"
+#include "GUI_TopStrip.h"
+#include "MainScreenSupport.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_MoneyText.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace uitest;
+
+namespace
+{
+// The strip's summary, given that many columns and that width where the strip placed it.
+GUI_FinanceSummary* Reshape(int columns, int width)
+{
+    RenderLocked lock;
+    GUI_FinanceSummary* summary = GUI_TopStrip::PTheWindow->PFinanceSummary;
+    summary->NumColumns = columns;
+    const RECT r = summary->Rect;
+    summary->SetPosition(float(r.left), float(r.top), float(r.left + width), float(r.bottom));
+    summary->Resize();
+    return summary;
+}
+
+// Back to the strip's own layout.
+void Restore()
+{
+    RenderLocked lock;
+    GUI_TopStrip::PTheWindow->Resize();
+}
+
+POINT Middle(const RECT& r)
+{
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+} // namespace
+
+TEST(FinanceSummary, LabelsAndFiguresFollowTheBudget)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    GUI_FinanceSummary* summary = GUI_TopStrip::PTheWindow->PFinanceSummary;
+    ASSERT_EQ(summary->NumColumns, 2);
+    ASSERT_EQ(summary->Width, 400);
+    ASSERT_FALSE(summary->BCompact);
+    // The dividers as tall as the summary; the second and third only with more cells.
+    EXPECT_EQ(summary->Dividers[0].height, 48.0f);
+    EXPECT_FALSE(summary->DividerVisible[1] || summary->DividerVisible[2]);
+    Reshape(4, 800);
+    EXPECT_TRUE(summary->DividerVisible[1] && summary->DividerVisible[2]);
+    Restore();
+    SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    struct Case
+    {
+        float Income, Expenditure, Debt;
+        const char* Balance;
+        const char* DebtLabel;
+        float Shown;
+    };
+    const Case cases[] = {
+        {120, 100, 50, "FINANCE_SUMMARY_SURPLUS", "FINANCE_SUMMARY_DEBT", 20},
+        {100, 100, 0, "FINANCE_SUMMARY_SURPLUS", "FINANCE_SUMMARY_RESERVES", 0},
+        {90, 100, -40, "FINANCE_SUMMARY_DEFICIT", "FINANCE_SUMMARY_RESERVES", 10},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Balance);
+        finance.Income = c.Income;
+        finance.Expenditure = c.Expenditure;
+        finance.Debt = c.Debt;
+        summary->Refresh();
+        EXPECT_EQ(summary->BalanceLabel(), GTranslation::GetString(c.Balance));
+        EXPECT_EQ(summary->DebtOrReservesLabel(), GTranslation::GetString(c.DebtLabel));
+        EXPECT_EQ(summary->IncomeText, SIM_MoneyText(c.Income));
+        EXPECT_EQ(summary->ExpenditureText, "-" + SIM_MoneyText(c.Expenditure));
+        EXPECT_EQ(summary->BalanceText, SIM_MoneyText(c.Shown));
+        EXPECT_EQ(summary->DebtText, SIM_MoneyText(std::fabs(c.Debt)));
+    }
+    // The tooltip shows while the pointer rests on the summary.
+    ui.MoveMouse(summary->Rect.left + 30, summary->Rect.top + 20);
+    ui.StepFrames(40);
+    ui.SaveShot("summary_tooltip");
+    EXPECT_GT(summary->PTooltip->Opacity, 0.5f);
+    EXPECT_LT(DarkestIn(ui, RECT{summary->Rect.left + 10, summary->Rect.top + 20, summary->Rect.left + 120,
+                                 summary->Rect.top + 40}),
+              60);
+}
+
+TEST(FinanceSummary, EachCellOpensItsBudgetTabAndTheGateTakesRefusedClicks)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    struct Case
+    {
+        int Columns, Width, ThirdWidth;
+    };
+    for (const Case& c : {Case{2, 300, 0}, Case{2, 301, 1}, Case{4, 800, 400}})
+    {
+        SCOPED_TRACE(std::to_string(c.Columns) + " columns, " + std::to_string(c.Width));
+        GUI_FinanceSummary* summary = Reshape(c.Columns, c.Width);
+        const RECT* rects = summary->ClickRects;
+        EXPECT_EQ(rects[0].right - rects[0].left, c.Width / c.Columns);
+        EXPECT_EQ(rects[2].right - rects[2].left, c.ThirdWidth);
+        for (int k = 0; k < 3; ++k)
+        {
+            if (rects[k].right <= rects[k].left + 1)
+                continue;
+            GUI_PendingWindows::Clear();
+            const POINT p = Middle(rects[k]);
+            ui.Click(p.x, p.y);
+            EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Finance::Create")) << k;
+            EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Finance::SetTab " +
+                                                std::to_string(GUI_FinanceSummary::TAB_OF_CELL[k])))
+                << k;
+        }
+    }
+    Restore();
+
+    // While the tutorial allows only the next-turn button, a click is taken and opens nothing.
+    GUI_FinanceSummary* summary = GUI_TopStrip::PTheWindow->PFinanceSummary;
+    GUI_GetFeatureManager().AddAllowedButton("NEXTTURNBUTTON");
+    GUI_PendingWindows::Clear();
+    const POINT p = Middle(summary->ClickRects[0]);
+    ui.MoveMouse(p.x, p.y);
+    EXPECT_TRUE(summary->CheckClick(0, 0));
+    EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
+    GUI_GetFeatureManager().ClearAllowedButtons();
+    ui.MoveMouse(p.x, 300);
+    EXPECT_FALSE(summary->CheckClick(float(p.x), float(p.y)));
+}
+
+TEST(FinanceSummary, ANarrowScreenShowsTheTwoCompactTexts)
+{
+    UIHarness ui(1024, 768);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    finance.Income = 250;
+    finance.Expenditure = 260;
+    GUI_FinanceSummary* summary = GUI_TopStrip::PTheWindow->PFinanceSummary;
+    {
+        RenderLocked lock;
+        summary->Resize();
+    }
+    EXPECT_TRUE(summary->BCompact);
+    EXPECT_EQ(summary->IncomeLabel, "Inc: " + SIM_MoneyText(250));
+    EXPECT_EQ(summary->ExpenditureLabel, "Exp: -" + SIM_MoneyText(260));
+    ui.MoveMouse(600, 600);
+    ui.StepFrames(1);
+    ui.SaveShot("compact");
+    // Grey text in each half, centred.
+    const RECT& r = summary->Rect;
+    for (int half = 0; half < 2; ++half)
+    {
+        const int x = r.left + (r.right - r.left) * (1 + 2 * half) / 4;
+        EXPECT_LT(
+            DarkestIn(ui, RECT{x - 20, (r.top + r.bottom) / 2 - 14, x + 20, (r.top + r.bottom) / 2 + 4}), 160)
+            << half;
+    }
+}

@@ -1,0 +1,155 @@
+#include "GUI_TopStrip.h"
+
+#include "APP_Options.h"
+#include "GEngine.h"
+#include "GUI_ControlPanel.h"
+#include "GUI_FinanceSummary.h"
+#include "GUI_PoliticalCapital.h"
+#include "GUI_TimeLine.h"
+
+GUI_TopStrip::GUI_TopStrip()
+{
+    PTheWindow = this;
+    AddToGUI();
+    LeftCap.SetTexture(BACKGROUND);
+    LeftCap.SetUV(0.0f, 0.0f, 0.25f, 1.0f);
+    Middle.SetTexture(BACKGROUND);
+    Middle.SetUV(0.25f, 0.0f, 0.5f, 1.0f);
+    RightEnd.SetTexture(RIGHT_END);
+    RightEnd.SetUV(0.453125f, 0.0f, 1.0f, 1.0f);
+    LeftCap.width = LEFT_CAP_WIDTH;
+    RightEnd.width = RIGHT_END_WIDTH;
+    // The strip lets the pointer through to the icons below its transparent parts.
+    BCaptureMouse = false;
+    BSolid = false;
+    Scale = ScaleFor(GEngine::GetEngine()->CurrentMode.Width);
+    if (APP_GetOptions().GetBool(CAPITAL_OPTION))
+    {
+        PPoliticalCapital = new GUI_PoliticalCapital;
+        AddChild(PPoliticalCapital);
+        PPoliticalCapital->Initialise();
+    }
+    PFinanceSummary = new GUI_FinanceSummary(1);
+    AddChild(PFinanceSummary);
+    PFinanceSummary->Initialise();
+    PControlPanel = new GUI_ControlPanel;
+    AddChild(PControlPanel);
+    PControlPanel->Initialise();
+    PTimeLine = new GUI_TimeLine;
+    AddChild(PTimeLine);
+    PTimeLine->Initialise();
+    for (CTexturedSprite& spacer : Spacers)
+    {
+        spacer.SetTexture(SPACER);
+        spacer.SetUV(0.0f, 0.0f, 0.5f, 1.0f);
+        spacer.width = SPACER_WIDTH;
+    }
+    SpacerVisible[0] = PPoliticalCapital != nullptr;
+    Resize();
+}
+
+GUI_TopStrip::~GUI_TopStrip()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+}
+
+void GUI_TopStrip::Open()
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
+    new GUI_TopStrip;
+}
+
+void GUI_TopStrip::Close()
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
+}
+
+void GUI_TopStrip::Refresh()
+{
+    PControlPanel->Refresh();
+    PFinanceSummary->Refresh();
+}
+
+void GUI_TopStrip::SummaryLayout(int stripWidth, int& width, int& columns)
+{
+    struct Step
+    {
+        int MinStrip, Width, Columns;
+    };
+    static constexpr Step STEPS[] = {{1680, 800, 4}, {1600, 700, 4}, {1480, 600, 3}, {1280, 400, 2}};
+    for (const Step& step : STEPS)
+        if (stripWidth >= step.MinStrip)
+        {
+            width = step.Width;
+            columns = step.Columns;
+            return;
+        }
+    width = 300;
+    columns = 2;
+}
+
+void GUI_TopStrip::Resize()
+{
+    const int screenWidth = GEngine::GetEngine()->CurrentMode.Width;
+    Scale = ScaleFor(screenWidth);
+    TOPSTRIPHEIGHT = int(float(FULL_HEIGHT) * Scale);
+    SetPosition(float(-OVERHANG), 0.0f, float(screenWidth + OVERHANG), float(TOPSTRIPHEIGHT));
+    const float left = float(Rect.left), right = float(Rect.right), top = float(Rect.top);
+    const float midY = float(Rect.top + Rect.bottom) / 2.0f;
+
+    const float backgroundHeight = Scale * BACKGROUND_HEIGHT;
+    const float backgroundY = backgroundHeight / 2.0f - BACKGROUND_RISE;
+    for (CTexturedSprite* piece : {&LeftCap, &RightEnd, &Middle})
+        piece->height = backgroundHeight;
+    LeftCap.PlaceLocal(LEFT_CAP_WIDTH / 2.0f - float(OVERHANG), backgroundY);
+    RightEnd.PlaceLocal(right - RIGHT_END_WIDTH / 2.0f, backgroundY);
+    Middle.width = float(Width) - (RIGHT_END_WIDTH + LEFT_CAP_WIDTH);
+    Middle.PlaceLocal(left + LEFT_CAP_WIDTH + Middle.width / 2.0f, backgroundY);
+    for (CTexturedSprite* piece : {&LeftCap, &RightEnd, &Middle})
+        piece->ClampTexelsToPixels();
+
+    float x0 = left + float(CHILD_INSET);
+    if (PPoliticalCapital)
+    {
+        PPoliticalCapital->SetPosition(x0, midY - float(CHILD_HALF_HEIGHT), x0 + Scale * CAPITAL_WIDTH,
+                                       midY + float(CHILD_HALF_HEIGHT));
+        x0 = float(PPoliticalCapital->Rect.right);
+    }
+    int summaryWidth = 0, columns = 0;
+    SummaryLayout(Width, summaryWidth, columns);
+    PFinanceSummary->NumColumns = columns;
+    PFinanceSummary->SetPosition(x0, midY - float(CHILD_HALF_HEIGHT), x0 + float(summaryWidth),
+                                 midY + float(CHILD_HALF_HEIGHT));
+    PControlPanel->SetPosition(right - (Scale * PANEL_WIDTH + PANEL_END), top, right, float(Rect.bottom));
+    PTimeLine->SetPosition(float(PFinanceSummary->Rect.right), midY - float(TIMELINE_HALF_HEIGHT),
+                           float(PControlPanel->Rect.left), midY + float(TIMELINE_HALF_HEIGHT));
+
+    const float spacerHeight = float(TOPSTRIPHEIGHT) * SPACER_HEIGHT;
+    const float spacerX[3] = {PPoliticalCapital ? float(PPoliticalCapital->Rect.right) : 0.0f,
+                              float(PTimeLine->Rect.left), float(PTimeLine->Rect.right)};
+    for (int k = 0; k < 3; ++k)
+    {
+        Spacers[k].height = spacerHeight;
+        Spacers[k].PlaceLocal(spacerX[k], spacerHeight / 2.0f);
+        Spacers[k].ClampTexelsToPixels();
+    }
+    for (GUI_WindowBase* child : Children)
+        child->Resize();
+}
+
+void GUI_TopStrip::Draw()
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->SetPointFilter();
+    LeftCap.Draw();
+    RightEnd.Draw();
+    Middle.Draw();
+    for (int k = 0; k < 3; ++k)
+        if (SpacerVisible[k])
+            Spacers[k].Draw();
+    engine->SetLinearFilter();
+    DrawChildren();
+}
