@@ -755,7 +755,7 @@ TEST_F(ContentDataTest, PressureGroupsAndAttacksNameWhatExists)
 
 TEST_F(ContentDataTest, EventsAndDilemmasAreWellFormed)
 {
-    ASSERT_GE(Events.size(), 25u);
+    ASSERT_GE(Events.size(), 50u);
     for (const char* required : {"_MinisterialResignation", "CreditRatingDowngraded", "CreditRatingUpgraded",
                                  "GainNewDonor", "LoseDonor"})
     {
@@ -782,7 +782,7 @@ TEST_F(ContentDataTest, EventsAndDilemmasAreWellFormed)
     }
     EXPECT_GE(random, 20);
 
-    ASSERT_GE(Dilemmas.size(), 20u);
+    ASSERT_GE(Dilemmas.size(), 40u);
     for (const std::string& file : Files("data/simulation/dilemmas/*.txt"))
     {
         const std::string name = Value(file, "dilemma", "name");
@@ -854,7 +854,7 @@ TEST_F(ContentDataTest, EveryEventDilemmaAndSituationCanBeTriggered)
 TEST_F(ContentDataTest, AchievementsIncludeTheElectionsAndEveryBuiltInTest)
 {
     const std::vector<Cells> rows = Rows("data/simulation/achievements.csv");
-    ASSERT_GE(rows.size(), 20u);
+    ASSERT_GE(rows.size(), 40u);
     std::set<std::string> names = content::FirstCells(rows);
     std::set<std::string> tests;
     for (const Cells& row : rows)
