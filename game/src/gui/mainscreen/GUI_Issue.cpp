@@ -24,9 +24,23 @@ namespace
 // The campaign dialog's tabs.
 constexpr unsigned long MANIFESTO_TAB = 1, SPEECHES_TAB = 2;
 
+// The display name of the issue's dilemma, situation or event.
 std::string DisplayName(const SIM_Issue* issue)
 {
-    return issue->PObject ? static_cast<SIM_Neuron*>(issue->PObject)->GUIName : std::string();
+    if (!issue->PObject)
+        return std::string();
+    switch (issue->Type)
+    {
+    case ISSUE_DILEMMA:
+        return static_cast<SIM_Dilemma*>(issue->PObject)->GUIName;
+    case ISSUE_SITUATION_START:
+    case ISSUE_SITUATION_END:
+        return static_cast<SIM_Situation*>(issue->PObject)->GUIName;
+    case ISSUE_EVENT:
+        return static_cast<SIM_Event*>(issue->PObject)->GUIName;
+    default:
+        return std::string();
+    }
 }
 } // namespace
 

@@ -2,8 +2,10 @@
 // wheel over a card that scrolls its own text, a dilemma answered from the report, and the
 // report on two real screens.
 #include "APP_Game.h"
+#include "APP_LoadingScreen.h"
 #include "CReportableItem.h"
 #include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
 #include "GUI_Dilemma.h"
@@ -454,3 +456,74 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
 INSTANTIATE_TEST_SUITE_P(Screens, ReportScreen,
                          ::testing::Values(std::make_pair(1024, 768), std::make_pair(1920, 1080)),
                          [](const auto& info) { return std::to_string(info.param.first); });
+
+TEST(Report, AfterATurnTheReportOpensItsCardsLeadOnAndContinueReturnsToTheMainScreen)
+{
+    UIHarness ui(1024, 768);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    ReportGame game;
+    ASSERT_NO_FATAL_FAILURE(game.Find());
+    {
+        RenderLocked lock;
+        SIM_GetIssueManager().Issues.clear();
+        GUI_TopStrip::PTheWindow->Refresh();
+    }
+
+    // The turn, through the next-turn button and the loading screen.
+    ui.ClickByName("NEXTTURNBUTTON");
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
+    ASSERT_TRUE(ui.RunUntil([] { return APP_GetLoadingScreen().BReady.load(); }, 600));
+    ui.StepFrames(2);
+    ui.Click(512, 400);
+    ASSERT_TRUE(ui.RunUntil(
+        [] { return GetGame().GameModeNumber == APP_Game::MODE_GAME && !GUI_GetTransition().BInTransition; },
+        600));
+    GUI_NextTurn* report = GUI_NextTurn::PTheWindow;
+    ASSERT_NE(report, nullptr);
+    // A card for every issue of the turn and every paragraph of its report.
+    EXPECT_EQ(report->EntryCount,
+              int(SIM_GetIssueManager().Issues.size() + SIM_GetReports().Items.size()));
+    EXPECT_FALSE(report->Cards.empty());
+    ui.StepFrames(1);
+    ui.SaveShot("after_turn");
+
+    // Issues that reach the open report through the issue list show at once: the dilemma's card
+    // opens its dialog, whose choice removes the card; the event's card opens its dialog. The
+    // turn's autosave read the game back, so its objects are found again.
+    ASSERT_NO_FATAL_FAILURE(game.Find());
+    {
+        RenderLocked lock;
+        SIM_GetIssueManager().Issues.clear();
+        SIM_GetIssueManager().AddIssue(game.Dilemma, ISSUE_DILEMMA);
+        SIM_GetIssueManager().AddIssue(game.Event, ISSUE_EVENT);
+        GUI_NextTurn::Refresh();
+    }
+    ASSERT_GE(report->Cards.size(), 2u);
+    RECT card = report->Cards[0]->Rect;
+    ui.Click(card.left + 40, card.top + 40);
+    ASSERT_NE(GUI_Dilemma::PTheWindow, nullptr);
+    ui.ClickTextButton("DILEMMA_OPTION_SELECT", 0);
+    EXPECT_EQ(GUI_Dilemma::PTheWindow, nullptr);
+    ASSERT_FALSE(report->Cards.empty());
+    const auto* first = dynamic_cast<GUI_Issue*>(report->Cards[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->PIssue->Type, ISSUE_EVENT);
+    card = report->Cards[0]->Rect;
+    ui.Click(card.left + 40, card.top + 40);
+    ASSERT_NE(GUI_Event::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Event::PTheWindow->PEvent, game.Event);
+    ui.StepFrames(1);
+    ui.SaveShot("event_over_report");
+    const RECT close = GUI_Event::PTheWindow->PCloseButton->Rect;
+    ui.Click((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+    EXPECT_EQ(GUI_Event::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_NextTurn::PTheWindow, report);
+
+    ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    EXPECT_EQ(GUI_NextTurn::PTheWindow, nullptr);
+    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
+    ui.StepFrames(1);
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
+    EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
+}
