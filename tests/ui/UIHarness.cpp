@@ -6,9 +6,12 @@
 #include "GameMissionSupport.h"
 #include "GEngine.h"
 #include "GUI_BaseElement.h"
+#include "GUI_ButtonText.h"
 #include "GUI_IconBase.h"
 #include "GUI_IconManager.h"
 #include "GUI_Transition.h"
+#include "GUI_WindowBase.h"
+#include "GUI_WindowManager.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
@@ -29,7 +32,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -382,6 +387,39 @@ void UIHarness::ClickByName(const std::string& name)
         << "element \"" << name << "\" is hidden or off screen at " << r.left << "," << r.top << "," << r.right
         << "," << r.bottom;
     Click(x, y);
+}
+
+std::vector<GUI_ButtonText*> UIHarness::TextButtons(const std::string& labelKey)
+{
+    std::vector<GUI_ButtonText*> found;
+    std::vector<GUI_WindowBase*> seen;
+    std::function<void(GUI_WindowBase*)> walk = [&](GUI_WindowBase* window)
+    {
+        if (!window || !window->BVisible || std::find(seen.begin(), seen.end(), window) != seen.end())
+            return;
+        seen.push_back(window);
+        for (GUI_ButtonBase* button : window->Buttons)
+        {
+            auto* text = dynamic_cast<GUI_ButtonText*>(button);
+            if (text && text->BVisible && text->LabelKey == labelKey)
+                found.push_back(text);
+        }
+        for (GUI_WindowBase* child : window->Children)
+            walk(child);
+    };
+    const GUI_WindowManager& manager = GUI_GetWindowManager();
+    for (const std::vector<GUI_WindowBase*>* list : {&manager.Modals, &manager.Windows, &manager.Fullscreens})
+        for (size_t i = list->size(); i-- > 0;)
+            walk((*list)[i]);
+    return found;
+}
+
+void UIHarness::ClickTextButton(const std::string& labelKey, size_t index)
+{
+    const std::vector<GUI_ButtonText*> buttons = TextButtons(labelKey);
+    ASSERT_LT(index, buttons.size()) << "no visible text button " << index << " labelled \"" << labelKey << "\"";
+    const RECT& r = buttons[index]->Rect;
+    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 void UIHarness::PressKey(SDL_Scancode scancode, SDL_Keymod modifiers)

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class GUI_ButtonText;
 class GUI_IconBase;
 
 namespace uitest
@@ -67,6 +68,11 @@ class UIHarness
     // Clicks the centre of the named element; fails the test (listing the names) when there
     // is none, or when it is hidden or off screen.
     void ClickByName(const std::string& name);
+    // The visible text buttons whose label has that translation key, in every window the
+    // window manager holds (and their children), topmost window first.
+    static std::vector<GUI_ButtonText*> TextButtons(const std::string& labelKey);
+    // Clicks the centre of the index-th of them; fails the test when there is none such.
+    void ClickTextButton(const std::string& labelKey, size_t index = 0);
     void PressKey(SDL_Scancode scancode, SDL_Keymod modifiers = KMOD_NONE);
     void TypeText(const std::string& text);
     void Wheel(int vertical);

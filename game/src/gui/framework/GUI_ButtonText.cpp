@@ -15,7 +15,7 @@ const LibColor TINT_PLAIN(255, 255, 255, 255);
 
 GUI_ButtonText::GUI_ButtonText(const std::string& key, void (*callback)(unsigned long),
                                unsigned long userData)
-    : GUI_ButtonBase(callback, userData)
+    : GUI_ButtonBase(callback, userData), LabelKey(key)
 {
     FullText = Text = GTranslation::GetString(key);
     Background.SetTexture(GUI_TextureCache::TEXTURECACHE_BUTTON);
@@ -23,6 +23,7 @@ GUI_ButtonText::GUI_ButtonText(const std::string& key, void (*callback)(unsigned
 
 void GUI_ButtonText::SetText(const std::string& key)
 {
+    LabelKey = key;
     Text = GTranslation::GetString(key);
 }
 

@@ -27,6 +27,7 @@ class GUI_ButtonText : public GUI_ButtonBase
 
     std::string Text;
     std::string FullText;
+    std::string LabelKey; // the translation key of the label, as given
     GUI_WindowBackground Background;
     uint32_t TextColor = 0xFF3D3D3D;
     bool BSelected = false;

@@ -1,10 +1,12 @@
 #include "GUI_ScreenHooks.h"
 
 #include "GEngine.h"
+#include "GUI_Dilemma.h"
 #include "GUI_Flag.h"
 #include "GUI_GameOver.h"
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconManager.h"
+#include "GUI_NextTurn.h"
 #include "GUI_PolicyGroupManager.h"
 #include "GUI_TopStrip.h"
 #include "GUI_VoterTypeCluster.h"
@@ -97,6 +99,24 @@ void GUI_ScreenHooks::CloseVoterTypeCluster()
 bool GUI_ScreenHooks::IsGameOverOpen()
 {
     return GUI_GameOver::PTheWindow != nullptr;
+}
+
+void GUI_ScreenHooks::CreateNextTurnReport()
+{
+    RenderLock lock;
+    GUI_NextTurn::Create();
+}
+
+void GUI_ScreenHooks::RefreshNextTurnReport()
+{
+    RenderLock lock;
+    GUI_NextTurn::Refresh();
+}
+
+void GUI_ScreenHooks::CreateDilemmaWindow(SIM_Dilemma* dilemma)
+{
+    RenderLock lock;
+    GUI_Dilemma::Create(dilemma);
 }
 
 void GUI_ScreenHooks::SetFlag(const std::string& picture)

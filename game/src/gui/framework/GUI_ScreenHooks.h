@@ -25,6 +25,9 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void OpenVoterTypeCluster() override;
     void CloseVoterTypeCluster() override;
     bool IsGameOverOpen() override;
+    void CreateNextTurnReport() override;
+    void RefreshNextTurnReport() override;
+    void CreateDilemmaWindow(SIM_Dilemma* dilemma) override;
     // Runs on the worker after a load: the flag takes the render lock itself.
     void SetFlag(const std::string& picture) override;
 };

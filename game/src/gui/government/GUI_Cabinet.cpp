@@ -6,3 +6,8 @@ void GUI_Cabinet::Create()
 {
     GUI_PendingWindows::Note("GUI_Cabinet::Create");
 }
+
+void GUI_Cabinet::StaticCreate(unsigned long)
+{
+    Create();
+}

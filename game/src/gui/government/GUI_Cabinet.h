@@ -8,6 +8,8 @@ class GUI_Cabinet : public GUI_WindowBase
 {
   public:
     static void Create();
+    // The same, as a button's action.
+    static void StaticCreate(unsigned long);
 
     static inline GUI_Cabinet* PTheWindow = nullptr; // the open window, or null
 };

@@ -1,15 +1,37 @@
 #pragma once
-// The dialog of a pending dilemma with its two options. Its own issue builds the window; until then opening
-// it only notes the request (GUI_PendingWindows).
+// The dialog of a dilemma: its description and a panel for each option with a button that
+// chooses it. Opened by the next-turn button while a dilemma waits and by the dilemma's card
+// of the quarterly report; at most one is open. Closing it without a choice leaves the
+// dilemma waiting.
 
-#include "GUI_WindowBase.h"
+#include "GUI_Dialog.h"
 
+#include <vector>
+
+class GUI_DilemmaOption;
 class SIM_Dilemma;
 
-class GUI_Dilemma : public GUI_WindowBase
+class GUI_Dilemma : public GUI_Dialog
 {
   public:
+    explicit GUI_Dilemma(SIM_Dilemma* dilemma);
+    ~GUI_Dilemma() override;
+
+    // Replaces an open dialog.
     static void Create(SIM_Dilemma* dilemma);
+    static void Close();
+
+    void Draw() override;
+    // Sizes the dialog to its texts and stacks the option panels.
+    void Resize() override;
+
+    SIM_Dilemma* PDilemma = nullptr;         // not owned
+    std::vector<GUI_DilemmaOption*> Options; // children, in the dilemma's order
 
     static inline GUI_Dilemma* PTheWindow = nullptr; // the open window, or null
+
+    static constexpr int WIDTH = 750;
+    // Room below the description and above the first option, and the panels' own rows.
+    static constexpr int DESCRIPTION_ROOM = 30, OPTIONS_TOP = 20, OPTION_ROOM = 60, OPTION_SIDES = 40;
+    static constexpr int TEXT_INSET = 10;
 };

@@ -339,12 +339,17 @@ TEST_F(GameMode, TheFrameFactorIsTheLastFramesLengthAgainstASixtiethOfASecond)
 TEST_F(GameMode, AScreenshotIsAPlainFileInTheScreenshotsFolderTakenOnceTheReportIsClosed)
 {
     const std::string folder = GetGame().ScreenshotDirectory;
-    GUI_NextTurn report;
-    GUI_NextTurn::PTheWindow = &report;
+    {
+        RenderLocked lock;
+        GUI_NextTurn::Create();
+    }
     GUI_GetGame().PrepareScreenshot("main.jpg");
     Ui.StepFrames(2);
     EXPECT_FALSE(std::filesystem::exists(folder + "/main.jpg"));
-    GUI_NextTurn::PTheWindow = nullptr;
+    {
+        RenderLocked lock;
+        GUI_NextTurn::Close();
+    }
     Ui.StepFrames(1);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/main.jpg"));
     EXPECT_FALSE(GUI_GetGame().BScreenshotPending);

@@ -6,11 +6,13 @@
 #include "GEngine.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
+#include "GUI_Dilemma.h"
 #include "GUI_Elect_ManifestoTab.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_FinanceSummary.h"
 #include "GUI_IconConnector.h"
 #include "GUI_LoadingScreen.h"
+#include "GUI_NextTurn.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_PendingWindows.h"
 #include "GUI_PoliticalCapital.h"
@@ -60,6 +62,11 @@ void FinishTurn(UIHarness& ui)
     ASSERT_TRUE(ui.RunUntil(
         [] { return GetGame().GameModeNumber == APP_Game::MODE_GAME && !GUI_GetTransition().BInTransition; },
         600));
+    // The quarterly report opens after the turn; Continue leads back to the main screen.
+    ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
+    ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ASSERT_EQ(GUI_NextTurn::PTheWindow, nullptr);
+    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
     ui.StepFrames(1);
 }
 
@@ -181,8 +188,8 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         bool Turn;
     };
     const Case cases[] = {
-        {"a dilemma and a vacant ministry", true, true, false, 5, 4, 5, "CPANEL_NEXTTURN_DIL_TT",
-         "GUI_Dilemma::Create", 1, 0, false},
+        {"a dilemma and a vacant ministry", true, true, false, 5, 4, 5, "CPANEL_NEXTTURN_DIL_TT", nullptr, 1, 0,
+         false},
         {"the manifesto with one turn left", false, false, true, 1, 14, 15, "ELECT_MANIFESTO_NEXTTURN_TT",
          "GUI_Campaigncraft::SetTab 1", 1, 0, false},
         {"a vacant ministry", false, true, false, 5, 2, 3, "CPANEL_NEXTTURN_CAB_TT", "GUI_Cabinet::Create", 1,
@@ -216,7 +223,18 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         GUI_PendingWindows::Clear();
         GUI_GetSounds().PlayingSounds.clear();
         const int turn = SIM_GetGameplay().CurrentTurn;
-        GUI_ControlPanel::CPClick(GUI_ControlPanel::NEXT_TURN);
+        {
+            RenderLocked lock;
+            GUI_ControlPanel::CPClick(GUI_ControlPanel::NEXT_TURN);
+        }
+        // The dilemma's dialog opens, for the first pending dilemma.
+        EXPECT_EQ(GUI_Dilemma::PTheWindow != nullptr, c.Dilemma);
+        if (GUI_Dilemma::PTheWindow)
+        {
+            EXPECT_EQ(GUI_Dilemma::PTheWindow->PDilemma, SIM_GetDilemmaManager().Dilemmas.front());
+            RenderLocked lock;
+            GUI_Dilemma::Close();
+        }
         if (c.Vacant)
             ministry->PMinister = minister;
         EXPECT_EQ(Played(SOUND_CLICK), c.Click);
@@ -229,7 +247,7 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         // vacant ministry.
         for (const std::string& note : GUI_PendingWindows::Notes)
         {
-            if (!c.Opened)
+            if (!c.Opened && !c.Dilemma)
             {
                 EXPECT_TRUE(note.find("Dilemma") == std::string::npos &&
                             note.find("Cabinet") == std::string::npos &&
@@ -365,8 +383,11 @@ TEST(TopStrip, HoverAValueThenPlayATurnThroughTheLoadingScreen)
 
     // After the first turn the report opens, with the screen transition.
     EXPECT_TRUE(Button(GUI_ControlPanel::REPORT)->BEnabled);
-    GUI_PendingWindows::Clear();
+    {
+        RenderLocked lock;
+        GUI_NextTurn::Close();
+    }
     const RECT r = Button(GUI_ControlPanel::REPORT)->Rect;
     ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_NextTurn::Create"));
+    EXPECT_NE(GUI_NextTurn::PTheWindow, nullptr);
 }

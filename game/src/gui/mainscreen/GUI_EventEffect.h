@@ -1,0 +1,46 @@
+#pragma once
+// A row of the event dialog: a lasting effect of the event on one neuron, its name and the
+// size of the effect in green or red. A click opens that neuron's details.
+
+#include "CTexturedSprite.h"
+#include "GUI_WindowBase.h"
+
+#include <string>
+
+class GUI_Tooltip;
+class SIM_Neuron;
+
+class GUI_EventEffect : public GUI_WindowBase
+{
+  public:
+    // The target must name a neuron of the model.
+    GUI_EventEffect(float value, const std::string& target);
+    ~GUI_EventEffect() override;
+
+    bool CheckClick(float x, float y) override;
+    void Draw() override;
+    void Resize() override;
+    void ProcessInput() override;
+    // Places the icon and crops the name to the row.
+    void Initialise();
+
+    // "+0.50" above zero, "0.00" or "-0.20" otherwise; whole, whatever the size.
+    static std::string FormatValue(float value);
+    // The icon of a target: group membership, group income, or "" for none.
+    static const char* IconFor(const SIM_Neuron* target);
+
+    std::string ValueText;
+    std::string Name;
+    std::string FullName;
+    CTexturedSprite Icon;
+    SIM_Neuron* PTarget = nullptr; // not owned
+    unsigned ValueColour = 0;
+    float Value = 0;
+    bool BHasIcon = false;
+    GUI_Tooltip* PTooltip = nullptr; // owned
+
+    static constexpr unsigned POSITIVE = 0xFF0FAA0F, NEGATIVE = 0xFF0F0FAA, FILL = 0x80C8C8C8;
+    static constexpr float ICON_SIZE = 24, ICON_UV = 0.6875f;
+    static constexpr int ICON_X = 14, NAME_X = 30, NAME_ROOM = 180, VALUE_RIGHT = 150, VALUE_WIDTH = 140;
+    static constexpr int TOOLTIP_DELAY = 30;
+};

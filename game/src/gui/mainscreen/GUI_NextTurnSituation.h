@@ -1,0 +1,26 @@
+#pragma once
+// The report's card of a situation that began or ended: the situation's icon on a round badge,
+// green for a good situation and red for a bad one, beside its name and the card's text.
+
+#include "GUI_Issue.h"
+#include "LibColor.h"
+
+class SIM_Situation;
+
+class GUI_NextTurnSituation : public GUI_Issue
+{
+  public:
+    explicit GUI_NextTurnSituation(SIM_Issue* issue);
+
+    void Draw() override;
+
+    SIM_Situation* PSituation = nullptr; // not owned
+    CTexturedSprite Icon;
+    CTexturedSprite Ring;
+
+    static constexpr const char* BADGE_TEXTURE = "ui_icon_base.dds";
+    static constexpr const char* RING_TEXTURE = "circ_highlight.dds";
+    static constexpr float ICON_SCALE = 0.625f, RING_SCALE = 0.875f;
+    static constexpr int BADGE_X = 5, TITLE_TOP = 14;
+    static const LibColor GOOD_TOP, GOOD_BOTTOM, BAD_TOP, BAD_BOTTOM, ICON_TINT;
+};
