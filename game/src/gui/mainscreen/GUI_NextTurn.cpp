@@ -185,16 +185,20 @@ void GUI_NextTurn::Draw()
     text.ProcessTextQueue(-1);
 }
 
+// The report's own scroll bar is one of the children: under the pointer it has stepped
+// already, and a second step would move two rows for one notch.
 void GUI_NextTurn::MouseWheelUp()
 {
+    const int before = PScrollBar->GetScrollPos();
     GUI_WindowBase::MouseWheelUp();
-    if (!ScrollEaten())
+    if (!ScrollEaten() && PScrollBar->GetScrollPos() == before)
         PScrollBar->ScrollUp();
 }
 
 void GUI_NextTurn::MouseWheelDown()
 {
+    const int before = PScrollBar->GetScrollPos();
     GUI_WindowBase::MouseWheelDown();
-    if (!ScrollEaten())
+    if (!ScrollEaten() && PScrollBar->GetScrollPos() == before)
         PScrollBar->ScrollDown();
 }

@@ -361,6 +361,13 @@ TEST(Report, TheWheelScrollsACardsTextOrTheCardsAndAChosenOptionLeavesTheReport)
     ui.MoveMouse(report->Panel.left + 300, report->Panel.top + 40);
     ui.Wheel(1);
     EXPECT_EQ(report->PScrollBar->GetScrollPos(), 0);
+    // Over the report's own scroll bar a notch is one row too.
+    const RECT bar = report->PScrollBar->Rect;
+    ui.MoveMouse((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2);
+    ui.Wheel(-1);
+    EXPECT_EQ(report->PScrollBar->GetScrollPos(), 1);
+    ui.Wheel(1);
+    EXPECT_EQ(report->PScrollBar->GetScrollPos(), 0);
 
     // The dilemma's card opens its dialog above the report; an option's choice takes the card
     // away and the next-turn button out of its dilemma state.
