@@ -1,0 +1,112 @@
+#include "GUI_KeyIndicator.h"
+
+#include "APP_Game.h"
+#include "APP_Input.h"
+#include "GEngine.h"
+#include "GUI_SimValueDetails.h"
+#include "GUI_Sounds.h"
+#include "GUI_ValueBar.h"
+#include "LibTextEngine.h"
+#include "SIM_SimValue.h"
+
+#include <cmath>
+
+const LibColor GUI_KeyIndicator::BADGE_TOP(94, 193, 255, 255);
+const LibColor GUI_KeyIndicator::BADGE_BOTTOM(30, 142, 223, 255);
+const LibColor GUI_KeyIndicator::RISE(6, 192, 6, 224);
+const LibColor GUI_KeyIndicator::FALL(192, 6, 6, 224);
+
+GUI_KeyIndicator::GUI_KeyIndicator(SIM_SimValue* value) : PValue(value)
+{
+    Arrow.SetTexture(ARROW_TEXTURE);
+    Arrow.width = Arrow.height = ARROW_SIZE;
+    Arrow.angle = ARROW_ANGLE;
+    Badge.SetTexture(BADGE_TEXTURE);
+    Badge.width = Badge.height = BADGE_SIZE;
+    Badge.SetColorGradient(BADGE_TOP, BADGE_BOTTOM);
+    Ring.SetTexture(RING_TEXTURE);
+    Ring.width = Ring.height = RING_SIZE;
+    Icon.width = Icon.height = ICON_SIZE;
+    if (value)
+        Icon.SetTexture(value->IconFile);
+    PBar = new GUI_ValueBar;
+    AddChild(PBar);
+    if (!value)
+        return;
+    const double change = double(value->Value) - double(value->History[1]);
+    BShowArrow = ShowsArrowFor(change);
+    if (BShowArrow && change > 0)
+    {
+        Arrow.SetUV(0.0f, 0.0f, 1.0f, 1.0f);
+        Arrow.SetVertexColor(RISE);
+    }
+    else if (BShowArrow)
+    {
+        Arrow.SetUV(1.0f, 0.0f, 0.0f, 1.0f);
+        Arrow.SetVertexColor(FALL);
+    }
+}
+
+bool GUI_KeyIndicator::ShowsArrowFor(double change)
+{
+    return std::fabs(change) > TREND_LIMIT + TREND_SLACK;
+}
+
+bool GUI_KeyIndicator::Inverted(const SIM_SimValue* value)
+{
+    return value && value->Direction == SIM_SimValue::HIGH_BAD;
+}
+
+void GUI_KeyIndicator::Initialise()
+{
+    if (PValue)
+        PBar->SetPercentage(PValue->Value, Inverted(PValue));
+}
+
+void GUI_KeyIndicator::Resize()
+{
+    const float middle = float(Rect.top + Rect.bottom) / 2.0f;
+    const float x = float(Rect.left) + BADGE_X;
+    Badge.PlaceLocal(x, middle);
+    Icon.PlaceLocal(x, middle);
+    Ring.PlaceLocal(x, middle);
+    const float barLeft = x + BADGE_SIZE / 2.0f + BAR_GAP;
+    PBar->SetPosition(barLeft, middle + BAR_TOP, float(Rect.right) - BAR_RIGHT_INSET, middle + BAR_BOTTOM);
+    if (BShowArrow)
+        Arrow.PlaceLocal(float(Rect.right) - ARROW_RIGHT_INSET, float(PBar->Rect.top + PBar->Rect.bottom) / 2.0f);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_KeyIndicator::Draw()
+{
+    GEngine::GetEngine()->FillRect(&Rect, FILL);
+    PBar->Draw();
+    Badge.Draw();
+    Icon.Draw();
+    Ring.Draw();
+    if (BShowArrow)
+        Arrow.Draw();
+    if (PValue)
+        GetTextEngine().AddQueueString(PValue->GUIName, float(PBar->Rect.left), float(PBar->Rect.top) - NAME_RISE,
+                                       GetGame().ColorBlack, -1, LibTextEngine::ALIGN_LEFT);
+}
+
+void GUI_KeyIndicator::ProcessInput()
+{
+    APP_Input& input = GetInput();
+    if (!BVisible || input.BMouseCaptured || !MouseInside())
+        return;
+    SetCursorClickable();
+    input.BMouseCaptured = true;
+    input.PCaptureWindow = this;
+}
+
+bool GUI_KeyIndicator::CheckClick(float, float)
+{
+    if (!MouseInside())
+        return false;
+    GUI_GetSounds().PlayGUISound(SOUND_CLICK, 1.0f);
+    if (PValue)
+        GUI_SimValueDetails::Create(PValue);
+    return true;
+}
