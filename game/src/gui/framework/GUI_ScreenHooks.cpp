@@ -6,6 +6,7 @@
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconManager.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_StartScreen.h"
 #include "GUI_TopStrip.h"
 #include "GUI_VoterTypeCluster.h"
 
@@ -102,4 +103,20 @@ bool GUI_ScreenHooks::IsGameOverOpen()
 void GUI_ScreenHooks::SetFlag(const std::string& picture)
 {
     GUI_GetFlag().SetFlag(picture);
+}
+
+void GUI_ScreenHooks::CreateStartScreen()
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
+    GUI_StartScreen::Create();
+    engine->UnlockRenderer();
+}
+
+void GUI_ScreenHooks::CloseStartScreen()
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
+    GUI_StartScreen::Discard();
+    engine->UnlockRenderer();
 }

@@ -4,6 +4,7 @@
 // byte-order mark, typed and cleared names, two parties of one name, and the close button.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
+#include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CheckBoxGroup.h"
@@ -17,6 +18,7 @@
 #include "GUI_MissionBrowser.h"
 #include "GUI_MissionDetails.h"
 #include "GUI_OptionsSlider.h"
+#include "GUI_StartScreen.h"
 #include "GUI_TextEditWindow.h"
 #include "GUI_Transition.h"
 #include "SIM_Mission.h"
@@ -121,7 +123,11 @@ void Type(UIHarness& ui, const std::string& text)
 // Lets the new game's job end, as the loading screen's frames do.
 void FinishNewGame(UIHarness& ui)
 {
-    ASSERT_TRUE(ui.RunUntil([] { return SIM_GetSimulation().BInitialised; }, 600));
+    ASSERT_TRUE(ui.RunUntil([] { return SIM_GetSimulation().BInitialised && GUI_StartScreen::PTheWin; }, 600));
+    // These tests stay in the front end: the briefing, which the game screen would show, goes.
+    GEngine::GetEngine()->LockRenderer(__FILE__, __LINE__);
+    GUI_StartScreen::Close(0);
+    GEngine::GetEngine()->UnlockRenderer();
     ui.StepFrames(2);
 }
 } // namespace
