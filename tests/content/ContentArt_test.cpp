@@ -212,6 +212,8 @@ TEST_F(ContentArtTest, EveryPictureAndTextTheScreensNameIsThere)
                           "CUSTOMISE_OPP_PARTY",
                           "CUSTOMISE_TERM_LENGTH",
                           "CUSTOMISE_TERM_LIMIT",
+                          "CUSTOMISE_PARTY_NAMES_TITLE",
+                          "CUSTOMISE_SAME_PARTY_NAMES",
                           "CUST_OPTION_HURRICANES",
                           "CUST_OPTION_EARTHQUAKES",
                           "CUST_OPTION_COMPULSORY_VOTING",

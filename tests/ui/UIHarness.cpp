@@ -9,6 +9,7 @@
 #include "GUI_ButtonText.h"
 #include "GUI_IconBase.h"
 #include "GUI_IconManager.h"
+#include "GUI_StartScreen.h"
 #include "GUI_Transition.h"
 #include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
@@ -485,8 +486,17 @@ bool UIHarness::StartNewGame(const std::string& missionName, int seed)
     engine->UnlockRenderer();
     // The screen wipes over from the loading screen first.
     RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600);
+    // The briefing covers the new game until its button is clicked; then the pointer goes back
+    // to the corner.
+    if (GUI_StartScreen::PTheWin)
+    {
+        ClickByName("STARTDIALOG_CLOSE");
+        RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600);
+        MoveMouse(2, 2);
+    }
     StepFrames(1);
-    return SIM_GetSimulation().BInitialised && GetGame().GameModeNumber == APP_Game::MODE_GAME;
+    return SIM_GetSimulation().BInitialised && GetGame().GameModeNumber == APP_Game::MODE_GAME &&
+           !GUI_StartScreen::PTheWin;
 }
 
 bool UIHarness::WritePicture(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba)

@@ -88,8 +88,9 @@ class UIHarness
 
     // A new game of the game's own content through the turn driver's job, as the mission
     // screens start one: the mission with its own term and a party name each, the seed, the
-    // pointer in the top-left corner, then the click into the main screen, its wipe and one
-    // frame after it. True when the main screen shows the game.
+    // pointer in the top-left corner, then the click into the main screen, its wipe, the
+    // briefing's OK button and its wipe, and one frame after it. True when the main screen
+    // shows the game with nothing covering it.
     bool StartNewGame(const std::string& mission = "varnholm", int seed = 1);
     // The icon of the main screen that shows the neuron of that internal name, or null. The
     // icons share their element names ("POLICYICON", "SIMICON", "SITICON"), so they are found

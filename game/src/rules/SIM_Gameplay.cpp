@@ -278,6 +278,7 @@ void SIM_Gameplay::RebuildGUI()
 void SIM_Gameplay::ReleaseGUI()
 {
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    screens.CloseStartScreen();
     screens.CloseTopStrip();
     screens.ClosePolicyGroups();
     screens.CloseVoterTypeCluster();
@@ -321,6 +322,7 @@ void SIM_Gameplay::Release()
     // The screens go before the model: each icon, as it is deleted, clears the icon pointer of
     // its neuron, which must still be there.
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    screens.CloseStartScreen();
     if (screens.IsPolicyGroupsOpen())
         screens.ClearPolicyGroupIcons();
     screens.CloseElectionResults();

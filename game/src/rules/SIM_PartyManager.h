@@ -25,6 +25,12 @@ class SIM_PartyManager
     void NextTurn();
     // The first party of that name; null when none.
     SIM_Party* GetParty(const std::string& name) const;
+    // Whether a game of parties of these names survives a save and a load: saved voters name
+    // their party, so two parties of one name (two empty names too) could not be told apart.
+    static bool NamesCanBeSaved(const std::string& player, const std::string& opposition)
+    {
+        return player != opposition;
+    }
 
     std::vector<std::unique_ptr<SIM_Party>> Parties; // the opposition first
     SIM_Party* PlayerParty = nullptr;

@@ -472,3 +472,44 @@ TEST_F(SaveGameTest, MinistersComeBackWithTheirPostsAndInfluences)
     EXPECT_EQ(loaded, cabinet);
     EXPECT_EQ(ErrorLog(), "");
 }
+
+// Saved voters name their party, so the customisation refuses two parties of one name; every
+// other pair of names, an empty one among them, comes back whole.
+TEST_F(SaveGameTest, PartiesComeBackWholeUnlessTheyShareAName)
+{
+    struct Case
+    {
+        const char* What;
+        std::string Player, Opposition;
+        bool Accepted;
+    };
+    const Case cases[] = {
+        {"distinct", "Civic Alliance", "Common Ground", true},
+        {"the player's empty", "", "Common Ground", true},
+        {"the opposition's empty", "Civic Alliance", "", true},
+        {"the same", "Common Ground", "Common Ground", false},
+        {"both empty", "", "", false},
+    };
+    SIM_MissionOptions& options = SIM_GetMissionOptions();
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(SIM_PartyManager::NamesCanBeSaved(c.Player, c.Opposition), c.Accepted) << c.What;
+        options.PlayerPartyName = c.Player;
+        options.OppositionPartyName = c.Opposition;
+        NewGame();
+        SIM_PartyManager& parties = SIM_GetPartyManager();
+        const size_t player = parties.PlayerParty->Members.size();
+        const size_t opposition = parties.OppositionParty->Members.size();
+        ASSERT_GT(player + opposition, 0u) << c.What;
+        const std::string text = SIM_GetSaveGame().SaveToText();
+        SIM_GetGameplay().Release();
+        ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text)) << c.What;
+        EXPECT_EQ(parties.PlayerParty->Name, c.Player) << c.What;
+        EXPECT_EQ(parties.OppositionParty->Name, c.Opposition) << c.What;
+        // A refused pair is refused for a reason: its voters all join the first party of the name.
+        const bool whole =
+            parties.PlayerParty->Members.size() == player && parties.OppositionParty->Members.size() == opposition;
+        EXPECT_EQ(whole, c.Accepted) << c.What;
+        SIM_GetGameplay().Release();
+    }
+}

@@ -38,6 +38,8 @@ class SIM_ScreenHooks
     virtual void RefreshNextTurnReport() {}
     virtual void CreateDilemmaWindow(SIM_Dilemma* dilemma) {}
     virtual void CreateStartScreen() {}
+    // The briefing goes with the game it shows, before the model does.
+    virtual void CloseStartScreen() {}
     // The in-game flag picture.
     virtual void SetFlag(const std::string& picture) {}
     virtual void CreateAttackDialog(SIM_Attack* attack) {}

@@ -8,6 +8,7 @@
 #include "GUI_IconManager.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_StartScreen.h"
 #include "GUI_TopStrip.h"
 #include "GUI_VoterTypeCluster.h"
 
@@ -122,4 +123,20 @@ void GUI_ScreenHooks::CreateDilemmaWindow(SIM_Dilemma* dilemma)
 void GUI_ScreenHooks::SetFlag(const std::string& picture)
 {
     GUI_GetFlag().SetFlag(picture);
+}
+
+void GUI_ScreenHooks::CreateStartScreen()
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
+    GUI_StartScreen::Create();
+    engine->UnlockRenderer();
+}
+
+void GUI_ScreenHooks::CloseStartScreen()
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
+    GUI_StartScreen::Discard();
+    engine->UnlockRenderer();
 }

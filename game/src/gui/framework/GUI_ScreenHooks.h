@@ -30,4 +30,8 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void CreateDilemmaWindow(SIM_Dilemma* dilemma) override;
     // Runs on the worker after a load: the flag takes the render lock itself.
     void SetFlag(const std::string& picture) override;
+    // The new game's briefing, on the main thread once the game is built.
+    void CreateStartScreen() override;
+    // Also from the worker, when a load replaces the game: without a transition.
+    void CloseStartScreen() override;
 };

@@ -1,0 +1,107 @@
+#include "GUI_MissionDetails.h"
+
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
+#include "GUI_CustomiseDialog.h"
+#include "GUI_IconButton.h"
+#include "GUI_Transition.h"
+#include "LibTextEngine.h"
+#include "SIM_Mission.h"
+
+GUI_MissionDetails::GUI_MissionDetails()
+{
+    PPlayButton = new GUI_ButtonText("MISSION_DETAILS_PLAY", Play, reinterpret_cast<unsigned long>(this));
+    PPlayButton->SetTooltip("MISSION_DETAILS_PLAY_TT", TOOLTIP_DELAY);
+    PPlayButton->ClickSound = SOUND_HEAVYCLICK;
+    // Nothing to play until a mission is shown.
+    PPlayButton->BEnabled = false;
+    PPlayButton->BVisible = false;
+    AddButton(PPlayButton);
+    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
+    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
+    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
+                                        GUI_CloseButton::HIGHLIGHT_CELL);
+    AddButton(PCloseButton);
+    Picture.width = Picture.height = PICTURE_SIZE;
+    Background.AddShadow();
+    Background.SetTexture("window_background.dds");
+}
+
+void GUI_MissionDetails::SetMission(SIM_Mission* mission)
+{
+    PMission = mission;
+    Picture.SetTexture(mission->DetailsImage);
+    PPlayButton->BEnabled = true;
+    PPlayButton->BVisible = true;
+}
+
+void GUI_MissionDetails::Resize()
+{
+    const int l = Rect.left, t = Rect.top, r = Rect.right, b = Rect.bottom;
+    Picture.PlaceLocal(float(l + PICTURE_CENTRE), float(b - PICTURE_CENTRE));
+    const RECT picture{int(Picture.vertices[0].x), int(Picture.vertices[0].y), int(Picture.vertices[3].x),
+                       int(Picture.vertices[3].y)};
+    StatsRect = RECT{picture.right + STATS_GAP, picture.top, r - STATS_GAP, picture.bottom};
+    PPlayButton->SetPosition(float(r - PLAY_LEFT), float(b - PLAY_TOP), float(r - PLAY_RIGHT), float(b - PLAY_BOTTOM));
+    Background.SetPosition(Rect, BORDER, true);
+    PCloseButton->SetPosition(float(r - CLOSE_INSET - CLOSE_SIZE), float(t + CLOSE_INSET), float(r - CLOSE_INSET),
+                              float(t + CLOSE_INSET + CLOSE_SIZE));
+    GUI_WindowBase::Resize();
+}
+
+void GUI_MissionDetails::Draw()
+{
+    Background.Draw();
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    if (PMission)
+    {
+        const float left = float(Rect.left + TEXT_INSET);
+        game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+        text.AddQueueString(PMission->GUIName, left, float(Rect.top + TEXT_INSET), game.ColorDarkGrey,
+                            float(Width - 2 * TEXT_INSET), LibTextEngine::ALIGN_LEFT);
+        text.ProcessTextQueue(-1);
+        game.SetFont(APP_Game::FONT_SEMIBOLD);
+        text.AddWrappedString(PMission->Description, left, float(Rect.top + DESCRIPTION_TOP),
+                              float(Width - 2 * TEXT_INSET), game.ColorMidGrey, -1);
+        text.ProcessTextQueue(-1);
+        Picture.Draw();
+        game.SetFont(APP_Game::FONT_BOLD);
+        float y = float(StatsRect.top + STAT_TOP);
+        const float columnWidth = float(STAT_VALUE_X - STAT_LABEL_X);
+        for (const auto& [label, value] : PMission->Stats)
+        {
+            text.AddQueueString(label, float(StatsRect.left + STAT_LABEL_X), y, game.ColorDarkGrey, columnWidth,
+                                LibTextEngine::ALIGN_LEFT);
+            text.AddQueueString(value, float(StatsRect.left + STAT_VALUE_X), y, game.ColorDarkGrey,
+                                float(StatsRect.right - StatsRect.left - STAT_VALUE_X), LibTextEngine::ALIGN_LEFT);
+            y += float(STAT_STEP);
+        }
+        text.ProcessTextQueue(-1);
+    }
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    DrawButtons();
+    text.ProcessTextQueue(-1);
+}
+
+void GUI_MissionDetails::Play(unsigned long details)
+{
+    SIM_Mission* mission = reinterpret_cast<GUI_MissionDetails*>(details)->PMission;
+    if (!mission)
+        return;
+    GUI_GetTransition().InitiateTransition();
+    // Leaving the choice deletes this panel with the browser: only the mission is used after.
+    GetGame().SetGameMode(APP_Game::MODE_CUSTOMISEMISSION);
+    GAssert(GUI_CustomiseDialog::PTheWindow != nullptr, "game/src/GUI_MissionBrowser", __LINE__, "%s",
+            "GUI_CustomiseDialog::PTheWindow");
+    if (GUI_CustomiseDialog::PTheWindow)
+        GUI_CustomiseDialog::PTheWindow->SetMission(mission);
+}
+
+void GUI_MissionDetails::Quit(unsigned long)
+{
+    GUI_GetTransition().InitiateTransition();
+    GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
+}

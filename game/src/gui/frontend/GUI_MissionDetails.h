@@ -1,0 +1,47 @@
+#pragma once
+// The mission browser's panel for the selected mission: its name, description, picture and
+// the lines of its statistics, a Play button that moves on to the customisation and a close
+// button back to the main menu. Mission texts are shown as they stand in the mission file.
+
+#include "CTexturedSprite.h"
+#include "GUI_WindowBackground.h"
+#include "GUI_WindowBase.h"
+
+class GUI_ButtonText;
+class GUI_IconButton;
+class SIM_Mission;
+
+class GUI_MissionDetails : public GUI_WindowBase
+{
+  public:
+    GUI_MissionDetails();
+
+    void Draw() override;
+    void Resize() override;
+
+    // Shows the mission and offers Play.
+    void SetMission(SIM_Mission* mission);
+
+    // The Play button, with the details panel as argument: the customisation of its mission.
+    static void Play(unsigned long details);
+    // The close button: back to the main menu, with a transition.
+    static void Quit(unsigned long);
+
+    GUI_ButtonText* PPlayButton = nullptr;  // in the button list
+    GUI_IconButton* PCloseButton = nullptr; // in the button list
+    SIM_Mission* PMission = nullptr;        // not owned; null until SetMission
+    CTexturedSprite Picture;
+    RECT StatsRect{0, 0, 0, 0};
+    GUI_WindowBackground Background;
+
+    // Layout, from the panel's rectangle.
+    static constexpr float PICTURE_SIZE = 260;
+    static constexpr int PICTURE_CENTRE = 150; // from the left and from the bottom
+    static constexpr int STATS_GAP = 10;
+    static constexpr int PLAY_LEFT = 260, PLAY_TOP = 50, PLAY_RIGHT = 20, PLAY_BOTTOM = 20; // from the right, bottom
+    static constexpr int CLOSE_SIZE = 64, CLOSE_INSET = 10;
+    static constexpr int TEXT_INSET = 20, DESCRIPTION_TOP = 75;
+    static constexpr int STAT_LABEL_X = 20, STAT_VALUE_X = 270, STAT_TOP = -3, STAT_STEP = 20;
+    static constexpr float BORDER = 32;
+    static constexpr int TOOLTIP_DELAY = 60; // frames
+};
