@@ -67,19 +67,6 @@ void ClickCentre(UIHarness& ui, const RECT& r)
     ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
-// Clicks the text button of the window whose label is that key's text.
-void ClickTextButton(UIHarness& ui, GUI_WindowBase& window, const char* key)
-{
-    const std::string label = GTranslation::GetString(key);
-    for (GUI_ButtonBase* button : window.Buttons)
-        if (auto* text = dynamic_cast<GUI_ButtonText*>(button); text && text->FullText == label)
-        {
-            ClickCentre(ui, text->Rect);
-            return;
-        }
-    ADD_FAILURE() << "no button labelled " << key;
-}
-
 // A click on the square of a check box.
 void ClickBox(UIHarness& ui, const GUI_CheckButton& box)
 {
@@ -174,7 +161,7 @@ TEST(CustomiseDialog, PlayWritesTheTermTheOptionsAndTheSliders)
             ClickBox(ui, *BoxOf(*dialog.PTermLength, c.ChooseYears));
         if (c.ChooseLimit)
             ClickBox(ui, *BoxOf(*dialog.PTermLimit, c.ChooseLimit));
-        ClickTextButton(ui, dialog, "MISSION_DETAILS_PLAY");
+        ui.ClickTextButton("MISSION_DETAILS_PLAY");
         const SIM_MissionOptions& options = SIM_GetMissionOptions();
         EXPECT_EQ(options.TermLength, c.TermLength) << c.What;
         EXPECT_EQ(options.TermLimit, c.TermLimit) << c.What;
@@ -198,7 +185,7 @@ TEST(CustomiseDialog, PlayWritesTheTermTheOptionsAndTheSliders)
     social.SetValue(1.0f);
     ui.StepFrames(1);
     ui.SaveShot("customise_varnholm");
-    ClickTextButton(ui, dialog, "MISSION_DETAILS_PLAY");
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
     const SIM_MissionOptions& options = SIM_GetMissionOptions();
     EXPECT_TRUE(options.IsOptionActive("MONARCHY"));
     EXPECT_TRUE(options.IsOptionActive("HURRICANES"));
@@ -303,7 +290,7 @@ TEST(CustomiseDialog, TypedNamesReachTheGameExactlyAndOneNameForBothIsRefused)
     GUI_CustomiseDialog* dialog = &Customise(ui, mission);
     EXPECT_EQ(dialog->PPlayerList->GetText(), "Only Party");
     EXPECT_EQ(dialog->POppositionList->GetText(), "Only Party");
-    ClickTextButton(ui, *dialog, "MISSION_DETAILS_PLAY");
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CUSTOMISEMISSION);
     ASSERT_NE(GUI_Message::PTheWindow, nullptr);
     ui.SaveShot("same_names_refused");
@@ -321,7 +308,7 @@ TEST(CustomiseDialog, TypedNamesReachTheGameExactlyAndOneNameForBothIsRefused)
     Type(ui, "  Dawn  Party");
     ui.Click(5, 5);
     ASSERT_EQ(dialog->PPlayerList->GetText(), "  Dawn  Party");
-    ClickTextButton(ui, *dialog, "MISSION_DETAILS_PLAY");
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
     EXPECT_EQ(SIM_GetMissionOptions().PlayerPartyName, "  Dawn  Party");
     EXPECT_EQ(SIM_GetMissionOptions().OppositionPartyName, "");
