@@ -13,6 +13,8 @@
 #include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_SimValueDetails.h"
+#include "GUI_SituationDetails.h"
 #include "GUI_Tooltip.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
@@ -26,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace uitest;
 
@@ -273,7 +276,11 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         SIM_Neuron* Neuron;
         float Effect;
         std::vector<std::string> Opens;
+        // The built window that opens, when it is one.
+        std::function<bool()> Opened = [] { return true; };
     };
+    auto valueOpen = [] { return GUI_SimValueDetails::PTheWindow != nullptr; };
+    auto situationOpen = [] { return GUI_SituationDetails::PTheWindow != nullptr; };
     const Case cases[] = {
         {"socialism, no effect", named("_global_socialism"), 0, {"GUI_VoterDetails::Create Capitalist"}},
         {"socialism, a rise", named("_global_socialism"), 0.1f, {"GUI_VoterDetails::Create Socialist"}},
@@ -283,8 +290,8 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
          -0.1f,
          {"GUI_VoterDetails::Create Conservatives"}},
         {"the global economy", named("_globaleconomy_"), 0, {"GUI_Finance::Create", "GUI_Finance::SetTab 2"}},
-        {"a situation", situation, 0, {"GUI_SituationDetails::Create " + situation->Name}},
-        {"a value", named("GDP"), 0, {"GUI_SimValueDetails::Create GDP"}},
+        {"a situation", situation, 0, {}, situationOpen},
+        {"a value", named("GDP"), 0, {}, valueOpen},
         {"a voter group", named("Retired"), 0, {"GUI_VoterDetails::Create Retired"}},
         {"a policy", named("IncomeTax"), 0, {"GUI_PolicyDetails::Create IncomeTax existing"}},
         {"a perception", &perception, 0, {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 4"}},
@@ -295,11 +302,15 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
     {
         ASSERT_NE(c.Neuron, nullptr) << c.What;
         GUI_PendingWindows::Clear();
+        RenderLocked lock;
         GUI_GetGame().ShowDetails(c.Neuron, c.Effect);
         EXPECT_EQ(
             std::vector<std::string>(GUI_PendingWindows::Notes.begin(), GUI_PendingWindows::Notes.end()),
             c.Opens)
             << c.What;
+        EXPECT_TRUE(c.Opened()) << c.What;
+        GUI_SimValueDetails::Close(0);
+        GUI_SituationDetails::Close(0);
     }
 }
 
