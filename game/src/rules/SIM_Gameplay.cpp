@@ -321,6 +321,7 @@ void SIM_Gameplay::Release()
     // The screens go before the model: each icon, as it is deleted, clears the icon pointer of
     // its neuron, which must still be there.
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    screens.CloseDeveloperWindows();
     if (screens.IsPolicyGroupsOpen())
         screens.ClearPolicyGroupIcons();
     screens.CloseElectionResults();

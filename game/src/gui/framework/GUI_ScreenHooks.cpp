@@ -2,6 +2,7 @@
 
 #include "GEngine.h"
 #include "GUI_Flag.h"
+#include "GUI_Game.h"
 #include "GUI_GameOver.h"
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconManager.h"
@@ -102,4 +103,10 @@ bool GUI_ScreenHooks::IsGameOverOpen()
 void GUI_ScreenHooks::SetFlag(const std::string& picture)
 {
     GUI_GetFlag().SetFlag(picture);
+}
+
+void GUI_ScreenHooks::CloseDeveloperWindows()
+{
+    RenderLock lock;
+    GUI_Game::CloseDeveloperWindows();
 }

@@ -25,6 +25,7 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void OpenVoterTypeCluster() override;
     void CloseVoterTypeCluster() override;
     bool IsGameOverOpen() override;
+    void CloseDeveloperWindows() override;
     // Runs on the worker after a load: the flag takes the render lock itself.
     void SetFlag(const std::string& picture) override;
 };
