@@ -491,7 +491,8 @@ TEST_F(Strips, AStripInAValueWindowClosesItAndOpensTheDetailsOfTheNeuronItNames)
     for (GUI_EffectsList* list : {window->PEffects, window->PInfluences})
         for (GUI_EffectStrip* strip : list->VisibleStrips)
             if (!target && strip->BClickable && strip->PTargetNeuron != gdp &&
-                (strip->PTargetNeuron->Type == NEURON_SIMVALUE || strip->PTargetNeuron->Type == NEURON_SITUATION))
+                (dynamic_cast<SIM_SimValue*>(strip->PTargetNeuron) ||
+                 dynamic_cast<SIM_Situation*>(strip->PTargetNeuron)))
                 target = strip;
     ASSERT_NE(target, nullptr) << "GDP links to no other value";
     SIM_Neuron* named = target->PTargetNeuron;

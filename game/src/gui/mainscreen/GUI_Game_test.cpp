@@ -5,6 +5,8 @@
 #include "GClock.h"
 #include "GEngine.h"
 #include "GUI_Dialog.h"
+#include "GUI_EffectStrip.h"
+#include "GUI_EffectsList.h"
 #include "GUI_ElectionResults.h"
 #include "GUI_Game.h"
 #include "GUI_GameOver.h"
@@ -15,11 +17,13 @@
 #include "GUI_PendingWindows.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
+#include "GUI_SituationIcon.h"
 #include "GUI_Tooltip.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_Neuron.h"
 #include "SIM_PolicyGroup.h"
+#include "SIM_SimValue.h"
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 #include "UIHarness.h"
@@ -368,4 +372,50 @@ TEST_F(GameMode, AScreenshotIsAPlainFileInTheScreenshotsFolderTakenOnceTheReport
     }
     Ui.StepFrames(1);
     EXPECT_FALSE(std::filesystem::exists(folder + "/../outside.jpg"));
+}
+
+TEST_F(GameMode, AValueOrSituationIconOpensItsDetailsWhoseStripsLeadFromOneToTheNext)
+{
+    Ui.MoveMouse(5, 5);
+    GUI_IconBase* gdp = UIHarness::IconOf("GDP");
+    ASSERT_NE(gdp, nullptr);
+    Ui.Click(int(gdp->CentreX()), int(gdp->CentreY()));
+    Ui.StepFrames(40); // past the wipe
+    GUI_SimValueDetails* window = GUI_SimValueDetails::PTheWindow;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->PValue->Name, "GDP");
+    Ui.SaveShot("gdp");
+
+    // A strip naming another value leads to that value's window, in place of this one (the
+    // hidden globals of the value kind open other windows).
+    GUI_EffectStrip* next = nullptr;
+    for (GUI_EffectsList* list : {window->PInfluences, window->PEffects})
+        for (GUI_EffectStrip* strip : list->VisibleStrips)
+            if (!next && strip->BClickable && dynamic_cast<SIM_SimValue*>(strip->PTargetNeuron))
+                next = strip;
+    ASSERT_NE(next, nullptr);
+    const std::string named = next->PTargetNeuron->Name;
+    const RECT r = next->Rect;
+    Ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Ui.StepFrames(40);
+    ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, named);
+    EXPECT_EQ(GUI_GetWindowManager().Fullscreens.size(), 1u);
+    Ui.SaveShot("next_value");
+    Ui.ClickByName("SIM_QUIT");
+    EXPECT_EQ(GUI_SimValueDetails::PTheWindow, nullptr);
+    EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
+
+    GUI_IconBase* situation = FirstIcon(GUI_SituationIcon::NAME);
+    ASSERT_NE(situation, nullptr) << "no situation is active";
+    Ui.StepFrames(40);
+    Ui.Click(int(situation->CentreX()), int(situation->CentreY()));
+    Ui.StepFrames(40);
+    ASSERT_NE(GUI_SituationDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_SituationDetails::PTheWindow->PSituation->PIcon, situation);
+    Ui.SaveShot("situation");
+    Ui.ClickByName("SITUATION_CLOSE");
+    EXPECT_EQ(GUI_SituationDetails::PTheWindow, nullptr);
+    Ui.StepFrames(40);
+    Ui.CheckProbes({{BareSpot().x, BareSpot().y, SCREEN_BACKGROUND, 2}});
 }
