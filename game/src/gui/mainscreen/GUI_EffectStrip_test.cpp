@@ -6,6 +6,7 @@
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_Inertia.h"
+#include "GUI_PendingWindows.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
@@ -331,6 +332,12 @@ TEST_F(Strips, OnlyActiveDetailsCanBeClickedAndEachKindOfCauseHasItsIcon)
     GUI_EffectStrip* active = ShowStrip(Net::Link(Model.Make("s2", NEURON_SITUATION, true), subject, 0.2f), true);
     Ui.MoveMouse(STRIP.left + 22, STRIP.top + 12);
     EXPECT_TRUE(active->BHighlight);
+    // The pledge's strip opens the campaign on its manifesto tab.
+    ShowStrip(Net::Link(pledge, year, 0.2f), false);
+    GUI_PendingWindows::Clear();
+    Ui.Click(STRIP.left + 20, STRIP.top + 10);
+    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Campaigncraft::Create"));
+    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Campaigncraft::SetTab 1"));
 
     ASSERT_FALSE(SIM_GetDilemmaManager().Dilemmas.empty());
     ASSERT_FALSE(SIM_GetEventManager().Events.empty());
@@ -471,6 +478,16 @@ TEST_F(Strips, AListShowsTheLinksWithAnEffectAndScrollsWhatDoesNotFit)
         list->SetNeuron(nullptr);
     }
     EXPECT_EQ(list->Strips.size(), before);
+    // A list of no known kind is reported and stays empty.
+    Ui.ExpectReport("Invalid effects list type");
+    {
+        RenderLocked lock;
+        auto* odd = new GUI_EffectsList(busy);
+        host->AddChild(odd);
+        odd->Initialise("Odd", static_cast<GUI_EffectsList::EFFECT_TYPE>(7));
+        EXPECT_TRUE(odd->Strips.empty());
+        delete odd;
+    }
     Ui.StepFrames(1);
 }
 
