@@ -283,6 +283,7 @@ TEST_F(ContentArtTest, EveryPictureAndTextTheScreensNameIsThere)
                           "DILEMMA_OPTION_SELECT_TOOLTIP",
                           "EFFECTSRIP_CURRENT",
                           "EFFECTSTRIP_FINAL",
+                          "GUI_INERTIA_TOOLTIP",
                           "SIMVALUE_GRAPH_TITLE",
                           "SIMVALUE_INFLUENCES",
                           "SIMVALUE_EFFECTS",

@@ -323,6 +323,7 @@ void SIM_Gameplay::Release()
     // its neuron, which must still be there.
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
     screens.CloseStartScreen();
+    screens.CloseDeveloperWindows();
     if (screens.IsPolicyGroupsOpen())
         screens.ClearPolicyGroupIcons();
     screens.CloseElectionResults();

@@ -72,6 +72,7 @@ class DriverHooks : public SIM_ScreenHooks,
     void CloseVoterTypeCluster() override { Calls.push_back("CloseVoterTypeCluster"); }
     void OpenPolicyGroups() override { Calls.push_back("OpenPolicyGroups"); }
     void ClosePolicyGroups() override { Calls.push_back("ClosePolicyGroups"); }
+    void CloseDeveloperWindows() override { Calls.push_back("CloseDeveloperWindows"); }
     bool IsPolicyGroupsOpen() override { return true; }
     void ClearPolicyGroupIcons() override
     {
@@ -413,8 +414,9 @@ TEST_F(GameplayTest, ReleasingTheGameClosesTheStripsAndChecksTheIconWeb)
     SIM_GetGameplay().Release();
     EXPECT_FALSE(SIM_GetSimulation().BInitialised);
     EXPECT_EQ(Hooks.Calls,
-              (std::vector<std::string>{"ClearPolicyGroupIcons", "CloseElectionResults", "ClosePolicyGroups",
-                                        "CloseVoterTypeCluster", "CloseIconConnections", "CloseTopStrip"}));
+              (std::vector<std::string>{"CloseDeveloperWindows", "ClearPolicyGroupIcons", "CloseElectionResults",
+                                        "ClosePolicyGroups", "CloseVoterTypeCluster", "CloseIconConnections",
+                                        "CloseTopStrip"}));
     // The icons read their neurons as they go.
     EXPECT_TRUE(Hooks.BModelAtClear);
     EXPECT_EQ(ErrorCount("GUI_GetIconManager()->All.empty()"), 1u);

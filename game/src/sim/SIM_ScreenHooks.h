@@ -51,6 +51,8 @@ class SIM_ScreenHooks
     // Marks the manifesto tab as not yet seen: the campaign dialog opens on it first.
     virtual void SetManifestoPendingView() {}
     virtual void CreateAchievementUnlocked(SIM_Achievement* achievement) {}
+    // The developer's windows, which read grudges and neurons the model is about to delete.
+    virtual void CloseDeveloperWindows() {}
 };
 
 SIM_ScreenHooks& SIM_GetScreenHooks();

@@ -3,6 +3,7 @@
 #include "GEngine.h"
 #include "GUI_Dilemma.h"
 #include "GUI_Flag.h"
+#include "GUI_Game.h"
 #include "GUI_GameOver.h"
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconManager.h"
@@ -127,16 +128,18 @@ void GUI_ScreenHooks::SetFlag(const std::string& picture)
 
 void GUI_ScreenHooks::CreateStartScreen()
 {
-    GEngine* engine = GEngine::GetEngine();
-    engine->LockRenderer(__FILE__, __LINE__);
+    RenderLock lock;
     GUI_StartScreen::Create();
-    engine->UnlockRenderer();
 }
 
 void GUI_ScreenHooks::CloseStartScreen()
 {
-    GEngine* engine = GEngine::GetEngine();
-    engine->LockRenderer(__FILE__, __LINE__);
+    RenderLock lock;
     GUI_StartScreen::Discard();
-    engine->UnlockRenderer();
+}
+
+void GUI_ScreenHooks::CloseDeveloperWindows()
+{
+    RenderLock lock;
+    GUI_Game::CloseDeveloperWindows();
 }

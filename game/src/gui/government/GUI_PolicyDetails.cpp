@@ -12,3 +12,8 @@ void GUI_PolicyDetails::Create(SIM_Policy* policy, bool newPolicy)
 }
 
 void GUI_PolicyDetails::AttemptClose(unsigned long) {}
+
+bool GUI_PolicyDetails::AttemptToClose()
+{
+    return true;
+}

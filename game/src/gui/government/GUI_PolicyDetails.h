@@ -14,6 +14,9 @@ class GUI_PolicyDetails
     // Runs the window's close checks, which may close it or ask the player first; nothing
     // when none is open.
     static void AttemptClose(unsigned long);
+    // Whether the open window lets itself be closed for another window to open (it may ask
+    // the player first); true when none is open.
+    static bool AttemptToClose();
 
     static GUI_WindowBase* PTheWindow; // the open window, or null
 };

@@ -6,6 +6,8 @@
 #include "GUI_EventEffect.h"
 #include "GUI_ImageMessage.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_SimValueDetails.h"
+#include "SIM_SimValue.h"
 #include "GUI_SituationMessage.h"
 #include "GUI_Sounds.h"
 #include "GUI_Transition.h"
@@ -212,7 +214,12 @@ TEST(Event, TheDialogShowsTheWholeDescriptionPlaysTheSoundAndARowOpensItsDetails
     const RECT row = dialog->Effects[0]->Rect;
     ui.Click(row.left + 40, (row.top + row.bottom) / 2);
     EXPECT_EQ(GUI_Event::PTheWindow, nullptr);
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_SimValueDetails::Create GDP"));
+    ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, "GDP");
+    {
+        RenderLocked lock;
+        GUI_SimValueDetails::Close(0);
+    }
     EXPECT_TRUE(GUI_GetTransition().BInTransition);
     EXPECT_FALSE(GUI_GetTransition().BHoldTransition);
 }

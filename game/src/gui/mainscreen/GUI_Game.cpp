@@ -1,14 +1,18 @@
 #include "GUI_Game.h"
 
 #include "APP_Game.h"
+#include "GCommandLine.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_AttackDialog.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_Cursor.h"
+#include "GUI_DebugControls.h"
+#include "GUI_DebugNeuronList.h"
 #include "GUI_ElectionResults.h"
 #include "GUI_Finance.h"
 #include "GUI_GameOver.h"
+#include "GUI_GrudgeList.h"
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconManager.h"
 #include "GUI_InGameOptions.h"
@@ -153,12 +157,27 @@ void GUI_Game::Resize()
         GUI_PolicyGroupManager::PTheWindow->Resize();
 }
 
+void GUI_Game::Activate()
+{
+    GUI_GameModeBase::Activate();
+    if (GGetCommandLine().HasLine(GUI_DebugControls::SWITCH))
+        GUI_DebugControls::Create();
+}
+
 void GUI_Game::Deactivate()
 {
     GUI_GameModeBase::Deactivate();
     GUI_NextTurn::Close();
     GUI_AttackDialog::Close(0);
     GUI_GetWindowManager().CloseAllDialogs();
+    CloseDeveloperWindows();
+}
+
+void GUI_Game::CloseDeveloperWindows()
+{
+    GUI_GrudgeList::Close(0);
+    GUI_DebugNeuronList::Close(0);
+    GUI_DebugControls::Close();
 }
 
 void GUI_Game::PrepareScreenshot(std::string name)

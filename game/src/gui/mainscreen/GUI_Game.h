@@ -28,8 +28,13 @@ class GUI_Game : public GUI_GameModeBase, public GUIButtonList
     void ProcessInput() override;
     void CheckClick() override;
     void CheckRightClick() override;
-    // Closes the report, the attack report and every dialog.
+    // Opens the debug panel when the program was started with its switch.
+    void Activate() override;
+    // Closes the report, the attack report, every dialog and the developer's windows.
     void Deactivate() override;
+    // The developer's windows: the debug panel and the lists it opens, which read grudges and
+    // neurons that a turn or a load deletes.
+    static void CloseDeveloperWindows();
     // The mode's element covers the screen; the voter panel and the sectors follow it.
     void Resize() override;
     void MouseWheelUp() override;

@@ -5,6 +5,8 @@
 #include "GClock.h"
 #include "GEngine.h"
 #include "GUI_Dialog.h"
+#include "GUI_EffectStrip.h"
+#include "GUI_EffectsList.h"
 #include "GUI_ElectionResults.h"
 #include "GUI_Game.h"
 #include "GUI_GameOver.h"
@@ -13,11 +15,15 @@
 #include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_SimValueDetails.h"
+#include "GUI_SituationDetails.h"
+#include "GUI_SituationIcon.h"
 #include "GUI_Tooltip.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_Neuron.h"
 #include "SIM_PolicyGroup.h"
+#include "SIM_SimValue.h"
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 #include "UIHarness.h"
@@ -26,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 using namespace uitest;
 
@@ -273,7 +280,11 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         SIM_Neuron* Neuron;
         float Effect;
         std::vector<std::string> Opens;
+        // The built window that opens, when it is one.
+        std::function<bool()> Opened = [] { return true; };
     };
+    auto valueOpen = [] { return GUI_SimValueDetails::PTheWindow != nullptr; };
+    auto situationOpen = [] { return GUI_SituationDetails::PTheWindow != nullptr; };
     const Case cases[] = {
         {"socialism, no effect", named("_global_socialism"), 0, {"GUI_VoterDetails::Create Capitalist"}},
         {"socialism, a rise", named("_global_socialism"), 0.1f, {"GUI_VoterDetails::Create Socialist"}},
@@ -283,8 +294,8 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
          -0.1f,
          {"GUI_VoterDetails::Create Conservatives"}},
         {"the global economy", named("_globaleconomy_"), 0, {"GUI_Finance::Create", "GUI_Finance::SetTab 2"}},
-        {"a situation", situation, 0, {"GUI_SituationDetails::Create " + situation->Name}},
-        {"a value", named("GDP"), 0, {"GUI_SimValueDetails::Create GDP"}},
+        {"a situation", situation, 0, {}, situationOpen},
+        {"a value", named("GDP"), 0, {}, valueOpen},
         {"a voter group", named("Retired"), 0, {"GUI_VoterDetails::Create Retired"}},
         {"a policy", named("IncomeTax"), 0, {"GUI_PolicyDetails::Create IncomeTax existing"}},
         {"a perception", &perception, 0, {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 4"}},
@@ -295,11 +306,15 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
     {
         ASSERT_NE(c.Neuron, nullptr) << c.What;
         GUI_PendingWindows::Clear();
+        RenderLocked lock;
         GUI_GetGame().ShowDetails(c.Neuron, c.Effect);
         EXPECT_EQ(
             std::vector<std::string>(GUI_PendingWindows::Notes.begin(), GUI_PendingWindows::Notes.end()),
             c.Opens)
             << c.What;
+        EXPECT_TRUE(c.Opened()) << c.What;
+        GUI_SimValueDetails::Close(0);
+        GUI_SituationDetails::Close(0);
     }
 }
 
@@ -362,4 +377,50 @@ TEST_F(GameMode, AScreenshotIsAPlainFileInTheScreenshotsFolderTakenOnceTheReport
     }
     Ui.StepFrames(1);
     EXPECT_FALSE(std::filesystem::exists(folder + "/../outside.jpg"));
+}
+
+TEST_F(GameMode, AValueOrSituationIconOpensItsDetailsWhoseStripsLeadFromOneToTheNext)
+{
+    Ui.MoveMouse(5, 5);
+    GUI_IconBase* gdp = UIHarness::IconOf("GDP");
+    ASSERT_NE(gdp, nullptr);
+    Ui.Click(int(gdp->CentreX()), int(gdp->CentreY()));
+    Ui.StepFrames(40); // past the wipe
+    GUI_SimValueDetails* window = GUI_SimValueDetails::PTheWindow;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->PValue->Name, "GDP");
+    Ui.SaveShot("gdp");
+
+    // A strip naming another value leads to that value's window, in place of this one (the
+    // hidden globals of the value kind open other windows).
+    GUI_EffectStrip* next = nullptr;
+    for (GUI_EffectsList* list : {window->PInfluences, window->PEffects})
+        for (GUI_EffectStrip* strip : list->VisibleStrips)
+            if (!next && strip->BClickable && dynamic_cast<SIM_SimValue*>(strip->PTargetNeuron))
+                next = strip;
+    ASSERT_NE(next, nullptr);
+    const std::string named = next->PTargetNeuron->Name;
+    const RECT r = next->Rect;
+    Ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Ui.StepFrames(40);
+    ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, named);
+    EXPECT_EQ(GUI_GetWindowManager().Fullscreens.size(), 1u);
+    Ui.SaveShot("next_value");
+    Ui.ClickByName("SIM_QUIT");
+    EXPECT_EQ(GUI_SimValueDetails::PTheWindow, nullptr);
+    EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
+
+    GUI_IconBase* situation = FirstIcon(GUI_SituationIcon::NAME);
+    ASSERT_NE(situation, nullptr) << "no situation is active";
+    Ui.StepFrames(40);
+    Ui.Click(int(situation->CentreX()), int(situation->CentreY()));
+    Ui.StepFrames(40);
+    ASSERT_NE(GUI_SituationDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_SituationDetails::PTheWindow->PSituation->PIcon, situation);
+    Ui.SaveShot("situation");
+    Ui.ClickByName("SITUATION_CLOSE");
+    EXPECT_EQ(GUI_SituationDetails::PTheWindow, nullptr);
+    Ui.StepFrames(40);
+    Ui.CheckProbes({{BareSpot().x, BareSpot().y, SCREEN_BACKGROUND, 2}});
 }

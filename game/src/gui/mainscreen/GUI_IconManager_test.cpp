@@ -8,6 +8,7 @@
 #include "GUI_IconManager.h"
 #include "GUI_IconsList.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_SimValueDetails.h"
 #include "GUI_SimValueIcon.h"
 #include "GUI_Tooltip.h"
 #include "MainScreenSupport.h"
@@ -206,7 +207,6 @@ TEST_F(IconRegistry, WithMouseoversOffNothingHighlightsAndClicksFollowTheAllowed
         {"mouseovers off, other names listed", true, {"NEXTTURNBUTTON"}, false, false},
         {"mouseovers on, policies listed", false, {"POLICYICON"}, true, true},
     };
-    const std::string valueNote = "GUI_SimValueDetails::Create GDP";
     const std::string policyNote = "GUI_PolicyDetails::Create " + policy->PNeuron->Name + " existing";
     for (const Case& c : cases)
     {
@@ -217,10 +217,16 @@ TEST_F(IconRegistry, WithMouseoversOffNothingHighlightsAndClicksFollowTheAllowed
         for (const std::string& name : c.Allowed)
             gate.AddAllowedButton(name);
         GUI_PendingWindows::Clear();
-        Ui.Click(int(Gdp->CentreX()), int(Gdp->CentreY()));
+        // The policy first: the value's window covers the icon web.
         Ui.Click(int(policy->CentreX()), int(policy->CentreY()));
-        EXPECT_EQ(GUI_PendingWindows::Has(valueNote), c.ValueOpens) << c.What;
+        Ui.Click(int(Gdp->CentreX()), int(Gdp->CentreY()));
+        EXPECT_EQ(GUI_SimValueDetails::PTheWindow != nullptr, c.ValueOpens) << c.What;
         EXPECT_EQ(GUI_PendingWindows::Has(policyNote), c.PolicyOpens) << c.What;
+        {
+            RenderLocked lock;
+            GUI_SimValueDetails::Close(0);
+        }
+        Ui.StepFrames(1);
     }
 }
 

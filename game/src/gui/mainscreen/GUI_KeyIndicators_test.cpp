@@ -7,6 +7,7 @@
 #include "GUI_PendingWindows.h"
 #include "GUI_Quote.h"
 #include "GUI_Quotes.h"
+#include "GUI_SimValueDetails.h"
 #include "GUI_Sounds.h"
 #include "GUI_ValueBar.h"
 #include "MainScreenSupport.h"
@@ -234,7 +235,12 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
     GUI_PendingWindows::Clear();
     const RECT unemployment = panel->Indicators[3]->Rect;
     ui.Click(unemployment.right - 30, unemployment.top + 5);
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_SimValueDetails::Create Unemployment"));
+    ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, "Unemployment");
+    {
+        RenderLocked lock;
+        GUI_SimValueDetails::Close(0);
+    }
     GUI_PendingWindows::Clear();
     GUI_GetSounds().PlayingSounds.clear();
     PointAt(float(unemployment.left + 5), float(unemployment.bottom + 2));

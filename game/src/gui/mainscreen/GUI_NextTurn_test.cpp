@@ -18,6 +18,7 @@
 #include "GUI_NextTurnSituation.h"
 #include "GUI_PendingWindows.h"
 #include "GUI_ScrollingWindow.h"
+#include "GUI_SituationDetails.h"
 #include "GUI_SituationMessage.h"
 #include "GUI_Sounds.h"
 #include "GUI_TextContainer.h"
@@ -79,6 +80,7 @@ void CloseAll()
     RenderLocked lock;
     GUI_Dilemma::Close();
     GUI_Event::Close();
+    GUI_SituationDetails::Close(0);
     delete GUI_ImageMessage::PTheWindow;
     GUI_ImageMessage::PTheWindow = nullptr;
     GUI_NextTurn::Close();
@@ -234,6 +236,7 @@ TEST(Report, EachCardLeadsToItsWindow)
         EVENT,
         PICTURE_MESSAGE,
         SITUATION_MESSAGE,
+        SITUATION_DETAILS,
         NOTHING
     };
     struct Case
@@ -259,8 +262,8 @@ TEST(Report, EachCardLeadsToItsWindow)
         {"situation started",
          {{game.Good, ISSUE_SITUATION_START}},
          -1,
-         NOTE,
-         {"GUI_SituationDetails::Create " + game.Good->Name},
+         SITUATION_DETAILS,
+         {},
          true,
          false},
         {"situation ended", {{game.Bad, ISSUE_SITUATION_END}}, -1, SITUATION_MESSAGE, {}, true, false},
@@ -300,6 +303,9 @@ TEST(Report, EachCardLeadsToItsWindow)
             EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
         EXPECT_EQ(GUI_Dilemma::PTheWindow != nullptr, c.Window == DILEMMA);
         EXPECT_EQ(GUI_Event::PTheWindow != nullptr, c.Window == EVENT);
+        EXPECT_EQ(GUI_SituationDetails::PTheWindow != nullptr, c.Window == SITUATION_DETAILS);
+        if (c.Window == SITUATION_DETAILS && GUI_SituationDetails::PTheWindow)
+            EXPECT_EQ(GUI_SituationDetails::PTheWindow->PSituation, game.Good);
         GUI_ImageMessage* message = GUI_ImageMessage::PTheWindow;
         EXPECT_EQ(message != nullptr, c.Window == PICTURE_MESSAGE || c.Window == SITUATION_MESSAGE);
         EXPECT_EQ(dynamic_cast<GUI_SituationMessage*>(message) != nullptr, c.Window == SITUATION_MESSAGE);

@@ -1,14 +1,239 @@
 #include "GUI_SimValueDetails.h"
 
-#include "GUI_PendingWindows.h"
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GTranslation.h"
+#include "GUI_EffectsList.h"
+#include "GUI_GameBackground.h"
+#include "GUI_IconButton.h"
+#include "GUI_NeuronGraph.h"
+#include "GUI_PledgeDetails.h"
+#include "GUI_TextContainer.h"
+#include "GUI_TimelineCollection.h"
+#include "GUI_Transition.h"
+#include "LibTextEngine.h"
+#include "SIM_Gameplay.h"
+#include "SIM_ManifestoPledge.h"
 #include "SIM_SimValue.h"
+
+GUI_SimValueDetails::GUI_SimValueDetails(SIM_SimValue* value) : PValue(value)
+{
+    BFullscreen = true;
+    SetModal(true);
+    AddToGUI();
+    PTheWindow = this;
+
+    PCloseButton = new GUI_IconButton(ATLAS, Close, 0);
+    PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
+    PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
+    PCloseButton->SetName(CLOSE_NAME);
+    AddButton(PCloseButton);
+
+    PText = new GUI_TextContainer;
+    AddChild(PText);
+    PText->Colour = GetGame().ColorMidGrey;
+
+    PGraph = new GUI_NeuronGraph;
+    PGraph->SetNeuron(value, -1);
+    PGraph->Minimum = value->Min;
+    PGraph->Maximum = value->Max;
+    AddChild(PGraph);
+    GraphTitle = GTranslation::GetString("SIMVALUE_GRAPH_TITLE");
+
+    PInfluences = new GUI_EffectsList(value);
+    AddChild(PInfluences);
+    PInfluences->Initialise(GTranslation::GetString("SIMVALUE_INFLUENCES"), GUI_EffectsList::TYPE_INPUTS);
+    PEffects = new GUI_EffectsList(value);
+    AddChild(PEffects);
+    PEffects->Initialise(GTranslation::GetString("SIMVALUE_EFFECTS"), GUI_EffectsList::TYPE_OUTPUTS);
+
+    Background.AddShadow();
+    Background.SetTexture(BACKGROUND);
+    TargetMarker.SetTexture(ATLAS);
+    TargetMarker.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, MARKER_CELL);
+    Resize();
+}
+
+GUI_SimValueDetails::~GUI_SimValueDetails()
+{
+    GUI_GetTransition().InitiateTransition();
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+    // The markers are children and go with the window base.
+    Popups.clear();
+}
 
 void GUI_SimValueDetails::Create(SIM_SimValue* value)
 {
-    GUI_PendingWindows::Note("GUI_SimValueDetails::Create " + (value ? value->Name : std::string("null")));
+    GAssert(value != nullptr, "GUI_SimValueDetails", 160, "%s", "pval");
+    if (!value)
+        return;
+    Close(0);
+    GUI_GetTransition().InitiateTransition();
+    new GUI_SimValueDetails(value);
 }
 
 void GUI_SimValueDetails::Close(unsigned long)
 {
-    GUI_PendingWindows::Note("GUI_SimValueDetails::Close");
+    delete PTheWindow;
+    PTheWindow = nullptr;
+}
+
+RECT GUI_SimValueDetails::PanelFor(int screenWidth, int screenHeight, bool& wide, bool& tall)
+{
+    wide = screenWidth >= WIDE_SCREEN;
+    tall = screenHeight >= TALL_SCREEN;
+    const int halfWidth = wide ? HALF_WIDTH_WIDE : HALF_WIDTH;
+    const int halfHeight = tall ? HALF_HEIGHT_TALL : HALF_HEIGHT;
+    return RECT{screenWidth / 2 - halfWidth, screenHeight / 2 - halfHeight, screenWidth / 2 + halfWidth,
+                screenHeight / 2 + halfHeight};
+}
+
+void GUI_SimValueDetails::PlaceIcon(CTexturedSprite& base, CTexturedSprite& icon, const std::string& iconFile,
+                                    float x, float y)
+{
+    base.SetTexture(ICON_BASE);
+    base.width = base.height = ICON_BASE_SIZE;
+    base.PlaceLocal(x, y);
+    icon.SetTexture(iconFile);
+    icon.SetVertexColor(ICON_TINT);
+    icon.width = icon.height = ICON_SIZE;
+    icon.PlaceLocal(x, y);
+}
+
+void GUI_SimValueDetails::FreeMarkers(GUI_WindowBase* owner, std::list<GUI_TimelineCollection*>& markers)
+{
+    for (GUI_TimelineCollection* marker : markers)
+    {
+        owner->RemoveChild(marker);
+        delete marker;
+    }
+    markers.clear();
+}
+
+void GUI_SimValueDetails::BuildMarkers(GUI_WindowBase* owner, std::list<GUI_TimelineCollection*>& markers,
+                                       RECT graph, SIM_Neuron* neuron)
+{
+    const int step = (graph.right - graph.left) / SIM_Neuron::HISTORY_SIZE;
+    // A graph narrower than its turns has no room for markers.
+    if (step <= 0)
+        return;
+    int turn = SIM_GetGameplay().CurrentTurn;
+    for (int x = graph.right; x >= graph.left; x -= step, --turn)
+    {
+        auto* marker = new GUI_TimelineCollection;
+        marker->SetPosition(float(x - TIMELINE_HALF), float(graph.bottom), float(x + TIMELINE_HALF),
+                            float(graph.bottom + TIMELINE_HEIGHT));
+        owner->AddChild(marker);
+        markers.push_back(marker);
+        marker->Initialise(turn, neuron);
+    }
+}
+
+void GUI_SimValueDetails::UpdatePopups()
+{
+    FreeMarkers(this, Popups);
+    if (!BTall)
+        return;
+    const RECT graph = PGraph->Rect;
+    TimelineRect = RECT{graph.left, graph.bottom, graph.right, graph.bottom + TIMELINE_HEIGHT};
+    BuildMarkers(this, Popups, graph, PValue);
+}
+
+void GUI_SimValueDetails::Resize()
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    SetSize(float(screen.Width), float(screen.Height));
+    PlaceCentral();
+    PanelRect = PanelFor(screen.Width, screen.Height, BWide, BTall);
+    const RECT& panel = PanelRect;
+    PCloseButton->SetPosition(float(panel.right - CLOSE_RIGHT), float(panel.top + CLOSE_TOP),
+                              float(panel.right - CLOSE_RIGHT + CLOSE_SIZE), float(panel.top + CLOSE_TOP + CLOSE_SIZE));
+    if (BWide)
+    {
+        TextRect = RECT{panel.left + TEXT_LEFT_WIDE, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT,
+                        panel.top + TEXT_BOTTOM};
+        PlaceIcon(IconBase, IconSprite, PValue->IconFile, float(panel.left + ICON_X), float(panel.top + ICON_Y));
+        IconBase.SetColorGradient(BASE_TOP, BASE_BOTTOM);
+    }
+    else
+        TextRect = RECT{panel.left + TEXT_LEFT, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT, panel.top + TEXT_BOTTOM};
+    PText->Initialise(PValue->Note, TextRect);
+
+    const int height = BTall ? GRAPH_HEIGHT_TALL : GRAPH_HEIGHT;
+    const int freeWidth = (panel.right - panel.left) - GRAPH_SIDES;
+    const int top = TextRect.bottom + GRAPH_GAP;
+    SIM_ManifestoPledge* pledge = PValue->PPledge;
+    if (!pledge)
+    {
+        const int width = freeWidth / GRAPH_STEP * GRAPH_STEP;
+        const float centre = float(screen.Width) * 0.5f;
+        PGraph->SetPosition(centre - float(width / 2), float(top), centre + float(width / 2), float(top + height));
+        if (PPledgeBox)
+            PPledgeBox->BVisible = false;
+    }
+    else
+    {
+        const int left = panel.left + GRAPH_GAP;
+        PGraph->SetPosition(float(left), float(top), float(left + (freeWidth - PLEDGE_ROOM) / GRAPH_STEP * GRAPH_STEP),
+                            float(top + height));
+        const RECT graph = PGraph->Rect;
+        if (!PPledgeBox)
+        {
+            PPledgeBox = new GUI_PledgeDetails(pledge);
+            AddChild(PPledgeBox);
+        }
+        PPledgeBox->PPledge = pledge;
+        PPledgeBox->BVisible = true;
+        PPledgeBox->SetPosition(float(graph.right + PLEDGE_GAP), float(graph.top), float(panel.right - PLEDGE_RIGHT),
+                                float(graph.bottom));
+        PPledgeBox->Initialise();
+        const float y = float(graph.bottom) - float(graph.bottom - graph.top) * pledge->TargVal;
+        TargetMarker.width = TargetMarker.height = MARKER_SIZE;
+        TargetMarker.PlaceLocal(float(graph.right) + 5 + MARKER_SIZE / 2, y);
+        TargetLine = RECT{graph.left, int(y - 1), graph.right, int(y + 1)};
+    }
+    const RECT graph = PGraph->Rect;
+    const int listsTop = graph.bottom + (BTall ? LISTS_GAP_TALL : LISTS_GAP);
+    UpdatePopups();
+    const int middle = (panel.left + panel.right) / 2;
+    PInfluences->SetPosition(float(panel.left + LISTS_INSET), float(listsTop), float(middle - LISTS_MIDDLE),
+                             float(panel.bottom - LISTS_INSET));
+    PEffects->SetPosition(float(middle + LISTS_MIDDLE), float(listsTop), float(panel.right - LISTS_INSET),
+                          float(panel.bottom - LISTS_INSET));
+    Background.SetPosition(PanelRect, BORDER, true);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_SimValueDetails::Draw()
+{
+    GUI_GetGameBackground().Draw();
+    Background.Draw();
+    if (BWide)
+    {
+        IconBase.Draw();
+        IconSprite.Draw();
+    }
+    GEngine* engine = GEngine::GetEngine();
+    if (BTall)
+        engine->FillRect(&TimelineRect, TIMELINE_FILL);
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    text.AddQueueString(PValue->GUIName, float(TextRect.left + NAME_X), float(PanelRect.top + NAME_Y),
+                        game.ColorBlack, float(PanelRect.right - TextRect.left), LibTextEngine::ALIGN_LEFT);
+    text.ProcessTextQueue(-1);
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    text.AddQueueString(GraphTitle, float(PGraph->Rect.left), float(PGraph->Rect.top - GRAPH_TITLE_RISE),
+                        game.ColorBlack, float(PGraph->Width), LibTextEngine::ALIGN_LEFT);
+    text.ProcessTextQueue(-1);
+    DrawChildren();
+    DrawButtons();
+    text.ProcessTextQueue(-1);
+    if (PValue->PPledge)
+    {
+        engine->FillRect(&TargetLine, game.ColorDarkGrey);
+        TargetMarker.Draw();
+    }
 }

@@ -1,16 +1,93 @@
 #pragma once
-// The full-screen details of a simulated value. Its own issue builds the window; until then
-// opening it only notes the request (GUI_PendingWindows).
+// The full-screen explanation of one simulated value: its name, icon and description, its
+// history with the changes of each turn below it, the manifesto pledge made about it, and two
+// effects lists, what influences it and what it affects. A strip of either list opens the
+// details of the neuron it names in its place.
 
+#include "CTexturedSprite.h"
+#include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
+#include <list>
+#include <string>
+
+class GUI_EffectsList;
+class GUI_IconButton;
+class GUI_NeuronGraph;
+class GUI_PledgeDetails;
+class GUI_TextContainer;
+class GUI_TimelineCollection;
+class SIM_Neuron;
 class SIM_SimValue;
 
 class GUI_SimValueDetails : public GUI_WindowBase
 {
   public:
+    explicit GUI_SimValueDetails(SIM_SimValue* value);
+    ~GUI_SimValueDetails() override;
+
+    // Replaces an open window; a null value is reported and opens nothing.
     static void Create(SIM_SimValue* value);
     static void Close(unsigned long);
 
+    void UpdatePopups();
+    void Draw() override;
+    void Resize() override;
+
+    // The panel for a screen, and whether the screen is wide or tall enough for the extras.
+    static RECT PanelFor(int screenWidth, int screenHeight, bool& wide, bool& tall);
+    // One marker stack per turn along the graph's bottom edge, the newest at the right.
+    static void BuildMarkers(GUI_WindowBase* owner, std::list<GUI_TimelineCollection*>& markers, RECT graph,
+                             SIM_Neuron* neuron);
+    static void FreeMarkers(GUI_WindowBase* owner, std::list<GUI_TimelineCollection*>& markers);
+    // The round base and the icon of the wide layout, centred at the point.
+    static void PlaceIcon(CTexturedSprite& base, CTexturedSprite& icon, const std::string& iconFile, float x,
+                          float y);
+
+    SIM_SimValue* PValue; // not owned
+    RECT PanelRect{0, 0, 0, 0};
+    RECT TextRect{0, 0, 0, 0};
+    GUI_IconButton* PCloseButton = nullptr; // owned by the button list
+    std::string GraphTitle;
+    GUI_NeuronGraph* PGraph = nullptr; // a child
+    GUI_WindowBackground Background;
+    bool BWide = false;
+    bool BTall = false;
+    RECT TimelineRect{0, 0, 0, 0};
+    CTexturedSprite IconSprite;
+    CTexturedSprite IconBase;
+    std::list<GUI_TimelineCollection*> Popups; // children
+    GUI_TextContainer* PText = nullptr;        // a child
+    GUI_EffectsList* PInfluences = nullptr;    // a child
+    GUI_EffectsList* PEffects = nullptr;       // a child
+    RECT TargetLine{0, 0, 0, 0};
+    CTexturedSprite TargetMarker;
+    // Made at the first layout with a pledge and only placed again after (a child).
+    GUI_PledgeDetails* PPledgeBox = nullptr;
+
     static inline GUI_SimValueDetails* PTheWindow = nullptr; // the open window, or null
+
+    // Layout, in pixels.
+    static constexpr int WIDE_SCREEN = 1280, TALL_SCREEN = 900;
+    static constexpr int HALF_WIDTH_WIDE = 620, HALF_WIDTH = 512, HALF_HEIGHT_TALL = 410, HALF_HEIGHT = 370;
+    static constexpr int CLOSE_RIGHT = 74, CLOSE_TOP = 10, CLOSE_SIZE = 64;
+    static constexpr int TEXT_LEFT_WIDE = 148, TEXT_LEFT = 20, TEXT_TOP = 54, TEXT_RIGHT = 84, TEXT_BOTTOM = 160;
+    static constexpr float ICON_BASE_SIZE = 120.00001f, ICON_SIZE = 75;
+    static constexpr int ICON_X = 74, ICON_Y = 94;
+    static constexpr int GRAPH_HEIGHT_TALL = 220, GRAPH_HEIGHT = 170, GRAPH_GAP = 30, GRAPH_SIDES = 60;
+    static constexpr int GRAPH_STEP = 10, PLEDGE_ROOM = 220, PLEDGE_GAP = 40, PLEDGE_RIGHT = 20;
+    static constexpr float MARKER_SIZE = 32;
+    static constexpr int MARKER_CELL = 14;
+    static constexpr int LISTS_GAP = 20, LISTS_GAP_TALL = 50, LISTS_INSET = 20, LISTS_MIDDLE = 5;
+    static constexpr int TIMELINE_HEIGHT = 40, TIMELINE_HALF = 20;
+    static constexpr float BORDER = 32;
+    static constexpr int NAME_X = 5, NAME_Y = 20, GRAPH_TITLE_RISE = 30;
+    static constexpr unsigned TIMELINE_FILL = 0x20000000;
+    static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, CLOSE_CELL = 27, CLOSE_HIGHLIGHT_CELL = 28;
+    static constexpr const char* ATLAS = "ui_atlas1.dds";
+    static constexpr const char* ICON_BASE = "ui_icon_base.dds";
+    static constexpr const char* BACKGROUND = "window_background.dds";
+    static constexpr const char* CLOSE_NAME = "SIM_QUIT";
+    static inline const LibColor ICON_TINT{24, 24, 24, 255};
+    static inline const LibColor BASE_TOP{94, 193, 255, 255}, BASE_BOTTOM{30, 142, 223, 255};
 };

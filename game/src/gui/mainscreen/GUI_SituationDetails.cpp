@@ -1,15 +1,155 @@
 #include "GUI_SituationDetails.h"
 
-#include "GUI_PendingWindows.h"
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GTranslation.h"
+#include "GUI_EffectsList.h"
+#include "GUI_GameBackground.h"
+#include "GUI_IconButton.h"
+#include "GUI_NeuronGraph.h"
+#include "GUI_SimValueDetails.h"
+#include "GUI_SituationGraph.h"
+#include "GUI_TextContainer.h"
+#include "GUI_TimelineCollection.h"
+#include "GUI_Transition.h"
+#include "LibTextEngine.h"
 #include "SIM_Situation.h"
+
+namespace
+{
+using Layout = GUI_SimValueDetails; // the shared sizes
+}
+
+GUI_SituationDetails::GUI_SituationDetails(SIM_Situation* situation) : PSituation(situation)
+{
+    BFullscreen = true;
+    SetModal(true);
+    AddToGUI();
+    PTheWindow = this;
+
+    PCloseButton = new GUI_IconButton(Layout::ATLAS, Close, 0);
+    PCloseButton->Sprite.SetUV(Layout::ATLAS_ROWS, Layout::ATLAS_COLUMNS, Layout::CLOSE_CELL);
+    PCloseButton->HighlightSprite.SetUV(Layout::ATLAS_ROWS, Layout::ATLAS_COLUMNS, Layout::CLOSE_HIGHLIGHT_CELL);
+    PCloseButton->SetName(CLOSE_NAME);
+    AddButton(PCloseButton);
+
+    PText = new GUI_TextContainer;
+    AddChild(PText);
+    PText->Colour = GetGame().ColorMidGrey;
+
+    PSituationGraph = new GUI_SituationGraph(situation);
+    AddChild(PSituationGraph);
+    PSituationGraph->Initialise();
+
+    PInfluences = new GUI_EffectsList(situation);
+    AddChild(PInfluences);
+    PInfluences->Initialise(GTranslation::GetString("SITUATION_INFLUENCES"), GUI_EffectsList::TYPE_INPUTS);
+    PEffects = new GUI_EffectsList(situation);
+    AddChild(PEffects);
+    PEffects->Initialise(GTranslation::GetString("SITUATION_EFFECTS"), GUI_EffectsList::TYPE_OUTPUTS);
+
+    Background.AddShadow();
+    Background.SetTexture(Layout::BACKGROUND);
+    Resize();
+}
+
+GUI_SituationDetails::~GUI_SituationDetails()
+{
+    GUI_GetTransition().InitiateTransition();
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+    Popups.clear();
+}
 
 void GUI_SituationDetails::Create(SIM_Situation* situation)
 {
-    GUI_PendingWindows::Note("GUI_SituationDetails::Create " +
-                             (situation ? situation->Name : std::string("null")));
+    GAssert(situation != nullptr, "GUI_SituationDetails", 247, "%s", "pval");
+    if (!situation)
+        return;
+    Close(0);
+    GUI_GetTransition().InitiateTransition();
+    new GUI_SituationDetails(situation);
 }
 
 void GUI_SituationDetails::Close(unsigned long)
 {
-    GUI_PendingWindows::Note("GUI_SituationDetails::Close");
+    delete PTheWindow;
+    PTheWindow = nullptr;
+}
+
+void GUI_SituationDetails::UpdatePopups()
+{
+    Layout::FreeMarkers(this, Popups);
+    if (!BTall)
+        return;
+    const RECT graph = PSituationGraph->PGraph->Rect;
+    TimelineRect = RECT{graph.left, graph.bottom, graph.right, graph.bottom + Layout::TIMELINE_HEIGHT};
+    Layout::BuildMarkers(this, Popups, graph, PSituation);
+}
+
+void GUI_SituationDetails::Resize()
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    SetSize(float(screen.Width), float(screen.Height));
+    PlaceCentral();
+    PanelRect = Layout::PanelFor(screen.Width, screen.Height, BWide, BTall);
+    const RECT& panel = PanelRect;
+    PCloseButton->SetPosition(float(panel.right - Layout::CLOSE_RIGHT), float(panel.top + Layout::CLOSE_TOP),
+                              float(panel.right - Layout::CLOSE_RIGHT + Layout::CLOSE_SIZE),
+                              float(panel.top + Layout::CLOSE_TOP + Layout::CLOSE_SIZE));
+    if (BWide)
+    {
+        TextRect = RECT{panel.left + Layout::TEXT_LEFT_WIDE, panel.top + Layout::TEXT_TOP,
+                        panel.right - Layout::TEXT_RIGHT, panel.top + Layout::TEXT_BOTTOM};
+        Layout::PlaceIcon(IconBase, IconSprite, PSituation->IconFile, float(panel.left + Layout::ICON_X),
+                          float(panel.top + Layout::ICON_Y));
+        if (PSituation->BGood)
+            IconBase.SetColorGradient(GOOD_TOP, GOOD_BOTTOM);
+        else
+            IconBase.SetColorGradient(BAD_TOP, BAD_BOTTOM);
+    }
+    else
+        TextRect = RECT{panel.left + Layout::TEXT_LEFT, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT,
+                        panel.top + Layout::TEXT_BOTTOM};
+    PText->Initialise(PSituation->Note, TextRect);
+
+    const int height = BTall ? GRAPH_HEIGHT_TALL : GRAPH_HEIGHT;
+    const int top = TextRect.bottom + GRAPH_GAP;
+    PSituationGraph->SetPosition(float(panel.left + GRAPH_INSET), float(top), float(panel.right - GRAPH_INSET),
+                                 float(top + height));
+    PSituationGraph->Resize();
+    const int listsTop = PSituationGraph->Rect.bottom + (BTall ? Layout::LISTS_GAP_TALL : Layout::LISTS_GAP);
+    UpdatePopups();
+    const int middle = (panel.left + panel.right) / 2;
+    PInfluences->SetPosition(float(panel.left + Layout::LISTS_INSET), float(listsTop),
+                             float(middle - Layout::LISTS_MIDDLE), float(panel.bottom - Layout::LISTS_INSET));
+    PEffects->SetPosition(float(middle + Layout::LISTS_MIDDLE), float(listsTop),
+                          float(panel.right - Layout::LISTS_INSET), float(panel.bottom - Layout::LISTS_INSET));
+    Background.SetPosition(PanelRect, Layout::BORDER, true);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_SituationDetails::Draw()
+{
+    GUI_GetGameBackground().Draw();
+    Background.Draw();
+    if (BWide)
+    {
+        IconBase.Draw();
+        IconSprite.Draw();
+    }
+    GEngine* engine = GEngine::GetEngine();
+    if (BTall)
+        engine->FillRect(&TimelineRect, Layout::TIMELINE_FILL);
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    text.AddQueueString(PSituation->GUIName, float(TextRect.left + Layout::NAME_X),
+                        float(PanelRect.top + Layout::NAME_Y), game.ColorBlack, float(PanelRect.right - TextRect.left),
+                        LibTextEngine::ALIGN_LEFT);
+    text.ProcessTextQueue(-1);
+    DrawChildren();
+    DrawButtons();
+    text.ProcessTextQueue(-1);
 }

@@ -1,0 +1,120 @@
+#include "GUI_GrudgeList.h"
+
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GUI_CloseButton.h"
+#include "GUI_Grudge.h"
+#include "GUI_ScrollingWindow.h"
+#include "GUI_TextureCache.h"
+#include "LibTextEngine.h"
+#include "SIM_GrudgeManager.h"
+
+#include <algorithm>
+
+GUI_GrudgeList::GUI_GrudgeList()
+{
+    PTheWindow = this;
+    SetSize(float(WIDTH), float(HEIGHT));
+    PCloseButton = new GUI_CloseButton;
+    AddButton(PCloseButton);
+    AddToGUI();
+    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
+    AddChild(PScrollBar);
+    Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
+    Resize();
+    Populate();
+}
+
+GUI_GrudgeList::~GUI_GrudgeList()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+    // A row leaves its parent by itself; the ones off screen have none.
+    for (GUI_Grudge* row : Rows)
+        delete row;
+    Rows.clear();
+}
+
+void GUI_GrudgeList::Create()
+{
+    Close(0);
+    new GUI_GrudgeList;
+}
+
+void GUI_GrudgeList::Close(unsigned long)
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
+}
+
+void GUI_GrudgeList::Resize()
+{
+    PlaceCentral();
+    const RECT& r = Rect;
+    PCloseButton->SetPosition(float(r.right - CLOSE_LEFT), float(r.top + CLOSE_TOP), float(r.right - CLOSE_RIGHT),
+                              float(r.top + CLOSE_BOTTOM));
+    Background.SetPosition(Rect, BORDER, true);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_GrudgeList::Populate()
+{
+    for (SIM_Grudge* grudge : SIM_GetGrudgeManager().Grudges)
+        Rows.push_back(new GUI_Grudge(grudge));
+    ArrangeIcons();
+}
+
+void GUI_GrudgeList::ArrangeIcons()
+{
+    for (GUI_Grudge* row : Rows)
+        if (row->PParent == this)
+            RemoveChild(row);
+    const RECT& r = Rect;
+    const int position = PScrollBar->GetScrollPos();
+    int y = r.top + ROWS_TOP;
+    int visible = 0;
+    for (size_t i = 0; i < Rows.size(); ++i)
+    {
+        if (int(i) < position || y > r.bottom)
+            continue;
+        AddChild(Rows[i]);
+        Rows[i]->SetPosition(float(r.left + ROW_LEFT), float(y), float(r.right - ROW_RIGHT), float(y + ROW_HEIGHT));
+        if (y <= r.bottom - ROW_HEIGHT)
+            ++visible;
+        y += ROW_HEIGHT;
+    }
+    const int count = int(Rows.size());
+    PScrollBar->Setup(float(count), float(visible));
+    PScrollBar->SetMaxScrollPos(std::max(0, count - visible));
+    PScrollBar->SetPosition(float(r.right - SCROLL_LEFT), float(r.top + SCROLL_TOP), float(r.right - SCROLL_RIGHT),
+                            float(r.bottom - SCROLL_BOTTOM));
+}
+
+void GUI_GrudgeList::Draw()
+{
+    if (PScrollBar->BChanged)
+    {
+        ArrangeIcons();
+        PScrollBar->BChanged = false;
+    }
+    Background.Draw();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    GEngine* engine = GEngine::GetEngine();
+    engine->ClipViewport(RECT{Rect.left, Rect.top + CLIP_INSET, Rect.right - CLIP_INSET, Rect.bottom - CLIP_INSET});
+    DrawChildren();
+    GetTextEngine().ProcessTextQueue(-1);
+    DrawButtons();
+    engine->RestoreViewport();
+}
+
+void GUI_GrudgeList::MouseWheelUp()
+{
+    if (MouseInside())
+        PScrollBar->ScrollUp();
+}
+
+void GUI_GrudgeList::MouseWheelDown()
+{
+    if (MouseInside())
+        PScrollBar->ScrollDown();
+}
