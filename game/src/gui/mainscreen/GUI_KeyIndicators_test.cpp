@@ -246,9 +246,17 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
     PointAt(float(unemployment.left + 5), float(unemployment.bottom + 2));
     EXPECT_FALSE(panel->Indicators[3]->CheckClick(0, 0));
     PointAt(float(unemployment.left + 5), float(unemployment.bottom - 2));
-    EXPECT_TRUE(panel->Indicators[3]->CheckClick(0, 0));
-    EXPECT_EQ(GUI_PendingWindows::Notes.size(), 1u);
-    ASSERT_EQ(GUI_GetSounds().PlayingSounds.size(), 1u);
+    {
+        RenderLocked lock;
+        EXPECT_TRUE(panel->Indicators[3]->CheckClick(0, 0));
+    }
+    EXPECT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
+    {
+        RenderLocked lock;
+        GUI_SimValueDetails::Close(0);
+    }
+    // The click, and the window's own sound as it opens.
+    ASSERT_FALSE(GUI_GetSounds().PlayingSounds.empty());
     EXPECT_EQ(GUI_GetSounds().PlayingSounds.front().Name, GUI_GetSounds().InterfaceSounds[SOUND_CLICK]);
 
     // A value missing from the model is reported and its cell left out.
