@@ -612,7 +612,7 @@ TEST_F(ContentDataTest, PoliciesBelongToTheSevenDepartmentsWithTheirSliders)
         else
             EXPECT_EQ(row[2], "PERCENTAGE") << row[1];
     }
-    ASSERT_GE(Policies.size(), 60u);
+    ASSERT_GE(Policies.size(), 100u);
     std::map<std::string, int> perDepartment;
     std::set<std::string> names;
     for (const Cells& row : Policies)
@@ -649,7 +649,7 @@ TEST_F(ContentDataTest, PoliciesBelongToTheSevenDepartmentsWithTheirSliders)
 
 TEST_F(ContentDataTest, SimulatedValuesAndSituationsAreComplete)
 {
-    ASSERT_GE(Values.size(), 30u);
+    ASSERT_GE(Values.size(), 45u);
     std::set<std::string> values;
     for (const Cells& row : Values)
     {
@@ -664,7 +664,7 @@ TEST_F(ContentDataTest, SimulatedValuesAndSituationsAreComplete)
                                  "_LowIncome", "_MiddleIncome", "_HighIncome"})
         EXPECT_TRUE(values.count(required)) << required;
 
-    ASSERT_GE(Situations.size(), 20u);
+    ASSERT_GE(Situations.size(), 40u);
     int good = 0;
     for (const Cells& row : Situations)
     {
