@@ -42,7 +42,6 @@ std::string BaseName(const std::string& path)
     return std::filesystem::path(path).filename().string();
 }
 
-
 // A closed range of values; the arithmetic of the formula language on ranges gives a range that
 // holds every value the formula can take while its operands stay in theirs.
 struct Range
@@ -89,7 +88,8 @@ Range Apply(char op, Range a, Range b)
             }
         if (values.empty())
             return {0, 0};
-        return {*std::min_element(values.begin(), values.end()), *std::max_element(values.begin(), values.end())};
+        return {*std::min_element(values.begin(), values.end()),
+                *std::max_element(values.begin(), values.end())};
     }
     default:
         return {0, 0};
@@ -271,7 +271,6 @@ class ContentDataTest : public ContentTest
                 EXPECT_EQ(function, "PlaySound") << where << ": " << piece;
         }
     }
-
 
     // The values a neuron named in a link can take, as declared by its data or its rule, and
     // whether it can be inactive (its links then carry nothing). Policies act through the
@@ -613,7 +612,7 @@ TEST_F(ContentDataTest, PoliciesBelongToTheSevenDepartmentsWithTheirSliders)
         else
             EXPECT_EQ(row[2], "PERCENTAGE") << row[1];
     }
-    ASSERT_GE(Policies.size(), 60u);
+    ASSERT_GE(Policies.size(), 100u);
     std::map<std::string, int> perDepartment;
     std::set<std::string> names;
     for (const Cells& row : Policies)
@@ -650,7 +649,7 @@ TEST_F(ContentDataTest, PoliciesBelongToTheSevenDepartmentsWithTheirSliders)
 
 TEST_F(ContentDataTest, SimulatedValuesAndSituationsAreComplete)
 {
-    ASSERT_GE(Values.size(), 30u);
+    ASSERT_GE(Values.size(), 45u);
     std::set<std::string> values;
     for (const Cells& row : Values)
     {
@@ -665,7 +664,7 @@ TEST_F(ContentDataTest, SimulatedValuesAndSituationsAreComplete)
                                  "_LowIncome", "_MiddleIncome", "_HighIncome"})
         EXPECT_TRUE(values.count(required)) << required;
 
-    ASSERT_GE(Situations.size(), 20u);
+    ASSERT_GE(Situations.size(), 40u);
     int good = 0;
     for (const Cells& row : Situations)
     {
@@ -820,11 +819,24 @@ TEST_F(ContentDataTest, EveryEventDilemmaAndSituationCanBeTriggered)
         unreachable += "\n  " + name + " reaches " + std::to_string(reach.Low) + " to " +
                        std::to_string(reach.High) + ", " + need;
     };
+    // A prerequisite is met only by an option the customise screen offers or a mission switches on.
+    std::set<std::string> options = {"HURRICANES", "EARTHQUAKES", "COMPULSORY_VOTING", "MONARCHY"};
+    for (const std::string& folder : content::Folders("data/missions/*.*"))
+        for (const std::string& mission : Files(folder + "/*.txt"))
+            for (const IniLoader::KeyValue& option : Section(mission, "options"))
+                options.insert(option.Key);
+    auto prerequisites = [&](const std::string& name, const std::string& file)
+    {
+        for (const IniLoader::KeyValue& prerequisite : Section(file, "prereqs"))
+            if (!options.count(prerequisite.Key))
+                unreachable += "\n  " + name + " waits for " + prerequisite.Key + ", which no game can have";
+    };
     for (const std::string& file : Files("data/simulation/events/*.txt"))
     {
         if (Value(file, "config", "Type") == "SPECIAL")
             continue;
         const std::string name = Value(file, "config", "Name");
+        prerequisites(name, file);
         const Range reach = TriggerRange(name, InfluenceCells(file), {0, 1});
         if (!(reach.High > 0.7))
             report(name, reach, "needs above 0.7");
@@ -832,6 +844,7 @@ TEST_F(ContentDataTest, EveryEventDilemmaAndSituationCanBeTriggered)
     for (const std::string& file : Files("data/simulation/dilemmas/*.txt"))
     {
         const std::string name = Value(file, "dilemma", "name");
+        prerequisites(name, file);
         const Range reach = TriggerRange(name, InfluenceCells(file), {-1, 1});
         if (!(reach.High > 0.5))
             report(name, reach, "needs above 0.5");
@@ -889,9 +902,9 @@ TEST_F(ContentDataTest, AchievementsIncludeTheElectionsAndEveryBuiltInTest)
 TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
 {
     const std::vector<std::string> folders = content::Folders("data/missions/*.*");
-    ASSERT_GE(folders.size(), 3u);
+    ASSERT_GE(folders.size(), 5u);
     std::set<std::string> policies = content::FirstCells(Policies);
-    std::set<std::string> names, wealth, terms;
+    std::set<std::string> names, wealth, terms, difficulties;
     for (const std::string& folder : folders)
     {
         // The game takes the first ".txt" listed as the mission file, so it must be the only one:
@@ -913,6 +926,21 @@ TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
             << name;
         for (const char* key : {"guiname", "description", "currency", "jobtitle", "flag", "details_image"})
             EXPECT_FALSE(Value(file, "config", key).empty()) << name << " " << key;
+        // The description tells the player how hard the country is, and the details agree.
+        const std::string description = Value(file, "config", "description");
+        const std::string challenge = Value(file, "stats", "Challenge");
+        bool stated = false;
+        for (const char* level : {"easy", "medium", "hard"})
+        {
+            if (description.find(std::string("Difficulty: ") + level + ".") == std::string::npos)
+                continue;
+            stated = true;
+            difficulties.insert(level);
+            std::string capital = level;
+            capital[0] = static_cast<char>(toupper(capital[0]));
+            EXPECT_EQ(challenge, capital) << name;
+        }
+        EXPECT_TRUE(stated) << name << " states no difficulty";
         for (const IniLoader::KeyValue& policy : Section(file, "policies"))
         {
             EXPECT_TRUE(policies.count(policy.Key)) << name << ": " << policy.Key;
@@ -937,6 +965,7 @@ TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
     // The countries play differently.
     EXPECT_EQ(wealth.size(), names.size());
     EXPECT_GE(terms.size(), 3u);
+    EXPECT_EQ(difficulties.size(), 3u);
 }
 
 TEST_F(ContentDataTest, TheRulesScriptsAndTheCampaignPackAreThere)
@@ -1098,7 +1127,8 @@ std::vector<std::string> Tokens(const std::string& text)
     for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open + 1))
     {
         const size_t close = text.find('>', open);
-        if (close != std::string::npos && open + 1 < text.size() && isalpha(static_cast<unsigned char>(text[open + 1])))
+        if (close != std::string::npos && open + 1 < text.size() &&
+            isalpha(static_cast<unsigned char>(text[open + 1])))
             tokens.push_back(text.substr(open, close - open + 1));
     }
     return tokens;
@@ -1116,7 +1146,8 @@ TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
         for (const char* stop : {" .", " ,", " ;", " :", " !", " ?"})
             EXPECT_EQ(text.find(stop), std::string::npos) << where << ": [" << text << "]";
     };
-    auto tokensWithin = [](const std::string& text, const std::set<std::string>& allowed, const std::string& where)
+    auto tokensWithin =
+        [](const std::string& text, const std::set<std::string>& allowed, const std::string& where)
     {
         for (const std::string& token : Tokens(text))
         {
@@ -1159,8 +1190,8 @@ TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
                 text.pop_back();
             clean(text, where);
             const auto allowed = tokensOfKey.find(section == "strings" ? entry.Key : section);
-            tokensWithin(entry.Value, allowed == tokensOfKey.end() ? std::set<std::string>{} : allowed->second,
-                         where);
+            tokensWithin(entry.Value,
+                         allowed == tokensOfKey.end() ? std::set<std::string>{} : allowed->second, where);
         }
     // The joined texts: the cabinet's paragraph and the election's ("%s %s").
     const std::string cabinet = GTranslation::GetString("CABINET_REPORT_LOYALTY") +
@@ -1168,8 +1199,8 @@ TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
                                 GTranslation::GetString("CABINET_REPORT_ANGRY");
     clean(cabinet, "the cabinet's paragraph");
     for (const IniLoader::KeyValue& time : Section("data/strings.ini", "report_election_time"))
-        for (const char* comparison : {"REPORT_ELECTION_PLAYER_BIGGERPARTY", "REPORT_ELECTION_OPP_BIGGERPARTY",
-                                       "REPORT_ELECTION_PARTYS_SIMILAR"})
+        for (const char* comparison : {"REPORT_ELECTION_PLAYER_BIGGERPARTY",
+                                       "REPORT_ELECTION_OPP_BIGGERPARTY", "REPORT_ELECTION_PARTYS_SIMILAR"})
             clean(time.Value + " " + GTranslation::GetString(comparison), "the election's paragraph");
 
     // Money: the currency, then the amount, then a blank and the unit; a dilemma's money token
@@ -1204,7 +1235,8 @@ TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
         {
             const size_t at = shown.find(tokens.front());
             for (const std::string& currency : currencies)
-                clean(shown.substr(0, at) + currency + "900.00 Mn" + " " + shown.substr(at + tokens.front().size()),
+                clean(shown.substr(0, at) + currency + "900.00 Mn" + " " +
+                          shown.substr(at + tokens.front().size()),
                       file + " description");
             EXPECT_TRUE(at + tokens.front().size() < shown.size())
                 << file << ": the money's blank would end the description";

@@ -4,12 +4,12 @@
 
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
-#include "JobTestSupport.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "ContentSupport.h"
-#include "GameMissionSupport.h"
 #include "GRandom.h"
+#include "GameMissionSupport.h"
+#include "JobTestSupport.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Dilemma.h"
@@ -151,7 +151,8 @@ TEST_P(ContentGameTest, ATermOfTheCountryLoadsCleanlyAndMovesEveryValue)
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, ContentGameTest,
-                         ::testing::Combine(::testing::Values("varnholm", "corvenna", "selmarra"),
+                         ::testing::Combine(::testing::Values("varnholm", "corvenna", "selmarra", "kaldrosk",
+                                                              "lorrenburg"),
                                             ::testing::Bool()),
                          [](const auto& info)
                          { return std::get<0>(info.param) + (std::get<1>(info.param) ? "_campaign" : ""); });

@@ -19,12 +19,10 @@
 #include <tuple>
 #include <vector>
 
-
 namespace
 {
 using Result = testsupport::SimrunResult;
 using testsupport::RunSimrun;
-
 
 // The value of " key=" in a line; "" when absent.
 std::string Field(const std::string& line, const std::string& key)
@@ -121,7 +119,8 @@ TEST_P(ContentPlayTest, TwoTermsWithTheStartingPoliciesAreAContest)
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, ContentPlayTest,
-                         ::testing::Combine(::testing::Values("varnholm", "corvenna", "selmarra"),
+                         ::testing::Combine(::testing::Values("varnholm", "corvenna", "selmarra", "kaldrosk",
+                                                              "lorrenburg"),
                                             ::testing::Values(1, 2, 3), ::testing::Bool()),
                          [](const auto& info)
                          {

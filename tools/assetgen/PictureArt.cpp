@@ -662,6 +662,47 @@ void PictureArt::DrawFlag(cairo_t* cr, const FlagDesign& d, double x, double y, 
         cairo_fill(cr);
         ex = 0.5, ey = 0.27, er = 0.1;
     }
+    else if (d.Pattern == "bands")
+    {
+        // Three level bands, the middle one wider, with thin pale seams between them.
+        const double edges[] = {0, 0.3, 0.7, 1};
+        for (int band = 0; band < 3; ++band)
+        {
+            cairo_new_path(cr);
+            P(0, edges[band]), P(1, edges[band]), P(1, edges[band + 1]), P(0, edges[band + 1]);
+            cairo_close_path(cr);
+            Paint::Rgb(cr, d.Colours[band]);
+            cairo_fill(cr);
+        }
+        for (double seam : {0.3, 0.7})
+        {
+            cairo_new_path(cr);
+            P(0, seam - 0.012), P(1, seam - 0.012), P(1, seam + 0.012), P(0, seam + 0.012);
+            cairo_close_path(cr);
+            Paint::Rgb(cr, 0xF4EFE6);
+            cairo_fill(cr);
+        }
+        ex = 0.5, ey = 0.5, er = 0.15;
+    }
+    else if (d.Pattern == "cross")
+    {
+        // A pale cross set towards the hoist, edged in the third colour, on the first colour.
+        const double arm = 0.09, edge = 0.035, cx = 0.36, cy = 0.5;
+        for (int layer = 0; layer < 2; ++layer)
+        {
+            const double w = arm + (layer == 0 ? edge : 0);
+            Paint::Rgb(cr, layer == 0 ? d.Colours[2] : d.Colours[1]);
+            cairo_new_path(cr);
+            P(cx - w, 0), P(cx + w, 0), P(cx + w, 1), P(cx - w, 1);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_new_path(cr);
+            P(0, cy - w), P(1, cy - w), P(1, cy + w), P(0, cy + w);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+        }
+        ex = cx, ey = cy, er = 0.15;
+    }
     else
     {
         ok = false;

@@ -15,7 +15,7 @@ class PictureArt
     // One flag design: a pattern over three colours with an emblem glyph.
     struct FlagDesign
     {
-        std::string Pattern; // "hills", "wave" or "chevron"
+        std::string Pattern; // "hills", "wave", "chevron", "bands" or "cross"
         uint32_t Colours[3] = {};
         std::string Emblem;
     };

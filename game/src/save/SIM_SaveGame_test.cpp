@@ -194,7 +194,7 @@ TEST_P(GameDataRoundTripTest, ACountrySavedLoadedAndSavedAgainGivesTheSameFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Countries, GameDataRoundTripTest,
-                         ::testing::Values("varnholm", "corvenna", "selmarra"));
+                         ::testing::Values("varnholm", "corvenna", "selmarra", "kaldrosk", "lorrenburg"));
 
 TEST_F(RoundTripTest, AGameSavedLoadedAndSavedAgainGivesTheSameFile)
 {
