@@ -5,6 +5,7 @@
 #include "GUI_ScrollButton.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
+#include "SoundSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -41,13 +42,10 @@ void Remove(GUI_ScrollingWindow* bar)
     delete bar;
 }
 
-// Interface scroll sounds started since the player's list was last emptied.
+// Interface scroll sounds started since the record was last emptied.
 int ScrollSounds()
 {
-    int count = 0;
-    for (const GUI_Sounds::PlayingSound& sound : GUI_GetSounds().PlayingSounds)
-        count += sound.Name == GUI_GetSounds().InterfaceSounds[SOUND_SCROLL];
-    return count;
+    return StartedCount(SOUND_SCROLL);
 }
 
 void PressLeft(int x, int y, bool down)
@@ -96,7 +94,7 @@ TEST(ScrollBar, StepsMoveBetweenTheEndsAndOnlyAChangeSounds)
         bar->SetMaxScrollPos(c.Max);
         bar->Position = c.From;
         bar->BChanged = false;
-        GUI_GetSounds().StopAllSounds();
+        ForgetSounds();
         c.Step(*bar);
         EXPECT_EQ(bar->GetScrollPos(), c.To) << c.What;
         EXPECT_EQ(bar->BChanged, c.Changed) << c.What;

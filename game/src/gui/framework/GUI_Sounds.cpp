@@ -334,4 +334,19 @@ void GUI_Sounds::AddPlayingSound(int id, const std::string& name)
 {
     std::lock_guard<std::recursive_mutex> guard(Lock);
     PlayingSounds.push_back({id, name});
+    StartedNames.push_back(name);
+    if (StartedNames.size() > STARTED_KEPT)
+        StartedNames.pop_front();
+}
+
+std::vector<std::string> GUI_Sounds::Started()
+{
+    std::lock_guard<std::recursive_mutex> guard(Lock);
+    return std::vector<std::string>(StartedNames.begin(), StartedNames.end());
+}
+
+void GUI_Sounds::ForgetStarted()
+{
+    std::lock_guard<std::recursive_mutex> guard(Lock);
+    StartedNames.clear();
 }

@@ -6,10 +6,12 @@
 // Scripts start sounds from the worker during a turn while the frame runs Process, so one
 // lock guards the playing list, the sample cache and every call into the audio layer.
 
+#include <deque>
 #include <list>
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class cOAL_Sample;
 class cOAL_Stream;
@@ -84,6 +86,12 @@ class GUI_Sounds
     // decoded (logged).
     cOAL_Sample* LoadSample(const std::string& path);
     void AddPlayingSound(int id, const std::string& name);
+    // The names of the sounds started since ForgetStarted, oldest first, at most STARTED_KEPT.
+    // An interface sound lasts a few hundredths of a second: by the time anyone looks, Process
+    // may have taken it off PlayingSounds already.
+    std::vector<std::string> Started();
+    void ForgetStarted();
+    static constexpr size_t STARTED_KEPT = 64;
 
     // The path of a named sound: the game's "data/sounds/" first, then each enabled mod's
     // when modsToo; "" when not found or when the name could leave the sounds folder.
@@ -105,6 +113,7 @@ class GUI_Sounds
     float MusicGain(float factor) const;
 
     std::recursive_mutex Lock;
+    std::deque<std::string> StartedNames;
 };
 
 GUI_Sounds& GUI_GetSounds();

@@ -17,6 +17,7 @@
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "TestSupport.h"
+#include "SoundSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -80,14 +81,6 @@ std::vector<std::string> CardNames(const std::vector<GUI_Mission*>& cards)
     return names;
 }
 
-int Sounds(SOUNDID id)
-{
-    int count = 0;
-    for (const GUI_Sounds::PlayingSound& sound : GUI_GetSounds().PlayingSounds)
-        count += sound.Name == GUI_GetSounds().InterfaceSounds[id];
-    return count;
-}
-
 void ClickCentre(UIHarness& ui, const RECT& r)
 {
     ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -100,7 +93,7 @@ TEST(MissionBrowser, TheDatasAndTheModsMissionsComeInGuidOrderAndTheFirstIsSelec
     const std::string folderMod = mods / "folder";
     WriteMission(folderMod, 0, false);
     const std::string pack = mods / "pack";
-    WriteMission(pack, 4, true);
+    WriteMission(pack, 9, true);
     ASSERT_TRUE(testsupport::RunIn(pack, "zip -q -r ../pack.zip data"));
 
     UIHarness ui(1280, 800);
@@ -109,7 +102,7 @@ TEST(MissionBrowser, TheDatasAndTheModsMissionsComeInGuidOrderAndTheFirstIsSelec
     EnableMod(mods / "pack.zip");
     GUI_MissionBrowser& browser = OpenBrowser(ui);
     EXPECT_EQ(CardNames(browser.Cards),
-              (std::vector<std::string>{"mod0", "varnholm", "corvenna", "selmarra", "mod4"}));
+              (std::vector<std::string>{"mod0", "varnholm", "corvenna", "selmarra", "kaldrosk", "lorrenburg", "mod9"}));
     GUI_MissionDetails& details = *browser.PDetails;
     ASSERT_NE(details.PMission, nullptr);
     EXPECT_EQ(details.PMission->Name, "mod0");
@@ -117,25 +110,15 @@ TEST(MissionBrowser, TheDatasAndTheModsMissionsComeInGuidOrderAndTheFirstIsSelec
     EXPECT_TRUE(details.PMission->Stats.empty());
     ui.SaveShot("first_selected_without_statistics");
 
-    // Five fit: the shelf does not scroll.
-    EXPECT_EQ(browser.PScrollBar->GetMaxScrollPos(), 0);
-    EXPECT_EQ(browser.Shown.size(), 5u);
-    GUI_GetSounds().StopAllSounds();
-    ui.MoveMouse(640, 400);
-    ui.Wheel(-1);
-    EXPECT_EQ(browser.PScrollBar->GetScrollPos(), 0);
-    EXPECT_EQ(Sounds(SOUND_SCROLL), 0);
-
     // A card shows its mission with the heavy click; the shelf between two cards does nothing.
-    GUI_Mission* last = browser.Cards.back();
-    ClickCentre(ui, last->Rect);
-    EXPECT_EQ(details.PMission->Name, "mod4");
-    EXPECT_EQ(Sounds(SOUND_HEAVYCLICK), 1);
-    GUI_GetSounds().StopAllSounds();
+    ClickCentre(ui, browser.Cards[4]->Rect);
+    EXPECT_EQ(details.PMission->Name, "kaldrosk");
+    EXPECT_EQ(StartedCount(SOUND_HEAVYCLICK), 1);
+    ForgetSounds();
     const RECT second = browser.Cards[1]->Rect, third = browser.Cards[2]->Rect;
     ui.Click((second.right + third.left) / 2, (second.top + second.bottom) / 2);
-    EXPECT_EQ(details.PMission->Name, "mod4");
-    EXPECT_EQ(Sounds(SOUND_HEAVYCLICK), 0);
+    EXPECT_EQ(details.PMission->Name, "kaldrosk");
+    EXPECT_EQ(StartedCount(SOUND_HEAVYCLICK), 0);
     ui.MoveMouse(2, 2);
     ui.SaveShot("mod_mission_from_a_package");
 }
@@ -143,7 +126,7 @@ TEST(MissionBrowser, TheDatasAndTheModsMissionsComeInGuidOrderAndTheFirstIsSelec
 TEST(MissionBrowser, EightMissionsScrollByOneCardPerWheelStep)
 {
     testsupport::TempFolder mods;
-    for (int guid = 4; guid <= 8; ++guid)
+    for (int guid = 6; guid <= 8; ++guid)
         WriteMission(mods.Path, guid, true);
     UIHarness ui(1280, 800);
     StartInMenu(ui);
@@ -161,10 +144,10 @@ TEST(MissionBrowser, EightMissionsScrollByOneCardPerWheelStep)
     const Step steps[] = {{-1, 1, 1}, {-1, 2, 1}, {-1, 3, 1}, {-1, 3, 0}, {1, 2, 1}, {1, 1, 1}, {1, 0, 1}, {1, 0, 0}};
     for (const Step& s : steps)
     {
-        GUI_GetSounds().StopAllSounds();
+        ForgetSounds();
         ui.Wheel(s.Turn);
         EXPECT_EQ(browser.PScrollBar->GetScrollPos(), s.Position);
-        EXPECT_EQ(Sounds(SOUND_SCROLL), s.Sounds);
+        EXPECT_EQ(StartedCount(SOUND_SCROLL), s.Sounds);
         ui.StepFrames(1);
         // The row starts at the scroll position; the cards before it are neither shown nor children.
         ASSERT_FALSE(browser.Shown.empty());
@@ -186,6 +169,15 @@ TEST(MissionBrowser, PlayLeadsToTheCustomisationAndCloseToTheMenu)
     UIHarness ui(1280, 800);
     StartInMenu(ui);
     GUI_MissionBrowser* browser = &OpenBrowser(ui);
+    // The game's five missions fit: the shelf does not scroll.
+    ASSERT_EQ(browser->Cards.size(), 5u);
+    EXPECT_EQ(browser->PScrollBar->GetMaxScrollPos(), 0);
+    EXPECT_EQ(browser->Shown.size(), 5u);
+    ForgetSounds();
+    ui.MoveMouse(640, 400);
+    ui.Wheel(-1);
+    EXPECT_EQ(browser->PScrollBar->GetScrollPos(), 0);
+    EXPECT_EQ(StartedCount(SOUND_SCROLL), 0);
     const SIM_Mission* firstListed = SIM_GetMissions().Missions.front().get();
     const size_t listed = SIM_GetMissions().Missions.size();
     ClickCentre(ui, browser->Cards[1]->Rect);
