@@ -172,7 +172,9 @@ TEST_F(GameMode, ANewGameShowsTheBackgroundTheIconsAndTheStripsAndHoveringFadesT
     for (const POINT& p : others)
     {
         if (!underLine(p))
+        {
             EXPECT_TRUE(Near(Ui.PixelAt(p.x, p.y), SCREEN_BACKGROUND, 8)) << p.x << "," << p.y;
+        }
     }
     if (!underLine(stripSpot))
     {

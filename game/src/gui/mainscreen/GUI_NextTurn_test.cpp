@@ -37,6 +37,7 @@
 #include "SIM_ReportManager.h"
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
+#include "SoundSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -109,15 +110,6 @@ const char* Kind(const GUI_NextTurnItem* card)
     if (dynamic_cast<const GUI_Issue*>(card))
         return "issue";
     return "item";
-}
-
-int Played(SOUNDID id)
-{
-    GUI_Sounds& sounds = GUI_GetSounds();
-    int n = 0;
-    for (const GUI_Sounds::PlayingSound& sound : sounds.PlayingSounds)
-        n += sound.Name == sounds.InterfaceSounds[id];
-    return n;
 }
 
 // The main-screen game with a minister below full loyalty, for the report's entries.
@@ -289,23 +281,27 @@ TEST(Report, EachCardLeadsToItsWindow)
         // Only a wipe the click starts is of interest.
         GUI_GetTransition().BInTransition = false;
         GUI_PendingWindows::Clear();
-        GUI_GetSounds().PlayingSounds.clear();
+        ForgetSounds();
         const RECT r = report->Cards[0]->Rect;
         {
             RenderLocked lock;
             PointAt(float(r.left + 40), float(r.top + 40));
             EXPECT_TRUE(report->Cards[0]->CheckClick(0, 0));
         }
-        EXPECT_EQ(Played(SOUND_CLICK), 1);
+        EXPECT_EQ(StartedCount(SOUND_CLICK), 1);
         for (const std::string& note : c.Notes)
             EXPECT_TRUE(GUI_PendingWindows::Has(note)) << note;
         if (c.Window == NOTHING || c.Window != NOTE)
+        {
             EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
+        }
         EXPECT_EQ(GUI_Dilemma::PTheWindow != nullptr, c.Window == DILEMMA);
         EXPECT_EQ(GUI_Event::PTheWindow != nullptr, c.Window == EVENT);
         EXPECT_EQ(GUI_SituationDetails::PTheWindow != nullptr, c.Window == SITUATION_DETAILS);
         if (c.Window == SITUATION_DETAILS && GUI_SituationDetails::PTheWindow)
+        {
             EXPECT_EQ(GUI_SituationDetails::PTheWindow->PSituation, game.Good);
+        }
         GUI_ImageMessage* message = GUI_ImageMessage::PTheWindow;
         EXPECT_EQ(message != nullptr, c.Window == PICTURE_MESSAGE || c.Window == SITUATION_MESSAGE);
         EXPECT_EQ(dynamic_cast<GUI_SituationMessage*>(message) != nullptr, c.Window == SITUATION_MESSAGE);
@@ -319,10 +315,14 @@ TEST(Report, EachCardLeadsToItsWindow)
             EXPECT_EQ(GUI_ImageMessage::PTheWindow, nullptr);
         }
         if (c.Window == SITUATION_MESSAGE && message)
+        {
             EXPECT_EQ(message->Title, game.Bad->GUIName);
+        }
         EXPECT_EQ(GUI_NextTurn::PTheWindow != nullptr, c.ReportStays);
         if (c.Transition)
+        {
             EXPECT_TRUE(GUI_GetTransition().BInTransition);
+        }
         CloseAll();
         ui.StepFrames(1);
     }
@@ -447,9 +447,11 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
     EXPECT_LT(DarkestIn(ui, RECT{panel.left + 20, panel.top + 25, panel.left + 300, panel.top + 55}), 60);
     for (const GUI_NextTurnItem* card : report->Cards)
         if (card->Rect.bottom <= report->CardClip.bottom)
+        {
             EXPECT_LT(DarkestIn(ui, RECT{card->Rect.left + 100, card->Rect.top + 10, card->Rect.left + 250,
                                          card->Rect.top + 32}),
                       110);
+        }
     // The ended bad situation's badge is red, the started good one's green.
     auto badge = [&](int i)
     {

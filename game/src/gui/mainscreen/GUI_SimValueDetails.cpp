@@ -197,13 +197,19 @@ void GUI_SimValueDetails::Resize()
     const RECT graph = PGraph->Rect;
     const int listsTop = graph.bottom + (BTall ? LISTS_GAP_TALL : LISTS_GAP);
     UpdatePopups();
-    const int middle = (panel.left + panel.right) / 2;
-    PInfluences->SetPosition(float(panel.left + LISTS_INSET), float(listsTop), float(middle - LISTS_MIDDLE),
-                             float(panel.bottom - LISTS_INSET));
-    PEffects->SetPosition(float(middle + LISTS_MIDDLE), float(listsTop), float(panel.right - LISTS_INSET),
-                          float(panel.bottom - LISTS_INSET));
+    PlaceLists(PInfluences, PEffects, panel, listsTop);
     Background.SetPosition(PanelRect, BORDER, true);
     GUI_WindowBase::Resize();
+}
+
+void GUI_SimValueDetails::PlaceLists(GUI_EffectsList* influences, GUI_EffectsList* effects, const RECT& panel,
+                                     int listsTop)
+{
+    const int middle = (panel.left + panel.right) / 2;
+    influences->SetPosition(float(panel.left + LISTS_INSET), float(listsTop), float(middle - LISTS_MIDDLE),
+                            float(panel.bottom - LISTS_INSET));
+    effects->SetPosition(float(middle + LISTS_MIDDLE), float(listsTop), float(panel.right - LISTS_INSET),
+                         float(panel.bottom - LISTS_INSET));
 }
 
 void GUI_SimValueDetails::Draw()

@@ -40,6 +40,9 @@ class GUI_SimValueDetails : public GUI_WindowBase
     static void BuildMarkers(GUI_WindowBase* owner, std::list<GUI_TimelineCollection*>& markers, RECT graph,
                              SIM_Neuron* neuron);
     static void FreeMarkers(GUI_WindowBase* owner, std::list<GUI_TimelineCollection*>& markers);
+    // The two effects lists side by side from listsTop to the panel's foot, shared with the
+    // situation window.
+    static void PlaceLists(GUI_EffectsList* influences, GUI_EffectsList* effects, const RECT& panel, int listsTop);
     // The round base and the icon of the wide layout, centred at the point.
     static void PlaceIcon(CTexturedSprite& base, CTexturedSprite& icon, const std::string& iconFile, float x,
                           float y);

@@ -121,11 +121,7 @@ void GUI_SituationDetails::Resize()
     PSituationGraph->Resize();
     const int listsTop = PSituationGraph->Rect.bottom + (BTall ? Layout::LISTS_GAP_TALL : Layout::LISTS_GAP);
     UpdatePopups();
-    const int middle = (panel.left + panel.right) / 2;
-    PInfluences->SetPosition(float(panel.left + Layout::LISTS_INSET), float(listsTop),
-                             float(middle - Layout::LISTS_MIDDLE), float(panel.bottom - Layout::LISTS_INSET));
-    PEffects->SetPosition(float(middle + Layout::LISTS_MIDDLE), float(listsTop),
-                          float(panel.right - Layout::LISTS_INSET), float(panel.bottom - Layout::LISTS_INSET));
+    Layout::PlaceLists(PInfluences, PEffects, panel, listsTop);
     Background.SetPosition(PanelRect, Layout::BORDER, true);
     GUI_WindowBase::Resize();
 }

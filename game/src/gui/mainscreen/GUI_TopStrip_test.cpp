@@ -28,6 +28,7 @@
 #include "SIM_IssueManager.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
+#include "SoundSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -42,15 +43,6 @@ namespace
 GUI_ControlPanelButton* Button(unsigned long index)
 {
     return GUI_TopStrip::PTheWindow->PControlPanel->Buttons[index];
-}
-
-int Played(SOUNDID id)
-{
-    GUI_Sounds& sounds = GUI_GetSounds();
-    int n = 0;
-    for (const GUI_Sounds::PlayingSound& sound : sounds.PlayingSounds)
-        n += sound.Name == sounds.InterfaceSounds[id];
-    return n;
 }
 
 // From the loading screen of a turn back to the main screen.
@@ -221,7 +213,7 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         EXPECT_EQ(next->HighlightCell, c.Highlight);
         EXPECT_EQ(next->TooltipKey, c.Tooltip);
         GUI_PendingWindows::Clear();
-        GUI_GetSounds().PlayingSounds.clear();
+        ForgetSounds();
         const int turn = SIM_GetGameplay().CurrentTurn;
         {
             RenderLocked lock;
@@ -237,8 +229,8 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         }
         if (c.Vacant)
             ministry->PMinister = minister;
-        EXPECT_EQ(Played(SOUND_CLICK), c.Click);
-        EXPECT_EQ(Played(SOUND_HEAVYCLICK), c.Heavy);
+        EXPECT_EQ(StartedCount(SOUND_CLICK), c.Click);
+        EXPECT_EQ(StartedCount(SOUND_HEAVYCLICK), c.Heavy);
         if (c.Opened)
         {
             EXPECT_TRUE(GUI_PendingWindows::Has(c.Opened));
@@ -293,10 +285,10 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     for (unsigned long i = 0; i < 8; ++i)
     {
         GUI_PendingWindows::Clear();
-        GUI_GetSounds().PlayingSounds.clear();
+        ForgetSounds();
         Button(i)->Click();
         EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
-        EXPECT_EQ(Played(SOUND_CLICK), 1) << i;
+        EXPECT_EQ(StartedCount(SOUND_CLICK), 1) << i;
     }
 
     // The tutorial allows only the next-turn button: the others take no click and play nothing.
@@ -304,10 +296,10 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     for (unsigned long i = 0; i < 8; ++i)
     {
         GUI_PendingWindows::Clear();
-        GUI_GetSounds().PlayingSounds.clear();
+        ForgetSounds();
         Button(i)->Click();
         EXPECT_TRUE(GUI_PendingWindows::Notes.empty()) << i;
-        EXPECT_EQ(Played(SOUND_CLICK), 0) << i;
+        EXPECT_EQ(StartedCount(SOUND_CLICK), 0) << i;
     }
     GUI_GetFeatureManager().ClearAllowedButtons();
 
