@@ -6,6 +6,7 @@
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
 #include "GEngine.h"
+#include "GUI_StartScreen.h"
 #include "GUI_Transition.h"
 #include "GameMissionSupport.h"
 #include "SIM_Gameplay.h"
@@ -80,7 +81,15 @@ bool StartNewGame(const std::string& mission, int seed)
     screen.Click();
     engine->UnlockRenderer();
     RunUntil([] { return !GUI_GetTransition().BInTransition; }, 1000);
-    return SIM_GetSimulation().BInitialised && InMode(APP_Game::MODE_GAME);
+    // The briefing covers the new game until its button closes it, as the player does.
+    if (GUI_StartScreen::PTheWin)
+    {
+        engine->LockRenderer(__FILE__, __LINE__);
+        GUI_StartScreen::Close(0);
+        engine->UnlockRenderer();
+        RunUntil([] { return !GUI_GetTransition().BInTransition; }, 1000);
+    }
+    return SIM_GetSimulation().BInitialised && InMode(APP_Game::MODE_GAME) && !GUI_StartScreen::PTheWin;
 }
 
 double Median(std::vector<double> values)
