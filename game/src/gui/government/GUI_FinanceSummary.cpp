@@ -9,6 +9,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_Tooltip.h"
 #include "GUI_TopStrip.h"
+#include "LibFont.h"
 #include "LibTextEngine.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Format.h"
@@ -114,11 +115,22 @@ void GUI_FinanceSummary::Draw()
     const float l = float(Rect.left), t = float(Rect.top), w = float(Width);
     if (BCompact)
     {
-        game.SetFont(APP_Game::FONT_BOLD);
         const float y = float(Rect.top + Rect.bottom) * 0.5f + float(COMPACT_Y);
-        text.AddQueueString(IncomeLabel, l, y, game.ColorMidGrey, w / 2, LibTextEngine::ALIGN_CENTER);
-        text.AddQueueString(ExpenditureLabel, l + w / 2, y, game.ColorMidGrey, w / 2,
-                            LibTextEngine::ALIGN_CENTER);
+        const float room = w / 2 - float(2 * CELL_INSET);
+        for (int half = 0; half < 2; ++half)
+        {
+            const std::string& label = half == 0 ? IncomeLabel : ExpenditureLabel;
+            game.SetFont(APP_Game::FONT_BOLD);
+            // A figure wider than its half is drawn smaller, so that it neither runs into the
+            // other half nor out of the summary over the capital counter or the timeline.
+            const float length = float(text.GetStringLength(label));
+            if (length > room && text.GetCurrentFont())
+                text.SetCurrentFont(text.GetCurrentFont()->TextureName.c_str(), text.Size * room / length);
+            text.AddQueueString(label, l + float(half) * w / 2, y, game.ColorMidGrey, w / 2,
+                                LibTextEngine::ALIGN_CENTER);
+            text.ProcessTextQueue(-1);
+        }
+        game.SetFont(APP_Game::FONT_BOLD);
     }
     else
     {
