@@ -143,14 +143,15 @@ void MenuToMainScreen(UIHarness& ui)
     EXPECT_LT(DarkestIn(ui, dialog->PPlayButton->Rect), 90);
     ui.SaveShot("04_customisation");
 
-    // The job runs beside the frames, as in the program, so that the gears are seen turning.
+    // The job runs beside the frames, as in the program, until the gears are seen turning;
+    // then each frame waits for it again.
     ui.HoldJobs(true);
     ui.ClickTextButton("MISSION_DETAILS_PLAY");
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
     GUI_LoadingScreen& loading = GUI_GetLoadingScreen();
     int turned = 0;
     float angle = loading.SmallGearAngle;
-    const bool ready = ui.RunUntil(
+    ui.RunUntil(
         [&]
         {
             if (loading.SmallGearAngle != angle && !loading.BReady)
@@ -159,12 +160,12 @@ void MenuToMainScreen(UIHarness& ui)
                     ui.SaveShot("05_loading");
                 angle = loading.SmallGearAngle;
             }
-            return ui.LogHas("Setting loading screen ready");
+            return turned >= 3 || loading.BReady;
         },
         20000);
     ui.HoldJobs(false);
-    ASSERT_TRUE(ready);
     EXPECT_GT(turned, 0) << "the gears stood still";
+    ASSERT_TRUE(ui.RunUntil([&] { return ui.LogHas("Setting loading screen ready"); }, 600));
     ui.StepFrames(1);
     // The band that asks for the click.
     ui.CheckProbes({{3, ui.ScreenHeight / 2 - 40, BLACK, 4}});
@@ -413,8 +414,6 @@ void DetailsWindows(UIHarness& ui)
     GUI_IconBase* situation = FirstIcon(GUI_SituationIcon::NAME);
     if (situation)
     {
-        ui.MoveMouse(2, 2);
-        ui.StepFrames(61);
         ui.Click(int(situation->CentreX()), int(situation->CentreY()));
         ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
         ASSERT_NE(GUI_SituationDetails::PTheWindow, nullptr);
@@ -427,7 +426,6 @@ void DetailsWindows(UIHarness& ui)
         ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     }
     ui.MoveMouse(2, 2);
-    ui.StepFrames(61);
     EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
     ui.CheckProbes({{BareSpot().x, BareSpot().y, SCREEN_BACKGROUND, 2}});
     ui.SaveShot("17_main_screen");
