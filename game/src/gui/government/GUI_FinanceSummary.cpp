@@ -114,11 +114,13 @@ void GUI_FinanceSummary::Draw()
     const float l = float(Rect.left), t = float(Rect.top), w = float(Width);
     if (BCompact)
     {
-        game.SetFont(APP_Game::FONT_BOLD);
         const float y = float(Rect.top + Rect.bottom) * 0.5f + float(COMPACT_Y);
-        text.AddQueueStringFitted(IncomeLabel, l, y, game.ColorMidGrey, w / 2, LibTextEngine::ALIGN_CENTER, w / 2);
+        // A text wider than its half is drawn smaller, so that it neither runs into the other half
+        // nor out of the summary over the capital counter or the timeline.
+        const float room = w / 2 - float(2 * CELL_INSET);
+        text.AddQueueStringFitted(IncomeLabel, l, y, game.ColorMidGrey, w / 2, LibTextEngine::ALIGN_CENTER, room);
         text.AddQueueStringFitted(ExpenditureLabel, l + w / 2, y, game.ColorMidGrey, w / 2,
-                                  LibTextEngine::ALIGN_CENTER, w / 2);
+                                  LibTextEngine::ALIGN_CENTER, room);
     }
     else
     {
