@@ -114,6 +114,7 @@ void GUI_FinanceSummary::Draw()
     const float l = float(Rect.left), t = float(Rect.top), w = float(Width);
     if (BCompact)
     {
+        game.SetFont(APP_Game::FONT_BOLD);
         const float y = float(Rect.top + Rect.bottom) * 0.5f + float(COMPACT_Y);
         // A text wider than its half is drawn smaller, so that it neither runs into the other half
         // nor out of the summary over the capital counter or the timeline.
