@@ -214,6 +214,17 @@ void LibTextEngine::AddQueueString(const std::string& text, float x, float y, un
     AddQueueString(text.c_str(), x, y, colour, width, align);
 }
 
+void LibTextEngine::AddQueueStringFitted(const std::string& text, float x, float y, unsigned int colour,
+                                         float width, ALIGNTYPE align, float room)
+{
+    const float size = Size;
+    const float length = float(GetStringLength(text));
+    if (length > room && length > 0)
+        Size = size * std::max(MIN_FIT_SCALE, std::max(room, 0.0f) / length);
+    AddQueueString(text.c_str(), x, y + (size - Size) * 0.5f, colour, width, align);
+    Size = size;
+}
+
 void LibTextEngine::AddQueueString(const char* text, float x, float y, unsigned int colour, float width,
                                    ALIGNTYPE align)
 {

@@ -39,6 +39,12 @@ class LibTextEngine
                         ALIGNTYPE align);
     void AddQueueString(const std::string& text, float x, float y, unsigned int colour, float width,
                         ALIGNTYPE align);
+    // Like AddQueueString, but a text wider than room is drawn at a smaller size (never below
+    // MIN_FIT_SCALE of the current one) around the same vertical middle, so that a long name
+    // keeps off its neighbours on a narrow screen. The current size is left as it was.
+    void AddQueueStringFitted(const std::string& text, float x, float y, unsigned int colour, float width,
+                              ALIGNTYPE align, float room);
+    static constexpr float MIN_FIT_SCALE = 0.55f;
     float AddWrappedString(const char* text, float x, float y, float width, unsigned int colour,
                            int maxLines);
     float AddWrappedString(const std::string& text, float x, float y, float width, unsigned int colour,

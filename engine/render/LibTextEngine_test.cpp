@@ -202,6 +202,39 @@ TEST_F(Text, MeasuresAndPlacesThePen)
     text->ClearTextQueue();
 }
 
+TEST_F(Text, AFittedTextShrinksToItsRoomButNotBelowTheLeast)
+{
+    // "ABCDEFGHIJ" is 80 wide at size 16.
+    struct Case
+    {
+        float Room;
+        float Width; // of the queued text
+    };
+    const Case cases[] = {{100, 80}, {80, 80}, {60, 60}, {20, 80 * LibTextEngine::MIN_FIT_SCALE}, {-5, 44}};
+    auto middle = [&]
+    {
+        const RECT r = text->GetCharacterBounds(0);
+        return float(r.top + r.bottom) / 2;
+    };
+    text->AddQueueString("ABCDEFGHIJ", 10, 100, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    const float fullMiddle = middle();
+    text->ClearTextQueue();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Room);
+        text->AddQueueStringFitted("ABCDEFGHIJ", 10, 100, WHITE, 0, LibTextEngine::ALIGN_LEFT, c.Room);
+        EXPECT_NEAR(text->LastPenX - 10, c.Width, 1.0f);
+        // The smaller text keeps the full-size line's middle.
+        EXPECT_NEAR(middle(), fullMiddle, 1.5f);
+        EXPECT_FLOAT_EQ(text->Size, 16) << "the size is left as it was";
+        text->ClearTextQueue();
+    }
+    // Centred in its box, a shrunk text stays centred.
+    text->AddQueueStringFitted("ABCDEFGHIJ", 0, 0, WHITE, 60, LibTextEngine::ALIGN_CENTER, 60);
+    EXPECT_NEAR(text->GetCharacterBounds(0).left, 0, 1.0f);
+    text->ClearTextQueue();
+}
+
 TEST_F(Text, QueueHoldsNineHundredNinetyNineGlyphs)
 {
     text->AddQueueString(std::string(999, 'A'), 0, 0, WHITE, 0, LibTextEngine::ALIGN_LEFT);

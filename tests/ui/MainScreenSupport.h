@@ -1,19 +1,29 @@
 #pragma once
-// Helpers for the tests of the main screen: where its icons and sectors are, and what the last
-// frame shows there.
+// Helpers for the tests of the main screen: where its icons and sectors are, what the last
+// frame shows there, the rest on an icon that fades the others, and the way back from a turn's
+// loading screen.
 
+#include "APP_Game.h"
 #include "APP_Input.h"
+#include "APP_LoadingScreen.h"
 #include "GEngine.h"
 #include "GUI_IconBase.h"
+#include "GUI_IconConnector.h"
 #include "GUI_IconManager.h"
+#include "GUI_NeuralEffect.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_Tooltip.h"
+#include "GUI_Transition.h"
 #include "GUI_VoterTypeCluster.h"
 #include "UIHarness.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace uitest
 {
@@ -126,5 +136,95 @@ inline POINT BareSpot()
                 return p;
         }
     return POINT{-1, -1};
+}
+// Passes of rest on an icon until the icons not linked to it have faded out: the highlight comes
+// on the frame after HOVER_FRAMES, the fade takes a second.
+constexpr int REST_FRAMES = GUI_IconBase::HOVER_FRAMES + 1 + 60;
+
+// The other icon is at an end of one of the icon's lines.
+inline bool LinkedTo(const GUI_IconBase* icon, const GUI_IconBase* other)
+{
+    for (const GUI_NeuralEffect* line : icon->PConnector->Effects)
+        if (line->PSourceIcon == other || line->PTargetIcon == other)
+            return true;
+    return false;
+}
+
+// Points of the icons' discs that the icon's rest fades out: those of the icons in other sectors
+// than its own, not linked to it, voter strips left out.
+inline std::vector<POINT> UnlinkedDiscs(const GUI_IconBase* icon)
+{
+    std::vector<POINT> discs;
+    for (GUI_IconBase* other : GUI_GetIconManager().All)
+        if (other != icon && other->Name != "" && SectorOf(other) != SectorOf(icon) &&
+            other->Name.rfind("VOTERSTRIP_", 0) != 0 && !LinkedTo(icon, other))
+            discs.push_back(DiscPoint(other));
+    return discs;
+}
+
+// The point lies on what the icon's highlight draws over the web: one of its lines, the name
+// labels of the icons at their ends, or a highlighted voter strip standing out of its rectangle.
+inline bool UnderHighlight(const GUI_IconBase* icon, POINT p)
+{
+    for (const GUI_NeuralEffect* line : icon->PConnector->Effects)
+    {
+        for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
+        {
+            if (end && end->PTooltip && end->PTooltip->Opacity > 0)
+            {
+                RECT label = end->PTooltip->Rect;
+                InflateRect(&label, 4, 4);
+                if (PtInRect(&label, p))
+                    return true;
+            }
+            RECT around = end ? end->Rect : RECT{};
+            InflateRect(&around, 12, 12);
+            if (end && PtInRect(&around, p))
+                return true;
+        }
+        const float dx = line->TargetX - line->SourceX, dy = line->TargetY - line->SourceY;
+        const float t = std::clamp(((float(p.x) - line->SourceX) * dx + (float(p.y) - line->SourceY) * dy) /
+                                       std::max(1.0f, dx * dx + dy * dy),
+                                   0.0f, 1.0f);
+        if (GetDist(float(p.x), float(p.y), line->SourceX + t * dx, line->SourceY + t * dy) < 16)
+            return true;
+    }
+    return false;
+}
+
+// After a rest on the icon: every given point that its highlight does not cover shows the bare
+// background.
+inline void ExpectFadedOut(const UIHarness& ui, const GUI_IconBase* icon, const std::vector<POINT>& points)
+{
+    for (const POINT& p : points)
+        if (!UnderHighlight(icon, p))
+        {
+            EXPECT_TRUE(Near(ui.PixelAt(p.x, p.y), SCREEN_BACKGROUND, 8)) << p.x << "," << p.y;
+        }
+}
+
+// How many of the icon's lines show, two thirds along, the line's colour or an arrow over it.
+inline int DrawnLines(const UIHarness& ui, const GUI_IconBase* icon)
+{
+    int drawn = 0;
+    for (const GUI_NeuralEffect* line : icon->PConnector->Effects)
+    {
+        const int x = int(std::lround(line->SourceX + (line->TargetX - line->SourceX) * 0.6f));
+        const int y = int(std::lround(line->SourceY + (line->TargetY - line->SourceY) * 0.6f));
+        drawn += !Near(ui.PixelAt(x, y), SCREEN_BACKGROUND, 12);
+    }
+    return drawn;
+}
+
+// From a turn's loading screen: passes until the screen is ready, the click (at the point) and
+// the passes until the game mode shows with no transition running.
+inline void ClickThroughLoadingScreen(UIHarness& ui, int x, int y)
+{
+    ASSERT_TRUE(ui.RunUntil([] { return APP_GetLoadingScreen().BReady.load(); }, 600));
+    ui.StepFrames(2);
+    ui.Click(x, y);
+    ASSERT_TRUE(ui.RunUntil(
+        [] { return GetGame().GameModeNumber == APP_Game::MODE_GAME && !GUI_GetTransition().BInTransition; },
+        600));
 }
 } // namespace uitest

@@ -4,6 +4,7 @@
 // byte-order mark, typed and cleared names, two parties of one name, and the close button.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
+#include "FrontEndSupport.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -60,11 +61,6 @@ GUI_CustomiseDialog& Customise(UIHarness& ui, SIM_Mission* mission)
     GUI_CustomiseDialog::PTheWindow->SetMission(mission);
     ui.StepFrames(1);
     return *GUI_CustomiseDialog::PTheWindow;
-}
-
-void ClickCentre(UIHarness& ui, const RECT& r)
-{
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
 // A click on the square of a check box.

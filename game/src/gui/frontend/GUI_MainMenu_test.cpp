@@ -3,6 +3,7 @@
 // blocks the buttons, Escape, and the buttons' tooltips.
 #include "APP_Game.h"
 #include "APP_OnlineUpdater.h"
+#include "FrontEndSupport.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
@@ -31,15 +32,6 @@ using namespace uitest;
 
 namespace
 {
-// Colours of the generated art: the title's accent stripe, a menu picture's disc and its
-// hover form.
-const Colour ACCENT{0xD9, 0x82, 0x2B};
-const Colour DISC{0xFF, 0xFF, 0xFF};
-// A point of a button's disc that no glyph covers, from the button's top-left corner.
-constexpr int DISC_X = 64, DISC_Y = 18;
-// The accent stripe of the title, from its top-left corner.
-constexpr int STRIPE_LEFT = 200, STRIPE_RIGHT = 824, STRIPE_Y = 414;
-
 // A program named like the desktop's opener, first on the search path, that writes its
 // arguments into a file, one a line.
 class RecordingOpener
@@ -204,16 +196,16 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
     // On screen: the title's stripe begins where the title says, and every button shows its
     // disc in the normal form.
     ui.MoveMouse(W - 5, 5);
-    std::vector<Probe> probes = {{L + STRIPE_LEFT + 6, T + STRIPE_Y, ACCENT, 24},
-                                 {L + STRIPE_RIGHT - 6, T + STRIPE_Y, ACCENT, 24}};
+    std::vector<Probe> probes = {{L + STRIPE_LEFT + 6, T + STRIPE_Y, MENU_ACCENT, 24},
+                                 {L + STRIPE_RIGHT - 6, T + STRIPE_Y, MENU_ACCENT, 24}};
     for (int i = 0; i < GUI_MainMenu::BUTTON_COUNT; ++i)
     {
         const RECT& r = menu.MenuButtons[i]->Rect;
-        probes.push_back({r.left + DISC_X, r.top + DISC_Y, DISC, 12});
+        probes.push_back({r.left + MENU_DISC_X, r.top + MENU_DISC_Y, MENU_DISC, 12});
     }
     ui.CheckProbes(probes);
     const Colour beside = ui.PixelAt(L + STRIPE_LEFT - 6, T + STRIPE_Y);
-    EXPECT_GT(std::abs(beside.R - ACCENT.R) + std::abs(beside.B - ACCENT.B), 100)
+    EXPECT_GT(std::abs(beside.R - MENU_ACCENT.R) + std::abs(beside.B - MENU_ACCENT.B), 100)
         << "the stripe starts early";
     EXPECT_EQ(GUI_GetMusic().CurrentMode, GUI_MusicManager::MUSIC_THEME);
     ui.SaveShot("menu");
@@ -315,12 +307,12 @@ TEST(MainMenu, AModalBoxBlocksTheButtonsAndTheirHoverPictures)
     UIHarness ui(1024, 768);
     StartInMenu(ui);
     const RECT& options = Menu().MenuButtons[GUI_MainMenu::BUTTON_OPTIONS]->Rect;
-    const POINT disc{options.left + DISC_X, options.top + DISC_Y};
+    const POINT disc{options.left + MENU_DISC_X, options.top + MENU_DISC_Y};
 
     ui.MoveMouse(options.left + 64, options.top + 64);
     ui.StepFrames(1);
     const Colour hovered = ui.PixelAt(disc.x, disc.y);
-    EXPECT_GT(std::abs(hovered.B - DISC.B), 100) << "the hover picture shows under the pointer";
+    EXPECT_GT(std::abs(hovered.B - MENU_DISC.B), 100) << "the hover picture shows under the pointer";
     ui.SaveShot("hover");
 
     {
@@ -328,7 +320,7 @@ TEST(MainMenu, AModalBoxBlocksTheButtonsAndTheirHoverPictures)
         GUI_PleaseWait::Create();
     }
     ui.StepFrames(1);
-    ui.CheckProbes({{disc.x, disc.y, DISC, 12}});
+    ui.CheckProbes({{disc.x, disc.y, MENU_DISC, 12}});
     ui.Click(options.left + 64, options.top + 64);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     ui.SaveShot("please_wait_over_menu");
@@ -338,7 +330,7 @@ TEST(MainMenu, AModalBoxBlocksTheButtonsAndTheirHoverPictures)
     EXPECT_EQ(GUI_PleaseWait::PTheWindow, nullptr);
     EXPECT_TRUE(ui.Running());
     ui.StepFrames(1);
-    EXPECT_GT(std::abs(ui.PixelAt(disc.x, disc.y).B - DISC.B), 100) << "the hover picture is back";
+    EXPECT_GT(std::abs(ui.PixelAt(disc.x, disc.y).B - MENU_DISC.B), 100) << "the hover picture is back";
     ui.PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(ui.Running());
     EXPECT_EQ(ui.Close(), 0);

@@ -5,6 +5,7 @@
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "ArchiveFixtures.h"
+#include "FrontEndSupport.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CustomiseDialog.h"
 #include "GUI_IconButton.h"
@@ -14,6 +15,7 @@
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
 #include "GUI_Transition.h"
+#include "LibTextEngine.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "TestSupport.h"
@@ -79,11 +81,6 @@ std::vector<std::string> CardNames(const std::vector<GUI_Mission*>& cards)
     for (const GUI_Mission* card : cards)
         names.push_back(card->PMission->Name);
     return names;
-}
-
-void ClickCentre(UIHarness& ui, const RECT& r)
-{
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 } // namespace
 
@@ -173,6 +170,18 @@ TEST(MissionBrowser, PlayLeadsToTheCustomisationAndCloseToTheMenu)
     ASSERT_EQ(browser->Cards.size(), 5u);
     EXPECT_EQ(browser->PScrollBar->GetMaxScrollPos(), 0);
     EXPECT_EQ(browser->Shown.size(), 5u);
+    // Each of them tells its whole description above the picture, which is drawn over the text.
+    {
+        const GUI_MissionDetails* details = browser->PDetails;
+        const float room = details->Picture.vertices[0].y - float(details->Rect.top + GUI_MissionDetails::DESCRIPTION_TOP);
+        RenderLocked lock;
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        for (const GUI_Mission* card : browser->Cards)
+            EXPECT_LE(GetTextEngine().GetWrappedHeight(card->PMission->Description.c_str(),
+                                                       float(details->Width - 2 * GUI_MissionDetails::TEXT_INSET)),
+                      room)
+                << card->PMission->Name;
+    }
     ForgetSounds();
     ui.MoveMouse(640, 400);
     ui.Wheel(-1);

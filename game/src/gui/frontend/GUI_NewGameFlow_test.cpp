@@ -4,6 +4,7 @@
 // screenshot at every step of the first.
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
+#include "FrontEndSupport.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CustomiseDialog.h"
 #include "GUI_DropDownList.h"
@@ -28,19 +29,6 @@
 #include <string>
 
 using namespace uitest;
-
-namespace
-{
-void ClickCentre(UIHarness& ui, const RECT& r)
-{
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-void WaitForTransition(UIHarness& ui)
-{
-    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
-}
-} // namespace
 
 TEST(NewGameFlow, FromTheMainMenuToTheMainScreenOfEachMission)
 {

@@ -116,33 +116,38 @@ void GUI_FinanceSummary::Draw()
     {
         game.SetFont(APP_Game::FONT_BOLD);
         const float y = float(Rect.top + Rect.bottom) * 0.5f + float(COMPACT_Y);
-        text.AddQueueString(IncomeLabel, l, y, game.ColorMidGrey, w / 2, LibTextEngine::ALIGN_CENTER);
-        text.AddQueueString(ExpenditureLabel, l + w / 2, y, game.ColorMidGrey, w / 2,
-                            LibTextEngine::ALIGN_CENTER);
+        // A text wider than its half is drawn smaller, so that it neither runs into the other half
+        // nor out of the summary over the capital counter or the timeline.
+        const float room = w / 2 - float(2 * CELL_INSET);
+        text.AddQueueStringFitted(IncomeLabel, l, y, game.ColorMidGrey, w / 2, LibTextEngine::ALIGN_CENTER, room);
+        text.AddQueueStringFitted(ExpenditureLabel, l + w / 2, y, game.ColorMidGrey, w / 2,
+                                  LibTextEngine::ALIGN_CENTER, room);
     }
     else
     {
         const int c = NumColumns > 0 ? Width / NumColumns : Width;
         auto cellX = [&](int k) { return l + float(CELL_INSET + k * c); };
+        // A figure too wide for its cell (a large debt) is drawn smaller rather than over the next.
+        const float room = float(c - CELL_INSET);
+        auto queue = [&](const std::string& line, int k, float y, unsigned colour)
+        { text.AddQueueStringFitted(line, cellX(k), y, colour, 0, LibTextEngine::ALIGN_LEFT, room); };
         game.SetFont(APP_Game::FONT_BOLD);
         const float ly = t + float(LABEL_Y);
-        text.AddQueueString(IncomeLabel, cellX(0), ly, game.ColorMidGrey, 0, LibTextEngine::ALIGN_LEFT);
-        text.AddQueueString(ExpenditureLabel, cellX(1), ly, game.ColorMidGrey, 0, LibTextEngine::ALIGN_LEFT);
+        queue(IncomeLabel, 0, ly, game.ColorMidGrey);
+        queue(ExpenditureLabel, 1, ly, game.ColorMidGrey);
         if (NumColumns >= 3)
-            text.AddQueueString(BalanceLabel(), cellX(2), ly, game.ColorMidGrey, 0,
-                                LibTextEngine::ALIGN_LEFT);
+            queue(BalanceLabel(), 2, ly, game.ColorMidGrey);
         if (NumColumns >= 4)
-            text.AddQueueString(DebtOrReservesLabel(), cellX(3), ly, game.ColorMidGrey, 0,
-                                LibTextEngine::ALIGN_LEFT);
+            queue(DebtOrReservesLabel(), 3, ly, game.ColorMidGrey);
         text.ProcessTextQueue(-1);
         game.SetFont(APP_Game::FONT_EXTRABOLD);
         const float fy = t + float(FIGURE_Y);
-        text.AddQueueString(IncomeText, cellX(0), fy, game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
-        text.AddQueueString(ExpenditureText, cellX(1), fy, game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
+        queue(IncomeText, 0, fy, game.ColorBlack);
+        queue(ExpenditureText, 1, fy, game.ColorBlack);
         if (NumColumns >= 3)
-            text.AddQueueString(BalanceText, cellX(2), fy, game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
+            queue(BalanceText, 2, fy, game.ColorBlack);
         if (NumColumns >= 4)
-            text.AddQueueString(DebtText, cellX(3), fy, game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
+            queue(DebtText, 3, fy, game.ColorBlack);
     }
     text.ProcessTextQueue(-1);
     PTooltip->Draw();

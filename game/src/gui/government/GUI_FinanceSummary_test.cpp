@@ -1,6 +1,7 @@
 // The top strip's finance summary: its labels and figures by the budget,
 // its click areas and the budget tab each opens, the tutorial's gate, and the compact texts of
 // a narrow screen.
+#include "APP_Options.h"
 #include "GTranslation.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_FinanceSummary.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace uitest;
@@ -147,6 +149,37 @@ TEST(FinanceSummary, ANarrowScreenShowsTheTwoCompactTexts)
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    // The new game's own figures make texts wider than a half at the font's size: each is drawn
+    // smaller within its half, clear of the summary's ends and of its middle. (Without the
+    // capital counter, whose figure stands just left of the summary.)
+    APP_GetOptions().Set(GUI_TopStrip::CAPITAL_OPTION, 0.0f);
+    {
+        RenderLocked lock;
+        GUI_TopStrip::Open();
+    }
+    ui.MoveMouse(600, 600);
+    ui.StepFrames(1);
+    ui.SaveShot("compact_game_figures");
+    {
+        const RECT r = GUI_TopStrip::PTheWindow->PFinanceSummary->Rect;
+        const int mid = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        int columns = 0;
+        // The timeline's picture begins at the summary's right end.
+        for (int x = std::max(0, r.left - 20); x < r.right; ++x)
+        {
+            if (DarkestIn(ui, RECT{x, y - 12, x + 1, y + 8}) >= 170)
+                continue;
+            ++columns;
+            EXPECT_TRUE(x > r.left && x < r.right - 2) << x << " outside " << r.left << ".." << r.right;
+            EXPECT_FALSE(std::abs(x - mid) > 2 && std::abs(x - mid) < 6) << x << " at the middle " << mid;
+        }
+        EXPECT_GT(columns, 40);
+    }
+    APP_GetOptions().Set(GUI_TopStrip::CAPITAL_OPTION, 1.0f);
+    {
+        RenderLocked lock;
+        GUI_TopStrip::Open();
+    }
     finance.Income = 250;
     finance.Expenditure = 260;
     GUI_FinanceSummary* summary = GUI_TopStrip::PTheWindow->PFinanceSummary;

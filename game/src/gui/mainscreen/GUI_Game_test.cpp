@@ -119,67 +119,14 @@ TEST_F(GameMode, ANewGameShowsTheBackgroundTheIconsAndTheStripsAndHoveringFadesT
     EXPECT_GT(blue.B, blue.R + 80) << blue.R << "," << blue.G << "," << blue.B;
     EXPECT_GT(blue.B, 150);
 
-    // A minute of rest on the value: every icon not linked to it fades out, and the voter
-    // panel with them.
-    auto linked = [gdp](const GUI_IconBase* icon)
-    {
-        for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
-            if (line->PSourceIcon == icon || line->PTargetIcon == icon)
-                return true;
-        return false;
-    };
-    std::vector<POINT> others;
-    for (GUI_IconBase* icon : GUI_GetIconManager().All)
-        if (icon != gdp && icon->Name != "" && SectorOf(icon) != SectorOf(gdp) &&
-            icon->Name.rfind("VOTERSTRIP_", 0) != 0 && !linked(icon))
-            others.push_back(DiscPoint(icon));
+    // A rest on the value: every icon not linked to it fades out, and the voter panel with them.
+    const std::vector<POINT> others = UnlinkedDiscs(gdp);
     ASSERT_FALSE(others.empty());
     Ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
-    Ui.StepFrames(51 + 60);
+    Ui.StepFrames(REST_FRAMES);
     Ui.SaveShot("hovered");
-    // Points that a line of the value crosses show the line instead, and the names of the
-    // icons at the lines' ends lie over the web.
-    auto underLine = [gdp](POINT p)
-    {
-        for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
-            for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
-            {
-                if (end && end->PTooltip && end->PTooltip->Opacity > 0)
-                {
-                    RECT label = end->PTooltip->Rect;
-                    InflateRect(&label, 4, 4);
-                    if (PtInRect(&label, p))
-                        return true;
-                }
-                // A highlighted voter group's strip stands out beyond its own rectangle.
-                RECT around = end ? end->Rect : RECT{};
-                InflateRect(&around, 12, 12);
-                if (end && PtInRect(&around, p))
-                    return true;
-            }
-        for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
-        {
-            const float dx = line->TargetX - line->SourceX, dy = line->TargetY - line->SourceY;
-            const float t =
-                std::clamp(((float(p.x) - line->SourceX) * dx + (float(p.y) - line->SourceY) * dy) /
-                               std::max(1.0f, dx * dx + dy * dy),
-                           0.0f, 1.0f);
-            if (GetDist(float(p.x), float(p.y), line->SourceX + t * dx, line->SourceY + t * dy) < 16)
-                return true;
-        }
-        return false;
-    };
-    for (const POINT& p : others)
-    {
-        if (!underLine(p))
-        {
-            EXPECT_TRUE(Near(Ui.PixelAt(p.x, p.y), SCREEN_BACKGROUND, 8)) << p.x << "," << p.y;
-        }
-    }
-    if (!underLine(stripSpot))
-    {
-        EXPECT_TRUE(Near(Ui.PixelAt(stripSpot.x, stripSpot.y), SCREEN_BACKGROUND, 8));
-    }
+    ExpectFadedOut(Ui, gdp, others);
+    ExpectFadedOut(Ui, gdp, {stripSpot});
     EXPECT_FALSE(Near(Ui.PixelAt(disc.x, disc.y), SCREEN_BACKGROUND, 8));
 }
 

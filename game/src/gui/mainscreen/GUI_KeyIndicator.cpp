@@ -87,8 +87,10 @@ void GUI_KeyIndicator::Draw()
     if (BShowArrow)
         Arrow.Draw();
     if (PValue)
-        GetTextEngine().AddQueueString(PValue->GUIName, float(PBar->Rect.left), float(PBar->Rect.top) - NAME_RISE,
-                                       GetGame().ColorBlack, -1, LibTextEngine::ALIGN_LEFT);
+        GetTextEngine().AddQueueStringFitted(PValue->GUIName, float(PBar->Rect.left),
+                                             float(PBar->Rect.top) - NAME_RISE, GetGame().ColorBlack, -1,
+                                             LibTextEngine::ALIGN_LEFT,
+                                             float(Rect.right) - NAME_RIGHT_MARGIN - float(PBar->Rect.left));
 }
 
 void GUI_KeyIndicator::ProcessInput()

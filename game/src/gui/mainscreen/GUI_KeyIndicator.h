@@ -45,6 +45,8 @@ class GUI_KeyIndicator : public GUI_WindowBase
     // The badge's centre from the left edge; the bar's gaps and its band below the middle.
     static constexpr float BADGE_X = 60, BAR_GAP = 10, BAR_RIGHT_INSET = 20, BAR_TOP = 10, BAR_BOTTOM = 20;
     static constexpr float ARROW_RIGHT_INSET = 10, NAME_RISE = 30;
+    // A name's room ends this far before the cell's right edge, off the next cell's badge.
+    static constexpr float NAME_RIGHT_MARGIN = 6;
     // A change larger than this shows the arrow; within the slack a stored 0.03 counts as 0.03.
     static constexpr double TREND_LIMIT = 0.03, TREND_SLACK = 1e-5;
     static constexpr unsigned FILL = 0x80C8C8C8;

@@ -231,6 +231,30 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
         EXPECT_LT(DarkestIn(ui, RECT{bar.left, bar.top - 30, bar.left + 60, bar.top - 8}), 80);
     }
 
+    // As narrow as the new game's briefing: a name too long for its cell is drawn smaller and
+    // ends before the next cell's badge.
+    {
+        RenderLocked lock;
+        panel->SetPosition(112, 300, 912, 480);
+        panel->Resize();
+    }
+    ui.StepFrames(2);
+    ui.SaveShot("key_indicators_narrow");
+    for (int i : {0, 1, 3, 4})
+    {
+        SCOPED_TRACE(GUI_KeyIndicators::NAMES[i]);
+        const RECT cell = panel->Indicators[i]->Rect, bar = panel->Indicators[i]->PBar->Rect;
+        const RECT next = panel->Indicators[i + 1]->Rect;
+        EXPECT_LT(DarkestIn(ui, RECT{bar.left, bar.top - 30, bar.left + 60, bar.top - 8}), 80);
+        EXPECT_GE(DarkestIn(ui, RECT{cell.right - 4, bar.top - 30, next.left + 30, bar.top - 8}), 80);
+    }
+    {
+        RenderLocked lock;
+        panel->SetPosition(0, 300, 1024, 480);
+        panel->Resize();
+    }
+    ui.StepFrames(1);
+
     // A click on a cell opens the value's details, with the click sound; beside it nothing.
     GUI_PendingWindows::Clear();
     const RECT unemployment = panel->Indicators[3]->Rect;

@@ -488,12 +488,7 @@ TEST(Report, AfterATurnTheReportOpensItsCardsLeadOnAndContinueReturnsToTheMainSc
     // The turn, through the next-turn button and the loading screen.
     ui.ClickByName("NEXTTURNBUTTON");
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
-    ASSERT_TRUE(ui.RunUntil([] { return APP_GetLoadingScreen().BReady.load(); }, 600));
-    ui.StepFrames(2);
-    ui.Click(512, 400);
-    ASSERT_TRUE(ui.RunUntil(
-        [] { return GetGame().GameModeNumber == APP_Game::MODE_GAME && !GUI_GetTransition().BInTransition; },
-        600));
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, 512, 400));
     GUI_NextTurn* report = GUI_NextTurn::PTheWindow;
     ASSERT_NE(report, nullptr);
     // A card for every issue of the turn and every paragraph of its report.

@@ -112,10 +112,14 @@ TEST_P(SectorLayout, EveryIconSitsInItsSectorWithoutCrowdingAfterAtMostThirtyOne
         const float crowding = GUI_IconsList::CROWDING * s;
         for (const GUI_IconBase* icon : sector->Icons)
             for (const GUI_IconBase* other : placed)
+            {
                 if (other != icon)
+                {
                     EXPECT_GE(GetDist(icon->CentreX(), icon->CentreY(), other->CentreX(), other->CentreY()),
                               crowding)
                         << name << " " << icon->PNeuron->Name << " and " << other->PNeuron->Name;
+                }
+            }
         most = std::max(most, sector->Icons.size());
         smallest = std::min(smallest, s);
         // Valid within the pixel or so that the icon's whole-pixel square moves its centre by.

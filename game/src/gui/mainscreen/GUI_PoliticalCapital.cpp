@@ -62,6 +62,8 @@ void GUI_PoliticalCapital::Draw()
     const float scale = GUI_TopStrip::PTheWindow ? GUI_TopStrip::PTheWindow->Scale : 1.0f;
     const float iconRight = Icon.GetCenterX() + Icon.width / 2.0f;
     const float iconBottom = Icon.GetCenterY() + Icon.height / 2.0f;
+    // The points stay within the counter, off the finance summary beside it.
+    const float right = float(Rect.right);
     LibTextEngine& text = GetTextEngine();
     APP_Game& game = GetGame();
     if (scale >= 1.0f)
@@ -71,14 +73,14 @@ void GUI_PoliticalCapital::Draw()
                             LibTextEngine::ALIGN_LEFT);
         text.ProcessTextQueue(-1);
         game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-        text.AddQueueString(SIM_Format("%d", points), iconRight + NUMBER_GAP, iconBottom - NUMBER_ABOVE,
-                            TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT);
+        text.AddQueueStringFitted(SIM_Format("%d", points), iconRight + NUMBER_GAP, iconBottom - NUMBER_ABOVE,
+                                  TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT, right - iconRight - NUMBER_GAP);
     }
     else
     {
         game.SetFont(APP_Game::FONT_SEMIBOLD);
-        text.AddQueueString(CompactText(points), iconRight + COMPACT_GAP, Icon.GetCenterY() - COMPACT_ABOVE,
-                            TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT);
+        text.AddQueueStringFitted(CompactText(points), iconRight + COMPACT_GAP, Icon.GetCenterY() - COMPACT_ABOVE,
+                                  TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT, right - iconRight - COMPACT_GAP);
     }
     text.ProcessTextQueue(-1);
     PTooltip->Draw();

@@ -48,12 +48,7 @@ GUI_ControlPanelButton* Button(unsigned long index)
 // From the loading screen of a turn back to the main screen.
 void FinishTurn(UIHarness& ui)
 {
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_GetLoadingScreen().BReady.load(); }, 600));
-    ui.StepFrames(2);
-    ui.Click(640, 400);
-    ASSERT_TRUE(ui.RunUntil(
-        [] { return GetGame().GameModeNumber == APP_Game::MODE_GAME && !GUI_GetTransition().BInTransition; },
-        600));
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, 640, 400));
     // The quarterly report opens after the turn; Continue leads back to the main screen.
     ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
     ui.ClickTextButton("NEXT_TURN_CONTINUE");
@@ -338,18 +333,10 @@ TEST(TopStrip, HoverAValueThenPlayATurnThroughTheLoadingScreen)
     GUI_IconBase* gdp = UIHarness::IconOf("GDP");
     ASSERT_NE(gdp, nullptr);
     ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
-    ui.StepFrames(51 + 60);
+    ui.StepFrames(REST_FRAMES);
     ui.SaveShot("hover");
     ASSERT_FALSE(gdp->PConnector->Effects.empty());
-    int lit = 0;
-    for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
-    {
-        // Two thirds along, the line's colour or an arrow over it.
-        const int x = int(std::lround(line->SourceX + (line->TargetX - line->SourceX) * 0.6f));
-        const int y = int(std::lround(line->SourceY + (line->TargetY - line->SourceY) * 0.6f));
-        lit += !Near(ui.PixelAt(x, y), SCREEN_BACKGROUND, 12);
-    }
-    EXPECT_GT(lit, 0);
+    EXPECT_GT(DrawnLines(ui, gdp), 0);
 
     const int turnsLeft = SIM_GetElections().TurnsUntilElection;
     const float progress = SIM_GetElections().GetProgress();
