@@ -201,7 +201,7 @@ class ContentMissionPlayTest : public PlayedGameTest, public ::testing::WithPara
         Mission = SIM_GetMissions().GetByName(GetParam());
     }
 
-    std::vector<GameRecord> Play(ContentPlayer& player, int turns, Autosave autosave)
+    std::vector<GameRecord> Play(ContentPlayer& player, int turns, bool autosave)
     {
         std::vector<GameRecord> games;
         bool reported = false;
@@ -303,7 +303,7 @@ TEST_P(ContentMissionPlayTest, Difficulty)
     ASSERT_TRUE(APP_GetOptions().GetBool("OPTIONS_AUTOSAVE")) << "the autosave is the game's default";
 
     PassivePlayer passive;
-    const Results results = FirstElections(Play(passive, TermTurns(), Autosave::On));
+    const Results results = FirstElections(Play(passive, TermTurns(), true));
     printf("%s (%s), passive player, autosave on: first election won in %d of %d games (%d %%), mean share "
            "%.3f\n",
            Mission->Name.c_str(), level.c_str(), results.Won, results.Held, results.Percent(),
@@ -324,9 +324,9 @@ TEST_P(ContentMissionPlayTest, Play)
     PassivePlayer passive;
     SensiblePlayer sensible;
     ExplorerPlayer explorer;
-    const std::vector<GameRecord> passiveGames = Play(passive, PLAY_TURNS, Autosave::Off);
-    const std::vector<GameRecord> sensibleGames = Play(sensible, TermTurns(), Autosave::Off);
-    const std::vector<GameRecord> explorerGames = Play(explorer, EXPLORER_TURNS, Autosave::Off);
+    const std::vector<GameRecord> passiveGames = Play(passive, PLAY_TURNS, false);
+    const std::vector<GameRecord> sensibleGames = Play(sensible, TermTurns(), false);
+    const std::vector<GameRecord> explorerGames = Play(explorer, EXPLORER_TURNS, false);
     const std::vector<const std::vector<GameRecord>*> everyGame = {&passiveGames, &sensibleGames,
                                                                    &explorerGames};
 

@@ -99,7 +99,7 @@ int GameRecord::LongestOpen(const std::string& situation) const
     return longest;
 }
 
-GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, Autosave autosave)
+GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave)
 {
     GameRecord record;
     record.Mission = mission->Name;
@@ -110,7 +110,7 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
     HeadlessScreens screens;
     SIM_SetScreenHooks(&screens);
     APP_Options& options = APP_GetOptions();
-    options.Set("OPTIONS_AUTOSAVE", autosave == Autosave::Off ? 0 : 1);
+    options.Set("OPTIONS_AUTOSAVE", autosave ? 1 : 0);
     options.Set("OPTIONS_RANDOMSTART", 0);
     HeadlessPlayer::PrepareNewGame(mission, seed);
     SIM_Gameplay& gameplay = SIM_GetGameplay();
@@ -168,8 +168,6 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
                     const int cast = results.PlayerVotes + results.OppositionVotes;
                     record.FirstElectionShare =
                         cast > 0 ? static_cast<float>(results.PlayerVotes) / static_cast<float>(cast) : 0;
-                    if (autosave == Autosave::UntilFirstElection)
-                        options.Set("OPTIONS_AUTOSAVE", 0);
                 }
             }
             APP_GetLoadingScreen().Click();

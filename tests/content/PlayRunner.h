@@ -52,15 +52,6 @@ struct GameRecord
     int LongestOpen(const std::string& situation) const;
 };
 
-enum class Autosave
-{
-    Off,
-    On,
-    // On until the first election is counted, then off: the game the player gets up to its
-    // first result, played on more cheaply.
-    UntilFirstElection,
-};
-
-// Plays the mission with that seed for at most that many turns; a lost election or the game's
-// end stops it sooner.
-GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, Autosave autosave);
+// Plays the mission with that seed for at most that many turns, with the autosave (the save
+// and reload of every turn) on or off; a lost election or the game's end stops it sooner.
+GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave);
