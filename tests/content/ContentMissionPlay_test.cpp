@@ -1,0 +1,461 @@
+// Forty games of each mission of the game's own data, played in process by a passive player (the
+// game as simrun plays it) and by two active ones: a sensible government that chases its voters'
+// goodwill within its budget, and an explorer that introduces every policy the game did not
+// start with. Each mission is two tests, so that ctest spreads the games over its processes:
+//   Difficulty: the passive player with the autosave on (a new player's default), up to the
+//     first election: the stated difficulty (easy, medium, hard) decides how often it is won.
+//   Play: the three players without the autosave (a same-setting comparison, and four times
+//     quicker a turn): the sensible player does better than the passive one; every random event,
+//     dilemma and situation the mission allows happens in some game, and every policy it allows
+//     is introduced by the explorer in some game; the first world slowdown and boom come at
+//     different turns in different games; in the median game no situation stays open longer
+//     than 24 turns unless the data marks it lasting; no simulated value sits at a bound for a
+//     whole game; and no game writes an error.
+// Each test prints its mission's figures.
+
+#include "APP_Game.h"
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "ContentPlayer.h"
+#include "ContentSupport.h"
+#include "ExplorerPlayer.h"
+#include "GUI_PolicySliderConfig.h"
+#include "GovernmentActions.h"
+#include "HeadlessPlayer.h"
+#include "HeadlessScreens.h"
+#include "JobTestSupport.h"
+#include "PlayRunner.h"
+#include "SIM_ChangeEvent.h"
+#include "SIM_Changelog.h"
+#include "SIM_Gameplay.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
+#include "SIM_Policy.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_PoliticalCapital.h"
+#include "SensiblePlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+constexpr int SEEDS = 40;
+// Long enough for two terms of the shortest and most of the longest; the explorer has brought
+// in most policies well before its last turn.
+constexpr int PLAY_TURNS = 32;
+constexpr int EXPLORER_TURNS = 24;
+constexpr int LONGEST_OPEN = 24;
+
+struct Band
+{
+    const char* Level;
+    int Low; // per cent of first elections won
+    int High;
+};
+constexpr Band BANDS[] = {{"easy", 60, 80}, {"medium", 35, 60}, {"hard", 15, 35}};
+
+std::string StatedDifficulty(const SIM_Mission& mission)
+{
+    for (const Band& band : BANDS)
+        if (mission.Description.find(std::string("Difficulty: ") + band.Level + ".") != std::string::npos)
+            return band.Level;
+    return "";
+}
+
+struct Results
+{
+    int Won = 0;
+    int Held = 0;
+    double Share = 0;
+    int Percent() const { return Held ? 100 * Won / Held : 0; }
+    double MeanShare() const { return Held ? Share / Held : 0; }
+};
+
+Results FirstElections(const std::vector<GameRecord>& games)
+{
+    Results results;
+    for (const GameRecord& game : games)
+        if (game.BElectionHeld)
+        {
+            ++results.Held;
+            results.Won += game.BFirstElectionWon ? 1 : 0;
+            results.Share += game.FirstElectionShare;
+        }
+    return results;
+}
+
+int Median(std::vector<int> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::string Join(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : " ") + name;
+    return text.empty() ? "-" : text;
+}
+
+// The item's mission options; the item is allowed when the mission has every one.
+bool Allowed(const std::string& file)
+{
+    for (const IniLoader::KeyValue& option : content::Section(file, "prereqs"))
+        if (!SIM_GetMissionOptions().IsOptionActive(option.Key))
+            return false;
+    return true;
+}
+
+// What the data lets the mission's games bring: its random events, dilemmas and situations,
+// and the situations its data marks as lasting there.
+struct Allowance
+{
+    std::vector<std::string> Events, Dilemmas, Situations;
+    std::set<std::string> Lasting;
+};
+
+Allowance AllowedItems(SIM_Mission& mission)
+{
+    SIM_GetMissionOptions().Initialise(&mission);
+    Allowance allowed;
+    for (const std::string& file : content::Files("data/simulation/events/*.txt"))
+        if (content::Value(file, "config", "Type") != "SPECIAL" && Allowed(file))
+            allowed.Events.push_back(content::Value(file, "config", "Name"));
+    for (const std::string& file : content::Files("data/simulation/dilemmas/*.txt"))
+        if (Allowed(file))
+            allowed.Dilemmas.push_back(content::Value(file, "dilemma", "name"));
+    for (const content::Cells& row : content::Rows("data/simulation/situations.csv"))
+    {
+        if (row.size() < 7)
+            continue;
+        allowed.Situations.push_back(row[1]);
+        // "lasting", or "lasting in" and the missions where it is.
+        std::istringstream note(row[6]);
+        std::string word;
+        if (!(note >> word) || word != "lasting")
+            continue;
+        bool everywhere = !(note >> word);
+        bool here = everywhere;
+        while (!here && note >> word)
+            here = word == mission.Name;
+        if (here)
+            allowed.Lasting.insert(row[1]);
+    }
+    return allowed;
+}
+
+// A fresh player's user folder and options, as a new player starts the game.
+class PlayedGameTest : public content::ContentTest
+{
+  protected:
+    void SetUp() override
+    {
+        ContentTest::SetUp();
+        SavedUser = GetGame().UserDirectory;
+        SavedSaves = GetGame().SaveDirectory;
+        GetGame().UserDirectory = Home.Path;
+        GetGame().SaveDirectory = Home / "savegames";
+        std::filesystem::create_directories(GetGame().SaveDirectory);
+        APP_GetModSupport().EnabledFolders.clear();
+        APP_GetModSupport().EnabledMods.clear();
+        APP_Options defaults("");
+        defaults.EnsureDefaults();
+        for (const APP_Options::SIM_GVAR& option : defaults.GetVariables())
+            APP_GetOptions().Set(option.Name, option.Value);
+        SIM_GetMissions().LoadMissions();
+    }
+
+    void TearDown() override
+    {
+        SIM_GetGameplay().Release();
+        SIM_SetScreenHooks(nullptr);
+        GetGame().UserDirectory = SavedUser;
+        GetGame().SaveDirectory = SavedSaves;
+        ContentTest::TearDown();
+    }
+
+    HeadlessScreens Screens; // for a game the test plays itself
+    std::string SavedUser;
+    std::string SavedSaves;
+};
+
+class ContentMissionPlayTest : public PlayedGameTest, public ::testing::WithParamInterface<std::string>
+{
+  protected:
+    void SetUp() override
+    {
+        PlayedGameTest::SetUp();
+        Mission = SIM_GetMissions().GetByName(GetParam());
+    }
+
+    std::vector<GameRecord> Play(ContentPlayer& player, int turns, bool autosave)
+    {
+        std::vector<GameRecord> games;
+        bool reported = false;
+        for (int seed = 1; seed <= SEEDS; ++seed)
+        {
+            games.push_back(PlayGame(Mission, seed, player, turns, autosave));
+            const GameRecord& game = games.back();
+            EXPECT_TRUE(game.BSetUp) << player.Name() << " seed " << seed;
+            // One report per player is enough to find the fault.
+            if (!game.Errors.empty() && !reported)
+            {
+                ADD_FAILURE() << player.Name() << " seed " << seed << " wrote errors:\n" << game.Errors;
+                reported = true;
+            }
+        }
+        return games;
+    }
+
+    // The term as the customise screen offers it: 3, 4 or 5 years.
+    int TermTurns() const { return std::clamp(Mission->TermLength / 4, 3, 5) * 4; }
+
+    SIM_Mission* Mission = nullptr;
+};
+} // namespace
+
+// The active players act through these: each action must be paid for in political capital as
+// the government screens charge it, and refused when it cannot be, or the comparison with the
+// passive player would flatter them.
+TEST_F(PlayedGameTest, ThePlayersActionsPayTheirCapitalAndRefuseWhatCannotBePaid)
+{
+    SIM_Mission* mission = SIM_GetMissions().GetByName("varnholm");
+    ASSERT_NE(mission, nullptr);
+    SIM_SetScreenHooks(&Screens);
+    HeadlessPlayer::PrepareNewGame(mission, 1);
+    testsupport::PlayNewGameJob();
+
+    // A policy out of force with a slider of several notches and costs for every action.
+    SIM_Policy* policy = nullptr;
+    for (SIM_Policy* candidate : SIM_GetPolicyManager().Policies)
+        if (!candidate->BActive && candidate->IsAllowed() && candidate->CanBeCancelled() &&
+            candidate->PSliderConfig && candidate->PSliderConfig->NotchCount >= 3 &&
+            candidate->IntroduceCost > 0 && candidate->LowerCost > 0 && candidate->CancelCost > 0)
+        {
+            policy = candidate;
+            break;
+        }
+    ASSERT_NE(policy, nullptr);
+    int32_t& points = SIM_GetPoliticalCapital().CurrentPoints;
+    const std::vector<SIM_ChangeEvent>& log = SIM_GetChangelog().Entries;
+
+    points = policy->IntroduceCost - 1;
+    EXPECT_FALSE(GovernmentActions::Introduce(policy, 1.0f));
+    EXPECT_FALSE(policy->BActive);
+    EXPECT_EQ(points, policy->IntroduceCost - 1);
+
+    points = 100;
+    ASSERT_TRUE(GovernmentActions::Introduce(policy, 1.0f));
+    EXPECT_TRUE(policy->BActive);
+    EXPECT_FLOAT_EQ(policy->GetSlider(), 1.0f);
+    EXPECT_EQ(points, 100 - policy->IntroduceCost);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().Type, SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED);
+    EXPECT_EQ(log.back().Name, policy->Name);
+    EXPECT_FALSE(GovernmentActions::Introduce(policy, 1.0f)) << "introduced twice";
+
+    const float lower = GovernmentActions::Step(policy, -1);
+    EXPECT_LT(lower, 1.0f);
+    EXPECT_FLOAT_EQ(GovernmentActions::Step(policy, +1), 1.0f) << "the top is the top";
+    points = 100;
+    ASSERT_TRUE(GovernmentActions::Move(policy, lower));
+    EXPECT_FLOAT_EQ(policy->GetSlider(), lower);
+    EXPECT_EQ(points, 100 - policy->LowerCost);
+    EXPECT_EQ(log.back().Type, SIM_ChangeEvent::CHANGE_POLICY_LOWERED);
+    EXPECT_FALSE(GovernmentActions::Move(policy, lower)) << "a move to where the slider stands";
+
+    points = policy->CancelCost - 1;
+    EXPECT_FALSE(GovernmentActions::Cancel(policy));
+    EXPECT_TRUE(policy->BActive);
+    points = 100;
+    ASSERT_TRUE(GovernmentActions::Cancel(policy));
+    EXPECT_FALSE(policy->BActive);
+    EXPECT_EQ(points, 100 - policy->CancelCost);
+    EXPECT_EQ(log.back().Type, SIM_ChangeEvent::CHANGE_POLICY_CANCELLED);
+
+    for (SIM_Policy* fixed : SIM_GetPolicyManager().Policies)
+        if (fixed->BActive && !fixed->CanBeCancelled())
+        {
+            EXPECT_FALSE(GovernmentActions::Cancel(fixed)) << fixed->Name;
+            EXPECT_TRUE(fixed->BActive) << fixed->Name;
+        }
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+TEST_P(ContentMissionPlayTest, Difficulty)
+{
+    ASSERT_NE(Mission, nullptr);
+    const std::string level = StatedDifficulty(*Mission);
+    ASSERT_NE(level, "") << Mission->Name << " states no difficulty";
+    ASSERT_TRUE(APP_GetOptions().GetBool("OPTIONS_AUTOSAVE")) << "the autosave is the game's default";
+
+    PassivePlayer passive;
+    const Results results = FirstElections(Play(passive, TermTurns(), true));
+    printf("%s (%s), passive player, autosave on: first election won in %d of %d games (%d %%), mean share "
+           "%.3f\n",
+           Mission->Name.c_str(), level.c_str(), results.Won, results.Held, results.Percent(),
+           results.MeanShare());
+    EXPECT_EQ(results.Held, SEEDS) << "every game reaches its first election";
+    for (const Band& band : BANDS)
+        if (level == band.Level)
+        {
+            EXPECT_GE(results.Percent(), band.Low) << Mission->Name << " is stated " << level;
+            EXPECT_LE(results.Percent(), band.High) << Mission->Name << " is stated " << level;
+        }
+}
+
+TEST_P(ContentMissionPlayTest, Play)
+{
+    ASSERT_NE(Mission, nullptr);
+    const Allowance allowed = AllowedItems(*Mission);
+    PassivePlayer passive;
+    SensiblePlayer sensible;
+    ExplorerPlayer explorer;
+    const std::vector<GameRecord> passiveGames = Play(passive, PLAY_TURNS, false);
+    const std::vector<GameRecord> sensibleGames = Play(sensible, TermTurns(), false);
+    const std::vector<GameRecord> explorerGames = Play(explorer, EXPLORER_TURNS, false);
+    const std::vector<const std::vector<GameRecord>*> everyGame = {&passiveGames, &sensibleGames,
+                                                                   &explorerGames};
+
+    // The sensible government does better at its first election than the one that does nothing.
+    printf("%s: first elections, autosave off:", Mission->Name.c_str());
+    for (const auto* games : everyGame)
+    {
+        const Results results = FirstElections(*games);
+        printf(" %s won %d %% (of %d), mean share %.3f;", games->front().Player.c_str(), results.Percent(),
+               results.Held, results.MeanShare());
+    }
+    printf("\n");
+    const Results calm = FirstElections(passiveGames), active = FirstElections(sensibleGames);
+    EXPECT_TRUE(active.Won > calm.Won || active.MeanShare() > calm.MeanShare())
+        << "sensible: " << active.Won << " won, mean share " << active.MeanShare()
+        << "; passive: " << calm.Won << " won, mean share " << calm.MeanShare();
+
+    // Everything the mission allows happens in some game; what only the explorer reached is
+    // told apart.
+    std::map<std::string, std::set<std::string>> reachedBy; // item -> players
+    for (const auto* games : everyGame)
+        for (const GameRecord& game : *games)
+        {
+            for (const auto& [name, count] : game.Events)
+                reachedBy["event " + name].insert(game.Player);
+            for (const auto& [name, count] : game.Dilemmas)
+                reachedBy["dilemma " + name].insert(game.Player);
+            for (const SituationSpan& span : game.Situations)
+                reachedBy["situation " + span.Name].insert(game.Player);
+        }
+    std::vector<std::string> missing, explorerOnly;
+    auto count = [&](const char* kind, const std::vector<std::string>& names)
+    {
+        int reached = 0;
+        for (const std::string& name : names)
+        {
+            const auto found = reachedBy.find(std::string(kind) + " " + name);
+            if (found == reachedBy.end())
+                missing.push_back(std::string(kind) + ":" + name);
+            else
+            {
+                ++reached;
+                if (found->second == std::set<std::string>{explorer.Name()})
+                    explorerOnly.push_back(std::string(kind) + ":" + name);
+            }
+        }
+        printf(" %s %d of %zu;", kind, reached, names.size());
+    };
+    printf("%s: reached", Mission->Name.c_str());
+    count("event", allowed.Events);
+    count("dilemma", allowed.Dilemmas);
+    count("situation", allowed.Situations);
+    printf("\n  only by the explorer: %s\n  never: %s\n", Join(explorerOnly).c_str(), Join(missing).c_str());
+    EXPECT_TRUE(missing.empty()) << Mission->Name << " never brought: " << Join(missing);
+
+    // Every policy the mission allows and the game does not start with is tried by the explorer.
+    std::set<std::string> introduced;
+    for (const GameRecord& game : explorerGames)
+        introduced.insert(game.Introduced.begin(), game.Introduced.end());
+    std::vector<std::string> untried;
+    for (const std::string& policy : explorerGames.front().PoliciesOutOfForce)
+        if (!introduced.count(policy))
+            untried.push_back(policy);
+    printf("%s: the explorer introduced %zu of the %zu policies out of force at the start\n",
+           Mission->Name.c_str(), introduced.size(), explorerGames.front().PoliciesOutOfForce.size());
+    EXPECT_TRUE(untried.empty()) << "never introduced in " << Mission->Name << ": " << Join(untried);
+
+    // The world's swings come at different turns in different games.
+    for (const auto& [what, first] : {std::pair{WORLD_SLOWDOWN, &GameRecord::FirstSlowdown},
+                                      std::pair{WORLD_BOOM, &GameRecord::FirstBoom}})
+    {
+        std::map<int, int> turns; // first turn -> games
+        int came = 0;
+        for (const GameRecord& game : passiveGames)
+            if (game.*first >= 0)
+            {
+                ++turns[game.*first];
+                ++came;
+            }
+        int most = 0;
+        std::string spread;
+        for (const auto& [turn, games] : turns)
+        {
+            most = std::max(most, games);
+            spread += " " + std::to_string(turn) + "x" + std::to_string(games);
+        }
+        printf("%s: first %s (turn x games) in %d of %d games:%s\n", Mission->Name.c_str(), what, came, SEEDS,
+               spread.c_str());
+        EXPECT_GT(came, 0) << what << " never came in " << Mission->Name;
+        EXPECT_LE(2 * most, came) << what << " comes at one turn in most games of " << Mission->Name << ":"
+                                  << spread;
+    }
+
+    // How long the situations stay: each one's median over the games it came in, and the
+    // longest stay of a situation not marked lasting in the median game.
+    std::map<std::string, std::vector<int>> stays;
+    std::vector<int> longestPerGame;
+    std::map<std::string, int> pinned; // value -> games
+    for (const GameRecord& game : passiveGames)
+    {
+        int longest = 0;
+        std::set<std::string> seen;
+        for (const SituationSpan& span : game.Situations)
+        {
+            if (!seen.insert(span.Name).second)
+                continue;
+            const int open = game.LongestOpen(span.Name);
+            stays[span.Name].push_back(open);
+            if (!allowed.Lasting.count(span.Name))
+                longest = std::max(longest, open);
+        }
+        longestPerGame.push_back(longest);
+        for (const std::string& value : game.Pinned)
+            ++pinned[value];
+    }
+    printf("%s: median turns open (games):", Mission->Name.c_str());
+    for (const auto& [name, open] : stays)
+        printf(" %s%s %d (%zu)", name.c_str(), allowed.Lasting.count(name) ? "[lasting]" : "", Median(open),
+               open.size());
+    printf("\n%s: longest stay of a situation not lasting, median game: %d turns\n", Mission->Name.c_str(),
+           Median(longestPerGame));
+    EXPECT_LE(Median(longestPerGame), LONGEST_OPEN) << Mission->Name;
+
+    std::string stuck;
+    for (const auto& [value, games] : pinned)
+        stuck += " " + value + " (" + std::to_string(games) + " games)";
+    EXPECT_EQ(stuck, "") << "simulated values at a bound for a whole game of " << Mission->Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionPlayTest,
+                         ::testing::Values("varnholm", "lorrenburg", "selmarra", "corvenna", "kaldrosk"),
+                         [](const auto& info) { return info.param; });

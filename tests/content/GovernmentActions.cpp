@@ -1,0 +1,80 @@
+#include "GovernmentActions.h"
+
+#include "GUI_PolicySliderConfig.h"
+#include "SIM_ChangeEvent.h"
+#include "SIM_Changelog.h"
+#include "SIM_Cynicism.h"
+#include "SIM_Policy.h"
+#include "SIM_PoliticalCapital.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// A slider without notches moves a fifth of its range at a time.
+constexpr float FREE_STEP = 0.2f;
+} // namespace
+
+float GovernmentActions::Snap(const SIM_Policy* policy, float value)
+{
+    value = std::clamp(value, 0.0f, 1.0f);
+    return policy->PSliderConfig ? policy->PSliderConfig->GetNotchSnap(value) : value;
+}
+
+float GovernmentActions::Step(const SIM_Policy* policy, int direction)
+{
+    const int notches = policy->PSliderConfig ? policy->PSliderConfig->NotchCount : 0;
+    const float step = notches >= 2 ? 1.0f / static_cast<float>(notches - 1) : FREE_STEP;
+    return Snap(policy, policy->GetSlider() + static_cast<float>(direction) * step);
+}
+
+bool GovernmentActions::Affordable(int cost)
+{
+    return SIM_GetPoliticalCapital().CurrentPoints >= cost;
+}
+
+bool GovernmentActions::Introduce(SIM_Policy* policy, float slider)
+{
+    if (policy->BActive || !policy->IsAllowed() || !Affordable(policy->IntroduceCost))
+        return false;
+    policy->Implement();
+    SIM_GetPoliticalCapital().SpendPoints(policy->IntroduceCost);
+    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED, policy->Name, policy);
+    SIM_GetCynicism().CheckPolicyActivation(policy);
+    // The introduction window's slider, taken at once when the window closes.
+    policy->SetSlider(Snap(policy, slider));
+    policy->ApplyInitialSetting();
+    return true;
+}
+
+bool GovernmentActions::Move(SIM_Policy* policy, float slider)
+{
+    slider = Snap(policy, slider);
+    const float current = policy->GetSlider();
+    if (!policy->BActive || std::fabs(slider - current) < 1e-4f)
+        return false;
+    const bool raised = slider > current;
+    const int cost = raised ? policy->RaiseCost : policy->LowerCost;
+    if (!Affordable(cost))
+        return false;
+    policy->SetSlider(slider);
+    policy->CalculateCynicism();
+    SIM_GetCynicism().CheckPolicyChange(policy, raised);
+    SIM_GetChangelog().AddEvent(raised ? SIM_ChangeEvent::CHANGE_POLICY_RAISED
+                                       : SIM_ChangeEvent::CHANGE_POLICY_LOWERED,
+                                policy->Name, policy);
+    SIM_GetPoliticalCapital().SpendPoints(cost);
+    return true;
+}
+
+bool GovernmentActions::Cancel(SIM_Policy* policy)
+{
+    if (!policy->BActive || !policy->CanBeCancelled() || !Affordable(policy->CancelCost))
+        return false;
+    policy->Cancel(); // pays the cancel cost itself
+    policy->CalculateCynicism();
+    SIM_GetCynicism().CheckPolicyActivation(policy);
+    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_CANCELLED, policy->Name, policy);
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// A player's three policy actions between turns, carried out in the steps the government
+// screens take: introduce, move the slider, cancel. Each checks that the policy allows it and
+// that the political capital pays for it; false, with nothing changed, otherwise.
+
+class SIM_Policy;
+
+class GovernmentActions
+{
+  public:
+    // The policy's slider snapped to its notches, as the slider would leave it.
+    static float Snap(const SIM_Policy* policy, float value);
+    // One notch up (+1) or down (-1) from the current slider; the slider itself at either end.
+    static float Step(const SIM_Policy* policy, int direction);
+
+    // Introduced with the slider at that value (the introduction window's choice).
+    static bool Introduce(SIM_Policy* policy, float slider);
+    // The slider moved to that value (snapped); false when it would not move.
+    static bool Move(SIM_Policy* policy, float slider);
+    static bool Cancel(SIM_Policy* policy);
+
+    static bool Affordable(int cost);
+};

@@ -1,0 +1,57 @@
+#pragma once
+// Plays one whole game of the game's own data in process, as simrun does (the new-game and
+// next-turn jobs on the worker thread, the headless player's answers to dilemmas and its
+// appointments, the election count), with a player acting between the turns, and keeps a
+// record of what the game brought. The caller provides the user folder and the options.
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class ContentPlayer;
+class SIM_Mission;
+
+// The situations whose first start the record keeps apart: the world's two swings.
+inline constexpr const char* WORLD_SLOWDOWN = "GlobalSlowdown";
+inline constexpr const char* WORLD_BOOM = "EconomicBoom";
+
+struct SituationSpan
+{
+    std::string Name;
+    int Start = 0; // the turn after which it was in force; 0 when in force as the game began
+    int End = -1;  // the turn after which it no longer was; -1 while still in force at the end
+};
+
+struct GameRecord
+{
+    std::string Mission;
+    std::string Player;
+    int Seed = 0;
+    int TurnsPlayed = 0;
+    bool BSetUp = false;
+    // The first election: held within the turns played, won, and the player's share of the
+    // votes cast for the two parties.
+    bool BElectionHeld = false;
+    bool BFirstElectionWon = false;
+    float FirstElectionShare = 0;
+    std::map<std::string, int> Events;   // reported in a quarter, fired at random or by name
+    std::map<std::string, int> Dilemmas; // put before the player
+    std::vector<SituationSpan> Situations;
+    std::set<std::string> InForceAtStart;
+    int FirstSlowdown = -1; // turn of the first start of the world slowdown; 0 in force at start
+    int FirstBoom = -1;
+    // Simulated values at a bound (their minimum or maximum, 0 or 1) after every turn played.
+    std::set<std::string> Pinned;
+    std::vector<std::string> PoliciesOutOfForce; // allowed in the mission and not in force at the start
+    std::vector<std::string> Introduced;         // by the player
+    std::string Errors;                          // error-log lines written during the game
+
+    // The longest time the situation stayed in force, the turns played counting as its end
+    // when it never ended; 0 when it never was.
+    int LongestOpen(const std::string& situation) const;
+};
+
+// Plays the mission with that seed for at most that many turns, with the autosave (the save
+// and reload of every turn) on or off; a lost election or the game's end stops it sooner.
+GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave);

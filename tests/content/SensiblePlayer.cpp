@@ -1,0 +1,212 @@
+#include "SensiblePlayer.h"
+
+#include "GovernmentActions.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Policy.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_VoterType.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <vector>
+
+namespace
+{
+enum class Kind
+{
+    Introduce,
+    Raise,
+    Lower,
+    Cancel,
+};
+
+struct Candidate
+{
+    SIM_Policy* Policy = nullptr;
+    Kind What = Kind::Introduce;
+    float Slider = 0;
+    float Popularity = 0;
+    float Money = 0;
+    int Cost = 0;
+    int Direction = 0;
+};
+
+// The link's full effect with its host's slider at x; 0 for a policy out of force. A policy
+// out of force is put in force for the prediction alone and its link recalculated after, as
+// the voters' own estimate of a policy does.
+float EffectAt(SIM_NeuralEffect* link, SIM_Policy* policy, bool on, float x)
+{
+    if (!on)
+        return 0;
+    if (policy->BActive)
+        return link->PredictEffectFromInput(x);
+    policy->BActive = true;
+    const float effect = link->PredictEffectFromInput(x);
+    policy->BActive = false;
+    link->CalculateCurrentEffect();
+    return effect;
+}
+
+float GroupShare(const SIM_Neuron* group)
+{
+    return static_cast<const SIM_VoterType*>(group)->GetPercentage();
+}
+
+// What a change of a link's effect does to the voters: at once when it leads into a voter
+// group, through the value's own links into the groups when it leads into a simulated value.
+float VoterChange(const SIM_NeuralEffect* link, float before, float after)
+{
+    SIM_Neuron* target = link->PTarget;
+    if (!target)
+        return 0;
+    if (target->Type == NEURON_VOTERTYPE)
+        return GroupShare(target) * (after - before);
+    if (target->Type != NEURON_SIMVALUE)
+        return 0;
+    const float from = target->Value;
+    const float to = std::clamp(from + after - before, target->Min, target->Max);
+    float change = 0;
+    for (SIM_NeuralEffect* onward : target->Outputs)
+        if (onward->PTarget && onward->PTarget->Type == NEURON_VOTERTYPE)
+            change += GroupShare(onward->PTarget) *
+                      (onward->PredictEffectFromInput(to) - onward->PredictEffectFromInput(from));
+    return change;
+}
+
+float Balance(SIM_Policy* policy, bool on, float x)
+{
+    if (!on)
+        return 0;
+    return policy->PredictQuarterlyIncome(x) - policy->PredictQuarterlyCost(x);
+}
+
+float QuarterBalance()
+{
+    const SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    return finance.Income - finance.Expenditure;
+}
+} // namespace
+
+float SensiblePlayer::Popularity(SIM_Policy* policy, bool fromOn, float from, bool toOn, float to)
+{
+    float change = 0;
+    for (SIM_NeuralEffect* link : policy->Outputs)
+        change += VoterChange(link, EffectAt(link, policy, fromOn, from), EffectAt(link, policy, toOn, to));
+    return change;
+}
+
+float SensiblePlayer::Money(SIM_Policy* policy, bool fromOn, float from, bool toOn, float to)
+{
+    return Balance(policy, toOn, to) - Balance(policy, fromOn, from);
+}
+
+void SensiblePlayer::StartGame(int)
+{
+    Introduced.clear();
+    Changes.clear();
+    StartBalance = QuarterBalance();
+}
+
+void SensiblePlayer::PlayTurn(int turn)
+{
+    float balance = QuarterBalance();
+    const float floor =
+        std::min(StartBalance, 0.0f) - DEFICIT_MARGIN * std::max(SIM_GetFinanceManager().Income, 1.0f);
+
+    // Every change the policies offer, judged once for the turn.
+    std::vector<Candidate> candidates;
+    for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
+    {
+        if (!policy->IsAllowed())
+            continue;
+        auto recent = Changes.find(policy->Name);
+        const int lastDirection = recent != Changes.end() && turn - recent->second.Turn <= FLIPFLOP_TURNS
+                                      ? recent->second.Direction
+                                      : 0;
+        const float slider = policy->GetSlider();
+        if (!policy->BActive)
+        {
+            const float start = GovernmentActions::Snap(policy, 0.5f);
+            if (lastDirection >= 0)
+                candidates.push_back({policy, Kind::Introduce, start,
+                                      Popularity(policy, false, 0, true, start),
+                                      Money(policy, false, 0, true, start), policy->IntroduceCost, +1});
+            continue;
+        }
+        for (int direction : {+1, -1})
+        {
+            const float to = GovernmentActions::Step(policy, direction);
+            if (lastDirection != -direction && std::fabs(to - slider) >= 1e-4f)
+                candidates.push_back({policy, direction > 0 ? Kind::Raise : Kind::Lower, to,
+                                      Popularity(policy, true, slider, true, to),
+                                      Money(policy, true, slider, true, to),
+                                      direction > 0 ? policy->RaiseCost : policy->LowerCost, direction});
+        }
+        if (policy->CanBeCancelled() && lastDirection <= 0)
+            candidates.push_back({policy, Kind::Cancel, 0, Popularity(policy, true, slider, false, 0),
+                                  Money(policy, true, slider, false, 0), policy->CancelCost, -1});
+    }
+
+    std::set<std::string> changedNow;
+    for (int move = 0; move < MOVES_PER_TURN; ++move)
+    {
+        // Below the floor the turn's first change brings money in; the others please the voters
+        // without taking the balance below it.
+        const bool tight = move == 0 && balance < floor;
+        const Candidate* best = nullptr;
+        float bestScore = 0;
+        for (const Candidate& c : candidates)
+        {
+            if (changedNow.count(c.Policy->Name) || !GovernmentActions::Affordable(c.Cost))
+                continue;
+            float score;
+            if (tight)
+            {
+                if (c.Money <= 0)
+                    continue;
+                score = c.Popularity / c.Money;
+            }
+            else
+            {
+                if (c.Popularity < MIN_GAIN || (c.Money < 0 && balance + c.Money < floor))
+                    continue;
+                score = c.Popularity;
+            }
+            if (!best || score > bestScore)
+            {
+                best = &c;
+                bestScore = score;
+            }
+        }
+        if (!best)
+        {
+            if (tight)
+                continue;
+            return;
+        }
+
+        bool done = false;
+        switch (best->What)
+        {
+        case Kind::Introduce:
+            done = GovernmentActions::Introduce(best->Policy, best->Slider);
+            if (done)
+                Introduced.push_back(best->Policy->Name);
+            break;
+        case Kind::Raise:
+        case Kind::Lower:
+            done = GovernmentActions::Move(best->Policy, best->Slider);
+            break;
+        case Kind::Cancel:
+            done = GovernmentActions::Cancel(best->Policy);
+            break;
+        }
+        if (!done)
+            return;
+        changedNow.insert(best->Policy->Name);
+        Changes[best->Policy->Name] = {turn, best->Direction};
+        balance += best->Money;
+    }
+}
