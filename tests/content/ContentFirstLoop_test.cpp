@@ -9,6 +9,7 @@
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "ContentSupport.h"
+#include "FreshPlayerTest.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessScreens.h"
 #include "JobTestSupport.h"
@@ -35,34 +36,13 @@ namespace
 constexpr int FIRST_TURNS = 8;
 constexpr int SEED = 1;
 
-class ContentFirstLoopTest : public content::ContentTest
+class ContentFirstLoopTest : public content::FreshPlayerTest
 {
   protected:
     void SetUp() override
     {
-        ContentTest::SetUp();
-        SavedUser = GetGame().UserDirectory;
-        SavedSaves = GetGame().SaveDirectory;
-        GetGame().UserDirectory = Home.Path;
-        GetGame().SaveDirectory = Home / "savegames";
-        std::filesystem::create_directories(GetGame().SaveDirectory);
-        APP_GetModSupport().EnabledFolders.clear();
-        APP_GetModSupport().EnabledMods.clear();
-        // A fresh player's options: every option at the value the game starts with.
-        APP_Options defaults("");
-        defaults.EnsureDefaults();
-        for (const APP_Options::SIM_GVAR& option : defaults.GetVariables())
-            APP_GetOptions().Set(option.Name, option.Value);
+        FreshPlayerTest::SetUp();
         SIM_SetScreenHooks(&Screens);
-    }
-
-    void TearDown() override
-    {
-        SIM_GetGameplay().Release();
-        SIM_SetScreenHooks(nullptr);
-        GetGame().UserDirectory = SavedUser;
-        GetGame().SaveDirectory = SavedSaves;
-        ContentTest::TearDown();
     }
 
     static void FinishJob()
@@ -70,10 +50,6 @@ class ContentFirstLoopTest : public content::ContentTest
         testsupport::WaitForJobEnd();
         APP_GetLoadingScreen().Click();
     }
-
-    HeadlessScreens Screens;
-    std::string SavedUser;
-    std::string SavedSaves;
 };
 
 // The mission browser lists the missions by their sort key, lowest first.

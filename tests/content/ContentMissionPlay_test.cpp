@@ -18,6 +18,7 @@
 #include "APP_Options.h"
 #include "ContentPlayer.h"
 #include "ContentSupport.h"
+#include "FreshPlayerTest.h"
 #include "ExplorerPlayer.h"
 #include "GUI_PolicySliderConfig.h"
 #include "GovernmentActions.h"
@@ -157,39 +158,15 @@ Allowance AllowedItems(SIM_Mission& mission)
     return allowed;
 }
 
-// A fresh player's user folder and options, as a new player starts the game.
-class PlayedGameTest : public content::ContentTest
+// A fresh player's user folder and options, and the game's missions.
+class PlayedGameTest : public content::FreshPlayerTest
 {
   protected:
     void SetUp() override
     {
-        ContentTest::SetUp();
-        SavedUser = GetGame().UserDirectory;
-        SavedSaves = GetGame().SaveDirectory;
-        GetGame().UserDirectory = Home.Path;
-        GetGame().SaveDirectory = Home / "savegames";
-        std::filesystem::create_directories(GetGame().SaveDirectory);
-        APP_GetModSupport().EnabledFolders.clear();
-        APP_GetModSupport().EnabledMods.clear();
-        APP_Options defaults("");
-        defaults.EnsureDefaults();
-        for (const APP_Options::SIM_GVAR& option : defaults.GetVariables())
-            APP_GetOptions().Set(option.Name, option.Value);
+        FreshPlayerTest::SetUp();
         SIM_GetMissions().LoadMissions();
     }
-
-    void TearDown() override
-    {
-        SIM_GetGameplay().Release();
-        SIM_SetScreenHooks(nullptr);
-        GetGame().UserDirectory = SavedUser;
-        GetGame().SaveDirectory = SavedSaves;
-        ContentTest::TearDown();
-    }
-
-    HeadlessScreens Screens; // for a game the test plays itself
-    std::string SavedUser;
-    std::string SavedSaves;
 };
 
 class ContentMissionPlayTest : public PlayedGameTest, public ::testing::WithParamInterface<std::string>

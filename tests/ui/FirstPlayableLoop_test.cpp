@@ -392,11 +392,7 @@ void DetailsWindows(UIHarness& ui)
     EXPECT_GT(CountNear(ui, window->PGraph->Rect, blue, 40), window->PGraph->Width / 2) << "no graph line";
     ui.SaveShot("14_value_details");
 
-    GUI_EffectStrip* strip = nullptr;
-    for (GUI_EffectsList* list : {window->PInfluences, window->PEffects})
-        for (GUI_EffectStrip* candidate : list->VisibleStrips)
-            if (!strip && candidate->BClickable && dynamic_cast<SIM_SimValue*>(candidate->PTargetNeuron))
-                strip = candidate;
+    GUI_EffectStrip* strip = StripToAnotherValue(window);
     ASSERT_NE(strip, nullptr) << "no strip names another value";
     const std::string named = strip->PTargetNeuron->Name;
     ClickCentre(ui, strip->Rect);

@@ -7,15 +7,19 @@
 #include "APP_Input.h"
 #include "APP_LoadingScreen.h"
 #include "GEngine.h"
+#include "GUI_EffectStrip.h"
+#include "GUI_EffectsList.h"
 #include "GUI_IconBase.h"
 #include "GUI_IconConnector.h"
 #include "GUI_IconManager.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_SimValueDetails.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
 #include "GUI_VoterTypeCluster.h"
+#include "SIM_SimValue.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
@@ -226,5 +230,16 @@ inline void ClickThroughLoadingScreen(UIHarness& ui, int x, int y)
     ASSERT_TRUE(ui.RunUntil(
         [] { return GetGame().GameModeNumber == APP_Game::MODE_GAME && !GUI_GetTransition().BInTransition; },
         600));
+}
+
+// The first visible strip of a value's window that leads to another simulated value (the
+// hidden globals of the value kind open other windows).
+inline GUI_EffectStrip* StripToAnotherValue(const GUI_SimValueDetails* window)
+{
+    for (GUI_EffectsList* list : {window->PInfluences, window->PEffects})
+        for (GUI_EffectStrip* strip : list->VisibleStrips)
+            if (strip->BClickable && dynamic_cast<SIM_SimValue*>(strip->PTargetNeuron))
+                return strip;
+    return nullptr;
 }
 } // namespace uitest

@@ -340,13 +340,8 @@ TEST_F(GameMode, AValueOrSituationIconOpensItsDetailsWhoseStripsLeadFromOneToThe
     EXPECT_EQ(window->PValue->Name, "GDP");
     Ui.SaveShot("gdp");
 
-    // A strip naming another value leads to that value's window, in place of this one (the
-    // hidden globals of the value kind open other windows).
-    GUI_EffectStrip* next = nullptr;
-    for (GUI_EffectsList* list : {window->PInfluences, window->PEffects})
-        for (GUI_EffectStrip* strip : list->VisibleStrips)
-            if (!next && strip->BClickable && dynamic_cast<SIM_SimValue*>(strip->PTargetNeuron))
-                next = strip;
+    // A strip naming another value leads to that value's window, in place of this one.
+    GUI_EffectStrip* next = StripToAnotherValue(window);
     ASSERT_NE(next, nullptr);
     const std::string named = next->PTargetNeuron->Name;
     const RECT r = next->Rect;

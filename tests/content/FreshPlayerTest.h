@@ -1,0 +1,49 @@
+#pragma once
+// A game of the game's own data played in process, as a new player starts it: a fresh user
+// folder and every option at the value the game starts with; the model is released after.
+
+#include "APP_Game.h"
+#include "APP_ModSupport.h"
+#include "APP_Options.h"
+#include "ContentSupport.h"
+#include "HeadlessScreens.h"
+#include "SIM_Gameplay.h"
+
+#include <filesystem>
+#include <string>
+
+namespace content
+{
+class FreshPlayerTest : public ContentTest
+{
+  protected:
+    void SetUp() override
+    {
+        ContentTest::SetUp();
+        SavedUser = GetGame().UserDirectory;
+        SavedSaves = GetGame().SaveDirectory;
+        GetGame().UserDirectory = Home.Path;
+        GetGame().SaveDirectory = Home / "savegames";
+        std::filesystem::create_directories(GetGame().SaveDirectory);
+        APP_GetModSupport().EnabledFolders.clear();
+        APP_GetModSupport().EnabledMods.clear();
+        APP_Options defaults("");
+        defaults.EnsureDefaults();
+        for (const APP_Options::SIM_GVAR& option : defaults.GetVariables())
+            APP_GetOptions().Set(option.Name, option.Value);
+    }
+
+    void TearDown() override
+    {
+        SIM_GetGameplay().Release();
+        SIM_SetScreenHooks(nullptr);
+        GetGame().UserDirectory = SavedUser;
+        GetGame().SaveDirectory = SavedSaves;
+        ContentTest::TearDown();
+    }
+
+    HeadlessScreens Screens; // the screens' part of a game without a window
+    std::string SavedUser;
+    std::string SavedSaves;
+};
+} // namespace content
