@@ -1,21 +1,23 @@
 // Forty games of each mission of the game's own data, played in process by a passive player (the
-// game as simrun plays it) and by two active ones: a sensible government that chases its voters'
-// goodwill within its budget, and an explorer that introduces every policy the game did not
-// start with. Each mission is two tests, so that ctest spreads the games over its processes:
+// game as simrun plays it) and by four active ones: a sensible government that chases its voters'
+// goodwill within its budget, an explorer that introduces every policy the game did not start
+// with, an austere government that only saves, and a zealot that governs for one situation.
+// Each mission is two tests, so that ctest spreads the games over its processes:
 //   Difficulty: the passive player with the autosave on (a new player's default), up to the
 //     first election: the stated difficulty (easy, medium, hard) decides how often it is won.
-//   Play: the three players without the autosave (a same-setting comparison, and four times
-//     quicker a turn): the sensible player does better than the passive one; every random event
-//     and dilemma the mission allows happens in some game, and every policy it allows is
-//     introduced by the explorer in some game; the first world slowdown and boom come at all; in
-//     the median game no situation stays open longer than 24 turns unless the data marks it
-//     lasting; no simulated value sits at a bound for a whole game; and no game writes an error.
-//     The situations reached and the turns of the first slowdown and boom are printed.
+//   Play: the players without the autosave (a same-setting comparison, and four times quicker
+//     a turn): the sensible player does better than the passive one; every random event,
+//     dilemma and situation the mission allows happens in some game, and every policy it allows
+//     is introduced by the explorer in some game; the first world slowdown and boom come, and
+//     neither comes first at one turn in most games; in the median game no situation stays open
+//     longer than 24 turns unless the data marks it lasting; no simulated value sits at a bound
+//     for a whole game; and no game writes an error.
 // Each test prints its mission's figures.
 
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
+#include "AusterePlayer.h"
 #include "ContentPlayer.h"
 #include "ContentSupport.h"
 #include "FreshPlayerTest.h"
@@ -36,6 +38,7 @@
 #include "SIM_PolicyManager.h"
 #include "SIM_PoliticalCapital.h"
 #include "SensiblePlayer.h"
+#include "ZealotPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -301,11 +304,15 @@ TEST_P(ContentMissionPlayTest, Play)
     PassivePlayer passive;
     SensiblePlayer sensible;
     ExplorerPlayer explorer;
+    AusterePlayer austere;
+    ZealotPlayer zealot;
     const std::vector<GameRecord> passiveGames = Play(passive, PLAY_TURNS, false);
     const std::vector<GameRecord> sensibleGames = Play(sensible, TermTurns(), false);
     const std::vector<GameRecord> explorerGames = Play(explorer, EXPLORER_TURNS, false);
-    const std::vector<const std::vector<GameRecord>*> everyGame = {&passiveGames, &sensibleGames,
-                                                                   &explorerGames};
+    const std::vector<GameRecord> austereGames = Play(austere, EXPLORER_TURNS, false);
+    const std::vector<GameRecord> zealotGames = Play(zealot, PLAY_TURNS, false);
+    const std::vector<const std::vector<GameRecord>*> everyGame = {&passiveGames, &sensibleGames, &explorerGames,
+                                                                   &austereGames, &zealotGames};
 
     // The sensible government does better at its first election than the one that does nothing.
     printf("%s: first elections, autosave off:", Mission->Name.c_str());
@@ -321,8 +328,8 @@ TEST_P(ContentMissionPlayTest, Play)
         << "sensible: " << active.Won << " won, mean share " << active.MeanShare()
         << "; passive: " << calm.Won << " won, mean share " << calm.MeanShare();
 
-    // Everything the mission allows happens in some game; what only the explorer reached is
-    // told apart.
+    // Everything the mission allows happens in some game; what only the active players reached
+    // is told apart, with who reached it.
     std::map<std::string, std::set<std::string>> reachedBy; // item -> players
     for (const auto* games : everyGame)
         for (const GameRecord& game : *games)
@@ -334,7 +341,7 @@ TEST_P(ContentMissionPlayTest, Play)
             for (const SituationSpan& span : game.Situations)
                 reachedBy["situation " + span.Name].insert(game.Player);
         }
-    std::vector<std::string> missing, explorerOnly;
+    std::vector<std::string> missing, activeOnly;
     auto count = [&](const char* kind, const std::vector<std::string>& names)
     {
         int reached = 0;
@@ -346,8 +353,13 @@ TEST_P(ContentMissionPlayTest, Play)
             else
             {
                 ++reached;
-                if (found->second == std::set<std::string>{explorer.Name()})
-                    explorerOnly.push_back(std::string(kind) + ":" + name);
+                if (!found->second.count(passive.Name()))
+                {
+                    std::string who;
+                    for (const std::string& player : found->second)
+                        who += (who.empty() ? "" : ",") + player;
+                    activeOnly.push_back(std::string(kind) + ":" + name + "(" + who + ")");
+                }
             }
         }
         printf(" %s %d of %zu;", kind, reached, names.size());
@@ -356,14 +368,8 @@ TEST_P(ContentMissionPlayTest, Play)
     count("event", allowed.Events);
     count("dilemma", allowed.Dilemmas);
     count("situation", allowed.Situations);
-    printf("\n  only by the explorer: %s\n  never: %s\n", Join(explorerOnly).c_str(), Join(missing).c_str());
-    // Every event and dilemma is required; the situations' figures are printed for tuning, since
-    // a few of them do not suit every country yet.
-    std::vector<std::string> missingEvents;
-    for (const std::string& item : missing)
-        if (item.compare(0, 10, "situation:") != 0)
-            missingEvents.push_back(item);
-    EXPECT_TRUE(missingEvents.empty()) << Mission->Name << " never brought: " << Join(missingEvents);
+    printf("\n  only by active players: %s\n  never: %s\n", Join(activeOnly).c_str(), Join(missing).c_str());
+    EXPECT_TRUE(missing.empty()) << Mission->Name << " never brought: " << Join(missing);
 
     // Every policy the mission allows and the game does not start with is tried by the explorer.
     std::set<std::string> introduced;
@@ -377,7 +383,7 @@ TEST_P(ContentMissionPlayTest, Play)
            Mission->Name.c_str(), introduced.size(), explorerGames.front().PoliciesOutOfForce.size());
     EXPECT_TRUE(untried.empty()) << "never introduced in " << Mission->Name << ": " << Join(untried);
 
-    // The world's swings come in every mission; the turns they first come at are printed.
+    // The world's swings come in every mission, and not at one turn in most games.
     for (const auto& [what, first] : {std::pair{WORLD_SLOWDOWN, &GameRecord::FirstSlowdown},
                                       std::pair{WORLD_BOOM, &GameRecord::FirstBoom}})
     {
@@ -399,8 +405,7 @@ TEST_P(ContentMissionPlayTest, Play)
         printf("%s: first %s (turn x games) in %d of %d games:%s\n", Mission->Name.c_str(), what, came, SEEDS,
                spread.c_str());
         EXPECT_GT(came, 0) << what << " never came in " << Mission->Name;
-        if (2 * most > came)
-            printf("%s comes at one turn in most games of %s\n", what, Mission->Name.c_str());
+        EXPECT_LE(2 * most, came) << what << " comes first at one turn in most games of " << Mission->Name;
     }
 
     // How long the situations stay: each one's median over the games it came in, and the

@@ -3,6 +3,8 @@
 // and the cabinet filled as the headless player does, it may act on the policies. The model is
 // rebuilt whenever the autosave reloads the game, so a player keeps names, never pointers.
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,18 @@ class ContentPlayer
     // The policies this player introduced in the game, in order.
     std::vector<std::string> Introduced;
 };
+
+// Starts a walk through the list at the seed's own place: the first seeds (as many as the
+// player covers) between them start at every part of the list.
+inline void RotateForSeed(std::vector<std::string>& order, int seed, int seedsToCover)
+{
+    if (order.empty() || seedsToCover <= 0)
+        return;
+    const size_t slot = static_cast<size_t>(std::max(seed - 1, 0) % seedsToCover);
+    std::rotate(order.begin(),
+                order.begin() + static_cast<std::ptrdiff_t>(slot * order.size() / static_cast<size_t>(seedsToCover)),
+                order.end());
+}
 
 // Does nothing of its own: the game simrun plays.
 class PassivePlayer : public ContentPlayer

@@ -4,8 +4,6 @@
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
 
-#include <algorithm>
-
 void ExplorerPlayer::StartGame(int seed)
 {
     Introduced.clear();
@@ -14,12 +12,7 @@ void ExplorerPlayer::StartGame(int seed)
     for (const SIM_Policy* policy : SIM_GetPolicyManager().Policies)
         if (!policy->BActive && policy->IsAllowed())
             Order.push_back(policy->Name);
-    if (Order.empty())
-        return;
-    const size_t slot = static_cast<size_t>(std::max(seed - 1, 0) % SEEDS_TO_COVER);
-    std::rotate(Order.begin(),
-                Order.begin() + static_cast<std::ptrdiff_t>(slot * Order.size() / SEEDS_TO_COVER),
-                Order.end());
+    RotateForSeed(Order, seed, SEEDS_TO_COVER);
 }
 
 void ExplorerPlayer::PlayTurn(int)

@@ -4,6 +4,7 @@
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Cynicism.h"
+#include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
 #include "SIM_PoliticalCapital.h"
 
@@ -77,4 +78,18 @@ bool GovernmentActions::Cancel(SIM_Policy* policy)
     SIM_GetCynicism().CheckPolicyActivation(policy);
     SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_CANCELLED, policy->Name, policy);
     return true;
+}
+
+float GovernmentActions::EffectAt(SIM_NeuralEffect* link, SIM_Policy* policy, bool on, float x)
+{
+    if (!on)
+        return 0;
+    if (policy->BActive)
+        return link->PredictEffectFromInput(x);
+    // Put in force for the prediction alone, the link recalculated after.
+    policy->BActive = true;
+    const float effect = link->PredictEffectFromInput(x);
+    policy->BActive = false;
+    link->CalculateCurrentEffect();
+    return effect;
 }

@@ -3,6 +3,7 @@
 // screens take: introduce, move the slider, cancel. Each checks that the policy allows it and
 // that the political capital pays for it; false, with nothing changed, otherwise.
 
+class SIM_NeuralEffect;
 class SIM_Policy;
 
 class GovernmentActions
@@ -20,4 +21,8 @@ class GovernmentActions
     static bool Cancel(SIM_Policy* policy);
 
     static bool Affordable(int cost);
+
+    // The full effect of one of the policy's links with the policy in force (on) with its slider
+    // at x, or out of force; the voters' own estimate of a policy judges it so.
+    static float EffectAt(SIM_NeuralEffect* link, SIM_Policy* policy, bool on, float x);
 };

@@ -33,22 +33,6 @@ struct Candidate
     int Direction = 0;
 };
 
-// The link's full effect with its host's slider at x; 0 for a policy out of force. A policy
-// out of force is put in force for the prediction alone and its link recalculated after, as
-// the voters' own estimate of a policy does.
-float EffectAt(SIM_NeuralEffect* link, SIM_Policy* policy, bool on, float x)
-{
-    if (!on)
-        return 0;
-    if (policy->BActive)
-        return link->PredictEffectFromInput(x);
-    policy->BActive = true;
-    const float effect = link->PredictEffectFromInput(x);
-    policy->BActive = false;
-    link->CalculateCurrentEffect();
-    return effect;
-}
-
 float GroupShare(const SIM_Neuron* group)
 {
     return static_cast<const SIM_VoterType*>(group)->GetPercentage();
@@ -93,7 +77,8 @@ float SensiblePlayer::Popularity(SIM_Policy* policy, bool fromOn, float from, bo
 {
     float change = 0;
     for (SIM_NeuralEffect* link : policy->Outputs)
-        change += VoterChange(link, EffectAt(link, policy, fromOn, from), EffectAt(link, policy, toOn, to));
+        change += VoterChange(link, GovernmentActions::EffectAt(link, policy, fromOn, from),
+                                  GovernmentActions::EffectAt(link, policy, toOn, to));
     return change;
 }
 

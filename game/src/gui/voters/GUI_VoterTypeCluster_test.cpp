@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace uitest;
 
 namespace
@@ -140,19 +142,34 @@ TEST_F(VoterPanel, ThePanelFadesWithTheIconsButAHighlightedStripStaysLit)
 {
     Ui.MoveMouse(5, 5);
     Ui.StepFrames(1);
-    const POINT frame{Panel->BackgroundRect.left + 6, (Panel->Rect.top + Panel->Rect.bottom) / 2};
+    // Points on the panel's frame along its left and bottom edges. An icon of the web or its name
+    // may lie over any one of them (where depends on the game), so most of them decide.
+    const RECT& back = Panel->BackgroundRect;
+    std::vector<POINT> frame;
+    for (int k = 1; k <= 9; ++k)
+    {
+        frame.push_back({back.left + 6, back.top + (back.bottom - back.top) * k / 10});
+        frame.push_back({back.left + (back.right - back.left) * k / 10, back.bottom - 6});
+    }
+    auto onBackground = [&]
+    {
+        int count = 0;
+        for (const POINT& point : frame)
+            count += Near(Ui.PixelAt(point.x, point.y), SCREEN_BACKGROUND, 4) ? 1 : 0;
+        return count;
+    };
     GUI_VoterTypeStrip* hovered = Panel->Strips[4];
     GUI_VoterTypeStrip* other = Panel->Strips[10];
     const POINT otherSpot{other->Rect.right - 4, other->Rect.top + 4};
     const POINT hoveredSpot{hovered->Rect.right - 4, hovered->Rect.top + 4};
-    EXPECT_FALSE(Near(Ui.PixelAt(frame.x, frame.y), SCREEN_BACKGROUND, 4)) << "the panel's frame is drawn";
+    EXPECT_LE(onBackground(), 3) << "the panel's frame is drawn";
 
     // An icon of the web: the panel and every strip fade out with the other icons.
     GUI_IconBase* gdp = UIHarness::IconOf("GDP");
     Ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
     Ui.StepFrames(51 + 60);
     Ui.SaveShot("icon_hovered");
-    EXPECT_TRUE(Near(Ui.PixelAt(frame.x, frame.y), SCREEN_BACKGROUND, 4));
+    EXPECT_GE(onBackground(), 15) << "the panel's frame faded";
     EXPECT_TRUE(Near(Ui.PixelAt(otherSpot.x, otherSpot.y), SCREEN_BACKGROUND, 4));
 
     // A strip highlights after six still frames and stays lit, framed, as the rest fade.
