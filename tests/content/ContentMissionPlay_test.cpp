@@ -20,8 +20,8 @@
 #include "AusterePlayer.h"
 #include "ContentPlayer.h"
 #include "ContentSupport.h"
-#include "FreshPlayerTest.h"
 #include "ExplorerPlayer.h"
+#include "FreshPlayerTest.h"
 #include "GUI_PolicySliderConfig.h"
 #include "GovernmentActions.h"
 #include "HeadlessPlayer.h"
@@ -311,8 +311,8 @@ TEST_P(ContentMissionPlayTest, Play)
     const std::vector<GameRecord> explorerGames = Play(explorer, EXPLORER_TURNS, false);
     const std::vector<GameRecord> austereGames = Play(austere, EXPLORER_TURNS, false);
     const std::vector<GameRecord> zealotGames = Play(zealot, PLAY_TURNS, false);
-    const std::vector<const std::vector<GameRecord>*> everyGame = {&passiveGames, &sensibleGames, &explorerGames,
-                                                                   &austereGames, &zealotGames};
+    const std::vector<const std::vector<GameRecord>*> everyGame = {
+        &passiveGames, &sensibleGames, &explorerGames, &austereGames, &zealotGames};
 
     // The sensible government does better at its first election than the one that does nothing.
     printf("%s: first elections, autosave off:", Mission->Name.c_str());

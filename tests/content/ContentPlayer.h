@@ -30,7 +30,8 @@ inline void RotateForSeed(std::vector<std::string>& order, int seed, int seedsTo
         return;
     const size_t slot = static_cast<size_t>(std::max(seed - 1, 0) % seedsToCover);
     std::rotate(order.begin(),
-                order.begin() + static_cast<std::ptrdiff_t>(slot * order.size() / static_cast<size_t>(seedsToCover)),
+                order.begin() +
+                    static_cast<std::ptrdiff_t>(slot * order.size() / static_cast<size_t>(seedsToCover)),
                 order.end());
 }
 

@@ -78,7 +78,7 @@ float SensiblePlayer::Popularity(SIM_Policy* policy, bool fromOn, float from, bo
     float change = 0;
     for (SIM_NeuralEffect* link : policy->Outputs)
         change += VoterChange(link, GovernmentActions::EffectAt(link, policy, fromOn, from),
-                                  GovernmentActions::EffectAt(link, policy, toOn, to));
+                              GovernmentActions::EffectAt(link, policy, toOn, to));
     return change;
 }
 

@@ -83,13 +83,15 @@ void ZealotPlayer::PlayTurn(int)
         {
             const float to = GovernmentActions::Snap(policy, end);
             if (!on)
-                candidates.push_back({policy, true, to, policy->IntroduceCost, Push(policy, false, 0, true, to)});
+                candidates.push_back(
+                    {policy, true, to, policy->IntroduceCost, Push(policy, false, 0, true, to)});
             else if (std::fabs(to - slider) > 1e-4f)
                 candidates.push_back({policy, true, to, to > slider ? policy->RaiseCost : policy->LowerCost,
                                       Push(policy, true, slider, true, to)});
         }
         if (on && policy->CanBeCancelled())
-            candidates.push_back({policy, false, 0, policy->CancelCost, Push(policy, true, slider, false, 0)});
+            candidates.push_back(
+                {policy, false, 0, policy->CancelCost, Push(policy, true, slider, false, 0)});
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.Push > b.Push; });

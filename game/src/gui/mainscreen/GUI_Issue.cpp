@@ -118,8 +118,8 @@ void GUI_Issue::Draw()
     const float x = float(Rect.left + INSET) + PICTURE_SIZE + float(INSET);
     LibTextEngine& text = GetTextEngine();
     GetGame().SetFont(APP_Game::FONT_BOLD);
-    text.AddQueueString(Title, x, float(Rect.top + INSET + TITLE_DROP), GetGame().ColorBlack, 0,
-                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueStringFitted(Title, x, float(Rect.top + INSET + TITLE_DROP), GetGame().ColorBlack, 0,
+                              LibTextEngine::ALIGN_LEFT, float(Rect.right - INSET) - x);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Text, x, float(Rect.top + TEXT_TOP), float(Rect.right - INSET) - x,
                           GetGame().ColorMidGrey, -1);
@@ -143,7 +143,8 @@ void GUI_Issue::ShowDetails()
         break;
     case ISSUE_SITUATION_END:
         if (auto* situation = static_cast<SIM_Situation*>(object))
-            GUI_SituationMessage::Create(situation->IconFile, situation->GUIName, situation->EndMessage, situation);
+            GUI_SituationMessage::Create(situation->IconFile, situation->GUIName, situation->EndMessage,
+                                         situation);
         break;
     case ISSUE_MINISTER:
         if (object)

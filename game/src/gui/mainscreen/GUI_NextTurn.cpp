@@ -19,6 +19,8 @@
 #include "SIM_IssueManager.h"
 #include "SIM_ReportManager.h"
 
+#include <algorithm>
+
 GUI_NextTurn::GUI_NextTurn()
 {
     PTheWindow = this;
@@ -165,8 +167,8 @@ void GUI_NextTurn::Draw()
     LibTextEngine& text = GetTextEngine();
     APP_Game& game = GetGame();
     game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Panel.left + TITLE_LEFT), float(Panel.top + TITLE_TOP), game.ColorBlack, 0,
-                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(Title, float(Panel.left + TITLE_LEFT), float(Panel.top + TITLE_TOP), game.ColorBlack,
+                        0, LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Description, float(Panel.left + TITLE_LEFT), float(Panel.top + DESCRIPTION_TOP),
                           float(Panel.right - Panel.left - TITLE_LEFT), game.ColorMidGrey, -1);
@@ -177,8 +179,13 @@ void GUI_NextTurn::Draw()
     engine->RestoreViewport();
     if (!Quote.empty())
     {
-        text.AddWrappedString(Quote, float(Panel.left + TITLE_LEFT), float(CardClip.bottom + QUOTE_GAP),
-                              float(Panel.right - Panel.left - 2 * TITLE_LEFT), game.ColorMidGrey, -1);
+        // Below the cards, and a quote of two lines starts higher so as to end above Continue.
+        game.SetFont(APP_Game::FONT_SEMIBOLD);
+        const float width = float(Panel.right - Panel.left - 2 * TITLE_LEFT);
+        const float top =
+            std::min(float(CardClip.bottom + QUOTE_GAP), float(Panel.bottom - BUTTON_TOP - QUOTE_BUTTON_GAP) -
+                                                             text.GetWrappedHeight(Quote.c_str(), width));
+        text.AddWrappedString(Quote, float(Panel.left + TITLE_LEFT), top, width, game.ColorMidGrey, -1);
         text.ProcessTextQueue(-1);
     }
     DrawButtons();

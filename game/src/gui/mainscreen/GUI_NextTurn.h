@@ -67,5 +67,6 @@ class GUI_NextTurn : public GUI_WindowBase
     // above the second (issue cards) or third (report cards).
     static constexpr int BUILD_LIMIT = 60, ISSUE_ROW_LIMIT = 140, ITEM_ROW_LIMIT = 210;
     static constexpr int TITLE_LEFT = 20, TITLE_TOP = 25, DESCRIPTION_TOP = 60, QUOTE_GAP = 10;
+    static constexpr int QUOTE_BUTTON_GAP = 8;
     static constexpr int TOOLTIP_DELAY = 60;
 };

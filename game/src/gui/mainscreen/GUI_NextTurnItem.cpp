@@ -68,8 +68,8 @@ void GUI_NextTurnItem::Resize()
     const float left = float(Rect.left + INSET), top = float(Rect.top + INSET);
     Picture.PlaceLocal(left + PICTURE_SIZE / 2.0f, top + PICTURE_SIZE / 2.0f);
     const int pictureRight = Rect.left + INSET + int(PICTURE_SIZE);
-    PTextBox->Initialise(Text, RECT{pictureRight + INSET, Rect.top + TEXT_TOP, Rect.right - INSET,
-                                    Rect.bottom - INSET});
+    PTextBox->Initialise(
+        Text, RECT{pictureRight + INSET, Rect.top + TEXT_TOP, Rect.right - INSET, Rect.bottom - INSET});
     GUI_WindowBase::Resize();
 }
 
@@ -84,9 +84,9 @@ void GUI_NextTurnItem::Draw()
     if (BHasPicture)
         Picture.Draw();
     GetGame().SetFont(APP_Game::FONT_BOLD);
-    GetTextEngine().AddQueueString(Title, float(Rect.left + INSET) + PICTURE_SIZE + float(INSET),
-                                   float(Rect.top + TITLE_TOP), GetGame().ColorDarkGrey, 0,
-                                   LibTextEngine::ALIGN_LEFT);
+    const float x = float(Rect.left + INSET) + PICTURE_SIZE + float(INSET);
+    GetTextEngine().AddQueueStringFitted(Title, x, float(Rect.top + TITLE_TOP), GetGame().ColorDarkGrey, 0,
+                                         LibTextEngine::ALIGN_LEFT, float(Rect.right - INSET) - x);
     DrawChildren();
     DrawButtons();
 }

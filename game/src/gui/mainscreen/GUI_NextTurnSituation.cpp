@@ -15,8 +15,8 @@ const LibColor GUI_NextTurnSituation::ICON_TINT(24, 24, 24, 255);
 GUI_NextTurnSituation::GUI_NextTurnSituation(SIM_Issue* pissue) : GUI_Issue(pissue)
 {
     GAssert(pissue != nullptr, __FILE__, __LINE__, "%s", "pissue");
-    GAssert(pissue && (pissue->Type == ISSUE_SITUATION_START || pissue->Type == ISSUE_SITUATION_END), __FILE__,
-            __LINE__, "%s", "pissue->Type == ISSUE_SITSTART || pissue->Type == ISSUE_SITEND");
+    GAssert(pissue && (pissue->Type == ISSUE_SITUATION_START || pissue->Type == ISSUE_SITUATION_END),
+            __FILE__, __LINE__, "%s", "pissue->Type == ISSUE_SITSTART || pissue->Type == ISSUE_SITEND");
     PSituation = pissue ? static_cast<SIM_Situation*>(pissue->PObject) : nullptr;
     Picture.SetTexture(BADGE_TEXTURE);
     BHasPicture = true;
@@ -43,8 +43,8 @@ void GUI_NextTurnSituation::Draw()
     const float textX = x + PICTURE_SIZE / 2.0f + float(INSET);
     LibTextEngine& text = GetTextEngine();
     GetGame().SetFont(APP_Game::FONT_BOLD);
-    text.AddQueueString(Title, textX, float(Rect.top + TITLE_TOP), GetGame().ColorBlack, 0,
-                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueStringFitted(Title, textX, float(Rect.top + TITLE_TOP), GetGame().ColorBlack, 0,
+                              LibTextEngine::ALIGN_LEFT, float(Rect.right - INSET) - textX);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Text, textX, float(Rect.top + TEXT_TOP), float(Rect.right - INSET) - textX,
                           GetGame().ColorMidGrey, -1);

@@ -169,7 +169,13 @@ TEST(Report, CardsFollowTheEntriesAndTheScrollPosition)
          {"issue", "situation", "situation", "issue", "issue", "item", "item", "item"},
          6,
          3},
-        {"one row scrolled", fiveIssues, six, 1, {"situation", "issue", "issue", "item", "item", "item", "item", "item"}, 6, 3},
+        {"one row scrolled",
+         fiveIssues,
+         six,
+         1,
+         {"situation", "issue", "issue", "item", "item", "item", "item", "item"},
+         6,
+         3},
         {"scrolled to the end", fiveIssues, six, 3, {"item", "item", "item", "item", "item"}, 6, 3},
     };
     for (const Case& c : cases)
@@ -204,7 +210,8 @@ TEST(Report, CardsFollowTheEntriesAndTheScrollPosition)
         // The scrolled-past entries get no card: the first built is entry 2 x position.
         if (c.ScrollTo == 1)
         {
-            EXPECT_EQ(static_cast<GUI_Issue*>(report->Cards[0])->PIssue, SIM_GetIssueManager().Issues[2].get());
+            EXPECT_EQ(static_cast<GUI_Issue*>(report->Cards[0])->PIssue,
+                      SIM_GetIssueManager().Issues[2].get());
         }
     }
     ui.StepFrames(1);
@@ -251,13 +258,7 @@ TEST(Report, EachCardLeadsToItsWindow)
         {"cabinet", {}, 6, NOTE, {"GUI_Cabinet::Create"}, false, false},
         {"item type 7", {}, 7, NOTHING, {}, false, false},
         {"dilemma", {{game.Dilemma, ISSUE_DILEMMA}}, -1, DILEMMA, {}, true, false},
-        {"situation started",
-         {{game.Good, ISSUE_SITUATION_START}},
-         -1,
-         SITUATION_DETAILS,
-         {},
-         true,
-         false},
+        {"situation started", {{game.Good, ISSUE_SITUATION_START}}, -1, SITUATION_DETAILS, {}, true, false},
         {"situation ended", {{game.Bad, ISSUE_SITUATION_END}}, -1, SITUATION_MESSAGE, {}, true, false},
         {"minister",
          {{game.Minister, ISSUE_MINISTER}},
@@ -268,8 +269,20 @@ TEST(Report, EachCardLeadsToItsWindow)
          false},
         {"event", {{game.Event, ISSUE_EVENT}}, -1, EVENT, {}, true, false},
         {"resignation", {{game.Resignation, ISSUE_EVENT}}, -1, PICTURE_MESSAGE, {}, true, false},
-        {"manifesto", {{nullptr, ISSUE_MANIFESTO}}, -1, NOTE, {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 1"}, false, false},
-        {"speech", {{nullptr, ISSUE_SPEECH}}, -1, NOTE, {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 2"}, false, false},
+        {"manifesto",
+         {{nullptr, ISSUE_MANIFESTO}},
+         -1,
+         NOTE,
+         {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 1"},
+         false,
+         false},
+        {"speech",
+         {{nullptr, ISSUE_SPEECH}},
+         -1,
+         NOTE,
+         {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 2"},
+         false,
+         false},
     };
     for (const Case& c : cases)
     {
@@ -338,7 +351,8 @@ TEST(Report, TheWheelScrollsACardsTextOrTheCardsAndAChosenOptionLeavesTheReport)
     std::string longText;
     for (int i = 0; i < 40; ++i)
         longText += "The paragraph goes on and on about the state of the nation. ";
-    SetEntries({{game.Dilemma, ISSUE_DILEMMA}, {game.Event, ISSUE_EVENT}}, {1, 3, 4, 5, 2, 6, 1, 3}, longText);
+    SetEntries({{game.Dilemma, ISSUE_DILEMMA}, {game.Event, ISSUE_EVENT}}, {1, 3, 4, 5, 2, 6, 1, 3},
+               longText);
     GUI_NextTurn* report = OpenReport();
     ASSERT_GT(report->PScrollBar->GetMaxScrollPos(), 0);
     GUI_NextTurnItem* paragraph = report->Cards[2];
@@ -377,7 +391,8 @@ TEST(Report, TheWheelScrollsACardsTextOrTheCardsAndAChosenOptionLeavesTheReport)
 
     // The dilemma's card opens its dialog above the report; an option's choice takes the card
     // away and the next-turn button out of its dilemma state.
-    GUI_ControlPanelButton* next = GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
+    GUI_ControlPanelButton* next =
+        GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
     {
         RenderLocked lock;
         GUI_TopStrip::PTheWindow->Refresh();
@@ -420,7 +435,9 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
     ASSERT_TRUE(ui.StartNewGame());
     ReportGame game;
     ASSERT_NO_FATAL_FAILURE(game.Find());
-    SetEntries({{game.Dilemma, ISSUE_DILEMMA}, {game.Bad, ISSUE_SITUATION_END}, {game.Good, ISSUE_SITUATION_START},
+    SetEntries({{game.Dilemma, ISSUE_DILEMMA},
+                {game.Bad, ISSUE_SITUATION_END},
+                {game.Good, ISSUE_SITUATION_START},
                 {game.Event, ISSUE_EVENT}},
                {1, 3, 4, 5, 2, 6});
     GUI_NextTurn* report = OpenReport();
@@ -438,9 +455,9 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
     if (w > 1280)
         return;
     // Inside each corner the panel's light frame.
-    const Colour inside[] = {ui.PixelAt(panel.left + 20, panel.top + 12), ui.PixelAt(panel.right - 20, panel.top + 12),
-                             ui.PixelAt(panel.left + 20, panel.bottom - 25),
-                             ui.PixelAt(panel.right - 20, panel.bottom - 25)};
+    const Colour inside[] = {
+        ui.PixelAt(panel.left + 20, panel.top + 12), ui.PixelAt(panel.right - 20, panel.top + 12),
+        ui.PixelAt(panel.left + 20, panel.bottom - 25), ui.PixelAt(panel.right - 20, panel.bottom - 25)};
     for (const Colour& c : inside)
         EXPECT_GT(Luminance(c), 200) << c.R << "," << c.G << "," << c.B;
     // The title is dark text; each card shows its title.
@@ -465,6 +482,22 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
     EXPECT_LT(DarkestIn(ui, RECT{panel.left + 20, report->CardClip.bottom + 10, panel.left + 400,
                                  report->CardClip.bottom + 30}),
               160);
+
+    // A quote of two lines ends above Continue, and a card's title too long for it keeps to its
+    // card: nothing dark in the rows over the button, nor in the gap between the first two cards.
+    report->Quote =
+        "\"A budget is a list of promises, written in the only language that cannot lie, and read "
+        "by nobody.\" - Ilse Brennholm - Finance Minister";
+    report->Cards[0]->Title = "Teach the Old Language in Schools, Courts and Town Halls";
+    ui.StepFrames(2);
+    ui.SaveShot(name + "_long_texts");
+    const RECT button = report->PContinue->Rect;
+    EXPECT_GT(DarkestIn(ui, RECT{panel.left + 20, button.top - 3, panel.right - 20, button.top}), 160);
+    EXPECT_LT(DarkestIn(ui, RECT{panel.left + 20, button.top - 30, panel.right - 20, button.top - 4}), 160)
+        << "the quote's second line";
+    const RECT first = report->Cards[0]->Rect, second = report->Cards[1]->Rect;
+    ASSERT_EQ(first.top, second.top);
+    EXPECT_GT(DarkestIn(ui, RECT{first.right + 1, first.top + 10, second.left, first.top + 32}), 160);
     CloseAll();
 }
 
@@ -492,8 +525,7 @@ TEST(Report, AfterATurnTheReportOpensItsCardsLeadOnAndContinueReturnsToTheMainSc
     GUI_NextTurn* report = GUI_NextTurn::PTheWindow;
     ASSERT_NE(report, nullptr);
     // A card for every issue of the turn and every paragraph of its report.
-    EXPECT_EQ(report->EntryCount,
-              int(SIM_GetIssueManager().Issues.size() + SIM_GetReports().Items.size()));
+    EXPECT_EQ(report->EntryCount, int(SIM_GetIssueManager().Issues.size() + SIM_GetReports().Items.size()));
     EXPECT_FALSE(report->Cards.empty());
     ui.StepFrames(1);
     ui.SaveShot("after_turn");

@@ -183,6 +183,7 @@ TEST_F(VoterPanel, ThePanelFadesWithTheIconsButAHighlightedStripStaysLit)
     EXPECT_EQ(GUI_GetIconManager().Fade, 0.0f);
     EXPECT_TRUE(Near(Ui.PixelAt(hoveredSpot.x, hoveredSpot.y), Colour{255, 255, 255}, 6));
     EXPECT_TRUE(Near(Ui.PixelAt(otherSpot.x, otherSpot.y), SCREEN_BACKGROUND, 4));
-    EXPECT_FALSE(Near(Ui.PixelAt(hovered->HighlightRect.left + 6, int(hovered->CentreY())), SCREEN_BACKGROUND, 4))
+    EXPECT_FALSE(
+        Near(Ui.PixelAt(hovered->HighlightRect.left + 6, int(hovered->CentreY())), SCREEN_BACKGROUND, 4))
         << "the highlighted strip's frame";
 }
