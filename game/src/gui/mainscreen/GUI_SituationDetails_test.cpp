@@ -91,6 +91,8 @@ TEST_F(SituationWindow, TheGraphDrawsBothThresholdsAcrossItAndTheKeyAtItsRight)
     EXPECT_GT(red.R, red.G + 50);
     EXPECT_GT(green.G, green.R + 50);
     EXPECT_LT(DarkestIn(Ui, RECT{keys[0].right + 10, keys[0].top, outer.right, keys[0].bottom}), 120) << "a label";
+    EXPECT_GT(DarkestIn(Ui, RECT{outer.right - 8, keys[0].top, outer.right + 4, keys[2].bottom}), 160)
+        << "the labels keep off the panel's edge";
 }
 
 TEST_F(SituationWindow, OnlyACostlySituationShowsItsCostAndTheBaseShowsGoodOrBad)

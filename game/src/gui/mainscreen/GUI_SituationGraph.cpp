@@ -22,7 +22,8 @@ GUI_SituationGraph::GUI_SituationGraph(SIM_Situation* situation) : PSituation(si
     if (cost > 0)
     {
         const SIM_Mission* mission = SIM_GetMissions().GetCurrent();
-        CostText = GTranslation::GetString("SITUATION_COST") + ": " + (mission ? mission->GetGUIAmount(cost) : "");
+        CostText =
+            GTranslation::GetString("SITUATION_COST") + ": " + (mission ? mission->GetGUIAmount(cost) : "");
     }
 }
 
@@ -76,12 +77,12 @@ void GUI_SituationGraph::Draw()
     text.AddQueueString(Title, float(graph.left), float(graph.top - TITLE_RISE), game.ColorBlack,
                         float(graph.right - graph.left), LibTextEngine::ALIGN_LEFT);
     if (!CostText.empty())
-        text.AddQueueString(CostText, float(graph.right - COST_WIDTH), float(graph.top - TITLE_RISE), game.ColorBlack,
-                            float(COST_WIDTH), LibTextEngine::ALIGN_RIGHT);
+        text.AddQueueString(CostText, float(graph.right - COST_WIDTH), float(graph.top - TITLE_RISE),
+                            game.ColorBlack, float(COST_WIDTH), LibTextEngine::ALIGN_RIGHT);
     text.ProcessTextQueue(-1);
     // The thresholds are fractions of the graph's height.
-    for (const auto& [threshold, colour] :
-         {std::pair{PSituation->StopThreshold, StopColour}, std::pair{PSituation->StartThreshold, StartColour}})
+    for (const auto& [threshold, colour] : {std::pair{PSituation->StopThreshold, StopColour},
+                                            std::pair{PSituation->StartThreshold, StartColour}})
     {
         const float y = float(graph.bottom - ThresholdRise(threshold));
         V2 line[2] = {{float(graph.left), y}, {float(graph.right), y}};
@@ -93,8 +94,11 @@ void GUI_SituationGraph::Draw()
     {
         engine->FillRect(&KeyRects[k], fills[k].Packed());
         engine->FrameRect(&KeyRects[k], KEY_FRAME);
-        text.AddQueueString(*labels[k], float(KeyRects[k].right + KEY_LABEL_GAP), float(KeyRects[k].top),
-                            game.ColorBlack, float(Rect.right - KeyRects[k].right), LibTextEngine::ALIGN_LEFT);
+        // A label too long for the room left of the panel's edge is drawn smaller.
+        const float x = float(KeyRects[k].right + KEY_LABEL_GAP);
+        text.AddQueueStringFitted(*labels[k], x, float(KeyRects[k].top), game.ColorBlack,
+                                  float(Rect.right - KeyRects[k].right), LibTextEngine::ALIGN_LEFT,
+                                  float(Rect.right - KEY_LABEL_GAP) - x);
     }
     // Drawn here, in the font they were queued in: the lists drawn after this graph change it.
     text.ProcessTextQueue(-1);
