@@ -3,14 +3,11 @@
 // folder and every option at the value the game starts with; the model is released after.
 
 #include "APP_Game.h"
-#include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "ContentSupport.h"
 #include "HeadlessScreens.h"
 #include "SIM_Gameplay.h"
-
-#include <filesystem>
-#include <string>
+#include "UserFolderSupport.h"
 
 namespace content
 {
@@ -20,13 +17,7 @@ class FreshPlayerTest : public ContentTest
     void SetUp() override
     {
         ContentTest::SetUp();
-        SavedUser = GetGame().UserDirectory;
-        SavedSaves = GetGame().SaveDirectory;
-        GetGame().UserDirectory = Home.Path;
-        GetGame().SaveDirectory = Home / "savegames";
-        std::filesystem::create_directories(GetGame().SaveDirectory);
-        APP_GetModSupport().EnabledFolders.clear();
-        APP_GetModSupport().EnabledMods.clear();
+        Folder.Use(Home.Path);
         APP_Options defaults("");
         defaults.EnsureDefaults();
         for (const APP_Options::SIM_GVAR& option : defaults.GetVariables())
@@ -37,13 +28,11 @@ class FreshPlayerTest : public ContentTest
     {
         SIM_GetGameplay().Release();
         SIM_SetScreenHooks(nullptr);
-        GetGame().UserDirectory = SavedUser;
-        GetGame().SaveDirectory = SavedSaves;
+        Folder.Restore();
         ContentTest::TearDown();
     }
 
     HeadlessScreens Screens; // the screens' part of a game without a window
-    std::string SavedUser;
-    std::string SavedSaves;
+    testsupport::UserFolder Folder;
 };
 } // namespace content

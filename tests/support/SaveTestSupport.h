@@ -21,6 +21,7 @@
 #include "SIM_SaveGame.h"
 #include "SIM_Simulation.h"
 #include "SIM_ThreadManager.h"
+#include "UserFolderSupport.h"
 
 #include <chrono>
 #include <filesystem>
@@ -54,13 +55,7 @@ class SaveTest : public ModelTest
         ModelTest::SetUp();
         Previous = std::filesystem::current_path();
         std::filesystem::current_path(!Game.empty() ? Game : BCampaign ? CampaignGameDir() : CountryDir());
-        SavedUser = GetGame().UserDirectory;
-        SavedSaves = GetGame().SaveDirectory;
-        GetGame().UserDirectory = Home.Path;
-        GetGame().SaveDirectory = Home / "savegames";
-        std::filesystem::create_directories(GetGame().SaveDirectory);
-        APP_GetModSupport().EnabledFolders.clear();
-        APP_GetModSupport().EnabledMods.clear();
+        Folder.Use(Home.Path);
         if (BCampaign)
         {
             APP_GetModSupport().EnabledFolders.push_back(CampaignPackDir());
@@ -82,8 +77,7 @@ class SaveTest : public ModelTest
         APP_GetModSupport().EnabledFolders.clear();
         APP_GetModSupport().EnabledMods.clear();
         SIM_GetSimulation().ChosenSeed.reset();
-        GetGame().UserDirectory = SavedUser;
-        GetGame().SaveDirectory = SavedSaves;
+        Folder.Restore();
         std::filesystem::current_path(Previous);
         ModelTest::TearDown();
     }
@@ -112,8 +106,7 @@ class SaveTest : public ModelTest
     std::string Game;       // another game folder than the country, set the same way
     std::string Mission = "marshland";
     std::filesystem::path Previous;
-    std::string SavedUser;
-    std::string SavedSaves;
+    UserFolder Folder;
     RecordingHooks Hooks;
 };
 } // namespace testsupport
