@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libglew-dev libgl1-mesa-dev libgl1-mesa-dri libopenal-dev
   libturbojpeg0-dev libstb-dev libvorbis-dev libogg-dev

@@ -138,7 +138,9 @@ TEST_P(SilentStart, EndsOnTheRestartModesScreenOrTheMainMenu)
     EXPECT_EQ(log[1], "menu activate locked");
     EXPECT_EQ(log[2], "initialised");
     if (!GetParam().RestartMode)
+    {
         EXPECT_TRUE(ui.LogHas("Missing Global variable [RESTART_MODE]"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RestartModes, SilentStart,

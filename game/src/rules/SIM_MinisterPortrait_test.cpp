@@ -140,7 +140,9 @@ TEST_F(PortraitTest, AWomansLayersAndColours)
             seen.insert(layer);
             // With a count of 3 every variant number is 1, 2 or 3, never 0.
             if (!layer.empty())
+            {
                 EXPECT_TRUE(Variant(layer) >= 1 && Variant(layer) <= 3) << layer;
+            }
         }
         const int hair = Variant(p.Layers[Portrait::LAYER_HAIR]);
         EXPECT_EQ(p.Layers[Portrait::LAYER_HAIR_BEHIND], "f_hairback_" + std::to_string(hair) + ".dds");

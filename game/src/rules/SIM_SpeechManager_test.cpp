@@ -78,7 +78,9 @@ TEST_F(SpeechTest, ASpeechIsDueInEachOfTheLastThreeTurns)
         EXPECT_EQ(speeches.BSpeechAvailable, due) << turns;
         EXPECT_EQ(SIM_GetIssueManager().HasIssueOfType(ISSUE_SPEECH), due) << turns;
         if (due)
+        {
             EXPECT_EQ(SIM_GetIssueManager().Issues[0]->PObject, &speeches);
+        }
         speeches.BSpeechAvailable = !due;
         speeches.PostLoad();
         EXPECT_EQ(speeches.BSpeechAvailable, due) << turns;

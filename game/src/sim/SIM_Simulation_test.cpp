@@ -121,7 +121,9 @@ TEST_F(SimulationTest, NewGameBuildsTheGlobalsInTheirSlots)
         EXPECT_EQ(global->BActive, expected[slot].Active) << slot;
         EXPECT_EQ(global->BHidden, expected[slot].Hidden) << slot;
         if (slot != SIM_Simulation::GLOBAL_ECONOMY)
+        {
             EXPECT_EQ(global->Base, expected[slot].Base) << slot;
+        }
     }
     EXPECT_EQ(Global(SIM_Simulation::GLOBAL_YEAR)->Min, 0.0f);
     EXPECT_EQ(Global(SIM_Simulation::GLOBAL_YEAR)->Max, 50.0f);

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Prints, per CTest label, the count of tests of the last run and their summed time, and the
+longest tests: what each part of the suite costs.
+
+    label-times.py BUILD_FOLDER [LONGEST]
+"""
+import json
+import re
+import subprocess
+import sys
+from collections import defaultdict
+
+
+def main():
+    build = sys.argv[1]
+    longest = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+    # Read before ctest is asked for the labels, which writes a new log.
+    times = {}
+    name = None
+    with open(f"{build}/Testing/Temporary/LastTest.log", encoding="utf-8", errors="replace") as log:
+        for line in log:
+            started = re.match(r"\d+/\d+ Testing: (.*)$", line)
+            if started:
+                name = started.group(1).strip()
+                continue
+            took = re.match(r"Test time = +([0-9.]+) sec", line)
+            if took and name is not None:
+                times[name] = float(took.group(1))
+                name = None
+
+    listing = json.loads(subprocess.check_output(["ctest", "--show-only=json-v1"], cwd=build))
+    labels = {}
+    for test in listing["tests"]:
+        found = [p["value"] for p in test.get("properties", []) if p["name"] == "LABELS"]
+        labels[test["name"]] = found[0][0] if found and found[0] else "-"
+
+    counts, sums = defaultdict(int), defaultdict(float)
+    for test, seconds in times.items():
+        label = labels.get(test, "-")
+        counts[label] += 1
+        sums[label] += seconds
+    print(f"{'label':<10}{'tests':>7}{'seconds':>10}")
+    for label in sorted(sums, key=lambda l: -sums[l]):
+        print(f"{label:<10}{counts[label]:>7}{sums[label]:>10.1f}")
+    print(f"{'all':<10}{sum(counts.values()):>7}{sum(sums.values()):>10.1f}")
+    print("longest:")
+    for test, seconds in sorted(times.items(), key=lambda t: -t[1])[:longest]:
+        print(f"  {seconds:8.1f} s  {test}")
+
+
+if __name__ == "__main__":
+    main()
