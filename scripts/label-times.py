@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Prints, per CTest label, the count of tests of the last run and their summed time, and the
-longest tests: what each part of the suite costs.
+"""Prints, per CTest label, the count of tests of the last run and their summed time, the
+longest tests, and where the UI tests' time went (summed from the harness's own lines): what
+each part of the suite costs.
 
     label-times.py BUILD_FOLDER [LONGEST]
 """
@@ -17,11 +18,21 @@ def main():
     # Read before ctest is asked for the labels, which writes a new log.
     times = {}
     name = None
+    harness = re.compile(r"UI harness: Xvfb ([0-9.]+) s, start-up ([0-9.]+) s, (\d+) frames and checks "
+                         r"([0-9.]+) s, close ([0-9.]+) s")
+    ui = [0.0, 0.0, 0, 0.0, 0.0]
+    harnesses = 0
     with open(f"{build}/Testing/Temporary/LastTest.log", encoding="utf-8", errors="replace") as log:
         for line in log:
             started = re.match(r"\d+/\d+ Testing: (.*)$", line)
             if started:
                 name = started.group(1).strip()
+                continue
+            parts = harness.search(line)
+            if parts:
+                harnesses += 1
+                for i, value in enumerate(parts.groups()):
+                    ui[i] += int(value) if i == 2 else float(value)
                 continue
             took = re.match(r"Test time = +([0-9.]+) sec", line)
             if took and name is not None:
@@ -43,6 +54,9 @@ def main():
     for label in sorted(sums, key=lambda l: -sums[l]):
         print(f"{label:<10}{counts[label]:>7}{sums[label]:>10.1f}")
     print(f"{'all':<10}{sum(counts.values()):>7}{sum(sums.values()):>10.1f}")
+    if harnesses:
+        print(f"UI harness, {harnesses} runs: Xvfb {ui[0]:.1f} s, start-up {ui[1]:.1f} s, {ui[2]} frames and "
+              f"checks {ui[3]:.1f} s ({1000 * ui[3] / max(ui[2], 1):.1f} ms a frame), close {ui[4]:.1f} s")
     print("longest:")
     for test, seconds in sorted(times.items(), key=lambda t: -t[1])[:longest]:
         print(f"  {seconds:8.1f} s  {test}")

@@ -31,6 +31,8 @@
 #include <lodepng.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <algorithm>
@@ -50,6 +52,11 @@ namespace uitest
 namespace
 {
 UIHarness* Current = nullptr;
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string MakeTempFolder()
 {
@@ -84,6 +91,7 @@ void CaptureFrame()
 {
     if (!Current)
         return;
+    ++Current->FramesDrawn;
     GEngine* engine = GEngine::GetEngine();
     SDL_Window* window = engine->GetWindow();
     if (!window)
@@ -92,22 +100,46 @@ void CaptureFrame()
     SDL_GL_GetDrawableSize(window, &width, &height);
     if (width <= 0 || height <= 0)
         return;
-    std::vector<uint8_t> bottomUp(size_t(width) * size_t(height) * 3);
+    // Every frame is read back, since any may be the last before a check; in the window's own
+    // format, which Mesa copies as it stands (RGB would cost a conversion of every frame), into
+    // a buffer kept from frame to frame.
+    std::vector<uint8_t>& captured = Current->CapturedRef();
+    captured.resize(size_t(width) * size_t(height) * 4);
     GLint readFramebuffer = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, captured.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer));
-    Current->ShotWidthRef() = width;
-    Current->ShotHeightRef() = height;
-    std::vector<uint8_t>& shot = Current->ShotRef();
-    shot.resize(bottomUp.size());
-    size_t row = size_t(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(bottomUp.begin() + std::ptrdiff_t(size_t(height - 1 - y) * row), row,
-                    shot.begin() + std::ptrdiff_t(size_t(y) * row));
+    Current->FrameCaptured(width, height);
+}
+
+void UIHarness::FrameCaptured(int width, int height)
+{
+    ShotWidth = width;
+    ShotHeight = height;
+    BShotCurrent = false;
+}
+
+const std::vector<uint8_t>& UIHarness::ConvertedShot() const
+{
+    if (BShotCurrent)
+        return Shot;
+    BShotCurrent = true;
+    Shot.resize(size_t(ShotWidth) * size_t(ShotHeight) * 3);
+    for (int y = 0; y < ShotHeight; ++y)
+    {
+        const uint8_t* from = &Captured[size_t(ShotHeight - 1 - y) * size_t(ShotWidth) * 4];
+        uint8_t* to = &Shot[size_t(y) * size_t(ShotWidth) * 3];
+        for (int x = 0; x < ShotWidth; ++x, from += 4, to += 3)
+        {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+    return Shot;
 }
 
 std::string RunInChild(const std::function<std::string()>& body)
@@ -173,6 +205,7 @@ UIHarness::UIHarness(int screenWidth, int screenHeight) : ScreenWidth(screenWidt
     SetFrameObserver(CaptureFrame);
     SetQuitObserver(CheckLeaksBeforeQuit);
     StartServer();
+    ServerSeconds = SecondsSince(Created);
 }
 
 UIHarness::~UIHarness()
@@ -199,6 +232,10 @@ UIHarness::~UIHarness()
     std::error_code ec;
     std::filesystem::remove_all(HomeFolder, ec);
     Current = nullptr;
+    // Where the test's time went; scripts/label-times.py sums these lines over a run.
+    double frames = SecondsSince(Created) - ServerSeconds - StartSeconds - CloseSeconds;
+    std::printf("UI harness: Xvfb %.2f s, start-up %.2f s, %d frames and checks %.2f s, close %.2f s\n", ServerSeconds,
+                StartSeconds, FramesDrawn, frames, CloseSeconds);
 }
 
 void UIHarness::StartServer()
@@ -276,7 +313,9 @@ bool UIHarness::Start(const std::vector<std::string>& arguments)
         Arguments.push_back(text.data());
     Arguments.push_back(nullptr);
     BStarted = true;
+    const auto started = std::chrono::steady_clock::now();
     bool running = StartUp(int(ArgumentText.size()), Arguments.data(), Status);
+    StartSeconds += SecondsSince(started);
     if (!running)
         BShutDown = true; // a failed start-up has already ended everything it began
     return running;
@@ -518,6 +557,7 @@ int UIHarness::Close()
 {
     if (!BStarted || BShutDown)
         return Status;
+    const auto started = std::chrono::steady_clock::now();
     if (BActive)
     {
         Push(WindowEvent(SDL_WINDOWEVENT_CLOSE));
@@ -526,6 +566,7 @@ int UIHarness::Close()
     }
     BShutDown = true;
     Status = ShutDown();
+    CloseSeconds = SecondsSince(started);
     return Status;
 }
 
@@ -533,7 +574,7 @@ Colour UIHarness::PixelAt(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= ShotWidth || y >= ShotHeight)
         return Colour{-1, -1, -1};
-    const uint8_t* p = &Shot[(size_t(y) * size_t(ShotWidth) + size_t(x)) * 3];
+    const uint8_t* p = &ConvertedShot()[(size_t(y) * size_t(ShotWidth) + size_t(x)) * 3];
     return Colour{p[0], p[1], p[2]};
 }
 
@@ -557,7 +598,7 @@ std::string UIHarness::SaveShot(const std::string& name) const
     std::filesystem::create_directories(folder);
     std::string path = folder + "/" + name + ".png";
     if (ShotWidth > 0 && ShotHeight > 0)
-        lodepng_encode24_file(path.c_str(), Shot.data(), unsigned(ShotWidth), unsigned(ShotHeight));
+        lodepng_encode24_file(path.c_str(), ConvertedShot().data(), unsigned(ShotWidth), unsigned(ShotHeight));
     return path;
 }
 } // namespace uitest

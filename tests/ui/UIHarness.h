@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -100,7 +101,7 @@ class UIHarness
     // The last frame drawn: RGB rows from the top.
     int FrameWidth() const { return ShotWidth; }
     int FrameHeight() const { return ShotHeight; }
-    const std::vector<uint8_t>& Frame() const { return Shot; }
+    const std::vector<uint8_t>& Frame() const { return ConvertedShot(); }
     Colour PixelAt(int x, int y) const;
     // Checks every probe against the last frame, reporting the colour found.
     void CheckProbes(const std::vector<Probe>& probes) const;
@@ -114,17 +115,23 @@ class UIHarness
     void ExpectReport(const std::string& text) { Expected.push_back(text); }
 
     int ScreenWidth, ScreenHeight;
+    // Frames drawn since the start (counted by the frame capture).
+    int FramesDrawn = 0;
 
-    // For the frame capture.
-    std::vector<uint8_t>& ShotRef() { return Shot; }
-    int& ShotWidthRef() { return ShotWidth; }
-    int& ShotHeightRef() { return ShotHeight; }
+    // For the frame capture: the frame as read back (BGRA rows from the bottom), taken into the
+    // RGB rows of Frame() only when a test looks at it.
+    std::vector<uint8_t>& CapturedRef() { return Captured; }
+    void FrameCaptured(int width, int height);
 
   private:
     void StartServer();
     void StopServer();
     void WaitForJob();
 
+    // When the harness was made, and the seconds its Xvfb server, the program's start-up and its
+    // close took; printed at the end of the test with the frames' share.
+    std::chrono::steady_clock::time_point Created = std::chrono::steady_clock::now();
+    double ServerSeconds = 0, StartSeconds = 0, CloseSeconds = 0;
     std::string HomeFolder;
     pid_t Server = -1;
     int Status = 0;
@@ -132,7 +139,11 @@ class UIHarness
     bool BShutDown = false;
     bool BHoldJobs = false;
     std::vector<std::string> Expected;
-    std::vector<uint8_t> Shot;
+    const std::vector<uint8_t>& ConvertedShot() const;
+
+    std::vector<uint8_t> Captured;
+    mutable std::vector<uint8_t> Shot;
+    mutable bool BShotCurrent = true;
     int ShotWidth = 0, ShotHeight = 0;
     std::vector<std::string> ArgumentText;
     std::vector<char*> Arguments;
