@@ -7,6 +7,7 @@
 #include "ContentSupport.h"
 #include "GTranslation.h"
 #include "PictureList.h"
+#include "SimrunSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,30 @@ class ContentArtTest : public ContentTest
 } // namespace
 
 // The check itself refuses what the decision rules out.
+// The play command builds the program's target alone: it must run every generator that writes
+// into the data tree (each tool with a list of generated files), or a player's first game would
+// miss its sounds or pictures. Each generator's own tests check that it writes its whole list.
+TEST(ContentBuild, TheProgramsTargetRunsEveryDataGenerator)
+{
+    const std::string make = PALVANE_MAKE_PROGRAM;
+    if (make.find("ninja") == std::string::npos)
+        GTEST_SKIP() << "the build's commands are read from Ninja";
+    testsupport::TempFolder folder;
+    const testsupport::SimrunResult commands =
+        testsupport::RunProgram(make, {"-C", PALVANE_BINARY_FOLDER, "-t", "commands", "palvane"}, folder);
+    ASSERT_EQ(commands.Status, 0) << commands.Err;
+    int generators = 0;
+    for (const auto& tool : fs::directory_iterator("tools"))
+    {
+        if (!fs::exists(tool.path() / "generated_files.txt"))
+            continue;
+        ++generators;
+        const std::string run = "palvane_" + tool.path().filename().string() + " --data " + PALVANE_DATA_FOLDER;
+        EXPECT_NE(commands.Out.find(run), std::string::npos) << "building the program does not run " << run;
+    }
+    EXPECT_GE(generators, 2);
+}
+
 TEST(ContentNames, APictureNameMustBeAPlainLowerCaseFileName)
 {
     for (const char* bad :

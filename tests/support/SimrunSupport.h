@@ -1,6 +1,6 @@
 #pragma once
-// Runs the simrun program of the build (SIMRUN_PATH) the way a person would, its output
-// captured in files of a test folder.
+// Runs a program of the build (simrun at SIMRUN_PATH, or any other) the way a person would,
+// its output captured in files of a test folder.
 
 #include "TestSupport.h"
 
@@ -21,7 +21,8 @@ struct SimrunResult
     std::string Err;
 };
 
-inline SimrunResult RunSimrun(const std::vector<std::string>& arguments, const TempFolder& folder)
+inline SimrunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                               const TempFolder& folder)
 {
     const std::string out = folder / "out.txt";
     const std::string err = folder / "err.txt";
@@ -29,7 +30,7 @@ inline SimrunResult RunSimrun(const std::vector<std::string>& arguments, const T
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<std::string> all = {SIMRUN_PATH};
+    std::vector<std::string> all = {program};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : all)
@@ -37,7 +38,7 @@ inline SimrunResult RunSimrun(const std::vector<std::string>& arguments, const T
     argv.push_back(nullptr);
     SimrunResult result;
     pid_t pid = 0;
-    if (posix_spawn(&pid, SIMRUN_PATH, &actions, nullptr, argv.data(), environ) == 0)
+    if (posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0)
     {
         int status = 0;
         waitpid(pid, &status, 0);
@@ -48,4 +49,11 @@ inline SimrunResult RunSimrun(const std::vector<std::string>& arguments, const T
     result.Err = ReadFile(err);
     return result;
 }
+
+#ifdef SIMRUN_PATH
+inline SimrunResult RunSimrun(const std::vector<std::string>& arguments, const TempFolder& folder)
+{
+    return RunProgram(SIMRUN_PATH, arguments, folder);
+}
+#endif
 } // namespace testsupport
