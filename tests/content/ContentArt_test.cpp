@@ -6,6 +6,9 @@
 #include "CairoCanvas.h"
 #include "ContentSupport.h"
 #include "GTranslation.h"
+#include "GUI_VoterTypeCluster.h"
+#include "GUI_VoterTypeStrip.h"
+#include "LibTextEngine.h"
 #include "PictureList.h"
 #include "SimrunSupport.h"
 
@@ -135,6 +138,33 @@ TEST(ContentBuild, TheProgramsTargetRunsEveryDataGenerator)
         EXPECT_NE(commands.Out.find(run), std::string::npos) << "building the program does not run " << run;
     }
     EXPECT_GE(generators, 2);
+}
+
+// Each voter group's name fits its strip on the main screen, where a longer one is cut to "...":
+// measured as the strip measures it, with the widths of the generated semibold font at its own
+// size, against the strip's room (the same at every screen size).
+TEST_F(ContentArtTest, EveryVoterGroupsNameFitsItsStrip)
+{
+    std::ifstream table("data/fonts/Open Sans Semibold_24.dds.dat", std::ios::binary);
+    int32_t widths[256] = {};
+    ASSERT_TRUE(table.read(reinterpret_cast<char*>(widths), sizeof widths)) << "the font's width table";
+    const int room = GUI_VoterTypeCluster::CELL_WIDTH - 2 * GUI_VoterTypeCluster::STRIP_INSET -
+                     GUI_VoterTypeStrip::LABEL_MARGIN;
+    int groups = 0;
+    for (const Cells& row : Rows("data/simulation/votertypes.csv"))
+    {
+        if (row.size() < 3)
+            continue;
+        ++groups;
+        int width = 0;
+        for (unsigned char c : row[2])
+        {
+            const int cell = LibTextEngine::BitmapIDFromChar(c);
+            width += widths[cell < 0 || cell > 255 ? 0 : cell];
+        }
+        EXPECT_LE(width, room) << "\"" << row[2] << "\" is " << width << " pixels wide";
+    }
+    EXPECT_GT(groups, 10);
 }
 
 TEST(ContentNames, APictureNameMustBeAPlainLowerCaseFileName)
