@@ -437,22 +437,15 @@ std::vector<uint8_t> PictureArt::Backdrop() const
     cairo_rectangle(cr, 0, 0, 2048, 2048);
     VerticalGradient(cr, 0, 2048, 0xEFF2F6, 0xD6DDE7);
     cairo_fill(cr);
-    // Faint rings of a debating chamber seen from above, and a quiet grid of dots.
+    // Faint rings of a debating chamber seen from above. Nothing small stands near the corners:
+    // the screen shows a different crop of the square at each size, and a mark cut by the
+    // screen's edge reads as a stray dot.
     Paint::Rgb(cr, Navy, 0.045);
     cairo_set_line_width(cr, 20);
     for (int i = 0; i < 8; ++i)
     {
         cairo_arc(cr, 1640, 2360, 360 + 180 * i, 0, 2 * Pi);
         cairo_stroke(cr);
-    }
-    Paint::Rgb(cr, Navy, 0.07);
-    for (int gy = 0; gy < 12; ++gy)
-    {
-        for (int gx = 0; gx < 12 - gy; ++gx)
-        {
-            cairo_arc(cr, 96 + 80 * gx, 96 + 80 * gy, 4.4, 0, 2 * Pi);
-            cairo_fill(cr);
-        }
     }
     return c.ToRGB();
 }

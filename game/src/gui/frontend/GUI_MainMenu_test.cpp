@@ -209,6 +209,18 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
         << "the stripe starts early";
     EXPECT_EQ(GUI_GetMusic().CurrentMode, GUI_MusicManager::MUSIC_THEME);
     ui.SaveShot("menu");
+
+    // The backdrop's corner above the title is a plain gradient: no mark that the screen's edge
+    // cuts into a stray dot. Each pixel is compared with its neighbours a few pixels on.
+    int marks = 0;
+    for (int y = 0; y + 4 < T; y += 2)
+        for (int x = 0; x + 4 < L + 300; x += 2)
+        {
+            const Colour here = ui.PixelAt(x, y), right = ui.PixelAt(x + 4, y), below = ui.PixelAt(x, y + 4);
+            for (const Colour& other : {right, below})
+                marks += std::abs(here.R - other.R) + std::abs(here.G - other.G) + std::abs(here.B - other.B) > 9;
+        }
+    EXPECT_EQ(marks, 0) << "marks in the backdrop's top-left corner";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainMenuLayout,
