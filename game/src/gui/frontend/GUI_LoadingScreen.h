@@ -50,7 +50,8 @@ class GUI_LoadingScreen : public GUI_GameModeBase, public APP_LoadingScreen
     static constexpr double TYPING_STEP = 30;    // milliseconds
     static constexpr int LINES_SHOWN = 8;
     static constexpr float TEXT_RIGHT_OF_GEARS = 140, TEXT_ABOVE_GEARS = 90, LINE_HEIGHT = 24;
-    static constexpr unsigned int TEXT_COLOUR = 0x40000000;
+    // Opaque dark navy: a faint black would vanish into the grey-blue towers of the backdrop.
+    static constexpr unsigned int TEXT_COLOUR = 0xff40281c; // r 28, g 40, b 64
     static constexpr int BAND_ABOVE_CENTRE = 20, BAND_HALF_HEIGHT = 20, CONTINUE_ABOVE_BAND_CENTRE = 16;
     static constexpr unsigned int BACKGROUND = 0xffffffff, BAND_COLOUR = 0xff000000,
                                   CONTINUE_COLOUR = 0xffffffff;

@@ -181,6 +181,13 @@ TEST(LoadingScreen, MessagesAreTypedOutAndScrolledWhileTheJobRuns)
     EXPECT_EQ(screen.FirstLineShown(), 1);
     EXPECT_EQ(screen.TotalToReveal, 9 * length);
     ui.SaveShot("scrolled");
+    // The lines read against the city behind them: their strokes stand far from it.
+    const std::vector<Colour> typed = MessageArea(ui, screen);
+    const auto luma = [](const Colour& c) { return (299 * c.R + 587 * c.G + 114 * c.B) / 1000; };
+    int strongest = 0;
+    for (size_t i = 0; i < typed.size() && i < empty.size(); ++i)
+        strongest = std::max(strongest, std::abs(luma(typed[i]) - luma(empty[i])));
+    EXPECT_GT(strongest, 120) << "the messages hardly stand out from the backdrop";
 
     // Past ten messages and seven more seconds every line has scrolled out.
     while (screen.NewestMessage < 17)
