@@ -68,8 +68,10 @@ void GUI_ButtonText::DrawBG()
 void GUI_ButtonText::DrawText()
 {
     GetGame().SetFont(LABEL_FONT);
-    GetTextEngine().AddQueueString(Text, float(Rect.left), float((Rect.top + Rect.bottom) / 2 - LABEL_RAISE),
-                                   TextColor, float(Width), LibTextEngine::ALIGN_CENTER);
+    // A label wider than the button is drawn smaller rather than over its edges.
+    GetTextEngine().AddQueueStringFitted(Text, float(Rect.left), float((Rect.top + Rect.bottom) / 2 - LABEL_RAISE),
+                                         TextColor, float(Width), LibTextEngine::ALIGN_CENTER,
+                                         float(Width - 2 * LABEL_PADDING));
     GetTextEngine().ProcessTextQueue(-1);
 }
 

@@ -36,6 +36,7 @@ class GUI_ButtonText : public GUI_ButtonBase
     // frame's border.
     static constexpr int LABEL_FONT = 2;
     static constexpr int LABEL_RAISE = 13;
+    static constexpr int LABEL_PADDING = 6;
     static constexpr float FRAME_BORDER = 8.0f;
     static constexpr uint32_t DISABLED_TEXT = 0x80808080;
     static constexpr uint32_t HOVER_TEXT = 0xFFFFFFFF;

@@ -50,6 +50,7 @@ void GUI_Dialog::Draw()
     {
         TitleBar.SetPosition(float(Rect.left), float(Rect.top + TITLE_TOP), float(Rect.right),
                              float(Rect.top + TITLE_BOTTOM));
+        TitleBar.RightMargin = PCloseButton ? CLOSE_INSET + CLOSE_SIZE + TITLE_GAP : GUI_TitleBar::TEXT_LEFT;
         TitleBar.Draw();
     }
     DrawButtons();

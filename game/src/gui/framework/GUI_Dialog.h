@@ -42,5 +42,5 @@ class GUI_Dialog : public GUI_WindowBase
     // The close button's cell in the top-right corner, the frame's border and the title's band.
     static constexpr int CLOSE_INSET = 10, CLOSE_SIZE = 64;
     static constexpr float FRAME_BORDER = 32;
-    static constexpr int TITLE_TOP = 10, TITLE_BOTTOM = 40;
+    static constexpr int TITLE_TOP = 10, TITLE_BOTTOM = 40, TITLE_GAP = 8;
 };

@@ -18,7 +18,8 @@ void GUI_TitleBar::Draw()
     if (Title.empty())
         return;
     GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    GetTextEngine().AddQueueString(Title, float(Rect.left + TEXT_LEFT), float(Rect.top + TEXT_TOP),
-                                   GetGame().ColorDarkGrey, 0.0f, LibTextEngine::ALIGN_LEFT);
+    GetTextEngine().AddQueueStringFitted(Title, float(Rect.left + TEXT_LEFT), float(Rect.top + TEXT_TOP),
+                                         GetGame().ColorDarkGrey, 0.0f, LibTextEngine::ALIGN_LEFT,
+                                         float(Width - TEXT_LEFT - RightMargin));
     GetTextEngine().ProcessTextQueue(-1);
 }

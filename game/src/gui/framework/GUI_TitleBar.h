@@ -17,4 +17,7 @@ class GUI_TitleBar : public GUI_WindowBase
     std::string Title;
 
     static constexpr int TEXT_LEFT = 20, TEXT_TOP = 10;
+    // Room kept free right of the title (a dialog's close button stands there); a longer title
+    // is drawn smaller.
+    int RightMargin = TEXT_LEFT;
 };

@@ -39,6 +39,19 @@ int DilemmaDialogs()
     return n;
 }
 
+// Dark pixels (text) of the last frame within the rectangle, right and bottom excluded.
+int InkIn(const UIHarness& ui, int left, int top, int right, int bottom)
+{
+    int ink = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+        {
+            const Colour c = ui.PixelAt(x, y);
+            ink += (299 * c.R + 587 * c.G + 114 * c.B) / 1000 < 140;
+        }
+    return ink;
+}
+
 GUI_ControlPanelButton* NextTurnButton()
 {
     return GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
@@ -144,6 +157,25 @@ TEST(Dilemma, EveryDilemmaOfTheGameCanBeAnsweredOnA1024By768Screen)
     }
     ui.StepFrames(1);
     ui.SaveShot("last_dilemma");
+    // Every dialog's texts keep inside their places: each option's label inside its button
+    // (nothing in the strips just beside it) and the title left of the close button.
+    for (SIM_Dilemma* dilemma : dilemmas)
+    {
+        SCOPED_TRACE(dilemma->Name);
+        GUI_Dilemma* dialog = Open(dilemma);
+        ui.StepFrames(1);
+        for (const GUI_DilemmaOption* option : dialog->Options)
+        {
+            const RECT r = option->PSelect->Rect;
+            EXPECT_EQ(InkIn(ui, r.left - 8, r.top + 4, r.left - 2, r.bottom - 4), 0) << "left of the label";
+            EXPECT_EQ(InkIn(ui, r.right + 2, r.top + 4, r.right + 8, r.bottom - 4), 0) << "right of the label";
+        }
+        const RECT close = dialog->PCloseButton->Rect;
+        EXPECT_EQ(InkIn(ui, close.left - GUI_Dialog::TITLE_GAP + 2, dialog->Rect.top + GUI_Dialog::TITLE_TOP,
+                        close.left - 1, dialog->Rect.top + GUI_Dialog::TITLE_BOTTOM + 14),
+                  0)
+            << "the title reaches the close button";
+    }
     RenderLocked lock;
     GUI_Dilemma::Close();
 }
