@@ -82,13 +82,7 @@ void GUI_Tooltip::Calculate()
     height += 4;
     Width = width;
     Height = height;
-    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
-    if (AnchorX + float(width) > float(screen.Width))
-        AnchorX = float(screen.Width - width);
-    if (AnchorY + float(height) > float(screen.Height))
-        AnchorY = float(screen.Height - height);
-    AnchorX = std::max(AnchorX, 0.0f);
-    AnchorY = std::max(AnchorY, 0.0f);
+    KeepOnScreen(AnchorX, AnchorY);
     BLaidOut = true;
     GUI_BaseElement::SetPosition(AnchorX, AnchorY);
 }
@@ -103,7 +97,17 @@ void GUI_Tooltip::AutoPosition()
     float y = my;
     if (my + float(Height) > float(screen.Height))
         y = my - float(Height);
+    KeepOnScreen(x, y);
     GUI_BaseElement::SetPosition(x, y);
+}
+
+void GUI_Tooltip::KeepOnScreen(float& x, float& y) const
+{
+    // The drawn panel reaches MARGIN beyond the text's rectangle on every side; a tooltip too
+    // large for the screen keeps its top left corner in view.
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    x = std::max(std::min(x, float(screen.Width - Width - MARGIN)), float(MARGIN));
+    y = std::max(std::min(y, float(screen.Height - Height - MARGIN)), float(MARGIN));
 }
 
 void GUI_Tooltip::Draw()

@@ -31,6 +31,8 @@ class GUI_Tooltip : public GUI_BaseElement
     void Calculate();
     float CalcWidth();
     void AutoPosition();
+    // Moves a top left corner so that the whole drawn panel lies on the screen.
+    void KeepOnScreen(float& x, float& y) const;
     // Draws and fades the tooltip; true when something was drawn.
     bool ReallyDraw();
 

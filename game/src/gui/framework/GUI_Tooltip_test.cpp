@@ -66,10 +66,12 @@ TEST(Tooltips, LayoutKeepsOnScreen)
 
     GUI_Tooltip tip("Short tip", 0);
     EXPECT_EQ(tip.CalcWidth(), float(text.GetStringLength("Short tip") + 14));
+    // The drawn panel, MARGIN wider than the text's rectangle, lies wholly on the screen.
+    const int m = GUI_Tooltip::MARGIN;
     tip.ReCalcPosition(W - 5, H - 2);
-    EXPECT_EQ(tip.Rect.right, W);
-    EXPECT_EQ(tip.Rect.bottom, H);
-    EXPECT_EQ(tip.Rect.left, W - tip.Width);
+    EXPECT_EQ(tip.Rect.right, W - m);
+    EXPECT_EQ(tip.Rect.bottom, H - m);
+    EXPECT_EQ(tip.Rect.left, W - m - tip.Width);
 
     // A line too long for one row makes the whole tooltip wrap at 240.
     tip.AddText("This second line is much too long to fit on a single row of a tooltip, so it wraps");
@@ -84,8 +86,8 @@ TEST(Tooltips, LayoutKeepsOnScreen)
         tall.AddText("row");
     tall.ReCalcPosition(-20, 100);
     EXPECT_GT(tall.Height, H);
-    EXPECT_EQ(tall.Rect.top, 0);
-    EXPECT_EQ(tall.Rect.left, 0);
+    EXPECT_EQ(tall.Rect.top, m);
+    EXPECT_EQ(tall.Rect.left, m);
 }
 
 TEST(Tooltips, FollowThePointerAndDrawTheQueue)
@@ -107,6 +109,18 @@ TEST(Tooltips, FollowThePointerAndDrawTheQueue)
     follower.ReallyDraw();
     EXPECT_EQ(follower.Rect.right, W - 50);
     EXPECT_EQ(follower.Rect.bottom, H - 5);
+    // Placed above a pointer at the bottom, a tooltip taller than the room there stays on the
+    // screen, as does one left of a pointer at the right edge that is wider than the room left.
+    GUI_Tooltip tall("row", 0);
+    for (int i = 0; i < 12; ++i)
+        tall.AddText("row");
+    tall.BAutoPosition = 1;
+    tall.Opacity = 1;
+    PointAt(W - 5, 200);
+    tall.ReallyDraw();
+    EXPECT_GE(tall.Rect.top, GUI_Tooltip::MARGIN);
+    EXPECT_LE(tall.Rect.right, W - GUI_Tooltip::MARGIN);
+    EXPECT_LE(tall.Rect.bottom, H - GUI_Tooltip::MARGIN);
 
     GUI_Tooltip first("First", 0), second("Second", 0);
     auto queueBoth = [&]

@@ -105,7 +105,7 @@ void GUI_ControlPanel::Resize()
     for (int i = 0; i < NUM_BUTTONS; ++i)
         Buttons[i]->SetPosition(left + float(i) * cell, top + float(BUTTON_TOP), left + float(i + 1) * cell,
                                 top + cell + float(BUTTON_TOP));
-    const float centre = float(Rect.right - NEXT_TURN_FROM_RIGHT);
+    const float centre = float(Rect.right - NEXT_TURN_CLEAR_OF_RIGHT) - cell / 2.0f;
     Buttons[NEXT_TURN]->SetPosition(centre - cell / 2.0f, top + float(BUTTON_TOP), centre + cell / 2.0f,
                                     top + cell + float(BUTTON_TOP));
     const float scale = GUI_TopStrip::PTheWindow ? GUI_TopStrip::PTheWindow->Scale : 1.0f;

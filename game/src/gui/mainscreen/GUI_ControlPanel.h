@@ -51,7 +51,10 @@ class GUI_ControlPanel : public GUI_WindowBase
     static constexpr unsigned long REPORT = 8, NEXT_TURN = 9;
     static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr int TOOLTIP_DELAY = 60;
-    static constexpr int END_WIDTH = 70, BUTTON_TOP = 2, NEXT_TURN_FROM_RIGHT = 45;
+    // The panel's end holds the next-turn button and the strip's slanted end piece, whose band
+    // begins 44 pixels in from the strip's right (15 of them beyond the screen's edge): the
+    // button keeps 3 pixels clear of it, wholly on the light strip and on the screen.
+    static constexpr int END_WIDTH = 104, BUTTON_TOP = 2, NEXT_TURN_CLEAR_OF_RIGHT = 47;
     static constexpr float SPACER_WIDTH = 4, SPACER_HEIGHT = 48;
     static const ButtonInfo BUTTONS[NUM_BUTTONS];
 };

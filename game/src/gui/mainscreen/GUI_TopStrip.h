@@ -5,6 +5,7 @@
 // reads only when built (the buttons' states, the timeline's tooltip) is fresh each turn.
 
 #include "CTexturedSprite.h"
+#include "GUI_ControlPanel.h"
 #include "GUI_WindowBase.h"
 
 class GUI_ControlPanel;
@@ -57,7 +58,8 @@ class GUI_TopStrip : public GUI_WindowBase
     static constexpr float LEFT_CAP_WIDTH = 32, RIGHT_END_WIDTH = 70, BACKGROUND_HEIGHT = 128,
                            BACKGROUND_RISE = 20, SPACER_WIDTH = 4, SPACER_HEIGHT = 0.91f;
     static constexpr int CHILD_INSET = 20, CHILD_HALF_HEIGHT = 24, TIMELINE_HALF_HEIGHT = 10;
-    static constexpr float CAPITAL_WIDTH = 90, PANEL_WIDTH = 486, PANEL_END = 70;
+    static constexpr float CAPITAL_WIDTH = 90, PANEL_WIDTH = 486,
+                           PANEL_END = GUI_ControlPanel::END_WIDTH;
     static constexpr const char* BACKGROUND = "ui_topstrip_bg.dds";
     static constexpr const char* RIGHT_END = "ui_topstrip_rightmost.dds";
     static constexpr const char* SPACER = "ui_topstrip_spacer.bmp";

@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace uitest;
@@ -102,8 +103,9 @@ TEST(TopStrip, TheLayoutFollowsTheScreenWidth)
         EXPECT_EQ(strip->Width, c.Screen + 30);
         for (unsigned long i = 0; i < GUI_ControlPanel::NUM_BUTTONS; ++i)
             EXPECT_EQ(Button(i)->Width, c.ButtonSize) << i;
-        EXPECT_NEAR(float(Button(9)->Rect.left) + float(Button(9)->Width) / 2.0f,
-                    float(strip->Rect.right - 45), 1.0f);
+        // The next-turn button stands right of the others, clear of the strip's slanted end.
+        EXPECT_EQ(Button(9)->Rect.right, strip->Rect.right - GUI_ControlPanel::NEXT_TURN_CLEAR_OF_RIGHT);
+        EXPECT_LE(Button(8)->Rect.right, Button(9)->Rect.left);
         EXPECT_EQ(strip->PFinanceSummary->Width, c.SummaryWidth);
         EXPECT_EQ(strip->PFinanceSummary->NumColumns, c.Columns);
         EXPECT_EQ(strip->PFinanceSummary->BCompact, c.Scale < 1);
@@ -135,12 +137,15 @@ TEST_P(RealScreen, TheStripShowsItsReadOutsAndTenButtons)
     EXPECT_EQ(GUI_TopStrip::TOPSTRIPHEIGHT, w <= 1024 ? 52 : 62);
     EXPECT_EQ(strip->Rect.right, w + 15);
     const RECT next = strip->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN]->Rect;
-    EXPECT_NEAR(float(next.left + next.right) / 2.0f, float(w + 15 - 45), 1.0f);
+    EXPECT_EQ(next.right, w + 15 - GUI_ControlPanel::NEXT_TURN_CLEAR_OF_RIGHT);
     // Under Xvfb a desktop wider than 1280 still gets a drawable of the window's first size
     // (1280 x 800), so only the narrow screen's pixels are read.
     if (w > 1280)
         return;
     ProbeButtons(ui);
+    // Right of the next-turn disc lies the light strip, not the end piece's band or corner.
+    const Colour beside = ui.PixelAt(next.right + 1, (next.top + next.bottom) / 2);
+    EXPECT_GT(std::min({beside.R, beside.G, beside.B}), 180) << beside.R << "," << beside.G << "," << beside.B;
     // The capital's points and the summary's figures are dark text.
     ASSERT_NE(strip->PPoliticalCapital, nullptr);
     EXPECT_LT(DarkestIn(ui, strip->PPoliticalCapital->Rect), 90);
