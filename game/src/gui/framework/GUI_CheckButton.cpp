@@ -49,15 +49,20 @@ void GUI_CheckButton::Draw()
         TickSprite.PlaceLocal(cx, cy);
         TickSprite.Draw();
     }
-    LabelRect = RECT{Rect.left + LABEL_LEFT, Rect.top + LABEL_INSET_Y, Rect.right - LABEL_RIGHT_INSET,
-                     Rect.bottom - LABEL_INSET_Y};
+    // The panel and its text stand on the square's middle line whatever the button's height (a
+    // group or a row may give it more or less than the square's), as they do in a button of the
+    // square's own height.
+    const int middle = Rect.top + BOX_Y;
+    LabelRect = RECT{Rect.left + LABEL_LEFT, middle - LABEL_HALF_HEIGHT, Rect.right - LABEL_RIGHT_INSET,
+                     middle + LABEL_HALF_HEIGHT};
     LabelPanel.SetPosition(LabelRect, LABEL_BORDER, true);
     LabelPanel.Draw();
     APP_Game& game = GetGame();
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     // At once, so that the label lies above its panel.
-    GetTextEngine().AddQueueString(Label, float(LabelRect.left), float(Rect.top + LABEL_TEXT_Y),
-                                   game.ColorBlack, float(LabelRect.right - LabelRect.left),
-                                   LibTextEngine::ALIGN_LEFT);
+    // A label longer than its panel is drawn smaller, inside it.
+    GetTextEngine().AddQueueStringFitted(Label, float(LabelRect.left), float(middle - (BOX_Y - LABEL_TEXT_Y)),
+                                         game.ColorBlack, float(LabelRect.right - LabelRect.left),
+                                         LibTextEngine::ALIGN_LEFT, float(LabelRect.right - LabelRect.left - LABEL_PAD));
     GetTextEngine().ProcessTextQueue(-1);
 }

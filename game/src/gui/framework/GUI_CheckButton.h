@@ -37,6 +37,7 @@ class GUI_CheckButton : public GUI_ButtonBase
     static constexpr const char* TICK_TEXTURE = "gui_checkbox_fill.dds";
     // The square's centre and the label's panel and text, from the button's rectangle.
     static constexpr int BOX_X = 37, BOX_Y = 21;
-    static constexpr int LABEL_LEFT = 64, LABEL_INSET_Y = 5, LABEL_RIGHT_INSET = 10, LABEL_TEXT_Y = 6;
+    static constexpr int LABEL_LEFT = 64, LABEL_HALF_HEIGHT = 16, LABEL_RIGHT_INSET = 10, LABEL_TEXT_Y = 6,
+                         LABEL_PAD = 4;
     static constexpr float LABEL_BORDER = 8;
 };

@@ -175,8 +175,10 @@ void GUI_CustomiseDialog::Resize()
     if (PTermLength && PTermLimit)
     {
         const int c = l + INSET + 3 * ((w - 2 * INSET) / 8);
-        PTermLength->SetPosition(float(l + INSET), float(t + GROUPS_TOP), float(c), float(t + GROUPS_BOTTOM));
-        PTermLimit->SetPosition(float(c), float(t + GROUPS_TOP), float(r - INSET), float(t + GROUPS_BOTTOM));
+        PTermLength->SetPosition(float(l + INSET), float(t + GROUPS_TOP), float(c - GROUP_GAP / 2),
+                                 float(t + GROUPS_BOTTOM));
+        PTermLimit->SetPosition(float(c + GROUP_GAP / 2), float(t + GROUPS_TOP), float(r - INSET),
+                                float(t + GROUPS_BOTTOM));
         const int q = (w - 2 * INSET) / 4;
         for (int i = 0; i < OPTION_COUNT; ++i)
             if (OptionBoxes[i])

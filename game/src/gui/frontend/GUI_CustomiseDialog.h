@@ -92,10 +92,11 @@ class GUI_CustomiseDialog : public GUI_WindowBase
     static constexpr int LIST_MIN_SCREEN_HEIGHT = 800;
 
     // Layout, from the dialog's rectangle.
-    static constexpr int HALF_WIDTH = 512, HALF_HEIGHT = 270;
+    // Narrower than the smallest screen (1024), so that the window never touches its edges.
+    static constexpr int HALF_WIDTH = 496, HALF_HEIGHT = 270;
     static constexpr int CLOSE_SIZE = 64, CLOSE_INSET = 10;
     static constexpr int PLAY_LEFT = 250, PLAY_TOP = 50, PLAY_RIGHT = 20, PLAY_BOTTOM = 20; // from the right, bottom
-    static constexpr int INSET = 20, COLUMN_GAP = 15;
+    static constexpr int INSET = 20, COLUMN_GAP = 15, GROUP_GAP = 12;
     static constexpr int SLIDER_ROWS[2][2] = {{292, 362}, {372, 442}}; // top and bottom of each row
     static constexpr int GROUPS_TOP = 132, GROUPS_BOTTOM = 227, BOXES_TOP = 237, BOXES_BOTTOM = 267;
     static constexpr int LIST_INSET = 30, LISTS_TOP = 95, LISTS_BOTTOM = 122, LABEL_ABOVE_LIST = 24;

@@ -247,6 +247,30 @@ TEST(CustomiseDialog, OnAScreen801HighThePartyListsOfferEveryNameInFileOrder)
     CheckListsOnScreen(801, true);
 }
 
+TEST(CustomiseDialog, OnTheSmallestScreenTheWindowItsGroupsAndItsLabelsKeepTheirPlaces)
+{
+    UIHarness ui(1024, 768);
+    StartInMenu(ui);
+    GUI_CustomiseDialog& dialog = Customise(ui, SIM_GetMissions().GetByName("varnholm"));
+    ui.StepFrames(1);
+    EXPECT_GE(dialog.Rect.left, 8);
+    EXPECT_LE(dialog.Rect.right, 1024 - 8);
+    EXPECT_LT(dialog.PTermLength->Rect.right, dialog.PTermLimit->Rect.left) << "the two groups touch";
+    // Every check box's label panel stands on its square's middle line, whatever height its
+    // group or row gives it.
+    std::vector<const GUI_CheckButton*> boxes(dialog.OptionBoxes, dialog.OptionBoxes + GUI_CustomiseDialog::OPTION_COUNT);
+    for (const GUI_CheckBoxGroup* group : {dialog.PTermLength, dialog.PTermLimit})
+        boxes.insert(boxes.end(), group->Options.begin(), group->Options.end());
+    for (const GUI_CheckButton* box : boxes)
+    {
+        if (!box || !box->BVisible)
+            continue;
+        SCOPED_TRACE(box->Label);
+        EXPECT_EQ((box->LabelRect.top + box->LabelRect.bottom) / 2, box->Rect.top + GUI_CheckButton::BOX_Y);
+    }
+    ui.SaveShot("customise_1024");
+}
+
 TEST(CustomiseDialog, PartyNameFilesAreReadWhateverTheirLineEnds)
 {
     struct Case

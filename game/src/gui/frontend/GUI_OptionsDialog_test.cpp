@@ -108,6 +108,21 @@ TEST(OptionsDialog, SizeAndBoxesFollowTheCampaignContent)
             EXPECT_TRUE(IntersectRect(&overlap, &tenth, &reset));
         }
         ui.SaveShot(campaign ? "options_campaign" : "options_plain");
+        // Every label keeps inside its panel: nothing dark just right of it.
+        for (const GUI_CheckButton* box : dialog.CheckBoxes)
+        {
+            if (!box)
+                continue;
+            const RECT label = box->LabelRect;
+            int ink = 0;
+            for (int y = label.top; y < label.bottom; ++y)
+                for (int x = label.right + 1; x < label.right + 8; ++x)
+                {
+                    const Colour c = ui.PixelAt(x, y);
+                    ink += c.R + c.G + c.B < 3 * 140;
+                }
+            EXPECT_EQ(ink, 0) << box->Label << " runs past its panel";
+        }
         LeaveOptions(ui);
     }
 }
@@ -243,7 +258,7 @@ namespace
 constexpr RECT SLIDER{100, 100, 500, 170};
 // The knob's run on that slider: from the track's left end plus half the knob to its right end
 // less half the knob.
-constexpr float FIRST = 110 + 28.5f, LAST = 490 - 28.5f;
+constexpr float FIRST = 110 + GUI_OptionsSlider::HALF_KNOB, LAST = 490 - GUI_OptionsSlider::HALF_KNOB;
 
 GUI_OptionsSlider* MakeSlider(float value, const std::string& name)
 {
@@ -309,6 +324,9 @@ TEST(OptionsSlider, DragsPinAtTheEndsAndTheReleaseCountsOnceMore)
     // Drawn at 0.5: the knob in the middle of its run.
     const float centreX = slider->Knob.GetCenterX(), centreY = slider->Knob.GetCenterY();
     EXPECT_FLOAT_EQ(centreX, (FIRST + LAST) / 2);
+    // The knob keeps below its label's line and inside the slider.
+    EXPECT_GE(centreY - GUI_OptionsSlider::KNOB_HEIGHT / 2, float(slider->Rect.top + GUI_OptionsSlider::LABEL_LINE));
+    EXPECT_LE(centreY + GUI_OptionsSlider::KNOB_HEIGHT / 2, float(slider->Rect.bottom));
     EXPECT_FALSE(slider->CheckClick(centreX + 40, centreY)); // beside the knob
     // Grabbed 5 pixels right of its centre.
     ASSERT_TRUE(slider->CheckClick(centreX + 5, centreY));
@@ -392,7 +410,9 @@ TEST(OptionsSlider, AnUnnamedSliderHasNoLabelPanelOrTooltip)
     ui.StepFrames(1);
     // The backdrop shows through where the panel would be; the track is drawn.
     const Colour backdrop{0x40, 0x60, 0x80};
-    ui.CheckProbes({{SLIDER.left + 20, SLIDER.top + 10, backdrop}, {250, SLIDER.bottom - 20, {0x20, 0x20, 0x20}}});
+    ui.CheckProbes({{SLIDER.left + 20, SLIDER.top + 10, backdrop}, {250,
+                     SLIDER.bottom - (GUI_OptionsSlider::TRACK_TOP_ABOVE_BOTTOM + GUI_OptionsSlider::TRACK_BOTTOM_ABOVE_BOTTOM) / 2,
+                     {0x20, 0x20, 0x20}}});
     ui.SaveShot("unnamed_slider");
     Remove(unnamed);
 }

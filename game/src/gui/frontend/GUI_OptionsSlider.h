@@ -52,10 +52,14 @@ class GUI_OptionsSlider : public GUI_WindowBase
 
     static constexpr const char* KNOB_TEXTURE = "ui_policy_slider.dds";
     static constexpr float KNOB_U1 = 0.734375f, KNOB_V1 = 0.96875f;
-    static constexpr float KNOB_WIDTH = 57, KNOB_HEIGHT = 41;
+    // Small enough to sit under the label in a slider 60 pixels high: the track lies 17 pixels
+    // above the bottom and the knob reaches 15 above it, below the label's line.
+    static constexpr float KNOB_WIDTH = 42, KNOB_HEIGHT = 30;
     static constexpr float HALF_KNOB = KNOB_WIDTH / 2;
     // The track, from the slider's rectangle: inset at the sides, 4 high near the bottom.
-    static constexpr int TRACK_INSET = 10, TRACK_TOP_ABOVE_BOTTOM = 22, TRACK_BOTTOM_ABOVE_BOTTOM = 18;
+    static constexpr int TRACK_INSET = 10, TRACK_TOP_ABOVE_BOTTOM = 19, TRACK_BOTTOM_ABOVE_BOTTOM = 15;
+    // The label's line: the knob keeps below it.
+    static constexpr int LABEL_LINE = 28;
     static constexpr unsigned TRACK_COLOUR = 0xFF202020;
     static constexpr float PANEL_BORDER = 8;
     static constexpr int TOOLTIP_DELAY = 30; // frames
