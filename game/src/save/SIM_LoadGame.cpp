@@ -146,7 +146,7 @@ void SIM_LoadGame::PostLoadFunc(unsigned long)
 // ---------------------------------------------------------------------------------------------
 // The load
 
-bool SIM_LoadGame::OpenSavedFile(const std::string& name)
+bool SIM_LoadGame::OpenSavedFile(const std::string& name, size_t limit)
 {
     if (!SIM_IsValidSaveName(name))
     {
@@ -160,7 +160,9 @@ bool SIM_LoadGame::OpenSavedFile(const std::string& name)
         GError("Failed to open save game", __FILE__, __LINE__);
         return false;
     }
-    return Buffer.Load(path);
+    // A save is a file of the save folder itself: a link may name another save there, never a
+    // file elsewhere.
+    return Buffer.Load(path, GetGame().SaveDirectory, limit);
 }
 
 bool SIM_LoadGame::ProcessGameLoad()
@@ -419,7 +421,7 @@ std::string SIM_LoadGame::LoadDateFromFile(const std::string& name)
 {
     // A buffer of its own: the reader of a running job is never touched.
     SIM_LoadGame lookup;
-    if (!lookup.OpenSavedFile(name))
+    if (!lookup.OpenSavedFile(name, HEADER_LIMIT))
         return std::string();
     lookup.Seek("load_data");
     return lookup.ReadText("date", false);

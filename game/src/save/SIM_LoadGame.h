@@ -44,14 +44,18 @@ class SIM_LoadGame
     bool ProcessGameLoad();
     // The same for a file's text already in memory.
     bool ProcessGameText(std::string text);
-    bool OpenSavedFile(const std::string& name);
+    // Fills the buffer from the save's file, its first limit bytes only when one is given.
+    bool OpenSavedFile(const std::string& name, size_t limit = SIM_LoadFileBuffer::MAX_SIZE);
     // Every section reader, in order.
     void LoadGameData();
     // The loading screen's completion and click actions after the job "Load Game".
     static void EndLoadFunc(unsigned long);
     static void PostLoadFunc(unsigned long);
-    // The date of a save as written; "" when it cannot be read.
+    // The date of a save as written; "" when it cannot be read. Only the beginning of the file,
+    // where the date stands, is read: the lists ask it of every save.
     std::string LoadDateFromFile(const std::string& name);
+    // Far more than the version and date lines before the first section.
+    static constexpr size_t HEADER_LIMIT = 4096;
 
     // Checks the file in the buffer before anything is changed; false with the reason.
     bool CheckFile(std::string& reason);

@@ -321,19 +321,32 @@ TEST_F(DamagedFileTest, OnlyARegularFileOfASaneSizeIsRead)
         big.seekp(static_cast<std::streamoff>(SIM_LoadFileBuffer::MAX_SIZE));
         big << "</xml>\n";
     }
+    // A whole save outside the save folder, behind a link in it; a link to a save inside it is
+    // a save like any other.
+    ASSERT_TRUE(SIM_GetSaveGame().SaveGame("inside"));
+    std::filesystem::copy_file(folder + "/inside.xml", Home / "outside.xml");
+    std::filesystem::create_symlink(Home / "outside.xml", folder + "/outside.xml");
+    std::filesystem::create_symlink("inside.xml", folder + "/alias.xml");
     const testsupport::StateDump before = testsupport::DumpState();
     const std::pair<const char*, const char*> files[] = {
         {"pipe", "is not a regular file"},
         {"zero", "is not a regular file"},
         {"folder", "is not a regular file"},
         {"big", "is larger than 64 MB"},
+        {"outside", "really lies outside"},
     };
     for (const auto& [name, reason] : files)
     {
+        const size_t reported = ErrorCount(reason);
         SIM_GetLoadGame().SaveName = name;
         EXPECT_FALSE(SIM_GetLoadGame().ProcessGameLoad()) << name;
-        EXPECT_EQ(ErrorCount(reason), name == std::string("zero") ? 2u : name == std::string("folder") ? 3u : 1u)
-            << name;
+        EXPECT_EQ(ErrorCount(reason), reported + 1) << name;
+        // Nor has it a date for the lists.
+        EXPECT_EQ(SIM_GetLoadGame().LoadDateFromFile(name), "") << name;
+        EXPECT_EQ(ErrorCount(reason), reported + 2) << name;
     }
     EXPECT_EQ(testsupport::DumpDifferences(before, testsupport::DumpState()), std::vector<std::string>{});
+    EXPECT_NE(SIM_GetLoadGame().LoadDateFromFile("alias"), "");
+    SIM_GetLoadGame().SaveName = "alias";
+    EXPECT_TRUE(SIM_GetLoadGame().ProcessGameLoad());
 }

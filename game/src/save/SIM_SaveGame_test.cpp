@@ -446,6 +446,11 @@ TEST_F(SaveGameTest, TheDateOfASaveIsReadForTheLists)
         << date;
     EXPECT_EQ(SIM_GetLoadGame().LoadDateFromFile("absent"), "");
     EXPECT_EQ(ErrorCount("Failed to open save game"), 1u);
+    // The lists ask it of every save: only the beginning of the file, where it stands, is read.
+    SIM_LoadGame lookup;
+    ASSERT_TRUE(lookup.OpenSavedFile("dated", SIM_LoadGame::HEADER_LIMIT));
+    EXPECT_EQ(lookup.Buffer.Size, SIM_LoadGame::HEADER_LIMIT);
+    EXPECT_GT(std::filesystem::file_size(SavePath("dated")), 10 * SIM_LoadGame::HEADER_LIMIT);
 }
 
 TEST_F(SaveGameTest, MinistersComeBackWithTheirPostsAndInfluences)
