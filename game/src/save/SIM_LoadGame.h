@@ -16,6 +16,7 @@
 // autosave inside the next-turn job. The date look-up of the save lists runs on the main thread
 // with a buffer of its own.
 
+#include "CSV.h"
 #include "SIM_LoadFileBuffer.h"
 #include "SIM_SaveLoadHash.h"
 
@@ -97,15 +98,21 @@ class SIM_LoadGame
     void Checkpoint() { Buffer.Mark = Buffer.Position; }
     void Revert() { Buffer.Position = Buffer.Mark; }
     bool AtEnd() const { return Buffer.AtEnd(); }
-    // Up to 33 history values; slots past a shorter list keep theirs.
+    // Up to 33 history values; slots past a shorter list keep theirs. The values of every list
+    // are checked as single ones are.
     void LoadHistory(SIM_Neuron* neuron, const std::string& key);
     void LoadActiveHistory(SIM_Neuron* neuron, const std::string& key);
     // Exactly count values from the list; missing ones are 0, extra ones ignored.
     void LoadFloatList(const std::string& key, float* out, int count);
     void LoadIntList(const std::string& key, int32_t* out, int count);
 
-    // Text to number: a number that is not finite, or beyond a float, is 0, logged once per load.
-    float ToFloat(const std::string& text);
+    // Text to number. Text that is not a number through to its end (empty, "abc", "1x") refuses
+    // the file; a number that is not finite, or beyond a float, too, logged once per load.
+    float ToFloat(const std::string& text, const std::string& key);
+    // Text to whole number: a sign and digits only, within WHOLE_LIMIT, else the file is refused.
+    int32_t ToWhole(const std::string& text, const std::string& key);
+    // The value of the next line as a comma list; an empty one refuses the file.
+    CSV LoadList(const std::string& key);
 
     void AddHash(const std::string& name, int32_t number);
     // "" with "Save hash not found" for a number the table lacks.
