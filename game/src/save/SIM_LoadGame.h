@@ -5,9 +5,10 @@
 // there in order, and its mission is installed); a file that fails the check is refused before
 // anything changes. Otherwise the running game is kept as text, the game released, the model
 // rebuilt from the data, the sections read in order by a forward-only tag scanner, and the
-// post-load steps run. A fault found while reading (a missing or unexpected line, a whole number
-// outside its range, a number that is not finite, no voters) refuses the file too: the kept text
-// is then loaded back, so the running game is as it was.
+// post-load steps run. A fault found while reading (a missing or unexpected line, a value that
+// is not a number, a whole number outside its range, a number that is not finite, an empty list,
+// a party name no player could have typed, no voters) refuses the file too: the kept text is
+// then loaded back, so the running game is as it was.
 //
 // A record whose name finds no object in the game's data (a mod removed it) is reported and
 // skipped; the rest of the game loads.
