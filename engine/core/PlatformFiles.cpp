@@ -84,6 +84,25 @@ ConfinedFolders& GetConfinedFolders()
     return confined;
 }
 
+ConfinedFolders& GetPlainFolders()
+{
+    static ConfinedFolders plain;
+    return plain;
+}
+
+void SetFolders(ConfinedFolders& list, const std::vector<std::string>& folders)
+{
+    std::lock_guard<std::mutex> guard(list.Lock);
+    list.Folders.clear();
+    for (std::string folder : folders)
+    {
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        if (!folder.empty())
+            list.Folders.push_back(folder);
+    }
+}
+
 std::string RealPath(const std::string& path)
 {
     char* real = realpath(path.c_str(), nullptr);
@@ -133,16 +152,25 @@ size_t GFindArchiveExtension(const std::string& path, size_t& length)
 
 void PlatformUtils::SetConfinedFolders(const std::vector<std::string>& folders)
 {
-    ConfinedFolders& confined = GetConfinedFolders();
-    std::lock_guard<std::mutex> guard(confined.Lock);
-    confined.Folders.clear();
-    for (std::string folder : folders)
+    SetFolders(GetConfinedFolders(), folders);
+}
+
+void PlatformUtils::SetPlainFolders(const std::vector<std::string>& folders)
+{
+    SetFolders(GetPlainFolders(), folders);
+}
+
+bool PlatformUtils::IsInsidePlainFolder(const std::string& path)
+{
+    const std::string corrected = CorrectFileName(path);
+    ConfinedFolders& plain = GetPlainFolders();
+    std::lock_guard<std::mutex> guard(plain.Lock);
+    for (const std::string& folder : plain.Folders)
     {
-        while (folder.size() > 1 && folder.back() == '/')
-            folder.pop_back();
-        if (!folder.empty())
-            confined.Folders.push_back(folder);
+        if (corrected.compare(0, folder.size() + 1, folder + "/") == 0)
+            return true;
     }
+    return false;
 }
 
 bool PlatformUtils::IsInsideConfinedFolder(const std::string& path)
@@ -192,6 +220,14 @@ ZZIP_FILE* PlatformUtils::OpenFileZIP(const std::string& path, const char* mode)
         int modes = 0;
         ParseMode(modeText, flags, modes);
         file = zzip_open_ext_io(name.c_str(), flags, modes, GArchiveExtensions(), FileIo());
+        // zziplib falls back on an archive named after any folder on the way up to the root;
+        // below a plain folder only the real file will do.
+        if (file && !zzip_file_real(file) && at == std::string::npos && IsInsidePlainFolder(name))
+        {
+            zzip_close(file);
+            file = nullptr;
+            errno = ENOENT;
+        }
         struct stat st;
         if (file && zzip_file_real(file) && fstat(zzip_realfd(file), &st) == 0 && S_ISDIR(st.st_mode))
         {

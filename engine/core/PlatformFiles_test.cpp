@@ -9,6 +9,8 @@
 
 #include <zzip/zzip.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +71,35 @@ TEST_F(PlatformFilesTest, RealFileBesideTheArchiveTakesPrecedence)
     ASSERT_TRUE(MakeArchives(Work.Path));
     WriteFile(Work / "withdirs/data/simulation/events/b.txt", "unpacked\n");
     EXPECT_EQ(ReadVia(Work / "withdirs.zip/data/simulation/events/b.txt"), "unpacked\n");
+}
+
+// The user folder's own files come from the folder alone: an archive named after a folder
+// above it (here "above.zip", standing for the folder "above" that holds the user folder
+// "home") is not looked in, while an archive the path names still is.
+TEST_F(PlatformFilesTest, APlainFolderIsNeverServedFromAnArchiveAboveIt)
+{
+    WriteFile(Work / "planted/home/config.txt", "planted\n");
+    WriteFile(Work / "planted/home/mods/m/data/a.txt", "mod\n");
+    ASSERT_TRUE(testsupport::RunIn(Work / "planted", "zip -q -r ../above.zip home"));
+    ASSERT_TRUE(testsupport::RunIn(Work / "planted/home/mods", "zip -q -r m.zip m"));
+    const std::string home = Work / "above/home";
+    WriteFile(home + "/mods/m.zip", ReadFile(Work / "planted/home/mods/m.zip"));
+    // Without the rule the archive layer serves the planted file.
+    EXPECT_EQ(ReadVia(home + "/config.txt"), "planted\n");
+
+    PlatformUtils::SetPlainFolders({home + "/"});
+    EXPECT_TRUE(PlatformUtils::IsInsidePlainFolder(home + "/config.txt"));
+    EXPECT_FALSE(PlatformUtils::IsInsidePlainFolder(home + "x/config.txt"));
+    EXPECT_EQ(ReadVia(home + "/config.txt"), "<none>");
+    EXPECT_EQ(ReadVia(home + "/stats.ini"), "<none>");
+    // A real file is read, and an archive named in the path is still opened.
+    WriteFile(home + "/config.txt", "real\n");
+    EXPECT_EQ(ReadVia(home + "/config.txt"), "real\n");
+    EXPECT_EQ(ReadVia(home + "/mods/m.zip/m/data/a.txt"), "mod\n");
+    // Without the folder in the list the archive layer is as it was.
+    PlatformUtils::SetPlainFolders({});
+    std::filesystem::remove(home + "/config.txt");
+    EXPECT_EQ(ReadVia(home + "/config.txt"), "planted\n");
 }
 
 TEST_F(PlatformFilesTest, LongPathsAreRefused)

@@ -68,6 +68,11 @@ class PlatformUtils
     static void SetConfinedFolders(const std::vector<std::string>& folders);
     // False, when the path lies below a confined folder, but its real path does not.
     static bool IsInsideConfinedFolder(const std::string& path);
+    // The folders (the user folder) whose files are read from the folder itself only: a path
+    // below one that names no archive is never looked for in an archive named after a folder
+    // above it. Replaces the list.
+    static void SetPlainFolders(const std::vector<std::string>& folders);
+    static bool IsInsidePlainFolder(const std::string& path);
     static std::string ZipSplit(const std::string& path, std::string& archive);
     static size_t zzip_fwrite(const void* data, size_t size, size_t count, ZZIP_FILE* file);
     static int RemoveFile(const std::string& path);

@@ -2,10 +2,12 @@
 
 #include "GDebugEngine.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 bool IsWhiteSpace(char c)
@@ -52,6 +54,30 @@ int TextToInt(const std::string& text)
     if (value < INT_MIN)
         return INT_MIN;
     return static_cast<int>(value);
+}
+
+bool IsTypedCharacter(char c, bool fileName)
+{
+    static constexpr const char* ALWAYS_ALLOWED = "!$%()+,-=[]^_@";
+    static constexpr const char* NOT_IN_FILE_NAMES = "*./:<>?\\";
+    static constexpr unsigned char POUND_SIGN = 0xA3;
+    const unsigned char code = static_cast<unsigned char>(c);
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+        return true;
+    if (code == POUND_SIGN)
+        return true;
+    if (code == 0 || code >= 128)
+        return false;
+    if (std::strchr(ALWAYS_ALLOWED, c))
+        return true;
+    return !fileName && std::strchr(NOT_IN_FILE_NAMES, c);
+}
+
+bool IsTypedName(const std::string& text)
+{
+    if (text.size() > TYPED_NAME_MAX_LENGTH)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || IsTypedCharacter(c); });
 }
 
 namespace

@@ -24,6 +24,18 @@ int TextToInt(const std::string& text);
 // a GDataSource names them), so no non-finite number enters the game and a broken mod is seen.
 float TextToFloat(const std::string& text, const std::string& context);
 
+// What a player can type into a one-line text box, so all that a typed name (a party's) may
+// hold: the box and every reader of such a name share these.
+// The longest text a name's box takes.
+constexpr size_t TYPED_NAME_MAX_LENGTH = 999;
+// Whether a typed character is taken: letters, digits, the pound sign (Windows-1252) and a few
+// marks; with fileName, none of the marks a file name cannot hold. A space is not among them:
+// it comes from its own key.
+bool IsTypedCharacter(char c, bool fileName = false);
+// Whether the text could have been typed as a name: no longer than TYPED_NAME_MAX_LENGTH, and
+// nothing but typed characters and spaces.
+bool IsTypedName(const std::string& text);
+
 // Names, for as long as it lives, the file and line this thread is reading, for the reports
 // of the numbers read meanwhile. Scopes nest; the innermost counts.
 class GDataSource

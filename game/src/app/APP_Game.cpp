@@ -107,6 +107,9 @@ bool APP_Game::InitDirectories()
     }
     UserDirectory = user;
     LogDirectory = user;
+    // The options, statistics, achievements and mod switches are the user's own: never taken
+    // from an archive that happens to sit beside a folder above.
+    PlatformUtils::SetPlainFolders({user});
     // Without the user folder none below it can be made: one report, naming it, is enough.
     if (!EnsureFolder(user) || !LockUserFolder(user))
         return false;

@@ -2,6 +2,7 @@
 #include "APP_GameShell.h"
 #include "APP_Options.h"
 #include "GDebugEngine.h"
+#include "IniLoader.h"
 #include "PlatformUtils.h"
 #include "TestSupport.h"
 
@@ -206,4 +207,21 @@ TEST_F(GameFoldersTest, ModesRestartAndShutDownReachTheShell)
     EXPECT_FLOAT_EQ(APP_GetOptions().Get("RESTART_MODE"), 2);
     EXPECT_NE(ReadFile(game.UserDirectory + "/config.txt").find("RESTART_MODE = 2.00\n"), std::string::npos);
     GetDebug().Shutdown();
+}
+
+// An archive beside a folder above the user folder, named after it, holds a "config.txt" and a
+// "mod_status.ini": the user's files are read from the user folder alone.
+TEST_F(GameFoldersTest, TheUserFilesNeverComeFromAnArchiveAboveTheUserFolder)
+{
+    WriteFile(Root / "planted/home/config.txt", "[config]\nPLANTED = 7\n");
+    WriteFile(Root / "planted/home/mod_status.ini", "[config]\nplanted\n");
+    ASSERT_TRUE(testsupport::Run("cd " + Root.Path + "/planted && zip -q -r ../above.zip home"));
+    const std::string home = Root / "above/home";
+    setenv("PALVANE_HOME", home.c_str(), 1);
+    ASSERT_TRUE(GetGame().InitDirectories());
+    APP_Options options(home + "/config.txt");
+    EXPECT_FALSE(options.Has("PLANTED"));
+    IniLoader status;
+    status.LoadSection("config", home + "/mod_status.ini");
+    EXPECT_TRUE(status.GetEntries().empty());
 }

@@ -72,7 +72,7 @@ const SIM_SaveTable<LinkRecord>& ThrottleFields()
                 CSV list;
                 list.Initialise(l.Value, ',');
                 r.ReadNames(list);
-                r.Input = l.ToFloat(list.GetNextToken());
+                r.Input = l.ToFloat(list.GetNextToken(), k);
             }),
     };
     return table;
@@ -95,7 +95,7 @@ const SIM_SaveTable<LinkRecord>& HistoryFields()
                 r.ReadNames(list);
                 for (r.HistoryLength = 0;
                      r.HistoryLength < SIM_NeuralEffect::HISTORY_SIZE && !list.Finished(); ++r.HistoryLength)
-                    r.History[r.HistoryLength] = l.ToFloat(list.GetNextToken());
+                    r.History[r.HistoryLength] = l.ToFloat(list.GetNextToken(), k);
             }),
     };
     return table;

@@ -5,13 +5,42 @@
 #include "SIM_Format.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
-bool SIM_LoadFileBuffer::Load(const std::string& path)
+namespace
+{
+std::string RealPath(const std::string& path)
+{
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real)
+        return std::string();
+    std::string result = real;
+    free(real);
+    return result;
+}
+
+// Whether the open file is the one whose real path lies inside the folder: the real path is
+// checked, and then that it names the very file that was opened.
+bool LiesInside(const struct stat& opened, const std::string& path, const std::string& folder)
+{
+    const std::string realFolder = RealPath(folder);
+    const std::string realFile = RealPath(path);
+    if (realFolder.empty() || realFile.compare(0, realFolder.size() + 1, realFolder + "/") != 0)
+        return false;
+    struct stat named
+    {
+    };
+    return stat(realFile.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+} // namespace
+
+bool SIM_LoadFileBuffer::Load(const std::string& path, const std::string& within, size_t limit)
 {
     Release();
     // Opened without waiting for a writer, so that a named pipe is found out rather than waited
@@ -32,6 +61,14 @@ bool SIM_LoadFileBuffer::Load(const std::string& path)
                __FILE__, __LINE__);
         return false;
     }
+    if (!within.empty() && !LiesInside(info, PlatformUtils::CorrectFileName(path), within))
+    {
+        close(descriptor);
+        GError(SIM_Format("Failed to open file buffer source: %s really lies outside %s", path.c_str(), within.c_str())
+                   .c_str(),
+               __FILE__, __LINE__);
+        return false;
+    }
     if (static_cast<unsigned long long>(info.st_size) > MAX_SIZE)
     {
         close(descriptor);
@@ -41,14 +78,17 @@ bool SIM_LoadFileBuffer::Load(const std::string& path)
                __FILE__, __LINE__);
         return false;
     }
+    // A whole read goes one byte past the limit, to find a file that grew past it; a read of the
+    // beginning only stops at its limit.
+    const bool whole = limit >= MAX_SIZE;
+    const size_t cap = whole ? MAX_SIZE + 1 : limit;
     std::string data;
-    data.reserve(static_cast<size_t>(info.st_size));
-    // Read to the end, whatever the file claimed as its size, but never past the limit.
-    std::vector<char> chunk(1 << 16);
+    data.reserve(std::min(static_cast<size_t>(info.st_size), cap));
+    std::vector<char> chunk(std::min<size_t>(size_t(1) << 16, cap));
     bool failed = false;
-    while (true)
+    while (data.size() < cap)
     {
-        const ssize_t got = read(descriptor, chunk.data(), chunk.size());
+        const ssize_t got = read(descriptor, chunk.data(), std::min(chunk.size(), cap - data.size()));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
@@ -56,7 +96,7 @@ bool SIM_LoadFileBuffer::Load(const std::string& path)
         if (got <= 0)
             break;
         data.append(chunk.data(), static_cast<size_t>(got));
-        if (data.size() > MAX_SIZE)
+        if (whole && data.size() > MAX_SIZE)
         {
             close(descriptor);
             GError(SIM_Format("Failed to read in file data: %s grew past %zu MB", path.c_str(), MAX_SIZE >> 20).c_str(),

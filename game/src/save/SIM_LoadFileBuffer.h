@@ -13,8 +13,10 @@ class SIM_LoadFileBuffer
 
     // Reads the whole file, replacing what the buffer held. False, reported, when the file
     // cannot be opened or read, is not a regular file (a pipe would hang the load, a device never
-    // end) or is larger than MAX_SIZE; the buffer is then empty.
-    bool Load(const std::string& path);
+    // end), is larger than MAX_SIZE, or, with a folder given, really lies outside that folder (a
+    // symbolic link out of it); the buffer is then empty. With a limit, only the first that many
+    // bytes are read.
+    bool Load(const std::string& path, const std::string& within = std::string(), size_t limit = MAX_SIZE);
     // Takes the text as if it had been read from a file.
     void LoadText(std::string text);
     void Release();

@@ -27,6 +27,7 @@
 #include "SIM_TransitionHooks.h"
 #include "TextHelpers.h"
 
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -146,7 +147,7 @@ void SIM_LoadGame::PostLoadFunc(unsigned long)
 // ---------------------------------------------------------------------------------------------
 // The load
 
-bool SIM_LoadGame::OpenSavedFile(const std::string& name)
+bool SIM_LoadGame::OpenSavedFile(const std::string& name, size_t limit)
 {
     if (!SIM_IsValidSaveName(name))
     {
@@ -160,7 +161,9 @@ bool SIM_LoadGame::OpenSavedFile(const std::string& name)
         GError("Failed to open save game", __FILE__, __LINE__);
         return false;
     }
-    return Buffer.Load(path);
+    // A save is a file of the save folder itself: a link may name another save there, never a
+    // file elsewhere.
+    return Buffer.Load(path, GetGame().SaveDirectory, limit);
 }
 
 bool SIM_LoadGame::ProcessGameLoad()
@@ -419,7 +422,7 @@ std::string SIM_LoadGame::LoadDateFromFile(const std::string& name)
 {
     // A buffer of its own: the reader of a running job is never touched.
     SIM_LoadGame lookup;
-    if (!lookup.OpenSavedFile(name))
+    if (!lookup.OpenSavedFile(name, HEADER_LIMIT))
         return std::string();
     lookup.Seek("load_data");
     return lookup.ReadText("date", false);
@@ -519,21 +522,34 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
 void SIM_LoadGame::LoadInt(int32_t* out, const std::string& key)
 {
     LoadVar(key);
-    const long long value = std::strtoll(Value.c_str(), nullptr, 10);
-    if (value < -WHOLE_LIMIT || value > WHOLE_LIMIT)
+    *out = ToWhole(Value, key);
+}
+
+int32_t SIM_LoadGame::ToWhole(const std::string& text, const std::string& key)
+{
+    // Written as "%d": a sign and digits, nothing after them.
+    const char* start = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(start, &end, 10);
+    if (end == start || end != start + text.size())
     {
-        Refuse(SIM_Format("the whole number <%s> %s is outside -%d..%d", key.c_str(), TrimEnd(Value).substr(0, 32).c_str(),
-                          WHOLE_LIMIT, WHOLE_LIMIT));
-        *out = 0;
-        return;
+        Refuse(SIM_Format("the whole number <%s> '%s' is not a number", key.c_str(), text.substr(0, 32).c_str()));
+        return 0;
     }
-    *out = static_cast<int32_t>(value);
+    if (errno == ERANGE || value < -WHOLE_LIMIT || value > WHOLE_LIMIT)
+    {
+        Refuse(SIM_Format("the whole number <%s> %s is outside -%d..%d", key.c_str(), text.substr(0, 32).c_str(),
+                          WHOLE_LIMIT, WHOLE_LIMIT));
+        return 0;
+    }
+    return static_cast<int32_t>(value);
 }
 
 void SIM_LoadGame::LoadFloat(float* out, const std::string& key)
 {
     LoadVar(key);
-    *out = ToFloat(Value);
+    *out = ToFloat(Value, key);
 }
 
 void SIM_LoadGame::LoadString(std::string* out, const std::string& key, bool trimmed)
@@ -592,9 +608,16 @@ void SIM_LoadGame::LoadNextTag()
     Buffer.Position = close + 1;
 }
 
-float SIM_LoadGame::ToFloat(const std::string& text)
+float SIM_LoadGame::ToFloat(const std::string& text, const std::string& key)
 {
-    const double value = std::strtod(text.c_str(), nullptr);
+    const char* start = text.c_str();
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    if (end == start || end != start + text.size())
+    {
+        Refuse(SIM_Format("the number <%s> '%s' is not a number", key.c_str(), text.substr(0, 32).c_str()));
+        return 0;
+    }
     if (std::isfinite(value) && std::fabs(value) <= static_cast<double>(FLT_MAX))
         return static_cast<float>(value);
     if (!BReportedNonFinite)
@@ -605,40 +628,43 @@ float SIM_LoadGame::ToFloat(const std::string& text)
     return 0;
 }
 
-void SIM_LoadGame::LoadHistory(SIM_Neuron* neuron, const std::string& key)
+CSV SIM_LoadGame::LoadList(const std::string& key)
 {
     LoadVar(key);
+    // The game writes every list it keeps in full: an empty one was never written by it.
+    if (Value.empty())
+        Refuse("the list <" + key + "> is empty");
     CSV csv;
     csv.Initialise(Value, ',');
+    return csv;
+}
+
+void SIM_LoadGame::LoadHistory(SIM_Neuron* neuron, const std::string& key)
+{
+    CSV csv = LoadList(key);
     for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !csv.Finished(); ++i)
-        neuron->History[i] = ToFloat(csv.GetNextToken());
+        neuron->History[i] = ToFloat(csv.GetNextToken(), key);
 }
 
 void SIM_LoadGame::LoadActiveHistory(SIM_Neuron* neuron, const std::string& key)
 {
-    LoadVar(key);
-    CSV csv;
-    csv.Initialise(Value, ',');
+    CSV csv = LoadList(key);
     for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !csv.Finished(); ++i)
-        neuron->ActiveHistory[i] = TextToInt(csv.GetNextToken()) != 0;
+        neuron->ActiveHistory[i] = ToWhole(csv.GetNextToken(), key) != 0;
 }
 
 void SIM_LoadGame::LoadFloatList(const std::string& key, float* out, int count)
 {
-    LoadVar(key);
-    CSV csv;
-    csv.Initialise(Value, ',');
+    CSV csv = LoadList(key);
     for (int i = 0; i < count; ++i)
-        out[i] = csv.Finished() ? 0 : ToFloat(csv.GetNextToken());
+        out[i] = csv.Finished() ? 0 : ToFloat(csv.GetNextToken(), key);
 }
 
 void SIM_LoadGame::LoadIntList(const std::string& key, int32_t* out, int count)
 {
-    LoadVar(key);
-    CSV csv;
-    csv.Initialise(Value, ',');
+    CSV csv = LoadList(key);
     for (int i = 0; i < count; ++i)
-        out[i] = csv.Finished() ? 0 : TextToInt(csv.GetNextToken());
+        out[i] = csv.Finished() ? 0 : ToWhole(csv.GetNextToken(), key);
 }
 
 void SIM_LoadGame::AddHash(const std::string& name, int32_t number)

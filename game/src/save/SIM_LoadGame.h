@@ -5,9 +5,10 @@
 // there in order, and its mission is installed); a file that fails the check is refused before
 // anything changes. Otherwise the running game is kept as text, the game released, the model
 // rebuilt from the data, the sections read in order by a forward-only tag scanner, and the
-// post-load steps run. A fault found while reading (a missing or unexpected line, a whole number
-// outside its range, a number that is not finite, no voters) refuses the file too: the kept text
-// is then loaded back, so the running game is as it was.
+// post-load steps run. A fault found while reading (a missing or unexpected line, a value that
+// is not a number, a whole number outside its range, a number that is not finite, an empty list,
+// a party name no player could have typed, no voters) refuses the file too: the kept text is
+// then loaded back, so the running game is as it was.
 //
 // A record whose name finds no object in the game's data (a mod removed it) is reported and
 // skipped; the rest of the game loads.
@@ -16,6 +17,7 @@
 // autosave inside the next-turn job. The date look-up of the save lists runs on the main thread
 // with a buffer of its own.
 
+#include "CSV.h"
 #include "SIM_LoadFileBuffer.h"
 #include "SIM_SaveLoadHash.h"
 
@@ -44,14 +46,18 @@ class SIM_LoadGame
     bool ProcessGameLoad();
     // The same for a file's text already in memory.
     bool ProcessGameText(std::string text);
-    bool OpenSavedFile(const std::string& name);
+    // Fills the buffer from the save's file, its first limit bytes only when one is given.
+    bool OpenSavedFile(const std::string& name, size_t limit = SIM_LoadFileBuffer::MAX_SIZE);
     // Every section reader, in order.
     void LoadGameData();
     // The loading screen's completion and click actions after the job "Load Game".
     static void EndLoadFunc(unsigned long);
     static void PostLoadFunc(unsigned long);
-    // The date of a save as written; "" when it cannot be read.
+    // The date of a save as written; "" when it cannot be read. Only the beginning of the file,
+    // where the date stands, is read: the lists ask it of every save.
     std::string LoadDateFromFile(const std::string& name);
+    // Far more than the version and date lines before the first section.
+    static constexpr size_t HEADER_LIMIT = 4096;
 
     // Checks the file in the buffer before anything is changed; false with the reason.
     bool CheckFile(std::string& reason);
@@ -93,15 +99,21 @@ class SIM_LoadGame
     void Checkpoint() { Buffer.Mark = Buffer.Position; }
     void Revert() { Buffer.Position = Buffer.Mark; }
     bool AtEnd() const { return Buffer.AtEnd(); }
-    // Up to 33 history values; slots past a shorter list keep theirs.
+    // Up to 33 history values; slots past a shorter list keep theirs. The values of every list
+    // are checked as single ones are.
     void LoadHistory(SIM_Neuron* neuron, const std::string& key);
     void LoadActiveHistory(SIM_Neuron* neuron, const std::string& key);
     // Exactly count values from the list; missing ones are 0, extra ones ignored.
     void LoadFloatList(const std::string& key, float* out, int count);
     void LoadIntList(const std::string& key, int32_t* out, int count);
 
-    // Text to number: a number that is not finite, or beyond a float, is 0, logged once per load.
-    float ToFloat(const std::string& text);
+    // Text to number. Text that is not a number through to its end (empty, "abc", "1x") refuses
+    // the file; a number that is not finite, or beyond a float, too, logged once per load.
+    float ToFloat(const std::string& text, const std::string& key);
+    // Text to whole number: a sign and digits only, within WHOLE_LIMIT, else the file is refused.
+    int32_t ToWhole(const std::string& text, const std::string& key);
+    // The value of the next line as a comma list; an empty one refuses the file.
+    CSV LoadList(const std::string& key);
 
     void AddHash(const std::string& name, int32_t number);
     // "" with "Save hash not found" for a number the table lacks.

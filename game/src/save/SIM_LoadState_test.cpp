@@ -4,6 +4,7 @@
 #include "SIM_LoadFileBuffer.h"
 #include "SIM_SpinManager.h"
 #include "SaveTestSupport.h"
+#include "TextHelpers.h"
 #include "StateDump.h"
 
 #include <cmath>
@@ -222,6 +223,19 @@ std::string Replace(const std::string& text, const std::string& from, const std:
     return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
 }
 
+// The text with the value of the first line of that key (after the first occurrence of after)
+// replaced by value.
+std::string WithValue(const std::string& text, const std::string& key, const std::string& value,
+                      const std::string& after = "")
+{
+    const std::string open = "<" + key + ">";
+    const size_t start = after.empty() ? 0 : text.find(after);
+    const size_t at = start == std::string::npos ? start : text.find(open, start);
+    const size_t end = at == std::string::npos ? at : text.find("</" + key + ">\n", at);
+    EXPECT_NE(end, std::string::npos) << key;
+    return end == std::string::npos ? text : text.substr(0, at + open.size()) + value + text.substr(end);
+}
+
 // Everything from the first occurrence of from up to (not including) the first occurrence of
 // until after it, removed.
 std::string Cut(const std::string& text, const std::string& from, const std::string& until)
@@ -277,8 +291,8 @@ TEST_F(DamagedFileTest, EachIsRefusedWithItsReasonAndTheRunningGameStaysAsItWas)
         {Replace(text, "<turnssincelastevent>", "<turnssincelastevent>99999999"),
          "<turnssincelastevent> 99999999", false},
         // Numbers that are not finite.
-        {Replace(text, "<milit>", "<milit>nan"), "not finite ('nan", false},
-        {Replace(text, "<val>", "<val>1e39", "<policy>"), "not finite ('1e39", false},
+        {WithValue(text, "milit", "nan"), "not finite ('nan", false},
+        {WithValue(text, "val", "1e39", "<policy>"), "not finite ('1e39", false},
         // A stray line among records.
         {Replace(text, "</policy>\n", "</policy>\n<note>x</note>\n"), "unexpected <note> before </policies>",
          false},
@@ -286,6 +300,27 @@ TEST_F(DamagedFileTest, EachIsRefusedWithItsReasonAndTheRunningGameStaysAsItWas)
         {Cut(text, "<voter>\n", "</voters>"), "holds no voters", false},
         {Replace(text, "</voters>", manyVoters + "</voters>"), "more voters than the pool", false},
         {Cut(text, "<party>\n", "<party>\n"), "has no opposition party", false},
+        // Whole numbers in lists, checked as single ones are.
+        {WithValue(text, "member_history", "99999999999,0,0,0,0,0,0,0,0,0,"), "<member_history> 99999999999 is outside",
+         false},
+        {WithValue(text, "activist_history", "0,-1000001,"), "<activist_history> -1000001 is outside", false},
+        {WithValue(text, "activehistory", "1,0,2147483648,"), "<activehistory> 2147483648 is outside", false},
+        // Values that are no numbers at all, or nothing.
+        {WithValue(text, "currentturn", "abc"), "<currentturn> 'abc' is not a number", false},
+        {WithValue(text, "turnssincelastevent", ""), "<turnssincelastevent> '' is not a number", false},
+        {WithValue(text, "memberslastturn", "12x"), "<memberslastturn> '12x' is not a number", false},
+        {WithValue(text, "difficulty", ""), "the number <difficulty> '' is not a number", false},
+        {WithValue(text, "member_history", "1,,3,"), "<member_history> '' is not a number", false},
+        {WithValue(text, "history", "0.5,x,", "<policy>"), "the number <history> 'x' is not a number", false},
+        // Empty lists, which the game never writes.
+        {WithValue(text, "history", "", "<policy>"), "the list <history> is empty", false},
+        {WithValue(text, "member_history", ""), "the list <member_history> is empty", false},
+        // Party names no player could have typed.
+        {WithValue(text, "guiname", std::string(TYPED_NAME_MAX_LENGTH + 1, 'n'), "<party>"),
+         "is 1000 characters long, more than 999", false},
+        {WithValue(text, "guiname", std::string("Heron\0League", 12), "<party>"), "holds the character 0", false},
+        {WithValue(text, "guiname", "Heron\x07League", "<party>"), "holds the character 7", false},
+        {WithValue(text, "guiname", "Heron\xe9League", "<party>"), "holds the character 233", false},
     };
     const testsupport::StateDump before = testsupport::DumpState();
     const std::string saved = testsupport::WithoutDate(text);
@@ -321,19 +356,32 @@ TEST_F(DamagedFileTest, OnlyARegularFileOfASaneSizeIsRead)
         big.seekp(static_cast<std::streamoff>(SIM_LoadFileBuffer::MAX_SIZE));
         big << "</xml>\n";
     }
+    // A whole save outside the save folder, behind a link in it; a link to a save inside it is
+    // a save like any other.
+    ASSERT_TRUE(SIM_GetSaveGame().SaveGame("inside"));
+    std::filesystem::copy_file(folder + "/inside.xml", Home / "outside.xml");
+    std::filesystem::create_symlink(Home / "outside.xml", folder + "/outside.xml");
+    std::filesystem::create_symlink("inside.xml", folder + "/alias.xml");
     const testsupport::StateDump before = testsupport::DumpState();
     const std::pair<const char*, const char*> files[] = {
         {"pipe", "is not a regular file"},
         {"zero", "is not a regular file"},
         {"folder", "is not a regular file"},
         {"big", "is larger than 64 MB"},
+        {"outside", "really lies outside"},
     };
     for (const auto& [name, reason] : files)
     {
+        const size_t reported = ErrorCount(reason);
         SIM_GetLoadGame().SaveName = name;
         EXPECT_FALSE(SIM_GetLoadGame().ProcessGameLoad()) << name;
-        EXPECT_EQ(ErrorCount(reason), name == std::string("zero") ? 2u : name == std::string("folder") ? 3u : 1u)
-            << name;
+        EXPECT_EQ(ErrorCount(reason), reported + 1) << name;
+        // Nor has it a date for the lists.
+        EXPECT_EQ(SIM_GetLoadGame().LoadDateFromFile(name), "") << name;
+        EXPECT_EQ(ErrorCount(reason), reported + 2) << name;
     }
     EXPECT_EQ(testsupport::DumpDifferences(before, testsupport::DumpState()), std::vector<std::string>{});
+    EXPECT_NE(SIM_GetLoadGame().LoadDateFromFile("alias"), "");
+    SIM_GetLoadGame().SaveName = "alias";
+    EXPECT_TRUE(SIM_GetLoadGame().ProcessGameLoad());
 }

@@ -20,6 +20,7 @@
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
 #include "SaveTestSupport.h"
+#include "TextHelpers.h"
 
 #include <csignal>
 #include <regex>
@@ -230,17 +231,20 @@ class SaveGameTest : public testsupport::SaveTest
 TEST_F(SaveGameTest, TextsComeBackWhateverTheyHold)
 {
     SIM_MissionOptions& options = SIM_GetMissionOptions();
-    // Longer than any line a buffer of the format's sizes could hold.
-    const std::string player = std::string(3000, 'R') + "eeds <&> Rushes  ";
+    // The longest name the customisation takes, with the marks the format escapes.
+    const std::string ending = "eeds <> Rushes \xA3  ";
+    const std::string player = std::string(TYPED_NAME_MAX_LENGTH - ending.size(), 'R') + ending;
     options.PlayerPartyName = player;
     options.OppositionPartyName = "0";
     NewGame();
     options.AddOption("ODD<&>,\"OPTION\"\n");
-    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_ATTACK, "Quay, \"ambush\" & <raid>", nullptr);
+    // Longer than any line a buffer of the format's sizes could hold.
+    const std::string event = std::string(3000, 'Q') + "uay, \"ambush\" & <raid>";
+    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_ATTACK, event, nullptr);
     SIM_GetChangelog().Entries.back().Targets = {"a,b", "", "<c>"};
     const size_t opposition = SIM_GetPartyManager().OppositionParty->Members.size();
     const std::string text = SIM_GetSaveGame().SaveToText();
-    EXPECT_EQ(text.find("eeds <&>"), std::string::npos);
+    EXPECT_EQ(text.find("eeds <>"), std::string::npos);
 
     SIM_GetGameplay().Release();
     options.ActiveOptions.clear();
@@ -251,7 +255,7 @@ TEST_F(SaveGameTest, TextsComeBackWhateverTheyHold)
     EXPECT_EQ(SIM_GetPartyManager().OppositionParty->Members.size(), opposition);
     EXPECT_TRUE(options.IsOptionActive("ODD<&>,\"OPTION\"\n"));
     const SIM_ChangeEvent& entry = SIM_GetChangelog().Entries.back();
-    EXPECT_EQ(entry.Name, "Quay, \"ambush\" & <raid>");
+    EXPECT_EQ(entry.Name, event);
     EXPECT_EQ(entry.Targets, (std::vector<std::string>{"a,b", "", "<c>"}));
     EXPECT_EQ(State(), WithoutDate(text));
     EXPECT_EQ(ErrorLog(), "");
@@ -446,6 +450,11 @@ TEST_F(SaveGameTest, TheDateOfASaveIsReadForTheLists)
         << date;
     EXPECT_EQ(SIM_GetLoadGame().LoadDateFromFile("absent"), "");
     EXPECT_EQ(ErrorCount("Failed to open save game"), 1u);
+    // The lists ask it of every save: only the beginning of the file, where it stands, is read.
+    SIM_LoadGame lookup;
+    ASSERT_TRUE(lookup.OpenSavedFile("dated", SIM_LoadGame::HEADER_LIMIT));
+    EXPECT_EQ(lookup.Buffer.Size, SIM_LoadGame::HEADER_LIMIT);
+    EXPECT_GT(std::filesystem::file_size(SavePath("dated")), 10 * SIM_LoadGame::HEADER_LIMIT);
 }
 
 TEST_F(SaveGameTest, MinistersComeBackWithTheirPostsAndInfluences)

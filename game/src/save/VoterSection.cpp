@@ -142,7 +142,7 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                     CSV parts;
                     parts.Initialise(entry, '=');
                     const int32_t number = parts.GetNextInt();
-                    const float weight = l.ToFloat(parts.GetNextToken());
+                    const float weight = l.ToFloat(parts.GetNextToken(), k);
                     const std::string name = l.HashToText(number);
                     SIM_VoterType* group = name.empty() ? nullptr : voters.GetVoterTypeByName(name);
                     if (!group)

@@ -4,6 +4,7 @@
 // Choosing a row copies its text into the box; the player may also type into the box.
 
 #include "GUI_WindowBase.h"
+#include "TextHelpers.h"
 
 #include <string>
 
@@ -33,7 +34,8 @@ class GUI_DropDownList : public GUI_WindowBase
     GUI_DropDownListContainer* PContainer = nullptr;     // owned
     void (*PSelectionCallback)(unsigned long) = nullptr; // called with 0 after a row is chosen
 
-    static constexpr int MAX_LENGTH = 999;
+    // A party's name is typed here: the save's reader takes names no longer than this.
+    static constexpr int MAX_LENGTH = static_cast<int>(TYPED_NAME_MAX_LENGTH);
     static constexpr unsigned FIELD_COLOUR = 0xFFC8C8C8; // also a row under the pointer
     static constexpr unsigned ROW_COLOUR = 0xFFFFFFFF;
     static constexpr unsigned FRAME_COLOUR = 0xFF808080;

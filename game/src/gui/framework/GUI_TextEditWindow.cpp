@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "LibTextEngine.h"
+#include "TextHelpers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,8 +12,6 @@ std::list<GUI_TextEditWindow*> GUI_TextEditWindow::All;
 
 namespace
 {
-constexpr const char* ALWAYS_ALLOWED = "!$%()+,-=[]^_@";
-constexpr const char* NOT_IN_FILE_NAMES = "*./:<>?\\";
 constexpr unsigned CLICK_TEXT_COLOUR = 0xFFFFFFFF; // laid out for measuring only, never drawn
 } // namespace
 
@@ -31,16 +30,7 @@ GUI_TextEditWindow::~GUI_TextEditWindow()
 
 bool GUI_TextEditWindow::Accepts(char c) const
 {
-    const unsigned char code = static_cast<unsigned char>(c);
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-        return true;
-    if (code == POUND_SIGN)
-        return true;
-    if (code == 0 || code >= 128)
-        return false;
-    if (std::strchr(ALWAYS_ALLOWED, c))
-        return true;
-    return !BFileNameChars && std::strchr(NOT_IN_FILE_NAMES, c);
+    return IsTypedCharacter(c, BFileNameChars);
 }
 
 void GUI_TextEditWindow::HandleCharacter(char c)

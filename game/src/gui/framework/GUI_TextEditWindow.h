@@ -68,7 +68,6 @@ class GUI_TextEditWindow : public GUI_WindowBase
     // SDL scancodes of the editing keys.
     static constexpr unsigned KEY_RETURN = 40, KEY_BACKSPACE = 42, KEY_SPACE = 44, KEY_HOME = 74,
                               KEY_DELETE = 76, KEY_END = 77, KEY_RIGHT = 79, KEY_LEFT = 80;
-    static constexpr unsigned char POUND_SIGN = 0xA3;
 
   private:
     void StopEditing();
