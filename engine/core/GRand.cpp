@@ -3,75 +3,67 @@
 #include <cstdint>
 #include <mutex>
 
-namespace
-{
 // Additive lagged-Fibonacci generator (lags 31 and 3) seeded by a Lehmer sequence: the
 // classic "random" algorithm whose sequence C libraries commonly use for rand().
-class AdditiveGenerator
+void GRandGenerator::Seed(unsigned int seed)
 {
-  public:
-    AdditiveGenerator() { Seed(1); }
-
-    void Seed(unsigned int seed)
+    int32_t r[34];
+    r[0] = static_cast<int32_t>(seed == 0 ? 1 : seed);
+    for (int i = 1; i < 31; ++i)
     {
-        int32_t r[34];
-        r[0] = static_cast<int32_t>(seed == 0 ? 1 : seed);
-        for (int i = 1; i < 31; ++i)
-        {
-            // Schrage's method: 16807 * r mod (2^31 - 1) without overflow.
-            int64_t hi = r[i - 1] / 127773;
-            int64_t lo = r[i - 1] % 127773;
-            int64_t word = 16807 * lo - 2836 * hi;
-            if (word < 0)
-                word += 2147483647;
-            r[i] = static_cast<int32_t>(word);
-        }
-        for (int i = 31; i < 34; ++i)
-            r[i] = r[i - 31];
-        for (int i = 0; i < 34; ++i)
-            State[i] = static_cast<uint32_t>(r[i]);
-        Index = 0;
-        for (int i = 34; i < 344; ++i)
-            Step();
+        // Schrage's method: 16807 * r mod (2^31 - 1) without overflow.
+        int64_t hi = r[i - 1] / 127773;
+        int64_t lo = r[i - 1] % 127773;
+        int64_t word = 16807 * lo - 2836 * hi;
+        if (word < 0)
+            word += 2147483647;
+        r[i] = static_cast<int32_t>(word);
     }
+    for (int i = 31; i < 34; ++i)
+        r[i] = r[i - 31];
+    for (int i = 0; i < 34; ++i)
+        State[i] = static_cast<uint32_t>(r[i]);
+    Index = 0;
+    for (int i = 34; i < 344; ++i)
+        Step();
+}
 
-    int Next() { return static_cast<int>(Step() >> 1); }
+int GRandGenerator::Next()
+{
+    return static_cast<int>(Step() >> 1);
+}
 
-    GRandState Get() const
-    {
-        GRandState state;
-        for (int i = 0; i < 34; ++i)
-            state.Words[i] = State[i];
-        state.Index = Index;
-        return state;
-    }
+GRandState GRandGenerator::Get() const
+{
+    GRandState state;
+    for (int i = 0; i < 34; ++i)
+        state.Words[i] = State[i];
+    state.Index = Index;
+    return state;
+}
 
-    void Set(const GRandState& state)
-    {
-        for (int i = 0; i < 34; ++i)
-            State[i] = state.Words[i];
-        Index = state.Index >= 0 && state.Index < 34 ? state.Index : 0;
-    }
+void GRandGenerator::Set(const GRandState& state)
+{
+    for (int i = 0; i < 34; ++i)
+        State[i] = state.Words[i];
+    Index = state.Index >= 0 && state.Index < 34 ? state.Index : 0;
+}
 
-  private:
-    uint32_t Step()
-    {
-        // State holds the last 34 words; Index points at the oldest.
-        uint32_t value = State[(Index + 3) % 34] + State[(Index + 31) % 34];
-        State[Index] = value;
-        Index = (Index + 1) % 34;
-        return value;
-    }
+unsigned int GRandGenerator::Step()
+{
+    uint32_t value = State[(Index + 3) % 34] + State[(Index + 31) % 34];
+    State[Index] = value;
+    Index = (Index + 1) % 34;
+    return value;
+}
 
-    uint32_t State[34];
-    int Index = 0;
-};
-
+namespace
+{
 std::mutex GeneratorLock;
 
-AdditiveGenerator& Generator()
+GRandGenerator& Generator()
 {
-    static AdditiveGenerator generator;
+    static GRandGenerator generator;
     return generator;
 }
 } // namespace

@@ -16,3 +16,23 @@ struct GRandState
 };
 GRandState GRandGetState();
 void GRandSetState(const GRandState& state);
+
+// The algorithm behind GRand, as a value of its own for a stream that must not share the
+// simulation's state. Not locked: its owner locks it.
+class GRandGenerator
+{
+  public:
+    GRandGenerator() { Seed(1); }
+    void Seed(unsigned int seed);
+    // 0 to G_RAND_MAX.
+    int Next();
+    GRandState Get() const;
+    void Set(const GRandState& state);
+
+  private:
+    unsigned int Step();
+
+    // The last 34 words; Index points at the oldest.
+    unsigned int State[34];
+    int Index = 0;
+};

@@ -17,6 +17,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GFile.h"
+#include "GInterfaceRandom.h"
 #include "GRandom.h"
 #include "GTimer.h"
 #include "GUI_ConfirmDialogHooks.h"
@@ -174,7 +175,10 @@ bool APP_Game::InitApp()
     engine->Initialise("Palvane", mode, windowed, nullptr);
     // From here the model's jobs lock the engine and find its textures.
     SIM_SetRenderHooks(&APP_GetRenderHooks());
-    GRandom::Init(40000, APP_GetOptions().GetBool("OPTIONS_RANDOMSTART") ? -1 : 1);
+    const bool randomStart = APP_GetOptions().GetBool("OPTIONS_RANDOMSTART");
+    GRandom::Init(40000, randomStart ? -1 : 1);
+    // The screens draw from a stream of their own, so that they never move the game's.
+    GInterfaceRandom::Srand(randomStart ? static_cast<unsigned int>(PlatformUtils::GetTicks()) : 1u);
 
     if (!Init3D())
         return false;

@@ -1,7 +1,7 @@
 #include "APP_LoadingScreen.h"
 
 #include "GDebugEngine.h"
-#include "GRandom.h"
+#include "GInterfaceRandom.h"
 #include "SIM_ThreadManager.h"
 
 namespace
@@ -20,8 +20,8 @@ void APP_LoadingScreen::Initialise(Action onFinished, Action onClick)
     BReady = false;
     OnFinished = onFinished;
     OnClick = onClick;
-    SmallGearAngle = GRandom::RandReal(0, 360);
-    LargeGearAngle = GRandom::RandReal(0, 360);
+    SmallGearAngle = GInterfaceRandom::Real(0, 360);
+    LargeGearAngle = GInterfaceRandom::Real(0, 360);
 }
 
 void APP_LoadingScreen::Rearm(Action onFinished, Action onClick)

@@ -4,7 +4,7 @@
 #include "CSV.h"
 #include "GBufferedFile.h"
 #include "GDebugEngine.h"
-#include "GRandom.h"
+#include "GInterfaceRandom.h"
 #include "PlatformUtils.h"
 #include "SIM_Internet.h"
 
@@ -83,8 +83,8 @@ std::string SIM_Server::CheckUpdate(float version)
 {
     if (GetGame().WebDebugDirectory.empty())
         return ErrorAnswer;
-    ReplyFile = GetGame().WebDebugDirectory + "/tmp" + std::to_string(GRandom::UIRandomChoice(9)) +
-                std::to_string(GRandom::UIRandomChoice(9)) + std::to_string(GRandom::UIRandomChoice(9)) +
+    ReplyFile = GetGame().WebDebugDirectory + "/tmp" + std::to_string(GInterfaceRandom::Choice(9)) +
+                std::to_string(GInterfaceRandom::Choice(9)) + std::to_string(GInterfaceRandom::Choice(9)) +
                 ".html";
     PlatformUtils::RemoveFile(ReplyFile);
 

@@ -125,8 +125,9 @@ void SIM_Gameplay::PrepareNewGameGUI()
         GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
         return;
     }
-    RebuildGUI();
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    screens.ForgetIconPlaces();
+    RebuildGUI();
     if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
         screens.SetFlag(mission->Flag);
     screens.OpenIconConnections();

@@ -134,6 +134,8 @@ void SIM_LoadGame::EndLoadFunc(unsigned long)
         SIM_GetReports().GenerateReport();
         SIM_GetScreenHooks().CreateNextTurnReport();
     }
+    // The player's own load, unlike the turn's reload of its autosave, shows another game.
+    SIM_GetScreenHooks().ForgetIconPlaces();
     SIM_GetGameplay().RebuildGUI();
 }
 

@@ -1,8 +1,7 @@
 #include "GUI_Fireworks.h"
 
 #include "GEngine.h"
-#include "GRand.h"
-#include "GRandom.h"
+#include "GInterfaceRandom.h"
 #include "GUI_ParticleManager.h"
 #include "GUI_Sounds.h"
 #include "PlatformUtils.h"
@@ -34,14 +33,14 @@ void GUI_Fireworks::Start(float duration)
 void GUI_Fireworks::AddFirework()
 {
     const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
-    V2 at{GRandom::RandReal(0, float(mode.Width)), GRandom::RandReal(0, float(mode.Height))};
-    GUI_ParticleManager::CreateEmmiter(EFFECTS[GRand() % 3], at);
-    NextInterval = GRandom::RandReal(MIN_INTERVAL, MAX_INTERVAL);
+    V2 at{GInterfaceRandom::Real(0, float(mode.Width)), GInterfaceRandom::Real(0, float(mode.Height))};
+    GUI_ParticleManager::CreateEmmiter(EFFECTS[GInterfaceRandom::Choice(3)], at);
+    NextInterval = GInterfaceRandom::Real(MIN_INTERVAL, MAX_INTERVAL);
     LastLaunchTime = float(PlatformUtils::GetTicks());
 
-    float volume = GRandom::RandReal(0.25f, 1.0f);
-    float pan = GRandom::UIRandReal(-10.0f, 10.0f);
-    GUI_GetSounds().PlayPannedSound(BangFor(GRandom::RandUnitFloat()), volume, pan);
+    float volume = GInterfaceRandom::Real(0.25f, 1.0f);
+    float pan = GInterfaceRandom::Real(-10.0f, 10.0f);
+    GUI_GetSounds().PlayPannedSound(BangFor(GInterfaceRandom::UnitFloat()), volume, pan);
 }
 
 void GUI_Fireworks::Draw()

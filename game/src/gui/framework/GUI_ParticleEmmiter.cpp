@@ -2,7 +2,7 @@
 
 #include "GDebugEngine.h"
 #include "GEngine.h"
-#include "GRandom.h"
+#include "GInterfaceRandom.h"
 #include "GUI_ParticleConfig.h"
 #include "GUI_ParticleManager.h"
 #include "GVertexBuffer.h"
@@ -64,9 +64,9 @@ void GUI_ParticleEmmiter::InitParticle(int index)
 {
     const GUI_ParticleConfig& config = *Config;
     GUI_BaseParticle& p = Particles[index];
-    p.X = X + GRandom::RandReal(-config.XScatter, config.XScatter);
-    p.Y = Y + GRandom::RandReal(-config.YScatter, config.YScatter);
-    p.Size = GRandom::RandReal(config.MinSize, config.MaxSize);
+    p.X = X + GInterfaceRandom::Real(-config.XScatter, config.XScatter);
+    p.Y = Y + GInterfaceRandom::Real(-config.YScatter, config.YScatter);
+    p.Size = GInterfaceRandom::Real(config.MinSize, config.MaxSize);
     p.Opacity = 1.0f;
     p.Alive = true;
     static const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
@@ -79,11 +79,11 @@ void GUI_ParticleEmmiter::InitParticle(int index)
         v.u = corners[i][0];
         v.v = corners[i][1];
     }
-    p.Angle = GRandom::RandReal(0, 360);
+    p.Angle = GInterfaceRandom::Real(0, 360);
     float radians = p.Angle * 3.1415927f / 180.0f;
     p.Sine = std::sin(radians);
     p.Cosine = std::cos(radians);
-    float speed = GRandom::RandReal(config.MinXVelocity, config.MaxXVelocity);
+    float speed = GInterfaceRandom::Real(config.MinXVelocity, config.MaxXVelocity);
     p.VelocityX = p.Sine * speed;
     p.VelocityY = -(p.Cosine * speed);
     p.BirthSize = p.Size;

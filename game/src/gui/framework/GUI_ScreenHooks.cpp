@@ -80,6 +80,12 @@ void GUI_ScreenHooks::ClearPolicyGroupIcons()
         GUI_PolicyGroupManager::PTheWindow->ClearAllIcons();
 }
 
+void GUI_ScreenHooks::ForgetIconPlaces()
+{
+    RenderLock lock;
+    GUI_PolicyGroupManager::ForgetPlaces();
+}
+
 bool GUI_ScreenHooks::IsIconWebEmpty()
 {
     RenderLock lock;

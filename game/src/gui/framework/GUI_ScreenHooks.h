@@ -21,6 +21,7 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void ClosePolicyGroups() override;
     bool IsPolicyGroupsOpen() override;
     void ClearPolicyGroupIcons() override;
+    void ForgetIconPlaces() override;
     bool IsIconWebEmpty() override;
     void OpenVoterTypeCluster() override;
     void CloseVoterTypeCluster() override;

@@ -2,6 +2,7 @@
 
 #include "APP_Game.h"
 #include "GEngine.h"
+#include "GInterfaceRandom.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CheckBoxGroup.h"
@@ -125,7 +126,7 @@ void GUI_CustomiseDialog::InitialisePartyLists()
     // Without names both boxes start empty and the player types.
     std::vector<std::string> shuffled = names;
     for (size_t i = 1; i < shuffled.size(); ++i)
-        std::swap(shuffled[i], shuffled[size_t(rand()) % (i + 1)]);
+        std::swap(shuffled[i], shuffled[size_t(GInterfaceRandom::Rand()) % (i + 1)]);
     PPlayerList->SetText(shuffled.empty() ? std::string() : shuffled.front());
     POppositionList->SetText(shuffled.empty() ? std::string() : shuffled.back());
 }

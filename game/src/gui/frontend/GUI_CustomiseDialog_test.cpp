@@ -6,6 +6,7 @@
 #include "APP_ModSupport.h"
 #include "FrontEndSupport.h"
 #include "GEngine.h"
+#include "GInterfaceRandom.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CheckBoxGroup.h"
@@ -221,12 +222,12 @@ void CheckListsOnScreen(int height, bool entries)
     const std::vector<std::string> names = GUI_CustomiseDialog::ReadPartyNames("data/partynames.txt");
     ASSERT_GT(names.size(), 10u);
     EXPECT_EQ(names.front(), "Civic Alliance");
-    // Proposed: the first and the last name of one shuffle with the C library's generator.
+    // Proposed: the first and the last name of one shuffle with the screens' own stream.
     std::vector<std::string> shuffled = names;
-    srand(77);
+    GInterfaceRandom::Srand(77);
     for (size_t i = 1; i < shuffled.size(); ++i)
-        std::swap(shuffled[i], shuffled[size_t(rand()) % (i + 1)]);
-    srand(77);
+        std::swap(shuffled[i], shuffled[size_t(GInterfaceRandom::Rand()) % (i + 1)]);
+    GInterfaceRandom::Srand(77);
     GUI_CustomiseDialog& dialog = Customise(ui, SIM_GetMissions().GetByName("varnholm"));
     EXPECT_EQ(dialog.PPlayerList->GetText(), shuffled.front());
     EXPECT_EQ(dialog.POppositionList->GetText(), shuffled.back());

@@ -2,7 +2,7 @@
 
 #include "APP_Game.h"
 #include "GEngine.h"
-#include "GRand.h"
+#include "GInterfaceRandom.h"
 #include "GTranslation.h"
 #include "GUI_Cursor.h"
 #include "IniLoader.h"
@@ -56,7 +56,7 @@ void GUI_LoadingScreen::Initialise(Action onFinished, Action onClick)
 {
     LoadPictures();
     for (size_t i = 1; i < Messages.size(); ++i)
-        std::swap(Messages[i], Messages[static_cast<size_t>(GRand()) % (i + 1)]);
+        std::swap(Messages[i], Messages[static_cast<size_t>(GInterfaceRandom::Rand()) % (i + 1)]);
     APP_LoadingScreen::Initialise(onFinished, onClick);
     NewestMessage = 0;
     MessageTimer.StartTimer();

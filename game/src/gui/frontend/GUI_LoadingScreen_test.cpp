@@ -3,6 +3,7 @@
 // "click to continue" band, and a real new game, load and save behind it.
 #include "APP_Game.h"
 #include "GClock.h"
+#include "GInterfaceRandom.h"
 #include "GRandom.h"
 #include "GUI_Cursor.h"
 #include "GUI_LoadingScreen.h"
@@ -280,31 +281,40 @@ TEST(LoadingScreen, TheEndOfTheJobRunsItsActionsOnceAndThenEveryClickRunsTheClic
     EXPECT_EQ(Completions, 1);
 }
 
-TEST(LoadingScreen, ArmingDrawsTwoValuesOfTheSimulationsStreamAndASaveNone)
+TEST(LoadingScreen, ArmingDrawsFromTheScreensStreamAloneAndASaveNothing)
 {
     UIHarness ui(1280, 800);
     StartInMenu(ui);
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
+    // The gears and the shuffle of the messages: the game's streams stay where they were.
     GRandom::Position before = GRandom::GetPosition();
+    GRandState screens = GInterfaceRandom::GetState();
     screen.Initialise(nullptr, nullptr);
     GRandom::Position after = GRandom::GetPosition();
-    EXPECT_EQ(after.Simulation, before.Simulation + 2);
+    EXPECT_EQ(after.Simulation, before.Simulation);
     EXPECT_EQ(after.UI, before.UI);
+    EXPECT_EQ(after.Generator.Index, before.Generator.Index);
+    EXPECT_NE(GInterfaceRandom::GetState().Index, screens.Index);
 
     // A new game asked for while a job runs arms the screen and starts nothing.
     StartHeldJob(ui);
     before = GRandom::GetPosition();
+    screens = GInterfaceRandom::GetState();
     SIM_GetGameplay().NewGame();
-    EXPECT_EQ(GRandom::GetPosition().Simulation, before.Simulation + 2);
+    EXPECT_EQ(GRandom::GetPosition().Simulation, before.Simulation);
+    EXPECT_EQ(GRandom::GetPosition().Generator.Index, before.Generator.Index);
+    EXPECT_NE(GInterfaceRandom::GetState().Index, screens.Index);
     Release(ui);
     ASSERT_TRUE(ui.RunUntil([&] { return screen.BReady.load(); }, 100));
 
     // The save's arming keeps the gears and draws nothing.
     const float small = screen.SmallGearAngle, large = screen.LargeGearAngle;
     before = GRandom::GetPosition();
+    screens = GInterfaceRandom::GetState();
     screen.Rearm(nullptr, OnClick);
     EXPECT_EQ(GRandom::GetPosition().Simulation, before.Simulation);
     EXPECT_EQ(GRandom::GetPosition().Generator.Index, before.Generator.Index);
+    EXPECT_EQ(GInterfaceRandom::GetState().Index, screens.Index);
     EXPECT_EQ(screen.SmallGearAngle, small);
     EXPECT_EQ(screen.LargeGearAngle, large);
     EXPECT_FALSE(screen.BReady);

@@ -245,7 +245,27 @@ TEST_F(Connectors, HoveringAValueFadesItsLinesInAndLeavingFadesThemOut)
     Ui.StepFrames(51 + 60);
     Ui.SaveShot("hovered_value");
     // Along the middle of each line, pixels of the colour of its effect's sign (the line or an
-    // arrow on it); labels and the voter panel may cover some of it.
+    // arrow on it), where no label, icon or voter panel is drawn over it.
+    const auto covered = [](int x, int y)
+    {
+        const POINT p{x, y};
+        for (const GUI_IconBase* icon : GUI_GetIconManager().All)
+        {
+            RECT around = icon->Rect;
+            InflateRect(&around, 3, 3);
+            if (PtInRect(&around, p))
+                return true;
+            if (icon->PTooltip && icon->PTooltip->Opacity > 0)
+            {
+                RECT label = icon->PTooltip->Rect;
+                InflateRect(&label, 4, 4);
+                if (PtInRect(&label, p))
+                    return true;
+            }
+        }
+        RECT panel = GUI_VoterTypeCluster::PTheWindow ? GUI_VoterTypeCluster::PTheWindow->BackgroundRect : RECT{};
+        return bool(PtInRect(&panel, p));
+    };
     int lines = 0, shown = 0;
     for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
     {
@@ -253,15 +273,18 @@ TEST_F(Connectors, HoveringAValueFadesItsLinesInAndLeavingFadesThemOut)
         const float e = line->PEffect->GetEffect();
         if (line->Length < 100 || e == 0)
             continue;
-        ++lines;
-        bool found = false;
+        bool open = false, found = false;
         for (float t = 0.3f; t <= 0.7f && !found; t += 0.01f)
         {
-            const Colour c =
-                Ui.PixelAt(int(std::lround(line->SourceX + (line->TargetX - line->SourceX) * t)),
-                           int(std::lround(line->SourceY + (line->TargetY - line->SourceY) * t)));
+            const int x = int(std::lround(line->SourceX + (line->TargetX - line->SourceX) * t));
+            const int y = int(std::lround(line->SourceY + (line->TargetY - line->SourceY) * t));
+            if (covered(x, y))
+                continue;
+            open = true;
+            const Colour c = Ui.PixelAt(x, y);
             found = e < 0 ? c.R > c.G + 60 : c.G > c.R + 60;
         }
+        lines += open;
         shown += found;
     }
     ASSERT_GT(lines, 0);

@@ -2,7 +2,7 @@
 
 #include "GDebugEngine.h"
 #include "GEngine.h"
-#include "GRandom.h"
+#include "GInterfaceRandom.h"
 #include "GUI_IconBase.h"
 #include "GUI_IconManager.h"
 #include "GUI_PolicyGroup.h"
@@ -159,14 +159,14 @@ int GUI_IconsList::GetOverlapCount(float spacing) const
     return count;
 }
 
-void GUI_IconsList::RepositionAllIcons(float startAngle, float endAngle)
+void GUI_IconsList::RepositionIcons(const std::vector<GUI_IconBase*>& icons, float startAngle, float endAngle)
 {
     const int w = ScreenWidth(), h = ScreenHeight();
     // About half the screen's diagonal, with the integer steps of the layout's own sums.
     const int sum = (h * (h / 2)) / 2 + (w * (w / 2)) / 2;
     const float maxRadius = std::sqrt(float(sum));
     const float s = Spacing;
-    for (GUI_IconBase* icon : Icons)
+    for (GUI_IconBase* icon : icons)
     {
         float best = 0;
         V2 place{0, 0};
@@ -201,9 +201,9 @@ void GUI_IconsList::JiggleIcon(GUI_IconBase* icon)
     V2 place = centre;
     for (int i = 0; i < JIGGLE_TRIES; ++i)
     {
-        // Drawn in this order from the simulation's stream.
-        const float angle = GRandom::RandReal(0, 360);
-        const float distance = GRandom::RandReal(JIGGLE_MIN, JIGGLE_MAX);
+        // Drawn in this order from the screens' own stream.
+        const float angle = GInterfaceRandom::Real(0, 360);
+        const float distance = GInterfaceRandom::Real(JIGGLE_MIN, JIGGLE_MAX);
         const V2 p{centre.x + std::sin(angle * DEGREES) * distance, centre.y - std::cos(angle * DEGREES) * distance};
         if (!OnScreenAndClear(p.x, p.y) || !AngleValid(p.x, p.y))
             continue;

@@ -41,7 +41,9 @@ class GUI_IconsList
     int GetOverlapCount(float spacing) const;
     // Each icon in turn to the point of the sector, between the two angles, farthest from
     // its neighbours.
-    void RepositionAllIcons(float startAngle, float endAngle);
+    void RepositionAllIcons(float startAngle, float endAngle) { RepositionIcons(Icons, startAngle, endAngle); }
+    // The same sweep for some of the icons only, the others staying where they are.
+    void RepositionIcons(const std::vector<GUI_IconBase*>& icons, float startAngle, float endAngle);
     // A few random nudges of each icon, kept when they gain room.
     void JiggleAll();
     void JiggleIcon(GUI_IconBase* icon);

@@ -1,7 +1,7 @@
 // The key indicators and the quotes: bar colours by sense and level, trend arrows, the panel's
 // cells on a real screen and their click, a missing value; quotes files written by other
 // programs, the shuffle and a missing file.
-#include "GRand.h"
+#include "GInterfaceRandom.h"
 #include "GUI_KeyIndicator.h"
 #include "GUI_KeyIndicators.h"
 #include "GUI_PendingWindows.h"
@@ -93,15 +93,15 @@ TEST(Quotes, EveryQuoteComesOnceBeforeAnyRepeatsAndAMissingFileIsSoughtAgain)
         text += "#,Quote " + std::to_string(i) + ",Author " + std::to_string(i) + "\n";
     testsupport::WriteFile(folder / "quotes.csv", text);
 
-    GSrand(4242);
+    GInterfaceRandom::Srand(4242);
     GUI_Quotes quotes;
     quotes.FileName = folder / "quotes.csv";
     const auto first = Drawn(quotes, 7);
     ASSERT_EQ(first.size(), 7u);
     EXPECT_EQ(std::set(first.begin(), first.end()).size(), 7u);
     EXPECT_EQ(Drawn(quotes, 7), first);
-    // The order is the generator's: the same seed shuffles alike.
-    GSrand(4242);
+    // The order is the screens' stream's: the same seed shuffles alike.
+    GInterfaceRandom::Srand(4242);
     GUI_Quotes again;
     again.FileName = quotes.FileName;
     EXPECT_EQ(Drawn(again, 7), first);

@@ -3,15 +3,18 @@
 #include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
-#include "GRandom.h"
+#include "GInterfaceRandom.h"
 #include "GUI_IconManager.h"
 #include "GUI_IconsList.h"
+#include "GUI_PolicyGroupManager.h"
 #include "GUI_PolicyIcon.h"
 #include "GUI_SimValueIcon.h"
 #include "GUI_SituationIcon.h"
 #include "GUI_VoterTypeCluster.h"
+#include "SIM_Neuron.h"
 #include "SIM_PolicyGroup.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -39,6 +42,12 @@ GUI_PolicyGroup::GUI_PolicyGroup(SIM_PolicyGroup* group) : PGroup(group)
     }
     PIconsList = new GUI_IconsList(this);
     Resize();
+    // Icons that come back at their kept places keep their kept size too.
+    if (const auto* kept = group ? GUI_PolicyGroupManager::KeptPlaces(group->Name) : nullptr)
+    {
+        IconSpacing = kept->Spacing;
+        PIconsList->Spacing = kept->Spacing;
+    }
     if (group)
         Texture.SetTexture(group->Texture);
     BuildIcons();
@@ -55,6 +64,7 @@ void GUI_PolicyGroup::ClearIcons()
     for (GUI_IconBase* icon : Icons)
         delete icon;
     Icons.clear();
+    Unplaced.clear();
     PIconsList->ClearIcons();
 }
 
@@ -62,6 +72,19 @@ void GUI_PolicyGroup::AddIcon(GUI_IconBase* icon)
 {
     Icons.push_back(icon);
     PIconsList->AddIcon(icon);
+    const auto* kept = PGroup ? GUI_PolicyGroupManager::KeptPlaces(PGroup->Name) : nullptr;
+    if (kept && icon->PNeuron)
+    {
+        const auto found = kept->Centres.find(icon->PNeuron->Name);
+        if (found != kept->Centres.end())
+        {
+            const V2 p = found->second;
+            const float s = kept->Spacing;
+            icon->SetPosition(p.x - s, p.y - s, p.x + s, p.y + s);
+            return;
+        }
+    }
+    Unplaced.push_back(icon);
     const V2 p = GetRandomPosition();
     icon->SetPosition(p.x - IconSpacing, p.y - IconSpacing, p.x + IconSpacing, p.y + IconSpacing);
 }
@@ -69,6 +92,7 @@ void GUI_PolicyGroup::AddIcon(GUI_IconBase* icon)
 void GUI_PolicyGroup::RemoveIcon(GUI_IconBase* icon)
 {
     PIconsList->RemoveIcon(icon);
+    Unplaced.erase(std::remove(Unplaced.begin(), Unplaced.end(), icon), Unplaced.end());
     BNeedsLayout = true;
 }
 
@@ -92,9 +116,9 @@ V2 GUI_PolicyGroup::GetRandomPosition()
     int accepted = 0;
     for (int i = 1; i <= RANDOM_TRIES; ++i)
     {
-        // Drawn in this order from the simulation's stream.
-        const float angle = Normalised(StartAngle + GRandom::RandReal(0, RANDOM_ARC));
-        const float radius = GRandom::RandReal(RANDOM_MIN_RADIUS, RANDOM_MAX_RADIUS);
+        // Drawn in this order from the screens' own stream.
+        const float angle = Normalised(StartAngle + GInterfaceRandom::Real(0, RANDOM_ARC));
+        const float radius = GInterfaceRandom::Real(RANDOM_MIN_RADIUS, RANDOM_MAX_RADIUS);
         p = GUI_IconsList::GetPosition(angle, radius);
         if (PIconsList->PosValid(p.x, p.y) && PIconsList->AngleValid(p.x, p.y))
         {
@@ -148,7 +172,52 @@ void GUI_PolicyGroup::Jiggle()
             break;
         s -= SPACING_STEP;
     }
+    Unplaced.clear();
     GUI_GetIconManager().BCacheValid = false;
+    GUI_PolicyGroupManager::KeepPlaces(*this);
+}
+
+bool GUI_PolicyGroup::PlaceAroundKept()
+{
+    const auto* kept = PGroup ? GUI_PolicyGroupManager::KeptPlaces(PGroup->Name) : nullptr;
+    // Nothing kept to place around: the sector is laid out as a whole.
+    if (!kept || (!Icons.empty() && Unplaced.size() >= Icons.size()))
+        return false;
+    for (GUI_IconBase* icon : Icons)
+    {
+        if (std::find(Unplaced.begin(), Unplaced.end(), icon) != Unplaced.end())
+            continue;
+        const auto found = icon->PNeuron ? kept->Centres.find(icon->PNeuron->Name) : kept->Centres.end();
+        if (found == kept->Centres.end())
+            return false;
+    }
+    // The layout loop with the kept icons' centres held: the new icons are swept and nudged
+    // into the room left, all icons shrinking step by step until none crowds another.
+    for (float s = kept->Spacing;; s -= SPACING_STEP)
+    {
+        IconSpacing = s;
+        PIconsList->Spacing = s;
+        for (GUI_IconBase* icon : Icons)
+            if (std::find(Unplaced.begin(), Unplaced.end(), icon) == Unplaced.end())
+            {
+                const V2 p = kept->Centres.at(icon->PNeuron->Name);
+                icon->SetPosition(p.x - s, p.y - s, p.x + s, p.y + s);
+            }
+        PIconsList->RepositionIcons(Unplaced, StartAngle, EndAngle);
+        for (GUI_IconBase* icon : Unplaced)
+            PIconsList->JiggleIcon(icon);
+        const float limit = (GUI_IconsList::CROWDING * s) * (GUI_IconsList::CROWDING * s);
+        bool crowded = false;
+        for (GUI_IconBase* icon : Unplaced)
+            crowded = crowded || PIconsList->GetSeparation(V2{icon->CentreX(), icon->CentreY()}, icon) < limit;
+        // At spacing 0 nothing can crowd.
+        if (!crowded || s <= 0)
+            break;
+    }
+    Unplaced.clear();
+    GUI_GetIconManager().BCacheValid = false;
+    GUI_PolicyGroupManager::KeepPlaces(*this);
+    return true;
 }
 
 bool GUI_PolicyGroup::ContainsAngle(float angle) const
@@ -163,7 +232,8 @@ void GUI_PolicyGroup::Draw()
     if (BNeedsLayout)
     {
         BNeedsLayout = false;
-        Jiggle();
+        if (!PlaceAroundKept())
+            Jiggle();
     }
     GEngine* engine = GEngine::GetEngine();
     const GEngine::VideoMode& screen = engine->CurrentMode;

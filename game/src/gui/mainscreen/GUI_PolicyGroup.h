@@ -1,8 +1,10 @@
 #pragma once
 // One sector of the main screen: the angular slice of a department of government, holding the
 // icons of its situations in force, its policies in force and its simulated values. It lays
-// its icons out at its first draw after being built or resized, drawing from the simulation's
-// random stream, and draws its edges and, under the pointer, its tinted slice.
+// its icons out at its first draw after being built or resized, drawing from the screens' own
+// random stream, and draws its edges and, under the pointer, its tinted slice. Built again for
+// the same game on a screen of the same size, it puts each icon it showed before back where it
+// was and finds places around them for the icons that are new.
 
 #include "RenderTypes.h"
 #include "SmartTexture.h"
@@ -22,13 +24,18 @@ class GUI_PolicyGroup
     GUI_PolicyGroup(const GUI_PolicyGroup&) = delete;
     GUI_PolicyGroup& operator=(const GUI_PolicyGroup&) = delete;
 
-    // Deletes the icons and builds them again from the department, each at a random place.
+    // Deletes the icons and builds them again from the department, each at its kept place or,
+    // when it has none, at a random one.
     void BuildIcons();
     void Refresh() { BuildIcons(); }
     // The sector's corners from the screen size; lays out again at the next draw.
     void Resize();
     // The layout: sweeps and nudges with ever smaller icons until none crowds another.
     void Jiggle();
+    // Puts the icons back at their kept places and lays out only the new ones around them,
+    // shrinking the sector's icons where they need room; false, with nothing done, when there
+    // is no kept layout of this sector for this screen size.
+    bool PlaceAroundKept();
     void Draw();
     // A random place in the sector for a new icon's centre.
     V2 GetRandomPosition();
@@ -45,6 +52,7 @@ class GUI_PolicyGroup
     float IconSpacing = DEFAULT_ICON_SIZE;
     bool BNeedsLayout = true;
     std::vector<GUI_IconBase*> Icons; // owned, in the order built
+    std::vector<GUI_IconBase*> Unplaced; // of Icons: those without a kept place
     _D3DTLVERTEX Vertices[3];         // far point of the start edge, of the end edge, the centre
     SmartTexture Texture;
 

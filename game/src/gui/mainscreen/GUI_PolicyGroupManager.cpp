@@ -3,10 +3,12 @@
 #include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
+#include "GUI_IconBase.h"
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconsList.h"
 #include "GUI_PolicyGroup.h"
 #include "SIM_PolicyGroup.h"
+#include "SIM_Neuron.h"
 #include "SIM_PolicyGroupManager.h"
 
 void GUI_PolicyGroupManager::Open()
@@ -100,4 +102,29 @@ void GUI_PolicyGroupManager::Refresh()
         for (GUI_PolicyGroup* group : Groups)
             group->Jiggle();
     GUI_GetIconConnectionManager().Open();
+}
+
+const GUI_PolicyGroupManager::KeptSector* GUI_PolicyGroupManager::KeptPlaces(const std::string& group)
+{
+    const auto found = Kept.find(group);
+    if (found == Kept.end())
+        return nullptr;
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    const KeptSector& kept = found->second;
+    return kept.Width == screen.Width && kept.Height == screen.Height ? &kept : nullptr;
+}
+
+void GUI_PolicyGroupManager::KeepPlaces(const GUI_PolicyGroup& sector)
+{
+    if (!sector.PGroup)
+        return;
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    KeptSector kept;
+    kept.Width = screen.Width;
+    kept.Height = screen.Height;
+    kept.Spacing = sector.IconSpacing;
+    for (const GUI_IconBase* icon : sector.Icons)
+        if (icon->PNeuron)
+            kept.Centres[icon->PNeuron->Name] = V2{icon->CentreX(), icon->CentreY()};
+    Kept[sector.PGroup->Name] = std::move(kept);
 }

@@ -2,9 +2,17 @@
 // The sectors of the main screen, one per department in the model's order, each joined to its
 // neighbours around the circle. A window that the game mode draws and resizes itself; it is
 // never registered with the window manager.
+//
+// The manager is rebuilt after every turn and every load, but the places of the icons are kept
+// here across those rebuilds (by department and by neuron name, never in a saved game), so that
+// an icon still shown comes back where the player last saw it. A new game or another game
+// loaded forgets them; 'j' and a new screen size lay out afresh.
 
 #include "GUI_WindowBase.h"
+#include "Utilities.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 class GUI_PolicyGroup;
@@ -35,6 +43,20 @@ class GUI_PolicyGroupManager : public GUI_WindowBase
     void Refresh();
 
     std::vector<GUI_PolicyGroup*> Groups; // owned
+
+    // One sector's layout as it was last laid out, on a screen of that size.
+    struct KeptSector
+    {
+        int Width = 0, Height = 0;
+        float Spacing = 0;
+        std::map<std::string, V2> Centres; // by neuron name
+    };
+    // The department's kept layout when it was made on a screen of the current size; null
+    // otherwise.
+    static const KeptSector* KeptPlaces(const std::string& group);
+    static void KeepPlaces(const GUI_PolicyGroup& sector);
+    static void ForgetPlaces() { Kept.clear(); }
+    static inline std::map<std::string, KeptSector> Kept; // by department name
 
     static inline GUI_PolicyGroupManager* PTheWindow = nullptr;
 

@@ -1,9 +1,11 @@
 // The sectors of the main screen and the placement of their icons: where each icon may go and
 // goes on screens of three sizes with crowded and sparse sectors, sectors through the top of
-// the circle, the sector under the pointer, the repeatability of a layout and a sector too
-// narrow for its icons.
+// the circle, the sector under the pointer, the repeatability of a layout, the places kept
+// across a turn and a sector too narrow for its icons.
 #include "APP_Game.h"
+#include "APP_Options.h"
 #include "GEngine.h"
+#include "GInterfaceRandom.h"
 #include "GRandom.h"
 #include "GUI_IconsList.h"
 #include "GUI_PolicyGroup.h"
@@ -221,17 +223,31 @@ TEST(Sectors, ASectorThroughTheTopHoldsThePointerAndItsIconsAcrossIt)
     delete sector;
 }
 
-TEST(Sectors, TheSameSeedGivesTheSameLayoutAndJLaysOutAgainFromTheSimulationsStream)
+TEST(Sectors, TheSameScreensSeedGivesTheSameLayoutAndJLaysOutAgainFromTheScreensStream)
 {
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame("varnholm", 1));
     ui.StepFrames(1);
-    const auto first = Layout();
+    // The same icons laid out afresh from the same point of the screens' stream land alike,
+    // and the game's own streams are not drawn.
+    const GRandom::Position streams = GRandom::GetPosition();
+    const auto layOutAfresh = [&]
+    {
+        {
+            RenderLocked lock;
+            GUI_PolicyGroupManager::ForgetPlaces();
+            GInterfaceRandom::Srand(31);
+            SIM_GetGameplay().RebuildGUI();
+        }
+        ui.StepFrames(1);
+        return Layout();
+    };
+    const auto first = layOutAfresh();
     ASSERT_GT(first.size(), 20u);
-    ASSERT_TRUE(ui.StartNewGame("varnholm", 1));
-    ui.StepFrames(1);
-    EXPECT_EQ(Layout(), first);
+    EXPECT_EQ(layOutAfresh(), first);
+    EXPECT_EQ(GRandom::GetPosition().Simulation, streams.Simulation);
+    EXPECT_EQ(GRandom::GetPosition().Generator.Index, streams.Generator.Index);
 
     // 'j' also while a text field holds the keyboard, which gets the letter too.
     struct TextField : GUI_WindowBase
@@ -240,12 +256,97 @@ TEST(Sectors, TheSameSeedGivesTheSameLayoutAndJLaysOutAgainFromTheSimulationsStr
         std::string Typed;
     } field;
     GetGame().SetKeyboardHandler(&field);
-    const int32_t before = GRandom::GetPosition().Simulation;
+    const int screensBefore = GInterfaceRandom::GetState().Index;
     ui.TypeText("j");
     EXPECT_EQ(field.Typed, "j");
-    EXPECT_NE(GRandom::GetPosition().Simulation, before);
+    EXPECT_NE(GInterfaceRandom::GetState().Index, screensBefore);
+    EXPECT_EQ(GRandom::GetPosition().Simulation, streams.Simulation);
+    EXPECT_EQ(GRandom::GetPosition().Generator.Index, streams.Generator.Index);
     EXPECT_TRUE(GUI_GetIconManager().BCacheValid);
     GetGame().FreeKeyboardHandler(&field);
+    // The new layout is the one a rebuild of the same game keeps.
+    const auto jiggled = Layout();
+    EXPECT_NE(jiggled, first);
+    {
+        RenderLocked lock;
+        SIM_GetGameplay().RebuildGUI();
+    }
+    ui.StepFrames(1);
+    EXPECT_EQ(Layout(), jiggled);
+}
+
+TEST(Sectors, AfterATurnEveryIconKeepsItsPlaceANewOneFindsRoomAndANewScreenSizeLaysOutAfresh)
+{
+    UIHarness ui(1280, 800);
+    // Windowed, so that the window can be resized later.
+    ASSERT_NO_FATAL_FAILURE(OpenAt(ui, 1280, 800));
+    ASSERT_TRUE(APP_GetOptions().GetBool("OPTIONS_AUTOSAVE"));
+    ASSERT_TRUE(ui.StartNewGame());
+    ui.StepFrames(1);
+    const auto before = Layout();
+    // A policy introduced before the turn shows its icon from the rebuild after it.
+    SIM_Policy* introduced = nullptr;
+    for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
+        if (!introduced && !policy->BActive && policy->IsAllowed() && policy->PGroup &&
+            !before.count(policy->Name))
+            introduced = policy;
+    ASSERT_NE(introduced, nullptr);
+    // The turn's reload of its autosave builds the model anew: names outlive it, objects not.
+    const std::string introducedName = introduced->Name, groupName = introduced->PGroup->Name;
+    {
+        RenderLocked lock;
+        introduced->Implement();
+    }
+    ui.ClickByName("NEXTTURNBUTTON");
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight / 2));
+    ASSERT_TRUE(ui.LogHas("Debug::Autoload complete"));
+    ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
+    ui.StepFrames(1);
+    ui.SaveShot("after_turn");
+
+    const auto after = Layout();
+    size_t kept = 0;
+    for (const auto& [name, centre] : after)
+    {
+        const auto found = before.find(name);
+        if (found == before.end())
+            continue;
+        ++kept;
+        EXPECT_FLOAT_EQ(centre.first, found->second.first) << name;
+        EXPECT_FLOAT_EQ(centre.second, found->second.second) << name;
+    }
+    EXPECT_GT(kept, 20u);
+    // The new icon sits in its sector, clear of every other icon by the layout's own margin.
+    const GUI_IconBase* icon = UIHarness::IconOf(introducedName);
+    ASSERT_NE(icon, nullptr);
+    const GUI_PolicyGroup* sector = SectorOf(icon);
+    ASSERT_NE(sector, nullptr);
+    EXPECT_EQ(sector->PGroup->Name, groupName);
+    for (GUI_PolicyGroup* other : Sectors())
+        for (const GUI_IconBase* neighbour : other->Icons)
+            if (neighbour != icon)
+            {
+                const float apart = GetDist(icon->CentreX(), icon->CentreY(), neighbour->CentreX(),
+                                            neighbour->CentreY());
+                EXPECT_GE(apart, float(icon->Width + neighbour->Width) / 2) << neighbour->PNeuron->Name;
+                EXPECT_GE(apart, GUI_IconsList::CROWDING * sector->IconSpacing) << neighbour->PNeuron->Name;
+            }
+
+    // Another screen size lays the web out for itself.
+    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 1024, 768);
+    ASSERT_TRUE(ui.RunUntil([] { return GEngine::GetEngine()->CurrentMode.Width == 1024; }, 60));
+    ui.StepFrames(1);
+    const auto resized = Layout();
+    size_t moved = 0;
+    for (const auto& [name, centre] : resized)
+        moved += after.count(name) && after.at(name) != centre;
+    EXPECT_GT(moved, resized.size() / 2);
+    for (GUI_PolicyGroup* each : Sectors())
+        for (const GUI_IconBase* shown : each->Icons)
+            EXPECT_TRUE(each->ContainsAngle(
+                AngleToObject(ScreenCentre().x, ScreenCentre().y, shown->CentreX(), shown->CentreY())))
+                << shown->PNeuron->Name;
 }
 
 TEST(Sectors, ASectorWithNoRoomLogsItsRandomPlacesAndPutsItsIconsAtTheCorner)

@@ -2,7 +2,7 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "GRand.h"
+#include "GInterfaceRandom.h"
 #include "GUI_Quote.h"
 
 #include <utility>
@@ -40,7 +40,7 @@ void GUI_Quotes::Load()
         Quotes.push_back(quote);
     }
     for (size_t i = 1; i < Quotes.size(); ++i)
-        std::swap(Quotes[i], Quotes[static_cast<size_t>(GRand()) % (i + 1)]);
+        std::swap(Quotes[i], Quotes[static_cast<size_t>(GInterfaceRandom::Rand()) % (i + 1)]);
     Next = 0;
 }
 

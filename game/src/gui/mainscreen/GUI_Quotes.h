@@ -19,7 +19,7 @@ class GUI_Quotes
     // The next quote, or null when the file gives none; while it gives none it is read again
     // at every call.
     const GUI_Quote* GetNext();
-    // Reads the file and shuffles its quotes with the game's rand().
+    // Reads the file and shuffles its quotes with the screens' own random stream.
     void Load();
 
     std::vector<GUI_Quote*> Quotes; // owned

@@ -1,0 +1,133 @@
+// A game's course depends on its seed and the player's decisions alone, never on the window:
+// the same game played through the next-turn button, each dilemma answered in its window with
+// its first option, gives per turn the same figures on two screen sizes.
+#include "APP_Game.h"
+#include "FrontEndSupport.h"
+#include "GUI_ButtonText.h"
+#include "GUI_Dilemma.h"
+#include "GUI_DilemmaOption.h"
+#include "GUI_Issue.h"
+#include "GUI_NextTurn.h"
+#include "GUI_NextTurnItem.h"
+#include "GUI_ScrollingWindow.h"
+#include "GUI_WindowManager.h"
+#include "MainScreenSupport.h"
+#include "SIM_Dilemma.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_Gameplay.h"
+#include "SIM_Issue.h"
+#include "SIM_IssueManager.h"
+#include "SIM_PoliticalCapital.h"
+#include "SIM_PollsManager.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "UIHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+using namespace uitest;
+
+namespace
+{
+constexpr int TURNS = 8;
+
+std::string Number(float value, int decimals)
+{
+    char buffer[64];
+    snprintf(buffer, sizeof(buffer), "%.*f", decimals, static_cast<double>(value));
+    return buffer;
+}
+
+// A name as simrun lists it: one blank-free item.
+std::string Item(std::string name)
+{
+    for (char& c : name)
+        if (c == ' ' || c == '\t' || c == ',' || c == '=' || c == '\n' || c == '\r')
+            c = '_';
+    return name.empty() ? "?" : name;
+}
+
+// The turn's figures, in the words of simrun's per-turn lines.
+std::string Figures()
+{
+    std::string dilemmas;
+    for (const auto& issue : SIM_GetIssueManager().Issues)
+        if (issue->Type == ISSUE_DILEMMA && issue->PObject)
+            dilemmas += (dilemmas.empty() ? "" : ",") + Item(static_cast<SIM_Dilemma*>(issue->PObject)->Name);
+    const SIM_SimValue* gdp = SIM_GetSimValueManager().GetSimValue("GDP");
+    return "turn=" + std::to_string(SIM_GetGameplay().CurrentTurn) +
+           " vote=" + Number(SIM_GetPollsManager().PotentialVoteRate, 4) + " gdp=" + Number(gdp ? gdp->Value : 0, 4) +
+           " debt=" + Number(SIM_GetFinanceManager().Debt, 2) +
+           " rating=" + std::to_string(SIM_GetFinanceManager().CreditRating) +
+           " capital=" + std::to_string(SIM_GetPoliticalCapital().CurrentPoints) +
+           " dilemmas=" + (dilemmas.empty() ? "-" : dilemmas) + "\n";
+}
+
+// The first dilemma card of the report, scrolled into view.
+GUI_Issue* DilemmaCard(UIHarness& ui)
+{
+    GUI_NextTurn* report = GUI_NextTurn::PTheWindow;
+    ui.MoveMouse(report->Panel.left + 300, report->Panel.top + 40);
+    for (int row = 0; row <= report->RowCount; ++row)
+    {
+        for (GUI_NextTurnItem* item : report->Cards)
+        {
+            auto* card = dynamic_cast<GUI_Issue*>(item);
+            if (card && card->PIssue->Type == ISSUE_DILEMMA && card->Rect.top >= report->CardClip.top &&
+                card->Rect.bottom <= report->CardClip.bottom)
+                return card;
+        }
+        const int before = report->PScrollBar->GetScrollPos();
+        ui.Wheel(-1);
+        if (report->PScrollBar->GetScrollPos() == before)
+            break;
+    }
+    return nullptr;
+}
+
+// One turn through the next-turn button and the report, each dilemma answered in its window.
+void PlayTurn(UIHarness& ui, std::string& figures)
+{
+    ui.ClickByName("NEXTTURNBUTTON");
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight / 2));
+    ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
+    figures += Figures();
+    for (int answered = 0; answered < 10 && SIM_GetIssueManager().DilemmasPending(); ++answered)
+    {
+        GUI_Issue* card = DilemmaCard(ui);
+        ASSERT_NE(card, nullptr);
+        ClickCentre(ui, card->Rect);
+        ASSERT_NE(GUI_Dilemma::PTheWindow, nullptr);
+        ASSERT_FALSE(GUI_Dilemma::PTheWindow->Options.empty());
+        ClickCentre(ui, GUI_Dilemma::PTheWindow->Options.front()->PSelect->Rect);
+        ASSERT_EQ(GUI_Dilemma::PTheWindow, nullptr);
+    }
+    ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ui.MoveMouse(2, 2);
+    ASSERT_FALSE(GUI_GetWindowManager().HasFullscreen());
+}
+
+std::string PlayAt(int width, int height)
+{
+    UIHarness ui(width, height);
+    ui.WritePrefs(width, height, 0, true);
+    if (!ui.Start() || !ui.StartNewGame("varnholm", 1))
+        return "no game";
+    std::string figures;
+    for (int turn = 1; turn <= TURNS && !::testing::Test::HasFatalFailure(); ++turn)
+        PlayTurn(ui, figures);
+    return figures;
+}
+} // namespace
+
+TEST(GameCourse, EightTurnsGiveTheSameFiguresAtTwoScreenSizes)
+{
+    const std::string small = RunInChild([] { return PlayAt(1024, 768); });
+    ASSERT_EQ(std::count(small.begin(), small.end(), '\n'), TURNS) << small;
+    EXPECT_EQ(RunInChild([] { return PlayAt(1280, 800); }), small);
+}
