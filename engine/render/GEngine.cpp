@@ -255,7 +255,17 @@ bool GEngine::ToggleFullscreen()
     GetDebug().Debug("Engine: Starting to toggle fullscreen: %s", BWindowed ? "fullscreen" : "windowed");
     BWindowed = !BWindowed;
     if (State && State->Window)
+    {
         SDL_SetWindowFullscreen(State->Window, BWindowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // A window that was made full screen at the display's bounds would come back at that
+        // size: it returns to the size it was asked for, centred.
+        if (BWindowed && RequestedMode.Width > 0 && RequestedMode.Height > 0)
+        {
+            const int centred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(RequestedMode.Display));
+            SDL_SetWindowSize(State->Window, RequestedMode.Width, RequestedMode.Height);
+            SDL_SetWindowPosition(State->Window, centred, centred);
+        }
+    }
     GetDebug().DebugOut("Engine: finished toggle fullscreen");
     return true;
 }
