@@ -122,9 +122,16 @@ bool GEngine::Initialise(const std::string& title, VideoMode mode, bool windowed
                      int(RequestedMode.Display), windowed ? "windowed" : "desktop");
 
     Uint32 flags = windowed ? SDL_WINDOW_OPENGL : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_OPENGL);
-    int position = int(SDL_WINDOWPOS_CENTERED_DISPLAY(RequestedMode.Display));
-    State->Window =
-        SDL_CreateWindow(title.c_str(), position, position, RequestedMode.Width, RequestedMode.Height, flags);
+    const int centred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(RequestedMode.Display));
+    SDL_Rect place{centred, centred, RequestedMode.Width, RequestedMode.Height};
+    // A full-screen window is made the display's size here: without a window manager (a kiosk,
+    // a bare X server) nobody would enlarge it, while SDL would still report the display's
+    // size and the game would lay out for a screen larger than its window.
+    SDL_Rect bounds;
+    if (!windowed && SDL_GetDisplayBounds(int(RequestedMode.Display), &bounds) == 0 && bounds.w > 0 &&
+        bounds.h > 0)
+        place = bounds;
+    State->Window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!State->Window)
     {
         delete State;
@@ -248,7 +255,17 @@ bool GEngine::ToggleFullscreen()
     GetDebug().Debug("Engine: Starting to toggle fullscreen: %s", BWindowed ? "fullscreen" : "windowed");
     BWindowed = !BWindowed;
     if (State && State->Window)
+    {
         SDL_SetWindowFullscreen(State->Window, BWindowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // A window that was made full screen at the display's bounds would come back at that
+        // size: it returns to the size it was asked for, centred.
+        if (BWindowed && RequestedMode.Width > 0 && RequestedMode.Height > 0)
+        {
+            const int centred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(RequestedMode.Display));
+            SDL_SetWindowSize(State->Window, RequestedMode.Width, RequestedMode.Height);
+            SDL_SetWindowPosition(State->Window, centred, centred);
+        }
+    }
     GetDebug().DebugOut("Engine: finished toggle fullscreen");
     return true;
 }

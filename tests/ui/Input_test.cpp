@@ -1,9 +1,14 @@
 // The input manager's decoding of hand-built SDL events, its still count, and the frame's
-// pacing on the fixed clock. No window is needed.
+// pacing on the fixed clock, with no window; and where a click lands on a window of the
+// framework, through the harness.
 #include "APP_Game.h"
 #include "GClock.h"
 #include "GTimer.h"
+#include "GUI_ButtonBase.h"
 #include "GUI_InputManager.h"
+#include "GUI_WindowBase.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -152,5 +157,41 @@ TEST(Pacing, TheFrameSleepsOnceWithTheRetraceAndUpToASixtiethWithout)
         EXPECT_NEAR(elapsed, c.EndMs, 0.001) << c.FrameMs << " ms, retrace " << c.Retrace;
     }
     GClock::SetFixed(false);
+}
+
+// Two buttons side by side on a window; each press that reaches one is noted.
+std::vector<unsigned long> Pressed;
+constexpr RECT PANEL{100, 100, 500, 300};
+constexpr RECT LEFT_BUTTON{120, 150, 280, 250}, RIGHT_BUTTON{320, 150, 480, 250};
+
+TEST(Input, APressActsWhereItHappenedNotWhereTheFrameBeganOnAWindow)
+{
+    uitest::WidgetScreen screen;
+    uitest::UIHarness ui(800, 600);
+    ASSERT_TRUE(ui.Start());
+    {
+        uitest::RenderLocked lock;
+        auto* panel = new GUI_WindowBase;
+        panel->SetPosition(PANEL.left, PANEL.top, PANEL.right, PANEL.bottom);
+        for (auto [rect, id] : {std::pair{LEFT_BUTTON, 1ul}, std::pair{RIGHT_BUTTON, 2ul}})
+        {
+            auto* button = new GUI_ButtonBase([](unsigned long id) { Pressed.push_back(id); }, id);
+            button->SetPosition(rect.left, rect.top, rect.right, rect.bottom);
+            panel->AddButton(button);
+        }
+        panel->AddToGUI();
+    }
+    // The pointer rests on the left button; a tap on the right one delivers its motion and
+    // its press in one pass.
+    ui.MoveMouse(200, 200);
+    ui.Tap(400, 200);
+    EXPECT_EQ(Pressed, std::vector<unsigned long>{2});
+    // With no motion, a press acts where the pointer rests (SDL's own state, which the tap
+    // did not move).
+    ui.StepFrames(1);
+    EXPECT_NEAR(GetInput().MouseX, 200, 1);
+    Pressed.clear();
+    ui.Click(200, 200);
+    EXPECT_EQ(Pressed, std::vector<unsigned long>{1});
 }
 } // namespace

@@ -5,12 +5,17 @@
 #include "APP_WindowShell.h"
 #include "GRandom.h"
 #include "GUI_MainMenu.h"
+#include "GUI_SplashScreen.h"
 #include "RecordingMode.h"
 #include "TestSupport.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 using namespace uitest;
@@ -81,6 +86,75 @@ TEST(StartUp, AFirstStartFillsTheScreen)
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_SPLASH);
     // The guard is made and removed again by a start that gets through.
     EXPECT_FALSE(std::filesystem::exists(ui.Home() + "/firstruncrash.txt"));
+}
+
+// What the X server shows at a point of its screen (not what the game drew into its buffer).
+Colour OnScreen(Display* display, int x, int y)
+{
+    XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return Colour{-1, -1, -1};
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return Colour{int((pixel >> 16) & 0xff), int((pixel >> 8) & 0xff), int(pixel & 0xff)};
+}
+
+TEST(StartUp, AFirstStartFillsALargerScreenWithNoWindowManager)
+{
+    // 1920 x 1080 asks for a 1440 x 900 window; with no window manager nothing enlarges it
+    // unless the program does. The screen's own background is painted a colour the splash
+    // never shows, so any of it left uncovered is seen.
+    constexpr int W = 1920, H = 1080;
+    constexpr Colour BARE{255, 0, 255};
+    UIHarness ui(W, H);
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XSetWindowBackground(display, DefaultRootWindow(display), 0xff00ff);
+    XClearWindow(display, DefaultRootWindow(display));
+    XSync(display, False);
+    ASSERT_EQ(OnScreen(display, 5, 5).G, BARE.G);
+
+    ASSERT_TRUE(ui.Start());
+    EXPECT_FALSE(GEngine::GetEngine()->BWindowed);
+    EXPECT_EQ(GEngine::GetEngine()->CurrentMode.Width, W);
+    EXPECT_EQ(GEngine::GetEngine()->CurrentMode.Height, H);
+    // Until the logo has faded in from black.
+    ASSERT_TRUE(
+        ui.RunUntil([] { return GUI_GetSplashScreen().Timer.TotalTime > GUI_SplashScreen::FADE_TIME; }, 90));
+    ui.StepFrames(1);
+    XSync(display, False);
+
+    // The splash's black reaches every corner of the screen, and its logo is centred: its
+    // middle and the two left corners of its white card are where a centred logo has them
+    // (the card fills the picture's width and all but its lowest 34 rows).
+    const int logoLeft = int(W - GUI_SplashScreen::LOGO_WIDTH) / 2;
+    const int logoTop = int(H - GUI_SplashScreen::LOGO_HEIGHT) / 2;
+    constexpr int CARD_HEIGHT = 266;
+    const struct
+    {
+        const char* What;
+        int X, Y;
+        Colour Expected;
+    } probes[] = {
+        {"top left", 2, 2, {0, 0, 0}},
+        {"top right", W - 3, 2, {0, 0, 0}},
+        {"bottom left", 2, H - 3, {0, 0, 0}},
+        {"bottom right", W - 3, H - 3, {0, 0, 0}},
+        {"the logo's top left", logoLeft + 18, logoTop + 16, {255, 255, 255}},
+        {"the logo's bottom left", logoLeft + 18, logoTop + CARD_HEIGHT - 16, {255, 255, 255}},
+    };
+    for (const auto& p : probes)
+    {
+        const Colour c = OnScreen(display, p.X, p.Y);
+        EXPECT_TRUE(std::abs(c.R - p.Expected.R) <= 8 && std::abs(c.G - p.Expected.G) <= 8 &&
+                    std::abs(c.B - p.Expected.B) <= 8)
+            << p.What << " at " << p.X << ", " << p.Y << " shows " << c.R << ", " << c.G << ", " << c.B;
+    }
+    const Colour middle = OnScreen(display, W / 2, H / 2);
+    EXPECT_GT(middle.R + middle.G + middle.B, 0) << "the logo's middle is not on the screen's";
+    EXPECT_FALSE(middle.R == BARE.R && middle.G == BARE.G && middle.B == BARE.B);
+    XCloseDisplay(display);
+    ui.SaveShot("splash");
 }
 
 TEST(StartUp, TheFirstStartGuardSwitchesToAWindowAndGoesOnceTheDeviceIsUp)

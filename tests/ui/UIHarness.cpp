@@ -413,6 +413,28 @@ void UIHarness::Click(int x, int y, int button)
     StepFrames(1);
 }
 
+void UIHarness::Tap(int x, int y)
+{
+    SDL_Event motion = {};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = x;
+    motion.motion.y = y;
+    Push(motion);
+    SDL_Event event = {};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = SDL_PRESSED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    Push(event);
+    StepFrames(1);
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.state = SDL_RELEASED;
+    Push(event);
+    StepFrames(1);
+}
+
 void UIHarness::ClickByName(const std::string& name)
 {
     GUI_BaseElement* element = GUI_BaseElement::GetByName(name);
@@ -494,6 +516,10 @@ void UIHarness::Wheel(int vertical)
     SDL_Event event = {};
     event.type = SDL_MOUSEWHEEL;
     event.wheel.y = vertical;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    // Where the pointer is, as a wheel of the X server reports it.
+    SDL_GetMouseState(&event.wheel.mouseX, &event.wheel.mouseY);
+#endif
     Push(event);
     StepFrames(1);
 }

@@ -66,6 +66,9 @@ class UIHarness
     // Input through SDL's queue, each followed by passes.
     void MoveMouse(int x, int y);
     void Click(int x, int y, int button = SDL_BUTTON_LEFT);
+    // A tap, as a touch screen or a tablet delivers it: the motion to the spot and the left
+    // press in one pass, the release in the next, with the pointer not warped first.
+    void Tap(int x, int y);
     // Clicks the centre of the named element; fails the test (listing the names) when there
     // is none, or when it is hidden or off screen.
     void ClickByName(const std::string& name);

@@ -17,21 +17,40 @@ void GUI_InputManager::UpdateStill()
     }
 }
 
-void GUI_InputManager::Process()
+bool GUI_InputManager::WindowToScreen(int windowX, int windowY, float& x, float& y)
 {
-    UpdateStill();
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
     GEngine* engine = GEngine::GetEngine();
     int backWidth = 0, backHeight = 0;
     engine->GetBackbufferSize(backWidth, backHeight);
     if (backWidth <= 0 || backHeight <= 0)
-        return; // no window: the position stays
-    MouseX = static_cast<float>(x) / static_cast<float>(backWidth) * static_cast<float>(engine->CurrentMode.Width) +
-             0.5f;
-    MouseY = static_cast<float>(y) / static_cast<float>(backHeight) *
-                 static_cast<float>(engine->CurrentMode.Height) +
-             0.5f;
+        return false;
+    x = static_cast<float>(windowX) / static_cast<float>(backWidth) *
+            static_cast<float>(engine->CurrentMode.Width) +
+        0.5f;
+    y = static_cast<float>(windowY) / static_cast<float>(backHeight) *
+            static_cast<float>(engine->CurrentMode.Height) +
+        0.5f;
+    return true;
+}
+
+void GUI_InputManager::TakeEventPosition(int windowX, int windowY)
+{
+    if (WindowToScreen(windowX, windowY, MouseX, MouseY))
+        BEventPosition = true;
+}
+
+void GUI_InputManager::Process()
+{
+    UpdateStill();
+    if (BEventPosition)
+    {
+        // This frame shows the result of the click where it was made.
+        BEventPosition = false;
+        return;
+    }
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    WindowToScreen(x, y, MouseX, MouseY); // without a window the position stays
 }
 
 void GUI_InputManager::OnKeyboardMessage(const SDL_Event& event)
@@ -64,6 +83,9 @@ void GUI_InputManager::OnMouseMessage(const SDL_Event& event)
     switch (event.type)
     {
     case SDL_MOUSEWHEEL:
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        TakeEventPosition(event.wheel.mouseX, event.wheel.mouseY);
+#endif
         // A sideways swipe (vertical amount 0) counts as a step down.
         if (event.wheel.y > 0)
             MouseWheelUp();
@@ -71,19 +93,25 @@ void GUI_InputManager::OnMouseMessage(const SDL_Event& event)
             MouseWheelDown();
         break;
     case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT)
+            break;
+        TakeEventPosition(event.button.x, event.button.y);
         if (event.button.button == SDL_BUTTON_LEFT)
             LeftMouseDown();
         else if (event.button.button == SDL_BUTTON_RIGHT)
             RightMouseDown();
         break;
     case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT)
+            break;
+        TakeEventPosition(event.button.x, event.button.y);
         if (event.button.button == SDL_BUTTON_LEFT)
             LeftMouseUp();
         else if (event.button.button == SDL_BUTTON_RIGHT)
             RightMouseUp();
         break;
     default:
-        break; // the position is read once per frame
+        break; // a motion alone: the position is read once per frame
     }
 }
 

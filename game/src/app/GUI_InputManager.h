@@ -11,7 +11,9 @@ class GUI_InputManager
     GUI_InputManager() = default;
     virtual ~GUI_InputManager() = default;
 
-    // Once per frame, first: the still count, then the new pointer position.
+    // Once per frame, first: the still count, then the new pointer position. After a press, a
+    // release or a wheel step the frame keeps that event's position (the pointer may have
+    // moved on since, or, for a queued event, SDL's own state may not have caught up).
     virtual void Process();
     virtual void MouseWheelUp() {}
     virtual void MouseWheelDown() {}
@@ -29,6 +31,9 @@ class GUI_InputManager
     // Whether the key is held now; false for a scancode outside SDL's keyboard state.
     bool KeyDown(int scancode) const;
     bool IsAltDown() const;
+    // A position in window coordinates in screen units; false (and nothing set) without a
+    // window to scale by.
+    static bool WindowToScreen(int windowX, int windowY, float& x, float& y);
 
     // The still count: the pointer of the previous frame against the anchor. A move of less
     // than this many units in both axes counts as still.
@@ -45,4 +50,10 @@ class GUI_InputManager
   protected:
     // The still count step alone, so that it can be driven without a window.
     void UpdateStill();
+
+  private:
+    // A press, release or wheel step is hit-tested where it happened, not where the pointer
+    // was at the start of the frame: a tap delivers its motion and its press together.
+    void TakeEventPosition(int windowX, int windowY);
+    bool BEventPosition = false;
 };

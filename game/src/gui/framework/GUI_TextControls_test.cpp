@@ -687,6 +687,7 @@ TEST(TextControls, ScreenWithEveryControl)
     UIHarness::Push(press);
     ui.StepFrames(1);
     ui.MoveMouse(BAR.right - 40, barY);
+    press.button.x = BAR.right - 40; // released where the drag ended
     press.type = SDL_MOUSEBUTTONUP;
     press.button.state = SDL_RELEASED;
     UIHarness::Push(press);

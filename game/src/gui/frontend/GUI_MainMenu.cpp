@@ -101,6 +101,9 @@ GUI_MainMenu::GUI_MainMenu()
         spacer.SetUV(0.0f, 0.0f, 1.0f, 0.609375f);
     }
     SpacerTexture.SetTexture("mainmenu_spacer.dds");
+    PSocialTooltip = new GUI_Tooltip(GTranslation::GetString(NO_ADDRESS_TOOLTIP).c_str(), TOOLTIP_DELAY);
+    PSocialTooltip->BAutoPosition = 0;
+    UpdateLinks();
     Resize();
     engine->UnlockRenderer();
 }
@@ -108,6 +111,26 @@ GUI_MainMenu::GUI_MainMenu()
 GUI_MainMenu::~GUI_MainMenu()
 {
     delete PDLCBar;
+    delete PSocialTooltip;
+}
+
+bool GUI_MainMenu::AddressSet(const char* setting)
+{
+    const char* value = getenv(setting);
+    return value && *value;
+}
+
+void GUI_MainMenu::UpdateLinks()
+{
+    const bool web = AddressSet(WEBSITE_SETTING);
+    if (web != BWebLinked)
+    {
+        BWebLinked = web;
+        GUI_MainMenuButton* button = MenuButtons[BUTTON_WEB];
+        button->BEnabled = web;
+        button->SetTooltip(web ? "MAINMENU_WEB_TT" : NO_ADDRESS_TOOLTIP, TOOLTIP_DELAY);
+    }
+    BSocialLinked = AddressSet(SOCIAL_SETTING);
 }
 
 void GUI_MainMenu::Resize()
@@ -136,6 +159,7 @@ void GUI_MainMenu::Resize()
     }
     for (int i = 0; i < BUTTON_COUNT - 1; ++i)
         Spacers[i].PlaceLocal(left + float(i + 1) * COLUMN_WIDTH, top + SPACER_CENTRE_BELOW_TOP);
+    PSocialTooltip->SetPosition(float(SocialRect.left), float(SocialRect.bottom));
 }
 
 void GUI_MainMenu::Activate()
@@ -169,6 +193,8 @@ void GUI_MainMenu::Draw()
     engine->ClearScreen(BACKGROUND);
     GUI_GetGameBackground().Draw();
     Title.Draw();
+    if (!BSocialLinked)
+        engine->FillRect(&SocialRect, LINK_OFF_WASH);
     SpacerTexture.Set();
     for (BaseSprite& spacer : Spacers)
         spacer.Draw();
@@ -184,16 +210,22 @@ void GUI_MainMenu::Draw()
     text.ProcessTextQueue(-1);
 
     GUI_GetWindowManager().Draw();
+    if (!BSocialLinked)
+        PSocialTooltip->Draw();
     GUI_Tooltip::DrawAll(false);
     GUI_GetCursor().Draw();
 }
 
 void GUI_MainMenu::ProcessInput()
 {
+    UpdateLinks();
     GUI_GetWindowManager().ProcessInput();
     GUIButtonList::ProcessInput();
-    if (Logo.IsPointInside(GetInput().MouseX, GetInput().MouseY) || MouseIn(SocialRect) ||
-        MouseIn(CreditsRect))
+    const bool onLogo = BWebLinked && Logo.IsPointInside(GetInput().MouseX, GetInput().MouseY);
+    const bool onSocial = MouseIn(SocialRect);
+    if (onSocial && !BSocialLinked && !GetInput().BMouseCaptured)
+        PSocialTooltip->Ping(false);
+    if (onLogo || (onSocial && BSocialLinked) || MouseIn(CreditsRect))
         GUI_GetCursor().SetCursorStyle(GUI_Cursor::CURSOR_HAND);
 }
 
@@ -203,7 +235,7 @@ void GUI_MainMenu::CheckClick()
         return;
     // The logo's edges are outside it and the credits link starts at its lower edge, so one
     // click never opens both.
-    if (Logo.IsPointInside(GetInput().MouseX, GetInput().MouseY))
+    if (BWebLinked && Logo.IsPointInside(GetInput().MouseX, GetInput().MouseY))
         VisitOrvelle(0);
     if (MouseIn(CreditsRect))
     {
@@ -212,7 +244,9 @@ void GUI_MainMenu::CheckClick()
     }
     if (MouseIn(SocialRect))
     {
-        VisitSocialPage();
+        // Switched off without an address: the spot takes the click and does nothing.
+        if (BSocialLinked)
+            VisitSocialPage();
         return;
     }
     GUIButtonList::CheckClick();

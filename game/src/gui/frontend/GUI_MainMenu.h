@@ -14,6 +14,7 @@
 
 class GUI_DLCBar;
 class GUI_MainMenuButton;
+class GUI_Tooltip;
 
 class GUI_MainMenu : public GUI_GameModeBase, public GUIButtonList
 {
@@ -62,6 +63,12 @@ class GUI_MainMenu : public GUI_GameModeBase, public GUIButtonList
     // The game's page on a social-media service: the address of the setting SOCIAL_SETTING.
     static void VisitSocialPage();
 
+    // Whether the setting holds an address; without one its links are switched off.
+    static bool AddressSet(const char* setting);
+    // The website button and the social spot follow their settings: switched off, drawn so
+    // and explained by a tooltip while no address is set. Checked every frame.
+    void UpdateLinks();
+
     // The web addresses are settings (environment variables), empty by default. An empty one
     // opens nothing; a set one must be an http or https address.
     static constexpr const char* WEBSITE_SETTING = "PALVANE_WEBSITE_URL";
@@ -84,6 +91,10 @@ class GUI_MainMenu : public GUI_GameModeBase, public GUIButtonList
     static constexpr int TOOLTIP_DELAY = 60; // frames
     static constexpr unsigned int BACKGROUND = 0xffffffff;
     static constexpr unsigned int SCANCODE_ESCAPE = 41;
+    static constexpr const char* NO_ADDRESS_TOOLTIP = "MAINMENU_NO_ADDRESS_TT";
+    // Washed over the social spot while it is switched off: the title's own white, mostly
+    // opaque, so that the icon shows faintly.
+    static constexpr unsigned int LINK_OFF_WASH = 0xC0FFFFFF;
 
     bool BInitialised = false;
     GUI_MainMenuButton* MenuButtons[BUTTON_COUNT] = {}; // owned by the button list
@@ -95,6 +106,8 @@ class GUI_MainMenu : public GUI_GameModeBase, public GUIButtonList
     RECT SocialRect{0, 0, 0, 0};
     RECT CreditsRect{0, 0, 0, 0};
     std::string CreditsText;
+    bool BWebLinked = true, BSocialLinked = true;
+    GUI_Tooltip* PSocialTooltip = nullptr; // owned; shown while the social spot is off
 };
 
 GUI_MainMenu& GUI_GetMainMenu();

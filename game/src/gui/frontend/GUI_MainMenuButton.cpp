@@ -17,13 +17,16 @@ GUI_MainMenuButton::GUI_MainMenuButton(const std::string& key, void (*callback)(
 
 void GUI_MainMenuButton::Draw()
 {
-    const bool hovered = MouseInside() && GUI_GetWindowManager().Modals.empty();
+    // A button that is switched off keeps its normal picture, faded, and a grey caption.
+    const bool hovered = BEnabled && MouseInside() && GUI_GetWindowManager().Modals.empty();
     CTexturedSprite& picture = hovered ? Hover : Normal;
+    picture.SetVertexColor(BEnabled ? 0xFFFFFFFFu : DISABLED_PICTURE);
     picture.width = float(Width);
     picture.height = float(Height);
     picture.PlaceLocal(float(Rect.left + Rect.right) * 0.5f, float(Rect.top + Rect.bottom) * 0.5f);
     picture.Draw();
     GetTextEngine().AddQueueString(Caption, float(Rect.left), float(Rect.bottom - CAPTION_ABOVE_BOTTOM),
-                                   GetGame().ColorBlack, float(Width), LibTextEngine::ALIGN_CENTER);
+                                   BEnabled ? GetGame().ColorBlack : GetGame().ColorMidGrey, float(Width),
+                                   LibTextEngine::ALIGN_CENTER);
     GUI_ButtonBase::Draw();
 }

@@ -20,6 +20,7 @@ class GUI_MainMenuButton : public GUI_ButtonBase
     void Draw() override;
 
     static constexpr int CAPTION_ABOVE_BOTTOM = 20;
+    static constexpr unsigned int DISABLED_PICTURE = 0x50FFFFFF; // white at under a third
 
     CTexturedSprite Normal;
     CTexturedSprite Hover;

@@ -5,6 +5,7 @@
 #include "APP_OnlineUpdater.h"
 #include "FrontEndSupport.h"
 #include "GUI_ConfirmDialog.h"
+#include "GUI_Cursor.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
 #include "GUI_MusicManager.h"
@@ -272,23 +273,82 @@ TEST(MainMenu, EachButtonLeadsWhereItSays)
     EXPECT_TRUE(ui.LogHas("Shut down"));
 }
 
-TEST(MainMenu, WebAddressesMustBeSetAndBeWebAddresses)
+// Pixels of the rectangle darker than the light art around the pictures: the icons' ink.
+int DarkPixels(const UIHarness& ui, const RECT& r)
+{
+    int dark = 0;
+    for (int y = std::max(0, int(r.top)); y < std::min(ui.FrameHeight(), int(r.bottom)); ++y)
+        for (int x = std::max(0, int(r.left)); x < std::min(ui.FrameWidth(), int(r.right)); ++x)
+        {
+            const Colour c = ui.PixelAt(x, y);
+            dark += c.R + c.G + c.B < 300;
+        }
+    return dark;
+}
+
+TEST(MainMenu, LinksWithoutAnAddressAreSwitchedOffAndSaySo)
 {
     RecordingOpener opener;
-    setenv(GUI_MainMenu::WEBSITE_SETTING, "", 1);
-    setenv(GUI_MainMenu::SOCIAL_SETTING, "file:///etc/passwd", 1);
+    unsetenv(GUI_MainMenu::WEBSITE_SETTING);
+    setenv(GUI_MainMenu::SOCIAL_SETTING, "", 1);
     UIHarness ui(1024, 768);
     StartInMenu(ui);
-    ClickAt(ui, Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_WEB]->Rect));
-    ClickAt(ui, Centre(Menu().SocialRect));
-    EXPECT_EQ(opener.Settled(), "");
-    EXPECT_TRUE(ui.LogHas("No address set in PALVANE_WEBSITE_URL: nothing to open"));
-    EXPECT_TRUE(ui.LogHas("The address in PALVANE_SOCIAL_URL is not an http or https address: not opened"));
+    GUI_MainMenu& menu = Menu();
+    GUI_MainMenuButton* web = menu.MenuButtons[GUI_MainMenu::BUTTON_WEB];
+    const RECT& help = menu.MenuButtons[GUI_MainMenu::BUTTON_HELP]->Rect;
+    const std::string noAddress = "No web address is set for this link, so it is switched off.";
 
-    setenv(GUI_MainMenu::SOCIAL_SETTING, "http://social.example/palvane", 1);
-    ClickAt(ui, Centre(Menu().SocialRect));
-    EXPECT_EQ(opener.Opened(1), "http://social.example/palvane\n");
+    // Drawn faded beside a button that is on, and the social icon washed out.
+    ui.MoveMouse(1000, 5);
+    EXPECT_FALSE(web->BEnabled);
+    EXPECT_LT(DarkPixels(ui, web->Rect), DarkPixels(ui, help) / 10) << "the website button is drawn as on";
+    EXPECT_EQ(DarkPixels(ui, menu.SocialRect), 0) << "the social icon is drawn as on";
+    ui.SaveShot("links_off");
+
+    // Their tooltips say why; the pointer on either gets no hand.
+    ASSERT_NE(web->PTooltip, nullptr);
+    EXPECT_EQ(web->PTooltip->Lines.front().rfind("No web address is set", 0), 0u);
+    const POINT social = Centre(menu.SocialRect);
+    ui.MoveMouse(social.x, social.y);
+    ASSERT_TRUE(ui.RunUntil([&] { return menu.PSocialTooltip->Opacity > 0; }, 90));
+    EXPECT_EQ(menu.PSocialTooltip->Lines.front(), noAddress);
+    EXPECT_NE(GUI_GetCursor().CursorStyle, GUI_Cursor::CURSOR_HAND);
+    ui.StepFrames(8);
+    ui.SaveShot("social_tooltip");
+
+    // Clicks on them, and on the logo, open nothing and log nothing.
+    ClickAt(ui, Centre(web->Rect));
+    ClickAt(ui, social);
+    ClickAt(ui, POINT{512, int(menu.Logo.GetCenterY())});
+    EXPECT_EQ(opener.Settled(), "");
+    EXPECT_FALSE(ui.LogHas("No address set"));
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+
+    // Once set, they are on again; a set address must still be a web address.
+    setenv(GUI_MainMenu::WEBSITE_SETTING, "https://palvane.example/", 1);
+    setenv(GUI_MainMenu::SOCIAL_SETTING, "file:///etc/passwd", 1);
+    ui.StepFrames(1);
+    EXPECT_TRUE(web->BEnabled);
+    EXPECT_EQ(web->PTooltip->Lines.front().rfind("Visit the game's website", 0), 0u);
+    ClickAt(ui, social);
+    EXPECT_TRUE(ui.LogHas("The address in PALVANE_SOCIAL_URL is not an http or https address: not opened"));
+    ClickAt(ui, Centre(web->Rect));
+    EXPECT_EQ(opener.Opened(1), "https://palvane.example/\n");
+    setenv(GUI_MainMenu::SOCIAL_SETTING, "http://social.example/palvane", 1);
+    ClickAt(ui, social);
+    EXPECT_EQ(opener.Opened(2), "https://palvane.example/\nhttp://social.example/palvane\n");
+}
+
+TEST(MainMenu, ATapActsOnTheButtonUnderItNotWhereThePointerWas)
+{
+    UIHarness ui(1024, 768);
+    StartInMenu(ui);
+    // The pointer rests on the compass; a tap on New delivers its motion and press together.
+    const POINT compass = Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_COMPASS]->Rect);
+    ui.MoveMouse(compass.x, compass.y);
+    const POINT newGame = Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_NEWGAME]->Rect);
+    ui.Tap(newGame.x, newGame.y);
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CHOOSEMISSION);
 }
 
 TEST(MainMenu, TheLogoOpensTheWebPageAndNeverTheCreditsToo)
