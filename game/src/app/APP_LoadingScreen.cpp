@@ -1,7 +1,7 @@
 #include "APP_LoadingScreen.h"
 
 #include "GDebugEngine.h"
-#include "GInterfaceRandom.h"
+#include "GRandom.h"
 #include "SIM_ThreadManager.h"
 
 namespace
@@ -20,8 +20,11 @@ void APP_LoadingScreen::Initialise(Action onFinished, Action onClick)
     BReady = false;
     OnFinished = onFinished;
     OnClick = onClick;
-    SmallGearAngle = GInterfaceRandom::Real(0, 360);
-    LargeGearAngle = GInterfaceRandom::Real(0, 360);
+    // The gears' angles come from the simulation's stream: every turn arms this object, in a
+    // window and headless alike, so the draws are the same whatever the screen, and the game's
+    // course (and simrun's lines, on which the content is tuned) stays as it was.
+    SmallGearAngle = GRandom::RandReal(0, 360);
+    LargeGearAngle = GRandom::RandReal(0, 360);
 }
 
 void APP_LoadingScreen::Rearm(Action onFinished, Action onClick)

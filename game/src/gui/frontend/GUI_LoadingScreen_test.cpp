@@ -281,19 +281,19 @@ TEST(LoadingScreen, TheEndOfTheJobRunsItsActionsOnceAndThenEveryClickRunsTheClic
     EXPECT_EQ(Completions, 1);
 }
 
-TEST(LoadingScreen, ArmingDrawsFromTheScreensStreamAloneAndASaveNothing)
+TEST(LoadingScreen, ArmingDrawsTheGearsFromTheGamesStreamTheShuffleFromTheScreensAndASaveNothing)
 {
     UIHarness ui(1280, 800);
     StartInMenu(ui);
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
-    // The gears and the shuffle of the messages: the game's streams stay where they were.
+    // The gears take two values of the game's stream, as every turn's arming does headless too;
+    // the shuffle of the messages, which only a window makes, draws from the screens' stream.
     GRandom::Position before = GRandom::GetPosition();
     GRandState screens = GInterfaceRandom::GetState();
     screen.Initialise(nullptr, nullptr);
     GRandom::Position after = GRandom::GetPosition();
-    EXPECT_EQ(after.Simulation, before.Simulation);
+    EXPECT_EQ(after.Simulation, before.Simulation + 2);
     EXPECT_EQ(after.UI, before.UI);
-    EXPECT_EQ(after.Generator.Index, before.Generator.Index);
     EXPECT_NE(GInterfaceRandom::GetState().Index, screens.Index);
 
     // A new game asked for while a job runs arms the screen and starts nothing.
@@ -301,8 +301,7 @@ TEST(LoadingScreen, ArmingDrawsFromTheScreensStreamAloneAndASaveNothing)
     before = GRandom::GetPosition();
     screens = GInterfaceRandom::GetState();
     SIM_GetGameplay().NewGame();
-    EXPECT_EQ(GRandom::GetPosition().Simulation, before.Simulation);
-    EXPECT_EQ(GRandom::GetPosition().Generator.Index, before.Generator.Index);
+    EXPECT_EQ(GRandom::GetPosition().Simulation, before.Simulation + 2);
     EXPECT_NE(GInterfaceRandom::GetState().Index, screens.Index);
     Release(ui);
     ASSERT_TRUE(ui.RunUntil([&] { return screen.BReady.load(); }, 100));
