@@ -103,16 +103,6 @@ void SetFolders(ConfinedFolders& list, const std::vector<std::string>& folders)
     }
 }
 
-std::string RealPath(const std::string& path)
-{
-    char* real = realpath(path.c_str(), nullptr);
-    if (!real)
-        return std::string();
-    std::string result = real;
-    free(real);
-    return result;
-}
-
 // The names in a folder, sorted, so that a case-insensitive match is the same on every machine.
 std::vector<std::string> SortedNames(const std::string& folder)
 {
@@ -171,6 +161,16 @@ bool PlatformUtils::IsInsidePlainFolder(const std::string& path)
             return true;
     }
     return false;
+}
+
+std::string PlatformUtils::RealPath(const std::string& path)
+{
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real)
+        return std::string();
+    std::string result = real;
+    free(real);
+    return result;
 }
 
 bool PlatformUtils::IsInsideConfinedFolder(const std::string& path)

@@ -66,6 +66,9 @@ class PlatformUtils
     // The folders (the mods' own) whose files must really lie inside them: a symbolic link
     // that leads out of one is refused when opened. Replaces the list.
     static void SetConfinedFolders(const std::vector<std::string>& folders);
+    // The path with every link followed and every "." and ".." resolved; "" when it names
+    // nothing.
+    static std::string RealPath(const std::string& path);
     // False, when the path lies below a confined folder, but its real path does not.
     static bool IsInsideConfinedFolder(const std::string& path);
     // The folders (the user folder) whose files are read from the folder itself only: a path

@@ -245,37 +245,6 @@ void MainScreen(UIHarness& ui)
     EXPECT_FALSE(Near(ui.PixelAt(others.front().x, others.front().y), SCREEN_BACKGROUND, 8));
 }
 
-// The first card of the report, fully in view, of that kind, for which the test holds; the
-// report is scrolled down row by row to find it. Null when there is none.
-template <typename Test>
-GUI_Issue* FindCard(UIHarness& ui, ISSUETYPE type, Test test)
-{
-    GUI_NextTurn* report = GUI_NextTurn::PTheWindow;
-    ui.MoveMouse(report->Panel.left + 300, report->Panel.top + 40);
-    while (report->PScrollBar->GetScrollPos() > 0)
-    {
-        const int before = report->PScrollBar->GetScrollPos();
-        ui.Wheel(1);
-        if (report->PScrollBar->GetScrollPos() == before)
-            break;
-    }
-    for (int row = 0; row <= report->RowCount; ++row)
-    {
-        for (GUI_NextTurnItem* item : report->Cards)
-        {
-            auto* card = dynamic_cast<GUI_Issue*>(item);
-            if (card && card->PIssue->Type == type && card->Rect.bottom <= report->CardClip.bottom &&
-                test(card->PIssue))
-                return card;
-        }
-        const int before = report->PScrollBar->GetScrollPos();
-        ui.Wheel(-1);
-        if (report->PScrollBar->GetScrollPos() == before)
-            break;
-    }
-    return nullptr;
-}
-
 bool AnyIssue(const SIM_Issue*)
 {
     return true;

@@ -67,27 +67,6 @@ std::string Figures()
            " dilemmas=" + (dilemmas.empty() ? "-" : dilemmas) + "\n";
 }
 
-// The first dilemma card of the report, scrolled into view.
-GUI_Issue* DilemmaCard(UIHarness& ui)
-{
-    GUI_NextTurn* report = GUI_NextTurn::PTheWindow;
-    ui.MoveMouse(report->Panel.left + 300, report->Panel.top + 40);
-    for (int row = 0; row <= report->RowCount; ++row)
-    {
-        for (GUI_NextTurnItem* item : report->Cards)
-        {
-            auto* card = dynamic_cast<GUI_Issue*>(item);
-            if (card && card->PIssue->Type == ISSUE_DILEMMA && card->Rect.top >= report->CardClip.top &&
-                card->Rect.bottom <= report->CardClip.bottom)
-                return card;
-        }
-        const int before = report->PScrollBar->GetScrollPos();
-        ui.Wheel(-1);
-        if (report->PScrollBar->GetScrollPos() == before)
-            break;
-    }
-    return nullptr;
-}
 
 // One turn through the next-turn button and the report, each dilemma answered in its window.
 void PlayTurn(UIHarness& ui, std::string& figures)
@@ -98,7 +77,7 @@ void PlayTurn(UIHarness& ui, std::string& figures)
     figures += Figures();
     for (int answered = 0; answered < 10 && SIM_GetIssueManager().DilemmasPending(); ++answered)
     {
-        GUI_Issue* card = DilemmaCard(ui);
+        GUI_Issue* card = FindCard(ui, ISSUE_DILEMMA, [](const SIM_Issue*) { return true; });
         ASSERT_NE(card, nullptr);
         ClickCentre(ui, card->Rect);
         ASSERT_NE(GUI_Dilemma::PTheWindow, nullptr);

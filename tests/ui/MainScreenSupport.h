@@ -12,13 +12,16 @@
 #include "GUI_IconBase.h"
 #include "GUI_IconConnector.h"
 #include "GUI_IconManager.h"
+#include "GUI_Issue.h"
 #include "GUI_NeuralEffect.h"
+#include "GUI_NextTurn.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
 #include "GUI_VoterTypeCluster.h"
+#include "SIM_Issue.h"
 #include "SIM_SimValue.h"
 #include "UIHarness.h"
 
@@ -33,6 +36,37 @@ namespace uitest
 {
 // The main screen's own background, 0xffe0e0e0.
 constexpr Colour SCREEN_BACKGROUND{224, 224, 224};
+
+// The first card of the quarterly report, fully in view, of that kind, for which the test holds;
+// the report is scrolled to its top, then down row by row to find it. Null when there is none.
+template <typename Test>
+GUI_Issue* FindCard(UIHarness& ui, ISSUETYPE type, Test test)
+{
+    GUI_NextTurn* report = GUI_NextTurn::PTheWindow;
+    ui.MoveMouse(report->Panel.left + 300, report->Panel.top + 40);
+    while (report->PScrollBar->GetScrollPos() > 0)
+    {
+        const int before = report->PScrollBar->GetScrollPos();
+        ui.Wheel(1);
+        if (report->PScrollBar->GetScrollPos() == before)
+            break;
+    }
+    for (int row = 0; row <= report->RowCount; ++row)
+    {
+        for (GUI_NextTurnItem* item : report->Cards)
+        {
+            auto* card = dynamic_cast<GUI_Issue*>(item);
+            if (card && card->PIssue->Type == type && card->Rect.top >= report->CardClip.top &&
+                card->Rect.bottom <= report->CardClip.bottom && test(card->PIssue))
+                return card;
+        }
+        const int before = report->PScrollBar->GetScrollPos();
+        ui.Wheel(-1);
+        if (report->PScrollBar->GetScrollPos() == before)
+            break;
+    }
+    return nullptr;
+}
 
 inline bool Near(Colour a, Colour b, int tolerance = 8)
 {

@@ -398,19 +398,7 @@ void UIHarness::MoveMouse(int x, int y)
 void UIHarness::Click(int x, int y, int button)
 {
     MoveMouse(x, y);
-    SDL_Event event = {};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = Uint8(button);
-    event.button.state = SDL_PRESSED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    Push(event);
-    StepFrames(1);
-    event.type = SDL_MOUSEBUTTONUP;
-    event.button.state = SDL_RELEASED;
-    Push(event);
-    StepFrames(1);
+    PressAndRelease(x, y, button);
 }
 
 void UIHarness::Tap(int x, int y)
@@ -420,9 +408,14 @@ void UIHarness::Tap(int x, int y)
     motion.motion.x = x;
     motion.motion.y = y;
     Push(motion);
+    PressAndRelease(x, y, SDL_BUTTON_LEFT);
+}
+
+void UIHarness::PressAndRelease(int x, int y, int button)
+{
     SDL_Event event = {};
     event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = Uint8(button);
     event.button.state = SDL_PRESSED;
     event.button.clicks = 1;
     event.button.x = x;

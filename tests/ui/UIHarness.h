@@ -127,6 +127,8 @@ class UIHarness
     void FrameCaptured(int width, int height);
 
   private:
+    // A press at the point in one pass and its release in the next.
+    void PressAndRelease(int x, int y, int button);
     void StartServer();
     void StopServer();
     void WaitForJob();

@@ -15,22 +15,12 @@
 
 namespace
 {
-std::string RealPath(const std::string& path)
-{
-    char* real = realpath(path.c_str(), nullptr);
-    if (!real)
-        return std::string();
-    std::string result = real;
-    free(real);
-    return result;
-}
-
 // Whether the open file is the one whose real path lies inside the folder: the real path is
 // checked, and then that it names the very file that was opened.
 bool LiesInside(const struct stat& opened, const std::string& path, const std::string& folder)
 {
-    const std::string realFolder = RealPath(folder);
-    const std::string realFile = RealPath(path);
+    const std::string realFolder = PlatformUtils::RealPath(folder);
+    const std::string realFile = PlatformUtils::RealPath(path);
     if (realFolder.empty() || realFile.compare(0, realFolder.size() + 1, realFolder + "/") != 0)
         return false;
     struct stat named
