@@ -106,6 +106,12 @@ TEST(MissionBrowser, TheDatasAndTheModsMissionsComeInGuidOrderAndTheFirstIsSelec
     EXPECT_TRUE(details.PPlayButton->BVisible);
     EXPECT_TRUE(details.PMission->Stats.empty());
     ui.SaveShot("first_selected_without_statistics");
+    // The facts' rows stand apart: each is taller than the line of the font they are drawn in.
+    {
+        RenderLocked lock;
+        GetGame().SetFont(APP_Game::FONT_BOLD);
+        EXPECT_GE(float(GUI_MissionDetails::STAT_STEP), GetTextEngine().Size + 2);
+    }
 
     // A card shows its mission with the heavy click; the shelf between two cards does nothing.
     ClickCentre(ui, browser.Cards[4]->Rect);

@@ -41,7 +41,8 @@ class GUI_MissionDetails : public GUI_WindowBase
     static constexpr int PLAY_LEFT = 260, PLAY_TOP = 50, PLAY_RIGHT = 20, PLAY_BOTTOM = 20; // from the right, bottom
     static constexpr int CLOSE_SIZE = 64, CLOSE_INSET = 10;
     static constexpr int TEXT_INSET = 20, DESCRIPTION_TOP = 75;
-    static constexpr int STAT_LABEL_X = 20, STAT_VALUE_X = 270, STAT_TOP = -3, STAT_STEP = 20;
+    // A row a little taller than the bold font's 24-pixel line, so that the facts never touch.
+    static constexpr int STAT_LABEL_X = 20, STAT_VALUE_X = 270, STAT_TOP = 2, STAT_STEP = 28;
     static constexpr float BORDER = 32;
     static constexpr int TOOLTIP_DELAY = 60; // frames
 };
