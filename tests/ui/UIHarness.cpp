@@ -52,6 +52,8 @@ namespace uitest
 namespace
 {
 UIHarness* Current = nullptr;
+// Set in a child of RunInChild: see CheckLeaksBeforeQuit.
+bool InForkedChild = false;
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -153,6 +155,7 @@ std::string RunInChild(const std::function<std::string()>& body)
     pid_t child = fork();
     if (child == 0)
     {
+        InForkedChild = true;
         close(out[0]);
         std::string result = body();
         if (::testing::Test::HasFailure())
@@ -184,10 +187,14 @@ std::string RunInChild(const std::function<std::string()>& body)
 // The leak check runs when the program has released everything, just before SDL closes the
 // X display: closing it leaves Mesa's per-display state unreachable, and Mesa's allocation
 // stacks cannot be unwound, so no suppression could name them. What the program itself
-// leaks is unreachable already here.
+// leaks is unreachable already here. A forked child skips it: LeakSanitizer's tracer has
+// crashed there on loaded machines, and the paths a child runs are checked in-process by
+// the other tests.
 void CheckLeaksBeforeQuit()
 {
 #if defined(__SANITIZE_ADDRESS__)
+    if (InForkedChild)
+        return;
     __lsan_do_leak_check();
 #endif
 }
