@@ -1,6 +1,8 @@
 // A game's course depends on its seed and the player's decisions alone, never on the window:
 // the same game played through the next-turn button, each dilemma answered in its window with
-// its first option, gives per turn the same figures on two screen sizes.
+// its first option, gives per turn the same figures on two screen sizes, and the same as simrun
+// playing those answers headless with the window's defaults (the autosave on, the shipped
+// campaign pack enabled).
 #include "APP_Game.h"
 #include "FrontEndSupport.h"
 #include "GUI_ButtonText.h"
@@ -21,12 +23,15 @@
 #include "SIM_PollsManager.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
+#include "SimrunSupport.h"
+#include "TestSupport.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
 
 using namespace uitest;
@@ -102,11 +107,41 @@ std::string PlayAt(int width, int height)
         PlayTurn(ui, figures);
     return figures;
 }
+
+// simrun's lines cut to the figures above: the items this test reads, in the same words.
+std::string SimrunFigures(const std::string& output)
+{
+    static const char* const KEPT[] = {"turn=", "vote=", "gdp=", "debt=", "rating=", "capital=", "dilemmas="};
+    std::istringstream lines(output);
+    std::string line, figures;
+    while (std::getline(lines, line))
+    {
+        if (line.rfind("turn=", 0) != 0)
+            continue;
+        std::istringstream items(line);
+        std::string item, kept;
+        while (items >> item)
+            for (const char* key : KEPT)
+                if (item.rfind(key, 0) == 0)
+                    kept += (kept.empty() ? "" : " ") + item;
+        figures += kept + "\n";
+    }
+    return figures;
+}
 } // namespace
 
-TEST(GameCourse, EightTurnsGiveTheSameFiguresAtTwoScreenSizes)
+TEST(GameCourse, EightTurnsGiveTheSameFiguresAtTwoScreenSizesAndHeadless)
 {
     const std::string small = RunInChild([] { return PlayAt(1024, 768); });
     ASSERT_EQ(std::count(small.begin(), small.end(), '\n'), TURNS) << small;
     EXPECT_EQ(RunInChild([] { return PlayAt(1280, 800); }), small);
+
+    testsupport::TempFolder folder;
+    const std::string data = PALVANE_UI_DATA_FOLDER;
+    const testsupport::SimrunResult headless =
+        testsupport::RunSimrun({"--data", data, "--mission", "varnholm", "--seed", "1", "--turns",
+                                std::to_string(TURNS), "--mod", data + "/mods/campaigncraft", "--autosave"},
+                               folder);
+    ASSERT_EQ(headless.Status, 0) << headless.Err;
+    EXPECT_EQ(SimrunFigures(headless.Out), small);
 }
