@@ -7,6 +7,7 @@
 #include "PictureArt.h"
 #include "PictureList.h"
 #include "ParticleArt.h"
+#include "PortraitArt.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -90,6 +91,16 @@ bool AssetGenerator::Generate(std::vector<File>& files, std::vector<std::string>
     for (const InterfaceArt::Picture& picture : InterfaceArt::DrawTextures())
         files.push_back({InterfaceFolder + picture.Name, DDSWriter::Encode(picture.Image, picture.MipMaps)});
     files.push_back({ParticleArt::FILE_NAME, DDSWriter::Encode(ParticleArt::SoftDot(), true)});
+
+    // The ministers' portrait layers (drawn 256 for 256 into the portrait compositor: no mip
+    // levels), the empty post, and the budget's pie shading and key frame.
+    for (const PortraitArt::Layer& layer : PortraitArt::Layers())
+        files.push_back({layer.Path, DDSWriter::Encode(PortraitArt::Draw(layer), false)});
+    if (!Jpeg(files, InterfaceFolder + std::string("minister_unknown.jpg"), PortraitArt::EmptyPost(),
+              PortraitArt::SIZE, PortraitArt::SIZE, error))
+        return false;
+    files.push_back({InterfaceFolder + std::string("money_pie.dds"), DDSWriter::Encode(PortraitArt::MoneyPie(), true)});
+    files.push_back({InterfaceFolder + std::string("chartkey.dds"), DDSWriter::Encode(PortraitArt::ChartKey(), true)});
 
     return DrawPictures(files, error);
 }

@@ -75,10 +75,8 @@ void HeadlessPlayer::PlayBetweenTurns(std::vector<std::string>& choices, std::ve
         if (group->GetMinister())
             continue;
         SIM_Minister* best = SIM_GetMinisters().GetMostSuitableAvailable(group);
-        if (!best)
+        if (!best || !SIM_GetMinisters().HireMinister(best, group))
             continue;
-        group->SetMinister(best);
-        best->SetCurrentJob(group);
         appointed.push_back(best->FullName);
     }
 }

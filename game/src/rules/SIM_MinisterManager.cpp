@@ -1,13 +1,20 @@
 #include "SIM_MinisterManager.h"
 
+#include "APP_Options.h"
+#include "GDebugEngine.h"
 #include "GRandom.h"
+#include "SIM_IssueManager.h"
 #include "SIM_Minister.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_RenderHooks.h"
+#include "SIM_Script.h"
 #include "SIM_SimulationConfig.h"
+#include "SIM_Statistics.h"
 
 #include <algorithm>
+#include <cmath>
 
 void SIM_MinisterManager::Initialise()
 {
@@ -209,6 +216,65 @@ void SIM_MinisterManager::RestorePortraits()
         renderer.ReleaseTexture(minister->Portrait.CachedFilename);
     }
     renderer.EndPortraitComposition();
+}
+
+bool SIM_MinisterManager::HireMinister(SIM_Minister* minister, SIM_PolicyGroup* group)
+{
+    if (!minister || !group)
+        return false;
+    // Taking a filled post, or a minister who serves elsewhere, would leave a minister whose
+    // department no longer points back at them: refused rather than carried through.
+    GAssert(!group->GetMinister(), __FILE__, __LINE__, "%s", "!PHiringGroup->GetMinister()");
+    GAssert(!minister->GetCurrentJob(), __FILE__, __LINE__, "%s", "!pmin->GetCurrentJob()");
+    if (group->GetMinister() || minister->GetCurrentJob() || minister->Status != SIM_Minister::STATUS_AVAILABLE)
+        return false;
+    minister->SetCurrentJob(group);
+    group->SetMinister(minister);
+    return true;
+}
+
+bool SIM_MinisterManager::FireMinister(SIM_Minister* minister)
+{
+    if (!minister || !minister->GetCurrentJob())
+        return false;
+    const int cost = minister->GetFireCost();
+    if (!CanAfford(cost))
+        return false;
+    SIM_GetPoliticalCapital().SpendPoints(cost);
+    minister->Fire();
+    SIM_GetStatistics().ChangeStatistic("MINISTERS_FIRED_PER_TERM", 1.0f);
+    return true;
+}
+
+bool SIM_MinisterManager::ReshuffleCabinet()
+{
+    const int cost = ReshuffleCost();
+    const std::vector<SIM_PolicyGroup*>& groups = SIM_GetPolicyGroupManager().Groups;
+    const bool anyInOffice =
+        std::any_of(groups.begin(), groups.end(), [](const SIM_PolicyGroup* g) { return g->GetMinister(); });
+    if (!CanAfford(cost) || !anyInOffice)
+        return false;
+    for (SIM_PolicyGroup* group : groups)
+        if (SIM_Minister* minister = group->GetMinister())
+            minister->Reshuffle();
+    SIM_GetIssueManager().PruneInvalidWarnings();
+    SIM_GetScript().RunScript("data/simulation/scripts/reshuffle.txt");
+    SIM_GetPoliticalCapital().SpendPoints(cost);
+    return true;
+}
+
+int SIM_MinisterManager::ReshuffleCost()
+{
+    const float cost = SIM_GetSimConfig().Get("CABINET_RESHUFFLE_COST");
+    // Data may hold anything; a cost that is no number, or out of range, counts as free.
+    if (!std::isfinite(cost) || std::fabs(cost) > 1e9f)
+        return 0;
+    return static_cast<int>(cost);
+}
+
+bool SIM_MinisterManager::CanAfford(int cost)
+{
+    return !APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL") || SIM_GetPoliticalCapital().CurrentPoints >= cost;
 }
 
 SIM_MinisterManager& SIM_GetMinisters()

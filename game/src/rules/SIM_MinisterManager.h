@@ -39,6 +39,22 @@ class SIM_MinisterManager
     int GetAvailableMinisters() const;
     void ElectionWin();
 
+    // The player's three cabinet actions, called alike by the cabinet screens, simrun and the
+    // tests. Each checks what it needs first and, refused, changes nothing and answers false.
+    // An available minister takes a vacant post; hiring costs nothing.
+    bool HireMinister(SIM_Minister* minister, SIM_PolicyGroup* group);
+    // A minister in office is dismissed: the fire cost is paid first, then the minister goes,
+    // then the term's count of dismissals grows. Refused when the capital does not cover it.
+    bool FireMinister(SIM_Minister* minister);
+    // Every post emptied at once, the notices of ministers now out of office pruned, the
+    // reshuffle script run and its cost paid. Refused when the capital does not cover it, and
+    // while no post is filled (there would be nothing to reshuffle, only a price to pay).
+    bool ReshuffleCabinet();
+    // "CABINET_RESHUFFLE_COST", cut toward zero.
+    static int ReshuffleCost();
+    // Whether the player's political capital covers the cost (always, with capital switched off).
+    static bool CanAfford(int cost);
+
     // Called by the minister's constructor and destructor.
     void AddMinister(SIM_Minister* minister);
     void RemoveMinister(SIM_Minister* minister);

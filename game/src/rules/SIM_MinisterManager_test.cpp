@@ -1,7 +1,11 @@
 #include "SIM_MinisterManager.h"
 
 #include "CabinetTestSupport.h"
+#include "SIM_Grudge.h"
+#include "SIM_GrudgeManager.h"
 #include "SIM_Minister.h"
+#include "SIM_PoliticalCapital.h"
+#include "SIM_Statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -273,4 +277,128 @@ TEST_F(MinisterPoolTest, ReleasingThePoolDeletesEveryMinisterButKeepsTheCounters
     EXPECT_TRUE(Ministers.ResignationQueue.empty());
     EXPECT_EQ(Ministers.SpawnCounter, 3);
     EXPECT_EQ(Ministers.ChurnCounter, 4);
+}
+
+namespace
+{
+class CabinetActionsTest : public MinisterPoolTest
+{
+  protected:
+    void SetUp() override
+    {
+        MinisterPoolTest::SetUp();
+        SIM_GetStatistics().SetStatistic("MINISTERS_FIRED_PER_TERM", 0);
+        SIM_GetGrudgeManager().ClearGrudges();
+    }
+    void TearDown() override
+    {
+        APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 0);
+        MinisterPoolTest::TearDown();
+    }
+    static void Capital(bool on, int points)
+    {
+        APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", on ? 1.0f : 0.0f);
+        SIM_GetPoliticalCapital().CurrentPoints = points;
+    }
+    static bool HasGrudge(const std::string& name)
+    {
+        for (const SIM_Grudge* grudge : SIM_GetGrudgeManager().Grudges)
+            if (grudge->GUIName == name)
+                return true;
+        return false;
+    }
+};
+} // namespace
+
+// The fire cost is the minister's capital cut toward zero: loyalty 0.59 yields (0.59 - 0.2) x 10
+// = 3.9 a turn, so firing costs 3.
+TEST_F(CabinetActionsTest, FiringPaysTheCutCostFirstAndCountsTheDismissal)
+{
+    struct Case
+    {
+        const char* What;
+        bool CapitalOn;
+        int Points;
+        bool Fired;
+        int PointsAfter;
+    };
+    for (const Case& c : {Case{"one point short", true, 2, false, 2}, Case{"exactly the cost", true, 3, true, 0},
+                          Case{"capital switched off", false, 1, true, 1}})
+    {
+        SCOPED_TRACE(c.What);
+        SIM_Minister* minister = Serving(std::string("Minister ") + c.What, "Treasury");
+        minister->Loyalty = 0.59f;
+        ASSERT_EQ(minister->GetFireCost(), 3);
+        Capital(c.CapitalOn, c.Points);
+        const float before = SIM_GetStatistics().GetStatistic("MINISTERS_FIRED_PER_TERM");
+        EXPECT_EQ(Ministers.FireMinister(minister), c.Fired);
+        EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, c.PointsAfter);
+        EXPECT_EQ(SIM_GetStatistics().GetStatistic("MINISTERS_FIRED_PER_TERM"), before + (c.Fired ? 1 : 0));
+        EXPECT_EQ(minister->Status, c.Fired ? SIM_Minister::STATUS_FIRED : SIM_Minister::STATUS_IN_CABINET);
+        EXPECT_EQ(Department("Treasury")->GetMinister(), c.Fired ? nullptr : minister);
+        if (!c.Fired)
+            minister->Reshuffle();
+    }
+    EXPECT_FALSE(Ministers.FireMinister(Candidate("Out of office")));
+    EXPECT_EQ(ErrorCount("CurrentPoints >= 0"), 0u);
+}
+
+TEST_F(CabinetActionsTest, HiringFillsOnlyAVacantPostWithAnAvailableMinister)
+{
+    SIM_Minister* serving = Serving("Serving", "Treasury");
+    SIM_Minister* candidate = Candidate("Candidate");
+    SIM_Minister* fired = Candidate("Fired", SIM_Minister::STATUS_FIRED);
+    EXPECT_FALSE(Ministers.HireMinister(fired, Department("Welfare")));
+    EXPECT_FALSE(Ministers.HireMinister(candidate, Department("Treasury"))) << "a filled post";
+    EXPECT_FALSE(Ministers.HireMinister(serving, Department("Welfare"))) << "a minister serving elsewhere";
+    EXPECT_EQ(ErrorCount("!PHiringGroup->GetMinister()"), 1u);
+    EXPECT_EQ(ErrorCount("!pmin->GetCurrentJob()"), 1u);
+    EXPECT_EQ(Department("Treasury")->GetMinister(), serving);
+    EXPECT_EQ(Department("Welfare")->GetMinister(), nullptr);
+
+    ASSERT_TRUE(Ministers.HireMinister(candidate, Department("Welfare")));
+    EXPECT_EQ(Department("Welfare")->GetMinister(), candidate);
+    EXPECT_EQ(candidate->GetCurrentJob(), Department("Welfare"));
+    EXPECT_EQ(candidate->Status, SIM_Minister::STATUS_IN_CABINET);
+    EXPECT_NE(candidate->PSympathyGrudge1, nullptr) << "the minister sways the groups from now on";
+}
+
+TEST_F(CabinetActionsTest, AReshuffleEmptiesEveryPostPrunesTheNoticesRunsItsScriptAndPays)
+{
+    SIM_Minister* a = Serving("A", "Treasury");
+    SIM_Minister* b = Serving("B", "Justice");
+    SIM_GetIssueManager().AddIssue(a, ISSUE_MINISTER);
+    ASSERT_EQ(SIM_MinisterManager::ReshuffleCost(), 12);
+
+    Capital(true, 11);
+    EXPECT_FALSE(Ministers.ReshuffleCabinet()) << "one point short";
+    EXPECT_EQ(Department("Treasury")->GetMinister(), a);
+
+    Capital(true, 12);
+    ASSERT_TRUE(Ministers.ReshuffleCabinet());
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+        EXPECT_EQ(group->GetMinister(), nullptr) << group->Name;
+    for (SIM_Minister* m : {a, b})
+    {
+        EXPECT_EQ(m->Status, SIM_Minister::STATUS_AVAILABLE);
+        EXPECT_EQ(m->GetCurrentJob(), nullptr);
+        EXPECT_EQ(m->PSympathyGrudge1, nullptr);
+    }
+    EXPECT_TRUE(SIM_GetIssueManager().Issues.empty());
+    EXPECT_TRUE(HasGrudge("Cabinet shake-up"));
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, 0);
+
+    // Nothing left to reshuffle: no script, no price.
+    SIM_GetGrudgeManager().ClearGrudges();
+    Capital(true, 40);
+    EXPECT_FALSE(Ministers.ReshuffleCabinet());
+    EXPECT_FALSE(HasGrudge("Cabinet shake-up"));
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, 40);
+
+    // With capital switched off a reshuffle is always allowed and costs nothing.
+    Serving("C", "Welfare");
+    Capital(false, 5);
+    EXPECT_TRUE(Ministers.ReshuffleCabinet());
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, 5);
+    EXPECT_EQ(ErrorLog(), "");
 }

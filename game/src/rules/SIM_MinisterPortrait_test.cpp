@@ -261,8 +261,8 @@ TEST_F(PortraitTest, PreCachingComposesTheFacesOfAvailableAndServingMinistersOnl
                                "BeginPortraitComposition()",
                                "ComposeMinisterPortrait(" + available->Portrait.CachedFilename + ")",
                                "ComposeMinisterPortrait(" + serving->Portrait.CachedFilename + ")",
-                               "UnlockRenderer()",
                                "EndPortraitComposition()",
+                               "UnlockRenderer()",
                            }));
     EXPECT_TRUE(available->Portrait.BCached);
     EXPECT_TRUE(cached->Portrait.BCached);

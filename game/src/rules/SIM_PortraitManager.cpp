@@ -137,8 +137,10 @@ void SIM_PortraitManager::PreCacheMinisters()
             portrait.BCached = renderer.ComposeMinisterPortrait(portrait);
     }
     GetDebug().DebugOut("Finished pre-caching minister portraits");
-    renderer.UnlockRenderer();
+    // The compositor is a widget of the screens: it goes while the lock still keeps the frame
+    // (and every other user of the widgets' list) out.
     renderer.EndPortraitComposition();
+    renderer.UnlockRenderer();
 }
 
 SIM_PortraitManager& SIM_GetPortraitManager()
