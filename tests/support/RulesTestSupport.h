@@ -70,7 +70,7 @@ class RecordingHooks : public SIM_ScreenHooks,
     }
     void BeginPortraitComposition() override { Calls.push_back("BeginPortraitComposition()"); }
     void EndPortraitComposition() override { Calls.push_back("EndPortraitComposition()"); }
-    bool ComposeMinisterPortrait(const SIM_MinisterPortrait& portrait) override
+    bool ComposeMinisterPortrait(SIM_MinisterPortrait& portrait) override
     {
         Calls.push_back("ComposeMinisterPortrait(" + portrait.CachedFilename + ")");
         Textures.push_back(portrait.CachedFilename);

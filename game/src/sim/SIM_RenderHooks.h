@@ -25,8 +25,9 @@ class SIM_RenderHooks
     virtual void BeginPortraitComposition() {}
     virtual void EndPortraitComposition() {}
     // Composes the portrait's layers into the texture named by its cached file name; true when
-    // that texture now exists. Without a renderer nothing is drawn and the answer is false.
-    virtual bool ComposeMinisterPortrait(const SIM_MinisterPortrait& portrait) { return false; }
+    // that texture now exists (the portrait then counts as cached). Without a renderer nothing is
+    // drawn and the answer is false.
+    virtual bool ComposeMinisterPortrait(SIM_MinisterPortrait& portrait) { return false; }
 };
 
 SIM_RenderHooks& SIM_GetRenderHooks();

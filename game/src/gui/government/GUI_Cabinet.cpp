@@ -1,13 +1,162 @@
 #include "GUI_Cabinet.h"
 
-#include "GUI_PendingWindows.h"
+#include "APP_Game.h"
+#include "APP_Options.h"
+#include "GEngine.h"
+#include "GUI_ButtonText.h"
+#include "GUI_CabinetCapital.h"
+#include "GUI_CurrentCabinet.h"
+#include "GUI_GameBackground.h"
+#include "GUI_GovernmentStyle.h"
+#include "GUI_PotentialMinisters.h"
+#include "GUI_SelectedMinister.h"
+#include "GUI_TopStrip.h"
+#include "GUI_Transition.h"
+#include "GUI_Tutorial.h"
+#include "LibTextEngine.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_PolicyGroupManager.h"
+
+namespace Style = GUI_GovernmentStyle;
+
+GUI_Cabinet::GUI_Cabinet()
+{
+    PTheWindow = this;
+    SetModal(true);
+    BFullscreen = true;
+    AddToGUI();
+
+    PCloseButton = Style::MakeCloseButton(Close);
+    PCloseButton->SetName(CLOSE_NAME);
+    AddButton(PCloseButton);
+
+    PCurrentCabinet = new GUI_CurrentCabinet;
+    AddChild(PCurrentCabinet);
+    PSelectedMinister = new GUI_SelectedMinister;
+    AddChild(PSelectedMinister);
+    PCurrentCabinet->Initialise();
+    PSelectedMinister->Initialise();
+
+    PShowAvailable = new GUI_ButtonText("CAB_SHOWPOT", ShowPotentialMinisters, 0);
+    AddButton(PShowAvailable);
+
+    if (APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL"))
+    {
+        PCapital = new GUI_CabinetCapital;
+        AddChild(PCapital);
+        PCapital->Initialise();
+    }
+
+    if (!SelectEmpty())
+        SelectFirst();
+    Background.AddShadow();
+    Background.SetTexture(Style::BACKGROUND);
+    GUI_GetTutorial().StartTutorial("Cabinet");
+    Resize();
+}
+
+GUI_Cabinet::~GUI_Cabinet()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+    GUI_GetTransition().InitiateTransition();
+    if (GUI_TopStrip::PTheWindow)
+        GUI_TopStrip::PTheWindow->Refresh();
+}
 
 void GUI_Cabinet::Create()
 {
-    GUI_PendingWindows::Note("GUI_Cabinet::Create");
+    Close(0);
+    GUI_GetTransition().InitiateTransition();
+    new GUI_Cabinet;
 }
 
 void GUI_Cabinet::StaticCreate(unsigned long)
 {
     Create();
+}
+
+void GUI_Cabinet::Close(unsigned long)
+{
+    GUI_Cabinet* window = PTheWindow;
+    PTheWindow = nullptr;
+    delete window;
+}
+
+void GUI_Cabinet::ShowPotentialMinisters(unsigned long)
+{
+    Close(0);
+    GUI_PotentialMinisters::Create(nullptr);
+}
+
+void GUI_Cabinet::Refresh()
+{
+    PCurrentCabinet->Refresh();
+    if (PCapital)
+        PCapital->Refresh();
+    PSelectedMinister->Refresh();
+}
+
+void GUI_Cabinet::SetGroup(SIM_PolicyGroup* group)
+{
+    PSelectedMinister->SetGroup(group);
+}
+
+bool GUI_Cabinet::SelectEmpty()
+{
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+    {
+        if (!group->GetMinister())
+        {
+            SetGroup(group);
+            return true;
+        }
+    }
+    return false;
+}
+
+void GUI_Cabinet::SelectFirst()
+{
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+    {
+        if (group->GetMinister())
+        {
+            SetGroup(group);
+            return;
+        }
+    }
+}
+
+void GUI_Cabinet::Resize()
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    SetSize(float(screen.Width), float(screen.Height));
+    PlaceCentral();
+    Area = Style::CentredPanel(screen.Width, screen.Height, AREA_WIDTH, AREA_HEIGHT);
+    Style::PlaceCloseButton(PCloseButton, Area);
+    const int third = (Area.bottom - BUTTON_ROOM - Area.top) / 3;
+    const int stripBottom = Area.top + INSET + third;
+    PCurrentCabinet->SetPosition(float(Area.left + INSET), float(Area.top + INSET), float(Area.right - STRIP_RIGHT),
+                                 float(stripBottom));
+    PSelectedMinister->SetPosition(float(Area.left + INSET), float(stripBottom), float(Area.right - INSET),
+                                   float(stripBottom + third));
+    const int buttonTop = stripBottom + third + BUTTON_GAP;
+    const int centre = screen.Width / 2;
+    PShowAvailable->SetPosition(float(centre - BUTTON_WIDTH / 2), float(buttonTop), float(centre + BUTTON_WIDTH / 2),
+                                float(buttonTop + BUTTON_HEIGHT));
+    if (PCapital)
+        PCapital->SetPosition(float(Area.left + INSET), float(buttonTop + BUTTON_HEIGHT + BUTTON_GAP),
+                              float(Area.right - INSET), float(Area.bottom));
+    Background.SetPosition(Area, Style::BORDER, true);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_Cabinet::Draw()
+{
+    GUI_GetGameBackground().Draw();
+    Background.Draw();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    DrawChildren();
+    DrawButtons();
+    GetTextEngine().ProcessTextQueue(-1);
 }

@@ -1,18 +1,131 @@
 #include "GUI_Finance.h"
 
-#include "GUI_PendingWindows.h"
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GUI_ButtonText.h"
+#include "GUI_ExpensesTab.h"
+#include "GUI_FinanceChart.h"
+#include "GUI_GameBackground.h"
+#include "GUI_GovernmentStyle.h"
+#include "GUI_IconButton.h"
+#include "GUI_IncomeTab.h"
+#include "GUI_Transition.h"
+#include "LibTextEngine.h"
+
+namespace Style = GUI_GovernmentStyle;
+
+GUI_Finance::GUI_Finance()
+{
+    PTheWindow = this;
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    SetSize(float(screen.Width), float(screen.Height));
+    PlaceCentral();
+    BFullscreen = true;
+    AddToGUI();
+    PCloseButton = Style::MakeCloseButton(Close);
+    PCloseButton->SetName(CLOSE_NAME);
+    AddButton(PCloseButton);
+    CurrentTab = 0;
+
+    PExpensesTab = new GUI_ExpensesTab;
+    PExpensesTab->Initialise();
+    PExpensesTab->Populate();
+    AddChild(PExpensesTab);
+    PIncomeTab = new GUI_IncomeTab;
+    PIncomeTab->Initialise();
+    PIncomeTab->Populate();
+    AddChild(PIncomeTab);
+    PIncomeTab->BVisible = false;
+    PChartTab = new GUI_FinanceChart;
+    PChartTab->Initialise();
+    PChartTab->Populate();
+    AddChild(PChartTab);
+    PChartTab->BVisible = false;
+
+    for (int k = 0; k < 3; ++k)
+    {
+        PTabButtons[k] = new GUI_ButtonText(TAB_KEYS[k], SetTab, static_cast<unsigned long>(k));
+        PTabButtons[k]->SetName(TAB_NAMES[k]);
+        AddButton(PTabButtons[k]);
+    }
+    PTabButtons[0]->BSelected = true;
+    Background.AddShadow();
+    Background.SetTexture(Style::BACKGROUND);
+    Resize();
+}
+
+GUI_Finance::~GUI_Finance()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+    GUI_GetTransition().InitiateTransition();
+}
 
 void GUI_Finance::Create()
 {
-    GUI_PendingWindows::Note("GUI_Finance::Create");
+    Close(0);
+    GUI_GetTransition().InitiateTransition();
+    new GUI_Finance;
 }
 
 void GUI_Finance::Close(unsigned long)
 {
-    GUI_PendingWindows::Note("GUI_Finance::Close");
+    GUI_Finance* open = PTheWindow;
+    PTheWindow = nullptr;
+    delete open;
 }
 
 void GUI_Finance::SetTab(unsigned long tab)
 {
-    GUI_PendingWindows::Note("GUI_Finance::SetTab " + std::to_string(tab));
+    GUI_Finance* window = PTheWindow;
+    if (!window || tab > 2)
+        return;
+    window->CurrentTab = int(tab);
+    for (GUI_ButtonText* button : window->PTabButtons)
+        button->BSelected = false;
+    window->PExpensesTab->BVisible = tab == 0;
+    window->PIncomeTab->BVisible = tab == 1;
+    window->PChartTab->BVisible = tab == 2;
+    if (tab == 0)
+        window->PExpensesTab->Activate();
+    else if (tab == 1)
+        window->PIncomeTab->Activate();
+    window->PTabButtons[tab]->BSelected = true;
+}
+
+void GUI_Finance::Refresh()
+{
+    PExpensesTab->Refresh();
+    PIncomeTab->Refresh();
+    PChartTab->Refresh();
+}
+
+void GUI_Finance::Resize()
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    const int W = screen.Width, H = screen.Height;
+    SetSize(float(W), float(H));
+    PlaceCentral();
+    BWide = float(W) >= float(WIDE_SCREEN);
+    const int half = BWide ? WIDE_HALF_WIDTH : HALF_WIDTH;
+    const RECT area{W / 2 - half, H / 2 - HALF_HEIGHT, W / 2 + half, H / 2 + HALF_HEIGHT};
+    Style::PlaceCloseButton(PCloseButton, area);
+    for (GUI_WindowBase* tab : std::initializer_list<GUI_WindowBase*>{PExpensesTab, PIncomeTab, PChartTab})
+        tab->SetPosition(float(area.left), float(area.top + TAB_TOP), float(area.right), float(area.bottom));
+    const int m = (area.right - area.left - TABS_ROOM) / 3;
+    for (int k = 0; k < 3; ++k)
+        PTabButtons[k]->SetPosition(float(area.left + TAB_LEFT + k * m), float(area.top + TAB_BUTTON_TOP),
+                                    float(area.left + TAB_LEFT + (k + 1) * m), float(area.top + TAB_BUTTON_BOTTOM));
+    Background.SetPosition(area, Style::BORDER, true);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_Finance::Draw()
+{
+    GUI_GetGameBackground().Draw();
+    Background.Draw();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    DrawChildren();
+    DrawButtons();
+    GetTextEngine().ProcessTextQueue(-1);
 }

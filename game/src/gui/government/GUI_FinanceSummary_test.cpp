@@ -4,6 +4,7 @@
 #include "APP_Options.h"
 #include "GTranslation.h"
 #include "GUI_FeatureManager.h"
+#include "GUI_Finance.h"
 #include "GUI_FinanceSummary.h"
 #include "GUI_PendingWindows.h"
 #include "GUI_TopStrip.h"
@@ -119,13 +120,15 @@ TEST(FinanceSummary, EachCellOpensItsBudgetTabAndTheGateTakesRefusedClicks)
         {
             if (rects[k].right <= rects[k].left + 1)
                 continue;
-            GUI_PendingWindows::Clear();
             const POINT p = Middle(rects[k]);
             ui.Click(p.x, p.y);
-            EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Finance::Create")) << k;
-            EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Finance::SetTab " +
-                                                std::to_string(GUI_FinanceSummary::TAB_OF_CELL[k])))
-                << k;
+            ASSERT_NE(GUI_Finance::PTheWindow, nullptr) << k;
+            EXPECT_EQ(GUI_Finance::PTheWindow->CurrentTab, int(GUI_FinanceSummary::TAB_OF_CELL[k])) << k;
+            {
+                RenderLocked lock;
+                GUI_Finance::Close(0);
+            }
+            ui.StepFrames(1);
         }
     }
     Restore();
@@ -133,11 +136,10 @@ TEST(FinanceSummary, EachCellOpensItsBudgetTabAndTheGateTakesRefusedClicks)
     // While the tutorial allows only the next-turn button, a click is taken and opens nothing.
     GUI_FinanceSummary* summary = GUI_TopStrip::PTheWindow->PFinanceSummary;
     GUI_GetFeatureManager().AddAllowedButton("NEXTTURNBUTTON");
-    GUI_PendingWindows::Clear();
     const POINT p = Middle(summary->ClickRects[0]);
     ui.MoveMouse(p.x, p.y);
     EXPECT_TRUE(summary->CheckClick(0, 0));
-    EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
+    EXPECT_EQ(GUI_Finance::PTheWindow, nullptr);
     GUI_GetFeatureManager().ClearAllowedButtons();
     ui.MoveMouse(p.x, 300);
     EXPECT_FALSE(summary->CheckClick(float(p.x), float(p.y)));

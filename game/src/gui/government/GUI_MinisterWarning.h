@@ -1,15 +1,42 @@
 #pragma once
-// The warning of a minister close to resigning. Its own issue builds the window; until then
-// opening it only notes the request (GUI_PendingWindows).
+// The warning of a disloyal minister, opened from the minister's notice in the quarterly
+// report: the portrait, the loyalty at the moment it opened, and a message naming the minister,
+// the post and the two groups the minister speaks for. It only informs: its one button closes
+// it.
 
-#include "GUI_WindowBase.h"
+#include "GUI_Dialog.h"
 
+#include <string>
+
+class GUI_MinisterPortrait;
+class GUI_ValueBar;
 class SIM_Minister;
 
-class GUI_MinisterWarning : public GUI_WindowBase
+class GUI_MinisterWarning : public GUI_Dialog
 {
   public:
-    static void Create(SIM_Minister* minister);
+    explicit GUI_MinisterWarning(SIM_Minister* minister);
+    ~GUI_MinisterWarning() override;
 
-    static inline GUI_MinisterWarning* PTheWindow = nullptr; // the open window, or null
+    // Replaces an open warning; a null minister is reported and opens nothing.
+    static void Create(SIM_Minister* minister);
+    // The message: the unhappy supporters' text when either group is below -0.4, otherwise
+    // the other, with the name, the post (empty without one) and the two groups filled in.
+    static std::string MessageFor(const SIM_Minister* minister);
+
+    void Draw() override;
+    void Resize() override;
+
+    SIM_Minister* PMinister = nullptr;
+    std::string Message;
+    GUI_MinisterPortrait* PPortrait = nullptr; // a child
+    std::string LoyaltyLabel;
+    GUI_ValueBar* PLoyaltyBar = nullptr; // a child
+
+    static inline GUI_MinisterWarning* PTheWindow = nullptr; // the open warning, or null
+
+    static constexpr int WIDTH = 640, HEIGHT = 280;
+    static constexpr int PORTRAIT_LEFT = 40, PORTRAIT_TOP = 60, PORTRAIT_RIGHT = 164, PORTRAIT_BOTTOM = 176;
+    static constexpr int BAR_DROP = 25, BAR_WIDTH = 120, BAR_HEIGHT = 10, LABEL_LEFT = 5, LABEL_DROP = 5;
+    static constexpr int MESSAGE_GAP = 20, MESSAGE_TOP = 70, MESSAGE_RIGHT = 40;
 };

@@ -8,6 +8,7 @@
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_ElectionResults.h"
+#include "GUI_Finance.h"
 #include "GUI_Game.h"
 #include "GUI_GameOver.h"
 #include "GUI_IconConnector.h"
@@ -234,6 +235,7 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
     };
     auto valueOpen = [] { return GUI_SimValueDetails::PTheWindow != nullptr; };
     auto situationOpen = [] { return GUI_SituationDetails::PTheWindow != nullptr; };
+    auto historyOpen = [] { return GUI_Finance::PTheWindow && GUI_Finance::PTheWindow->CurrentTab == 2; };
     const Case cases[] = {
         {"socialism, no effect", named("_global_socialism"), 0, {"GUI_VoterDetails::Create Capitalist"}},
         {"socialism, a rise", named("_global_socialism"), 0.1f, {"GUI_VoterDetails::Create Socialist"}},
@@ -242,7 +244,7 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
          named("_global_liberalism"),
          -0.1f,
          {"GUI_VoterDetails::Create Conservatives"}},
-        {"the global economy", named("_globaleconomy_"), 0, {"GUI_Finance::Create", "GUI_Finance::SetTab 2"}},
+        {"the global economy", named("_globaleconomy_"), 0, {}, historyOpen},
         {"a situation", situation, 0, {}, situationOpen},
         {"a value", named("GDP"), 0, {}, valueOpen},
         {"a voter group", named("Retired"), 0, {"GUI_VoterDetails::Create Retired"}},
@@ -264,6 +266,7 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         EXPECT_TRUE(c.Opened()) << c.What;
         GUI_SimValueDetails::Close(0);
         GUI_SituationDetails::Close(0);
+        GUI_Finance::Close(0);
     }
 }
 

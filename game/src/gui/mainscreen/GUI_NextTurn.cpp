@@ -7,6 +7,7 @@
 #include "GUI_Flag.h"
 #include "GUI_Issue.h"
 #include "GUI_KeyIndicators.h"
+#include "GUI_Loyalty.h"
 #include "GUI_NextTurnItem.h"
 #include "GUI_NextTurnSituation.h"
 #include "GUI_Quote.h"
@@ -129,6 +130,8 @@ void GUI_NextTurn::Populate()
             SIM_Issue* issue = issues.Issues[size_t(n)].get();
             if (issue->Type == ISSUE_SITUATION_START || issue->Type == ISSUE_SITUATION_END)
                 card = new GUI_NextTurnSituation(issue);
+            else if (issue->Type == ISSUE_MINISTER)
+                card = new GUI_Loyalty(issue);
             else
                 card = new GUI_Issue(issue);
         }

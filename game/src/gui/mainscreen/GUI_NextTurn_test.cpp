@@ -5,14 +5,17 @@
 #include "APP_LoadingScreen.h"
 #include "CReportableItem.h"
 #include "GUI_ButtonText.h"
+#include "GUI_Cabinet.h"
 #include "GUI_CloseButton.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
 #include "GUI_Dilemma.h"
 #include "GUI_Event.h"
+#include "GUI_Finance.h"
 #include "GUI_ImageMessage.h"
 #include "GUI_Issue.h"
 #include "GUI_KeyIndicators.h"
+#include "GUI_MinisterWarning.h"
 #include "GUI_NextTurn.h"
 #include "GUI_NextTurnItem.h"
 #include "GUI_NextTurnSituation.h"
@@ -82,6 +85,9 @@ void CloseAll()
     GUI_Dilemma::Close();
     GUI_Event::Close();
     GUI_SituationDetails::Close(0);
+    GUI_Finance::Close(0);
+    GUI_Cabinet::Close(0);
+    delete GUI_MinisterWarning::PTheWindow;
     delete GUI_ImageMessage::PTheWindow;
     GUI_ImageMessage::PTheWindow = nullptr;
     GUI_NextTurn::Close();
@@ -236,6 +242,9 @@ TEST(Report, EachCardLeadsToItsWindow)
         PICTURE_MESSAGE,
         SITUATION_MESSAGE,
         SITUATION_DETAILS,
+        BUDGET_HISTORY,
+        CABINET,
+        WARNING,
         NOTHING
     };
     struct Case
@@ -250,23 +259,17 @@ TEST(Report, EachCardLeadsToItsWindow)
     };
     const Case cases[] = {
         {"item type 0", {}, 0, NOTHING, {}, true, false},
-        {"economy", {}, 1, NOTE, {"GUI_Finance::Create", "GUI_Finance::SetTab 2"}, false, false},
+        {"economy", {}, 1, BUDGET_HISTORY, {}, false, false},
         {"security", {}, 2, NOTE, {"GUI_Intel::Create"}, false, false},
-        {"budget", {}, 3, NOTE, {"GUI_Finance::Create", "GUI_Finance::SetTab 2"}, false, false},
+        {"budget", {}, 3, BUDGET_HISTORY, {}, false, false},
         {"polls", {}, 4, NOTE, {"GUI_VotingIntentions::Create"}, false, true},
         {"election", {}, 5, NOTE, {"GUI_PartyManager::Create"}, false, true},
-        {"cabinet", {}, 6, NOTE, {"GUI_Cabinet::Create"}, false, false},
+        {"cabinet", {}, 6, CABINET, {}, false, false},
         {"item type 7", {}, 7, NOTHING, {}, false, false},
         {"dilemma", {{game.Dilemma, ISSUE_DILEMMA}}, -1, DILEMMA, {}, true, false},
         {"situation started", {{game.Good, ISSUE_SITUATION_START}}, -1, SITUATION_DETAILS, {}, true, false},
         {"situation ended", {{game.Bad, ISSUE_SITUATION_END}}, -1, SITUATION_MESSAGE, {}, true, false},
-        {"minister",
-         {{game.Minister, ISSUE_MINISTER}},
-         -1,
-         NOTE,
-         {"GUI_MinisterWarning::Create " + game.Minister->FullName},
-         true,
-         false},
+        {"minister", {{game.Minister, ISSUE_MINISTER}}, -1, WARNING, {}, true, false},
         {"event", {{game.Event, ISSUE_EVENT}}, -1, EVENT, {}, true, false},
         {"resignation", {{game.Resignation, ISSUE_EVENT}}, -1, PICTURE_MESSAGE, {}, true, false},
         {"manifesto",
@@ -311,6 +314,10 @@ TEST(Report, EachCardLeadsToItsWindow)
         EXPECT_EQ(GUI_Dilemma::PTheWindow != nullptr, c.Window == DILEMMA);
         EXPECT_EQ(GUI_Event::PTheWindow != nullptr, c.Window == EVENT);
         EXPECT_EQ(GUI_SituationDetails::PTheWindow != nullptr, c.Window == SITUATION_DETAILS);
+        EXPECT_EQ(GUI_Finance::PTheWindow && GUI_Finance::PTheWindow->CurrentTab == 2, c.Window == BUDGET_HISTORY);
+        EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, c.Window == CABINET);
+        EXPECT_EQ(GUI_MinisterWarning::PTheWindow && GUI_MinisterWarning::PTheWindow->PMinister == game.Minister,
+                  c.Window == WARNING);
         if (c.Window == SITUATION_DETAILS && GUI_SituationDetails::PTheWindow)
         {
             EXPECT_EQ(GUI_SituationDetails::PTheWindow->PSituation, game.Good);
@@ -324,7 +331,7 @@ TEST(Report, EachCardLeadsToItsWindow)
             EXPECT_EQ(message->PButton->LabelKey, "MANAGE_CABINET");
             EXPECT_NE(message->SoundHandle, -1);
             ui.ClickTextButton("MANAGE_CABINET");
-            EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Cabinet::Create"));
+            EXPECT_NE(GUI_Cabinet::PTheWindow, nullptr);
             EXPECT_EQ(GUI_ImageMessage::PTheWindow, nullptr);
         }
         if (c.Window == SITUATION_MESSAGE && message)

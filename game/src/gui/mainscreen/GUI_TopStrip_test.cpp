@@ -4,11 +4,13 @@
 #include "APP_Game.h"
 #include "APP_Options.h"
 #include "GEngine.h"
+#include "GUI_Cabinet.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
 #include "GUI_Dilemma.h"
 #include "GUI_Elect_ManifestoTab.h"
 #include "GUI_FeatureManager.h"
+#include "GUI_Finance.h"
 #include "GUI_FinanceSummary.h"
 #include "GUI_IconConnector.h"
 #include "GUI_LoadingScreen.h"
@@ -168,6 +170,7 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
     const int turnsLeft = SIM_GetElections().TurnsUntilElection;
     ASSERT_GT(turnsLeft, 3);
 
+    static const char* const CABINET = "the cabinet window";
     struct Case
     {
         const char* What;
@@ -175,7 +178,7 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         int TurnsLeft;
         int Normal, Highlight;
         const char* Tooltip;
-        const char* Opened; // the note, or null
+        const char* Opened; // the note, CABINET for the cabinet window, or null
         int Click, Heavy;
         bool Turn;
     };
@@ -184,7 +187,7 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
          false},
         {"the manifesto with one turn left", false, false, true, 1, 14, 15, "ELECT_MANIFESTO_NEXTTURN_TT",
          "GUI_Campaigncraft::SetTab 1", 1, 0, false},
-        {"a vacant ministry", false, true, false, 5, 2, 3, "CPANEL_NEXTTURN_CAB_TT", "GUI_Cabinet::Create", 1,
+        {"a vacant ministry", false, true, false, 5, 2, 3, "CPANEL_NEXTTURN_CAB_TT", CABINET, 1,
          0, false},
         {"the manifesto with two turns left", false, false, true, 2, 10, 11, "CPANEL_NEXTTURN_TT", nullptr, 0,
          1, true},
@@ -231,9 +234,15 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
             ministry->PMinister = minister;
         EXPECT_EQ(StartedCount(SOUND_CLICK), c.Click);
         EXPECT_EQ(StartedCount(SOUND_HEAVYCLICK), c.Heavy);
-        if (c.Opened)
+        const bool cabinet = c.Opened == CABINET;
+        EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, cabinet);
+        if (c.Opened && !cabinet)
         {
             EXPECT_TRUE(GUI_PendingWindows::Has(c.Opened));
+        }
+        {
+            RenderLocked lock;
+            GUI_Cabinet::Close(0);
         }
         // A turn opens none of the windows of the steps before it; a dilemma comes before a
         // vacant ministry.
@@ -247,7 +256,6 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
                     << note;
             }
         }
-        EXPECT_FALSE(c.Dilemma && GUI_PendingWindows::Has("GUI_Cabinet::Create"));
         EXPECT_EQ(GetGame().GameModeNumber, c.Turn ? APP_Game::MODE_LOADINGSCREEN : APP_Game::MODE_GAME);
         if (c.Turn)
         {
@@ -278,17 +286,31 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     clickButton(GUI_ControlPanel::REPORT);
     EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
-    // Each unnamed button opens its window, with the click sound.
-    const char* opens[] = {"GUI_Intel::Create",         "GUI_Polls::Create",        "GUI_Finance::Create",
-                           "GUI_NewPolicies::Create",   "GUI_Achievements::Create", "GUI_Cabinet::Create",
+    // Each unnamed button opens its window, with the click sound: the budget and the cabinet
+    // for real, the others (not built yet) as a note.
+    const char* opens[] = {"GUI_Intel::Create",         "GUI_Polls::Create",        nullptr,
+                           "GUI_NewPolicies::Create",   "GUI_Achievements::Create", nullptr,
                            "GUI_InGameOptions::Create", "GUI_PartyManager::Create"};
+    const auto closeWindows = []
+    {
+        RenderLocked lock;
+        GUI_Finance::Close(0);
+        GUI_Cabinet::Close(0);
+    };
     for (unsigned long i = 0; i < 8; ++i)
     {
         GUI_PendingWindows::Clear();
         ForgetSounds();
-        Button(i)->Click();
-        EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
+        {
+            RenderLocked lock;
+            Button(i)->Click();
+        }
+        if (opens[i])
+            EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
+        EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
+        EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
         EXPECT_EQ(StartedCount(SOUND_CLICK), 1) << i;
+        closeWindows();
     }
 
     // The tutorial allows only the next-turn button: the others take no click and play nothing.
@@ -297,8 +319,13 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     {
         GUI_PendingWindows::Clear();
         ForgetSounds();
-        Button(i)->Click();
+        {
+            RenderLocked lock;
+            Button(i)->Click();
+        }
         EXPECT_TRUE(GUI_PendingWindows::Notes.empty()) << i;
+        EXPECT_EQ(GUI_Finance::PTheWindow, nullptr) << i;
+        EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr) << i;
         EXPECT_EQ(StartedCount(SOUND_CLICK), 0) << i;
     }
     GUI_GetFeatureManager().ClearAllowedButtons();
@@ -309,7 +336,9 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     GUI_PendingWindows::Clear();
     const RECT counter = strip->PPoliticalCapital->Rect;
     ui.Click((counter.left + counter.right) / 2, (counter.top + counter.bottom) / 2);
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Cabinet::Create"));
+    EXPECT_NE(GUI_Cabinet::PTheWindow, nullptr);
+    closeWindows();
+    ui.StepFrames(40); // past the wipe
     EXPECT_EQ(GUI_PoliticalCapital::Sign(-3), std::string());
     EXPECT_EQ(GUI_PoliticalCapital::CompactText(-3), "-3");
     EXPECT_EQ(GUI_PoliticalCapital::CompactText(0), "+0");

@@ -1,0 +1,283 @@
+#include "GUI_FinanceChart.h"
+
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GTranslation.h"
+#include "GUI_GraphBase.h"
+#include "GUI_SpriteLine.h"
+#include "GUI_TimelineCollection.h"
+#include "GUI_Tutorial.h"
+#include "LibTextEngine.h"
+#include "SIM_FinanceManager.h"
+#include "SIM_Format.h"
+#include "SIM_Gameplay.h"
+#include "SIM_MoneyText.h"
+#include "SIM_Neuron.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_SimulationConfig.h"
+#include "SIM_Simulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+struct LineStyle
+{
+    const char* Key;
+    LibColor Colour;
+};
+
+const LineStyle LINE_STYLES[GUI_FinanceChart::NUM_LINES] = {
+    {"FIN_DEBT", {24, 24, 200, 255}},          {"FIN_RESERVES", {200, 200, 200, 255}},
+    {"FIN_INCOME", {24, 200, 24, 255}},        {"FIN_EXPENDITURE", {200, 24, 24, 255}},
+    {"FIN_GLOBALECONOMY", {24, 200, 200, 255}}, {"FIN_INTEREST_RATE", {24, 24, 24, 255}},
+    {"FIN_GDP", {200, 154, 24, 255}},
+};
+
+const char* const SUMMARY_KEYS[5] = {"FIN_CREDITRATING", "FIN_INTERESTRATE", "FIN_RATIO", "FINANCE_SUMMARY_INCOME",
+                                     "FINANCE_SUMMARY_EXPENDITURE"};
+
+// A value of the chart as a share of its height, with what is not a number on the bottom edge.
+float Clamped(float v)
+{
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
+
+float History(const SIM_Neuron* neuron, int n)
+{
+    return neuron && n >= 0 && n < SIM_Neuron::HISTORY_SIZE ? neuron->History[n] : 0.0f;
+}
+} // namespace
+
+GUI_FinanceChart::GUI_FinanceChart()
+{
+    for (int i = 0; i < NUM_LINES; ++i)
+    {
+        LineNames[i] = GTranslation::GetString(LINE_STYLES[i].Key);
+        Lines[i].Colour = LINE_STYLES[i].Colour;
+    }
+    KeySprite.SetTexture("chartkey.dds");
+    KeySprite.width = KeySprite.height = KEY_FRAME;
+    Swatch.width = Swatch.height = KEY_SWATCH;
+    for (int k = 0; k < 5; ++k)
+        SummaryLabels[k] = GTranslation::GetString(SUMMARY_KEYS[k]);
+}
+
+void GUI_FinanceChart::InitPopups()
+{
+    const int turn = SIM_GetGameplay().CurrentTurn;
+    for (int i = 0; i < POPUPS; ++i)
+    {
+        Popups[i] = new GUI_TimelineCollection;
+        AddChild(Popups[i]);
+        Popups[i]->Initialise(turn - i, nullptr);
+    }
+}
+
+std::string GUI_FinanceChart::SummaryLabel(int item)
+{
+    const SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    if (item == 5)
+        // A balance of exactly 0 reads as a surplus, as in the top strip.
+        return GTranslation::GetString(finance.Income - finance.Expenditure >= 0 ? "FINANCE_SUMMARY_SURPLUS"
+                                                                                 : "FINANCE_SUMMARY_DEFICIT");
+    if (item == 6)
+        return GTranslation::GetString(finance.Debt > 0 ? "FINANCE_SUMMARY_DEBT" : "FINANCE_SUMMARY_RESERVES");
+    return item >= 0 && item < 5 ? GTranslation::GetString(SUMMARY_KEYS[item]) : std::string();
+}
+
+std::string GUI_FinanceChart::SummaryValue(int item)
+{
+    const SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    const std::string quarter = GTranslation::GetString("QTR");
+    switch (item)
+    {
+    case 0:
+        return finance.GetCreditRatingName();
+    case 1:
+        return SIM_Format("%.2f%%", double(finance.InterestRate) * 100.0);
+    case 2:
+        return SIM_Format("%.2f%%", double(finance.DebtRatio) * 100.0);
+    case 3:
+        return SIM_Format("%s/%s", SIM_MoneyText(finance.Income).c_str(), quarter.c_str());
+    case 4:
+        return SIM_Format("-%s/%s", SIM_MoneyText(finance.Expenditure).c_str(), quarter.c_str());
+    case 5:
+    {
+        const float balance = finance.Income - finance.Expenditure;
+        return SIM_Format("%s/%s", SIM_MoneyText(balance >= 0 ? balance : -balance).c_str(), quarter.c_str());
+    }
+    case 6:
+        return SIM_MoneyText(finance.Debt > 0 ? finance.Debt : -finance.Debt);
+    default:
+        return std::string();
+    }
+}
+
+void GUI_FinanceChart::Initialise()
+{
+    InitPopups();
+    for (int item : {1, 0, 2, 3, 4})
+        SummaryValues[item] = SummaryValue(item);
+    for (int item : {6, 5})
+    {
+        SummaryLabels[item] = SummaryLabel(item);
+        SummaryValues[item] = SummaryValue(item);
+    }
+    Resize();
+}
+
+void GUI_FinanceChart::Populate()
+{
+    for (int line = 0; line < NUM_LINES; ++line)
+        BuildLineData(LINES(line));
+}
+
+float GUI_FinanceChart::LineValue(LINES line, int n)
+{
+    const SIM_FinanceManager& finance = SIM_GetFinanceManager();
+    const int q = std::clamp(n, 0, SIM_FinanceManager::HISTORY_SIZE - 1);
+    switch (line)
+    {
+    case LINE_DEBT:
+        return Clamped(finance.Scale(finance.DebtHistory[q]));
+    case LINE_RESERVES:
+        return Clamped(finance.Scale(-finance.DebtHistory[q]));
+    case LINE_INCOME:
+        return Clamped(finance.Scale(4 * finance.IncomeHistory[q]));
+    case LINE_EXPENDITURE:
+        return Clamped(finance.Scale(4 * finance.ExpenditureHistory[q]));
+    case LINE_GLOBALECONOMY:
+        return Clamped((History(SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_ECONOMY], n) + 1) * 0.5f);
+    case LINE_INTERESTRATE:
+    {
+        // Without a maximum there is no scale: the series lies on the bottom edge.
+        const float scale = SIM_GetSimConfig().Get("INTEREST_RATE_MAX") * INTEREST_HEADROOM;
+        return scale > 0 ? Clamped(finance.InterestRateHistory[q] / scale) : 0.0f;
+    }
+    case LINE_GDP:
+        return Clamped(History(SIM_GetSimValueManager().GetSimValue("GDP"), n));
+    default:
+        return 0;
+    }
+}
+
+void GUI_FinanceChart::BuildLineData(LINES line)
+{
+    if (line == LINE_GDP)
+        GAssert(SIM_GetSimValueManager().GetSimValue("GDP") != nullptr, "game/src/GUI_FinanceChart", __LINE__, "%s",
+                "pgdp");
+    const float width = float(GraphRect.right - GraphRect.left);
+    const float height = float(GraphRect.bottom - GraphRect.top);
+    const float step = width / float(POPUPS);
+    for (int n = 0; n < POINTS; ++n)
+    {
+        const float v = LineValue(line, n);
+        Lines[line].Points[POINTS - 1 - n] = V2{float(GraphRect.right) - float(n) * step, float(GraphRect.bottom) - v * height};
+    }
+}
+
+void GUI_FinanceChart::Resize()
+{
+    const int l = Rect.left, t = Rect.top, r = Rect.right;
+    const int w = r - l, h = Rect.bottom - t;
+    GraphRect = RECT{l + GRAPH_LEFT, t + GRAPH_TOP, r - LEGEND_ROOM - ((r - l - WIDTH_ROOM) % GRID_STEP),
+                     t + GRAPH_BOTTOM_BASE + GRID_STEP * int(float(h - HEIGHT_ROOM) / float(GRID_STEP))};
+    const float step = float(GraphRect.right - GraphRect.left) / float(POPUPS);
+    for (int i = 0; i < POPUPS; ++i)
+    {
+        if (!Popups[i])
+            continue;
+        const float x = float(GraphRect.right) - float(i) * step, y = float(GraphRect.bottom + POPUP_DROP);
+        Popups[i]->SetPosition(x - POPUP_SIZE / 2, y - POPUP_SIZE / 2, x + POPUP_SIZE / 2, y + POPUP_SIZE / 2);
+    }
+    // Three label-and-value pairs to a row. The labels take what the widest needs, up to half a
+    // pair, so that a money value and its unit keep clear of the next label.
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    LibTextEngine& text = GetTextEngine();
+    PairWidth = (w - SUMMARY_MARGIN) / SUMMARY_PAIRS;
+    int widest = 0;
+    for (const std::string& label : SummaryLabels)
+        widest = std::max(widest, text.GetStringLength(label));
+    LabelWidth = std::min(PairWidth / 2, widest + SUMMARY_CROP + SUMMARY_GAP);
+    for (int k = 0; k < SUMMARY_ITEMS; ++k)
+    {
+        SummaryCells[2 * k] = text.GetCroppedToDots(LabelWidth - SUMMARY_CROP, SummaryLabels[k]);
+        SummaryCells[2 * k + 1] = text.GetCroppedToDots(PairWidth - LabelWidth - SUMMARY_CROP, SummaryValues[k]);
+    }
+    Populate();
+    GUI_WindowBase::Resize();
+}
+
+void GUI_FinanceChart::DrawGrid()
+{
+    GUI_GraphBase::DrawGrid(GraphRect, float(GRID_STEP));
+}
+
+void GUI_FinanceChart::DrawLines()
+{
+    const int b = std::max(0, POPUPS - SIM_GetGameplay().CurrentTurn);
+    for (Line& line : Lines)
+    {
+        const unsigned full = line.Colour.Packed();
+        if (b > 0)
+        {
+            LibColor faded = line.Colour;
+            faded.a = int(FADED_ALPHA);
+            GUI_SpriteLine::Draw(line.Points, b + 1, faded.Packed(), LINE_WIDTH);
+            GUI_SpriteLine::Draw(line.Points + b, POINTS - b, full, LINE_WIDTH);
+        }
+        else
+            GUI_SpriteLine::Draw(line.Points, POINTS, full, LINE_WIDTH);
+    }
+}
+
+void GUI_FinanceChart::DrawKey(const std::string& name, LibColor colour, float y)
+{
+    // A name longer than the legend's room ends in dots rather than past the panel.
+    LibTextEngine& text = GetTextEngine();
+    text.AddQueueString(text.GetCroppedToDots(KEY_TEXT_X - KEY_TEXT_MARGIN, name), float(Rect.right - KEY_TEXT_X),
+                        y - float(KEY_TEXT_LIFT), GetGame().ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
+    Swatch.SetVertexColor(colour);
+    Swatch.PlaceLocal(float(Rect.right - KEY_SWATCH_X), y);
+    KeySprite.PlaceLocal(Swatch.GetCenterX(), Swatch.GetCenterY());
+    GEngine::GetEngine()->SetTexture(nullptr);
+    Swatch.Draw();
+    KeySprite.Draw();
+}
+
+void GUI_FinanceChart::DrawKeys()
+{
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    for (int i = 0; i < NUM_LINES; ++i)
+        DrawKey(LineNames[i], Lines[i].Colour, float(Rect.top + KEY_TOP + KEY_STEP * i));
+    GetTextEngine().ProcessTextQueue(-1);
+}
+
+void GUI_FinanceChart::Draw()
+{
+    if (BFirstDraw)
+    {
+        BFirstDraw = false;
+        GUI_GetTutorial().StartTutorial("Charts");
+    }
+    DrawGrid();
+    DrawLines();
+    DrawChildren();
+    DrawKeys();
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    const int rows[3] = {SUMMARY_ROW1, SUMMARY_ROW2, SUMMARY_ROW3};
+    for (int j = 0; j < 2 * SUMMARY_ITEMS; ++j)
+    {
+        const int row = j / (2 * SUMMARY_PAIRS), pair = (j % (2 * SUMMARY_PAIRS)) / 2;
+        const int x = Rect.left + SUMMARY_LEFT + pair * PairWidth + (j % 2 ? LabelWidth : 0);
+        text.AddQueueString(SummaryCells[j], float(x), float(Rect.top + rows[row]), game.ColorBlack, 0,
+                            LibTextEngine::ALIGN_LEFT);
+    }
+    text.ProcessTextQueue(-1);
+}

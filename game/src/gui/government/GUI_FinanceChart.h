@@ -1,0 +1,81 @@
+#pragma once
+// The budget's history tab: the summary of the budget at the top (credit rating, interest rate,
+// debt to GDP; income, spending, surplus or deficit; debt or reserves) and a chart of the last
+// twenty quarters of seven series with its legend on the right and the turns' change markers
+// under it. The quarters the model projected back from before the first turn are drawn faded.
+
+#include "BaseSprite.h"
+#include "CTexturedSprite.h"
+#include "GUI_WindowBase.h"
+#include "LibColor.h"
+#include "Utilities.h"
+
+#include <string>
+
+class GUI_TimelineCollection;
+
+class GUI_FinanceChart : public GUI_WindowBase
+{
+  public:
+    enum LINES
+    {
+        LINE_DEBT = 0,
+        LINE_RESERVES = 1,
+        LINE_INCOME = 2,
+        LINE_EXPENDITURE = 3,
+        LINE_GLOBALECONOMY = 4,
+        LINE_INTERESTRATE = 5,
+        LINE_GDP = 6,
+        NUM_LINES = 7,
+    };
+    static constexpr int POINTS = 20, POPUPS = 19, SUMMARY_ITEMS = 7;
+
+    struct Line
+    {
+        LibColor Colour;
+        V2 Points[POINTS]; // 0 the oldest quarter, 19 the latest
+    };
+
+    GUI_FinanceChart();
+
+    // The markers and the summary's texts (taken once), then the layout.
+    void Initialise();
+    void InitPopups();
+    void Populate();
+    void Refresh() { Populate(); }
+    void BuildLineData(LINES line);
+    // The series' value of the quarter n back (0 the latest), 0..1 of the chart's height.
+    static float LineValue(LINES line, int n);
+    // The summary's label and value of an item, as drawn now.
+    static std::string SummaryLabel(int item);
+    static std::string SummaryValue(int item);
+
+    void Resize() override;
+    void Draw() override;
+    void DrawGrid();
+    void DrawLines();
+    void DrawKeys();
+    void DrawKey(const std::string& name, LibColor colour, float y);
+
+    RECT GraphRect{0, 0, 0, 0};
+    std::string LineNames[NUM_LINES];
+    CTexturedSprite KeySprite;
+    BaseSprite Swatch;
+    Line Lines[NUM_LINES];
+    GUI_TimelineCollection* Popups[POPUPS] = {}; // children
+    std::string SummaryCells[2 * SUMMARY_ITEMS];
+    std::string SummaryLabels[SUMMARY_ITEMS];
+    std::string SummaryValues[SUMMARY_ITEMS]; // whole, as taken when the window opened
+    int PairWidth = 0, LabelWidth = 0;        // of the summary's label-and-value pairs
+    bool BFirstDraw = true;
+
+    static constexpr int GRAPH_LEFT = 40, GRAPH_TOP = 90, GRAPH_BOTTOM_BASE = 75, LEGEND_ROOM = 210;
+    static constexpr int GRID_STEP = 10, HEIGHT_ROOM = 135, WIDTH_ROOM = 250;
+    static constexpr int POPUP_SIZE = 56, POPUP_DROP = 20;
+    static constexpr int KEY_TOP = 115, KEY_STEP = 40, KEY_TEXT_X = 160, KEY_SWATCH_X = 180, KEY_TEXT_LIFT = 10, KEY_TEXT_MARGIN = 20;
+    static constexpr float KEY_FRAME = 36, KEY_SWATCH = 32, LINE_WIDTH = 3;
+    static constexpr int SUMMARY_LEFT = 20, SUMMARY_MARGIN = 40, SUMMARY_PAIRS = 3, SUMMARY_CROP = 10, SUMMARY_GAP = 8;
+    static constexpr int SUMMARY_ROW1 = 10, SUMMARY_ROW2 = 30, SUMMARY_ROW3 = 50;
+    static constexpr unsigned FADED_ALPHA = 0x40;
+    static constexpr float INTEREST_HEADROOM = 1.2f;
+};

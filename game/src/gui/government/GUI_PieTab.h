@@ -1,0 +1,61 @@
+#pragma once
+// What the budget's spending and income tabs share: the pie, its legend of chart keys laid out
+// beside it in one column (two on wide screens), the effectiveness line under it, the hover
+// sound of the keys, and the growth of pie and bars whenever the tab is shown.
+
+#include "GUI_FinanceEffectiveness.h"
+#include "GUI_WindowBase.h"
+
+#include <string>
+#include <vector>
+
+class GUI_ChartKey;
+class GUI_PieChart;
+class GUI_PieSegment;
+
+class GUI_PieTab : public GUI_WindowBase
+{
+  public:
+    GUI_PieTab(GUI_FinanceEffectiveness::TYPE type, const char* tutorial);
+
+    // The pie's radius and the effectiveness line.
+    void Initialise();
+    // The pie and its keys from this quarter's budget.
+    virtual void Populate() = 0;
+    void Refresh() { Populate(); }
+    // The pie and the bars grow again.
+    void Activate();
+
+    void AddChartKey(GUI_PieSegment* segment, float amount, float share);
+    void ClearChartKeys();
+    void PositionChartKeys();
+    // Every key's bar as a part of the largest share, which fills its bar.
+    void RescaleChartKeyPercentages();
+    // The key under the pointer, with a soft sound when it changes.
+    void UpdateMouseover();
+    // How many keys there is room for: a column's rows, twice that on a wide screen.
+    int KeyCapacity() const;
+    static bool WideWindow();
+
+    void Draw() override;
+    void Resize() override;
+
+    float LargestShare = 0;
+    GUI_PieChart* PPieChart = nullptr; // a child
+    std::vector<GUI_ChartKey*> ChartKeys; // buttons of this tab, which owns them
+    GUI_ChartKey* PLastHovered = nullptr;
+    bool BFirstDraw = true;
+    int NumRows = 0;
+    GUI_FinanceEffectiveness* PEffectiveness = nullptr; // a child
+
+    static constexpr float RADIUS = 256;
+    static constexpr int LINE_HEIGHT = 40, ROWS_ROOM = 100, ROW_STEP = 24, KEY_HEIGHT = 22;
+    // Keys keep KEY_GAP from the pie's rim; columns start COLUMN_LEFT from the panel's left and
+    // end COLUMN_RIGHT before its right; a full column starts COLUMN_TOP down.
+    static constexpr int KEY_GAP = 30, COLUMN_LEFT = 30, COLUMN_RIGHT = 20, COLUMN_TOP = 20;
+    static constexpr float HOVER_VOLUME = 0.25f;
+
+  protected:
+    GUI_FinanceEffectiveness::TYPE Type;
+    std::string Tutorial;
+};

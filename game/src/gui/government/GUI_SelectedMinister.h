@@ -1,0 +1,58 @@
+#pragma once
+// The cabinet window's selected post: its title and, when it has a minister, the minister's
+// card, name, best-suited departments, capital, loyalty, experience, effectiveness, campaigning
+// (with the campaign content) and the two groups the minister sympathises with, and a button
+// to dismiss the minister; a vacant post shows only its title and a button to appoint one.
+
+#include "GUI_WindowBackground.h"
+#include "GUI_WindowBase.h"
+
+#include <string>
+
+class GUI_ButtonText;
+class GUI_Minister;
+class GUI_ValueBar;
+class SIM_Minister;
+class SIM_PolicyGroup;
+
+class GUI_SelectedMinister : public GUI_WindowBase
+{
+  public:
+    GUI_SelectedMinister();
+
+    // The two buttons and the bars.
+    void Initialise();
+    void SetGroup(SIM_PolicyGroup* group);
+    void Refresh() { SetGroup(PGroup); }
+
+    // The buttons' actions; the argument is the panel.
+    static void Hire(unsigned long panel);
+    static void Fire(unsigned long panel);
+
+    void Draw() override;
+    void Resize() override;
+
+    SIM_PolicyGroup* PGroup = nullptr;
+    SIM_Minister* PMinister = nullptr; // the post's minister when last shown; null when vacant
+    GUI_Minister* PCard = nullptr;     // a child
+    GUI_ButtonText* PFireButton = nullptr;
+    GUI_ButtonText* PHireButton = nullptr;
+    std::string PostTitle;
+    std::string DesiredLabel, CapitalLabel, CapitalValue, LoyaltyLabel, ExperienceLabel, SympathiesLabel, NameLabel,
+        EffectivenessLabel, Name, CampaignLabel;
+    GUI_ValueBar* PLoyaltyBar = nullptr;
+    GUI_ValueBar* PExperienceBar = nullptr;
+    GUI_ValueBar* PEffectivenessBar = nullptr;
+    GUI_ValueBar* PCampaignBar = nullptr; // only with the campaign content
+    bool BShowCapital = false;
+    GUI_WindowBackground Background;
+
+    static constexpr const char* HIRE_NAME = "CABINET_HIRE";
+    static constexpr const char* FIRE_NAME = "CABINET_FIRE";
+    static constexpr int CARD_INSET = 30, CARD_SIZE = 180;
+    static constexpr int BUTTON_LEFT = 220, BUTTON_RIGHT = 30, BUTTON_TOP = 20, HIRE_BOTTOM = 45, FIRE_BOTTOM = 50;
+    static constexpr int BAR_TOP = 74, BAR_STEP = 20, BAR_HEIGHT = 15;
+    static constexpr int TEXT_GAP = 10, TITLE_TOP = 20, ROWS_TOP = 70, ROW = 20, CAPITAL_ROW = 80;
+    static constexpr int COLUMN_MARGIN = 40, COLUMNS = 4;
+    static constexpr size_t MAX_TEXT = 127;
+};
