@@ -194,19 +194,39 @@ void GUI_FinanceChart::Resize()
         const float x = float(GraphRect.right) - float(i) * step, y = float(GraphRect.bottom + POPUP_DROP);
         Popups[i]->SetPosition(x - POPUP_SIZE / 2, y - POPUP_SIZE / 2, x + POPUP_SIZE / 2, y + POPUP_SIZE / 2);
     }
-    // Three label-and-value pairs to a row. The labels take what the widest needs, up to half a
-    // pair, so that a money value and its unit keep clear of the next label.
+    // Three label-and-value pairs to a row, in columns as wide as their texts need, so that a
+    // money value and its unit keep clear of the next label; only when the row cannot hold
+    // them all are the values cut short.
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     LibTextEngine& text = GetTextEngine();
-    PairWidth = (w - SUMMARY_MARGIN) / SUMMARY_PAIRS;
-    int widest = 0;
-    for (const std::string& label : SummaryLabels)
-        widest = std::max(widest, text.GetStringLength(label));
-    LabelWidth = std::min(PairWidth / 2, widest + SUMMARY_CROP + SUMMARY_GAP);
+    const int room = w - SUMMARY_MARGIN;
+    int labelWidth[SUMMARY_PAIRS] = {}, valueWidth[SUMMARY_PAIRS] = {};
     for (int k = 0; k < SUMMARY_ITEMS; ++k)
     {
-        SummaryCells[2 * k] = text.GetCroppedToDots(LabelWidth - SUMMARY_CROP, SummaryLabels[k]);
-        SummaryCells[2 * k + 1] = text.GetCroppedToDots(PairWidth - LabelWidth - SUMMARY_CROP, SummaryValues[k]);
+        const int column = k % SUMMARY_PAIRS;
+        labelWidth[column] = std::max(labelWidth[column], text.GetStringLength(SummaryLabels[k]) + LABEL_GAP);
+        valueWidth[column] = std::max(valueWidth[column], text.GetStringLength(SummaryValues[k]));
+    }
+    int total = (SUMMARY_PAIRS - 1) * SUMMARY_GAP;
+    for (int k = 0; k < SUMMARY_PAIRS; ++k)
+    {
+        labelWidth[k] = std::min(labelWidth[k], room / (2 * SUMMARY_PAIRS));
+        total += labelWidth[k] + valueWidth[k];
+    }
+    const int cut = total > room ? (total - room + SUMMARY_PAIRS - 1) / SUMMARY_PAIRS : 0;
+    int x = 0;
+    for (int k = 0; k < SUMMARY_PAIRS; ++k)
+    {
+        valueWidth[k] = std::max(0, valueWidth[k] - cut);
+        PairLeft[k] = x;
+        LabelWidth[k] = labelWidth[k];
+        x += labelWidth[k] + valueWidth[k] + SUMMARY_GAP;
+    }
+    for (int k = 0; k < SUMMARY_ITEMS; ++k)
+    {
+        const int column = k % SUMMARY_PAIRS;
+        SummaryCells[2 * k] = text.GetCroppedToDots(labelWidth[column] - LABEL_GAP, SummaryLabels[k]);
+        SummaryCells[2 * k + 1] = text.GetCroppedToDots(valueWidth[column], SummaryValues[k]);
     }
     Populate();
     GUI_WindowBase::Resize();
@@ -275,7 +295,7 @@ void GUI_FinanceChart::Draw()
     for (int j = 0; j < 2 * SUMMARY_ITEMS; ++j)
     {
         const int row = j / (2 * SUMMARY_PAIRS), pair = (j % (2 * SUMMARY_PAIRS)) / 2;
-        const int x = Rect.left + SUMMARY_LEFT + pair * PairWidth + (j % 2 ? LabelWidth : 0);
+        const int x = Rect.left + SUMMARY_LEFT + PairLeft[pair] + (j % 2 ? LabelWidth[pair] : 0);
         text.AddQueueString(SummaryCells[j], float(x), float(Rect.top + rows[row]), game.ColorBlack, 0,
                             LibTextEngine::ALIGN_LEFT);
     }

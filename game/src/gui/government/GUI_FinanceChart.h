@@ -66,7 +66,7 @@ class GUI_FinanceChart : public GUI_WindowBase
     std::string SummaryCells[2 * SUMMARY_ITEMS];
     std::string SummaryLabels[SUMMARY_ITEMS];
     std::string SummaryValues[SUMMARY_ITEMS]; // whole, as taken when the window opened
-    int PairWidth = 0, LabelWidth = 0;        // of the summary's label-and-value pairs
+    int PairLeft[3] = {}, LabelWidth[3] = {}; // the summary's label-and-value pairs: start, label
     bool BFirstDraw = true;
 
     static constexpr int GRAPH_LEFT = 40, GRAPH_TOP = 90, GRAPH_BOTTOM_BASE = 75, LEGEND_ROOM = 210;
@@ -74,7 +74,7 @@ class GUI_FinanceChart : public GUI_WindowBase
     static constexpr int POPUP_SIZE = 56, POPUP_DROP = 20;
     static constexpr int KEY_TOP = 115, KEY_STEP = 40, KEY_TEXT_X = 160, KEY_SWATCH_X = 180, KEY_TEXT_LIFT = 10, KEY_TEXT_MARGIN = 20;
     static constexpr float KEY_FRAME = 36, KEY_SWATCH = 32, LINE_WIDTH = 3;
-    static constexpr int SUMMARY_LEFT = 20, SUMMARY_MARGIN = 40, SUMMARY_PAIRS = 3, SUMMARY_CROP = 10, SUMMARY_GAP = 8;
+    static constexpr int SUMMARY_LEFT = 20, SUMMARY_MARGIN = 40, SUMMARY_PAIRS = 3, SUMMARY_GAP = 8, LABEL_GAP = 6;
     static constexpr int SUMMARY_ROW1 = 10, SUMMARY_ROW2 = 30, SUMMARY_ROW3 = 50;
     static constexpr unsigned FADED_ALPHA = 0x40;
     static constexpr float INTEREST_HEADROOM = 1.2f;
