@@ -1,0 +1,140 @@
+// The budget and the cabinet as a player reaches them in a real window, through the control
+// panel and the windows' own buttons: the budget's three tabs and a slice that leads to its
+// policy, then a dismissal, an appointment through the list and a reshuffle, after which the
+// next-turn button sends the player back to the cabinet. Screenshots of every step are kept.
+#include "APP_Options.h"
+#include "GUI_ButtonText.h"
+#include "GUI_Cabinet.h"
+#include "GUI_ControlPanel.h"
+#include "GUI_ControlPanelButton.h"
+#include "GUI_CurrentCabinet.h"
+#include "GUI_ExpensesTab.h"
+#include "GUI_Finance.h"
+#include "GUI_PendingWindows.h"
+#include "GUI_PieChart.h"
+#include "GUI_PieSegment.h"
+#include "GUI_PolicyDetails.h"
+#include "GUI_PotentialMinister.h"
+#include "GUI_PotentialMinisters.h"
+#include "GUI_SelectedMinister.h"
+#include "GUI_TopStrip.h"
+#include "MainScreenSupport.h"
+#include "SIM_Gameplay.h"
+#include "SIM_Minister.h"
+#include "SIM_Policy.h"
+#include "SIM_PolicyGroup.h"
+#include "SIM_PolicyGroupManager.h"
+#include "SIM_PoliticalCapital.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace uitest;
+
+namespace
+{
+class GovernmentPlay : public ::testing::TestWithParam<std::pair<int, int>>
+{
+  protected:
+    void ClickRect(const RECT& r) { Ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+    void ClickPanelButton(unsigned long index)
+    {
+        ClickRect(GUI_TopStrip::PTheWindow->PControlPanel->Buttons[index]->Rect);
+        Ui.StepFrames(30); // past the wipe
+    }
+    UIHarness Ui{GetParam().first, GetParam().second};
+};
+} // namespace
+
+TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
+{
+    ASSERT_TRUE(Ui.Start());
+    ASSERT_TRUE(Ui.StartNewGame());
+    APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
+    SIM_GetPoliticalCapital().CurrentPoints = 500;
+
+    // The budget, its three tabs, a slice of a policy.
+    ClickPanelButton(2);
+    GUI_Finance* budget = GUI_Finance::PTheWindow;
+    ASSERT_NE(budget, nullptr);
+    Ui.SaveShot("budget_spending");
+    for (const char* tab : {"FINANCE_TAB_INCOME", "FINANCE_TAB_CHART", "FINANCE_TAB_EXPENSES"})
+    {
+        Ui.ClickByName(tab);
+        Ui.StepFrames(20); // grown
+        Ui.SaveShot(std::string("budget_") + tab);
+    }
+    EXPECT_EQ(budget->CurrentTab, 0);
+    GUI_PieChart* pie = budget->PExpensesTab->PPieChart;
+    const GUI_PieSegment* slice = nullptr;
+    for (const GUI_PieSegment* s : pie->Segments)
+        if (!slice && s->PNeuron && s->PNeuron->Type == NEURON_POLICY && s->PTooltip)
+            slice = s;
+    ASSERT_NE(slice, nullptr);
+    const SIM_Policy* policy = static_cast<const SIM_Policy*>(slice->PNeuron);
+    const V2 inside = pie->PointAt((slice->StartAngle + slice->EndAngle) * 0.5f, pie->Radius * 0.5f);
+    GUI_PendingWindows::Clear();
+    Ui.Click(int(inside.x), int(inside.y));
+    EXPECT_TRUE(GUI_PolicyDetails::PTheWindow != nullptr ||
+                GUI_PendingWindows::Has("GUI_PolicyDetails::Create " + policy->Name + " existing"));
+    Ui.StepFrames(2);
+    Ui.SaveShot("policy_from_slice");
+    {
+        RenderLocked lock;
+        GUI_PolicyDetails::AttemptClose(0);
+    }
+    Ui.StepFrames(2);
+    EXPECT_EQ(GUI_Finance::PTheWindow, budget) << "back in the budget";
+    Ui.ClickByName(GUI_Finance::CLOSE_NAME);
+    EXPECT_EQ(GUI_Finance::PTheWindow, nullptr);
+    Ui.StepFrames(2);
+
+    // The cabinet: a dismissal, an appointment through the list, a reshuffle.
+    ClickPanelButton(5);
+    GUI_Cabinet* cabinet = GUI_Cabinet::PTheWindow;
+    ASSERT_NE(cabinet, nullptr);
+    Ui.SaveShot("cabinet");
+    SIM_PolicyGroup* post = cabinet->PSelectedMinister->PGroup;
+    ASSERT_NE(post, nullptr);
+    ASSERT_NE(post->GetMinister(), nullptr);
+    Ui.ClickByName(GUI_SelectedMinister::FIRE_NAME);
+    EXPECT_EQ(post->GetMinister(), nullptr);
+    Ui.StepFrames(2);
+    Ui.SaveShot("dismissed");
+    Ui.ClickByName(GUI_SelectedMinister::HIRE_NAME);
+    GUI_PotentialMinisters* list = GUI_PotentialMinisters::PTheWindow;
+    ASSERT_NE(list, nullptr);
+    Ui.StepFrames(2);
+    Ui.SaveShot("candidates");
+    ASSERT_FALSE(list->Cards.empty());
+    SIM_Minister* chosen = list->Cards[0]->PMinister;
+    ClickRect(list->Cards[0]->PHireButton->Rect);
+    EXPECT_EQ(post->GetMinister(), chosen);
+    cabinet = GUI_Cabinet::PTheWindow;
+    ASSERT_NE(cabinet, nullptr);
+    Ui.StepFrames(30);
+    Ui.SaveShot("appointed");
+    ClickRect(cabinet->PCurrentCabinet->PReshuffleButton->Rect);
+    EXPECT_TRUE(SIM_GetPolicyGroupManager().IsMinisterJobAvailable());
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
+        EXPECT_EQ(group->GetMinister(), nullptr);
+    Ui.StepFrames(2);
+    Ui.SaveShot("reshuffled");
+    Ui.ClickByName(GUI_Cabinet::CLOSE_NAME);
+    EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr);
+    Ui.StepFrames(2);
+
+    // With posts vacant, the next-turn button opens the cabinet instead of playing the turn.
+    const int turn = SIM_GetGameplay().CurrentTurn;
+    ClickPanelButton(GUI_ControlPanel::NEXT_TURN);
+    EXPECT_NE(GUI_Cabinet::PTheWindow, nullptr);
+    EXPECT_EQ(SIM_GetGameplay().CurrentTurn, turn);
+    Ui.SaveShot("next_turn_to_cabinet");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GovernmentPlay,
+                         ::testing::Values(std::make_pair(1280, 800), std::make_pair(1920, 1080)),
+                         [](const auto& info) { return std::to_string(info.param.first); });
