@@ -1175,7 +1175,11 @@ TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
         {"REPORT_SUMMARY_LOWAPPROVAL", {"<PERCENT>"}},
         {"REPORT_SUMMARY_HIGHAPPROVAL", {"<PERCENT>"}},
         {"REPORT_SUMMARY_AVERAGEAPPROVAL", {"<PERCENT>"}},
-        {"report_election_time", {"<PARTYNAME>", "<PARTYSIZE>"}}};
+        {"report_election_time", {"<PARTYNAME>", "<PARTYSIZE>"}},
+        {"DEBT_INTEREST", {"<DEBT>"}},
+        {"NEW_MINISTER_TITLE", {"<JOB>"}},
+        {"MINISTER_LOW_LOYALTY_DIALOG", {"<NAME>", "<JOB>", "<GROUP1>", "<GROUP2>"}},
+        {"MINISTER_LOW_LOYALTY_HAPPY", {"<NAME>", "<JOB>", "<GROUP1>", "<GROUP2>"}}};
     IniLoader sections;
     sections.LoadAllSectionNames("data/strings.ini");
     for (const std::string& section : sections.GetSectionNames())
