@@ -46,14 +46,6 @@ SIM_Neuron* Debt()
     return GUI_ExpensesTab::DebtInterest();
 }
 
-float SweepSum(const GUI_PieChart* pie)
-{
-    float sum = 0;
-    for (const GUI_PieSegment* s : pie->Segments)
-        sum += s->Sweep;
-    return sum;
-}
-
 // The pie's point halfway out along the middle of the segment.
 POINT Inside(const GUI_PieChart* pie, const GUI_PieSegment* s, float out = 0.5f)
 {
@@ -179,7 +171,9 @@ TEST_F(Budget, TheListsFollowTheBudgetAndItemsBeyondTheKeysFallToTheFiller)
             if (pie->Segments[size_t(i)]->PNeuron == Debt())
                 debtAt = i;
         if (c.DebtAt != -2)
+        {
             EXPECT_EQ(debtAt, c.DebtAt);
+        }
         const GUI_PieSegment* rest = pie->Segments.back();
         if (c.ExpenseSegments == 0)
         {
@@ -560,9 +554,13 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
             EXPECT_FLOAT_EQ(reserves.Points[i].y, float(graph.bottom)) << i;
             EXPECT_GE(income.Points[i].y, float(graph.top));
             if (c.Peak == 0)
+            {
                 EXPECT_FLOAT_EQ(debt.Points[i].y, float(graph.bottom)) << i;
+            }
             else if (c.Peak < peak)
+            {
                 EXPECT_FLOAT_EQ(income.Points[i].y, float(graph.top)) << "above the scale: on the top edge";
+            }
         }
         EXPECT_FLOAT_EQ(income.Points[19].x, float(graph.right));
         // The latest quarter in full colour; at turn 0 every earlier one faded, from turn 19 none.
