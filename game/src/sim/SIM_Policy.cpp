@@ -2,7 +2,7 @@
 
 #include "CSV.h"
 #include "GDebugEngine.h"
-#include "GRandom.h"
+#include "GInterfaceRandom.h"
 #include "GTranslation.h"
 #include "GUI_PolicySliderConfig.h"
 #include "GUI_PolicySliderManager.h"
@@ -469,9 +469,11 @@ void SIM_Policy::CalculatePopularity()
         popularity = SIM_GetVoterManager().GetPopularity(this);
     else
     {
+        // Only the windows that show a policy ask for its estimate, so its fuzz comes from the
+        // screens' stream: looking at a policy never changes the game's course.
         float fuzziness = SIM_GetSimConfig().Get("POLICY_POPULARITY_PREDICTION_FUZZINESS");
         popularity =
-            SIM_GetVoterManager().GetEstimatedPopularity(this) + GRandom::RandReal(-fuzziness, fuzziness);
+            SIM_GetVoterManager().GetEstimatedPopularity(this) + GInterfaceRandom::Real(-fuzziness, fuzziness);
     }
     Popularity = std::clamp(FiniteOr(popularity, 0.5f), 0.0f, 1.0f);
     BPopularityCached = true;

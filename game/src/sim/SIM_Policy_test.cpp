@@ -16,6 +16,8 @@
 #include "SIM_Simulation.h"
 #include "SIM_SituationManager.h"
 
+#include "GRandom.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -479,8 +481,11 @@ TEST_F(PolicyTest, PopularityIsComputedOnceATurn)
     EXPECT_GE(guess, 0.4f);
     EXPECT_LE(guess, 0.6f);
     EXPECT_EQ(rail->GetPopularity(), guess);
+    // Looking at an estimate leaves the game's own stream where it was.
+    const int32_t drawn = GRandom::GetPosition().Simulation;
     rail->NextTurn();
     EXPECT_NE(rail->GetPopularity(), guess);
+    EXPECT_EQ(GRandom::GetPosition().Simulation, drawn);
 
     rail->Implement();
     rail->NextTurn();
