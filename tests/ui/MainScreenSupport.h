@@ -17,6 +17,7 @@
 #include "GUI_NextTurn.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_ScrollingWindow.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
