@@ -309,14 +309,15 @@ void LibTextEngine::AddQueueString(const char* text, float x, float y, unsigned 
         }
         if (Recording)
         {
-            // Where the glyph's ink lies; without the font's ink, its advance and the line.
+            // Where the glyph's ink lies on the screen's pixels (the quad's half-pixel shift is
+            // undone by the device's offset); without the font's ink, its advance and the line.
             GlyphBox box{penX, lineTop, penX + scale * float(font.Widths[cell]), lineTop + Size};
             if (inkKnown)
             {
                 const LibFont::InkBox& ink = font.GetInk(cell);
                 box = ink.Empty() ? GlyphBox{}
-                                  : GlyphBox{left + scale * float(ink.Left), top + scale * float(ink.Top),
-                                             left + scale * float(ink.Right), top + scale * float(ink.Bottom)};
+                                  : GlyphBox{penX + scale * float(ink.Left), lineTop + scale * float(ink.Top),
+                                             penX + scale * float(ink.Right), lineTop + scale * float(ink.Bottom)};
             }
             GlyphInk[size_t(Queued / 4)] = box;
             ++Pending.back().Glyphs;
