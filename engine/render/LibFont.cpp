@@ -161,7 +161,8 @@ bool LibFont::ReadInk()
         alpha = 0;
         break;
     default:
-        if (!DDSReader::DecodeS3TC(reader.GetFormat(), level.Data, level.Size, level.Width, level.Height, rgba))
+        if (!DDSReader::DecodeS3TC(reader.GetFormat(), level.Data, level.Size, level.Width, level.Height,
+                                   rgba))
             return false;
         texels = rgba.data();
         break;

@@ -315,9 +315,10 @@ void LibTextEngine::AddQueueString(const char* text, float x, float y, unsigned 
             if (inkKnown)
             {
                 const LibFont::InkBox& ink = font.GetInk(cell);
-                box = ink.Empty() ? GlyphBox{}
-                                  : GlyphBox{penX + scale * float(ink.Left), lineTop + scale * float(ink.Top),
-                                             penX + scale * float(ink.Right), lineTop + scale * float(ink.Bottom)};
+                box = ink.Empty()
+                          ? GlyphBox{}
+                          : GlyphBox{penX + scale * float(ink.Left), lineTop + scale * float(ink.Top),
+                                     penX + scale * float(ink.Right), lineTop + scale * float(ink.Bottom)};
             }
             GlyphInk[size_t(Queued / 4)] = box;
             ++Pending.back().Glyphs;

@@ -308,7 +308,10 @@ TEST_F(Text, WhileRecordingEachStringDrawnIsNotedWithItsInkAndOwner)
     std::vector<LibTextEngine::DrawnString> drawn = text->TakeDrawn();
     ASSERT_EQ(drawn.size(), 3u);
     auto box = [](const RECT& r)
-    { return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom); };
+    {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    };
     EXPECT_EQ(drawn[0].Text, "AB");
     EXPECT_EQ(box(drawn[0].Ink), "12,22,24,34");
     EXPECT_EQ(drawn[0].Owner, &owner);

@@ -28,8 +28,8 @@ class TextCard : public GUI_WindowBase
     {
         std::string Text;
         int X, Y;
-        int Wrap = 0;  // the paragraph's width, when wrapped
-        int Room = 0;  // the room it is fitted into, when fitted
+        int Wrap = 0; // the paragraph's width, when wrapped
+        int Room = 0; // the room it is fitted into, when fitted
     };
     TextCard(RECT r, std::vector<Line> lines) : Lines(std::move(lines))
     {
@@ -47,7 +47,8 @@ class TextCard : public GUI_WindowBase
             if (line.Wrap > 0)
                 text.AddWrappedString(line.Text, x, y, float(line.Wrap), 0xFF000000, -1);
             else if (line.Room > 0)
-                text.AddQueueStringFitted(line.Text, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT, float(line.Room));
+                text.AddQueueStringFitted(line.Text, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT,
+                                          float(line.Room));
             else
                 text.AddQueueString(line.Text, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
         }
@@ -99,7 +100,8 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
     {
         RenderLocked lock;
         cards.push_back(new TextCard({40, 40, 240, 120}, {{"Beyond the edge", 140, 20}}));
-        cards.push_back(new TextCard({300, 40, 600, 160}, {{"Upper words", 20, 20}, {"Lower words", 30, 30}}));
+        cards.push_back(
+            new TextCard({300, 40, 600, 160}, {{"Upper words", 20, 20}, {"Lower words", 30, 30}}));
         cards.push_back(new TextCard({40, 200, 240, 300}, {}));
         AddButton(cards.back(), {180, 220, 320, 260}, "Outside");
         cards.push_back(new TextCard(

@@ -261,8 +261,8 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInsideTheirWindowsAndApart)
 
     // The main screen's windows, for every value, situation, dilemma and event of the game.
     EachWindow<SIM_SimValue>(
-        ui, SIM_GetSimValueManager().Values, "details of", [](SIM_SimValue* v) { GUI_SimValueDetails::Create(v); },
-        [] { GUI_SimValueDetails::Close(0); });
+        ui, SIM_GetSimValueManager().Values, "details of",
+        [](SIM_SimValue* v) { GUI_SimValueDetails::Create(v); }, [] { GUI_SimValueDetails::Close(0); });
     EachWindow<SIM_Situation>(
         ui, SIM_GetSituationsManager().Situations, "details of",
         [](SIM_Situation* s) { GUI_SituationDetails::Create(s); }, [] { GUI_SituationDetails::Close(0); });
@@ -304,8 +304,9 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInsideTheirWindowsAndApart)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
-                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 800}, ScreenSize{1920, 1080}),
-                         [](const ::testing::TestParamInfo<ScreenSize>& info)
-                         { return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenLayout,
+    ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 800}, ScreenSize{1920, 1080}),
+    [](const ::testing::TestParamInfo<ScreenSize>& info)
+    { return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height); });
 } // namespace

@@ -3,7 +3,6 @@
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
-#include "GameMissionSupport.h"
 #include "GEngine.h"
 #include "GUI_BaseElement.h"
 #include "GUI_ButtonBase.h"
@@ -15,6 +14,7 @@
 #include "GUI_Transition.h"
 #include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
+#include "GameMissionSupport.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Mission.h"
@@ -33,19 +33,19 @@
 #include <gtest/gtest.h>
 #include <lodepng.h>
 
-#include <cerrno>
-#include <cxxabi.h>
-#include <chrono>
-#include <cstdio>
-#include <csignal>
-#include <cstdlib>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cxxabi.h>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -534,7 +534,8 @@ void UIHarness::Wheel(int vertical)
     StepFrames(1);
 }
 
-bool UIHarness::StartNewGame(const std::string& missionName, int seed, const std::function<void()>& atBriefing)
+bool UIHarness::StartNewGame(const std::string& missionName, int seed,
+                             const std::function<void()>& atBriefing)
 {
     if (!ChooseGameMission(missionName))
         return false;
@@ -634,8 +635,8 @@ namespace
 {
 std::string Box(const RECT& r)
 {
-    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + " - " + std::to_string(r.right) + "," +
-           std::to_string(r.bottom) + "]";
+    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + " - " + std::to_string(r.right) +
+           "," + std::to_string(r.bottom) + "]";
 }
 
 // The class and name of an element, with its rectangle.
@@ -726,8 +727,8 @@ std::vector<std::string> UIHarness::LayoutFindings() const
         side(bound.top - r.top, "top");
         side(r.bottom - bound.bottom, "bottom");
         if (!sides.empty())
-            findings.push_back("\"" + text.Text + "\" " + Box(r) + " of " + text.Owner + " runs past " + name + " " +
-                               Box(bound) + ": " + sides);
+            findings.push_back("\"" + text.Text + "\" " + Box(r) + " of " + text.Owner + " runs past " +
+                               name + " " + Box(bound) + ": " + sides);
     };
     for (const DrawnText& text : Strings)
     {
@@ -745,9 +746,9 @@ std::vector<std::string> UIHarness::LayoutFindings() const
             const int w = std::min(a.Ink.right, b.Ink.right) - std::max(a.Ink.left, b.Ink.left);
             const int h = std::min(a.Ink.bottom, b.Ink.bottom) - std::max(a.Ink.top, b.Ink.top);
             if (w > t && h > t)
-                findings.push_back("\"" + a.Text + "\" " + Box(a.Ink) + " of " + a.Owner + " and \"" + b.Text + "\" " +
-                                   Box(b.Ink) + " of " + b.Owner + " overlap by " + std::to_string(w) + " x " +
-                                   std::to_string(h) + " px");
+                findings.push_back("\"" + a.Text + "\" " + Box(a.Ink) + " of " + a.Owner + " and \"" +
+                                   b.Text + "\" " + Box(b.Ink) + " of " + b.Owner + " overlap by " +
+                                   std::to_string(w) + " x " + std::to_string(h) + " px");
         }
     return findings;
 }

@@ -24,10 +24,10 @@ class GUI_MainMenuButton : public GUI_ButtonBase
     // A caption wider than CaptionRoom is drawn smaller: the buttons overlap, and the caption
     // keeps CAPTION_MARGIN from the column's spacers on the menu.
     static constexpr int CAPTION_MARGIN = 6;
-    float CaptionRoom = 0; // 0: the button's width
     static constexpr unsigned int DISABLED_PICTURE = 0x50FFFFFF; // white at under a third
 
     CTexturedSprite Normal;
     CTexturedSprite Hover;
     std::string Caption;
+    float CaptionRoom = 0; // 0: the button's width
 };

@@ -45,7 +45,8 @@ void WriteMission(const std::string& root, int guid, bool stats,
     const std::string folder = root + "/data/missions/" + name;
     fs::create_directories(folder);
     std::string text = "[config]\nname = " + name + "\nguiname = Republic of " + name +
-                       "\ndescription = " + description + "\ndetails_image = mission_corvenna.jpg\n"
+                       "\ndescription = " + description +
+                       "\ndetails_image = mission_corvenna.jpg\n"
                        "flag = flag_corvenna.jpg\njobtitle = Chancellor\npopulation = 1000\n"
                        "term_length = 16\nmax_terms = 3\napathy = 0.3\nGUID = " +
                        std::to_string(guid) + "\n";

@@ -1,7 +1,7 @@
 #pragma once
 // One row of the debug panel's neuron list: a neuron's name and its value when the list was
-// built (a name too long for the row ends in dots). A click shows every input of the neuron in the list's effects list, hidden ones and
-// those without effect included.
+// built (a name too long for the row ends in dots). A click shows every input of the neuron in
+// the list's effects list, hidden ones and those without effect included.
 
 #include "GUI_WindowBase.h"
 

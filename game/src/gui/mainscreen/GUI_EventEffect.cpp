@@ -81,7 +81,8 @@ void GUI_EventEffect::Draw()
         Icon.Draw();
     LibTextEngine& text = GetTextEngine();
     const float top = float(Rect.top + Rect.bottom) / 2 - TEXT_RAISE;
-    text.AddQueueString(Name, float(Rect.left + NAME_X), top, GetGame().ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(Name, float(Rect.left + NAME_X), top, GetGame().ColorBlack, 0,
+                        LibTextEngine::ALIGN_LEFT);
     text.AddQueueString(ValueText, float(Rect.right - VALUE_RIGHT), top, ValueColour, float(VALUE_WIDTH),
                         LibTextEngine::ALIGN_RIGHT);
     PTooltip->Draw();

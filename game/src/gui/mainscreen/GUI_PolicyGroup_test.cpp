@@ -1,7 +1,7 @@
 // The sectors of the main screen and the placement of their icons: where each icon may go and
-// goes on screens of three sizes with crowded and sparse sectors, each disc on the screen, sectors through the top of
-// the circle, the sector under the pointer, the repeatability of a layout, the places kept
-// across a turn and a sector too narrow for its icons.
+// goes on screens of three sizes with crowded and sparse sectors, each disc on the screen, sectors through
+// the top of the circle, the sector under the pointer, the repeatability of a layout, the places kept across
+// a turn and a sector too narrow for its icons.
 #include "APP_Game.h"
 #include "APP_Options.h"
 #include "GEngine.h"
