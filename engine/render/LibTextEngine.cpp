@@ -408,6 +408,7 @@ void LibTextEngine::ClearTextQueue()
 void LibTextEngine::SetRecording(bool on)
 {
     Recording = on;
+    AnyRecording = on;
     GlyphInk.assign(on ? size_t(QUEUE_VERTICES / 4) : 0, GlyphBox{});
     Pending.clear();
     Drawn.clear();
@@ -454,6 +455,26 @@ bool LibTextEngine::ClipToViewport(RECT& ink)
     ink.right = std::min(ink.right, clip.right);
     ink.bottom = std::min(ink.bottom, clip.bottom);
     return ink.right > ink.left && ink.bottom > ink.top;
+}
+
+void LibTextEngine::OwnerGone(const void* owner)
+{
+    if (!AnyRecording || !owner)
+        return;
+    LibTextEngine& engine = GetTextEngine();
+    auto forget = [owner](DrawnString& drawn)
+    {
+        if (drawn.Owner != owner)
+            return;
+        drawn.Owner = nullptr;
+        drawn.BOwnerGone = true;
+    };
+    for (PendingString& pending : engine.Pending)
+        forget(pending.Drawn);
+    for (DrawnString& drawn : engine.Drawn)
+        forget(drawn);
+    if (engine.Owner == owner)
+        engine.Owner = nullptr;
 }
 
 std::vector<LibTextEngine::DrawnString> LibTextEngine::TakeDrawn()

@@ -85,6 +85,7 @@ class LibTextEngine
         RECT Ink{0, 0, 0, 0};
         const void* Owner = nullptr;
         int Group = 0; // shared by the lines of one wrapped text; 0 for a string of its own
+        bool BOwnerGone = false; // the owner was deleted after queueing it (Owner is then null)
     };
     // While on, every string drawn is noted for TakeDrawn. Off by default, and then drawing
     // notes nothing and reads no font's ink.
@@ -99,6 +100,9 @@ class LibTextEngine
         return before;
     }
     const void* GetOwner() const { return Owner; }
+    // The owner is being deleted: no noted string keeps a pointer to it. Static, and touching
+    // the engine only while it records, so that elements deleted at the program's exit may call it.
+    static void OwnerGone(const void* owner);
     // The strings drawn since the last call, in the order drawn; the list starts again empty.
     std::vector<DrawnString> TakeDrawn();
     // The strings the last ProcessToCache put into its cache, for the cache to note them each
@@ -131,6 +135,7 @@ class LibTextEngine
     static bool ClipToViewport(RECT& ink);
 
     bool Recording = false;
+    static inline bool AnyRecording = false; // the engine's Recording, readable at any time
     const void* Owner = nullptr;
     int Group = 0, LastGroup = 0;
     std::vector<PendingString> Pending;

@@ -1,6 +1,6 @@
 // Bitmap fonts and the text engine with a small font made here: a DDS of 10 x 11 cells of
 // 16 pixels, each glyph a white bar at columns 2..5 and rows 2..13 of its cell, and a width
-// table of 8 pixels a cell ('W' 14, '.' 4).
+// table of 8 pixels a cell ('W' 14, '.' 4); and the strings it notes for the layout checks.
 #include "GCachedString.h"
 #include "GVertexCache.h"
 #include "LibTextEngine.h"
@@ -344,6 +344,18 @@ TEST_F(Text, WhileRecordingEachStringDrawnIsNotedWithItsInkAndOwner)
     text->ProcessTextQueue(-1);
     engine->ClearScreen(0xFF000000);
     EXPECT_TRUE(text->TakeDrawn().empty());
+
+    // An owner deleted before the frame ends leaves no pointer to it behind.
+    before = text->SetOwner(&owner);
+    text->AddQueueString("AB", 10, 20, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->ProcessTextQueue(-1);
+    LibTextEngine::OwnerGone(&owner);
+    EXPECT_EQ(text->GetOwner(), nullptr);
+    text->SetOwner(before);
+    drawn = text->TakeDrawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].Owner, nullptr);
+    EXPECT_TRUE(drawn[0].BOwnerGone);
 
     // A cached string is noted each time it is drawn, also when cached before the recording.
     GCachedString cached;

@@ -682,7 +682,7 @@ void UIHarness::NoteStrings()
         text.Ink = drawn.Ink;
         text.Group = drawn.Group;
         const auto* owner = static_cast<const GUI_BaseElement*>(drawn.Owner);
-        text.Owner = Describe(owner);
+        text.Owner = drawn.BOwnerGone ? "an element deleted since" : Describe(owner);
         text.Bound = screen;
         text.BoundName = "the screen";
         // A window's strings lie in the window; a button's in the window that holds the button;
