@@ -5,6 +5,7 @@
 #include "LibTextEngine.h"
 
 #include <string>
+#include <vector>
 
 class GVertexCache;
 
@@ -19,6 +20,7 @@ class GCachedString
     void AddQueueString(const std::string& text, float x, float y, unsigned int colour, float width,
                         LibTextEngine::ALIGNTYPE align);
     // Draws the cached quads with the current font's texture; the caller selects the same font.
+    // While the text engine records, the string is noted as drawn each time.
     void Draw();
     void Clear();
     const GVertexCache* GetCache() const { return Cache; }
@@ -28,4 +30,7 @@ class GCachedString
     std::string Text;
     float X = 0, Y = 0;
     unsigned int Colour = 0;
+    // What the text engine measured when it cached the quads while recording.
+    std::vector<LibTextEngine::DrawnString> Noted;
+    bool BNoted = false;
 };

@@ -6,6 +6,7 @@
 #include "GDebugEngine.h"
 #include "GUI_ShaderManager.h"
 #include "GVertexBuffer.h"
+#include "LibTextEngine.h"
 #include "OGLRenderTarget.h"
 #include "OGLTexture.h"
 #include "PlatformUtils.h"
@@ -310,6 +311,7 @@ void GEngine::BeginRender()
     glClear(GL_COLOR_BUFFER_BIT);
     if (State && State->BackBuffer)
         SetCurrentRenderTarget(0, State->BackBuffer);
+    GetTextEngine().ScreenCleared();
     BInFrame = true;
     BlendMode = 0;
 }

@@ -286,6 +286,13 @@ class GEngine
     void RenderThickLine(V2 from, V2 to, float thickness, unsigned colour);
     void ClipViewport(RECT rect);
     void RestoreViewport();
+    // The rectangle drawing is clipped to since ClipViewport, until RestoreViewport; false when
+    // nothing clips.
+    bool GetViewportClip(RECT& rect) const
+    {
+        rect = ViewportClip;
+        return BViewportClipped;
+    }
     // Drawing without the half-pixel offset that everything else is drawn with (a picture
     // mapped texel for pixel), and back to that offset.
     void SetModelViewIdentity();
@@ -346,6 +353,8 @@ class GEngine
 
     TInternalState* State = nullptr;
     std::vector<VideoMode> DisplayModes;
+    RECT ViewportClip{0, 0, 0, 0};
+    bool BViewportClipped = false;
     std::vector<std::string> BitmapDirectories;
     std::map<std::string, ITexture*> Textures;
     FILE* LogFile = nullptr;

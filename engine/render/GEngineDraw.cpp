@@ -3,6 +3,7 @@
 // simple drawing operations and viewport clipping.
 #include "BaseSprite.h"
 #include "GEngine.h"
+#include "LibTextEngine.h"
 #include "OGLBuffer.h"
 #include "OGLRenderTarget.h"
 #include "OGLTexture.h"
@@ -614,6 +615,8 @@ void GEngine::ClearScreen(unsigned colour)
     glClearColor(float(colour & 0xFF) / 255.0f, float((colour >> 8) & 0xFF) / 255.0f,
                  float((colour >> 16) & 0xFF) / 255.0f, float((colour >> 24) & 0xFF) / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (State && CurrentTarget == State->BackBuffer)
+        GetTextEngine().ScreenCleared();
 }
 
 static _D3DTLVERTEX Vertex(float x, float y, unsigned colour)
@@ -688,6 +691,8 @@ void GEngine::ClipViewport(RECT rect)
     int x1 = int(float(rect.right) / w * W + 0.5f);
     int yt = int(float(rect.top) / h * H + 0.5f);
     int yb = int(float(rect.bottom) / h * H + 0.5f);
+    ViewportClip = rect;
+    BViewportClipped = true;
     // An inverted rectangle clips everything away rather than passing OpenGL a negative size.
     glViewport(x0, int(H) - yb, std::max(x1 - x0, 0), std::max(yb - yt, 0));
     glMatrixMode(GL_PROJECTION);
@@ -698,6 +703,7 @@ void GEngine::ClipViewport(RECT rect)
 
 void GEngine::RestoreViewport()
 {
+    BViewportClipped = false;
     if (!State || !State->BackBuffer)
         return;
     glViewport(0, 0, State->BackBuffer->Width, State->BackBuffer->Height);

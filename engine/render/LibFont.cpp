@@ -1,11 +1,13 @@
 #include "LibFont.h"
 
+#include "DDSReader.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "LibTextEngine.h"
 #include "PlatformUtils.h"
 #include "RenderFiles.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -122,4 +124,68 @@ bool LibFont::Initialise(const char* widthFile, const char* textureName, int nom
     }
     Texture.SetTexture(TextureName);
     return read;
+}
+
+bool LibFont::ReadInk()
+{
+    if (InkRead != 0)
+        return InkRead > 0;
+    InkRead = -1;
+    std::vector<uint8_t> bytes;
+    bool found = false;
+    if (RenderFiles::IsSafeName(TextureName))
+        for (const std::string& folder : GEngine::GetEngine()->GetBitmapDirectories())
+            if (RenderFiles::Exists(folder + "/" + TextureName))
+            {
+                found = RenderFiles::ReadAll(folder + "/" + TextureName, bytes);
+                break;
+            }
+    DDSReader reader;
+    if (!found || !reader.Parse(bytes.data(), bytes.size()) || reader.GetLevelCount() < 1)
+        return false;
+    const DDSReader::Level& level = reader.GetLevel(0);
+    // The coverage of each texel, from whichever layout the file has.
+    std::vector<uint8_t> rgba;
+    const uint8_t* texels = level.Data;
+    size_t stride = 4, alpha = 3;
+    switch (reader.GetFormat())
+    {
+    case DDSReader::FORMAT_BGRA:
+        break;
+    case DDSReader::FORMAT_LUMINANCE_ALPHA:
+        stride = 2;
+        alpha = 1;
+        break;
+    case DDSReader::FORMAT_BGR:
+        stride = 3;
+        alpha = 0;
+        break;
+    default:
+        if (!DDSReader::DecodeS3TC(reader.GetFormat(), level.Data, level.Size, level.Width, level.Height,
+                                   rgba))
+            return false;
+        texels = rgba.data();
+        break;
+    }
+    // Texels at least a quarter covered count as ink: the faintest edge of a smoothed glyph
+    // is not seen as touching anything.
+    constexpr uint8_t INK = 64;
+    const int width = int(level.Width), height = int(level.Height);
+    for (int cell = 0; cell < Rows * Columns && cell < 256; ++cell)
+    {
+        const int x0 = (cell % Columns) * CellSize, y0 = (cell / Columns) * CellSize;
+        InkBox box{CellSize, CellSize, 0, 0};
+        for (int y = y0; y < std::min(y0 + CellSize, height); ++y)
+            for (int x = x0; x < std::min(x0 + CellSize, width); ++x)
+                if (texels[(size_t(y) * size_t(width) + size_t(x)) * stride + alpha] >= INK)
+                {
+                    box.Left = std::min(box.Left, x - x0);
+                    box.Top = std::min(box.Top, y - y0);
+                    box.Right = std::max(box.Right, x - x0 + 1);
+                    box.Bottom = std::max(box.Bottom, y - y0 + 1);
+                }
+        Ink[size_t(cell)] = box.Empty() ? InkBox{} : box;
+    }
+    InkRead = 1;
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "GVertexCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 int LibTextEngine::CharIdTable[256];
@@ -257,11 +258,14 @@ void LibTextEngine::AddQueueString(const char* text, float x, float y, unsigned 
     float lineTop = float(int(y));
     if (length == 0)
         return;
-    const LibFont& font = *CurrentFont;
+    LibFont& font = *CurrentFont;
     float scale = Scale();
     float side = scale * float(font.CellSize);
     bool previousGlyph = false;
     int previousCell = 0;
+    const bool inkKnown = Recording && font.ReadInk();
+    if (Recording)
+        Pending.push_back(PendingString{DrawnString{text, RECT{0, 0, 0, 0}, Owner, Group}, Queued / 4, 0});
     for (size_t i = 0; i < length; ++i)
     {
         if (Queued >= QUEUE_VERTICES - 4)
@@ -303,6 +307,22 @@ void LibTextEngine::AddQueueString(const char* text, float x, float y, unsigned 
             v.u = font.CellU[cell][corner];
             v.v = font.CellV[cell][corner];
         }
+        if (Recording)
+        {
+            // Where the glyph's ink lies on the screen's pixels (the quad's half-pixel shift is
+            // undone by the device's offset); without the font's ink, its advance and the line.
+            GlyphBox box{penX, lineTop, penX + scale * float(font.Widths[cell]), lineTop + Size};
+            if (inkKnown)
+            {
+                const LibFont::InkBox& ink = font.GetInk(cell);
+                box = ink.Empty()
+                          ? GlyphBox{}
+                          : GlyphBox{penX + scale * float(ink.Left), lineTop + scale * float(ink.Top),
+                                     penX + scale * float(ink.Right), lineTop + scale * float(ink.Bottom)};
+            }
+            GlyphInk[size_t(Queued / 4)] = box;
+            ++Pending.back().Glyphs;
+        }
         penX += scale * float(font.Widths[cell]);
         LastPenX = penX;
         LastLineY = lineTop;
@@ -339,6 +359,7 @@ bool LibTextEngine::ProcessTextQueue(int maxCharacters)
     }
     VB.CopyIn(Queue.data(), drawn * 4);
     VB.DrawCopiedIn();
+    FinishPending(drawn, Drawn);
     Queued = 0;
     if (sharp)
     {
@@ -367,6 +388,8 @@ void LibTextEngine::ProcessToCache(GVertexCache* cache)
     SetFontTexture();
     if (cache)
         cache->Add(Queue.data(), Queued);
+    Cached.clear();
+    FinishPending(Queued / 4, Cached);
     Queued = 0;
     if (sharp)
     {
@@ -377,8 +400,107 @@ void LibTextEngine::ProcessToCache(GVertexCache* cache)
 
 void LibTextEngine::ClearTextQueue()
 {
+    Pending.clear();
     Queued = 0;
     VB.ClearCopiedIn();
+}
+
+void LibTextEngine::SetRecording(bool on)
+{
+    Recording = on;
+    AnyRecording = on;
+    GlyphInk.assign(on ? size_t(QUEUE_VERTICES / 4) : 0, GlyphBox{});
+    Pending.clear();
+    Drawn.clear();
+    Cached.clear();
+}
+
+void LibTextEngine::FinishPending(int drawnGlyphs, std::vector<DrawnString>& into)
+{
+    for (PendingString& pending : Pending)
+    {
+        float left = 0, top = 0, right = 0, bottom = 0;
+        bool any = false;
+        const int end = std::min(pending.FirstGlyph + pending.Glyphs, drawnGlyphs);
+        for (int glyph = pending.FirstGlyph; glyph < end; ++glyph)
+        {
+            const GlyphBox& box = GlyphInk[size_t(glyph)];
+            if (box.Right <= box.Left)
+                continue;
+            left = any ? std::min(left, box.Left) : box.Left;
+            top = any ? std::min(top, box.Top) : box.Top;
+            right = any ? std::max(right, box.Right) : box.Right;
+            bottom = any ? std::max(bottom, box.Bottom) : box.Bottom;
+            any = true;
+        }
+        if (!any)
+            continue;
+        // Whole pixels touched, with a hair's allowance so that an exact edge stays inside.
+        pending.Drawn.Ink = RECT{int32_t(std::floor(left + 0.01f)), int32_t(std::floor(top + 0.01f)),
+                                 int32_t(std::ceil(right - 0.01f)), int32_t(std::ceil(bottom - 0.01f))};
+        if (ClipToViewport(pending.Drawn.Ink))
+            into.push_back(std::move(pending.Drawn));
+    }
+    Pending.clear();
+}
+
+bool LibTextEngine::ClipToViewport(RECT& ink)
+{
+    RECT clip;
+    const GEngine* engine = GEngine::GetEngine();
+    if (!engine || !engine->GetViewportClip(clip))
+        return true;
+    ink.left = std::max(ink.left, clip.left);
+    ink.top = std::max(ink.top, clip.top);
+    ink.right = std::min(ink.right, clip.right);
+    ink.bottom = std::min(ink.bottom, clip.bottom);
+    return ink.right > ink.left && ink.bottom > ink.top;
+}
+
+void LibTextEngine::OwnerGone(const void* owner)
+{
+    if (!AnyRecording || !owner)
+        return;
+    LibTextEngine& engine = GetTextEngine();
+    auto forget = [owner](DrawnString& drawn)
+    {
+        if (drawn.Owner != owner)
+            return;
+        drawn.Owner = nullptr;
+        drawn.BOwnerGone = true;
+    };
+    for (PendingString& pending : engine.Pending)
+        forget(pending.Drawn);
+    for (DrawnString& drawn : engine.Drawn)
+        forget(drawn);
+    if (engine.Owner == owner)
+        engine.Owner = nullptr;
+}
+
+std::vector<LibTextEngine::DrawnString> LibTextEngine::TakeDrawn()
+{
+    std::vector<DrawnString> taken;
+    taken.swap(Drawn);
+    return taken;
+}
+
+std::vector<LibTextEngine::DrawnString> LibTextEngine::TakeCached()
+{
+    std::vector<DrawnString> taken;
+    taken.swap(Cached);
+    return taken;
+}
+
+void LibTextEngine::NoteDrawn(const std::vector<DrawnString>& strings)
+{
+    if (!Recording)
+        return;
+    for (DrawnString drawn : strings)
+    {
+        drawn.Owner = Owner;
+        if (ClipToViewport(drawn.Ink))
+            Drawn.push_back(std::move(drawn));
+    }
 }
 
 void LibTextEngine::SetFontTexture()
@@ -481,6 +603,8 @@ float LibTextEngine::AddWrappedString(const char* text, float x, float y, float 
     std::string rest;
     int lines = 0;
     int limit = maxLines == -1 ? -1 : std::max(maxLines, 1);
+    if (Recording)
+        Group = ++LastGroup;
     while (!buffer.empty() && (limit == -1 || lines < limit))
     {
         TruncateText(int(width), buffer, rest);
@@ -489,6 +613,7 @@ float LibTextEngine::AddWrappedString(const char* text, float x, float y, float 
         y += Size;
         ++lines;
     }
+    Group = 0;
     return y;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one text service: owns the fonts, keeps a current font and size, turns strings into
 // glyph quads in a queue of 1000 characters drawn with its own vertex buffer, and measures,
-// wraps and crops strings.
+// wraps and crops strings. For the layout checks of the tests it can note every string it
+// draws, with the box its glyphs' ink covers and the element that queued it.
 
 #include "GVertexBuffer.h"
 #include "LibFont.h"
@@ -76,6 +77,43 @@ class LibTextEngine
     bool IsInitialised() const { return Initialised; }
     const _D3DTLVERTEX* GetQueue() const { return Queue.data(); }
 
+    // A string as it was drawn: its text, the box its glyphs' ink covers on the screen (right and
+    // bottom outside) and the owner named when it was queued.
+    struct DrawnString
+    {
+        std::string Text;
+        RECT Ink{0, 0, 0, 0};
+        const void* Owner = nullptr;
+        int Group = 0; // shared by the lines of one wrapped text; 0 for a string of its own
+        bool BOwnerGone = false; // the owner was deleted after queueing it (Owner is then null)
+    };
+    // While on, every string drawn is noted for TakeDrawn. Off by default, and then drawing
+    // notes nothing and reads no font's ink.
+    void SetRecording(bool on);
+    bool IsRecording() const { return Recording; }
+    // Names whatever queues text from now on (the interface passes its element); returns the
+    // owner before, for the caller to put back.
+    const void* SetOwner(const void* owner)
+    {
+        const void* before = Owner;
+        Owner = owner;
+        return before;
+    }
+    const void* GetOwner() const { return Owner; }
+    // The owner is being deleted: no noted string keeps a pointer to it. Static, and touching
+    // the engine only while it records, so that elements deleted at the program's exit may call it.
+    static void OwnerGone(const void* owner);
+    // The strings drawn since the last call, in the order drawn; the list starts again empty.
+    std::vector<DrawnString> TakeDrawn();
+    // The strings the last ProcessToCache put into its cache, for the cache to note them each
+    // time it draws.
+    std::vector<DrawnString> TakeCached();
+    // Notes strings drawn from a cache, with the current owner.
+    void NoteDrawn(const std::vector<DrawnString>& strings);
+    // The screen's picture starts again (a frame begins, or the screen is cleared): the
+    // strings drawn so far are no longer seen. Strings still queued are drawn afterwards.
+    void ScreenCleared() { Drawn.clear(); }
+
     float Size = 0; // the drawing size in pixels, read by widgets as the line height
     float LastPenX = 0;
     float LastLineY = 0;
@@ -84,6 +122,30 @@ class LibTextEngine
     static void FillCharIdTable();
     float Scale() const;
     int CellOf(unsigned char c) const;
+
+    // The glyphs of the queue from the first of the string, up to the count queued.
+    struct PendingString
+    {
+        DrawnString Drawn;
+        int FirstGlyph = 0, Glyphs = 0;
+    };
+    // The pending strings whose glyphs lie below the count drawn, measured, into the list.
+    void FinishPending(int drawnGlyphs, std::vector<DrawnString>& into);
+    // Cuts the box to the viewport drawing is clipped to; false when nothing of it is seen.
+    static bool ClipToViewport(RECT& ink);
+
+    bool Recording = false;
+    static inline bool AnyRecording = false; // the engine's Recording, readable at any time
+    const void* Owner = nullptr;
+    int Group = 0, LastGroup = 0;
+    std::vector<PendingString> Pending;
+    struct GlyphBox
+    {
+        float Left = 0, Top = 0, Right = 0, Bottom = 0; // Right <= Left: no ink
+    };
+    std::vector<GlyphBox> GlyphInk; // per queued glyph, while recording
+    std::vector<DrawnString> Drawn;
+    std::vector<DrawnString> Cached;
 
     std::vector<LibFont*> Fonts;
     LibFont* CurrentFont = nullptr;

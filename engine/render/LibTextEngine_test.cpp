@@ -1,6 +1,6 @@
 // Bitmap fonts and the text engine with a small font made here: a DDS of 10 x 11 cells of
 // 16 pixels, each glyph a white bar at columns 2..5 and rows 2..13 of its cell, and a width
-// table of 8 pixels a cell ('W' 14, '.' 4).
+// table of 8 pixels a cell ('W' 14, '.' 4); and the strings it notes for the layout checks.
 #include "GCachedString.h"
 #include "GVertexCache.h"
 #include "LibTextEngine.h"
@@ -287,6 +287,88 @@ TEST_F(Text, DrawnGlyphsLandOnTheirPixels)
     engine->EndRender();
     engine->Flip();
     EXPECT_TRUE(std::filesystem::exists(screenshot));
+}
+
+TEST_F(Text, WhileRecordingEachStringDrawnIsNotedWithItsInkAndOwner)
+{
+    // Nothing is noted until asked for.
+    text->AddQueueString("AB", 10, 20, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->ProcessTextQueue(-1);
+    EXPECT_TRUE(text->TakeDrawn().empty());
+
+    // The ink of the glyphs as they land on the pixels (bars at pen + 2..5, top + 2..13), the
+    // owner named when queued, and one group for the lines of a wrapped text.
+    text->SetRecording(true);
+    int owner = 0;
+    const void* before = text->SetOwner(&owner);
+    text->AddQueueString("AB", 10, 20, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->SetOwner(before);
+    text->AddWrappedString("AB CD", 10, 60, 30, WHITE, -1);
+    text->ProcessTextQueue(-1);
+    std::vector<LibTextEngine::DrawnString> drawn = text->TakeDrawn();
+    ASSERT_EQ(drawn.size(), 3u);
+    auto box = [](const RECT& r)
+    {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+               std::to_string(r.bottom);
+    };
+    EXPECT_EQ(drawn[0].Text, "AB");
+    EXPECT_EQ(box(drawn[0].Ink), "12,22,24,34");
+    EXPECT_EQ(drawn[0].Owner, &owner);
+    EXPECT_EQ(drawn[0].Group, 0);
+    EXPECT_EQ(drawn[1].Text, "AB");
+    EXPECT_EQ(drawn[2].Text, "CD");
+    EXPECT_EQ(box(drawn[2].Ink), "12,78,24,90");
+    EXPECT_NE(drawn[1].Group, 0);
+    EXPECT_EQ(drawn[1].Group, drawn[2].Group);
+    EXPECT_EQ(drawn[1].Owner, nullptr);
+    EXPECT_TRUE(Near(ReadPixel(12, 22), 255, 255, 255) && Near(ReadPixel(23, 33), 255, 255, 255) &&
+                Near(ReadPixel(11, 22), 0, 0, 0) && Near(ReadPixel(12, 21), 0, 0, 0));
+
+    // Only what is drawn: a queue drawn in part, a clipped viewport; nothing of a queue cleared
+    // unseen, nor of a string wholly clipped away, nor of what a cleared screen lost.
+    text->AddQueueString("ABCD", 10, 120, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->ProcessTextQueue(2);
+    text->AddQueueString("AB", 10, 140, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->ClearTextQueue();
+    engine->ClipViewport(RECT{0, 0, 16, 300});
+    text->AddQueueString("AB", 10, 160, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->AddQueueString("CD", 30, 180, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->ProcessTextQueue(-1);
+    engine->RestoreViewport();
+    drawn = text->TakeDrawn();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(box(drawn[0].Ink), "12,122,24,134");
+    EXPECT_EQ(box(drawn[1].Ink), "12,162,16,174");
+    text->AddQueueString("AB", 10, 200, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->ProcessTextQueue(-1);
+    engine->ClearScreen(0xFF000000);
+    EXPECT_TRUE(text->TakeDrawn().empty());
+
+    // An owner deleted before the frame ends leaves no pointer to it behind.
+    before = text->SetOwner(&owner);
+    text->AddQueueString("AB", 10, 20, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->ProcessTextQueue(-1);
+    LibTextEngine::OwnerGone(&owner);
+    EXPECT_EQ(text->GetOwner(), nullptr);
+    text->SetOwner(before);
+    drawn = text->TakeDrawn();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].Owner, nullptr);
+    EXPECT_TRUE(drawn[0].BOwnerGone);
+
+    // A cached string is noted each time it is drawn, also when cached before the recording.
+    GCachedString cached;
+    text->SetRecording(false);
+    cached.AddQueueString("A", 100, 100, WHITE, 50, LibTextEngine::ALIGN_LEFT);
+    text->SetRecording(true);
+    cached.AddQueueString("A", 100, 100, WHITE, 50, LibTextEngine::ALIGN_LEFT);
+    cached.Draw();
+    cached.Draw();
+    drawn = text->TakeDrawn();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(box(drawn[1].Ink), "102,102,106,114");
+    text->SetRecording(false);
 }
 
 TEST_F(Text, WrapsWithoutLosingText)

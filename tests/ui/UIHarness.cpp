@@ -3,16 +3,19 @@
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
-#include "GameMissionSupport.h"
 #include "GEngine.h"
 #include "GUI_BaseElement.h"
+#include "GUI_ButtonBase.h"
 #include "GUI_ButtonText.h"
 #include "GUI_IconBase.h"
 #include "GUI_IconManager.h"
 #include "GUI_StartScreen.h"
+#include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
 #include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
+#include "GameMissionSupport.h"
+#include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
@@ -30,19 +33,21 @@
 #include <gtest/gtest.h>
 #include <lodepng.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <algorithm>
+#include <cxxabi.h>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <typeinfo>
 #include <unistd.h>
 
 extern char** environ;
@@ -94,6 +99,9 @@ void CaptureFrame()
     if (!Current)
         return;
     ++Current->FramesDrawn;
+    Current->NoteStrings();
+    if (!Current->BCaptureFrames)
+        return;
     GEngine* engine = GEngine::GetEngine();
     SDL_Window* window = engine->GetWindow();
     if (!window)
@@ -235,6 +243,8 @@ UIHarness::~UIHarness()
         }
     }
     SetFrameObserver(nullptr);
+    if (BRecordLayout)
+        GetTextEngine().SetRecording(false);
     StopServer();
     std::error_code ec;
     std::filesystem::remove_all(HomeFolder, ec);
@@ -524,7 +534,8 @@ void UIHarness::Wheel(int vertical)
     StepFrames(1);
 }
 
-bool UIHarness::StartNewGame(const std::string& missionName, int seed)
+bool UIHarness::StartNewGame(const std::string& missionName, int seed,
+                             const std::function<void()>& atBriefing)
 {
     if (!ChooseGameMission(missionName))
         return false;
@@ -555,6 +566,8 @@ bool UIHarness::StartNewGame(const std::string& missionName, int seed)
     // to the corner.
     if (GUI_StartScreen::PTheWin)
     {
+        if (atBriefing)
+            atBriefing();
         ClickByName("STARTDIALOG_CLOSE");
         RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600);
         MoveMouse(2, 2);
@@ -616,6 +629,135 @@ void UIHarness::CheckProbes(const std::vector<Probe>& probes) const
                            << probe.Expected.G << "," << probe.Expected.B << " found " << found.R << "," << found.G
                            << "," << found.B;
     }
+}
+
+namespace
+{
+std::string Box(const RECT& r)
+{
+    return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + " - " + std::to_string(r.right) +
+           "," + std::to_string(r.bottom) + "]";
+}
+
+// The class and name of an element, with its rectangle.
+std::string Describe(const GUI_BaseElement* element)
+{
+    if (!element)
+        return "the screen mode";
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(*element).name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && demangled ? demangled : typeid(*element).name();
+    std::free(demangled);
+    if (!element->Name.empty())
+        text += " \"" + element->Name + "\"";
+    return text + " " + Box(element->Rect);
+}
+
+const GUI_WindowBase* Root(const GUI_WindowBase* window)
+{
+    while (window && window->PParent)
+        window = window->PParent;
+    return window;
+}
+} // namespace
+
+void UIHarness::RecordLayout(bool on)
+{
+    BRecordLayout = on;
+    GetTextEngine().SetRecording(on);
+    Strings.clear();
+}
+
+void UIHarness::NoteStrings()
+{
+    if (!BRecordLayout)
+        return;
+    Strings.clear();
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    const RECT screen{0, 0, mode.Width, mode.Height};
+    for (LibTextEngine::DrawnString& drawn : GetTextEngine().TakeDrawn())
+    {
+        DrawnText text;
+        text.Text = std::move(drawn.Text);
+        text.Ink = drawn.Ink;
+        text.Group = drawn.Group;
+        const auto* owner = static_cast<const GUI_BaseElement*>(drawn.Owner);
+        text.Owner = drawn.BOwnerGone ? "an element deleted since" : Describe(owner);
+        text.Bound = screen;
+        text.BoundName = "the screen";
+        // A window's strings lie in the window; a button's in the window that holds the button;
+        // a tooltip's in its panel; any other on the screen.
+        const GUI_WindowBase* window = dynamic_cast<const GUI_WindowBase*>(owner);
+        if (const auto* button = dynamic_cast<const GUI_ButtonBase*>(owner))
+            window = button->POwner;
+        if (window)
+        {
+            text.Bound = window->Rect;
+            text.BoundName = window == owner ? "its window" : "its button's window " + Describe(window);
+            text.Window = Root(window);
+        }
+        else if (const auto* tooltip = dynamic_cast<const GUI_Tooltip*>(owner))
+        {
+            text.Bound = tooltip->Rect;
+            InflateRect(&text.Bound, GUI_Tooltip::MARGIN, GUI_Tooltip::MARGIN);
+            text.BoundName = "its tooltip's panel";
+            text.Window = tooltip;
+        }
+        Strings.push_back(std::move(text));
+    }
+}
+
+std::vector<std::string> UIHarness::LayoutFindings() const
+{
+    std::vector<std::string> findings;
+    const int t = LAYOUT_TOLERANCE;
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    const RECT screen{0, 0, mode.Width, mode.Height};
+    auto past = [&](const DrawnText& text, const RECT& bound, const std::string& name)
+    {
+        const RECT& r = text.Ink;
+        std::string sides;
+        auto side = [&](int by, const char* edge)
+        {
+            if (by > t)
+                sides += std::string(sides.empty() ? "" : ", ") + edge + " by " + std::to_string(by) + " px";
+        };
+        side(bound.left - r.left, "left");
+        side(r.right - bound.right, "right");
+        side(bound.top - r.top, "top");
+        side(r.bottom - bound.bottom, "bottom");
+        if (!sides.empty())
+            findings.push_back("\"" + text.Text + "\" " + Box(r) + " of " + text.Owner + " runs past " +
+                               name + " " + Box(bound) + ": " + sides);
+    };
+    for (const DrawnText& text : Strings)
+    {
+        past(text, text.Bound, text.BoundName);
+        if (text.BoundName != "the screen")
+            past(text, screen, "the screen");
+    }
+    for (size_t i = 0; i < Strings.size(); ++i)
+        for (size_t j = i + 1; j < Strings.size(); ++j)
+        {
+            const DrawnText& a = Strings[i];
+            const DrawnText& b = Strings[j];
+            if (a.Window != b.Window || (a.Group != 0 && a.Group == b.Group))
+                continue;
+            const int w = std::min(a.Ink.right, b.Ink.right) - std::max(a.Ink.left, b.Ink.left);
+            const int h = std::min(a.Ink.bottom, b.Ink.bottom) - std::max(a.Ink.top, b.Ink.top);
+            if (w > t && h > t)
+                findings.push_back("\"" + a.Text + "\" " + Box(a.Ink) + " of " + a.Owner + " and \"" +
+                                   b.Text + "\" " + Box(b.Ink) + " of " + b.Owner + " overlap by " +
+                                   std::to_string(w) + " x " + std::to_string(h) + " px");
+        }
+    return findings;
+}
+
+void UIHarness::CheckLayout(const std::string& where) const
+{
+    EXPECT_TRUE(BRecordLayout) << "the layout check needs RecordLayout() before the frame";
+    for (const std::string& finding : LayoutFindings())
+        ADD_FAILURE() << (where.empty() ? "" : where + ": ") << finding;
 }
 
 std::string UIHarness::SaveShot(const std::string& name) const

@@ -2,6 +2,8 @@
 // Runs the program in the test process under its own Xvfb server, drives it through SDL's
 // event queue on a fixed clock and checks what it drew. See README.md beside this file.
 
+#include "Utilities.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -94,8 +96,9 @@ class UIHarness
     // screens start one: the mission with its own term and a party name each, the seed, the
     // pointer in the top-left corner, then the click into the main screen, its wipe, the
     // briefing's OK button and its wipe, and one frame after it. True when the main screen
-    // shows the game with nothing covering it.
-    bool StartNewGame(const std::string& mission = "varnholm", int seed = 1);
+    // shows the game with nothing covering it. A check at the briefing runs while it shows.
+    bool StartNewGame(const std::string& mission = "varnholm", int seed = 1,
+                      const std::function<void()>& atBriefing = {});
     // The icon of the main screen that shows the neuron of that internal name, or null. The
     // icons share their element names ("POLICYICON", "SIMICON", "SITICON"), so they are found
     // by their neuron rather than by name.
@@ -114,12 +117,44 @@ class UIHarness
     // Writes an RGBA picture (rows from the top) as PNG; false when it could not.
     static bool WritePicture(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
 
+    // The layout check. Switched on (before or after the start), the text engine notes every
+    // string each frame draws, with the box its glyphs' ink covers and the element that queued
+    // it; the game records nothing otherwise.
+    void RecordLayout(bool on = true);
+    // A string of the last frame drawn: its text, its ink's box, the box it must lie in (its
+    // window's, the window of the button that queued it, a tooltip's panel, else the screen),
+    // the window whose strings must keep apart (null for those of the screen mode) and the
+    // owner's description.
+    struct DrawnText
+    {
+        std::string Text;
+        RECT Ink{0, 0, 0, 0};
+        RECT Bound{0, 0, 0, 0};
+        const void* Window = nullptr;
+        int Group = 0; // the lines of one wrapped text share it
+        std::string Owner, BoundName;
+    };
+    const std::vector<DrawnText>& LastStrings() const { return Strings; }
+    // What is wrong with the last frame's strings, a readable line each: a string past the
+    // box it must lie in or past the screen, two strings of one window over each other (each
+    // with 1 px allowed).
+    std::vector<std::string> LayoutFindings() const;
+    // Fails the test once for each finding, naming the place in the walk.
+    void CheckLayout(const std::string& where = "") const;
+    // Takes the strings the text engine noted in the frame just drawn; the frame capture's.
+    void NoteStrings();
+    static constexpr int LAYOUT_TOLERANCE = 1;
+
     // A report (GAssert, GError) whose text contains this is expected.
     void ExpectReport(const std::string& text) { Expected.push_back(text); }
 
     int ScreenWidth, ScreenHeight;
     // Frames drawn since the start (counted by the frame capture).
     int FramesDrawn = 0;
+    // Each frame is read back for the probes and pictures unless switched off: a test that
+    // only looks at the layout's strings saves the read-back's time (Frame() then holds the
+    // last frame read).
+    bool BCaptureFrames = true;
 
     // For the frame capture: the frame as read back (BGRA rows from the bottom), taken into the
     // RGB rows of Frame() only when a test looks at it.
@@ -151,6 +186,8 @@ class UIHarness
     mutable bool BShotCurrent = true;
     int ShotWidth = 0, ShotHeight = 0;
     std::vector<std::string> ArgumentText;
+    bool BRecordLayout = false;
+    std::vector<DrawnText> Strings;
     std::vector<char*> Arguments;
 };
 } // namespace uitest

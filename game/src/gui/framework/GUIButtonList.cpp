@@ -3,6 +3,7 @@
 #include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GUI_ButtonBase.h"
+#include "GUI_TextOwner.h"
 #include "LibTextEngine.h"
 
 #include <algorithm>
@@ -56,6 +57,9 @@ void GUIButtonList::DrawButtons()
 {
     for (size_t i = 0; i < Buttons.size(); ++i)
         if (Buttons[i]->BVisible)
+        {
+            GUI_TextOwner owner(Buttons[i]);
             Buttons[i]->Draw();
+        }
     GetTextEngine().ProcessTextQueue(-1);
 }

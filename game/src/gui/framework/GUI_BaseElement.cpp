@@ -1,6 +1,7 @@
 #include "GUI_BaseElement.h"
 
 #include "GEngine.h"
+#include "LibTextEngine.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,6 +20,8 @@ void Unregister(GUI_BaseElement* element)
 GUI_BaseElement::~GUI_BaseElement()
 {
     Unregister(this);
+    // The layout checks of the tests keep the owners of the strings drawn until the frame ends.
+    LibTextEngine::OwnerGone(static_cast<const void*>(this));
 }
 
 void GUI_BaseElement::PlaceCentral()

@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "APP_Input.h"
 #include "GEngine.h"
+#include "GUI_TextOwner.h"
 #include "LibTextEngine.h"
 
 #include <algorithm>
@@ -148,6 +149,7 @@ void GUI_Tooltip::DrawAll(bool all)
 {
     for (size_t i = 0; i < DrawList.size(); ++i)
     {
+        GUI_TextOwner owner(DrawList[i]);
         const bool drew = DrawList[i]->ReallyDraw();
         if (drew && all)
             GetTextEngine().ProcessTextQueue(-1);

@@ -3,6 +3,7 @@
 #include "APP_Input.h"
 #include "GUI_ButtonBase.h"
 #include "GUI_Cursor.h"
+#include "GUI_TextOwner.h"
 #include "GUI_Tutorial.h"
 #include "GUI_WindowManager.h"
 
@@ -192,7 +193,10 @@ void GUI_WindowBase::DrawChildren()
 {
     for (size_t i = 0; i < Children.size(); ++i)
         if (Children[i]->BVisible)
+        {
+            GUI_TextOwner owner(Children[i]);
             Children[i]->Draw();
+        }
 }
 
 void GUI_WindowBase::SetCursorClickable()

@@ -2,6 +2,7 @@
 
 #include "APP_Input.h"
 #include "GUI_PolicyDetails.h"
+#include "GUI_TextOwner.h"
 #include "GUI_WindowBase.h"
 
 #include <algorithm>
@@ -98,14 +99,19 @@ void GUI_WindowManager::RemoveFromDeath(GUI_WindowBase* window)
 
 void GUI_WindowManager::Draw()
 {
+    auto draw = [](GUI_WindowBase* window)
+    {
+        GUI_TextOwner owner(window);
+        window->Draw();
+    };
     if (!Fullscreens.empty())
     {
-        Fullscreens.back()->Draw();
+        draw(Fullscreens.back());
         for (size_t i = 0; i < Windows.size(); ++i)
         {
             GUI_WindowBase* window = Windows[i];
             if (window->BVisible && window->IsDialog() && !window->BFullscreen)
-                window->Draw();
+                draw(window);
         }
         return;
     }
@@ -115,7 +121,7 @@ void GUI_WindowManager::Draw()
         {
             GUI_WindowBase* window = Windows[i];
             if (window->BVisible && window->IsDialog() == dialogs)
-                window->Draw();
+                draw(window);
         }
 }
 

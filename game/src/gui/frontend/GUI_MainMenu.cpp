@@ -81,6 +81,8 @@ GUI_MainMenu::GUI_MainMenu()
         AddButton(button);
         button->SetTooltip((std::string(row.Key) + "_TT").c_str(), TOOLTIP_DELAY);
         button->ClickSound = SOUND_HEAVYCLICK;
+        // The buttons are wider than their columns: each caption keeps within its own.
+        button->CaptionRoom = COLUMN_WIDTH - 2 * GUI_MainMenuButton::CAPTION_MARGIN;
         button->Normal.SetUV(ATLAS_CELLS, row.NormalCell);
         button->Hover.SetUV(ATLAS_CELLS, row.HoverCell);
         MenuButtons[id] = button;

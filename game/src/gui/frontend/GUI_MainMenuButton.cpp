@@ -25,8 +25,9 @@ void GUI_MainMenuButton::Draw()
     picture.height = float(Height);
     picture.PlaceLocal(float(Rect.left + Rect.right) * 0.5f, float(Rect.top + Rect.bottom) * 0.5f);
     picture.Draw();
-    GetTextEngine().AddQueueString(Caption, float(Rect.left), float(Rect.bottom - CAPTION_ABOVE_BOTTOM),
-                                   BEnabled ? GetGame().ColorBlack : GetGame().ColorMidGrey, float(Width),
-                                   LibTextEngine::ALIGN_CENTER);
+    GetTextEngine().AddQueueStringFitted(Caption, float(Rect.left), float(Rect.bottom - CAPTION_ABOVE_BOTTOM),
+                                         BEnabled ? GetGame().ColorBlack : GetGame().ColorMidGrey,
+                                         float(Width), LibTextEngine::ALIGN_CENTER,
+                                         CaptionRoom > 0 ? CaptionRoom : float(Width));
     GUI_ButtonBase::Draw();
 }

@@ -15,14 +15,19 @@ class GUI_MainMenuButton : public GUI_ButtonBase
                        const std::string& normalTexture, const std::string& hoverTexture,
                        unsigned long userData);
 
-    // The picture over the whole button, the caption queued over its lower edge, then the
-    // tooltip queued; the button list flushes the text after the last button.
+    // The picture over the whole button, the caption queued over its lower edge (centred, within
+    // CaptionRoom), then the tooltip queued; the button list flushes the text after the last
+    // button.
     void Draw() override;
 
     static constexpr int CAPTION_ABOVE_BOTTOM = 20;
+    // A caption wider than CaptionRoom is drawn smaller: the buttons overlap, and the caption
+    // keeps CAPTION_MARGIN from the column's spacers on the menu.
+    static constexpr int CAPTION_MARGIN = 6;
     static constexpr unsigned int DISABLED_PICTURE = 0x50FFFFFF; // white at under a third
 
     CTexturedSprite Normal;
     CTexturedSprite Hover;
     std::string Caption;
+    float CaptionRoom = 0; // 0: the button's width
 };

@@ -143,6 +143,7 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
     // The window the program chooses for a wide screen is smaller: it is made the screen's
     // size, as a player would, so that the whole menu is seen.
     ui.WritePrefs(1024, 768, 0, true);
+    ui.RecordLayout();
     StartInMenu(ui);
     SDL_SetWindowPosition(GEngine::GetEngine()->GetWindow(), 0, 0);
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), W, H);
@@ -210,6 +211,23 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
         << "the stripe starts early";
     EXPECT_EQ(GUI_GetMusic().CurrentMode, GUI_MusicManager::MUSIC_THEME);
     ui.SaveShot("menu");
+
+    // Each caption's letters stand inside its column, clear of the spacers and of the
+    // neighbouring captions by CAPTION_MARGIN at least (within the layout check's pixel).
+    for (int i = 0; i < GUI_MainMenu::BUTTON_COUNT; ++i)
+    {
+        const std::string& caption = menu.MenuButtons[i]->Caption;
+        const UIHarness::DrawnText* drawn = nullptr;
+        for (const UIHarness::DrawnText& text : ui.LastStrings())
+            if (text.Text == caption)
+                drawn = &text;
+        ASSERT_NE(drawn, nullptr) << caption;
+        const float column = float(L) + float(i) * GUI_MainMenu::COLUMN_WIDTH;
+        const float margin = float(GUI_MainMenuButton::CAPTION_MARGIN - UIHarness::LAYOUT_TOLERANCE);
+        EXPECT_GE(float(drawn->Ink.left), column + margin) << caption;
+        EXPECT_LE(float(drawn->Ink.right), column + GUI_MainMenu::COLUMN_WIDTH - margin) << caption;
+    }
+    ui.CheckLayout();
 
     // The backdrop's corner above the title is a plain gradient: no mark that the screen's edge
     // cuts into a stray dot. Each pixel is compared with its neighbours a few pixels on.

@@ -6,6 +6,7 @@
 #include "GUI_Mission.h"
 #include "GUI_MissionDetails.h"
 #include "GUI_ScrollingWindow.h"
+#include "GUI_TextOwner.h"
 #include "LibTextEngine.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
@@ -133,7 +134,10 @@ void GUI_MissionBrowser::Draw()
         PScrollBar->BChanged = false;
     }
     Background.Draw();
-    PDetails->Draw();
+    {
+        GUI_TextOwner owner(PDetails);
+        PDetails->Draw();
+    }
     PScrollBar->Draw();
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(CardClip);

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -37,13 +38,15 @@ namespace
 {
 // A mission folder "m<guid>" under root/data/missions, named "mod<guid>", with or without
 // statistics.
-void WriteMission(const std::string& root, int guid, bool stats)
+void WriteMission(const std::string& root, int guid, bool stats,
+                  const std::string& description = "A test country.")
 {
     const std::string name = "mod" + std::to_string(guid);
     const std::string folder = root + "/data/missions/" + name;
     fs::create_directories(folder);
     std::string text = "[config]\nname = " + name + "\nguiname = Republic of " + name +
-                       "\ndescription = A test country.\ndetails_image = mission_corvenna.jpg\n"
+                       "\ndescription = " + description +
+                       "\ndetails_image = mission_corvenna.jpg\n"
                        "flag = flag_corvenna.jpg\njobtitle = Chancellor\npopulation = 1000\n"
                        "term_length = 16\nmax_terms = 3\napathy = 0.3\nGUID = " +
                        std::to_string(guid) + "\n";
@@ -248,4 +251,50 @@ TEST(MissionBrowser, WithoutAnyMissionTheShelfStaysEmptyAndPlayIsNeverOffered)
     const std::string log = ui.Log();
     EXPECT_EQ(log.find("No missions found"), log.rfind("No missions found"));
     fs::current_path(previous);
+}
+
+TEST(MissionBrowser, EveryDescriptionEndsAboveThePictureAndALongOneIsDrawnSmaller)
+{
+    // Twelve lines at the font's size: more than the room above the picture holds.
+    std::string longText;
+    while (longText.size() < 1100)
+        longText += "A country of long winters, longer speeches and the longest budget debates anywhere. ";
+    testsupport::TempFolder mods;
+    WriteMission(mods.Path, 0, false, longText);
+    UIHarness ui(1024, 768);
+    ui.RecordLayout();
+    StartInMenu(ui);
+    EnableMod(mods.Path);
+    GUI_MissionBrowser& browser = OpenBrowser(ui);
+    ASSERT_EQ(browser.Cards.size(), 6u);
+    for (GUI_Mission* card : browser.Cards)
+    {
+        const std::string name = card->PMission->Name;
+        {
+            RenderLocked lock;
+            browser.SelectMission(card->PMission);
+        }
+        ui.StepFrames(1);
+        // The description is the panel's one wrapped text: whole (its lines end where it had
+        // spaces), its tallest line's letters smaller than the font's 24 pixels when it is long.
+        int lowest = 0, lines = 0, tallest = 0;
+        size_t characters = 0;
+        for (const UIHarness::DrawnText& drawn : ui.LastStrings())
+            if (drawn.Group != 0 && drawn.Owner.rfind("GUI_MissionDetails", 0) == 0)
+            {
+                lowest = std::max(lowest, int(drawn.Ink.bottom));
+                tallest = std::max(tallest, int(drawn.Ink.bottom - drawn.Ink.top));
+                characters += drawn.Text.size() + 1;
+                ++lines;
+            }
+        EXPECT_GE(lines, 2) << name;
+        EXPECT_GE(characters, card->PMission->Description.size()) << name;
+        if (name == "mod0")
+            EXPECT_LT(tallest, 20);
+        const int pictureTop = int(browser.PDetails->Picture.vertices[0].y);
+        EXPECT_LE(lowest + GUI_MissionDetails::DESCRIPTION_GAP, pictureTop) << name;
+        ui.CheckLayout(name);
+        if (name == "varnholm" || name == "mod0")
+            ui.SaveShot(name);
+    }
 }

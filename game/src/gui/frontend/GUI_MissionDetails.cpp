@@ -64,9 +64,17 @@ void GUI_MissionDetails::Draw()
                             float(Width - 2 * TEXT_INSET), LibTextEngine::ALIGN_LEFT);
         text.ProcessTextQueue(-1);
         game.SetFont(APP_Game::FONT_SEMIBOLD);
-        text.AddWrappedString(PMission->Description, left, float(Rect.top + DESCRIPTION_TOP),
-                              float(Width - 2 * TEXT_INSET), game.ColorMidGrey, -1);
+        const float width = float(Width - 2 * TEXT_INSET);
+        const float room = float(StatsRect.top - DESCRIPTION_GAP - (Rect.top + DESCRIPTION_TOP));
+        const float size = text.Size;
+        const char* description = PMission->Description.c_str();
+        while (text.Size > size * LibTextEngine::MIN_FIT_SCALE &&
+               text.GetWrappedHeight(description, width) + text.Size * DESCENDER_SHARE > room)
+            text.Size -= 1;
+        text.AddWrappedString(PMission->Description, left, float(Rect.top + DESCRIPTION_TOP), width,
+                              game.ColorMidGrey, -1);
         text.ProcessTextQueue(-1);
+        text.Size = size;
         Picture.Draw();
         game.SetFont(APP_Game::FONT_BOLD);
         float y = float(StatsRect.top + STAT_TOP);

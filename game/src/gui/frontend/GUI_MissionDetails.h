@@ -35,12 +35,16 @@ class GUI_MissionDetails : public GUI_WindowBase
     GUI_WindowBackground Background;
 
     // Layout, from the panel's rectangle.
-    static constexpr float PICTURE_SIZE = 260;
-    static constexpr int PICTURE_CENTRE = 150; // from the left and from the bottom
+    static constexpr float PICTURE_SIZE = 240;
+    static constexpr int PICTURE_CENTRE = 140; // from the left and from the bottom
     static constexpr int STATS_GAP = 10;
     static constexpr int PLAY_LEFT = 260, PLAY_TOP = 50, PLAY_RIGHT = 20, PLAY_BOTTOM = 20; // from the right, bottom
     static constexpr int CLOSE_SIZE = 64, CLOSE_INSET = 10;
-    static constexpr int TEXT_INSET = 20, DESCRIPTION_TOP = 75;
+    // The description ends DESCRIPTION_GAP above the picture: one too long for the room is drawn
+    // smaller (never below the text engine's MIN_FIT_SCALE). Its last line's descenders reach
+    // DESCENDER_SHARE of the font's size below the lines.
+    static constexpr int TEXT_INSET = 20, DESCRIPTION_TOP = 75, DESCRIPTION_GAP = 6;
+    static constexpr float DESCENDER_SHARE = 0.2f;
     // A row a little taller than the bold font's 24-pixel line, so that the facts never touch.
     static constexpr int STAT_LABEL_X = 20, STAT_VALUE_X = 270, STAT_TOP = 2, STAT_STEP = 28;
     static constexpr float BORDER = 32;

@@ -49,5 +49,6 @@ class GUI_FinanceSummary : public GUI_WindowBase
     static constexpr float DIVIDER_WIDTH = 4;
     // The budget's tabs that each cell opens: income, expenses, then the history chart.
     static constexpr unsigned long TAB_OF_CELL[3] = {1, 0, 2};
-    static constexpr int CELL_INSET = 10, LABEL_Y = -2, FIGURE_Y = 18, COMPACT_Y = -14;
+    // A label's descenders end a few rows above its figure's capitals (in a summary 54 high).
+    static constexpr int CELL_INSET = 10, LABEL_Y = -2, FIGURE_Y = 26, COMPACT_Y = -14;
 };

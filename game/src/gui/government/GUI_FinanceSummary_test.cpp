@@ -58,7 +58,7 @@ TEST(FinanceSummary, LabelsAndFiguresFollowTheBudget)
     ASSERT_EQ(summary->Width, 400);
     ASSERT_FALSE(summary->BCompact);
     // The dividers as tall as the summary; the second and third only with more cells.
-    EXPECT_EQ(summary->Dividers[0].height, 48.0f);
+    EXPECT_EQ(summary->Dividers[0].height, 54.0f);
     EXPECT_FALSE(summary->DividerVisible[1] || summary->DividerVisible[2]);
     Reshape(4, 800);
     EXPECT_TRUE(summary->DividerVisible[1] && summary->DividerVisible[2]);

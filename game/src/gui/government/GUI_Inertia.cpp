@@ -26,8 +26,8 @@ void GUI_Inertia::Draw()
         return;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     LibTextEngine& text = GetTextEngine();
-    text.AddQueueString(Text, float(Rect.left), float(Rect.top), GetGame().ColorBlack, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
+    text.AddQueueString(Text, float(Rect.left), float(Rect.top + TEXT_TOP), GetGame().ColorBlack,
+                        float(Width), LibTextEngine::ALIGN_CENTER);
     text.ProcessTextQueue(-1);
     if (MouseInside())
         PTooltip->Ping(false);

@@ -20,5 +20,7 @@ class GUI_Inertia : public GUI_WindowBase
     GUI_Tooltip* PTooltip; // owned
 
     static constexpr int TOOLTIP_DELAY = 20;
+    // The text's drop from the top, that of the strip's own label.
+    static constexpr int TEXT_TOP = 3;
     static constexpr const char* TOOLTIP_KEY = "GUI_INERTIA_TOOLTIP";
 };

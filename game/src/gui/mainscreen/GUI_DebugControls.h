@@ -31,6 +31,7 @@ class GUI_DebugControls : public GUI_WindowBase
 
     static constexpr const char* SWITCH = "-debugpanel";
     static constexpr int WIDTH = 160, HEIGHT = 500, FROM_RIGHT = 150;
-    static constexpr int BUTTON_INSET = 20, BUTTON_HEIGHT = 20;
+    // A text button's label needs 26 rows (see GUI_ButtonText); the buttons have a little more.
+    static constexpr int BUTTON_INSET = 20, BUTTON_HEIGHT = 30;
     static constexpr float BORDER = 15;
 };

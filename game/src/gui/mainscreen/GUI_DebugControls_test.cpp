@@ -148,7 +148,8 @@ TEST_F(DebugPanel, ItsListsShowWhatHasNotHappenedAndARowShowsEveryInputOfItsNeur
     GUI_DebugControls* panel = GUI_DebugControls::PTheWindow;
     EXPECT_EQ(panel->Rect.left, 1280 - 150);
     EXPECT_EQ(panel->Rect.top, 400 - 250);
-    EXPECT_EQ(ButtonRect(2).top, panel->Rect.top + 60);
+    EXPECT_EQ(ButtonRect(2).top,
+              panel->Rect.top + GUI_DebugControls::BUTTON_INSET + 2 * GUI_DebugControls::BUTTON_HEIGHT);
     Ui.StepFrames(1);
     Ui.SaveShot("panel");
 

@@ -32,8 +32,8 @@ void GUI_DebugNeuronStrip::Draw()
     const float width = float(inner.right - inner.left);
     auto put = [&](const std::string& s, int x, int y)
     {
-        text.AddQueueString(s, float(inner.left + x), float(inner.top + y), black, width - float(x),
-                            LibTextEngine::ALIGN_LEFT);
+        text.AddQueueString(text.GetCroppedToDots(int(width) - x, s), float(inner.left + x),
+                            float(inner.top + TOP + y), black, width - float(x), LibTextEngine::ALIGN_LEFT);
     };
     put(NameLabel, LABEL_X, 0);
     put(PNeuron ? PNeuron->GUIName : std::string(), TEXT_X, 0);

@@ -1,7 +1,7 @@
 #pragma once
 // One row of the debug panel's neuron list: a neuron's name and its value when the list was
-// built. A click shows every input of the neuron in the list's effects list, hidden ones and
-// those without effect included.
+// built (a name too long for the row ends in dots). A click shows every input of the neuron in
+// the list's effects list, hidden ones and those without effect included.
 
 #include "GUI_WindowBase.h"
 
@@ -23,5 +23,7 @@ class GUI_DebugNeuronStrip : public GUI_WindowBase
     std::string ValueText;
 
     static constexpr unsigned FILL = 0x40000000;
-    static constexpr int INSET = 2, LABEL_X = 10, TEXT_X = 100, LINE = 20;
+    // Two lines of the 24-pixel font, each one's letters clear of the other's and of the row's
+    // edges: the first starts a pixel above the inner rectangle, where its ink begins.
+    static constexpr int INSET = 2, LABEL_X = 10, TEXT_X = 100, TOP = -1, LINE = 25;
 };

@@ -245,8 +245,9 @@ void GUI_EffectStrip::Initialise()
     Place(Sprites[BG_LEFT], CAP_WIDTH, BACKGROUND_HEIGHT, float(BarRect.left) + CAP_WIDTH / 2, midY);
     Place(Sprites[BG_RIGHT], CAP_WIDTH, BACKGROUND_HEIGHT, float(BarRect.right) - CAP_WIDTH / 2, midY);
 
-    PInertia->SetPosition(float(Rect.right - INERTIA_LEFT), float(Rect.top + INERTIA_INSET),
-                          float(Rect.right - INERTIA_INSET), float(Rect.bottom - INERTIA_INSET));
+    // As tall as the strip, so that its number stands on the label's line and inside it.
+    PInertia->SetPosition(float(Rect.right - INERTIA_LEFT), float(Rect.top),
+                          float(Rect.right - INERTIA_INSET), float(Rect.bottom));
 
     const float centreY = float(Rect.top) + float(h) / 2;
     Place(Sprites[SHADE_LEFT], float(h), float(h), float(Rect.left) + float(h) / 2, centreY);

@@ -62,6 +62,8 @@ class GUI_EffectsList : public GUI_WindowBase
 
     static constexpr int STRIP_TOP = 30, STRIP_HEIGHT = 32, STRIP_LEFT = 10, STRIP_RIGHT = 40;
     static constexpr int SCROLL_RIGHT = 35, SCROLL_INSET = 5;
-    static constexpr int TITLE_RISE = 8;
+    // The title's line starts this far above the list, where its letters' ink begins: the title
+    // fills the band above the first strip and stays inside the list.
+    static constexpr int TITLE_RISE = 3;
     static constexpr float MOUSEOVER_VOLUME = 0.25f;
 };

@@ -43,6 +43,7 @@ class GUI_Event : public GUI_Dialog
     static inline GUI_Event* PTheWindow = nullptr; // the open dialog, or null
 
     static constexpr int WIDTH = 700, PICTURE_SIZE = 200, PICTURE_INSET = 10, PICTURE_GAP = 10;
-    static constexpr int ROW_HEIGHT = 24, DESCRIPTION_ROOM = 30, PICTURE_ROOM = 55, EFFECTS_GAP = 35;
+    // A row's pitch; each row is two pixels less, and its text's ink needs 25.
+    static constexpr int ROW_HEIGHT = 30, DESCRIPTION_ROOM = 30, PICTURE_ROOM = 55, EFFECTS_GAP = 35;
     static constexpr int TEXT_GAP = 10, TEXT_TOP = 20, WRAP_ROOM = 20;
 };

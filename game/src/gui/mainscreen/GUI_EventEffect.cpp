@@ -80,10 +80,11 @@ void GUI_EventEffect::Draw()
     if (BHasIcon)
         Icon.Draw();
     LibTextEngine& text = GetTextEngine();
-    text.AddQueueString(Name, float(Rect.left + NAME_X), float(Rect.top), GetGame().ColorBlack, 0,
+    const float top = float(Rect.top + Rect.bottom) / 2 - TEXT_RAISE;
+    text.AddQueueString(Name, float(Rect.left + NAME_X), top, GetGame().ColorBlack, 0,
                         LibTextEngine::ALIGN_LEFT);
-    text.AddQueueString(ValueText, float(Rect.right - VALUE_RIGHT), float(Rect.top), ValueColour,
-                        float(VALUE_WIDTH), LibTextEngine::ALIGN_RIGHT);
+    text.AddQueueString(ValueText, float(Rect.right - VALUE_RIGHT), top, ValueColour, float(VALUE_WIDTH),
+                        LibTextEngine::ALIGN_RIGHT);
     PTooltip->Draw();
 }
 

@@ -43,4 +43,6 @@ class GUI_EventEffect : public GUI_WindowBase
     static constexpr float ICON_SIZE = 24, ICON_UV = 0.6875f;
     static constexpr int ICON_X = 14, NAME_X = 30, NAME_ROOM = 180, VALUE_RIGHT = 150, VALUE_WIDTH = 140;
     static constexpr int TOOLTIP_DELAY = 30;
+    // From the row's middle up to the top of its texts' line: their letters stand centred in it.
+    static constexpr float TEXT_RAISE = 15;
 };

@@ -137,8 +137,8 @@ TEST(Event, RowsComeFromTheScriptsGrudgesAtOtherNeurons)
             EXPECT_EQ(row->ValueColour, c.Rows[i].Colour);
             EXPECT_EQ(std::string(GUI_EventEffect::IconFor(row->PTarget)), c.Rows[i].Icon);
             EXPECT_EQ(row->BHasIcon, c.Rows[i].Icon[0] != 0);
-            EXPECT_EQ(row->Rect.top, int(dialog->EffectsTop) + 24 * int(i) + 1);
-            EXPECT_EQ(row->Rect.bottom - row->Rect.top, 22);
+            EXPECT_EQ(row->Rect.top, int(dialog->EffectsTop) + GUI_Event::ROW_HEIGHT * int(i) + 1);
+            EXPECT_EQ(row->Rect.bottom - row->Rect.top, GUI_Event::ROW_HEIGHT - 2);
             EXPECT_EQ(row->Rect.left, dialog->ClientArea.left + 220);
         }
         if (c.Rows.size() == 4)

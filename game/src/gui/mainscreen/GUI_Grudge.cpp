@@ -20,7 +20,11 @@ void GUI_Grudge::Draw()
     const unsigned black = GetGame().ColorBlack;
     const float left = float(Rect.left), top = float(Rect.top), width = float(Width);
     auto put = [&](const std::string& s, int x, int y)
-    { text.AddQueueString(s, left + float(x), top + float(y), black, width - float(x), LibTextEngine::ALIGN_LEFT); };
+    {
+        const int room = (x < RIGHT_LABEL_X ? RIGHT_LABEL_X - COLUMN_GAP : Width - INSET) - x;
+        text.AddQueueString(text.GetCroppedToDots(room, s), left + float(x), top + float(TOP + y), black,
+                            width - float(x), LibTextEngine::ALIGN_LEFT);
+    };
     put(NameLabel, LABEL_X, 0);
     put(PGrudge->GUIName, TEXT_X, 0);
     put(ValueLabel, RIGHT_LABEL_X, 0);

@@ -25,6 +25,9 @@ class GUI_Grudge : public GUI_WindowBase
     std::string ValueText;
 
     static constexpr unsigned FILL = 0x40000000;
+    // Two lines of the 24-pixel font, each one's letters clear of the other's and of the row's
+    // edges: the first starts a pixel above the row, where its ink begins. A text too long for
+    // its column ends in dots COLUMN_GAP before the next.
     static constexpr int INSET = 2, LABEL_X = 10, TEXT_X = 150, RIGHT_LABEL_X = 550, RIGHT_TEXT_X = 700,
-                         LINE = 20;
+                         TOP = -1, LINE = 25, COLUMN_GAP = 10;
 };

@@ -6,6 +6,7 @@
 #include "GEngine.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_IconBase.h"
+#include "GUI_TextOwner.h"
 #include "GVertexBuffer.h"
 #include "SIM_Neuron.h"
 
@@ -95,7 +96,10 @@ void GUI_IconManager::Draw()
     for (size_t i = 0; i < All.size(); ++i)
         All[i]->Update();
     for (size_t i = 0; i < All.size(); ++i)
+    {
+        GUI_TextOwner owner(All[i]);
         All[i]->Draw();
+    }
     BaseSprites.Draw(true);
     if (!BCacheValid)
         CacheIcons();

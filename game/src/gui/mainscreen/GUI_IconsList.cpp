@@ -81,10 +81,11 @@ V2 GUI_IconsList::GetPosition(float angle, float radius)
 
 bool GUI_IconsList::OnScreenAndClear(float x, float y) const
 {
-    const float s = Spacing;
-    if (x < s || x > float(ScreenWidth()) - s)
+    // The icon's disc, wider than its square, lies wholly on the screen and below the strip.
+    const float r = Spacing * GUI_IconBase::BASE_SCALE;
+    if (x < r || x > float(ScreenWidth()) - r)
         return false;
-    if (y < s + float(GUI_TopStrip::TOPSTRIPHEIGHT) || y > float(ScreenHeight()) - s)
+    if (y < r + float(GUI_TopStrip::TOPSTRIPHEIGHT) || y > float(ScreenHeight()) - r)
         return false;
     POINT point{static_cast<int>(x), static_cast<int>(y)};
     return !PtInRect(&PeoplesRect, point);

@@ -27,8 +27,8 @@ class GUI_IconsList
     // Forgets the icons; deletes nothing.
     void ClearIcons() { Icons.clear(); }
 
-    // On screen with a margin of Spacing (the top strip's height more at the top), and not
-    // within the grown panel.
+    // Far enough from the screen's edges (and below the top strip) for the icon's disc, of
+    // Spacing x GUI_IconBase::BASE_SCALE around the point, and not within the grown panel.
     bool PosValid(float x, float y) const;
     // At least Spacing pixels inside both edges of the sector.
     bool AngleValid(float x, float y) const;

@@ -66,7 +66,9 @@ class GUI_NextTurn : public GUI_WindowBase
     // A row is built above this height from the panel's bottom; it is counted as seen whole
     // above the second (issue cards) or third (report cards).
     static constexpr int BUILD_LIMIT = 60, ISSUE_ROW_LIMIT = 140, ITEM_ROW_LIMIT = 210;
-    static constexpr int TITLE_LEFT = 20, TITLE_TOP = 25, DESCRIPTION_TOP = 60, QUOTE_GAP = 10;
+    // The title's descenders end a few rows above the description's capitals, which end above
+    // the indicators.
+    static constexpr int TITLE_LEFT = 20, TITLE_TOP = 22, DESCRIPTION_TOP = 64, QUOTE_GAP = 10;
     static constexpr int QUOTE_BUTTON_GAP = 8;
     static constexpr int TOOLTIP_DELAY = 60;
 };

@@ -1,7 +1,7 @@
 // The sectors of the main screen and the placement of their icons: where each icon may go and
-// goes on screens of three sizes with crowded and sparse sectors, sectors through the top of
-// the circle, the sector under the pointer, the repeatability of a layout, the places kept
-// across a turn and a sector too narrow for its icons.
+// goes on screens of three sizes with crowded and sparse sectors, each disc on the screen, sectors through
+// the top of the circle, the sector under the pointer, the repeatability of a layout, the places kept across
+// a turn and a sector too narrow for its icons.
 #include "APP_Game.h"
 #include "APP_Options.h"
 #include "GEngine.h"
@@ -10,6 +10,7 @@
 #include "GUI_IconsList.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_TopStrip.h"
 #include "GUI_VoterTypeStrip.h"
 #include "MainScreenSupport.h"
 #include "SIM_Gameplay.h"
@@ -134,6 +135,11 @@ TEST_P(SectorLayout, EveryIconSitsInItsSectorWithoutCrowdingAfterAtMostThirtyOne
             EXPECT_TRUE(list.AngleValid(x, y)) << name << " " << icon->PNeuron->Name << " at " << x << "," << y;
             EXPECT_TRUE(sector->ContainsAngle(AngleToObject(ScreenCentre().x, ScreenCentre().y, x, y))) << name;
             EXPECT_NEAR(icon->Width, 2 * s, 1) << name;
+            // The disc, wider than the icon's square, lies wholly on the screen, below the strip.
+            const float r = float(icon->Width) / 2 * GUI_IconBase::BASE_SCALE;
+            EXPECT_TRUE(x - r >= -1 && x + r <= float(c.Width + 1) &&
+                        y - r >= float(GUI_TopStrip::TOPSTRIPHEIGHT - 1) && y + r <= float(c.Height + 1))
+                << name << " " << icon->PNeuron->Name << "'s disc of radius " << r << " at " << x << "," << y;
         }
         list.Spacing = s;
     }

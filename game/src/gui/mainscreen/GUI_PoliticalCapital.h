@@ -34,6 +34,7 @@ class GUI_PoliticalCapital : public GUI_WindowBase
     static constexpr const char* ELEMENT_NAME = "TOPSTRIP_POLITICAL_CAPITAL";
     static constexpr int ICON_CELL = 22, TOOLTIP_DELAY = 20;
     static constexpr unsigned TEXT_COLOUR = 0xff3d3d3d, ICON_TINT = 0xff000000, VEIL_BACKING = 0xffffffff;
-    static constexpr float SIGN_ABOVE = 30, NUMBER_GAP = 11, NUMBER_ABOVE = 40, COMPACT_GAP = 4,
+    // The number starts NUMBER_GAP right of the icon, past the sign's 13 pixels.
+    static constexpr float SIGN_ABOVE = 30, NUMBER_GAP = 14, NUMBER_ABOVE = 40, COMPACT_GAP = 4,
                            COMPACT_ABOVE = 15;
 };

@@ -115,7 +115,7 @@ void GUI_SituationDetails::Resize()
     PText->Initialise(PSituation->Note, TextRect);
 
     const int height = BTall ? GRAPH_HEIGHT_TALL : GRAPH_HEIGHT;
-    const int top = TextRect.bottom + GRAPH_GAP;
+    const int top = TextRect.bottom;
     PSituationGraph->SetPosition(float(panel.left + GRAPH_INSET), float(top), float(panel.right - GRAPH_INSET),
                                  float(top + height));
     PSituationGraph->Resize();

@@ -67,8 +67,9 @@ TEST_F(SituationWindow, TheGraphDrawsBothThresholdsAcrossItAndTheKeyAtItsRight)
     EXPECT_EQ(outer.right - outer.left, 1220);
     EXPECT_EQ(inner.right - inner.left, 1020);
     EXPECT_EQ(outer.right - inner.right, 185) << "the room the formula leaves for the key";
-    EXPECT_EQ(outer.bottom - outer.top, 190);
+    EXPECT_EQ(outer.bottom - outer.top, 210) << "a title band of 20 over the graph";
     EXPECT_EQ(inner.bottom - inner.top, 170);
+    EXPECT_EQ(inner.top - outer.top, 30);
     EXPECT_EQ(window->PInfluences->Rect.top, outer.bottom + 20);
     // The start line (red) 0.6 and the stop line (green) 0.4 of the way up.
     EXPECT_EQ(graph->ThresholdRise(0.6f), 102);

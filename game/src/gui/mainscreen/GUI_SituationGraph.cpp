@@ -44,7 +44,7 @@ void GUI_SituationGraph::Resize()
     const int w = Rect.right - Rect.left;
     if (PGraph)
     {
-        PGraph->SetPosition(float(Rect.left + GRAPH_LEFT), float(Rect.top + GRAPH_INSET),
+        PGraph->SetPosition(float(Rect.left + GRAPH_LEFT), float(Rect.top + TITLE_BAND + GRAPH_INSET),
                             float(Rect.left + GRAPH_LEFT + (w - KEY_ROOM) / GRAPH_STEP * GRAPH_STEP),
                             float(Rect.bottom - GRAPH_INSET));
         const RECT& graph = PGraph->Rect;

@@ -35,7 +35,8 @@ class GUI_SituationGraph : public GUI_WindowBase
     SIM_Situation* PSituation; // not owned
 
     // Layout, in pixels.
-    static constexpr int GRAPH_LEFT = 15, GRAPH_INSET = 10, KEY_ROOM = 200, GRAPH_STEP = 10;
+    // The title and the cost stand in a band at the top, TITLE_RISE above the inner graph.
+    static constexpr int GRAPH_LEFT = 15, TITLE_BAND = 20, GRAPH_INSET = 10, KEY_ROOM = 200, GRAPH_STEP = 10;
     static constexpr int KEY_GAP = 20, KEY_SIZE = 20, KEY_FIRST = 30, KEY_STEP = 30, KEY_LABEL_GAP = 10;
     static constexpr int TITLE_RISE = 30, COST_WIDTH = 300;
     static constexpr float LINE_WIDTH = 2;

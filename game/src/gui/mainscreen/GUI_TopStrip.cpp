@@ -7,6 +7,8 @@
 #include "GUI_PoliticalCapital.h"
 #include "GUI_TimeLine.h"
 
+#include <algorithm>
+
 GUI_TopStrip::GUI_TopStrip()
 {
     PTheWindow = this;
@@ -121,8 +123,8 @@ void GUI_TopStrip::Resize()
     int summaryWidth = 0, columns = 0;
     SummaryLayout(Width, summaryWidth, columns);
     PFinanceSummary->NumColumns = columns;
-    PFinanceSummary->SetPosition(x0, midY - float(CHILD_HALF_HEIGHT), x0 + float(summaryWidth),
-                                 midY + float(CHILD_HALF_HEIGHT));
+    const float summaryHalf = float(std::min(SUMMARY_HALF_HEIGHT, TOPSTRIPHEIGHT / 2));
+    PFinanceSummary->SetPosition(x0, midY - summaryHalf, x0 + float(summaryWidth), midY + summaryHalf);
     PControlPanel->SetPosition(right - (Scale * PANEL_WIDTH + PANEL_END), top, right, float(Rect.bottom));
     PTimeLine->SetPosition(float(PFinanceSummary->Rect.right), midY - float(TIMELINE_HALF_HEIGHT),
                            float(PControlPanel->Rect.left), midY + float(TIMELINE_HALF_HEIGHT));

@@ -57,9 +57,12 @@ class GUI_TopStrip : public GUI_WindowBase
     static constexpr int OVERHANG = 15;
     static constexpr float LEFT_CAP_WIDTH = 32, RIGHT_END_WIDTH = 70, BACKGROUND_HEIGHT = 128,
                            BACKGROUND_RISE = 20, SPACER_WIDTH = 4, SPACER_HEIGHT = 0.91f;
-    static constexpr int CHILD_INSET = 20, CHILD_HALF_HEIGHT = 24, TIMELINE_HALF_HEIGHT = 10;
-    static constexpr float CAPITAL_WIDTH = 90, PANEL_WIDTH = 486,
-                           PANEL_END = GUI_ControlPanel::END_WIDTH;
+    // The finance summary's two lines need more rows than the other children, as many as the
+    // strip has up to SUMMARY_HALF_HEIGHT each side of its middle.
+    static constexpr int CHILD_INSET = 20, CHILD_HALF_HEIGHT = 24, SUMMARY_HALF_HEIGHT = 27,
+                         TIMELINE_HALF_HEIGHT = 10;
+    // The counter holds its icon, a sign and three digits.
+    static constexpr float CAPITAL_WIDTH = 110, PANEL_WIDTH = 486, PANEL_END = GUI_ControlPanel::END_WIDTH;
     static constexpr const char* BACKGROUND = "ui_topstrip_bg.dds";
     static constexpr const char* RIGHT_END = "ui_topstrip_rightmost.dds";
     static constexpr const char* SPACER = "ui_topstrip_spacer.bmp";

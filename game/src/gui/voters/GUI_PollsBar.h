@@ -28,5 +28,7 @@ class GUI_PollsBar : public GUI_WindowBase
     static constexpr const char* NAME = "POLLSBAR";
     static constexpr int TOOLTIP_DELAY = 20;
     static constexpr int BAR_LEFT = 160, BAR_TOP = 11, BAR_RIGHT = 40;
-    static constexpr int CAPTION_X = 6, CAPTION_Y = 6;
+    // The caption's line starts CAPTION_RAISE above the bar's middle: its letters, descenders
+    // and all, stand inside the bar's 27 rows.
+    static constexpr int CAPTION_X = 6, CAPTION_RAISE = 15;
 };

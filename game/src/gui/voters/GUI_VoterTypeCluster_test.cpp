@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace uitest;
@@ -169,7 +170,10 @@ TEST_F(VoterPanel, ThePanelFadesWithTheIconsButAHighlightedStripStaysLit)
     Ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
     Ui.StepFrames(51 + 60);
     Ui.SaveShot("icon_hovered");
-    EXPECT_GE(onBackground(), 15) << "the panel's frame faded";
+    // The panel's frame faded wherever the icon's lines, its linked icons and their names leave
+    // it to be seen, which is at most of its points.
+    ExpectFadedOut(Ui, gdp, frame);
+    EXPECT_GE(std::count_if(frame.begin(), frame.end(), [&](POINT p) { return !UnderHighlight(gdp, p); }), 9);
     EXPECT_TRUE(Near(Ui.PixelAt(otherSpot.x, otherSpot.y), SCREEN_BACKGROUND, 4));
 
     // A strip highlights after six still frames and stays lit, framed, as the rest fade.

@@ -1,0 +1,158 @@
+// The harness's layout check on a small screen of its own: a string past its window's edge, two
+// strings over each other, a button's label outside the button's window, and a clean window with
+// a wrapped paragraph that gives no finding; the boxes it measures are those of the ink drawn.
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GUI_ButtonText.h"
+#include "GUI_WindowBase.h"
+#include "LibTextEngine.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace uitest;
+
+namespace
+{
+// A white card that draws its strings in black: plain ones, a wrapped one and one squeezed
+// into less room than it needs.
+class TextCard : public GUI_WindowBase
+{
+  public:
+    struct Line
+    {
+        std::string Text;
+        int X, Y;
+        int Wrap = 0; // the paragraph's width, when wrapped
+        int Room = 0; // the room it is fitted into, when fitted
+    };
+    TextCard(RECT r, std::vector<Line> lines) : Lines(std::move(lines))
+    {
+        SetPosition(float(r.left), float(r.top), float(r.right), float(r.bottom));
+        AddToGUI();
+    }
+    void Draw() override
+    {
+        GEngine::GetEngine()->FillRect(&Rect, 0xFFFFFFFF);
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        LibTextEngine& text = GetTextEngine();
+        for (const Line& line : Lines)
+        {
+            const float x = float(Rect.left + line.X), y = float(Rect.top + line.Y);
+            if (line.Wrap > 0)
+                text.AddWrappedString(line.Text, x, y, float(line.Wrap), 0xFF000000, -1);
+            else if (line.Room > 0)
+                text.AddQueueStringFitted(line.Text, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT,
+                                          float(line.Room));
+            else
+                text.AddQueueString(line.Text, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
+        }
+        text.ProcessTextQueue(-1);
+        DrawButtons();
+    }
+    std::vector<Line> Lines;
+};
+
+GUI_ButtonText* AddButton(GUI_WindowBase* window, RECT r, const std::string& label)
+{
+    auto* button = new GUI_ButtonText(label, nullptr, 0);
+    button->SetPosition(float(r.left), float(r.top), float(r.right), float(r.bottom));
+    window->AddButton(button);
+    return button;
+}
+
+// The box of the dark pixels of the last frame within the rectangle.
+RECT DarkPixels(const UIHarness& ui, RECT around)
+{
+    RECT found{around.right, around.bottom, around.left, around.top};
+    for (int y = around.top; y < around.bottom; ++y)
+        for (int x = around.left; x < around.right; ++x)
+            if (ui.PixelAt(x, y).R >= 0 && ui.PixelAt(x, y).R < 192)
+            {
+                found.left = std::min(found.left, x);
+                found.top = std::min(found.top, y);
+                found.right = std::max(found.right, x + 1);
+                found.bottom = std::max(found.bottom, y + 1);
+            }
+    return found;
+}
+
+const UIHarness::DrawnText* Drawn(const UIHarness& ui, const std::string& text)
+{
+    for (const UIHarness::DrawnText& drawn : ui.LastStrings())
+        if (drawn.Text == text)
+            return &drawn;
+    return nullptr;
+}
+
+TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
+{
+    WidgetScreen screen;
+    UIHarness ui(800, 600);
+    ui.RecordLayout();
+    ASSERT_TRUE(ui.Start());
+    std::vector<GUI_WindowBase*> cards;
+    {
+        RenderLocked lock;
+        cards.push_back(new TextCard({40, 40, 240, 120}, {{"Beyond the edge", 140, 20}}));
+        cards.push_back(
+            new TextCard({300, 40, 600, 160}, {{"Upper words", 20, 20}, {"Lower words", 30, 30}}));
+        cards.push_back(new TextCard({40, 200, 240, 300}, {}));
+        AddButton(cards.back(), {180, 220, 320, 260}, "Outside");
+        cards.push_back(new TextCard(
+            {300, 200, 760, 560},
+            {{"A clean window", 20, 10},
+             {"A paragraph long enough to be wrapped over several lines, each line under the one before it, "
+              "none of them over another.",
+              20, 50, 300},
+             {"Squeezed to fit", 20, 200, 0, 120}}));
+        AddButton(cards.back(), {20 + 300, 300 + 200, 180 + 300, 340 + 200}, "Fine");
+    }
+    ui.StepFrames(2);
+    ui.SaveShot("cards");
+
+    const std::vector<std::string> findings = ui.LayoutFindings();
+    std::string all;
+    for (const std::string& finding : findings)
+        all += finding + "\n";
+    ASSERT_EQ(findings.size(), 3u) << all;
+    EXPECT_NE(findings[0].find("\"Beyond the edge\""), std::string::npos) << all;
+    EXPECT_NE(findings[0].find("right by"), std::string::npos) << all;
+    EXPECT_NE(findings[1].find("\"Outside\""), std::string::npos) << all;
+    EXPECT_NE(findings[1].find("GUI_ButtonText"), std::string::npos) << all;
+    EXPECT_NE(findings[2].find("\"Upper words\""), std::string::npos) << all;
+    EXPECT_NE(findings[2].find("\"Lower words\""), std::string::npos) << all;
+    EXPECT_NE(findings[2].find("overlap"), std::string::npos) << all;
+    for (const char* clean : {"clean", "paragraph", "Squeezed", "Fine"})
+        EXPECT_EQ(all.find(clean), std::string::npos) << clean << " in\n" << all;
+
+    // The boxes are those of the ink as drawn, also for a string drawn smaller to fit: the dark
+    // pixels of the frame around each box fill it to the pixel.
+    for (const char* text : {"A clean window", "Squeezed to fit"})
+    {
+        const UIHarness::DrawnText* drawn = Drawn(ui, text);
+        ASSERT_NE(drawn, nullptr) << text;
+        RECT around = drawn->Ink;
+        InflateRect(&around, 6, 6);
+        const RECT dark = DarkPixels(ui, around);
+        EXPECT_NEAR(dark.left, drawn->Ink.left, 1) << text;
+        EXPECT_NEAR(dark.top, drawn->Ink.top, 1) << text;
+        EXPECT_NEAR(dark.right, drawn->Ink.right, 1) << text;
+        EXPECT_NEAR(dark.bottom, drawn->Ink.bottom, 1) << text;
+    }
+    const UIHarness::DrawnText* squeezed = Drawn(ui, "Squeezed to fit");
+    ASSERT_NE(squeezed, nullptr);
+    EXPECT_LE(squeezed->Ink.right - squeezed->Ink.left, 120 + UIHarness::LAYOUT_TOLERANCE);
+    {
+        RenderLocked lock;
+        for (GUI_WindowBase* card : cards)
+            delete card;
+    }
+    EXPECT_EQ(ui.Close(), 0);
+}
+} // namespace
