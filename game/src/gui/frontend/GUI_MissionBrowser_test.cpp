@@ -290,7 +290,9 @@ TEST(MissionBrowser, EveryDescriptionEndsAboveThePictureAndALongOneIsDrawnSmalle
         EXPECT_GE(lines, 2) << name;
         EXPECT_GE(characters, card->PMission->Description.size()) << name;
         if (name == "mod0")
+        {
             EXPECT_LT(tallest, 20);
+        }
         const int pictureTop = int(browser.PDetails->Picture.vertices[0].y);
         EXPECT_LE(lowest + GUI_MissionDetails::DESCRIPTION_GAP, pictureTop) << name;
         ui.CheckLayout(name);

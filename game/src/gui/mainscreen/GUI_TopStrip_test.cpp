@@ -306,7 +306,9 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
             Button(i)->Click();
         }
         if (opens[i])
+        {
             EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
+        }
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
         EXPECT_EQ(StartedCount(SOUND_CLICK), 1) << i;
