@@ -10,7 +10,8 @@
 
 bool SIM_PolicyActions::CanAfford(int cost)
 {
-    return !APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL") || SIM_GetPoliticalCapital().CurrentPoints >= cost;
+    return !APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL") ||
+           SIM_GetPoliticalCapital().CurrentPoints >= cost;
 }
 
 int SIM_PolicyActions::ChangeCost(const SIM_Policy* policy, float from, float to)

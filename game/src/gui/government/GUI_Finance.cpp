@@ -12,6 +12,11 @@ void GUI_Finance::Close(unsigned long)
     GUI_PendingWindows::Note("GUI_Finance::Close");
 }
 
+void GUI_Finance::Refresh()
+{
+    GUI_PendingWindows::Note("GUI_Finance::Refresh");
+}
+
 void GUI_Finance::SetTab(unsigned long tab)
 {
     GUI_PendingWindows::Note("GUI_Finance::SetTab " + std::to_string(tab));

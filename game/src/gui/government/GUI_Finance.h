@@ -12,6 +12,8 @@ class GUI_Finance : public GUI_WindowBase
     static void Close(unsigned long);
     // Tab 0 expenses, 1 income, 2 the history chart; nothing without an open window.
     static void SetTab(unsigned long tab);
+    // The window's figures again after the budget changed (a policy cancelled).
+    static void Refresh();
 
     static inline GUI_Finance* PTheWindow = nullptr; // the open window, or null
 };
