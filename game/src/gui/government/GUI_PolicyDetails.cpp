@@ -113,7 +113,8 @@ GUI_PolicyDetails::~GUI_PolicyDetails()
             if (GUI_Polls::PTheWindow)
                 GUI_Polls::RefreshPolicies();
         }
-        if (BNewPolicy)
+        // A policy introduced and scrapped in one window never takes a setting.
+        if (BNewPolicy && PPolicy->BActive)
             SIM_PolicyActions::TakeInitialSetting(PPolicy);
         else if (BChangesMade)
             SIM_PolicyActions::ChangeSetting(PPolicy, InitialSetting, PPolicy->GetSlider());

@@ -26,6 +26,7 @@
 #include "SIM_Achievements.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
+#include "SIM_Gameplay.h"
 #include "SIM_PolicyActions.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_Statistics.h"
@@ -346,6 +347,24 @@ TEST_F(PolicyWindowTest, APolicyIntroducedAMomentAgoTakesItsChosenSettingAtOnceA
     EXPECT_EQ(Log().size(), logged);
     EXPECT_EQ(Log().back().Type, SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED);
 
+    // Introduced and scrapped in the same window: out of force, with no setting taken and no
+    // money recorded for a quarter it was never in force.
+    SIM_Policy* scrapped = FindPolicy(
+        [](SIM_Policy* p)
+        { return !p->BActive && p->IsAllowed() && p->CanBeCancelled() && p->GetCostAtVal(1) > 0; });
+    ASSERT_NE(scrapped, nullptr);
+    Points() = scrapped->IntroduceCost + scrapped->CancelCost;
+    ASSERT_TRUE(SIM_PolicyActions::Introduce(scrapped));
+    const float recorded = scrapped->CostHistory[0];
+    OpenPolicyWindow(Ui, scrapped, true);
+    DragKnobTo(Ui, 1.0f);
+    Ui.ClickTextButton("POLICY_CANCEL_BUTTON");
+    Ui.ClickTextButton("CONFIRM_OK");
+    EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
+    EXPECT_FALSE(scrapped->BActive);
+    EXPECT_EQ(scrapped->CostHistory[0], recorded);
+    EXPECT_EQ(Points(), 0);
+
     // A second window while one is open is refused: callers close first.
     SIM_Policy* other = FindPolicy([policy](SIM_Policy* p) { return p->BActive && p != policy; });
     GUI_PolicyDetails* first = OpenPolicyWindow(Ui, policy);
@@ -438,18 +457,12 @@ TEST_F(PolicyWindowTest, ClicksThatDeleteTheWindowFromInsideItsOwnActions)
     Ui.StepFrames(2);
     Ui.SaveShot("main_screen_after_cancel");
 
-    // The program closed over a window with a change: nothing is committed, nothing leaks.
+    // The program closed over a window with a change: nothing leaks, and the shut-down (which
+    // leaves the game mode first) finds no window to commit.
     SIM_Policy* other = FindPolicy([](SIM_Policy* p) { return p->BActive && p->CanBeCancelled(); });
     OpenPolicyWindow(Ui, other);
     DragKnobTo(Ui, 1.0f);
-    const size_t logged = Log().size();
     ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
-    {
-        RenderLocked lock;
-        GUI_GetGame().Deactivate();
-    }
-    EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
-    EXPECT_EQ(Log().size(), logged);
     EXPECT_EQ(Ui.Close(), 0);
 }
 
@@ -471,6 +484,15 @@ TEST(PolicyWindowLayout, ANarrowScreenGivesTheNarrowWindowWithoutTheIcon)
     // The description begins near the panel's left edge, where the wide layout has its icon.
     const RECT& d = window->DescRect;
     EXPECT_LT(DarkestIn(ui, RECT{d.left, d.top, d.left + 40, d.top + 30}), 160);
-    // The program closed over the open window.
+    // The game ended under a window with a change: the window goes first, committing nothing.
+    DragKnobTo(ui, policy->GetSlider() > 0.5f ? 0.0f : 1.0f);
+    ASSERT_TRUE(window->BChangesMade);
+    const size_t logged = SIM_GetChangelog().Entries.size();
+    {
+        RenderLocked lock;
+        SIM_GetGameplay().Release();
+    }
+    EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
+    EXPECT_EQ(SIM_GetChangelog().Entries.size(), logged);
     EXPECT_EQ(ui.Close(), 0);
 }

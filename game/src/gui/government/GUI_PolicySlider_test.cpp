@@ -149,4 +149,14 @@ TEST(PolicySlider, PressesDragsKeysAndTheGateMoveTheSettingAsThePlayerMeansIt)
     EXPECT_EQ(boxes, 1);
     DiscardPolicyWindow(ui);
     percentage->PPledge = nullptr;
+
+    // A policy whose configuration is not there gets a percentage slider of 0 to 100 %.
+    const std::string name = notched->SliderName;
+    notched->SliderName = "NoSuchSlider";
+    slider = OpenPolicyWindow(ui, notched)->PSlider;
+    notched->SliderName = name;
+    EXPECT_EQ(slider->PSliderConfig, slider->FallbackConfig.get());
+    EXPECT_EQ(slider->PSliderConfig->NotchCount, 0);
+    EXPECT_EQ(slider->PSliderConfig->GetString(0.5f), "50%");
+    DiscardPolicyWindow(ui);
 }
