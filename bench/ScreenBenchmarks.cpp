@@ -1,15 +1,19 @@
 // Times the windowed program on the game's own content: from the start to the first frame of
-// the main menu (the splash clicked away at its first frame), and the frames of the main screen
-// of a new game. Run by scripts/bench under an Xvfb screen with Mesa's software OpenGL, the
+// the main menu (the splash clicked away at its first frame), the frames of the main screen
+// of a new game, and the frames of the policy window of the policy with the most effects (its
+// effects recomputed every frame). Run by scripts/bench under an Xvfb screen with Mesa's software OpenGL, the
 // program's own start-up, loop and shut-down driven here as the UI tests drive them.
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
 #include "GEngine.h"
+#include "GUI_PolicyDetails.h"
 #include "GUI_StartScreen.h"
 #include "GUI_Transition.h"
 #include "GameMissionSupport.h"
 #include "SIM_Gameplay.h"
+#include "SIM_Policy.h"
+#include "SIM_PolicyManager.h"
 #include "SIM_Simulation.h"
 #include "app_sdlmain.h"
 
@@ -98,6 +102,29 @@ double Median(std::vector<double> values)
     size_t half = values.size() / 2;
     return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
+
+// The frames' times of that many loop passes.
+std::vector<double> TimeFrames(int frames)
+{
+    std::vector<double> times;
+    for (int i = 0; i < frames && BActive; ++i)
+    {
+        Clock::time_point start = Clock::now();
+        mainLoop();
+        times.push_back(MillisecondsSince(start));
+    }
+    return times;
+}
+
+// The policy whose window lists the most effects: the one with the most links out.
+SIM_Policy* PolicyWithMostEffects()
+{
+    SIM_Policy* most = nullptr;
+    for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
+        if (!most || policy->Outputs.size() > most->Outputs.size())
+            most = policy;
+    return most;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,18 +186,29 @@ int main(int argc, char** argv)
     GClock::SetFixed(true);
     if (result == 0 && StartNewGame(mission, 1))
     {
-        int width = GEngine::GetEngine()->CurrentMode.Width, height = GEngine::GetEngine()->CurrentMode.Height;
+        int width = GEngine::GetEngine()->CurrentMode.Width,
+            height = GEngine::GetEngine()->CurrentMode.Height;
         RunUntil([] { return false; }, 30); // the wipe's last traces and the first fades
-        std::vector<double> times;
-        for (int i = 0; i < frames && BActive; ++i)
-        {
-            Clock::time_point start = Clock::now();
-            mainLoop();
-            times.push_back(MillisecondsSince(start));
-        }
-        printf("a frame of the main screen (%s, %dx%d), median of %zu: %8.2f ms (goal 8 ms), slowest %.2f ms\n",
-               mission.c_str(), width, height, times.size(), Median(times),
+        std::vector<double> times = TimeFrames(frames);
+        printf(
+            "a frame of the main screen (%s, %dx%d), median of %zu: %8.2f ms (goal 8 ms), slowest %.2f ms\n",
+            mission.c_str(), width, height, times.size(), Median(times),
+            *std::max_element(times.begin(), times.end()));
+
+        SIM_Policy* policy = PolicyWithMostEffects();
+        GEngine* engine = GEngine::GetEngine();
+        engine->LockRenderer(__FILE__, __LINE__);
+        GUI_PolicyDetails::Create(policy, false);
+        engine->UnlockRenderer();
+        RunUntil([] { return !GUI_GetTransition().BInTransition; }, 1000);
+        times = TimeFrames(frames);
+        printf("a frame of the policy window (%s, %zu links), median of %zu: %8.2f ms (goal 8 ms), slowest "
+               "%.2f ms\n",
+               policy->Name.c_str(), policy->Outputs.size(), times.size(), Median(times),
                *std::max_element(times.begin(), times.end()));
+        engine->LockRenderer(__FILE__, __LINE__);
+        GUI_PolicyDetails::Discard();
+        engine->UnlockRenderer();
     }
     else if (result == 0)
     {

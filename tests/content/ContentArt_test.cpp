@@ -426,6 +426,34 @@ TEST_F(ContentArtTest, EveryPictureAndTextTheScreensNameIsThere)
         EXPECT_NE(GTranslation::GetString(key).find(token), std::string::npos) << key << " lacks " << token;
 }
 
+TEST_F(ContentArtTest, ThePolicyWindowsTextsAndPicturesAreThere)
+{
+    const std::set<std::string> pictures = NamesUnder("data/bitmaps");
+    for (const char* name : {"slider_bar.dds", "divider.bmp", "ui_policy_apply_button.dds",
+                             "ui_policy_apply_button_h.dds", "ui_policy_cancel_button.dds",
+                             "ui_policy_cancel_button_h.dds", "ui_policy_revert_button.dds",
+                             "ui_policy_revert_button_h.dds"})
+        EXPECT_EQ(pictures.count(name), 1u) << name;
+    for (const char* key :
+         {"TOOLTIP_SLIDER", "POLICY_APPLY_BUTTON", "POLICY_CANCEL_BUTTON", "POLICY_REVERT_BUTTON",
+          "CONFIRM_POLICYCANCEL_TEXT", "CONFIRM_POLICYCANCEL_TITLE", "CONFIRM_POLICYCHANGE_TEXT",
+          "CONFIRM_POLICYCHANGE_TITLE", "INSUFFICIENT_POLITICAL_CAPITAL_TITLE", "INSUFFICIENT_POLITICAL_CAPITAL_TEXT",
+          "POLICY_DELAY_TOOLTIP", "POLICY_DELAY_LINE1", "POLICY_DELAY_LINE2", "POLICY_IMPLEMENTATION",
+          "POLICY_POPULARITY", "POLICY_POPULARITY_EST", "GUI_POLICYSUMMARY_EFFECTIVENESS",
+          "GUI_POLICYSUMMARY_MINISTER", "GUI_POLICYSUMMARY_NOMINISTER", "POLICY_MINISTER_COST",
+          "POLICY_MINISTER_INCOME", "MINISTER_EFFECT_IMPACT", "MINISTER_IMP_IMPACT", "RESTRICTPOWER_RAISE",
+          "RESTRICTPOWER_LOWER", "RESTRICTPOWER_CANCEL", "RESTRICTPOWER_FREE", "POLICY_POLITICAL_CAPITAL", "COST",
+          "INCOME", "POLICYSLIDER_TURN", "POLICY_COST_BUT", "POLICY_COST_BUT_TT", "POLICY_INCOME_BUT",
+          "POLICY_INCOME_BUT_TT", "POLICY_COST_HISTORY", "POLICY_INCOME_HISTORY", "POLICY_COST_INFLUENCES",
+          "NEWPOLICIES_TITLE", "NEWPOLICY_IMPLEMENTATION", "NEWPOLICY_CAPITAL", "NEWPOLICY_QUARTERS",
+          "NEWPOLICY_COSTS", "NEWPOLICY_INCOME", "NEWPOLICY_NONE", "NEWPOLICY_BUTTON_IMPLEMENT",
+          "NEWPOLICY_BUTTON_CANTIMPLEMENT"})
+    {
+        const std::string text = GTranslation::GetString(key);
+        EXPECT_TRUE(!text.empty() && text != key) << key << " has no text";
+    }
+}
+
 // The reader keeps at most 128,000 bytes of section "strings" ('key=text' and a zero byte each),
 // keys of 255 and texts of 2,047 characters, and loading messages of 255: nothing may be cut.
 TEST_F(ContentArtTest, TheTranslationFileKeepsToItsReadersLimits)

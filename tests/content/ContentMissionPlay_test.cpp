@@ -254,7 +254,10 @@ TEST_F(PlayedGameTest, ThePlayersActionsPayTheirCapitalAndRefuseWhatCannotBePaid
     ASSERT_TRUE(GovernmentActions::Move(policy, lower));
     EXPECT_FLOAT_EQ(policy->GetSlider(), lower);
     EXPECT_EQ(points, 100 - policy->LowerCost);
-    EXPECT_EQ(log.back().Type, SIM_ChangeEvent::CHANGE_POLICY_LOWERED);
+    // Charged as a lower, but recorded against the setting at the end of the last turn, when
+    // the policy was not yet in force and its slider stood at 0: a raise.
+    EXPECT_FLOAT_EQ(policy->PPlayerInputNeuron->History[0], 0.0f);
+    EXPECT_EQ(log.back().Type, SIM_ChangeEvent::CHANGE_POLICY_RAISED);
     EXPECT_FALSE(GovernmentActions::Move(policy, lower)) << "a move to where the slider stands";
 
     points = policy->CancelCost - 1;

@@ -1,11 +1,9 @@
 #include "GovernmentActions.h"
 
 #include "GUI_PolicySliderConfig.h"
-#include "SIM_ChangeEvent.h"
-#include "SIM_Changelog.h"
-#include "SIM_Cynicism.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
+#include "SIM_PolicyActions.h"
 #include "SIM_PoliticalCapital.h"
 
 #include <algorithm>
@@ -39,13 +37,11 @@ bool GovernmentActions::Introduce(SIM_Policy* policy, float slider)
 {
     if (policy->BActive || !policy->IsAllowed() || !Affordable(policy->IntroduceCost))
         return false;
-    policy->Implement();
-    SIM_GetPoliticalCapital().SpendPoints(policy->IntroduceCost);
-    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED, policy->Name, policy);
-    SIM_GetCynicism().CheckPolicyActivation(policy);
+    if (!SIM_PolicyActions::Introduce(policy))
+        return false;
     // The introduction window's slider, taken at once when the window closes.
     policy->SetSlider(Snap(policy, slider));
-    policy->ApplyInitialSetting();
+    SIM_PolicyActions::TakeInitialSetting(policy);
     return true;
 }
 
@@ -53,31 +49,19 @@ bool GovernmentActions::Move(SIM_Policy* policy, float slider)
 {
     slider = Snap(policy, slider);
     const float current = policy->GetSlider();
-    if (!policy->BActive || std::fabs(slider - current) < 1e-4f)
+    if (!policy->BActive || std::fabs(slider - current) < 1e-4f ||
+        !Affordable(SIM_PolicyActions::ChangeCost(policy, current, slider)))
         return false;
-    const bool raised = slider > current;
-    const int cost = raised ? policy->RaiseCost : policy->LowerCost;
-    if (!Affordable(cost))
-        return false;
+    // The policy window's slider moves the setting, then closing confirms the change.
     policy->SetSlider(slider);
-    policy->CalculateCynicism();
-    SIM_GetCynicism().CheckPolicyChange(policy, raised);
-    SIM_GetChangelog().AddEvent(raised ? SIM_ChangeEvent::CHANGE_POLICY_RAISED
-                                       : SIM_ChangeEvent::CHANGE_POLICY_LOWERED,
-                                policy->Name, policy);
-    SIM_GetPoliticalCapital().SpendPoints(cost);
-    return true;
+    return SIM_PolicyActions::ChangeSetting(policy, current, slider);
 }
 
 bool GovernmentActions::Cancel(SIM_Policy* policy)
 {
     if (!policy->BActive || !policy->CanBeCancelled() || !Affordable(policy->CancelCost))
         return false;
-    policy->Cancel(); // pays the cancel cost itself
-    policy->CalculateCynicism();
-    SIM_GetCynicism().CheckPolicyActivation(policy);
-    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_CANCELLED, policy->Name, policy);
-    return true;
+    return SIM_PolicyActions::Cancel(policy);
 }
 
 float GovernmentActions::EffectAt(SIM_NeuralEffect* link, SIM_Policy* policy, bool on, float x)

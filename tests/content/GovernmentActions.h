@@ -1,7 +1,8 @@
 #pragma once
-// A player's three policy actions between turns, carried out in the steps the government
-// screens take: introduce, move the slider, cancel. Each checks that the policy allows it and
-// that the political capital pays for it; false, with nothing changed, otherwise.
+// A player's three policy actions between turns, carried out by the model's own decisions
+// (SIM_PolicyActions) as the government screens call them: introduce, move the slider, cancel.
+// Each checks that the policy allows it and that the political capital pays for it; false, with
+// nothing changed, otherwise.
 
 class SIM_NeuralEffect;
 class SIM_Policy;

@@ -140,6 +140,20 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
     files.push_back({interface + "circ_highlight.dds", DDSWriter::Encode(art.Ring(), true)});
     files.push_back({interface + "loading_gear.dds", DDSWriter::Encode(art.Gear(), true)});
     files.push_back({interface + "ui_policy_slider.dds", DDSWriter::Encode(art.PolicyKnob(), true)});
+    files.push_back({interface + "slider_bar.dds", DDSWriter::Encode(art.SliderBar(), true)});
+    files.push_back({interface + "divider.bmp", art.DividerBmp()});
+    for (const PictureList::Entry& entry : list.Section("buttons"))
+    {
+        uint32_t colour = 0;
+        Canvas button(1, 1);
+        if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
+            !art.PolicyButton(entry.Values[0], colour, button))
+        {
+            error = Where(entry) + "expected a known glyph and a colour";
+            return false;
+        }
+        files.push_back({interface + entry.Key, DDSWriter::Encode(button, true)});
+    }
     files.push_back({interface + "ui_topstrip_bg.dds", DDSWriter::Encode(art.TopStrip(), false)});
     files.push_back({interface + "ui_topstrip_rightmost.dds", DDSWriter::Encode(art.TopStripEnd(), false)});
     files.push_back({interface + "ui_topstrip_spacer.bmp", art.TopStripSpacerBmp()});

@@ -134,6 +134,7 @@ TEST_F(GeneratedAssets, EveryTextureHasAValidHeaderAndItsDeclaredSize)
         {"mainmenu_atlas.dds", {1024, 1024}},  {"mainmenu_spacer.dds", {4, 256}},
         {"ui_topstrip_bg.dds", {128, 64}},     {"ui_topstrip_rightmost.dds", {128, 64}},
         {"ui_policy_slider.dds", {128, 64}},   {"loading_gear.dds", {256, 256}},
+        {"slider_bar.dds", {16, 16}},          {"ui_policy_apply_button.dds", {64, 64}},
         {"circ_highlight.dds", {128, 128}},    {"gui_arrow.dds", {32, 32}},
         {"effect_icon_income.dds", {64, 64}},  {"icons_incometax.dds", {128, 128}},
         {"sit_recession.dds", {128, 128}},     {"sector_economy.dds", {256, 256}},
@@ -230,6 +231,7 @@ TEST_F(GeneratedAssets, AtlasCellsNamedByTheWidgetsAreDrawn)
         {"next turn, cell 10", 2 * 64 + 32, 64 + 32, true},
         {"capital icon inside u .75-.859 v .5-.742", 384 + 28, 128 + 40, true},
         {"capital icon leaves the rest of its cell clear", 384 + 60, 128 + 40, false},
+        {"rosette of the pledge marker, cell 14", 6 * 64 + 32, 64 + 32, true},
         {"value bar track, u 0-.0625 v .75-.8125", 16, 200, true},
         {"value bar fill, v .8125-.875", 16, 216, true},
         {"line strip, u 0-.03125 v .9375-1", 8, 248, true},
@@ -237,6 +239,31 @@ TEST_F(GeneratedAssets, AtlasCellsNamedByTheWidgetsAreDrawn)
     };
     for (const Probe& p : probes)
         EXPECT_EQ(atlas.Alpha(p.X, p.Y) > 0, p.Visible) << p.What;
+}
+
+// The policy window cuts its knob, its bar's three pieces and its buttons' icons from these.
+TEST_F(GeneratedAssets, ThePolicyWindowsPicturesHoldWhatItCutsFromThem)
+{
+    const Texture knob = Load("bitmaps/interface/ui_policy_slider.dds");
+    EXPECT_TRUE(knob.AnyInk(40, 20, 53, 42)) << "the knob within u 0-.7265625, v 0-.96875";
+    EXPECT_FALSE(knob.AnyInk(95, 0, 128, 64));
+    EXPECT_FALSE(knob.AnyInk(0, 63, 128, 64));
+    const Texture bar = Load("bitmaps/interface/slider_bar.dds");
+    for (uint32_t x : {1u, 6u, 14u}) // left cap, middle, right cap
+        EXPECT_TRUE(bar.AnyInk(x, 6, x + 1, 10)) << x;
+    for (const char* button : {"apply", "cancel", "revert"})
+        for (const char* look : {"", "_h"})
+        {
+            const Texture icon =
+                Load(std::string("bitmaps/interface/ui_policy_") + button + "_button" + look + ".dds");
+            EXPECT_TRUE(icon.AnyInk(10, 10, 30, 30)) << button << look;
+            EXPECT_FALSE(icon.AnyInk(41, 0, 64, 64) || icon.AnyInk(0, 41, 64, 64)) << button << look;
+        }
+    const std::string divider = testsupport::ReadFile(*First / "bitmaps/interface/divider.bmp");
+    ASSERT_EQ(divider.size(), 54u + 64 * 4 * 3);
+    EXPECT_EQ(divider.substr(0, 2), "BM");
+    EXPECT_EQ(U32(divider, 18), 64u);
+    EXPECT_EQ(U32(divider, 22), 4u);
 }
 
 TEST(GlyphCells, MapsCharactersAsTheTextEngineDoes)

@@ -17,7 +17,13 @@
 // circ_highlight.dds (128x128, mips): the ring round icons, drawn 70 to 126 pixels, tinted.
 // loading_gear.dds (256x256, mips): drawn 224 and 128, black at alpha 32.
 // ui_policy_slider.dds (128x64, mips): the knob, u 0..0.734375, v 0..0.96875 (94x62 texels),
-//   drawn 57x41 and tinted by a gradient, so it is white with grey shading.
+//   drawn 57x41 and 93x62 and tinted by a gradient, so it is white with grey shading.
+// slider_bar.dds (16x16, mips): the policy slider's bar, drawn 8 high from its 16 rows: left
+//   cap u 0..0.25 and right cap u 0.75..1 drawn 4 wide (1:1), middle u 0.25..0.5 stretched.
+// divider.bmp (64x4): the policy window's separators, drawn 2 thick and stretched along; opaque
+//   grey that fades into the panels' white at both ends.
+// ui_policy_*_button.dds and their "_h" (64x64, mips): the policy window's buttons' icons,
+//   drawn 40x40 at 1:1 from u, v 0..0.625, untinted: the glyph in white on a coloured disc.
 // ui_topstrip_bg.dds (128x64): left cap u 0..0.25 drawn 32 wide, middle u 0.25..0.5 stretched;
 //   the strip is 62 (or 52) high.
 // ui_topstrip_rightmost.dds (128x64): u 0.453125..1 drawn 70 wide.
@@ -249,6 +255,48 @@ Canvas PictureArt::PolicyKnob() const
     return c.ToCanvas();
 }
 
+Canvas PictureArt::SliderBar() const
+{
+    // A groove: a darker rim round a light track, rounded at the caps' outer ends.
+    CairoCanvas c(16, 16);
+    cairo_t* cr = *c;
+    auto groove = [&](double x, double w)
+    {
+        Paint::RoundedRect(cr, x, 3, w, 10, 5);
+        Paint::Rgb(cr, SlateLight);
+        cairo_fill(cr);
+        Paint::RoundedRect(cr, x + 1.5, 4.5, w - 3, 7, 3.5);
+        VerticalGradient(cr, 4.5, 11.5, 0xC3CAD4, Mist);
+        cairo_fill(cr);
+    };
+    // Left cap and middle from one long groove; the right cap mirrors the left.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 8, 16);
+    cairo_clip(cr);
+    groove(0, 40);
+    cairo_restore(cr);
+    cairo_save(cr);
+    cairo_rectangle(cr, 12, 0, 4, 16);
+    cairo_clip(cr);
+    groove(-24, 40);
+    cairo_restore(cr);
+    return c.ToCanvas();
+}
+
+bool PictureArt::PolicyButton(const std::string& glyph, uint32_t colour, Canvas& out) const
+{
+    CairoCanvas c(64, 64);
+    cairo_t* cr = *c;
+    cairo_arc(cr, 20, 20, 19, 0, 2 * Pi);
+    Paint::Rgb(cr, colour);
+    cairo_fill(cr);
+    Paint::Rgb(cr, 0xFFFFFF);
+    if (!Paint::Icon(cr, Type, glyph, 20, 20, 24))
+        return false;
+    out = c.ToCanvas();
+    return true;
+}
+
 Canvas PictureArt::TopStrip() const
 {
     Canvas out(128, StripHeight);
@@ -336,6 +384,37 @@ std::string PictureArt::TopStripSpacerBmp() const
         row.resize(static_cast<size_t>(rowBytes), '\0');
         out += row;
     }
+    return out;
+}
+
+std::string PictureArt::DividerBmp() const
+{
+    const int w = 64, h = 4;
+    const int rowBytes = w * 3;
+    std::string out = "BM";
+    WriteU32(out, static_cast<uint32_t>(54 + rowBytes * h));
+    WriteU32(out, 0);
+    WriteU32(out, 54);
+    WriteU32(out, 40);
+    WriteU32(out, w);
+    WriteU32(out, h);
+    WriteU16(out, 1);
+    WriteU16(out, 24);
+    WriteU32(out, 0);
+    WriteU32(out, static_cast<uint32_t>(rowBytes * h));
+    WriteU32(out, 2835);
+    WriteU32(out, 2835);
+    WriteU32(out, 0);
+    WriteU32(out, 0);
+    const double line[3] = {0xC8, 0xBC, 0xB4}; // blue-grey, as B, G, R
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+        {
+            // Full strength in the middle, fading to white over the last 12 texels of each end.
+            const double t = std::min(1.0, std::min(x + 0.5, w - x - 0.5) / 12.0);
+            for (double c : line)
+                out.push_back(static_cast<char>(std::lround(255.0 - (255.0 - c) * t)));
+        }
     return out;
 }
 

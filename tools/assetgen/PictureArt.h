@@ -29,10 +29,14 @@ class PictureArt
     Canvas Ring() const;                                          // 128 x 128
     Canvas Gear() const;                                          // 256 x 256
     Canvas PolicyKnob() const;                                    // 128 x 64
+    Canvas SliderBar() const;                                     // 16 x 16
+    // 64 x 64, the button in the top-left 40 x 40: the glyph in white on a disc of the colour.
+    bool PolicyButton(const std::string& glyph, uint32_t colour, Canvas& out) const;
 
     Canvas TopStrip() const;               // 128 x 64
     Canvas TopStripEnd() const;            // 128 x 64
     std::string TopStripSpacerBmp() const; // 8 x 64, a 24-bit BMP file
+    std::string DividerBmp() const;        // 64 x 4, a 24-bit BMP file
     Canvas MenuSpacer() const;             // 4 x 256
     // 1024 x 1024: the title art, the menu pictures of the cells listed (and the glyph of the
     // social-media spot, listed as "social"), the logo.

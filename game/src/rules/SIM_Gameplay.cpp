@@ -325,6 +325,7 @@ void SIM_Gameplay::Release()
     SIM_ScreenHooks& screens = SIM_GetScreenHooks();
     screens.CloseStartScreen();
     screens.CloseDeveloperWindows();
+    screens.DiscardPolicyWindow();
     if (screens.IsPolicyGroupsOpen())
         screens.ClearPolicyGroupIcons();
     screens.CloseElectionResults();

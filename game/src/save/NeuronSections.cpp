@@ -36,10 +36,17 @@ const SIM_SaveTable<SIM_Policy>& PolicyFields()
     using P = SIM_Policy;
     static const SIM_SaveTable<P> table = {
         SIM_Fields::Float<P>("imp", &P::Implementation),
-        // The slider: the policy's value follows it over the link's delay.
+        // The slider: the policy's value follows it over the link's delay. The saved setting is
+        // also the one recorded at the end of the last turn, against which the player's next
+        // change is judged a raise or a lower; the input neuron's history is not saved.
         SIM_Fields::Custom<P>(
             "targ", [](SIM_SaveGame& w, const char* k, const P& r) { w.SaveKeyValue(k, r.GetSlider()); },
-            [](SIM_LoadGame& l, const char* k, P& r) { r.SetSlider(l.ReadFloat(k)); }),
+            [](SIM_LoadGame& l, const char* k, P& r)
+            {
+                r.SetSlider(l.ReadFloat(k));
+                if (r.PPlayerInputNeuron)
+                    r.PPlayerInputNeuron->History[0] = r.GetSlider();
+            }),
         SIM_Fields::Float<P>("val", &P::Value),
         SIM_Fields::History<P>("history"),
         SIM_Fields::ActiveHistory<P>("activehistory"),

@@ -11,8 +11,10 @@
 #include "SIM_MinisterManager.h"
 #include "SIM_Party.h"
 #include "SIM_PartyManager.h"
+#include "SIM_Policy.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
+#include "SIM_PolicyManager.h"
 #include "SIM_SpinEvent.h"
 #include "SIM_SpinManager.h"
 #include "SIM_Statistics.h"
@@ -202,6 +204,10 @@ TEST_F(RoundTripTest, AGameSavedLoadedAndSavedAgainGivesTheSameFile)
     NewGame();
     Turns(6);
     ExpectRoundTrip();
+    // Each policy's setting comes back as the one recorded at the end of the last turn, against
+    // which the player's next change is judged.
+    for (const SIM_Policy* policy : SIM_GetPolicyManager().Policies)
+        EXPECT_FLOAT_EQ(policy->PPlayerInputNeuron->History[0], policy->GetSlider()) << policy->Name;
 }
 
 TEST_F(CampaignRoundTripTest, TheCampaignSectionsComeBackToo)

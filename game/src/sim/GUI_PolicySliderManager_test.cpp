@@ -31,6 +31,7 @@ TEST(SliderConfigTest, NotchesSnapToTheNearestAndHalfwayGoesUp)
     GUI_PolicySliderConfig five("#,Five,DISCRETE,5,a,b,c,d,e");
     GUI_PolicySliderConfig two("#,Two,DISCRETE,2,Off,On");
     GUI_PolicySliderConfig one("#,One,DISCRETE,1,Only");
+    GUI_PolicySliderConfig three("#,Three,DISCRETE,3,a,b,c");
     GUI_PolicySliderConfig percent("#,Rate,PERCENTAGE,0,200");
     struct Case
     {
@@ -41,7 +42,8 @@ TEST(SliderConfigTest, NotchesSnapToTheNearestAndHalfwayGoesUp)
     const Case cases[] = {
         {&five, 0.3f, 0.25f},   {&five, 0.375f, 0.5f}, {&five, 1.0f, 1.0f},      {&five, 0.0f, 0.0f},
         {&five, 0.874f, 0.75f}, {&two, 0.49f, 0.0f},   {&two, 0.5f, 1.0f},       {&two, 0.01f, 0.0f},
-        {&two, 0.99f, 1.0f},    {&one, 0.37f, 0.37f},  {&percent, 0.37f, 0.37f},
+        {&two, 0.99f, 1.0f},    {&one, 0.37f, 0.37f},  {&percent, 0.37f, 0.37f}, {&three, 0.25f, 0.5f},
+        {&three, 0.24f, 0.0f},
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(c.Config->GetNotchSnap(c.In), c.Out) << c.Config->Name << " at " << c.In;

@@ -56,6 +56,8 @@ class SIM_ScreenHooks
     virtual void CreateAchievementUnlocked(SIM_Achievement* achievement) {}
     // The developer's windows, which read grudges and neurons the model is about to delete.
     virtual void CloseDeveloperWindows() {}
+    // The policy window goes with the game it shows, before the model, and commits nothing.
+    virtual void DiscardPolicyWindow() {}
 };
 
 SIM_ScreenHooks& SIM_GetScreenHooks();

@@ -8,6 +8,7 @@
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconManager.h"
 #include "GUI_NextTurn.h"
+#include "GUI_PolicyDetails.h"
 #include "GUI_PolicyGroupManager.h"
 #include "GUI_StartScreen.h"
 #include "GUI_TopStrip.h"
@@ -148,4 +149,10 @@ void GUI_ScreenHooks::CloseDeveloperWindows()
 {
     RenderLock lock;
     GUI_Game::CloseDeveloperWindows();
+}
+
+void GUI_ScreenHooks::DiscardPolicyWindow()
+{
+    RenderLock lock;
+    GUI_PolicyDetails::Discard();
 }

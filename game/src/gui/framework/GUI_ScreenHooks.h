@@ -30,6 +30,7 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void RefreshNextTurnReport() override;
     void CreateDilemmaWindow(SIM_Dilemma* dilemma) override;
     void CloseDeveloperWindows() override;
+    void DiscardPolicyWindow() override;
     // Runs on the worker after a load: the flag takes the render lock itself.
     void SetFlag(const std::string& picture) override;
     // The new game's briefing, on the main thread once the game is built.

@@ -432,7 +432,7 @@ bool GUI_EffectStrip::CheckClick(float x, float y)
     GUI_Transition& transition = GUI_GetTransition();
     transition.InitiateTransition();
     transition.BHoldTransition = true;
-    if (GUI_PolicyDetails::PTheWindow && !GUI_PolicyDetails::AttemptToClose())
+    if (GUI_PolicyDetails::PTheWindow && !GUI_PolicyDetails::PTheWindow->AttemptToClose())
     {
         transition.BHoldTransition = false;
         return true;

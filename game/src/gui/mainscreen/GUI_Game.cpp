@@ -170,6 +170,8 @@ void GUI_Game::Deactivate()
     GUI_NextTurn::Close();
     GUI_AttackDialog::Close(0);
     GUI_GetWindowManager().CloseAllDialogs();
+    // The policy window goes with the mode it belongs to, committing nothing.
+    GUI_PolicyDetails::Discard();
     CloseDeveloperWindows();
 }
 

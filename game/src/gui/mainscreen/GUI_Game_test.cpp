@@ -16,6 +16,7 @@
 #include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_PolicyDetails.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
 #include "GUI_SituationIcon.h"
@@ -23,6 +24,7 @@
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_Neuron.h"
+#include "SIM_Policy.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_SimValue.h"
 #include "SIM_Situation.h"
@@ -248,7 +250,8 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         {"a situation", situation, 0, {}, situationOpen},
         {"a value", named("GDP"), 0, {}, valueOpen},
         {"a voter group", named("Retired"), 0, {"GUI_VoterDetails::Create Retired"}},
-        {"a policy", named("IncomeTax"), 0, {"GUI_PolicyDetails::Create IncomeTax existing"}},
+        {"a policy", named("IncomeTax"), 0, {},
+         [] { return GUI_PolicyDetails::PTheWindow && GUI_PolicyDetails::PTheWindow->PPolicy->Name == "IncomeTax"; }},
         {"a perception", &perception, 0, {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 4"}},
         {"a grudge", &grudge, 0, {}},
         {"the year, a plain neuron of the value kind", named("_year"), 0, {}},
@@ -267,6 +270,7 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         GUI_SimValueDetails::Close(0);
         GUI_SituationDetails::Close(0);
         GUI_Finance::Close(0);
+        GUI_PolicyDetails::Discard();
     }
 }
 

@@ -8,10 +8,12 @@
 #include "GUI_IconManager.h"
 #include "GUI_IconsList.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_PolicyDetails.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SimValueIcon.h"
 #include "GUI_Tooltip.h"
 #include "MainScreenSupport.h"
+#include "SIM_Policy.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_SimValue.h"
 #include "UIHarness.h"
@@ -207,7 +209,6 @@ TEST_F(IconRegistry, WithMouseoversOffNothingHighlightsAndClicksFollowTheAllowed
         {"mouseovers off, other names listed", true, {"NEXTTURNBUTTON"}, false, false},
         {"mouseovers on, policies listed", false, {"POLICYICON"}, true, true},
     };
-    const std::string policyNote = "GUI_PolicyDetails::Create " + policy->PNeuron->Name + " existing";
     for (const Case& c : cases)
     {
         gate.EnableAll();
@@ -216,12 +217,18 @@ TEST_F(IconRegistry, WithMouseoversOffNothingHighlightsAndClicksFollowTheAllowed
             gate.SetFeatureEnabled("ICON_MOUSEOVERS", false);
         for (const std::string& name : c.Allowed)
             gate.AddAllowedButton(name);
-        GUI_PendingWindows::Clear();
-        // The policy first: the value's window covers the icon web.
+        // Each window covers the icon web: the other is clicked once it is gone.
         Ui.Click(int(policy->CentreX()), int(policy->CentreY()));
+        EXPECT_EQ(GUI_PolicyDetails::PTheWindow != nullptr, c.PolicyOpens) << c.What;
+        if (GUI_PolicyDetails::PTheWindow)
+        {
+            EXPECT_EQ(static_cast<SIM_Neuron*>(GUI_PolicyDetails::PTheWindow->PPolicy), policy->PNeuron) << c.What;
+            RenderLocked lock;
+            GUI_PolicyDetails::Discard();
+        }
+        Ui.StepFrames(1);
         Ui.Click(int(Gdp->CentreX()), int(Gdp->CentreY()));
         EXPECT_EQ(GUI_SimValueDetails::PTheWindow != nullptr, c.ValueOpens) << c.What;
-        EXPECT_EQ(GUI_PendingWindows::Has(policyNote), c.PolicyOpens) << c.What;
         {
             RenderLocked lock;
             GUI_SimValueDetails::Close(0);

@@ -8,6 +8,8 @@ class GUI_Polls : public GUI_WindowBase
 {
   public:
     static void Create();
+    // The policies tab again after a policy was cancelled.
+    static void RefreshPolicies();
 
     static inline GUI_Polls* PTheWindow = nullptr; // the open window, or null
 };

@@ -1,0 +1,154 @@
+#include "GUI_PolicyEffects.h"
+
+#include "APP_Input.h"
+#include "GEngine.h"
+#include "GUI_EffectStrip.h"
+#include "GUI_ScrollingWindow.h"
+#include "GUI_Sounds.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Neuron.h"
+#include "SIM_Policy.h"
+
+#include <algorithm>
+
+GUI_PolicyEffects::GUI_PolicyEffects(SIM_Policy* policy) : PPolicy(policy)
+{
+    SetName(ELEMENT_NAME);
+    Background.SetTexture("window_background.dds");
+}
+
+GUI_PolicyEffects::~GUI_PolicyEffects()
+{
+    // Shown strips are children, the others not: take them all out first, then delete.
+    for (GUI_EffectStrip* strip : AllStrips)
+        if (strip->PParent == this)
+            RemoveChild(strip);
+    for (GUI_EffectStrip* strip : AllStrips)
+        delete strip;
+}
+
+void GUI_PolicyEffects::Initialise()
+{
+    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
+    AddChild(PScrollBar);
+    Populate();
+    Background.AddShadow();
+}
+
+void GUI_PolicyEffects::Populate()
+{
+    for (SIM_NeuralEffect* link : PPolicy->Outputs)
+    {
+        const SIM_Neuron* target = link->PTarget;
+        if (!target)
+            continue;
+        bool listed = false;
+        switch (target->Type)
+        {
+        case NEURON_SIMVALUE:
+        case NEURON_VOTERTYPE:
+        case NEURON_GROUP_FREQUENCY:
+        case NEURON_GROUP_INCOME:
+        case NEURON_PERCEPTION:
+            listed = !target->BHidden;
+            break;
+        case NEURON_SITUATION:
+            listed = target->BActive;
+            break;
+        default:
+            break;
+        }
+        if (listed)
+            AllStrips.push_back(new GUI_EffectStrip(link, false, false));
+    }
+    RefreshList();
+}
+
+void GUI_PolicyEffects::RefreshList()
+{
+    for (GUI_EffectStrip* strip : AllStrips)
+        if (strip->PParent == this)
+            RemoveChild(strip);
+    ShownStrips.clear();
+    int y = Rect.top + LIST_TOP;
+    const int count = int(AllStrips.size());
+    const int height = count * STRIP_HEIGHT + LIST_TOP;
+    if (height < Rect.bottom - y)
+        y += (Rect.bottom - y - height) / 2;
+    const int position = PScrollBar ? PScrollBar->GetScrollPos() : 0;
+    for (int i = 0; i < count; ++i)
+    {
+        if (i < position || y >= Rect.bottom - BOTTOM_ROOM)
+            continue;
+        GUI_EffectStrip* strip = AllStrips[size_t(i)];
+        strip->SetPosition(float(Rect.left + STRIP_LEFT), float(y), float(Rect.right - STRIP_RIGHT),
+                           float(y + STRIP_HEIGHT));
+        strip->Initialise();
+        AddChild(strip);
+        ShownStrips.push_back(strip);
+        y += STRIP_HEIGHT;
+    }
+    if (!PScrollBar)
+        return;
+    const int shown = int(ShownStrips.size());
+    PScrollBar->Setup(float(count), float(shown));
+    PScrollBar->SetMaxScrollPos(count - shown);
+    PScrollBar->BVisible = PScrollBar->GetMaxScrollPos() > 0;
+}
+
+void GUI_PolicyEffects::Resize()
+{
+    if (PScrollBar)
+        PScrollBar->SetPosition(float(Rect.right - SCROLL_RIGHT), float(Rect.top + SCROLL_INSET),
+                                float(Rect.right - SCROLL_RIGHT + SCROLL_WIDTH),
+                                float(Rect.bottom - SCROLL_INSET));
+    Background.SetPosition(Rect, BORDER, true);
+    // The scroll bar's own layout marks it changed: the strips follow at the next draw.
+    GUI_WindowBase::Resize();
+}
+
+void GUI_PolicyEffects::ProcessInput()
+{
+    if (GetInput().BMouseCaptured)
+        return;
+    GUI_WindowBase::ProcessInput();
+    for (GUI_EffectStrip* strip : ShownStrips)
+    {
+        if (!strip->MouseInside())
+            continue;
+        if (strip != PLastHovered)
+        {
+            PLastHovered = strip;
+            GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, MOUSEOVER_VOLUME);
+        }
+        return;
+    }
+}
+
+void GUI_PolicyEffects::Draw()
+{
+    if (PScrollBar && PScrollBar->BChanged)
+    {
+        RefreshList();
+        PScrollBar->BChanged = false;
+    }
+    for (GUI_EffectStrip* strip : AllStrips)
+        strip->UpdateEffect();
+    Background.Draw();
+    GEngine* engine = GEngine::GetEngine();
+    engine->ClipViewport(Rect);
+    DrawChildren();
+    engine->RestoreViewport();
+}
+
+void GUI_PolicyEffects::MouseWheelUp()
+{
+    if (PScrollBar)
+        PScrollBar->ScrollUp();
+}
+
+void GUI_PolicyEffects::MouseWheelDown()
+{
+    if (PScrollBar)
+        PScrollBar->ScrollDown();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// A policy's cost or income over the last 20 quarters as a line graph and, where something
+// drives that money, the list of what does. Opened from the policy window's finances panel;
+// closed with it.
+
+#include "GUI_Dialog.h"
+#include "Utilities.h"
+
+#include <string>
+
+class GUI_EffectsList;
+class SIM_Neuron;
+class SIM_Policy;
+
+class GUI_PolicyFinanceHistory : public GUI_Dialog
+{
+  public:
+    enum HISTORY_TYPE
+    {
+        HISTORY_INCOME = 0,
+        HISTORY_COST = 1,
+    };
+    static constexpr int POINTS = 20;
+
+    GUI_PolicyFinanceHistory(SIM_Policy* policy, HISTORY_TYPE type);
+    ~GUI_PolicyFinanceHistory() override;
+
+    // Replaces an open history.
+    static void Create(SIM_Policy* policy, HISTORY_TYPE type);
+    static void Close();
+
+    void Resize() override;
+    void Draw() override;
+    void MouseWheelUp() override;
+    void MouseWheelDown() override;
+    // The scale and the points from the history.
+    void InitialiseGraph();
+
+    // The policy's money neuron of the type.
+    SIM_Neuron& MoneyNeuron() const;
+    const float* History() const;
+
+    SIM_Policy* PPolicy; // not owned
+    HISTORY_TYPE Type;
+    RECT GraphRect{0, 0, 0, 0};
+    RECT ListRect{0, 0, 0, 0};
+    V2 Points[POINTS] = {};
+    float MaxValue = 0;
+    std::string MinLabel, MaxLabel;
+    GUI_EffectsList* PInfluences = nullptr; // a child, or null
+
+    static inline GUI_PolicyFinanceHistory* PTheWindow = nullptr;
+
+    static constexpr int WIDE_WIDTH = 1020, NARROW_CLIENT = 500, HEIGHT = 400;
+    static constexpr int GRAPH_LEFT = 20, GRAPH_TOP = 30, GRAPH_WIDTH = 400, GRAPH_BOTTOM = 20,
+                         LIST_GAP = 110;
+    static constexpr float LEAST_SCALE = 90, SCALE_ROOM = 1.1f, GRID_STEP = 10, LINE_WIDTH = 3;
+    static constexpr unsigned LINE_COLOUR = 0xff2020dc; // (220, 32, 32)
+    static constexpr int LABEL_GAP = 6, MIN_LABEL_RISE = 20, MAX_LABEL_RISE = 2, LABEL_EDGE = 10;
+};

@@ -1,0 +1,83 @@
+#include "GUI_PolicyFinances.h"
+
+#include "APP_Game.h"
+#include "GTranslation.h"
+#include "GUI_ButtonText.h"
+#include "GUI_PolicyFinanceHistory.h"
+#include "LibTextEngine.h"
+#include "SIM_MoneyText.h"
+#include "SIM_Policy.h"
+
+GUI_PolicyFinances::GUI_PolicyFinances(SIM_Policy* policy) : PPolicy(policy)
+{
+    CostLabel = GTranslation::GetString("COST");
+    IncomeLabel = GTranslation::GetString("INCOME");
+    PerTurn = GTranslation::GetString("POLICYSLIDER_TURN");
+    PCostButton = new GUI_ButtonText("POLICY_COST_BUT", ShowCost, reinterpret_cast<unsigned long>(this));
+    PCostButton->SetTooltip("POLICY_COST_BUT_TT", TOOLTIP_DELAY);
+    AddButton(PCostButton);
+    PIncomeButton =
+        new GUI_ButtonText("POLICY_INCOME_BUT", ShowIncome, reinterpret_cast<unsigned long>(this));
+    PIncomeButton->SetTooltip("POLICY_INCOME_BUT_TT", TOOLTIP_DELAY);
+    AddButton(PIncomeButton);
+}
+
+void GUI_PolicyFinances::Initialise()
+{
+    const SIM_FinanceObject& money = PPolicy->Finance;
+    if (money.CostAtZero == 0 && money.CostAtOne == 0)
+        PCostButton->BVisible = PCostButton->BEnabled = false;
+    if (money.IncomeAtZero == 0 && money.IncomeAtOne == 0)
+        PIncomeButton->BVisible = PIncomeButton->BEnabled = false;
+}
+
+void GUI_PolicyFinances::ShowCost(unsigned long panel)
+{
+    GUI_PolicyFinanceHistory::Create(reinterpret_cast<GUI_PolicyFinances*>(panel)->PPolicy,
+                                     GUI_PolicyFinanceHistory::HISTORY_COST);
+}
+
+void GUI_PolicyFinances::ShowIncome(unsigned long panel)
+{
+    GUI_PolicyFinanceHistory::Create(reinterpret_cast<GUI_PolicyFinances*>(panel)->PPolicy,
+                                     GUI_PolicyFinanceHistory::HISTORY_INCOME);
+}
+
+void GUI_PolicyFinances::Resize()
+{
+    PCostButton->SetPosition(float(Rect.right - BUTTON_LEFT), float(Rect.top + COST_BUTTON_Y),
+                             float(Rect.right - BUTTON_RIGHT),
+                             float(Rect.top + COST_BUTTON_Y + BUTTON_HEIGHT));
+    PIncomeButton->SetPosition(float(Rect.right - BUTTON_LEFT), float(Rect.top + INCOME_BUTTON_Y),
+                               float(Rect.right - BUTTON_RIGHT),
+                               float(Rect.top + INCOME_BUTTON_Y + BUTTON_HEIGHT));
+    GUI_WindowBase::Resize();
+}
+
+std::string GUI_PolicyFinances::AmountText(float amount) const
+{
+    const std::string money = SIM_MoneyText(amount);
+    return amount > 0 ? money + " / " + PerTurn : money;
+}
+
+void GUI_PolicyFinances::Draw()
+{
+    APP_Game& game = GetGame();
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    LibTextEngine& text = GetTextEngine();
+    const float left = float(Rect.left);
+    const float setting = PPolicy->GetSlider();
+    // The amounts keep clear of the history buttons.
+    const float room = float(Rect.right - BUTTON_LEFT) - (left + AMOUNT_LEFT) - 5;
+    text.AddQueueString(CostLabel, left + LABEL_LEFT, float(Rect.top + COST_Y), game.ColorBlack, 0,
+                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(IncomeLabel, left + LABEL_LEFT, float(Rect.top + INCOME_Y), game.ColorBlack, 0,
+                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueStringFitted(AmountText(PPolicy->PredictQuarterlyCost(setting)), left + AMOUNT_LEFT,
+                              float(Rect.top + COST_Y), game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT, room);
+    text.AddQueueStringFitted(AmountText(PPolicy->PredictQuarterlyIncome(setting)), left + AMOUNT_LEFT,
+                              float(Rect.top + INCOME_Y), game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT,
+                              room);
+    text.ProcessTextQueue(-1);
+    DrawButtons();
+}

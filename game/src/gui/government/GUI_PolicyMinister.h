@@ -1,0 +1,42 @@
+#pragma once
+// The policy window's panel of the department's minister: the minister's card and name, and how
+// the minister's competence changes the policy's money, effects and time to take effect. A
+// vacant post says so and shows no figures.
+
+#include "GUI_WindowBackground.h"
+#include "GUI_WindowBase.h"
+
+#include <string>
+
+class GUI_Minister;
+class SIM_Minister;
+class SIM_Policy;
+
+class GUI_PolicyMinister : public GUI_WindowBase
+{
+  public:
+    // The minister may be null (a vacant post).
+    GUI_PolicyMinister(SIM_Minister* minister, SIM_Policy* policy);
+
+    void Resize() override;
+    void Draw() override;
+
+    // A multiplier's change as a signed percentage: "+12%", "-5%", "+0%".
+    static std::string ChangeText(float multiplier);
+
+    SIM_Minister* PMinister;       // not owned
+    GUI_Minister* PCard = nullptr; // a child
+    std::string EffectivenessLabel, EffectivenessValue;
+    std::string IncomeLabel, IncomeValue;
+    std::string CostLabel, CostValue;
+    std::string EffectImpactLabel, EffectImpactValue;
+    std::string ImplementationImpactLabel, ImplementationImpactValue;
+    std::string Heading;
+    std::string Name;
+    GUI_WindowBackground Background;
+
+    static constexpr int CARD_LEFT = 20, CARD_TOP = 12, CARD_SIZE = 120;
+    static constexpr int NAME_INSET = 10, HEADING_Y = 40, NAME_Y = 60;
+    static constexpr int ROWS_GAP = 5, ROW_HEIGHT = 20, ROW_INSET = 20, CLOSE_ROOM = 78;
+    static constexpr float BORDER = 32;
+};

@@ -1,0 +1,106 @@
+// Every policy of the game's own content opens its window on the smallest screen the game
+// supports and on a common one, with nothing drawn past the window's edge: the bands of screen
+// around the window (beyond its panels' shadows) show the backdrop alone.
+
+#include "APP_Options.h"
+#include "GUI_GameBackground.h"
+#include "GUI_PolicyDetails.h"
+#include "MainScreenSupport.h"
+#include "PolicyWindowSupport.h"
+#include "SIM_PolicyManager.h"
+#include "UIHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace uitest;
+
+namespace
+{
+// A full-screen window of the backdrop alone: what the bands around the policy window show.
+class BackdropWindow : public GUI_WindowBase
+{
+  public:
+    BackdropWindow()
+    {
+        BFullscreen = true;
+        AddToGUI();
+    }
+    void Draw() override { GUI_GetGameBackground().Draw(); }
+};
+
+// The panels' shadows fall to the right and below: they reach this far past the window.
+constexpr int SHADOW_ROOM = 16, SHADOW_ROOM_ABOVE = 4;
+
+// The screen's bands outside the window and its shadows.
+std::vector<RECT> BandsAround(const RECT& window, int width, int height)
+{
+    std::vector<RECT> bands = {
+        {0, 0, width, window.top - SHADOW_ROOM_ABOVE},
+        {0, window.bottom + SHADOW_ROOM, width, height},
+        {0, 0, window.left - SHADOW_ROOM_ABOVE, height},
+        {window.right + SHADOW_ROOM, 0, width, height},
+    };
+    bands.erase(std::remove_if(bands.begin(), bands.end(),
+                               [](const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }),
+                bands.end());
+    return bands;
+}
+
+void EveryPolicyKeepsInsideItsWindow(int width, int height)
+{
+    UIHarness ui(width, height);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    APP_GetOptions().Set("OPTIONS_TRANSITIONS", 0);
+    ui.MoveMouse(1, 1);
+    BackdropWindow* backdrop = nullptr;
+    {
+        RenderLocked lock;
+        backdrop = new BackdropWindow;
+    }
+    ui.StepFrames(1);
+    const std::vector<uint8_t> reference = ui.Frame();
+    {
+        RenderLocked lock;
+        delete backdrop;
+    }
+    const auto& policies = SIM_GetPolicyManager().Policies;
+    ASSERT_GT(policies.size(), 50u);
+    size_t bandPixels = 0;
+    for (SIM_Policy* policy : policies)
+    {
+        GUI_PolicyDetails* window = OpenPolicyWindow(ui, policy);
+        ASSERT_NE(window, nullptr) << policy->Name;
+        const std::vector<uint8_t>& frame = ui.Frame();
+        int differing = 0;
+        bandPixels = 0;
+        for (const RECT& band : BandsAround(window->WindowRect, width, height))
+            for (int y = band.top; y < band.bottom; ++y)
+                for (int x = band.left; x < band.right; ++x)
+                {
+                    const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 3;
+                    for (int c = 0; c < 3; ++c)
+                        differing += std::abs(int(frame[i + c]) - int(reference[i + c])) > 6 ? 1 : 0;
+                    ++bandPixels;
+                }
+        EXPECT_EQ(differing, 0) << policy->Name << " draws past its window";
+        if (differing)
+            ui.SaveShot("past_the_edge_" + policy->Name);
+        DiscardPolicyWindow(ui);
+    }
+    EXPECT_GT(bandPixels, 8000u) << "the bands are checked";
+    ui.SaveShot("last_closed");
+}
+} // namespace
+
+TEST(PolicyWindowContent, EveryPolicyOpensInsideItsWindowAt1024x768)
+{
+    EveryPolicyKeepsInsideItsWindow(1024, 768);
+}
+
+TEST(PolicyWindowContent, EveryPolicyOpensInsideItsWindowAt1280x800)
+{
+    EveryPolicyKeepsInsideItsWindow(1280, 800);
+}
