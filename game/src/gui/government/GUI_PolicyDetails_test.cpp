@@ -222,8 +222,10 @@ TEST_F(PolicyWindowTest, ClosingConfirmsChargesAndRecordsWhatThePlayerDid)
             break;
         }
         if (row.Did != Action::Untouched)
+        {
             EXPECT_TRUE(window->BChangesMade && window->PApplyButton->BEnabled &&
                         window->PRevertButton->BEnabled);
+        }
         Ui.ClickByName(GUI_PolicyDetails::CLOSE_NAME);
         EXPECT_EQ(GUI_ConfirmDialog::PTheWindow != nullptr, row.Shown == Dialog::Confirmation);
         EXPECT_EQ(GUI_Message::PTheWindow != nullptr, row.Shown == Dialog::Message);
