@@ -12,6 +12,7 @@
 #include "GUI_FinanceSummary.h"
 #include "GUI_IconConnector.h"
 #include "GUI_LoadingScreen.h"
+#include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_PendingWindows.h"
@@ -278,17 +279,24 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     clickButton(GUI_ControlPanel::REPORT);
     EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
-    // Each unnamed button opens its window, with the click sound.
-    const char* opens[] = {"GUI_Intel::Create",         "GUI_Polls::Create",        "GUI_Finance::Create",
-                           "GUI_NewPolicies::Create",   "GUI_Achievements::Create", "GUI_Cabinet::Create",
+    // Each unnamed button opens its window, with the click sound (the new policies for real, the
+    // windows still to come through their notes).
+    const char* opens[] = {"GUI_Intel::Create",         "GUI_Polls::Create",
+                           "GUI_Finance::Create",       nullptr,
+                           "GUI_Achievements::Create",  "GUI_Cabinet::Create",
                            "GUI_InGameOptions::Create", "GUI_PartyManager::Create"};
     for (unsigned long i = 0; i < 8; ++i)
     {
         GUI_PendingWindows::Clear();
         ForgetSounds();
+        RenderLocked lock;
         Button(i)->Click();
-        EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
+        if (opens[i])
+            EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
+        else
+            EXPECT_NE(GUI_NewPolicies::PTheWindow, nullptr);
         EXPECT_EQ(StartedCount(SOUND_CLICK), 1) << i;
+        GUI_NewPolicies::Close(0);
     }
 
     // The tutorial allows only the next-turn button: the others take no click and play nothing.
@@ -299,6 +307,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         ForgetSounds();
         Button(i)->Click();
         EXPECT_TRUE(GUI_PendingWindows::Notes.empty()) << i;
+        EXPECT_EQ(GUI_NewPolicies::PTheWindow, nullptr) << i;
         EXPECT_EQ(StartedCount(SOUND_CLICK), 0) << i;
     }
     GUI_GetFeatureManager().ClearAllowedButtons();
