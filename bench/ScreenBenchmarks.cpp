@@ -1,11 +1,13 @@
 // Times the windowed program on the game's own content: from the start to the first frame of
 // the main menu (the splash clicked away at its first frame), and the frames of the main screen
-// of a new game. Run by scripts/bench under an Xvfb screen with Mesa's software OpenGL, the
-// program's own start-up, loop and shut-down driven here as the UI tests drive them.
+// of a new game and of its new-policies window. Run by scripts/bench under an Xvfb screen with
+// Mesa's software OpenGL, the program's own start-up, loop and shut-down driven here as the UI
+// tests drive them.
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
 #include "GEngine.h"
+#include "GUI_NewPolicies.h"
 #include "GUI_StartScreen.h"
 #include "GUI_Transition.h"
 #include "GameMissionSupport.h"
@@ -171,6 +173,23 @@ int main(int argc, char** argv)
         printf("a frame of the main screen (%s, %dx%d), median of %zu: %8.2f ms (goal 8 ms), slowest %.2f ms\n",
                mission.c_str(), width, height, times.size(), Median(times),
                *std::max_element(times.begin(), times.end()));
+
+        // The new-policies window on its first department, as a right click opens it.
+        GEngine* engine = GEngine::GetEngine();
+        engine->LockRenderer(__FILE__, __LINE__);
+        GUI_NewPolicies::Create();
+        engine->UnlockRenderer();
+        RunUntil([] { return !GUI_GetTransition().BInTransition; }, 1000);
+        times.clear();
+        for (int i = 0; i < frames && BActive; ++i)
+        {
+            Clock::time_point start = Clock::now();
+            mainLoop();
+            times.push_back(MillisecondsSince(start));
+        }
+        printf("a frame of the new-policies window (%dx%d), median of %zu: %8.2f ms (goal 8 ms), "
+               "slowest %.2f ms\n",
+               width, height, times.size(), Median(times), *std::max_element(times.begin(), times.end()));
     }
     else if (result == 0)
     {

@@ -211,10 +211,14 @@ TEST(NewPolicies, EachDepartmentListsItsPoliciesNotInForceAffordableFirstAndTheD
     }
     EXPECT_EQ(StartedCount(SOUND_MOUSEOVER), 3) << "a, b, then a again after b";
 
-    // Picking another strip shows its policy, with the click.
+    // Picking another strip shows its policy and its texts, with the click.
     ForgetSounds();
     ui.Click(b.x, b.y);
-    EXPECT_EQ(Window()->PDetails->PPolicy, list->VisibleStrips[1]->PPolicy);
+    const SIM_Policy* picked = list->VisibleStrips[1]->PPolicy;
+    EXPECT_EQ(Window()->PDetails->PPolicy, picked);
+    EXPECT_EQ(Window()->PDetails->ImplementationValue, std::to_string(picked->ImplementationDelay) + " " +
+                                                           GTranslation::GetString("NEWPOLICY_QUARTERS"));
+    EXPECT_EQ(Window()->PDetails->CapitalValue, std::to_string(picked->IntroduceCost) + " / 0");
     EXPECT_EQ(StartedCount(SOUND_CLICK), 1);
 
     // The capital row and the button: capital equal to the cost introduces, one less does not;
