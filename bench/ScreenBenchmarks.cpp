@@ -1,13 +1,15 @@
 // Times the windowed program on the game's own content: from the start to the first frame of
 // the main menu (the splash clicked away at its first frame), the frames of the main screen
-// of a new game, and the frames of the policy window of the policy with the most effects (its
-// effects recomputed every frame). Run by scripts/bench under an Xvfb screen with Mesa's software OpenGL, the
-// program's own start-up, loop and shut-down driven here as the UI tests drive them.
+// of a new game, those of the policy window of the policy with the most effects (its effects
+// recomputed every frame) and those of the new-policies window. Run by scripts/bench under an
+// Xvfb screen with Mesa's software OpenGL, the program's own start-up, loop and shut-down
+// driven here as the UI tests drive them.
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
 #include "GEngine.h"
 #include "GUI_PolicyDetails.h"
+#include "GUI_NewPolicies.h"
 #include "GUI_StartScreen.h"
 #include "GUI_Transition.h"
 #include "GameMissionSupport.h"
@@ -209,6 +211,16 @@ int main(int argc, char** argv)
         engine->LockRenderer(__FILE__, __LINE__);
         GUI_PolicyDetails::Discard();
         engine->UnlockRenderer();
+
+        // The new-policies window on its first department, as a right click opens it.
+        engine->LockRenderer(__FILE__, __LINE__);
+        GUI_NewPolicies::Create();
+        engine->UnlockRenderer();
+        RunUntil([] { return !GUI_GetTransition().BInTransition; }, 1000);
+        times = TimeFrames(frames);
+        printf("a frame of the new-policies window (%dx%d), median of %zu: %8.2f ms (goal 8 ms), "
+               "slowest %.2f ms\n",
+               width, height, times.size(), Median(times), *std::max_element(times.begin(), times.end()));
     }
     else if (result == 0)
     {

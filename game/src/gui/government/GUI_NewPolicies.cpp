@@ -1,28 +1,150 @@
 #include "GUI_NewPolicies.h"
 
-#include "GUI_PendingWindows.h"
-#include "SIM_PolicyGroup.h"
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GTranslation.h"
+#include "GUI_GameBackground.h"
+#include "GUI_IconButton.h"
+#include "GUI_NewPolicyDetails.h"
+#include "GUI_PolicyList.h"
+#include "GUI_PolicyListTab.h"
+#include "GUI_ScrollingWindow.h"
+#include "GUI_Transition.h"
+#include "LibTextEngine.h"
+#include "SIM_PolicyGroupManager.h"
 
-void GUI_NewPolicies::Create()
-{
-    delete PTheWindow;
-    PTheWindow = new GUI_NewPolicies;
-    GUI_PendingWindows::Note("GUI_NewPolicies::Create");
-}
+#include <algorithm>
 
-void GUI_NewPolicies::Close(unsigned long)
+GUI_NewPolicies::GUI_NewPolicies()
 {
-    delete PTheWindow;
+    PTheWindow = this;
+    BFullscreen = true;
+    SetModal(true);
+    AddToGUI();
+    Title = GTranslation::GetString("NEWPOLICIES_TITLE");
+
+    PCloseButton = new GUI_IconButton(ATLAS, Close, 0);
+    PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
+    PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
+    AddButton(PCloseButton);
+
+    const std::vector<SIM_PolicyGroup*>& groups = SIM_GetPolicyGroupManager().Groups;
+    for (SIM_PolicyGroup* group : groups)
+    {
+        auto* tab = new GUI_PolicyListTab(group);
+        AddChild(tab);
+        Tabs.push_back(tab);
+    }
+
+    PPolicyList = new GUI_PolicyList;
+    PPolicyList->Initialise();
+    AddChild(PPolicyList);
+    PDetails = new GUI_NewPolicyDetails;
+    PDetails->Initialise();
+    AddChild(PDetails);
+
+    PCurrentGroup = groups.empty() ? nullptr : groups.front();
+    PPolicyList->Refresh(PCurrentGroup);
+
+    Background.AddShadow();
+    Background.SetTexture(BACKGROUND);
+    Resize();
 }
 
 GUI_NewPolicies::~GUI_NewPolicies()
 {
     if (PTheWindow == this)
         PTheWindow = nullptr;
+    GUI_GetTransition().InitiateTransition();
+    // The tabs, the list and the details are children and go with the window base.
+    Tabs.clear();
+}
+
+void GUI_NewPolicies::Create()
+{
+    delete PTheWindow;
+    GUI_GetTransition().InitiateTransition();
+    new GUI_NewPolicies;
+}
+
+void GUI_NewPolicies::Close(unsigned long)
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
 }
 
 void GUI_NewPolicies::SetCurrentGroup(SIM_PolicyGroup* group)
 {
     PCurrentGroup = group;
-    GUI_PendingWindows::Note("GUI_NewPolicies::SetCurrentGroup " + (group ? group->Name : std::string("null")));
+    PPolicyList->Refresh(group);
+}
+
+int GUI_NewPolicies::PanelHeight(int screenHeight)
+{
+    const int room = screenHeight - SCREEN_MARGIN;
+    int h = room > TALL_HEIGHT ? TALL_HEIGHT : SHORT_HEIGHT;
+    for (int i = 0; i < HEIGHT_STEPS; ++i)
+        if (h + HEIGHT_STEP < room)
+            h += HEIGHT_STEP;
+    return h;
+}
+
+void GUI_NewPolicies::Resize()
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    SetSize(float(screen.Width), float(screen.Height));
+    PlaceCentral();
+    const int h = PanelHeight(screen.Height);
+    const int cx = screen.Width / 2, cy = screen.Height / 2;
+    WindowRect =
+        RECT{cx - HALF_WIDTH, int(float(cy) - float(h) / 2), cx + HALF_WIDTH, int(float(cy) + float(h) / 2)};
+    const RECT& r = WindowRect;
+
+    PCloseButton->SetPosition(float(r.right - CLOSE_RIGHT), float(r.top + CLOSE_TOP),
+                              float(r.right - CLOSE_RIGHT + CLOSE_SIZE),
+                              float(r.top + CLOSE_TOP + CLOSE_SIZE));
+
+    if (!Tabs.empty())
+    {
+        const float w = float(r.right - TABS_ROOM - r.left) / float(Tabs.size());
+        for (size_t i = 0; i < Tabs.size(); ++i)
+        {
+            const float x = float(r.left + TABS_LEFT) + float(i) * w;
+            Tabs[i]->SetPosition(x + TAB_GAP, float(r.top + TABS_TOP), x + w - TAB_GAP,
+                                 float(r.top + TABS_BOTTOM));
+        }
+    }
+
+    PPolicyList->SetPosition(float(r.left + LIST_LEFT), float(r.top + LIST_TOP),
+                             float(r.left + LIST_LEFT + LIST_WIDTH), float(r.bottom - BOTTOM_MARGIN));
+    PDetails->SetPosition(float(PPolicyList->Rect.right + DETAILS_GAP), float(r.top + LIST_TOP),
+                          float(r.right - DETAILS_RIGHT),
+                          float(std::min(r.top + DETAILS_MAX_BOTTOM, r.bottom - BOTTOM_MARGIN)));
+    Background.SetPosition(WindowRect, BORDER, true);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_NewPolicies::Draw()
+{
+    GUI_GetGameBackground().Draw();
+    Background.Draw();
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    text.AddQueueString(Title, float(WindowRect.left), float(WindowRect.top + TITLE_TOP), game.ColorDarkGrey,
+                        float(WindowRect.right - WindowRect.left), LibTextEngine::ALIGN_CENTER);
+    text.ProcessTextQueue(-1);
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    DrawButtons();
+    DrawChildren();
+}
+
+void GUI_NewPolicies::MouseWheelUp()
+{
+    PPolicyList->PScrollBar->ScrollUp();
+}
+
+void GUI_NewPolicies::MouseWheelDown()
+{
+    PPolicyList->PScrollBar->ScrollDown();
 }

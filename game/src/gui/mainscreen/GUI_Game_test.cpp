@@ -207,13 +207,11 @@ TEST_F(GameMode, ARightClickOpensTheNewPoliciesOfTheSectorUnderThePointerOnlyOnT
         if (c.Open == 3)
             new CornerWindow;
         Ui.Click(inHealth.x, inHealth.y, SDL_BUTTON_RIGHT);
-        EXPECT_EQ(GUI_PendingWindows::Has("GUI_NewPolicies::Create"), c.Opens) << c.What;
-        EXPECT_EQ(GUI_PendingWindows::Has("GUI_NewPolicies::SetCurrentGroup Health"), c.Opens) << c.What;
+        EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, c.Opens) << c.What;
+        if (GUI_NewPolicies::PTheWindow)
+            EXPECT_EQ(GUI_NewPolicies::PTheWindow->PCurrentGroup, health->PGroup) << c.What;
         CloseAll();
     }
-    ASSERT_NE(GUI_NewPolicies::PTheWindow, nullptr);
-    EXPECT_EQ(GUI_NewPolicies::PTheWindow->PCurrentGroup, health->PGroup);
-    GUI_NewPolicies::Close(0);
 }
 
 TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)

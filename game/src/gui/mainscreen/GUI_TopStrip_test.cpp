@@ -14,6 +14,7 @@
 #include "GUI_FinanceSummary.h"
 #include "GUI_IconConnector.h"
 #include "GUI_LoadingScreen.h"
+#include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_PendingWindows.h"
@@ -286,16 +287,17 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     clickButton(GUI_ControlPanel::REPORT);
     EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
-    // Each unnamed button opens its window, with the click sound: the budget and the cabinet
-    // for real, the others (not built yet) as a note.
+    // Each unnamed button opens its window, with the click sound: the budget, the cabinet and the
+    // new policies for real, the others (not built yet) as a note.
     const char* opens[] = {"GUI_Intel::Create",         "GUI_Polls::Create",        nullptr,
-                           "GUI_NewPolicies::Create",   "GUI_Achievements::Create", nullptr,
+                           nullptr,                     "GUI_Achievements::Create", nullptr,
                            "GUI_InGameOptions::Create", "GUI_PartyManager::Create"};
     const auto closeWindows = []
     {
         RenderLocked lock;
         GUI_Finance::Close(0);
         GUI_Cabinet::Close(0);
+        GUI_NewPolicies::Close(0);
     };
     for (unsigned long i = 0; i < 8; ++i)
     {
@@ -310,6 +312,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
             EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
         }
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
+        EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, i == 3) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
         EXPECT_EQ(StartedCount(SOUND_CLICK), 1) << i;
         closeWindows();
@@ -328,6 +331,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         EXPECT_TRUE(GUI_PendingWindows::Notes.empty()) << i;
         EXPECT_EQ(GUI_Finance::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr) << i;
+        EXPECT_EQ(GUI_NewPolicies::PTheWindow, nullptr) << i;
         EXPECT_EQ(StartedCount(SOUND_CLICK), 0) << i;
     }
     GUI_GetFeatureManager().ClearAllowedButtons();

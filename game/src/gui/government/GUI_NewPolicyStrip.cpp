@@ -1,0 +1,80 @@
+#include "GUI_NewPolicyStrip.h"
+
+#include "APP_Game.h"
+#include "APP_Options.h"
+#include "GEngine.h"
+#include "GUI_NewPolicies.h"
+#include "GUI_NewPolicyDetails.h"
+#include "GUI_Sounds.h"
+#include "GUI_TutorialHighlighter.h"
+#include "LibTextEngine.h"
+#include "SIM_Policy.h"
+#include "SIM_PoliticalCapital.h"
+
+GUI_NewPolicyStrip::GUI_NewPolicyStrip(SIM_Policy* policy) : PPolicy(policy)
+{
+    Icon.SetTexture(policy->IconFile);
+    Icon.SetVertexColor(ICON_TINT);
+    Background.SetTexture(BACKGROUND);
+    SetName(ELEMENT_NAME);
+}
+
+void GUI_NewPolicyStrip::Resize()
+{
+    const float side = float(Height - ICON_ROOM);
+    Icon.width = Icon.height = side;
+    Icon.PlaceLocal(float(Rect.left + ICON_INSET) + side / 2, float(Rect.top + Rect.bottom) / 2);
+    const bool dear = APP_GetOptions().GetBool(CAPITAL_OPTION) &&
+                      SIM_GetPoliticalCapital().CurrentPoints < PPolicy->IntroduceCost;
+    BAffordable = !dear;
+    Colour = dear ? DEAR : PLAIN;
+    MouseoverColour = dear ? DEAR_OVER : PLAIN_OVER;
+    Background.SetPosition(Rect, BORDER, true);
+    const int iconRight = Rect.left + ICON_INSET + int(side);
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    Name =
+        GetTextEngine().GetCroppedToDots(Rect.right - (iconRight + NAME_GAP) - NAME_RIGHT, PPolicy->GUIName);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_NewPolicyStrip::ProcessInput()
+{
+    if (MouseInside())
+        SetCursorClickable();
+    GUI_WindowBase::ProcessInput();
+}
+
+bool GUI_NewPolicyStrip::IsSelected() const
+{
+    const GUI_NewPolicies* window = GUI_NewPolicies::PTheWindow;
+    return window && BAffordable && window->PDetails && window->PDetails->PPolicy == PPolicy;
+}
+
+void GUI_NewPolicyStrip::Draw()
+{
+    if (GUI_GetTutorialHighlighter().BDrawingHighlights)
+        GEngine::GetEngine()->FillRect(&Rect, 0xffffffff);
+    Background.SetColor(IsSelected() ? SELECTED : MouseInside() ? MouseoverColour : Colour);
+    Background.Draw();
+    Icon.Draw();
+    APP_Game& game = GetGame();
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    LibTextEngine& text = GetTextEngine();
+    const float iconRight = float(Rect.left + ICON_INSET) + Icon.width;
+    text.AddQueueString(Name, iconRight + NAME_GAP, float(Rect.top + NAME_TOP), game.ColorBlack,
+                        float(Rect.right) - iconRight - NAME_GAP, LibTextEngine::ALIGN_LEFT);
+    text.ProcessTextQueue(-1);
+}
+
+bool GUI_NewPolicyStrip::CheckClick(float x, float y)
+{
+    if (!PtInside(x, y))
+        return false;
+    GUI_NewPolicies* window = GUI_NewPolicies::PTheWindow;
+    if (window && window->PDetails)
+    {
+        GUI_GetSounds().PlayGUISound(SOUND_CLICK, 1.0f);
+        window->PDetails->SetPolicy(PPolicy);
+    }
+    return true;
+}

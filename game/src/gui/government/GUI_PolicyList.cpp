@@ -1,0 +1,140 @@
+#include "GUI_PolicyList.h"
+
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GUI_NewPolicies.h"
+#include "GUI_NewPolicyDetails.h"
+#include "GUI_NewPolicyStrip.h"
+#include "GUI_ScrollingWindow.h"
+#include "GUI_Sounds.h"
+#include "SIM_Policy.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_PoliticalCapital.h"
+
+#include <algorithm>
+
+GUI_PolicyList::GUI_PolicyList()
+{
+    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
+    AddChild(PScrollBar);
+}
+
+GUI_PolicyList::~GUI_PolicyList()
+{
+    ClearStrips();
+}
+
+void GUI_PolicyList::Initialise()
+{
+    Background.SetTexture(BACKGROUND);
+}
+
+void GUI_PolicyList::Refresh(SIM_PolicyGroup* group)
+{
+    PGroup = group;
+    PScrollBar->SetScrollPos(0);
+    Populate();
+}
+
+void GUI_PolicyList::ClearStrips()
+{
+    // Placed strips are children, the others are not: take them all out first, then delete.
+    for (GUI_NewPolicyStrip* strip : Strips)
+        if (strip->PParent == this)
+            RemoveChild(strip);
+    for (GUI_NewPolicyStrip* strip : Strips)
+        delete strip;
+    Strips.clear();
+    VisibleStrips.clear();
+    PLastMouseover = nullptr;
+}
+
+void GUI_PolicyList::Populate()
+{
+    GAssert(PGroup != nullptr, __FILE__, __LINE__, "%s", "PGroup");
+    ClearStrips();
+    const int capital = SIM_GetPoliticalCapital().CurrentPoints;
+    std::vector<GUI_NewPolicyStrip*> unaffordable;
+    for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
+    {
+        if (policy->BActive || !policy->IsAllowed() || !PGroup || policy->PGroup != PGroup)
+            continue;
+        // The order does not follow the capital option: only the strips' colours do.
+        auto* strip = new GUI_NewPolicyStrip(policy);
+        (capital >= policy->IntroduceCost ? Strips : unaffordable).push_back(strip);
+    }
+    Strips.insert(Strips.end(), unaffordable.begin(), unaffordable.end());
+    ArrangeIcons();
+    GUI_NewPolicies* window = GUI_NewPolicies::PTheWindow;
+    if (!Strips.empty() && window && window->PDetails)
+        window->PDetails->SetPolicy(Strips.front()->PPolicy);
+}
+
+void GUI_PolicyList::ArrangeIcons()
+{
+    for (GUI_NewPolicyStrip* strip : VisibleStrips)
+        if (strip->PParent == this)
+            RemoveChild(strip);
+    VisibleStrips.clear();
+    const int position = PScrollBar->GetScrollPos();
+    const RECT& r = ListRect;
+    int y = r.top + FIRST_TOP;
+    int shown = 0;
+    for (size_t i = 0; i < Strips.size(); ++i)
+    {
+        if (int(i) < position || y >= r.bottom)
+            continue;
+        GUI_NewPolicyStrip* strip = Strips[i];
+        strip->SetPosition(float(r.left + STRIP_INSET), float(y + STRIP_TOP), float(r.right - STRIP_INSET),
+                           float(y + STRIP_BOTTOM));
+        // The part of a strip past the list's clip is not drawn, so it takes no pointer either.
+        strip->SetClipRect(ClipRect);
+        strip->Resize();
+        AddChild(strip);
+        VisibleStrips.push_back(strip);
+        if (y < r.bottom - SHOWN_ROOM)
+            ++shown;
+        y += PITCH;
+    }
+    const int total = int(Strips.size());
+    PScrollBar->Setup(float(total), float(shown));
+    PScrollBar->SetMaxScrollPos(total - shown);
+    PScrollBar->BVisible = PScrollBar->GetMaxScrollPos() > 0;
+}
+
+void GUI_PolicyList::Resize()
+{
+    PScrollBar->SetPosition(float(Rect.left + SCROLL_LEFT), float(Rect.top + SCROLL_INSET),
+                            float(Rect.left + SCROLL_RIGHT), float(Rect.bottom - SCROLL_INSET));
+    ListRect = RECT{Rect.left + LIST_LEFT, Rect.top, Rect.right, Rect.bottom};
+    ClipRect = RECT{Rect.left, Rect.top, Rect.right, Rect.bottom - CLIP_BOTTOM};
+    Background.SetPosition(ListRect, BORDER, true);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_PolicyList::UpdateMouseover()
+{
+    for (GUI_NewPolicyStrip* strip : VisibleStrips)
+    {
+        if (!strip->MouseInside() || strip == PLastMouseover)
+            continue;
+        PLastMouseover = strip;
+        GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, MOUSEOVER_VOLUME);
+        return;
+    }
+}
+
+void GUI_PolicyList::Draw()
+{
+    UpdateMouseover();
+    Background.Draw();
+    if (PScrollBar->BChanged)
+    {
+        PScrollBar->BChanged = false;
+        ArrangeIcons();
+    }
+    GEngine* engine = GEngine::GetEngine();
+    engine->ClipViewport(ClipRect);
+    DrawChildren();
+    engine->RestoreViewport();
+}
