@@ -210,6 +210,8 @@ class Textures : public Device
     void SetUp() override
     {
         Device::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         folder = Home() / ("bitmaps" + std::to_string(counter++));
         std::filesystem::create_directories(folder);
         // Four 8 x 8 quadrants: red, lime / blue, white.

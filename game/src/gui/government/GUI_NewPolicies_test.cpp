@@ -9,6 +9,7 @@
 #include "GUI_IconBase.h"
 #include "GUI_IconButton.h"
 #include "GUI_NewPolicies.h"
+#include "GUI_PolicyDetails.h"
 #include "GUI_NewPolicyDetails.h"
 #include "GUI_NewPolicyStrip.h"
 #include "GUI_PendingWindows.h"
@@ -158,10 +159,14 @@ TEST(NewPolicies, EachDepartmentListsItsPoliciesNotInForceAffordableFirstAndTheD
                 }
                 const GUI_NewPolicyStrip* strip = Window()->PPolicyList->Strips[i];
                 if (strip->PParent)
+                {
                     EXPECT_EQ(strip->BAffordable, !option || affordable) << policy->Name;
+                }
             }
             if (!listed.empty())
+            {
                 EXPECT_EQ(Window()->PDetails->PPolicy, listed.front()) << tab->PGroup->Name;
+            }
         }
     }
     EXPECT_TRUE(split) << "no department had policies on both sides of the capital held";
@@ -197,8 +202,10 @@ TEST(NewPolicies, EachDepartmentListsItsPoliciesNotInForceAffordableFirstAndTheD
     EXPECT_FALSE(Window()->PDetails->PImplementButton->BEnabled);
     for (const GUI_NewPolicyStrip* strip : list->VisibleStrips)
         if (strip->Rect.bottom < list->ClipRect.bottom)
+        {
             EXPECT_TRUE(Reddish(ui.PixelAt(FramePoint(strip).x, FramePoint(strip).y)))
                 << strip->PPolicy->Name;
+        }
 
     // The mouse-over sound plays on entering a strip, not on coming back to the last one.
     ForgetSounds();
@@ -250,9 +257,11 @@ TEST(NewPolicies, EachDepartmentListsItsPoliciesNotInForceAffordableFirstAndTheD
             << c.What;
         EXPECT_EQ(details->CostsRowY - details->ImplementationRowY, c.CostsBelow) << c.What;
         if (c.Option)
+        {
             EXPECT_EQ(details->CapitalValue, std::to_string(shown->IntroduceCost) + " / " +
                                                  std::to_string(shown->IntroduceCost + c.Capital))
                 << c.What;
+        }
     }
     ui.SaveShot("without_capital");
     // A click on the disabled button does nothing.
@@ -311,7 +320,10 @@ TEST(NewPolicies, IntroducingAPolicyClosesTheListShowsItsIconAndOpensItsWindowBu
     ASSERT_EQ(SIM_GetChangelog().Entries.size(), logged + 1);
     EXPECT_EQ(SIM_GetChangelog().Entries.back().Type, SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED);
     EXPECT_EQ(SIM_GetChangelog().Entries.back().Name, policy->Name);
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_PolicyDetails::Create " + policy->Name + " new"));
+    // Its own window opens on it as a policy just introduced.
+    ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_PolicyDetails::PTheWindow->PPolicy, policy);
+    EXPECT_TRUE(GUI_PolicyDetails::PTheWindow->BNewPolicy);
     const GUI_IconBase* icon = UIHarness::IconOf(policy->Name);
     ASSERT_NE(icon, nullptr);
     ASSERT_NE(SectorOf(icon), nullptr);
@@ -320,6 +332,9 @@ TEST(NewPolicies, IntroducingAPolicyClosesTheListShowsItsIconAndOpensItsWindowBu
     ui.MoveMouse(2, 2);
     ui.StepFrames(1);
     ui.SaveShot("introduced");
+    ui.ClickByName(GUI_PolicyDetails::CLOSE_NAME);
+    ui.RunUntil([] { return GUI_PolicyDetails::PTheWindow == nullptr; }, 120);
+    ASSERT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
 
     // The same policy again: the model refuses it and nothing is charged, logged or laid out.
     OpenOn(ui, "Health");

@@ -21,12 +21,7 @@
 
 // The popularity panel is one of the policy window's panels, which come with that window; the
 // panel shows none until they do.
-#if __has_include("GUI_PolicyPopularity.h")
 #include "GUI_PolicyPopularity.h"
-#define NEWPOLICY_POPULARITY_PANEL 1
-#else
-#define NEWPOLICY_POPULARITY_PANEL 0
-#endif
 
 GUI_NewPolicyDetails::GUI_NewPolicyDetails()
 {
@@ -85,7 +80,6 @@ void GUI_NewPolicyDetails::SetPolicy(SIM_Policy* policy)
 
 void GUI_NewPolicyDetails::ReplacePopularity()
 {
-#if NEWPOLICY_POPULARITY_PANEL
     if (PPopularity)
     {
         RemoveChild(PPopularity);
@@ -96,16 +90,13 @@ void GUI_NewPolicyDetails::ReplacePopularity()
     PlacePopularity();
     PPopularity->Resize();
     AddChild(PPopularity);
-#endif
 }
 
 void GUI_NewPolicyDetails::PlacePopularity()
 {
-#if NEWPOLICY_POPULARITY_PANEL
     if (PPopularity)
         PPopularity->SetPosition(float(Rect.left + TEXT_LEFT), float(Rect.bottom - POPULARITY_TOP),
                                  float(Rect.right - TEXT_LEFT), float(Rect.bottom - POPULARITY_BOTTOM));
-#endif
 }
 
 void GUI_NewPolicyDetails::Implement(unsigned long panel)

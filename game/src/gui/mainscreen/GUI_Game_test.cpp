@@ -209,7 +209,9 @@ TEST_F(GameMode, ARightClickOpensTheNewPoliciesOfTheSectorUnderThePointerOnlyOnT
         Ui.Click(inHealth.x, inHealth.y, SDL_BUTTON_RIGHT);
         EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, c.Opens) << c.What;
         if (GUI_NewPolicies::PTheWindow)
+        {
             EXPECT_EQ(GUI_NewPolicies::PTheWindow->PCurrentGroup, health->PGroup) << c.What;
+        }
         CloseAll();
     }
 }
