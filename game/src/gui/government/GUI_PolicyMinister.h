@@ -35,8 +35,8 @@ class GUI_PolicyMinister : public GUI_WindowBase
     std::string Name;
     GUI_WindowBackground Background;
 
-    static constexpr int CARD_LEFT = 20, CARD_TOP = 12, CARD_SIZE = 120;
+    static constexpr int CARD_LEFT = 20, CARD_TOP = 12, CARD_SIZE = 96;
     static constexpr int NAME_INSET = 10, HEADING_Y = 40, NAME_Y = 60;
-    static constexpr int ROWS_GAP = 5, ROW_HEIGHT = 20, ROW_INSET = 20, CLOSE_ROOM = 78;
+    static constexpr int ROWS_GAP = 4, ROW_HEIGHT = 25, ROW_INSET = 20, CLOSE_ROOM = 78;
     static constexpr float BORDER = 32;
 };

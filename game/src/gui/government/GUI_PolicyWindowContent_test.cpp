@@ -55,6 +55,7 @@ void EveryPolicyKeepsInsideItsWindow(int width, int height)
     ASSERT_TRUE(ui.StartNewGame());
     APP_GetOptions().Set("OPTIONS_TRANSITIONS", 0);
     ui.MoveMouse(1, 1);
+    ui.RecordLayout();
     BackdropWindow* backdrop = nullptr;
     {
         RenderLocked lock;
@@ -73,6 +74,7 @@ void EveryPolicyKeepsInsideItsWindow(int width, int height)
     {
         GUI_PolicyDetails* window = OpenPolicyWindow(ui, policy);
         ASSERT_NE(window, nullptr) << policy->Name;
+        ui.CheckLayout(policy->Name);
         const std::vector<uint8_t>& frame = ui.Frame();
         int differing = 0;
         bandPixels = 0;
@@ -103,4 +105,9 @@ TEST(PolicyWindowContent, EveryPolicyOpensInsideItsWindowAt1024x768)
 TEST(PolicyWindowContent, EveryPolicyOpensInsideItsWindowAt1280x800)
 {
     EveryPolicyKeepsInsideItsWindow(1280, 800);
+}
+
+TEST(PolicyWindowContent, EveryPolicyOpensInsideItsWindowAt1920x1080)
+{
+    EveryPolicyKeepsInsideItsWindow(1920, 1080);
 }
