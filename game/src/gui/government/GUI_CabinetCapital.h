@@ -21,7 +21,9 @@ class GUI_CabinetCapital : public GUI_WindowBase
     std::string PerTurnValue, CurrentValue;
     std::string MaximumLabel, MaximumValue;
 
-    static constexpr int TEXT_LEFT = 20, TITLE_TOP = 10, DESCRIPTION_TOP = 45, DESCRIPTION_GAP = 15, ROW = 20;
+    // The description starts below the large title's ink; the figures' rows are a little more
+    // than the semibold font's 24-pixel line apart.
+    static constexpr int TEXT_LEFT = 20, TITLE_TOP = 10, DESCRIPTION_TOP = 52, DESCRIPTION_GAP = 15, ROW = 26;
     // The columns of the figures, from the panel's left edge.
     static constexpr int LABEL_X = 50, VALUE_X = 350, MAXIMUM_LABEL_X = 500, MAXIMUM_VALUE_X = 800;
 };

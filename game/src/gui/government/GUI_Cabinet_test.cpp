@@ -599,7 +599,8 @@ TEST_F(Cabinet, TheWarningNamesTheMinisterAndTheLoyaltyCardLeadsToIt)
     EXPECT_EQ(GUI_MinisterWarning::PTheWindow, nullptr);
 
     // The report's card of the notice: the minister's face beside its title; a click opens the
-    // warning.
+    // warning. Both keep their texts inside and apart.
+    Ui.RecordLayout();
     one->Value = -0.6f;
     SIM_GetIssueManager().Issues.clear();
     SIM_GetIssueManager().AddIssue(minister, ISSUE_MINISTER);
@@ -616,6 +617,7 @@ TEST_F(Cabinet, TheWarningNamesTheMinisterAndTheLoyaltyCardLeadsToIt)
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->PMinister, minister);
     Ui.SaveShot("loyalty_card");
+    Ui.CheckLayout("loyalty_card");
     const RECT face = card->PPortrait->Rect;
     EXPECT_EQ(face.right - face.left, 80);
     const Colour skin = Ui.PixelAt((face.left + face.right) / 2, face.top + 36);
@@ -626,6 +628,7 @@ TEST_F(Cabinet, TheWarningNamesTheMinisterAndTheLoyaltyCardLeadsToIt)
     EXPECT_EQ(GUI_MinisterWarning::PTheWindow->Message, filled("MINISTER_LOW_LOYALTY_DIALOG", department->CabinetTitle));
     Ui.StepFrames(2);
     Ui.SaveShot("warning");
+    Ui.CheckLayout("warning");
     one->Value = before1;
     two->Value = before2;
 }

@@ -1,7 +1,8 @@
 // The budget and the cabinet as a player reaches them in a real window, through the control
 // panel and the windows' own buttons: the budget's three tabs and a slice that leads to its
 // policy, then a dismissal, an appointment through the list and a reshuffle, after which the
-// next-turn button sends the player back to the cabinet. Screenshots of every step are kept.
+// next-turn button sends the player back to the cabinet. Screenshots of every step are kept, and
+// every step's texts stay inside their windows and apart, at three screen sizes.
 #include "APP_Options.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Cabinet.h"
@@ -53,6 +54,7 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
 {
     ASSERT_TRUE(Ui.Start());
     ASSERT_TRUE(Ui.StartNewGame());
+    Ui.RecordLayout();
     APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
     SIM_GetPoliticalCapital().CurrentPoints = 500;
 
@@ -61,11 +63,13 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     GUI_Finance* budget = GUI_Finance::PTheWindow;
     ASSERT_NE(budget, nullptr);
     Ui.SaveShot("budget_spending");
+    Ui.CheckLayout("budget_spending");
     for (const char* tab : {"FINANCE_TAB_INCOME", "FINANCE_TAB_CHART", "FINANCE_TAB_EXPENSES"})
     {
         Ui.ClickByName(tab);
         Ui.StepFrames(20); // grown
         Ui.SaveShot(std::string("budget_") + tab);
+        Ui.CheckLayout(std::string("budget_") + tab);
     }
     EXPECT_EQ(budget->CurrentTab, 0);
     GUI_PieChart* pie = budget->PExpensesTab->PPieChart;
@@ -82,6 +86,7 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
                 GUI_PendingWindows::Has("GUI_PolicyDetails::Create " + policy->Name + " existing"));
     Ui.StepFrames(2);
     Ui.SaveShot("policy_from_slice");
+    Ui.CheckLayout("policy_from_slice");
     {
         RenderLocked lock;
         GUI_PolicyDetails::AttemptClose(0);
@@ -97,6 +102,7 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     GUI_Cabinet* cabinet = GUI_Cabinet::PTheWindow;
     ASSERT_NE(cabinet, nullptr);
     Ui.SaveShot("cabinet");
+    Ui.CheckLayout("cabinet");
     SIM_PolicyGroup* post = cabinet->PSelectedMinister->PGroup;
     ASSERT_NE(post, nullptr);
     ASSERT_NE(post->GetMinister(), nullptr);
@@ -104,11 +110,13 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     EXPECT_EQ(post->GetMinister(), nullptr);
     Ui.StepFrames(2);
     Ui.SaveShot("dismissed");
+    Ui.CheckLayout("dismissed");
     Ui.ClickByName(GUI_SelectedMinister::HIRE_NAME);
     GUI_PotentialMinisters* list = GUI_PotentialMinisters::PTheWindow;
     ASSERT_NE(list, nullptr);
     Ui.StepFrames(2);
     Ui.SaveShot("candidates");
+    Ui.CheckLayout("candidates");
     ASSERT_FALSE(list->Cards.empty());
     SIM_Minister* chosen = list->Cards[0]->PMinister;
     ClickRect(list->Cards[0]->PHireButton->Rect);
@@ -117,12 +125,14 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     ASSERT_NE(cabinet, nullptr);
     Ui.StepFrames(30);
     Ui.SaveShot("appointed");
+    Ui.CheckLayout("appointed");
     ClickRect(cabinet->PCurrentCabinet->PReshuffleButton->Rect);
     EXPECT_TRUE(SIM_GetPolicyGroupManager().IsMinisterJobAvailable());
     for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
         EXPECT_EQ(group->GetMinister(), nullptr);
     Ui.StepFrames(2);
     Ui.SaveShot("reshuffled");
+    Ui.CheckLayout("reshuffled");
     Ui.ClickByName(GUI_Cabinet::CLOSE_NAME);
     EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr);
     Ui.StepFrames(2);
@@ -133,8 +143,10 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     EXPECT_NE(GUI_Cabinet::PTheWindow, nullptr);
     EXPECT_EQ(SIM_GetGameplay().CurrentTurn, turn);
     Ui.SaveShot("next_turn_to_cabinet");
+    Ui.CheckLayout("next_turn_to_cabinet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GovernmentPlay,
-                         ::testing::Values(std::make_pair(1280, 800), std::make_pair(1920, 1080)),
+                         ::testing::Values(std::make_pair(1024, 768), std::make_pair(1280, 800),
+                                           std::make_pair(1920, 1080)),
                          [](const auto& info) { return std::to_string(info.param.first); });

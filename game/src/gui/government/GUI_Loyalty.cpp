@@ -29,8 +29,7 @@ void GUI_Loyalty::Draw()
     DrawBackground();
     const int l = Rect.left + PORTRAIT_INSET, t = Rect.top + PORTRAIT_INSET;
     PPortrait->SetPosition(float(l), float(t), float(l + PORTRAIT_SIZE), float(t + PORTRAIT_SIZE));
-    // The portrait in the place of the card's picture; the body text below the title as on
-    // every issue card.
+    // The portrait in the place of the card's picture; the body text below the title's line.
     PPortrait->Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
@@ -39,5 +38,5 @@ void GUI_Loyalty::Draw()
     text.AddQueueStringFitted(Title, x, float(PPortrait->Rect.top + TITLE_DROP), game.ColorBlack, 0,
                               LibTextEngine::ALIGN_LEFT, float(Rect.right - INSET) - x);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
-    text.AddWrappedString(Text, x, float(Rect.top + TEXT_TOP), float(Rect.right - INSET) - x, game.ColorMidGrey, -1);
+    text.AddWrappedString(Text, x, float(Rect.top + BODY_TOP), float(Rect.right - INSET) - x, game.ColorMidGrey, -1);
 }

@@ -18,4 +18,6 @@ class GUI_Loyalty : public GUI_Issue
     GUI_MinisterPortrait* PPortrait = nullptr; // a child
 
     static constexpr int PORTRAIT_INSET = 10, PORTRAIT_SIZE = 80, TITLE_GAP = 10, TITLE_DROP = 4;
+    // The body starts a little more than the bold title's 24-pixel line below the title.
+    static constexpr int TITLE_LINE = 26, BODY_TOP = PORTRAIT_INSET + TITLE_DROP + TITLE_LINE;
 };

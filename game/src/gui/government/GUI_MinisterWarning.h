@@ -37,6 +37,7 @@ class GUI_MinisterWarning : public GUI_Dialog
 
     static constexpr int WIDTH = 640, HEIGHT = 280;
     static constexpr int PORTRAIT_LEFT = 40, PORTRAIT_TOP = 60, PORTRAIT_RIGHT = 164, PORTRAIT_BOTTOM = 176;
-    static constexpr int BAR_DROP = 25, BAR_WIDTH = 120, BAR_HEIGHT = 10, LABEL_LEFT = 5, LABEL_DROP = 5;
+    // The loyalty label under the portrait, and its bar under the label's 24-pixel line.
+    static constexpr int LABEL_LEFT = 5, LABEL_DROP = 5, BAR_DROP = LABEL_DROP + 30, BAR_WIDTH = 120, BAR_HEIGHT = 10;
     static constexpr int MESSAGE_GAP = 20, MESSAGE_TOP = 70, MESSAGE_RIGHT = 40;
 };

@@ -80,18 +80,18 @@ void GUI_PotentialMinister::Resize()
                                  float(t + LOYALTY_TOP + BAR_HEIGHT));
         PLoyaltyBar->SetPercentage(PMinister->Loyalty, false);
     }
-    int y = t + CAMPAIGN_TOP;
     if (PCampaignBar)
     {
-        PCampaignBar->SetPosition(float(bx), float(y), float(r - BAR_RIGHT), float(y + BAR_HEIGHT));
+        PCampaignBar->SetPosition(float(bx), float(t + CAMPAIGN_TOP), float(r - BAR_RIGHT),
+                                  float(t + CAMPAIGN_TOP + BAR_HEIGHT));
         if (PMinister)
             PCampaignBar->SetPercentage(PMinister->CampaignRating, false);
-        y += ROW;
     }
     if (PHireButton)
     {
         const int x = PCard->Rect.right + TEXT_GAP;
-        PHireButton->SetPosition(float(x), float(y + HIRE_TOP), float(x + HIRE_WIDTH), float(y + HIRE_TOP + HIRE_HEIGHT));
+        const int y = t + SYMPATHY_TOP + (PCampaignBar ? 2 : 1) * ROW + HIRE_TOP;
+        PHireButton->SetPosition(float(x), float(y), float(x + HIRE_WIDTH), float(y + HIRE_HEIGHT));
     }
     Background.SetPosition(Rect, BORDER, true);
     GUI_WindowBase::Resize();
@@ -118,12 +118,18 @@ void GUI_PotentialMinister::Draw()
     LibTextEngine& text = GetTextEngine();
     const unsigned black = GetGame().ColorBlack;
     const float x = float(PCard->Rect.right + TEXT_GAP), t = float(Rect.top);
-    // Texts keep to the card: those of the left column stop short of the bars' column.
+    // Texts keep to the card: those of the left column stop short of the bars' column, a label
+    // too long for it drawn smaller (cut only past the smallest size), the others cut.
     const float bx = float(ColumnX());
     const auto queue = [&](const std::string& s, float qx, float qy)
     {
-        const float room = (qx < bx && qy > t + NAME_TOP ? bx : float(Rect.right - BAR_RIGHT)) - qx - TEXT_GAP;
-        text.AddQueueString(text.GetCroppedToDots(int(room), s), qx, qy, black, 0, LibTextEngine::ALIGN_LEFT);
+        const bool label = qx < bx && qy > t + NAME_TOP;
+        const float room = (label ? bx : float(Rect.right - BAR_RIGHT)) - qx - TEXT_GAP;
+        if (label)
+            text.AddQueueStringFitted(text.GetCroppedToDots(int(room / LibTextEngine::MIN_FIT_SCALE), s), qx, qy,
+                                      black, 0, LibTextEngine::ALIGN_LEFT, room);
+        else
+            text.AddQueueString(text.GetCroppedToDots(int(room), s), qx, qy, black, 0, LibTextEngine::ALIGN_LEFT);
     };
     queue(Name, x, t + NAME_TOP);
     queue(DesiredLabel, x, t + DESIRED_TOP);

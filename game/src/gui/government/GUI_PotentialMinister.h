@@ -46,10 +46,21 @@ class GUI_PotentialMinister : public GUI_WindowBase
     static constexpr const char* HIRE_NAME = "POTENTIAL_MINISTER_HIRE";
     static constexpr int CARD_LEFT = 20, CARD_TOP = 10, CARD_RIGHT = 148, CARD_BOTTOM = 148;
     static constexpr int ICON_SIZE = 32, ICON_DROP = 21;
-    static constexpr int EXPERIENCE_TOP = 95, LOYALTY_TOP = 115, CAMPAIGN_TOP = 135, BAR_HEIGHT = 10, BAR_RIGHT = 20;
-    static constexpr int ROW = 20, TEXT_GAP = 10, HIRE_WIDTH = 133, HIRE_TOP = 20, HIRE_HEIGHT = 20;
-    static constexpr int NAME_TOP = 10, DESIRED_TOP = 30, EXPERIENCE_LABEL_TOP = 90, LOYALTY_LABEL_TOP = 110;
-    static constexpr int SYMPATHY_TOP = 130, CAPITAL_TEXT_LIFT = 8, TEXT_GAP_ICON = 5;
+    // The texts stand in rows a little more than the semibold font's 24-pixel line apart: the
+    // name, "suited to" with three departments, experience, loyalty, campaigning (with the
+    // campaign content), the sympathies with two groups; the appoint button shares the second
+    // group's row. Each bar stands on the row of its label, BAR_DROP down.
+    static constexpr int ROW = 26, NAME_TOP = 8, DESIRED_TOP = NAME_TOP + ROW, EXPERIENCE_LABEL_TOP = NAME_TOP + 4 * ROW;
+    static constexpr int LOYALTY_LABEL_TOP = EXPERIENCE_LABEL_TOP + ROW, SYMPATHY_TOP = LOYALTY_LABEL_TOP + ROW;
+    static constexpr int BAR_DROP = 9, BAR_HEIGHT = 10, BAR_RIGHT = 20;
+    static constexpr int EXPERIENCE_TOP = EXPERIENCE_LABEL_TOP + BAR_DROP, LOYALTY_TOP = LOYALTY_LABEL_TOP + BAR_DROP;
+    static constexpr int CAMPAIGN_TOP = SYMPATHY_TOP + BAR_DROP;
+    // The button as tall as the cabinet's, from HIRE_TOP above its row.
+    static constexpr int TEXT_GAP = 10, HIRE_WIDTH = 133, HIRE_TOP = -1, HIRE_HEIGHT = 30;
+    static constexpr int CAPITAL_TEXT_LIFT = 8, TEXT_GAP_ICON = 5;
+    // The height a card needs: its rows and a margin under the last, the campaigning row counted
+    // when shown.
+    static constexpr int HeightFor(bool campaign) { return SYMPATHY_TOP + (campaign ? 3 : 2) * ROW + NAME_TOP; }
     static constexpr float BORDER = 16;
     static constexpr size_t MAX_CAPITAL_TEXT = 31;
 };

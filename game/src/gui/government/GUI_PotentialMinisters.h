@@ -4,6 +4,7 @@
 // the cabinet's button it only shows them. Every way out, except another list, reopens the
 // cabinet window.
 
+#include "GUI_PotentialMinister.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -11,7 +12,6 @@
 #include <vector>
 
 class GUI_IconButton;
-class GUI_PotentialMinister;
 class GUI_ScrollingWindow;
 class SIM_Minister;
 class SIM_PolicyGroup;
@@ -56,7 +56,8 @@ class GUI_PotentialMinisters : public GUI_WindowBase
     static inline GUI_PotentialMinisters* PTheWindow = nullptr; // the open list, or null
 
     static constexpr int AREA_WIDTH = 1024, AREA_HEIGHT = 768;
-    static constexpr int CARDS_TOP = 80, CARD_HEIGHT = 191, CAMPAIGN_CARD_HEIGHT = 211;
+    static constexpr int CARDS_TOP = 80, CARD_HEIGHT = GUI_PotentialMinister::HeightFor(false),
+                         CAMPAIGN_CARD_HEIGHT = GUI_PotentialMinister::HeightFor(true);
     static constexpr int LEFT_INSET = 30, LEFT_GAP = 20, RIGHT_GAP = 10, RIGHT_INSET = 50;
     static constexpr int BAR_LEFT = 50, BAR_TOP = 84, BAR_RIGHT = 20, BAR_BOTTOM = 30;
     static constexpr int TITLE_TOP = 15, CLIP_INSET = 20;

@@ -51,8 +51,11 @@ class GUI_SelectedMinister : public GUI_WindowBase
     static constexpr const char* FIRE_NAME = "CABINET_FIRE";
     static constexpr int CARD_INSET = 30, CARD_SIZE = 180;
     static constexpr int BUTTON_LEFT = 220, BUTTON_RIGHT = 30, BUTTON_TOP = 20, HIRE_BOTTOM = 45, FIRE_BOTTOM = 50;
-    static constexpr int BAR_TOP = 74, BAR_STEP = 20, BAR_HEIGHT = 15;
-    static constexpr int TEXT_GAP = 10, TITLE_TOP = 20, ROWS_TOP = 70, ROW = 20, CAPITAL_ROW = 80;
+    // Rows a little more than the 24-pixel line of the bold and semibold fonts apart; the
+    // capital's row comes after the three best-suited departments. Each bar stands on the row
+    // of its label.
+    static constexpr int TEXT_GAP = 10, TITLE_TOP = 20, ROWS_TOP = 70, ROW = 26, CAPITAL_ROW = 4 * ROW;
+    static constexpr int BAR_TOP = ROWS_TOP + 6, BAR_STEP = ROW, BAR_HEIGHT = 15;
     static constexpr int COLUMN_MARGIN = 40, COLUMNS = 4;
     static constexpr size_t MAX_TEXT = 127;
 };
