@@ -467,3 +467,46 @@ TEST(NewPolicies, ThePanelGrowsWithTheScreenInStepsAndTheListCountsOnlyTheStrips
     RenderLocked lock;
     GUI_NewPolicies::Close(0);
 }
+
+// Every department's list and every policy's details keep their texts inside their panels and
+// apart, on the smallest screen, a common one and a large one.
+class NewPoliciesLayout : public ::testing::TestWithParam<std::pair<int, int>>
+{
+};
+
+TEST_P(NewPoliciesLayout, EveryListAndEveryPolicysDetailsKeepTheirTextsInsideAndApart)
+{
+    UIHarness ui(GetParam().first, GetParam().second);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    APP_GetOptions().Set(CAPITAL_OPTION, 1.0f);
+    ui.RecordLayout();
+    OpenOn(ui, "Health");
+    ASSERT_NE(Window(), nullptr);
+    size_t shown = 0;
+    for (size_t t = 0; t < Window()->Tabs.size(); ++t)
+    {
+        const POINT p = Centre(Window()->Tabs[t]->Rect);
+        ui.Click(p.x, p.y);
+        const std::string department = Window()->PCurrentGroup->Name;
+        ui.CheckLayout(department);
+        for (SIM_Policy* policy : Listed())
+        {
+            {
+                RenderLocked lock;
+                Window()->PDetails->SetPolicy(policy);
+            }
+            ui.StepFrames(1);
+            ui.CheckLayout(department + " / " + policy->Name);
+            ++shown;
+        }
+    }
+    EXPECT_GT(shown, 30u);
+    EXPECT_GT(ui.LastStrings().size(), 10u) << "the texts are recorded";
+    ui.SaveShot("last_department");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NewPoliciesLayout,
+                         ::testing::Values(std::make_pair(1024, 768), std::make_pair(1280, 800),
+                                           std::make_pair(1920, 1080)),
+                         [](const auto& info) { return std::to_string(info.param.first); });
