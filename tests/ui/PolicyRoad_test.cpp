@@ -1,5 +1,6 @@
-// A player governing in a real window at 1280 x 800: a new game, a policy introduced and its
-// starting setting chosen in its window, another policy's setting changed with its slider and
+// A player governing in a real window at 1280 x 800: a new game from the main menu, a policy
+// introduced through a right click and the new-policies window and its starting setting chosen
+// in its window, another policy's setting changed with its slider and
 // applied, a third cancelled, the next turn played, and the report and the policies' histories
 // showing what was done. A screenshot is kept at every step.
 #include "APP_Options.h"
@@ -7,6 +8,12 @@
 #include "GUI_ConfirmDialog.h"
 #include "GUI_Game.h"
 #include "GUI_IconBase.h"
+#include "GUI_MainMenu.h"
+#include "GUI_MainMenuButton.h"
+#include "GUI_NewPolicyDetails.h"
+#include "GUI_NewPolicyStrip.h"
+#include "GUI_PolicyList.h"
+#include "GUI_StartScreen.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PolicyDetails.h"
@@ -17,7 +24,6 @@
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Gameplay.h"
-#include "SIM_PolicyActions.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PoliticalCapital.h"
 #include "UIHarness.h"
@@ -39,13 +45,39 @@ GUI_PolicyDetails* ClickIcon(UIHarness& ui, SIM_Policy* policy)
     ui.Click(int(icon->CentreX()), int(icon->CentreY()));
     return GUI_PolicyDetails::PTheWindow;
 }
+
+// The splash clicked away, then the new-game button, the first mission's Play, the
+// customisation's Play, the loading screen and the briefing, each clicked where it is drawn.
+void FromTheMenuIntoANewGame(UIHarness& ui)
+{
+    ui.Click(ui.ScreenWidth - 5, 5);
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_NEWGAME]->Rect);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CHOOSEMISSION);
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CUSTOMISEMISSION);
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
+    ASSERT_TRUE(ui.RunUntil([&] { return ui.LogHas("Setting loading screen ready"); }, 2000));
+    ui.StepFrames(1);
+    ui.Click(ui.ScreenWidth / 2, ui.ScreenHeight / 2);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ui.ClickByName("STARTDIALOG_CLOSE");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ui.MoveMouse(2, 2);
+    ui.StepFrames(1);
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
+    ASSERT_EQ(GUI_StartScreen::PTheWin, nullptr);
+}
 } // namespace
 
 TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
 {
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
+    ASSERT_NO_FATAL_FAILURE(FromTheMenuIntoANewGame(ui));
     ui.SaveShot("01_main_screen");
     SIM_GetPoliticalCapital().CurrentPoints = 200;
 
@@ -58,29 +90,32 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ui.Click(bare.x, bare.y, SDL_BUTTON_RIGHT);
     ASSERT_NE(GUI_NewPolicies::PTheWindow, nullptr);
     ASSERT_EQ(GUI_NewPolicies::PTheWindow->PCurrentGroup, sector->PGroup);
-    SIM_Policy* introduced = FindPolicy(
-        [&](SIM_Policy* p) { return !p->BActive && p->IsAllowed() && p->PGroup == sector->PGroup; });
-    if (!introduced)
-        introduced = FindPolicy([](SIM_Policy* p) { return !p->BActive && p->IsAllowed(); });
-    ASSERT_NE(introduced, nullptr);
-    {
-        RenderLocked lock;
-        GUI_NewPolicies::Close(0);
-        ASSERT_TRUE(SIM_PolicyActions::Introduce(introduced));
-        SIM_GetGameplay().ReleaseGUI();
-        SIM_GetGameplay().RebuildGUI();
-        GUI_PolicyDetails::Create(introduced, true);
-    }
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    // The first strip of the list, clicked, and its Implement button.
+    GUI_NewPolicies* list = GUI_NewPolicies::PTheWindow;
+    ASSERT_FALSE(list->PPolicyList->VisibleStrips.empty());
+    const GUI_NewPolicyStrip* strip = list->PPolicyList->VisibleStrips.front();
+    SIM_Policy* introduced = strip->PPolicy;
+    ClickCentre(ui, strip->Rect);
+    ASSERT_EQ(list->PDetails->PPolicy, introduced);
+    ui.MoveMouse(2, 2);
+    ui.SaveShot("02_new_policies");
+    ui.ClickByName("IMPLEMENTPOLICY");
+    EXPECT_EQ(GUI_NewPolicies::PTheWindow, nullptr);
+    EXPECT_TRUE(introduced->BActive);
+    ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
+    EXPECT_TRUE(GUI_PolicyDetails::PTheWindow->BNewPolicy);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     DragKnobTo(ui, 1.0f);
     ui.MoveMouse(2, 2);
-    ui.SaveShot("02_new_policy_set");
+    ui.StepFrames(30); // the capital's tooltip, shown where the knob was let go, fades out
+    ui.SaveShot("03_new_policy_set");
     ui.ClickTextButton("POLICY_APPLY_BUTTON");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
     EXPECT_FLOAT_EQ(introduced->Value, 1.0f);
     EXPECT_NE(UIHarness::IconOf(introduced->Name), nullptr);
-    ui.SaveShot("03_introduced");
+    ui.SaveShot("04_introduced");
 
     // A policy in force raised one notch with its slider and applied.
     SIM_Policy* changed = FindPolicy(
@@ -96,10 +131,10 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     DragKnobTo(ui, from + Notch(changed));
     ui.MoveMouse(2, 2);
-    ui.SaveShot("04_slider_moved");
+    ui.SaveShot("05_slider_moved");
     ui.ClickTextButton("POLICY_APPLY_BUTTON");
     ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr);
-    ui.SaveShot("05_confirmation");
+    ui.SaveShot("06_confirmation");
     ui.ClickTextButton("CONFIRM_OK");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
@@ -116,13 +151,13 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ASSERT_NE(ClickIcon(ui, cancelled), nullptr);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ui.ClickTextButton("POLICY_CANCEL_BUTTON");
-    ui.SaveShot("06_cancel_confirmation");
+    ui.SaveShot("07_cancel_confirmation");
     ui.ClickTextButton("CONFIRM_OK");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_FALSE(cancelled->BActive);
     EXPECT_EQ(UIHarness::IconOf(cancelled->Name), nullptr);
     ui.MoveMouse(2, 2);
-    ui.SaveShot("07_cancelled");
+    ui.SaveShot("08_cancelled");
 
     // The next turn: the report, then the histories that show the three decisions. The turn's
     // autosave reloads the game: its policies are found again by name.
@@ -133,7 +168,7 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight / 2));
     ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
     ui.MoveMouse(2, 2);
-    ui.SaveShot("08_report");
+    ui.SaveShot("09_report");
     EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 1);
     introduced = SIM_GetPolicyManager().GetPolicy(introducedName);
     changed = SIM_GetPolicyManager().GetPolicy(changedName);
@@ -156,7 +191,7 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ASSERT_NE(ClickIcon(ui, changed), nullptr);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ui.MoveMouse(2, 2);
-    ui.SaveShot("09_changed_after_the_turn");
+    ui.SaveShot("10_changed_after_the_turn");
     EXPECT_FLOAT_EQ(GUI_PolicyDetails::PTheWindow->InitialSetting, raised);
     ui.ClickByName(GUI_PolicyDetails::CLOSE_NAME);
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
