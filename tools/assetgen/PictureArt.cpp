@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -122,6 +123,42 @@ void WriteU16(std::string& out, uint16_t v)
 {
     out.push_back(static_cast<char>(v & 0xFF));
     out.push_back(static_cast<char>(v >> 8));
+}
+
+// A 24-bit uncompressed BMP file of w x h; pixel(x, y) gives 0xRRGGBB, y counted from the top
+// (the file stores its rows bottom first, each padded to four bytes).
+std::string Bmp24(int w, int h, const std::function<uint32_t(int, int)>& pixel)
+{
+    const int rowBytes = (w * 3 + 3) & ~3;
+    std::string out = "BM";
+    WriteU32(out, static_cast<uint32_t>(54 + rowBytes * h));
+    WriteU32(out, 0);
+    WriteU32(out, 54);
+    WriteU32(out, 40);
+    WriteU32(out, static_cast<uint32_t>(w));
+    WriteU32(out, static_cast<uint32_t>(h)); // positive: rows bottom first
+    WriteU16(out, 1);
+    WriteU16(out, 24);
+    WriteU32(out, 0); // uncompressed
+    WriteU32(out, static_cast<uint32_t>(rowBytes * h));
+    WriteU32(out, 2835);
+    WriteU32(out, 2835);
+    WriteU32(out, 0);
+    WriteU32(out, 0);
+    for (int y = h - 1; y >= 0; --y)
+    {
+        std::string row;
+        for (int x = 0; x < w; ++x)
+        {
+            const uint32_t rgb = pixel(x, y);
+            row.push_back(static_cast<char>(rgb & 0xFF));
+            row.push_back(static_cast<char>((rgb >> 8) & 0xFF));
+            row.push_back(static_cast<char>((rgb >> 16) & 0xFF));
+        }
+        row.resize(static_cast<size_t>(rowBytes), '\0');
+        out += row;
+    }
+    return out;
 }
 
 // The colours of the top strip from its top row to its bottom row.
@@ -352,70 +389,33 @@ Canvas PictureArt::TopStripEnd() const
 std::string PictureArt::TopStripSpacerBmp() const
 {
     const int w = 8, h = StripHeight;
-    const int rowBytes = (w * 3 + 3) & ~3;
-    std::string out = "BM";
-    WriteU32(out, static_cast<uint32_t>(54 + rowBytes * h));
-    WriteU32(out, 0);
-    WriteU32(out, 54);
-    WriteU32(out, 40);
-    WriteU32(out, w);
-    WriteU32(out, h); // positive: rows bottom first
-    WriteU16(out, 1);
-    WriteU16(out, 24);
-    WriteU32(out, 0); // uncompressed
-    WriteU32(out, static_cast<uint32_t>(rowBytes * h));
-    WriteU32(out, 2835);
-    WriteU32(out, 2835);
-    WriteU32(out, 0);
-    WriteU32(out, 0);
-    for (int y = h - 1; y >= 0; --y)
-    {
-        std::string row;
-        for (int x = 0; x < w; ++x)
-        {
-            uint32_t rgb = y >= h - StripEdge ? 0xA9B3C1 : StripRow(y, h);
-            // The shown half (columns 0..3): a groove, dark then light, fading at both ends.
-            if (y >= 10 && y < h - 10 && (x == 1 || x == 2))
-                rgb = x == 1 ? 0xAEB7C4 : 0xFFFFFF;
-            row.push_back(static_cast<char>(rgb & 0xFF));
-            row.push_back(static_cast<char>((rgb >> 8) & 0xFF));
-            row.push_back(static_cast<char>((rgb >> 16) & 0xFF));
-        }
-        row.resize(static_cast<size_t>(rowBytes), '\0');
-        out += row;
-    }
-    return out;
+    return Bmp24(w, h,
+                 [&](int x, int y)
+                 {
+                     // The shown half (columns 0..3): a groove, dark then light, fading at both ends.
+                     if (y >= 10 && y < h - 10 && (x == 1 || x == 2))
+                         return x == 1 ? 0xAEB7C4u : 0xFFFFFFu;
+                     return y >= h - StripEdge ? 0xA9B3C1u : StripRow(y, h);
+                 });
 }
 
 std::string PictureArt::DividerBmp() const
 {
-    const int w = 64, h = 4;
-    const int rowBytes = w * 3;
-    std::string out = "BM";
-    WriteU32(out, static_cast<uint32_t>(54 + rowBytes * h));
-    WriteU32(out, 0);
-    WriteU32(out, 54);
-    WriteU32(out, 40);
-    WriteU32(out, w);
-    WriteU32(out, h);
-    WriteU16(out, 1);
-    WriteU16(out, 24);
-    WriteU32(out, 0);
-    WriteU32(out, static_cast<uint32_t>(rowBytes * h));
-    WriteU32(out, 2835);
-    WriteU32(out, 2835);
-    WriteU32(out, 0);
-    WriteU32(out, 0);
-    const double line[3] = {0xC8, 0xBC, 0xB4}; // blue-grey, as B, G, R
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-        {
-            // Full strength in the middle, fading to white over the last 12 texels of each end.
-            const double t = std::min(1.0, std::min(x + 0.5, w - x - 0.5) / 12.0);
-            for (double c : line)
-                out.push_back(static_cast<char>(std::lround(255.0 - (255.0 - c) * t)));
-        }
-    return out;
+    const int w = 64;
+    const uint32_t line = 0xB4BCC8; // blue-grey
+    return Bmp24(w, 4,
+                 [&](int x, int)
+                 {
+                     // Full strength in the middle, fading to white over the last 12 texels of each end.
+                     const double t = std::min(1.0, std::min(x + 0.5, w - x - 0.5) / 12.0);
+                     uint32_t rgb = 0;
+                     for (int shift = 0; shift < 24; shift += 8)
+                     {
+                         const double c = double((line >> shift) & 0xFF);
+                         rgb |= uint32_t(std::lround(255.0 - (255.0 - c) * t)) << shift;
+                     }
+                     return rgb;
+                 });
 }
 
 Canvas PictureArt::MenuSpacer() const
