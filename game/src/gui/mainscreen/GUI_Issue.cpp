@@ -121,7 +121,7 @@ void GUI_Issue::Draw()
     text.AddQueueStringFitted(Title, x, float(Rect.top + INSET + TITLE_DROP), GetGame().ColorBlack, 0,
                               LibTextEngine::ALIGN_LEFT, float(Rect.right - INSET) - x);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    text.AddWrappedString(Text, x, float(Rect.top + TEXT_TOP), float(Rect.right - INSET) - x,
+    text.AddWrappedString(Text, x, float(Rect.top + BODY_TOP), float(Rect.right - INSET) - x,
                           GetGame().ColorMidGrey, -1);
 }
 

@@ -21,7 +21,8 @@ class GUI_Issue : public GUI_NextTurnItem
 
     SIM_Issue* PIssue = nullptr; // not owned
 
-    static constexpr int TITLE_DROP = 4;
+    // The bold title's line, and the text a line below it, clear of the title's descenders.
+    static constexpr int TITLE_DROP = 4, TITLE_LINE = 26, BODY_TOP = INSET + TITLE_DROP + TITLE_LINE;
     // The event that announces a minister's resignation has its own message.
     static constexpr const char* RESIGNATION_EVENT = "_MinisterialResignation";
 };

@@ -41,7 +41,7 @@ class GUI_KeyIndicator : public GUI_WindowBase
     static constexpr const char* BADGE_TEXTURE = "ui_icon_base.dds";
     static constexpr const char* RING_TEXTURE = "circ_highlight.dds";
     static constexpr float ARROW_SIZE = 10, ARROW_ANGLE = 270;
-    static constexpr float BADGE_SIZE = 96, ICON_SIZE = 60, RING_SIZE = 84;
+    static constexpr float BADGE_SIZE = 84, ICON_SIZE = 56, RING_SIZE = 76;
     // The badge's centre from the left edge; the bar's gaps and its band below the middle.
     static constexpr float BADGE_X = 60, BAR_GAP = 10, BAR_RIGHT_INSET = 20, BAR_TOP = 10, BAR_BOTTOM = 20;
     static constexpr float ARROW_RIGHT_INSET = 10, NAME_RISE = 30;

@@ -21,7 +21,7 @@ class GUI_KeyIndicators : public GUI_WindowBase
     static constexpr int COUNT = 6;
     static constexpr const char* NAMES[COUNT] = {"GDP",          "Health",    "Education",
                                                  "Unemployment", "CrimeRate", "PovertyRate"};
-    static constexpr float SIDE_INSET = 30, TOP_INSET = 10, CELL_HEIGHT = 64, ROW_STEP = 84;
+    static constexpr float SIDE_INSET = 30, TOP_INSET = 10, CELL_HEIGHT = 64, ROW_STEP = 88;
 
     GUI_KeyIndicator* Indicators[COUNT] = {}; // children; null where the value is missing
 };

@@ -214,22 +214,27 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->PValue->Name, GUI_KeyIndicators::NAMES[i]);
         EXPECT_EQ(cell->Rect.left, int(30 + column * float(i % 3)));
-        EXPECT_EQ(cell->Rect.top, 310 + 84 * (i / 3));
+        EXPECT_EQ(cell->Rect.top, 310 + int(GUI_KeyIndicators::ROW_STEP) * (i / 3));
         EXPECT_EQ(cell->Rect.bottom - cell->Rect.top, 64);
         // The badge: a good part of its square is its blue.
         const int middle = (cell->Rect.top + cell->Rect.bottom) / 2;
         int blue = 0;
-        for (int y = middle - 48; y < middle + 48; ++y)
-            for (int x = cell->Rect.left + 12; x < cell->Rect.left + 108; ++x)
+        const int half = int(GUI_KeyIndicator::BADGE_SIZE) / 2;
+        const int centreX = cell->Rect.left + int(GUI_KeyIndicator::BADGE_X);
+        for (int y = middle - half; y < middle + half; ++y)
+            for (int x = centreX - half; x < centreX + half; ++x)
             {
                 const Colour c = ui.PixelAt(x, y);
                 blue += c.B > c.R + 60;
             }
-        EXPECT_GT(blue, 96 * 96 / 5);
+        EXPECT_GT(blue, 4 * half * half / 5);
         // The name is dark text above the bar.
         const RECT bar = cell->PBar->Rect;
         EXPECT_LT(DarkestIn(ui, RECT{bar.left, bar.top - 30, bar.left + 60, bar.top - 8}), 80);
     }
+
+    // The second row's badges stand clear below the first row's.
+    EXPECT_GE(panel->Indicators[3]->Rect.top - panel->Indicators[0]->Rect.top, int(GUI_KeyIndicator::BADGE_SIZE));
 
     // As narrow as the new game's briefing: a name too long for its cell is drawn smaller and
     // ends before the next cell's badge.
