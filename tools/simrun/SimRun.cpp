@@ -226,7 +226,7 @@ bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed,
     return true;
 }
 
-int SimRun::Run(const Arguments& arguments, FILE* out)
+int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void()>& atEnd)
 {
     std::error_code ec;
     const fs::path data = fs::absolute(arguments.Data, ec).lexically_normal();
@@ -392,6 +392,8 @@ int SimRun::Run(const Arguments& arguments, FILE* out)
             if (screens.BGameOver || !goesOn)
                 break;
         }
+        if (atEnd && simulation.BInitialised)
+            atEnd();
         SIM_GetGameplay().Release();
     }
 

@@ -10,6 +10,7 @@
 // statistics and achievements play no part: the same arguments always print the same lines.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class SimRun
     static bool Parse(const std::vector<std::string>& arguments, Arguments& parsed, std::string& error);
     static const char* Usage();
 
-    // Plays the game, printing to out; returns the exit status.
-    int Run(const Arguments& arguments, FILE* out);
+    // Plays the game, printing to out; returns the exit status. atEnd, when given, is called
+    // after the last turn played, before the game is released (a test reads the final state).
+    int Run(const Arguments& arguments, FILE* out, const std::function<void()>& atEnd = {});
 };

@@ -1,0 +1,263 @@
+// The game plays as a recorded build played it. simrun's lines for every mission of the game's
+// data, seeds 1 to 3, with and without the campaign pack and the autosave, against the copies in
+// tests/fixtures/replays; and the whole state of the model after forty turns (every neuron, link,
+// voter, party, minister and donor and the random streams, as the state dump reads them), against
+// a digest of it per kind of item. A change meant to leave the game as it is (a faster model, a
+// tidier reader) must pass both; a change to the game records them again from the build before
+// it: scripts/record-replays.
+//
+// Each game is played by simrun's own code, optimised, in a child process of the test, one
+// game a test.
+
+#include "SimRun.h"
+#include "StateDump.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+constexpr int TURNS = 40;
+constexpr int SEEDS = 3;
+// The game whose whole state is compared.
+constexpr const char* STATE_MISSION = "varnholm";
+constexpr int STATE_SEED = 1;
+
+std::string SourceDir()
+{
+    return fs::path(PALVANE_TEST_SOURCE_DIR).lexically_normal().string();
+}
+
+std::string RecordFolder()
+{
+    return SourceDir() + "/tests/fixtures/replays";
+}
+
+// Set to a folder, the state tests write their digests there instead of comparing them.
+const char* Recording()
+{
+    const char* folder = getenv("PALVANE_RECORD_REPLAYS");
+    return folder && *folder ? folder : nullptr;
+}
+
+std::vector<std::string> Missions()
+{
+    std::vector<std::string> missions;
+    for (const auto& entry : fs::directory_iterator(SourceDir() + "/data/missions"))
+    {
+        if (entry.is_directory())
+            missions.push_back(entry.path().filename().string());
+    }
+    std::sort(missions.begin(), missions.end());
+    return missions;
+}
+
+struct Game
+{
+    std::string Mission;
+    int Seed = 1;
+    bool BPack = false;
+    bool BAutosave = false;
+
+    // "varnholm-1-pack-autosave", the name of its recorded copy.
+    std::string Name() const
+    {
+        return Mission + "-" + std::to_string(Seed) + (BPack ? "-pack" : "") + (BAutosave ? "-autosave" : "");
+    }
+
+    // Plays it in a child process of its own, as simrun would (a game leaves traces in the
+    // process's services that a second game in it would meet); its lines, and its exit status in
+    // status. atEnd runs in the child after the last turn, with the child's temporary folder.
+    std::string Play(int& status, const std::function<void(const testsupport::TempFolder&)>& atEnd = {},
+                     const testsupport::TempFolder* folder = nullptr) const
+    {
+        SimRun::Arguments arguments;
+        arguments.Data = SourceDir() + "/data";
+        arguments.Mission = Mission;
+        arguments.Seed = Seed;
+        arguments.Turns = TURNS;
+        arguments.BAutosave = BAutosave;
+        if (BPack)
+            arguments.Mods.push_back(SourceDir() + "/data/mods/campaigncraft");
+        testsupport::TempFolder own;
+        const testsupport::TempFolder& used = folder ? *folder : own;
+        const std::string path = used / "out.txt";
+        fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0)
+        {
+            FILE* out = fopen(path.c_str(), "w");
+            int code = 126;
+            if (out)
+            {
+                SimRun run;
+                code = run.Run(arguments, out, atEnd ? std::function<void()>([&] { atEnd(used); })
+                                                     : std::function<void()>());
+                fclose(out);
+            }
+            _exit(code);
+        }
+        int wait = 0;
+        status = child > 0 && waitpid(child, &wait, 0) == child && WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+        return testsupport::ReadFile(path);
+    }
+};
+
+std::vector<Game> Rows()
+{
+    std::vector<Game> rows;
+    for (const std::string& mission : Missions())
+        for (int seed = 1; seed <= SEEDS; ++seed)
+            for (bool pack : {false, true})
+                for (bool autosave : {false, true})
+                    rows.push_back({mission, seed, pack, autosave});
+    return rows;
+}
+
+std::string TestName(const ::testing::TestParamInfo<Game>& info)
+{
+    std::string name = info.param.Name();
+    for (char& c : name)
+        c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+// The first line where two texts part, both ways.
+std::string FirstDifference(const std::string& recorded, const std::string& played)
+{
+    std::istringstream a(recorded);
+    std::istringstream b(played);
+    std::string x;
+    std::string y;
+    for (int line = 1;; ++line)
+    {
+        const bool moreA = static_cast<bool>(std::getline(a, x));
+        const bool moreB = static_cast<bool>(std::getline(b, y));
+        if (!moreA && !moreB)
+            return "";
+        if (!moreA || !moreB || x != y)
+            return "line " + std::to_string(line) + "\n  recorded: " + (moreA ? x : "(none)") +
+                   "\n  played:   " + (moreB ? y : "(none)");
+    }
+}
+
+// 64-bit FNV-1a.
+uint64_t Hash(uint64_t hash, const std::string& text)
+{
+    for (unsigned char c : text)
+    {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// The dump as one line per kind of item (the key's first word): its count and the hash of its
+// items and figures, in the dump's order.
+std::string Digest(const testsupport::StateDump& dump)
+{
+    std::map<std::string, std::pair<size_t, uint64_t>> kinds;
+    for (const auto& [key, value] : dump)
+    {
+        auto& [count, hash] = kinds.try_emplace(key.substr(0, key.find(' ')), 0, 14695981039346656037ull).first->second;
+        ++count;
+        hash = Hash(hash, key + "=" + value + "\n");
+    }
+    std::string out;
+    char line[128];
+    for (const auto& [kind, figures] : kinds)
+    {
+        snprintf(line, sizeof line, "%s %zu %016llx\n", kind.c_str(), figures.first,
+                 static_cast<unsigned long long>(figures.second));
+        out += line;
+    }
+    return out;
+}
+
+class ReplayTest : public ::testing::TestWithParam<Game>
+{
+};
+
+class StateReplayTest : public ::testing::TestWithParam<Game>
+{
+};
+} // namespace
+
+TEST_P(ReplayTest, PlaysAsRecorded)
+{
+    const Game& game = GetParam();
+    const std::string path = RecordFolder() + "/" + game.Name() + ".txt";
+    ASSERT_TRUE(fs::exists(path)) << "no recorded copy of " << game.Name() << ": scripts/record-replays";
+    int status = 0;
+    const std::string played = game.Play(status);
+    // The exit status is in the summary line.
+    EXPECT_EQ(FirstDifference(testsupport::ReadFile(path), played), "") << game.Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ReplayTest, ::testing::ValuesIn(Rows()), TestName);
+
+TEST_P(StateReplayTest, EndsInTheRecordedState)
+{
+    const Game& game = GetParam();
+    testsupport::TempFolder folder;
+    int status = 0;
+    game.Play(
+        status,
+        [](const testsupport::TempFolder& into)
+        {
+            const testsupport::StateDump dump = testsupport::DumpState();
+            testsupport::WriteFile(into / "digest.txt", Digest(dump));
+            std::string full;
+            for (const auto& [key, value] : dump)
+                full += key + "=" + value + "\n";
+            testsupport::WriteFile(into / "state.dump", full);
+        },
+        &folder);
+    ASSERT_EQ(status, 0);
+    const std::string digest = testsupport::ReadFile(folder / "digest.txt");
+    ASSERT_FALSE(digest.empty());
+    const std::string name = "state-" + game.Name() + ".txt";
+    if (const char* into = Recording())
+    {
+        testsupport::WriteFile(std::string(into) + "/" + name, digest);
+        // The whole dump beside it, for comparing two builds item by item.
+        fs::copy_file(folder / "state.dump", std::string(into) + "/" + game.Name() + ".dump",
+                      fs::copy_options::overwrite_existing);
+        return;
+    }
+    const std::string path = RecordFolder() + "/" + name;
+    ASSERT_TRUE(fs::exists(path)) << "no recorded state of " << game.Name() << ": scripts/record-replays";
+    const std::string recorded = testsupport::ReadFile(path);
+    if (recorded != digest)
+    {
+        // The whole dump is kept for a comparison with the recording build's.
+        const std::string kept = (fs::temp_directory_path() / ("palvane-" + game.Name() + ".dump")).string();
+        fs::copy_file(folder / "state.dump", kept, fs::copy_options::overwrite_existing);
+        ADD_FAILURE() << "the state differs from the recorded one, per kind of item:\nrecorded:\n"
+                      << recorded << "played:\n"
+                      << digest << "the whole state: " << kept
+                      << " (scripts/record-replays --build DIR writes the recording build's)";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, StateReplayTest,
+                         ::testing::Values(Game{STATE_MISSION, STATE_SEED, true, false},
+                                           Game{STATE_MISSION, STATE_SEED, true, true}),
+                         TestName);
