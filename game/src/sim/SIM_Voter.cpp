@@ -76,6 +76,22 @@ float GlobalValue(int slot)
     return global ? global->Value : 0;
 }
 
+// The link kept for the group in a list by group index; null when none is kept.
+SIM_NeuralEffect* Indexed(const std::vector<SIM_NeuralEffect*>& links, const SIM_VoterType* group)
+{
+    if (!group || group->Index < 0 || static_cast<size_t>(group->Index) >= links.size())
+        return nullptr;
+    return links[static_cast<size_t>(group->Index)];
+}
+
+void Remember(std::vector<SIM_NeuralEffect*>& links, const SIM_VoterType* group, SIM_NeuralEffect* link)
+{
+    const size_t index = static_cast<size_t>(group->Index);
+    if (index >= links.size())
+        links.resize(index + 1, nullptr);
+    links[index] = link;
+}
+
 float EducationValue()
 {
     SIM_Neuron* education = SIM_GetSimValueManager().PCachedValues[SIM_SimValueManager::EDUCATION];
@@ -104,6 +120,9 @@ void SIM_Voter::ResetFields()
     std::fill(std::begin(ActiveHistory), std::end(ActiveHistory), false);
     Organisations.clear();
     Groups.clear();
+    Membership.clear();
+    GroupLinks.clear();
+    IncomeLinks.clear();
     Militancy = 0;
     VoteChance = 0;
     Engagement = 0;
@@ -149,6 +168,9 @@ void SIM_Voter::OnDestruction()
     ClearInputs();
     Outputs.clear();
     Groups.clear();
+    Membership.clear();
+    GroupLinks.clear();
+    IncomeLinks.clear();
     Organisations.clear();
     PParty = nullptr;
 }
@@ -199,24 +221,64 @@ void SIM_Voter::CacheInnateIncomes()
 
 bool SIM_Voter::IsInGroup(const SIM_VoterType* group) const
 {
+    if (group && group->Index >= 0)
+    {
+        const size_t index = static_cast<size_t>(group->Index);
+        return index < Membership.size() && Membership[index];
+    }
     return std::find(Groups.begin(), Groups.end(), group) != Groups.end();
 }
 
 void SIM_Voter::JoinGroup(SIM_VoterType* group)
 {
     Groups.push_back(group);
+    if (group && group->Index >= 0)
+    {
+        const size_t index = static_cast<size_t>(group->Index);
+        if (index >= Membership.size())
+            Membership.resize(index + 1, false);
+        Membership[index] = true;
+    }
 }
 
 void SIM_Voter::LeaveGroup(SIM_VoterType* group)
 {
     Groups.erase(std::remove(Groups.begin(), Groups.end(), group), Groups.end());
+    if (group && group->Index >= 0 && static_cast<size_t>(group->Index) < Membership.size())
+        Membership[static_cast<size_t>(group->Index)] = false;
+}
+
+SIM_NeuralEffect* SIM_Voter::GetGroupLink(const SIM_VoterType* group) const
+{
+    SIM_NeuralEffect* link = Indexed(GroupLinks, group);
+    return link ? link : GetInputFromHost(group);
+}
+
+SIM_NeuralEffect* SIM_Voter::GetIncomeLink(const SIM_VoterType* group) const
+{
+    if (!group || !PIncomeNeuron)
+        return nullptr;
+    SIM_NeuralEffect* link = Indexed(IncomeLinks, group);
+    return link ? link : PIncomeNeuron->GetInputFromHost(&group->Income);
+}
+
+void SIM_Voter::AddGroupLinks(const SIM_VoterType* group, SIM_NeuralEffect* link, SIM_NeuralEffect* income)
+{
+    if (!group || group->Index < 0)
+        return;
+    // Only the first link from a group is the one the searches would find.
+    if (link && !Indexed(GroupLinks, group) && GetInputFromHost(group) == link)
+        Remember(GroupLinks, group, link);
+    if (income && PIncomeNeuron && !Indexed(IncomeLinks, group) &&
+        PIncomeNeuron->GetInputFromHost(&group->Income) == income)
+        Remember(IncomeLinks, group, income);
 }
 
 float SIM_Voter::GetMembership(const SIM_VoterType* group) const
 {
     if (!group)
         return 0;
-    SIM_NeuralEffect* link = GetInputFromHost(group);
+    SIM_NeuralEffect* link = GetGroupLink(group);
     float raw = link ? link->Scale : 0;
     if (group->BComputedMembership)
         return raw;
@@ -332,7 +394,7 @@ void SIM_Voter::SetLinkScale(const SIM_VoterType* group, float scale)
 {
     if (!group)
         return;
-    if (SIM_NeuralEffect* link = GetInputFromHost(group))
+    if (SIM_NeuralEffect* link = GetGroupLink(group))
         link->Scale = scale;
 }
 
@@ -344,7 +406,7 @@ void SIM_Voter::RefreshIncomeInputs()
         link->Scale = 0;
     for (SIM_VoterType* group : Groups)
     {
-        if (SIM_NeuralEffect* link = PIncomeNeuron->GetInputFromHost(&group->Income))
+        if (SIM_NeuralEffect* link = GetIncomeLink(group))
             link->Scale = GetMembership(group);
     }
 }
@@ -362,7 +424,7 @@ void SIM_Voter::CalculateIncome()
     {
         if (!band.first)
             continue;
-        if (SIM_NeuralEffect* link = PIncomeNeuron->GetInputFromHost(&band.first->Income))
+        if (SIM_NeuralEffect* link = GetIncomeLink(band.first))
             link->Scale = band.second;
     }
     float v = PIncomeNeuron->CalculateValue();

@@ -53,6 +53,14 @@ class SIM_Voter : public SIM_Neuron
     void CacheInnateIncomes();
 
     bool IsInGroup(const SIM_VoterType* group) const;
+    // The voter's link from the group, as GetInputFromHost finds it, and the link from the
+    // group's income neuron into the voter's income neuron, as the income neuron's
+    // GetInputFromHost finds it; null where there is none. Constant time for the groups of the
+    // voter manager's list.
+    SIM_NeuralEffect* GetGroupLink(const SIM_VoterType* group) const;
+    SIM_NeuralEffect* GetIncomeLink(const SIM_VoterType* group) const;
+    // Called by SIM_VoterType::CreateDummyLink with the two links it made.
+    void AddGroupLinks(const SIM_VoterType* group, SIM_NeuralEffect* link, SIM_NeuralEffect* income);
     // No test for duplicates.
     void JoinGroup(SIM_VoterType* group);
     // Removes every occurrence.
@@ -113,7 +121,9 @@ class SIM_Voter : public SIM_Neuron
     void PostLoad();
 
     std::vector<SIM_PressureGroupBase*> Organisations; // in order of joining
-    std::vector<SIM_VoterType*> Groups;                // in order of joining
+    // In order of joining; changed through JoinGroup and LeaveGroup alone, which keep the index
+    // behind IsInGroup.
+    std::vector<SIM_VoterType*> Groups;
     float Militancy = 0;
     float VoteChance = 0;
     float Engagement = 0;
@@ -140,6 +150,12 @@ class SIM_Voter : public SIM_Neuron
     static inline bool BCountingVotes = false;
 
   private:
+    // By the group's index in the voter manager's list: whether the group is among Groups, and
+    // the links GetGroupLink and GetIncomeLink answer with (null: searched instead).
+    std::vector<bool> Membership;
+    std::vector<SIM_NeuralEffect*> GroupLinks;
+    std::vector<SIM_NeuralEffect*> IncomeLinks;
+
     void Queue(bool join, SIM_VoterType* group);
     void SetLinkScale(const SIM_VoterType* group, float scale);
     void ResetFields();

@@ -198,9 +198,10 @@ void SIM_VoterType::CreateDummyLink(SIM_Voter* voter, float weight)
 {
     if (!voter)
         return;
-    MakeLink(this, voter, weight, 1, "0+(x*1.0)");
-    if (voter->PIncomeNeuron)
-        MakeLink(&Income, voter->PIncomeNeuron, weight, 1, "0+(x*1.0)");
+    SIM_NeuralEffect* link = MakeLink(this, voter, weight, 1, "0+(x*1.0)");
+    SIM_NeuralEffect* income =
+        voter->PIncomeNeuron ? MakeLink(&Income, voter->PIncomeNeuron, weight, 1, "0+(x*1.0)") : nullptr;
+    voter->AddGroupLinks(this, link, income);
 }
 
 void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight)
@@ -208,7 +209,7 @@ void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight)
     GAssert(voter != nullptr, __FILE__, __LINE__, "%s", "pvoter");
     if (!voter)
         return;
-    if (SIM_NeuralEffect* link = voter->GetInputFromHost(this))
+    if (SIM_NeuralEffect* link = voter->GetGroupLink(this))
         link->Scale = weight;
     float threshold = SIM_GetVoterManager().MembershipThreshold;
     if (weight > threshold)
@@ -233,7 +234,7 @@ void SIM_VoterType::AddMostSuitable()
     float threshold = SIM_GetVoterManager().MembershipThreshold;
     for (SIM_Voter* voter : SIM_GetVoterManager().Voters)
     {
-        SIM_NeuralEffect* existing = voter->GetInputFromHost(this);
+        SIM_NeuralEffect* existing = voter->GetGroupLink(this);
         GAssert(existing != nullptr, __FILE__, __LINE__, "%s", "pexisting");
         if (!existing)
             continue;

@@ -78,4 +78,7 @@ class SIM_VoterType : public SIM_Neuron
     LibColor Colour{255, 255, 255, 255};
     float ElectionPlayerShare = 0;
     float ElectionTurnout = 0;
+    // The group's place in the voter manager's list, by which voters keep their memberships and
+    // links; -1 for a group outside the list.
+    int32_t Index = -1;
 };

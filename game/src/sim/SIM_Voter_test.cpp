@@ -305,7 +305,7 @@ TEST_F(VoterTest, StrongestGroups)
                             "#,C,C,x,c.dds,1,0,0,x,\"1,2,3,4\",#\n");
     SIM_VoterType* all = Group("_All_");
     SIM_VoterType *a = Group("A"), *b = Group("B"), *c = Group("C");
-    voter->Groups = {all};
+    SetGroups(voter, {all});
     SIM_VoterType* first = nullptr;
     SIM_VoterType* second = nullptr;
     voter->GetTopTwoGroups(first, second);
@@ -315,7 +315,7 @@ TEST_F(VoterTest, StrongestGroups)
     EXPECT_EQ(voter->GetStrongestGroup(), all);
     EXPECT_EQ(ErrorCount("!candidates.empty()"), 1u);
 
-    voter->Groups = {all, a, b, c};
+    SetGroups(voter, {all, a, b, c});
     voter->GetInputFromHost(a)->Scale = 0.6f;
     voter->GetInputFromHost(b)->Scale = 0.9f;
     voter->GetInputFromHost(c)->Scale = 0.9f;
@@ -327,7 +327,7 @@ TEST_F(VoterTest, StrongestGroups)
     voter->GetTopTwoGroups(first, second);
     EXPECT_EQ(first, b); // the earlier of a tie
     EXPECT_EQ(second, c);
-    voter->Groups = {all, a};
+    SetGroups(voter, {all, a});
     voter->GetTopTwoGroups(first, second);
     EXPECT_EQ(first, a);
     EXPECT_EQ(second, c); // left as it was
@@ -392,15 +392,15 @@ TEST_F(VoterTest, InnateTraitsNamesAndMilitancy)
     EXPECT_LT(women, 140);
 
     SIM_Voter* voter = Voter(0);
-    voter->Groups = {Group("Young"), Group("Retired")};
+    SetGroups(voter, {Group("Young"), Group("Retired")});
     voter->Militancy = 0.5f;
     voter->SkewMilitancy(Group("Young"), Group("Retired"));
     EXPECT_FLOAT_EQ(voter->Militancy, 0.7f); // the young skew wins
-    voter->Groups = {Group("Retired")};
+    SetGroups(voter, {Group("Retired")});
     voter->SkewMilitancy(Group("Young"), Group("Retired"));
     EXPECT_FLOAT_EQ(voter->Militancy, 0.35f);
     voter->Militancy = 0.9f;
-    voter->Groups = {Group("Young")};
+    SetGroups(voter, {Group("Young")});
     voter->SkewMilitancy(Group("Young"), nullptr);
     EXPECT_FLOAT_EQ(voter->Militancy, 1.0f);
 }
