@@ -57,6 +57,24 @@ bool IsVoterSideTarget(int kind)
            kind == NEURON_GROUP_INCOME || kind == NEURON_VOTER_INCOME || kind == NEURON_GROUP_CYNICISM;
 }
 
+// A link from a voter group, or from a group's income neuron, into a voter or a voter's income
+// neuron, without delay or inertia and with its group active: its turn step (the input moved to
+// the desired input, the effect recalculated) is made again, on the same input and weight,
+// when the group pushes its value into its links later in the neural pass, and nothing reads
+// the link in between. The groups are calculated before the voters, and before every neuron
+// that reads a voter or a voter's income; a voter's income neuron is not calculated by the
+// pass at all. (Links from a group into other neurons are read by their targets, some of which
+// come earlier in the pass, and step as usual.)
+bool IsRecalculatedByItsHost(const SIM_NeuralEffect* link)
+{
+    const SIM_Neuron* host = link->PHost;
+    if (!host || !host->BActive || (host->Type != NEURON_VOTERTYPE && host->Type != NEURON_GROUP_INCOME))
+        return false;
+    if (link->Delay != 0 || link->InertialDrag != 0 || !link->PTarget)
+        return false;
+    return link->PTarget->Type == NEURON_VOTER || link->PTarget->Type == NEURON_VOTER_INCOME;
+}
+
 template <typename T> void EraseAll(std::vector<T*>& list, const T* item)
 {
     list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -214,7 +232,9 @@ void SIM_Simulation::NextTurn()
     {
         if (i + SIM_Neuron::PREFETCH_DISTANCE < AllEffects.size())
             __builtin_prefetch(AllEffects[i + SIM_Neuron::PREFETCH_DISTANCE]);
-        AllEffects[i]->NextTurn();
+        SIM_NeuralEffect* link = AllEffects[i];
+        if (!IsRecalculatedByItsHost(link))
+            link->NextTurn();
     }
     for (size_t i = 0; i < AllNeurons.size(); ++i)
     {
