@@ -59,12 +59,11 @@ bool IsVoterSideTarget(int kind)
 
 // A link from a voter group, or from a group's income neuron, into a voter or a voter's income
 // neuron, without delay or inertia and with its group active: its turn step (the input moved to
-// the desired input, the effect recalculated) is made again, on the same input and weight,
-// when the group pushes its value into its links later in the neural pass, and nothing reads
-// the link in between. The groups are calculated before the voters, and before every neuron
-// that reads a voter or a voter's income; a voter's income neuron is not calculated by the
-// pass at all. (Links from a group into other neurons are read by their targets, some of which
-// come earlier in the pass, and step as usual.)
+// the desired input, the effect recalculated) is overwritten unread when the group pushes its
+// new value into its links later in the neural pass. The groups are calculated before the
+// voters, and before every neuron that reads a voter or a voter's income; a voter's income
+// neuron is not calculated by the pass at all. (Links from a group into other neurons are read
+// by their targets, some of which come earlier in the pass, and step as usual.)
 bool IsRecalculatedByItsHost(const SIM_NeuralEffect* link)
 {
     const SIM_Neuron* host = link->PHost;
