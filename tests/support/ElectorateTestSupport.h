@@ -84,8 +84,9 @@ class ElectorateTest : public ModelTest
 
     static float RawWeight(SIM_Voter* voter, SIM_VoterType* group)
     {
-        SIM_NeuralEffect* link = voter->GetInputFromHost(group);
-        return link ? link->Scale : -1;
+        float weight = -1;
+        voter->GetRawWeight(group, weight);
+        return weight;
     }
 
     // The voter's groups become these, in this order (the voter's own lists only; the groups'

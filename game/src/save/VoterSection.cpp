@@ -119,6 +119,13 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
             [](SIM_SaveGame& w, const char* k, const V& r)
             {
                 std::string list;
+                // The voter's table comes first among its inputs.
+                const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+                for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
+                {
+                    if (const SIM_VoterLink* link = r.GetGroupLinkAt(g))
+                        list += std::to_string(w.TextToHash(groups[g]->Name)) + " = " + w.Float(link->Scale, 6) + ",";
+                }
                 for (const SIM_NeuralEffect* link : r.GetInputs())
                 {
                     if (!link->PHost || link->PHost->Type != NEURON_VOTERTYPE)

@@ -87,6 +87,12 @@ float SIM_Neuron::Finite(float value, const char* what)
 float SIM_Neuron::CalculateValue()
 {
     Value = Mode == 1 ? 1.0f : 0.0f;
+    CombineInputs();
+    return SettleValue();
+}
+
+void SIM_Neuron::CombineInputs()
+{
     const size_t count = Inputs.size();
     for (size_t i = 0; i < count; ++i)
     {
@@ -105,6 +111,10 @@ float SIM_Neuron::CalculateValue()
         else
             Value += e;
     }
+}
+
+float SIM_Neuron::SettleValue()
+{
     Value += Base;
     for (SIM_Neuron* prerequisite : PreRequisites)
     {

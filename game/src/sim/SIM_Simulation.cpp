@@ -37,6 +37,7 @@
 #include "SIM_SpinManager.h"
 #include "SIM_VoterFactory.h"
 #include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
 
 #include <algorithm>
 #include <iterator>
@@ -197,6 +198,8 @@ void SIM_Simulation::PreCalcCoreSimulation()
     SIM_NeuralEffect::FirstCalc = true;
     for (size_t i = 0; i < VoterEffects.size(); ++i)
         VoterEffects[i]->NextTurn();
+    for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+        group->StepVoterLinks(SIM_VoterLink::STEP_NEXT_TURN);
     SIM_GetVoterManager().NextTurn();
     SIM_NeuralEffect::FirstCalc = false;
 }
@@ -235,6 +238,10 @@ void SIM_Simulation::NextTurn()
         if (!IsRecalculatedByItsHost(link))
             link->NextTurn();
     }
+    // The voters' links from the groups, kept in the voters' tables: only those from an
+    // inactive host step here, for the reason above.
+    for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+        group->StepVoterLinks(SIM_VoterLink::STEP_NEXT_TURN, true);
     for (size_t i = 0; i < AllNeurons.size(); ++i)
     {
         AllNeurons[i]->CalculateValue();
@@ -332,6 +339,8 @@ void SIM_Simulation::PostLoad()
     ResortNeurons();
     for (size_t i = 0; i < AllEffects.size(); ++i)
         AllEffects[i]->CalculateCurrentEffect();
+    for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+        group->StepVoterLinks(SIM_VoterLink::STEP_CALCULATE);
     if (SIM_Neuron* winning = Globals[GLOBAL_WINNING])
         winning->Base = winning->Value;
     SIM_GetVoterManager().PostLoad();

@@ -20,6 +20,7 @@
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_SimulationConfig.h"
+#include "SIM_VoterIncome.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
 
@@ -76,22 +77,6 @@ float GlobalValue(int slot)
     return global ? global->Value : 0;
 }
 
-// The link kept for the group in a list by group index; null when none is kept.
-SIM_NeuralEffect* Indexed(const std::vector<SIM_NeuralEffect*>& links, const SIM_VoterType* group)
-{
-    if (!group || group->Index < 0 || static_cast<size_t>(group->Index) >= links.size())
-        return nullptr;
-    return links[static_cast<size_t>(group->Index)];
-}
-
-void Remember(std::vector<SIM_NeuralEffect*>& links, const SIM_VoterType* group, SIM_NeuralEffect* link)
-{
-    const size_t index = static_cast<size_t>(group->Index);
-    if (index >= links.size())
-        links.resize(index + 1, nullptr);
-    links[index] = link;
-}
-
 float EducationValue()
 {
     SIM_Neuron* education = SIM_GetSimValueManager().PCachedValues[SIM_SimValueManager::EDUCATION];
@@ -120,9 +105,10 @@ void SIM_Voter::ResetFields()
     std::fill(std::begin(ActiveHistory), std::end(ActiveHistory), false);
     Organisations.clear();
     Groups.clear();
-    Membership.clear();
-    GroupLinks.clear();
-    IncomeLinks.clear();
+    GroupFlags.clear();
+    Seat = -1;
+    LinkedGroups = 0;
+    BReportedLinkNonFinite = false;
     Militancy = 0;
     VoteChance = 0;
     Engagement = 0;
@@ -148,7 +134,7 @@ void SIM_Voter::ResetFields()
 void SIM_Voter::OnConstruction()
 {
     ResetFields();
-    PIncomeNeuron = new SIM_Neuron();
+    PIncomeNeuron = new SIM_VoterIncome(this);
     PIncomeNeuron->Name = "Voter_income_";
     PIncomeNeuron->Type = NEURON_VOTER_INCOME;
 }
@@ -168,9 +154,10 @@ void SIM_Voter::OnDestruction()
     ClearInputs();
     Outputs.clear();
     Groups.clear();
-    Membership.clear();
-    GroupLinks.clear();
-    IncomeLinks.clear();
+    GroupFlags.clear();
+    Seat = -1;
+    LinkedGroups = 0;
+    BReportedLinkNonFinite = false;
     Organisations.clear();
     PParty = nullptr;
 }
@@ -219,67 +206,164 @@ void SIM_Voter::CacheInnateIncomes()
     InnateWealthy = GetSineMembership(0.7f, 1.3f, InnateIncome);
 }
 
-bool SIM_Voter::IsInGroup(const SIM_VoterType* group) const
-{
-    if (group && group->Index >= 0)
-    {
-        const size_t index = static_cast<size_t>(group->Index);
-        return index < Membership.size() && Membership[index];
-    }
-    return std::find(Groups.begin(), Groups.end(), group) != Groups.end();
-}
-
 void SIM_Voter::JoinGroup(SIM_VoterType* group)
 {
     Groups.push_back(group);
     if (group && group->Index >= 0)
-    {
-        const size_t index = static_cast<size_t>(group->Index);
-        if (index >= Membership.size())
-            Membership.resize(index + 1, false);
-        Membership[index] = true;
-    }
+        FlagsAt(static_cast<size_t>(group->Index)) |= MEMBER;
 }
 
 void SIM_Voter::LeaveGroup(SIM_VoterType* group)
 {
     Groups.erase(std::remove(Groups.begin(), Groups.end(), group), Groups.end());
-    if (group && group->Index >= 0 && static_cast<size_t>(group->Index) < Membership.size())
-        Membership[static_cast<size_t>(group->Index)] = false;
+    if (group && group->Index >= 0 && static_cast<size_t>(group->Index) < GroupFlags.size())
+        GroupFlags[static_cast<size_t>(group->Index)] &= static_cast<uint8_t>(~MEMBER);
 }
 
-SIM_NeuralEffect* SIM_Voter::GetGroupLink(const SIM_VoterType* group) const
+SIM_VoterLink* SIM_Voter::GetGroupLinkAt(size_t index)
 {
-    SIM_NeuralEffect* link = Indexed(GroupLinks, group);
-    return link ? link : GetInputFromHost(group);
+    return const_cast<SIM_VoterLink*>(static_cast<const SIM_Voter*>(this)->GetGroupLinkAt(index));
 }
 
-SIM_NeuralEffect* SIM_Voter::GetIncomeLink(const SIM_VoterType* group) const
+const SIM_VoterLink* SIM_Voter::GetGroupLinkAt(size_t index) const
 {
-    if (!group || !PIncomeNeuron)
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    return index < groups.size() ? GetGroupLink(groups[index]) : nullptr;
+}
+
+SIM_VoterLink* SIM_Voter::GetIncomeLinkAt(size_t index)
+{
+    return const_cast<SIM_VoterLink*>(static_cast<const SIM_Voter*>(this)->GetIncomeLinkAt(index));
+}
+
+const SIM_VoterLink* SIM_Voter::GetIncomeLinkAt(size_t index) const
+{
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    return index < groups.size() ? const_cast<SIM_Voter*>(this)->GetIncomeLink(groups[index]) : nullptr;
+}
+
+SIM_VoterLink* SIM_Voter::GetGroupLink(const SIM_VoterType* group)
+{
+    return const_cast<SIM_VoterLink*>(static_cast<const SIM_Voter*>(this)->GetGroupLink(group));
+}
+
+const SIM_VoterLink* SIM_Voter::GetGroupLink(const SIM_VoterType* group) const
+{
+    if (!group || group->Index < 0 || static_cast<size_t>(group->Index) >= GroupFlags.size() ||
+        !(GroupFlags[static_cast<size_t>(group->Index)] & LINK_GROUP))
         return nullptr;
-    SIM_NeuralEffect* link = Indexed(IncomeLinks, group);
-    return link ? link : PIncomeNeuron->GetInputFromHost(&group->Income);
+    return &group->VoterLinks[static_cast<size_t>(Seat)];
 }
 
-void SIM_Voter::AddGroupLinks(const SIM_VoterType* group, SIM_NeuralEffect* link, SIM_NeuralEffect* income)
+SIM_VoterLink* SIM_Voter::GetIncomeLink(const SIM_VoterType* group)
+{
+    if (!group || group->Index < 0 || static_cast<size_t>(group->Index) >= GroupFlags.size() ||
+        !(GroupFlags[static_cast<size_t>(group->Index)] & LINK_INCOME))
+        return nullptr;
+    return const_cast<SIM_VoterLink*>(&group->VoterIncomeLinks[static_cast<size_t>(Seat)]);
+}
+
+void SIM_Voter::ForgetGroupLinks(size_t index)
+{
+    if (index >= GroupFlags.size() || !(GroupFlags[index] & (LINK_GROUP | LINK_INCOME)))
+        return;
+    GroupFlags[index] &= MEMBER;
+    // Without any link left the voter may take another seat.
+    if (--LinkedGroups == 0)
+        Seat = -1;
+}
+
+bool SIM_Voter::AddGroupLinks(SIM_VoterType* group, float weight)
 {
     if (!group || group->Index < 0)
+        return false;
+    const size_t index = static_cast<size_t>(group->Index);
+    if (index < GroupFlags.size() && (GroupFlags[index] & (LINK_GROUP | LINK_INCOME)))
+        return false;
+    // The voter sits at the same place in every group's tables.
+    const size_t seat = group->LinkedVoters.size();
+    if (Seat >= 0 && static_cast<size_t>(Seat) != seat)
+        return false;
+    Seat = static_cast<int32_t>(seat);
+    ++LinkedGroups;
+    FlagsAt(index) |= PIncomeNeuron ? (LINK_GROUP | LINK_INCOME) : LINK_GROUP;
+    SIM_VoterLink link;
+    link.Scale = weight;
+    group->LinkedVoters.push_back(this);
+    group->VoterLinks.push_back(link);
+    group->VoterIncomeLinks.push_back(link);
+    group->BHasIncomeLink.push_back(PIncomeNeuron != nullptr);
+    return true;
+}
+
+void SIM_Voter::ReportLink(const char* problem, const SIM_VoterType* group, bool income)
+{
+    if (!problem || BReportedLinkNonFinite)
         return;
-    // Only the first link from a group is the one the searches would find.
-    if (link && !Indexed(GroupLinks, group) && GetInputFromHost(group) == link)
-        Remember(GroupLinks, group, link);
-    if (income && PIncomeNeuron && !Indexed(IncomeLinks, group) &&
-        PIncomeNeuron->GetInputFromHost(&group->Income) == income)
-        Remember(IncomeLinks, group, income);
+    BReportedLinkNonFinite = true;
+    const std::string host = group ? (income ? group->Income.Name : group->Name) : "?";
+    const std::string target = income && PIncomeNeuron ? PIncomeNeuron->Name : Name;
+    GetDebug().Error("Neural effect [%s] in the link from %s to %s: %s is not a finite number; 0 is used",
+                     SIM_VoterLink::FUNCTION, host.c_str(), target.c_str(), problem);
+}
+
+float SIM_Voter::CombineIncomeLinks(float value, int32_t mode) const
+{
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    for (size_t g = 0; g < count; ++g)
+    {
+        if (!(GroupFlags[g] & LINK_INCOME))
+            continue;
+        const SIM_VoterType* group = groups[g];
+        const float e = group->VoterIncomeLinks[static_cast<size_t>(Seat)].Effect;
+        if (mode == 1)
+        {
+            if (group->Income.BActive)
+                value *= e;
+        }
+        else
+            value += e;
+    }
+    return value;
+}
+
+bool SIM_Voter::GetRawWeight(const SIM_VoterType* group, float& weight) const
+{
+    if (const SIM_VoterLink* link = GetGroupLink(group))
+    {
+        weight = link->Scale;
+        return true;
+    }
+    if (const SIM_NeuralEffect* link = GetInputFromHost(group))
+    {
+        weight = link->Scale;
+        return true;
+    }
+    return false;
+}
+
+bool SIM_Voter::SetRawWeight(const SIM_VoterType* group, float weight)
+{
+    if (SIM_VoterLink* link = GetGroupLink(group))
+    {
+        link->Scale = weight;
+        return true;
+    }
+    if (SIM_NeuralEffect* link = GetInputFromHost(group))
+    {
+        link->Scale = weight;
+        return true;
+    }
+    return false;
 }
 
 float SIM_Voter::GetMembership(const SIM_VoterType* group) const
 {
     if (!group)
         return 0;
-    SIM_NeuralEffect* link = GetGroupLink(group);
-    float raw = link ? link->Scale : 0;
+    float raw = 0;
+    GetRawWeight(group, raw);
     if (group->BComputedMembership)
         return raw;
     return Clamp01(raw + group->Frequency.Value);
@@ -310,18 +394,41 @@ void SIM_Voter::RationaliseInputs()
     ProcessLiberalism();
     ProcessSocialism();
     float threshold = SIM_GetVoterManager().MembershipThreshold;
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    // The first input whose host has that name: the tables' links come first.
+    const auto named = [&](const std::string& name) -> float*
+    {
+        for (size_t g = 0; g < GroupFlags.size() && g < groups.size(); ++g)
+        {
+            if (groups[g]->Name == name)
+            {
+                if (SIM_VoterLink* link = GetGroupLinkAt(g))
+                    return &link->Scale;
+            }
+        }
+        SIM_NeuralEffect* link = GetInputFromName(name);
+        return link ? &link->Scale : nullptr;
+    };
+    const auto adjust = [&](const SIM_VoterType* group)
+    {
+        for (const SIM_VoterType::VoteGroupMod& adjuster : group->Adjusters)
+        {
+            if (float* scale = named(adjuster.Name))
+                *scale = Clamp01(*scale + adjuster.Amount);
+        }
+    };
     // A weight raised by an earlier group's adjuster counts when its own link is reached.
+    for (size_t g = 0; g < GroupFlags.size() && g < groups.size(); ++g)
+    {
+        const SIM_VoterLink* link = GetGroupLinkAt(g);
+        if (link && link->Scale >= threshold)
+            adjust(groups[g]);
+    }
     for (size_t i = 0; i < GetInputs().size(); ++i)
     {
         SIM_NeuralEffect* link = GetInputs()[i];
-        if (!IsVoterGroup(link->PHost) || link->Scale < threshold)
-            continue;
-        const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PHost);
-        for (const SIM_VoterType::VoteGroupMod& adjuster : group->Adjusters)
-        {
-            if (SIM_NeuralEffect* adjusted = GetInputFromName(adjuster.Name))
-                adjusted->Scale = Clamp01(adjusted->Scale + adjuster.Amount);
-        }
+        if (IsVoterGroup(link->PHost) && link->Scale >= threshold)
+            adjust(static_cast<const SIM_VoterType*>(link->PHost));
     }
 }
 
@@ -334,23 +441,31 @@ void SIM_Voter::Queue(bool join, SIM_VoterType* group)
 void SIM_Voter::ReconsiderVoterGroupMemberships()
 {
     float threshold = SIM_GetVoterManager().MembershipThreshold;
-    const std::vector<SIM_NeuralEffect*>& inputs = GetInputs();
-    for (size_t i = 0; i < inputs.size(); ++i)
+    const auto reconsider = [&](SIM_VoterType* group, float scale, bool member)
     {
-        if (i + PREFETCH_DISTANCE < inputs.size())
-            __builtin_prefetch(inputs[i + PREFETCH_DISTANCE]);
-        SIM_NeuralEffect* link = inputs[i];
-        if (!IsVoterGroup(link->PHost))
-            continue;
-        SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PHost);
         if (group->BComputedMembership)
-            continue;
-        float w = link->Scale + group->Frequency.Value;
-        bool member = IsInGroup(group);
+            return;
+        float w = scale + group->Frequency.Value;
         if (threshold <= w && !member)
             Queue(true, group);
         else if (w < threshold && member)
             Queue(false, group);
+    };
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    for (size_t g = 0; g < count; ++g)
+    {
+        const uint8_t flags = GroupFlags[g];
+        if (flags & LINK_GROUP)
+            reconsider(groups[g], groups[g]->VoterLinks[static_cast<size_t>(Seat)].Scale, flags & MEMBER);
+    }
+    for (SIM_NeuralEffect* link : GetInputs())
+    {
+        if (IsVoterGroup(link->PHost))
+        {
+            SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PHost);
+            reconsider(group, link->Scale, IsInGroup(group));
+        }
     }
 }
 
@@ -392,22 +507,45 @@ void SIM_Voter::SkewMilitancy(const SIM_VoterType* young, const SIM_VoterType* r
 
 void SIM_Voter::SetLinkScale(const SIM_VoterType* group, float scale)
 {
-    if (!group)
-        return;
-    if (SIM_NeuralEffect* link = GetGroupLink(group))
+    if (group)
+        SetRawWeight(group, scale);
+}
+
+void SIM_Voter::SetIncomeScale(const SIM_VoterType* group, float scale)
+{
+    if (SIM_VoterLink* link = GetIncomeLink(group))
         link->Scale = scale;
+    else if (SIM_NeuralEffect* other = PIncomeNeuron->GetInputFromHost(&group->Income))
+        other->Scale = scale;
 }
 
 void SIM_Voter::RefreshIncomeInputs()
 {
     if (!PIncomeNeuron)
         return;
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    for (size_t g = 0; g < count; ++g)
+    {
+        if (GroupFlags[g] & LINK_INCOME)
+            groups[g]->VoterIncomeLinks[static_cast<size_t>(Seat)].Scale = 0;
+    }
     for (SIM_NeuralEffect* link : PIncomeNeuron->GetInputs())
         link->Scale = 0;
     for (SIM_VoterType* group : Groups)
     {
-        if (SIM_NeuralEffect* link = GetIncomeLink(group))
-            link->Scale = GetMembership(group);
+        // Both of the voter's links from the group in its table: read and set in place.
+        const size_t index = static_cast<size_t>(group->Index);
+        if (group->Index >= 0 && index < GroupFlags.size() && (GroupFlags[index] & LINK_GROUP) &&
+            (GroupFlags[index] & LINK_INCOME))
+        {
+            const size_t seat = static_cast<size_t>(Seat);
+            const float raw = group->VoterLinks[seat].Scale;
+            group->VoterIncomeLinks[seat].Scale =
+                group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
+        }
+        else
+            SetIncomeScale(group, GetMembership(group));
     }
 }
 
@@ -422,10 +560,8 @@ void SIM_Voter::CalculateIncome()
         {manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}};
     for (const auto& band : bands)
     {
-        if (!band.first)
-            continue;
-        if (SIM_NeuralEffect* link = GetIncomeLink(band.first))
-            link->Scale = band.second;
+        if (band.first)
+            SetIncomeScale(band.first, band.second);
     }
     float v = PIncomeNeuron->CalculateValue();
     Income = Clamp01(v + InnateIncome);
@@ -476,6 +612,42 @@ void SIM_Voter::AddToIncomeGroup(SIM_VoterType* group, float x)
 void SIM_Voter::RemoveFromIncomeGroup(SIM_VoterType* group)
 {
     SetLinkScale(group, 0);
+}
+
+float SIM_Voter::CalculateValue()
+{
+    Value = Mode == 1 ? 1.0f : 0.0f;
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    for (size_t g = 0; g < count; ++g)
+    {
+        // Applicable when the group is among the voter's groups.
+        if ((GroupFlags[g] & (LINK_GROUP | MEMBER)) != (LINK_GROUP | MEMBER))
+            continue;
+        const SIM_VoterType* group = groups[g];
+        CombineEffect(GroupEffect(group, group->VoterLinks[static_cast<size_t>(Seat)]), group->BActive);
+    }
+    CombineInputs();
+    return SettleValue();
+}
+
+float SIM_Voter::GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link)
+{
+    if (group->BComputedMembership)
+        return link.GetEffect();
+    float unscaled;
+    if (link.Scale != 0)
+        unscaled = link.GetEffect() / link.Scale;
+    else
+    {
+        bool finite = true;
+        unscaled = link.CalcEffectFunction(finite);
+        if (!finite)
+            ReportLink("the formula's value", group, false);
+    }
+    if (!group->BActive)
+        unscaled = 0;
+    return Finite(unscaled * Clamp01(link.Scale + group->Frequency.Value), "a group's effect on a voter");
 }
 
 bool SIM_Voter::IsApplicable(SIM_NeuralEffect* link)
@@ -852,6 +1024,12 @@ void SIM_Voter::PostLoad()
     RefreshIncomeInputs();
     if (PIncomeNeuron)
     {
+        const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+        for (size_t g = 0; g < GroupFlags.size() && g < groups.size(); ++g)
+        {
+            if (SIM_VoterLink* link = GetIncomeLinkAt(g))
+                ReportLink(link->CalculateCurrentEffect(groups[g]->Income.BActive), groups[g], true);
+        }
         for (SIM_NeuralEffect* link : PIncomeNeuron->GetInputs())
             link->CalculateCurrentEffect();
     }
