@@ -473,8 +473,9 @@ void SIM_Voter::ResolvePending()
 {
     // The last change queued for a group decides; a change to the state the voter is already
     // in does nothing, so a group never holds a voter twice and a member keeps its place.
-    std::vector<VGCHANGE> changes;
-    changes.swap(PendingChanges);
+    // Walked in place, then emptied: the queue keeps its memory for the next turn, and nothing
+    // below queues.
+    const std::vector<VGCHANGE>& changes = PendingChanges;
     for (size_t i = 0; i < changes.size(); ++i)
     {
         const VGCHANGE& change = changes[i];
@@ -495,6 +496,7 @@ void SIM_Voter::ResolvePending()
             LeaveGroup(change.PType);
         }
     }
+    PendingChanges.clear();
 }
 
 void SIM_Voter::SkewMilitancy(const SIM_VoterType* young, const SIM_VoterType* retired)
@@ -802,11 +804,15 @@ void SIM_Voter::ConsiderExtremistGroup(SIM_ExtremistGroup* group)
 {
     if (!group)
         return;
-    SIM_PressureGroupBase* parent = SIM_GetPressureGroups().GetGroup(group->ParentGroup);
-    bool inParent = parent && IsInOrganisation(parent);
+    // The parent is looked up by name only where it decides: most voters are too calm for it.
+    const auto inParent = [&]
+    {
+        SIM_PressureGroupBase* parent = SIM_GetPressureGroups().GetGroup(group->ParentGroup);
+        return parent && IsInOrganisation(parent);
+    };
     if (IsInOrganisation(group))
     {
-        if (!(Radicalisation >= group->RadicalisationToLeave && inParent))
+        if (!(Radicalisation >= group->RadicalisationToLeave && inParent()))
         {
             group->Leave(this);
             Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group),
@@ -814,7 +820,7 @@ void SIM_Voter::ConsiderExtremistGroup(SIM_ExtremistGroup* group)
         }
     }
     else if (Radicalisation > group->RadicalisationToJoin && Militancy > group->MilitancyThreshold &&
-             inParent)
+             inParent())
     {
         group->Join(this);
         Organisations.push_back(group);

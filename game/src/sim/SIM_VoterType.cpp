@@ -275,9 +275,12 @@ void SIM_VoterType::StepVoterLinks(SIM_VoterLink::STEP step, bool inactiveOnly)
 
 void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight)
 {
-    GAssert(voter != nullptr, __FILE__, __LINE__, "%s", "pvoter");
+    // Asked only when it fails: every voter of every turn passes here.
     if (!voter)
+    {
+        GAssert(false, __FILE__, __LINE__, "%s", "pvoter");
         return;
+    }
     voter->SetRawWeight(this, weight);
     float threshold = SIM_GetVoterManager().MembershipThreshold;
     if (weight > threshold)
@@ -323,9 +326,11 @@ void SIM_VoterType::AddMember(SIM_Voter* voter)
 
 void SIM_VoterType::RemoveMember(SIM_Voter* voter)
 {
-    GAssert(voter != nullptr, __FILE__, __LINE__, "%s", "pvoter");
     if (!voter)
+    {
+        GAssert(false, __FILE__, __LINE__, "%s", "pvoter");
         return;
+    }
     Members.erase(std::remove(Members.begin(), Members.end(), voter), Members.end());
 }
 
