@@ -119,6 +119,13 @@ bool SIM_LoadGame::AutoLoad()
 {
     SIM_LoadGame& reader = SIM_GetLoadGame();
     reader.SaveName = SIM_SaveGame::AUTOSAVE_NAME;
+    // Written from the running game a moment ago: read from memory, where it also stands for
+    // the running game should the load fail.
+    if (const std::string* text = SIM_GetSaveGame().GetWrittenText(SIM_SaveGame::AUTOSAVE_NAME))
+    {
+        reader.Buffer.LoadText(*text);
+        return reader.ProcessLoadedBuffer(text);
+    }
     return reader.ProcessGameLoad();
 }
 
@@ -181,7 +188,7 @@ bool SIM_LoadGame::ProcessGameText(std::string text)
     return ProcessLoadedBuffer();
 }
 
-bool SIM_LoadGame::ProcessLoadedBuffer()
+bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText)
 {
     ResetReports();
     std::string reason;
@@ -199,7 +206,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer()
     const bool running = SIM_GetSimulation().BInitialised;
     std::string kept;
     const GRandom::Position streams = GRandom::GetPosition();
-    if (running)
+    if (running && !runningText)
         kept = SIM_GetSaveGame().SaveToText();
     Log("Debug::ProcessGameLoad");
     Value.clear();
@@ -217,7 +224,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer()
     // Put the running game back as it was, its random streams included.
     if (running)
     {
-        Buffer.LoadText(std::move(kept));
+        Buffer.LoadText(runningText ? std::string(*runningText) : std::move(kept));
         ResetReports();
         if (!ReadOverNewModel() || IsRefused())
         {

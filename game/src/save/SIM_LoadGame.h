@@ -172,8 +172,10 @@ class SIM_LoadGame
     // Reads the sections over a freshly built model; false, released, when the data cannot
     // build one.
     bool ReadOverNewModel();
-    // The loader's parts with the buffer already filled.
-    bool ProcessLoadedBuffer();
+    // The loader's parts with the buffer already filled. runningText, when given, is the running
+    // game as a saved text (the autosave just written from it), kept in its place should the
+    // load fail.
+    bool ProcessLoadedBuffer(const std::string* runningText = nullptr);
 
     std::unordered_map<int32_t, std::string> HashIndex;
     std::string TagName;

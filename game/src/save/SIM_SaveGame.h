@@ -43,6 +43,9 @@ class SIM_SaveGame
 
     // The whole file as it would be written.
     std::string SaveToText();
+    // The text of the file SaveGame last wrote under that name, while nothing has been built
+    // since; null otherwise. The next-turn job reloads its autosave from it.
+    const std::string* GetWrittenText(const std::string& name) const;
 
     // Primitives: a line, and value lines "<key>value</key>".
     void SaveString(const std::string& line);
@@ -106,7 +109,11 @@ class SIM_SaveGame
     int32_t Counter = 0;
 
   private:
-    std::string Output; // the file being built
+    // Builds the whole file into Output, whose memory is kept from one save to the next.
+    const std::string& BuildText();
+
+    std::string Output; // the file being built, then the file written
+    std::string WrittenName; // the save whose text Output holds; "" when none
     std::unordered_map<std::string, int32_t> HashIndex;
     bool BReportedNonFinite = false;
 };
