@@ -27,7 +27,9 @@
 #include "SIM_TransitionHooks.h"
 #include "TextHelpers.h"
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -475,14 +477,41 @@ bool SIM_LoadGame::ScanTo(const std::string& tag)
     return false;
 }
 
+std::string_view SIM_LoadGame::PeekTag(size_t& close, bool& whole) const
+{
+    const std::string& data = Buffer.Data;
+    const size_t open = data.find('<', Buffer.Position);
+    close = open == std::string::npos ? open : data.find('>', open + 1);
+    whole = false;
+    if (close == std::string::npos)
+        return std::string_view();
+    whole = std::string_view(data).substr(open + 1, close - open - 1).find('<') == std::string_view::npos;
+    return std::string_view(data).substr(open + 1, std::min<size_t>(close - open - 1, 128));
+}
+
+bool SIM_LoadGame::TakeNextTag(std::string_view tag)
+{
+    size_t close = 0;
+    bool whole = false;
+    if (PeekTag(close, whole) != tag || !whole || close >= Buffer.Size)
+        return false;
+    Buffer.Position = close + 1;
+    return true;
+}
+
 bool SIM_LoadGame::Seek(const std::string& tag, bool optional)
 {
     if (!optional && !tag.empty() && tag[0] == '/')
     {
-        const std::string next = NextTagName();
+        size_t close = 0;
+        bool whole = false;
+        const std::string_view next = PeekTag(close, whole);
         if (next != tag)
-            Refuse("unexpected <" + next + "> before <" + tag + ">");
+            Refuse("unexpected <" + std::string(next) + "> before <" + tag + ">");
     }
+    // The tag that comes next, as nearly always, without the scan.
+    if (TakeNextTag(tag))
+        return true;
     if (ScanTo(tag))
         return true;
     if (!optional)
@@ -513,9 +542,11 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
     Value.clear();
     // The keys of a record stand in their order: another line here means one is missing or one
     // is too many.
-    const std::string next = NextTagName();
+    size_t close = 0;
+    bool whole = false;
+    const std::string_view next = PeekTag(close, whole);
     if (next != key)
-        Refuse("expected <" + key + "> but found <" + next + ">");
+        Refuse("expected <" + key + "> but found <" + std::string(next) + ">");
     if (!Seek(key))
         return false;
     const std::string& data = Buffer.Data;
@@ -524,7 +555,9 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
     Value.assign(data, from, to - from);
     Buffer.Position = to;
     Buffer.Mark = to;
-    Seek("/" + key);
+    ClosingTag.assign(1, '/');
+    ClosingTag += key;
+    Seek(ClosingTag);
     return true;
 }
 
@@ -621,7 +654,18 @@ float SIM_LoadGame::ToFloat(const std::string& text, const std::string& key)
 {
     const char* start = text.c_str();
     char* end = nullptr;
-    const double value = std::strtod(start, &end);
+    // A plain decimal number, as the game writes them, is read by from_chars, which rounds to
+    // the same double as strtod at a fraction of its cost (after the blanks strtod would skip);
+    // anything else (a sign "+", hexadecimal, a number beyond a double) is left to strtod.
+    double value = 0;
+    const char* number = start;
+    while (number < start + text.size() && std::isspace(static_cast<unsigned char>(*number)))
+        ++number;
+    const auto [last, error] = std::from_chars(number, start + text.size(), value);
+    if (error == std::errc() && last == start + text.size())
+        end = const_cast<char*>(last);
+    else
+        value = std::strtod(start, &end);
     if (end == start || end != start + text.size())
     {
         Refuse(SIM_Format("the number <%s> '%s' is not a number", key.c_str(), text.substr(0, 32).c_str()));

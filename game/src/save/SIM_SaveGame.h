@@ -19,6 +19,7 @@
 
 class SIM_ManifestoPledge;
 class SIM_Neuron;
+class SIM_VoterType;
 
 class SIM_SaveGame
 {
@@ -70,6 +71,8 @@ class SIM_SaveGame
     void AddHash(const std::string& name);
     // -1, reported, for a name the table lacks.
     int32_t TextToHash(const std::string& name) const;
+    // "number = " of a voter group's entry in a voter's list of weights, made once per save.
+    const std::string& GroupEntryPrefix(const SIM_VoterType* group);
     std::string HashToText(int32_t number) const;
 
     // Sections, in the order written.
@@ -115,6 +118,7 @@ class SIM_SaveGame
     std::string Output; // the file being built, then the file written
     std::string WrittenName; // the save whose text Output holds; "" when none
     std::unordered_map<std::string, int32_t> HashIndex;
+    std::vector<std::string> GroupEntryPrefixes; // by the group's index; "" until made
     bool BReportedNonFinite = false;
 };
 
