@@ -547,7 +547,9 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
     const std::string_view next = PeekTag(close, whole);
     if (next != key)
         Refuse("expected <" + key + "> but found <" + std::string(next) + ">");
-    if (!Seek(key))
+    if (next == key && whole && close < Buffer.Size)
+        Buffer.Position = close + 1; // as Seek finds it, without looking again
+    else if (!Seek(key))
         return false;
     const std::string& data = Buffer.Data;
     const size_t from = Buffer.Position;
@@ -555,6 +557,14 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
     Value.assign(data, from, to - from);
     Buffer.Position = to;
     Buffer.Mark = to;
+    // The value ends at its closing tag, as nearly always: past it, as Seek would move.
+    const size_t after = to + 2 + key.size();
+    if (after < Buffer.Size && data[to + 1] == '/' && data[after] == '>' && data.compare(to + 2, key.size(), key) == 0 &&
+        key.size() < 127 && key.find_first_of("<>") == std::string::npos)
+    {
+        Buffer.Position = after + 1;
+        return true;
+    }
     ClosingTag.assign(1, '/');
     ClosingTag += key;
     Seek(ClosingTag);
