@@ -407,11 +407,9 @@ void SIM_Simulation::Release()
     SIM_GetSpeechManager().Release();
 
     ReleaseGlobals();
+    // Deleted; their places in AllNeurons go with the list, emptied just below.
     for (SIM_RandomNeuron* neuron : RandomNeurons)
-    {
-        EraseAll<SIM_Neuron>(AllNeurons, neuron);
         delete neuron;
-    }
     RandomNeurons.clear();
 
     CoreNeurons.clear();
@@ -523,6 +521,19 @@ void SIM_Simulation::AddRandomNeuron(SIM_RandomNeuron* neuron)
 void SIM_Simulation::AddNeuralEffect(SIM_NeuralEffect* link)
 {
     AllEffects.push_back(link);
+}
+
+void SIM_Simulation::RemoveNeuralEffects(const std::vector<SIM_NeuralEffect*>& links)
+{
+    if (links.empty())
+        return;
+    // One pass over each list for all of them, each list keeping its order.
+    std::vector<const SIM_NeuralEffect*> sorted(links.begin(), links.end());
+    std::sort(sorted.begin(), sorted.end());
+    const auto leaving = [&sorted](const SIM_NeuralEffect* link)
+    { return std::binary_search(sorted.begin(), sorted.end(), link); };
+    for (std::vector<SIM_NeuralEffect*>* list : {&AllEffects, &CoreEffects, &VoterEffects})
+        list->erase(std::remove_if(list->begin(), list->end(), leaving), list->end());
 }
 
 void SIM_Simulation::RemoveNeuralEffect(SIM_NeuralEffect* link)

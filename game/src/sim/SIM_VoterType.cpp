@@ -89,6 +89,9 @@ SIM_VoterType::~SIM_VoterType()
         for (SIM_Voter* voter : LinkedVoters)
             voter->ForgetGroupLinks(static_cast<size_t>(Index));
     }
+    // When the whole model goes, its lists are emptied at once afterwards.
+    if (BIgnoreAll)
+        return;
     SIM_Simulation& simulation = SIM_GetSimulation();
     simulation.RemoveNeuron(&Frequency);
     simulation.RemoveNeuron(&Income);
