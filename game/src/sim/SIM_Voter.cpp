@@ -32,9 +32,9 @@ namespace
 // 0..1; a value that is not a number becomes 0.
 float Clamp01(float x)
 {
-    if (!(x > 0))
-        return 0;
-    return x > 1 ? 1 : x;
+    // Written to be chosen, not branched on: voters clamp weights by the tens of thousands.
+    const float below = x > 1 ? 1 : x;
+    return x > 0 ? below : 0;
 }
 
 bool IsVoterGroup(const SIM_Neuron* neuron)
@@ -106,6 +106,7 @@ void SIM_Voter::ResetFields()
     Organisations.clear();
     Groups.clear();
     GroupFlags.clear();
+    AppliedMask = 0;
     Seat = -1;
     LinkedGroups = 0;
     BReportedLinkNonFinite = false;
@@ -155,6 +156,7 @@ void SIM_Voter::OnDestruction()
     Outputs.clear();
     Groups.clear();
     GroupFlags.clear();
+    AppliedMask = 0;
     Seat = -1;
     LinkedGroups = 0;
     BReportedLinkNonFinite = false;
@@ -210,14 +212,20 @@ void SIM_Voter::JoinGroup(SIM_VoterType* group)
 {
     Groups.push_back(group);
     if (group && group->Index >= 0)
+    {
         FlagsAt(static_cast<size_t>(group->Index)) |= MEMBER;
+        UpdateAppliedMask(static_cast<size_t>(group->Index));
+    }
 }
 
 void SIM_Voter::LeaveGroup(SIM_VoterType* group)
 {
     Groups.erase(std::remove(Groups.begin(), Groups.end(), group), Groups.end());
     if (group && group->Index >= 0 && static_cast<size_t>(group->Index) < GroupFlags.size())
+    {
         GroupFlags[static_cast<size_t>(group->Index)] &= static_cast<uint8_t>(~MEMBER);
+        UpdateAppliedMask(static_cast<size_t>(group->Index));
+    }
 }
 
 SIM_VoterLink* SIM_Voter::GetGroupLinkAt(size_t index)
@@ -268,6 +276,7 @@ void SIM_Voter::ForgetGroupLinks(size_t index)
     if (index >= GroupFlags.size() || !(GroupFlags[index] & (LINK_GROUP | LINK_INCOME)))
         return;
     GroupFlags[index] &= MEMBER;
+    UpdateAppliedMask(index);
     // Without any link left the voter may take another seat.
     if (--LinkedGroups == 0)
         Seat = -1;
@@ -287,6 +296,7 @@ bool SIM_Voter::AddGroupLinks(SIM_VoterType* group, float weight)
     Seat = static_cast<int32_t>(seat);
     ++LinkedGroups;
     FlagsAt(index) |= PIncomeNeuron ? (LINK_GROUP | LINK_INCOME) : LINK_GROUP;
+    UpdateAppliedMask(index);
     SIM_VoterLink link;
     link.Scale = weight;
     group->LinkedVoters.push_back(this);
@@ -446,18 +456,21 @@ void SIM_Voter::ReconsiderVoterGroupMemberships()
         if (group->BComputedMembership)
             return;
         float w = scale + group->Frequency.Value;
-        if (threshold <= w && !member)
-            Queue(true, group);
-        else if (w < threshold && member)
-            Queue(false, group);
+        // One branch, on the rare change, rather than one on each comparison.
+        const bool join = (threshold <= w) & !member;
+        const bool leave = (w < threshold) & member;
+        if (join | leave)
+            Queue(join, group);
     };
     const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
     const size_t count = std::min(GroupFlags.size(), groups.size());
     for (size_t g = 0; g < count; ++g)
     {
         const uint8_t flags = GroupFlags[g];
-        if (flags & LINK_GROUP)
-            reconsider(groups[g], groups[g]->VoterLinks[static_cast<size_t>(Seat)].Scale, flags & MEMBER);
+        SIM_VoterType* group = groups[g];
+        // The weight is fetched only for a group whose members are weighed.
+        if ((flags & LINK_GROUP) && !group->BComputedMembership)
+            reconsider(group, group->VoterLinks[static_cast<size_t>(Seat)].Scale, flags & MEMBER);
     }
     for (SIM_NeuralEffect* link : GetInputs())
     {
@@ -480,17 +493,17 @@ void SIM_Voter::ResolvePending()
     {
         const VGCHANGE& change = changes[i];
         bool later = false;
-        for (size_t j = i + 1; j < changes.size() && !later; ++j)
-            later = changes[j].PType == change.PType;
-        if (later)
+        for (size_t j = i + 1; j < changes.size(); ++j)
+            later |= changes[j].PType == change.PType;
+        // Nothing to do, the usual case, where the change is the state the voter is in.
+        if (later || change.BJoin == IsInGroup(change.PType))
             continue;
-        bool member = IsInGroup(change.PType);
-        if (change.BJoin && !member)
+        if (change.BJoin)
         {
             change.PType->AddMember(this);
             JoinGroup(change.PType);
         }
-        else if (!change.BJoin && member)
+        else
         {
             change.PType->RemoveMember(this);
             LeaveGroup(change.PType);
@@ -543,8 +556,8 @@ void SIM_Voter::RefreshIncomeInputs()
         {
             const size_t seat = static_cast<size_t>(Seat);
             const float raw = group->VoterLinks[seat].Scale;
-            group->VoterIncomeLinks[seat].Scale =
-                group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
+            const float weighed = Clamp01(raw + group->Frequency.Value);
+            group->VoterIncomeLinks[seat].Scale = group->BComputedMembership ? raw : weighed;
         }
         else
             SetIncomeScale(group, GetMembership(group));
@@ -621,13 +634,29 @@ float SIM_Voter::CalculateValue()
     Value = Mode == 1 ? 1.0f : 0.0f;
     const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
     const size_t count = std::min(GroupFlags.size(), groups.size());
-    for (size_t g = 0; g < count; ++g)
+    const size_t seat = static_cast<size_t>(Seat);
+    if (GroupFlags.size() <= MASK_GROUPS)
     {
-        // Applicable when the group is among the voter's groups.
-        if ((GroupFlags[g] & (LINK_GROUP | MEMBER)) != (LINK_GROUP | MEMBER))
-            continue;
-        const SIM_VoterType* group = groups[g];
-        CombineEffect(GroupEffect(group, group->VoterLinks[static_cast<size_t>(Seat)]), group->BActive);
+        // The links that apply, those of the voter's own groups, by their bits in index order.
+        for (uint64_t mask = AppliedMask; mask != 0; mask &= mask - 1)
+        {
+            const size_t g = static_cast<size_t>(std::countr_zero(mask));
+            if (g >= count)
+                break;
+            const SIM_VoterType* group = groups[g];
+            CombineEffect(GroupEffect(group, group->VoterLinks[seat]), group->BActive);
+        }
+    }
+    else
+    {
+        for (size_t g = 0; g < count; ++g)
+        {
+            // Applicable when the group is among the voter's groups.
+            if ((GroupFlags[g] & (LINK_GROUP | MEMBER)) != (LINK_GROUP | MEMBER))
+                continue;
+            const SIM_VoterType* group = groups[g];
+            CombineEffect(GroupEffect(group, group->VoterLinks[seat]), group->BActive);
+        }
     }
     CombineInputs();
     return SettleValue();
@@ -782,18 +811,18 @@ void SIM_Voter::ConsiderProtestGroup(SIM_PressureGroup* group)
 {
     if (!group)
         return;
-    bool inBase = group->BaseGroup && IsInGroup(group->BaseGroup);
-    if (IsInOrganisation(group))
+    const bool inBase = group->BaseGroup && IsInGroup(group->BaseGroup);
+    const bool member = IsInOrganisation(group);
+    // Chosen without a branch on each test: a member leaves, or a voter may join, seldom.
+    const bool leaves = member & ((Approval >= group->ApprovalThreshold) | !inBase);
+    const bool mayJoin = !member & inBase & (Approval <= group->ApprovalThreshold) &
+                         (Militancy >= group->MilitancyThreshold);
+    if (leaves)
     {
-        if (Approval >= group->ApprovalThreshold || !inBase)
-        {
-            group->Leave(this);
-            Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group),
-                                Organisations.end());
-        }
+        group->Leave(this);
+        Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group), Organisations.end());
     }
-    else if (inBase && Approval <= group->ApprovalThreshold && Militancy >= group->MilitancyThreshold &&
-             group->IsSuitableForJoining(this))
+    else if (mayJoin && group->IsSuitableForJoining(this))
     {
         group->Join(this);
         Organisations.push_back(group);

@@ -13,6 +13,7 @@
 #include "SIM_VoterType.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -201,6 +202,18 @@ class SIM_Voter : public SIM_Neuron
         return GroupFlags[index];
     }
     bool IsInGroupAt(size_t index) const { return index < GroupFlags.size() && (GroupFlags[index] & MEMBER); }
+    // Bit g set when the voter has a link from group g and the group is among its groups: the
+    // links its opinion sums. Kept while there are no more groups than bits.
+    static constexpr size_t MASK_GROUPS = 64;
+    uint64_t AppliedMask = 0;
+    void UpdateAppliedMask(size_t index)
+    {
+        if (index >= MASK_GROUPS)
+            return;
+        const uint64_t bit = uint64_t(1) << index;
+        const bool applies = (GroupFlags[index] & (LINK_GROUP | MEMBER)) == (LINK_GROUP | MEMBER);
+        AppliedMask = applies ? (AppliedMask | bit) : (AppliedMask & ~bit);
+    }
 
     // The effect of the link from the group, as GetEffect gives it for a link from a group.
     float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);

@@ -286,15 +286,17 @@ void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight)
     }
     voter->SetRawWeight(this, weight);
     float threshold = SIM_GetVoterManager().MembershipThreshold;
-    if (weight > threshold)
+    // A change only where the side of the threshold and the membership disagree: one branch,
+    // seldom taken, on the axes every voter is forced along every turn.
+    const bool above = weight > threshold;
+    if (above == voter->IsInGroup(this))
+        return;
+    if (above)
     {
-        if (!voter->IsInGroup(this))
-        {
-            AddMember(voter);
-            voter->JoinGroup(this);
-        }
+        AddMember(voter);
+        voter->JoinGroup(this);
     }
-    else if (voter->IsInGroup(this))
+    else
     {
         RemoveMember(voter);
         voter->LeaveGroup(this);
