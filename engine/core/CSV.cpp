@@ -16,6 +16,16 @@ const std::string& CSV::GetNextToken()
     Token.clear();
     if (Cursor > Length)
         return Token;
+    // A token without a quote, the common one, is copied whole up to its separator.
+    uint32_t end = Cursor;
+    while (end < Length && Line[end] != Separator && Line[end] != '"')
+        ++end;
+    if (end >= Length || Line[end] != '"')
+    {
+        Token.assign(Line, Cursor, end - Cursor);
+        Cursor = end + 1; // past the separator, or one past the end of the line
+        return Token;
+    }
     bool quoted = false;
     while (Cursor < Length)
     {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport
 {
@@ -83,8 +84,19 @@ class ElectorateTest : public ModelTest
 
     static float RawWeight(SIM_Voter* voter, SIM_VoterType* group)
     {
-        SIM_NeuralEffect* link = voter->GetInputFromHost(group);
-        return link ? link->Scale : -1;
+        float weight = -1;
+        voter->GetRawWeight(group, weight);
+        return weight;
+    }
+
+    // The voter's groups become these, in this order (the voter's own lists only; the groups'
+    // members are left as they are).
+    static void SetGroups(SIM_Voter* voter, const std::vector<SIM_VoterType*>& groups)
+    {
+        while (!voter->Groups.empty())
+            voter->LeaveGroup(voter->Groups.front());
+        for (SIM_VoterType* group : groups)
+            voter->JoinGroup(group);
     }
 
     static bool IsMember(SIM_VoterType* group, SIM_Voter* voter)

@@ -78,14 +78,41 @@ inline void Put(StateDump& dump, const std::string& key, const std::string& valu
     dump[unique] = value;
 }
 
-inline std::string Neuron(const SIM_Neuron& neuron)
+// The links a voter keeps in its tables count among the inputs of the voter and of its income
+// neuron and among the outputs of the group and of the group's income neuron.
+inline std::string Neuron(const SIM_Neuron& neuron, size_t tableInputs = 0, size_t tableOutputs = 0)
 {
     std::string out = "value=" + F(neuron.Value) + ";active=" + std::to_string(neuron.BActive) +
                       ";history=" + History(neuron.History, SIM_Neuron::HISTORY_SIZE) + ";activehistory=";
     for (bool active : neuron.ActiveHistory)
         out += active ? '1' : '0';
-    out += ";inputs=" + std::to_string(neuron.GetInputs().size()) + ";outputs=" + std::to_string(neuron.Outputs.size());
+    out += ";inputs=" + std::to_string(neuron.GetInputs().size() + tableInputs) +
+           ";outputs=" + std::to_string(neuron.Outputs.size() + tableOutputs);
     return out;
+}
+
+inline size_t TableLinks(const SIM_Voter& voter, bool income)
+{
+    size_t count = 0;
+    for (size_t g = 0; g < voter.GetGroupLinkCount(); ++g)
+        count += (income ? voter.GetIncomeLinkAt(g) : voter.GetGroupLinkAt(g)) != nullptr;
+    return count;
+}
+
+// The links from a group (or its income neuron) kept in its voters' tables.
+inline size_t TableOutputs(const SIM_Neuron& neuron)
+{
+    for (const SIM_VoterType* group : SIM_GetVoterManager().Groups)
+    {
+        if (&neuron != group && &neuron != &group->Income)
+            continue;
+        size_t count = 0;
+        for (const SIM_Voter* voter : group->LinkedVoters)
+            count += (&neuron == group ? voter->GetGroupLink(group) : voter->GetIncomeLinkAt(
+                                                                         static_cast<size_t>(group->Index))) != nullptr;
+        return count;
+    }
+    return 0;
 }
 } // namespace dumpdetail
 
@@ -112,7 +139,7 @@ inline StateDump DumpState()
     for (size_t i = 0; i < voters.size(); ++i)
     {
         const SIM_Voter& voter = *voters[i];
-        std::string out = Neuron(voter) + ";income=" + F(voter.Income) + ";approval=" + F(voter.Approval) +
+        std::string out = Neuron(voter, TableLinks(voter, false)) + ";income=" + F(voter.Income) + ";approval=" + F(voter.Approval) +
                           ";votechance=" + F(voter.VoteChance) + ";party=" +
                           (voter.PParty ? voter.PParty->Name : "-") + ";lastvote=" + std::to_string(voter.LastVote) +
                           ";bands=" + F(voter.InnatePoor) + "," + F(voter.InnateMiddle) + "," +
@@ -131,11 +158,17 @@ inline StateDump DumpState()
         for (const SIM_PressureGroupBase* group : voter.Organisations)
             out += group->Name + ",";
         out += ";weights=";
-        // Written with six decimals.
+        // Written with six decimals; the table's links first, as they come first among the inputs.
+        const std::vector<SIM_VoterType*>& groupList = SIM_GetVoterManager().Groups;
+        for (size_t g = 0; g < voter.GetGroupLinkCount() && g < groupList.size(); ++g)
+        {
+            if (const SIM_VoterLink* link = voter.GetGroupLinkAt(g))
+                out += Name(groupList[g]) + "=" + F(link->Scale, 6) + "/" + F(link->OutputThrottle) + ",";
+        }
         for (const SIM_NeuralEffect* link : voter.GetInputs())
             out += Name(link->PHost) + "=" + F(link->Scale, 6) + "/" + F(link->OutputThrottle) + ",";
         if (voter.PIncomeNeuron)
-            out += ";incomeneuron=" + Neuron(*voter.PIncomeNeuron);
+            out += ";incomeneuron=" + Neuron(*voter.PIncomeNeuron, TableLinks(voter, true));
         Put(dump, "voter " + std::to_string(i), out);
     }
 
@@ -143,7 +176,7 @@ inline StateDump DumpState()
     {
         if (neuron->Type == NEURON_VOTER || neuron->Type == NEURON_VOTER_INCOME)
             continue;
-        Put(dump, "neuron " + Name(neuron), Neuron(*neuron));
+        Put(dump, "neuron " + Name(neuron), Neuron(*neuron, 0, TableOutputs(*neuron)));
     }
     for (const SIM_NeuralEffect* link : simulation.AllEffects)
     {

@@ -108,6 +108,19 @@ std::string FirstNonFinite()
     }
     for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
     {
+        // The voters' links from the groups, kept in their tables.
+        for (size_t g = 0; g < voter->GetGroupLinkCount(); ++g)
+        {
+            for (const SIM_VoterLink* link : {voter->GetGroupLinkAt(g), voter->GetIncomeLinkAt(g)})
+            {
+                if (link && (!std::isfinite(link->OutputThrottle) || !std::isfinite(link->Scale)))
+                    return "a link into " +
+                           Item(link == voter->GetGroupLinkAt(g) ? voter->Name : voter->PIncomeNeuron->Name);
+            }
+        }
+    }
+    for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
+    {
         if (!std::isfinite(voter->Approval) || !std::isfinite(voter->Radicalisation))
             return "a voter";
     }

@@ -13,8 +13,11 @@ bool EndsWith(const std::string& text, const std::string& end)
 
 bool SIM_IsCampaignEnabled()
 {
+    // Asked by every voter every turn: the names are made once.
+    static const std::string MAC = "campaigncraft_osx";
+    static const std::string PACK = "campaigncraft";
     APP_ModSupport& mods = APP_GetModSupport();
-    return mods.IsEnabled("campaigncraft_osx") || mods.IsEnabled("campaigncraft");
+    return mods.IsEnabled(MAC) || mods.IsEnabled(PACK);
 }
 
 std::string SIM_FindCampaignFolder(const std::string& relativePath)

@@ -10,6 +10,9 @@
 #include "SIM_Neuron.h"
 #include "SIM_SaveText.h"
 #include "SIM_Simulation.h"
+#include "SIM_Voter.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
 
 #include <algorithm>
 #include <iterator>
@@ -111,16 +114,27 @@ class LinkFinder
             Neurons.emplace(neuron->Name, neuron);
     }
 
-    // Null, reported, when the record names no link.
-    SIM_NeuralEffect* Find(SIM_LoadGame& reader, const LinkRecord& record)
+    // A link of the pool, or one of a voter's links from a group, which voters keep in their
+    // tables; neither, reported, when the record names no link.
+    struct Found
     {
+        SIM_NeuralEffect* Link = nullptr;
+        SIM_VoterLink* VoterLink = nullptr;
+    };
+
+    Found Find(SIM_LoadGame& reader, const LinkRecord& record)
+    {
+        Found found;
         SIM_Neuron* host = Neuron(reader, record.Host, "phost");
         SIM_Neuron* target = host ? Neuron(reader, record.Target, "ptarg") : nullptr;
-        SIM_NeuralEffect* link = target ? target->GetInputFromHost(host) : nullptr;
-        if (target && !link)
+        if (target && target->Type == NEURON_VOTER && host->Type == NEURON_VOTERTYPE)
+            found.VoterLink = static_cast<SIM_Voter*>(target)->GetGroupLink(static_cast<SIM_VoterType*>(host));
+        if (target && !found.VoterLink)
+            found.Link = target->GetInputFromHost(host);
+        if (target && !found.Link && !found.VoterLink)
             reader.ReportSkipped("peffect", "Saved link from [" + record.Host + "] to [" + record.Target +
                                                 "] is not in the game's data; it is skipped");
-        return link;
+        return found;
     }
 
   private:
@@ -192,6 +206,8 @@ void SIM_LoadGame::LoadEffects()
     // A link the file does not name starts the loaded game at its desired input.
     for (SIM_NeuralEffect* link : SIM_GetSimulation().AllEffects)
         link->SetOutputThrottle(link->DesiredOutputThrottle);
+    for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+        group->StepVoterLinks(SIM_VoterLink::STEP_INPUT_TO_DESIRED);
     LinkFinder finder;
 
     Seek("effects");
@@ -201,8 +217,11 @@ void SIM_LoadGame::LoadEffects()
         LinkRecord record;
         SIM_LoadFields(*this, ThrottleFields(), record);
         // Stored as it is: the effects are recalculated once every section is read.
-        if (SIM_NeuralEffect* link = finder.Find(*this, record))
-            link->OutputThrottle = record.Input;
+        const LinkFinder::Found found = finder.Find(*this, record);
+        if (found.Link)
+            found.Link->OutputThrottle = record.Input;
+        else if (found.VoterLink)
+            found.VoterLink->OutputThrottle = record.Input;
         Seek("/effect");
     }
     Seek("/effects");
@@ -213,7 +232,8 @@ void SIM_LoadGame::LoadEffects()
         Seek("effect");
         LinkRecord record;
         SIM_LoadFields(*this, HistoryFields(), record);
-        if (SIM_NeuralEffect* link = finder.Find(*this, record))
+        // A voter's link from a group averages nothing and keeps no history.
+        if (SIM_NeuralEffect* link = finder.Find(*this, record).Link)
             std::copy(record.History, record.History + record.HistoryLength, link->History);
         Seek("/effect");
     }

@@ -119,6 +119,7 @@ void SIM_LoadGame::LoadMission()
 
 void SIM_SaveGame::SaveHashes()
 {
+    GroupEntryPrefixes.clear();
     Counter = 0;
     Hashes.clear();
     HashIndex.clear();
@@ -137,6 +138,7 @@ void SIM_LoadGame::LoadHashes()
 {
     Hashes.clear();
     HashIndex.clear();
+    VoterGroupNumbers.clear();
     Seek("hashtable");
     LoadVar("hashes");
     CSV csv;

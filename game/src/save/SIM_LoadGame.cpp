@@ -27,7 +27,9 @@
 #include "SIM_TransitionHooks.h"
 #include "TextHelpers.h"
 
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -119,6 +121,13 @@ bool SIM_LoadGame::AutoLoad()
 {
     SIM_LoadGame& reader = SIM_GetLoadGame();
     reader.SaveName = SIM_SaveGame::AUTOSAVE_NAME;
+    // Written from the running game a moment ago: read from memory, where it also stands for
+    // the running game should the load fail.
+    if (const std::string* text = SIM_GetSaveGame().GetWrittenText(SIM_SaveGame::AUTOSAVE_NAME))
+    {
+        reader.Buffer.LoadText(*text);
+        return reader.ProcessLoadedBuffer(text);
+    }
     return reader.ProcessGameLoad();
 }
 
@@ -181,7 +190,7 @@ bool SIM_LoadGame::ProcessGameText(std::string text)
     return ProcessLoadedBuffer();
 }
 
-bool SIM_LoadGame::ProcessLoadedBuffer()
+bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText)
 {
     ResetReports();
     std::string reason;
@@ -199,7 +208,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer()
     const bool running = SIM_GetSimulation().BInitialised;
     std::string kept;
     const GRandom::Position streams = GRandom::GetPosition();
-    if (running)
+    if (running && !runningText)
         kept = SIM_GetSaveGame().SaveToText();
     Log("Debug::ProcessGameLoad");
     Value.clear();
@@ -217,7 +226,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer()
     // Put the running game back as it was, its random streams included.
     if (running)
     {
-        Buffer.LoadText(std::move(kept));
+        Buffer.LoadText(runningText ? std::string(*runningText) : std::move(kept));
         ResetReports();
         if (!ReadOverNewModel() || IsRefused())
         {
@@ -468,14 +477,41 @@ bool SIM_LoadGame::ScanTo(const std::string& tag)
     return false;
 }
 
+std::string_view SIM_LoadGame::PeekTag(size_t& close, bool& whole) const
+{
+    const std::string& data = Buffer.Data;
+    const size_t open = data.find('<', Buffer.Position);
+    close = open == std::string::npos ? open : data.find('>', open + 1);
+    whole = false;
+    if (close == std::string::npos)
+        return std::string_view();
+    whole = std::string_view(data).substr(open + 1, close - open - 1).find('<') == std::string_view::npos;
+    return std::string_view(data).substr(open + 1, std::min<size_t>(close - open - 1, 128));
+}
+
+bool SIM_LoadGame::TakeNextTag(std::string_view tag)
+{
+    size_t close = 0;
+    bool whole = false;
+    if (PeekTag(close, whole) != tag || !whole || close >= Buffer.Size)
+        return false;
+    Buffer.Position = close + 1;
+    return true;
+}
+
 bool SIM_LoadGame::Seek(const std::string& tag, bool optional)
 {
     if (!optional && !tag.empty() && tag[0] == '/')
     {
-        const std::string next = NextTagName();
+        size_t close = 0;
+        bool whole = false;
+        const std::string_view next = PeekTag(close, whole);
         if (next != tag)
-            Refuse("unexpected <" + next + "> before <" + tag + ">");
+            Refuse("unexpected <" + std::string(next) + "> before <" + tag + ">");
     }
+    // The tag that comes next, as nearly always, without the scan.
+    if (TakeNextTag(tag))
+        return true;
     if (ScanTo(tag))
         return true;
     if (!optional)
@@ -506,10 +542,14 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
     Value.clear();
     // The keys of a record stand in their order: another line here means one is missing or one
     // is too many.
-    const std::string next = NextTagName();
+    size_t close = 0;
+    bool whole = false;
+    const std::string_view next = PeekTag(close, whole);
     if (next != key)
-        Refuse("expected <" + key + "> but found <" + next + ">");
-    if (!Seek(key))
+        Refuse("expected <" + key + "> but found <" + std::string(next) + ">");
+    if (next == key && whole && close < Buffer.Size)
+        Buffer.Position = close + 1; // as Seek finds it, without looking again
+    else if (!Seek(key))
         return false;
     const std::string& data = Buffer.Data;
     const size_t from = Buffer.Position;
@@ -517,7 +557,17 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
     Value.assign(data, from, to - from);
     Buffer.Position = to;
     Buffer.Mark = to;
-    Seek("/" + key);
+    // The value ends at its closing tag, as nearly always: past it, as Seek would move.
+    const size_t after = to + 2 + key.size();
+    if (after < Buffer.Size && data[to + 1] == '/' && data[after] == '>' && data.compare(to + 2, key.size(), key) == 0 &&
+        key.size() < 127 && key.find_first_of("<>") == std::string::npos)
+    {
+        Buffer.Position = after + 1;
+        return true;
+    }
+    ClosingTag.assign(1, '/');
+    ClosingTag += key;
+    Seek(ClosingTag);
     return true;
 }
 
@@ -614,7 +664,18 @@ float SIM_LoadGame::ToFloat(const std::string& text, const std::string& key)
 {
     const char* start = text.c_str();
     char* end = nullptr;
-    const double value = std::strtod(start, &end);
+    // A plain decimal number, as the game writes them, is read by from_chars, which rounds to
+    // the same double as strtod at a fraction of its cost (after the blanks strtod would skip);
+    // anything else (a sign "+", hexadecimal, a number beyond a double) is left to strtod.
+    double value = 0;
+    const char* number = start;
+    while (number < start + text.size() && std::isspace(static_cast<unsigned char>(*number)))
+        ++number;
+    const auto [last, error] = std::from_chars(number, start + text.size(), value);
+    if (error == std::errc() && last == start + text.size())
+        end = const_cast<char*>(last);
+    else
+        value = std::strtod(start, &end);
     if (end == start || end != start + text.size())
     {
         Refuse(SIM_Format("the number <%s> '%s' is not a number", key.c_str(), text.substr(0, 32).c_str()));

@@ -26,11 +26,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 class SIM_ManifestoPledge;
 class SIM_Neuron;
+class SIM_VoterType;
 
 class SIM_LoadGame
 {
@@ -118,6 +120,10 @@ class SIM_LoadGame
     void AddHash(const std::string& name, int32_t number);
     // "" with "Save hash not found" for a number the table lacks.
     std::string HashToText(int32_t number);
+    // The voter group a number of the name table names, as HashToText and the voter manager's
+    // look-up by name find it; null when none. Every voter names every group: each number is
+    // looked up once per load.
+    SIM_VoterType* VoterGroupByNumber(int32_t number);
 
     // A record the game cannot use: the assertion is reported once per load, the detail once per
     // distinct text.
@@ -167,16 +173,26 @@ class SIM_LoadGame
   private:
     // Moves past the next tag named exactly tag; false, at the end of the data, when none.
     bool ScanTo(const std::string& tag);
+    // The next tag's name as NextTagName gives it, without a copy; with its place, and whether
+    // it holds no "<" (so that ScanTo would read it whole).
+    std::string_view PeekTag(size_t& close, bool& whole) const;
+    // Moves past the next tag when it is exactly this one and whole, as ScanTo would; false,
+    // without moving, otherwise.
+    bool TakeNextTag(std::string_view tag);
     // Forgets what the last load reported.
     void ResetReports();
     // Reads the sections over a freshly built model; false, released, when the data cannot
     // build one.
     bool ReadOverNewModel();
-    // The loader's parts with the buffer already filled.
-    bool ProcessLoadedBuffer();
+    // The loader's parts with the buffer already filled. runningText, when given, is the running
+    // game as a saved text (the autosave just written from it), kept in its place should the
+    // load fail.
+    bool ProcessLoadedBuffer(const std::string* runningText = nullptr);
 
     std::unordered_map<int32_t, std::string> HashIndex;
+    std::unordered_map<int32_t, SIM_VoterType*> VoterGroupNumbers; // those found in this load
     std::string TagName;
+    std::string ClosingTag; // "/" and the key of the value line being read
     std::set<std::string> Reported;
     bool BReportedNonFinite = false;
 };

@@ -44,7 +44,7 @@ bool SIM_SaveGame::SaveGame(const std::string& name)
         return false;
     }
     const std::string path = GetSavePath(name);
-    const std::string text = SaveToText();
+    const std::string& text = BuildText();
     const bool written = WriteFileAtomically(
         path, [&text](FILE* file) { return fwrite(text.data(), 1, text.size(), file) == text.size(); });
     if (!written)
@@ -53,8 +53,14 @@ bool SIM_SaveGame::SaveGame(const std::string& name)
         GError(SIM_Format("Failed to write save game file %s", path.c_str()).c_str(), __FILE__, __LINE__);
         return false;
     }
+    WrittenName = name;
     GWarning("Save file writing complete", __FILE__, __LINE__);
     return true;
+}
+
+const std::string* SIM_SaveGame::GetWrittenText(const std::string& name) const
+{
+    return !WrittenName.empty() && WrittenName == name ? &Output : nullptr;
 }
 
 bool SIM_SaveGame::AutoSave()
@@ -96,6 +102,12 @@ int SaveGameThread(void*)
 
 std::string SIM_SaveGame::SaveToText()
 {
+    return BuildText();
+}
+
+const std::string& SIM_SaveGame::BuildText()
+{
+    WrittenName.clear();
     Output.clear();
     Output.reserve(EXPECTED_SIZE);
     BReportedNonFinite = false;
@@ -128,9 +140,7 @@ std::string SIM_SaveGame::SaveToText()
     SaveFundraising();
     SavePerceptions();
     SaveString("</xml>");
-    std::string text;
-    text.swap(Output);
-    return text;
+    return Output;
 }
 
 void SIM_SaveGame::SaveHeader()

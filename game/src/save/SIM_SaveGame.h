@@ -19,6 +19,7 @@
 
 class SIM_ManifestoPledge;
 class SIM_Neuron;
+class SIM_VoterType;
 
 class SIM_SaveGame
 {
@@ -43,6 +44,9 @@ class SIM_SaveGame
 
     // The whole file as it would be written.
     std::string SaveToText();
+    // The text of the file SaveGame last wrote under that name, while nothing has been built
+    // since; null otherwise. The next-turn job reloads its autosave from it.
+    const std::string* GetWrittenText(const std::string& name) const;
 
     // Primitives: a line, and value lines "<key>value</key>".
     void SaveString(const std::string& line);
@@ -67,6 +71,8 @@ class SIM_SaveGame
     void AddHash(const std::string& name);
     // -1, reported, for a name the table lacks.
     int32_t TextToHash(const std::string& name) const;
+    // "number = " of a voter group's entry in a voter's list of weights, made once per save.
+    const std::string& GroupEntryPrefix(const SIM_VoterType* group);
     std::string HashToText(int32_t number) const;
 
     // Sections, in the order written.
@@ -106,8 +112,13 @@ class SIM_SaveGame
     int32_t Counter = 0;
 
   private:
-    std::string Output; // the file being built
+    // Builds the whole file into Output, whose memory is kept from one save to the next.
+    const std::string& BuildText();
+
+    std::string Output; // the file being built, then the file written
+    std::string WrittenName; // the save whose text Output holds; "" when none
     std::unordered_map<std::string, int32_t> HashIndex;
+    std::vector<std::string> GroupEntryPrefixes; // by the group's index; "" until made
     bool BReportedNonFinite = false;
 };
 

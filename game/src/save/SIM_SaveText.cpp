@@ -1,7 +1,9 @@
 #include "SIM_SaveText.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace
@@ -114,6 +116,66 @@ std::string SIM_SaveInt(int32_t value)
     return std::to_string(value);
 }
 
+namespace
+{
+// "%.*f" of a float of magnitude below 2^32 with at most nine decimals, worked out exactly in
+// whole numbers: the float is m x 2^e, so the value times 10^decimals is m x 10^decimals x 2^e,
+// rounded to the nearest whole number and a tie to the even one, as printf rounds. False for
+// other numbers.
+bool FixedFloat(float value, int decimals, std::string& out)
+{
+    if (decimals < 0 || decimals > 9 || !(std::fabs(value) < 4294967296.0f))
+        return false;
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    const uint32_t field = (bits >> 23) & 0xff;
+    uint64_t mantissa = bits & 0x7fffff;
+    int exponent = -149; // of a subnormal's last bit
+    if (field != 0)
+    {
+        mantissa |= 0x800000;
+        exponent = static_cast<int>(field) - 150;
+    }
+    uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const uint64_t product = mantissa * scale; // below 2^54
+    uint64_t whole = 0;
+    if (exponent >= 0)
+        whole = product << exponent; // the value is below 2^32: below 2^62
+    else if (exponent > -64)
+    {
+        const unsigned shift = static_cast<unsigned>(-exponent);
+        whole = product >> shift;
+        const uint64_t rest = product & ((uint64_t(1) << shift) - 1);
+        const uint64_t half = uint64_t(1) << (shift - 1);
+        if (rest > half || (rest == half && (whole & 1)))
+            ++whole;
+    }
+    // Else below 2^-10 before the shift: 0.
+    char buffer[48];
+    char* end = buffer + sizeof(buffer);
+    char* at = end;
+    uint64_t fraction = whole % scale;
+    for (int i = 0; i < decimals; ++i)
+    {
+        *--at = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    if (decimals > 0)
+        *--at = '.';
+    uint64_t integer = whole / scale;
+    do
+    {
+        *--at = static_cast<char>('0' + integer % 10);
+        integer /= 10;
+    } while (integer > 0);
+    if (bits >> 31)
+        *--at = '-';
+    out.assign(at, end);
+    return true;
+}
+} // namespace
+
 std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite)
 {
     if (!std::isfinite(value))
@@ -122,6 +184,9 @@ std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite)
             *nonFinite = true;
         value = 0;
     }
+    std::string fixed;
+    if (FixedFloat(value, decimals, fixed))
+        return fixed;
     // std::to_chars with a precision writes exactly what printf's "%.*f" writes, at a fraction
     // of its cost: a save writes tens of thousands of numbers.
     char buffer[96];

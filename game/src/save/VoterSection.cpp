@@ -119,6 +119,17 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
             [](SIM_SaveGame& w, const char* k, const V& r)
             {
                 std::string list;
+                // The voter's table comes first among its inputs.
+                const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+                for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
+                {
+                    if (const SIM_VoterLink* link = r.GetGroupLinkAt(g))
+                    {
+                        list += w.GroupEntryPrefix(groups[g]);
+                        list += w.Float(link->Scale, 6);
+                        list += ',';
+                    }
+                }
                 for (const SIM_NeuralEffect* link : r.GetInputs())
                 {
                     if (!link->PHost || link->PHost->Type != NEURON_VOTERTYPE)
@@ -133,7 +144,6 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                 l.LoadVar(k);
                 CSV entries;
                 entries.Initialise(l.Value, ',');
-                SIM_VoterManager& voters = SIM_GetVoterManager();
                 while (!entries.Finished())
                 {
                     const std::string entry = entries.GetNextToken();
@@ -143,8 +153,7 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                     parts.Initialise(entry, '=');
                     const int32_t number = parts.GetNextInt();
                     const float weight = l.ToFloat(parts.GetNextToken(), k);
-                    const std::string name = l.HashToText(number);
-                    SIM_VoterType* group = name.empty() ? nullptr : voters.GetVoterTypeByName(name);
+                    SIM_VoterType* group = l.VoterGroupByNumber(number);
                     if (!group)
                     {
                         l.ReportSkipped("ptype",
@@ -172,8 +181,41 @@ void SIM_SaveGame::SaveVoters()
     SaveString("</voters>");
 }
 
+const std::string& SIM_SaveGame::GroupEntryPrefix(const SIM_VoterType* group)
+{
+    const size_t index = static_cast<size_t>(group->Index);
+    if (group->Index >= 0 && index < GroupEntryPrefixes.size() && !GroupEntryPrefixes[index].empty())
+        return GroupEntryPrefixes[index];
+    const int32_t number = TextToHash(group->Name);
+    if (group->Index < 0 || number < 0)
+    {
+        // Not kept: a name the table lacks is reported each time, as it always was.
+        thread_local std::string text;
+        text = std::to_string(number) + " = ";
+        return text;
+    }
+    if (index >= GroupEntryPrefixes.size())
+        GroupEntryPrefixes.resize(index + 1);
+    GroupEntryPrefixes[index] = std::to_string(number) + " = ";
+    return GroupEntryPrefixes[index];
+}
+
+SIM_VoterType* SIM_LoadGame::VoterGroupByNumber(int32_t number)
+{
+    auto found = VoterGroupNumbers.find(number);
+    if (found != VoterGroupNumbers.end())
+        return found->second;
+    const std::string name = HashToText(number);
+    SIM_VoterType* group = name.empty() ? nullptr : SIM_GetVoterManager().GetVoterTypeByName(name);
+    // A number that names no group is looked up (and reported) again.
+    if (group)
+        VoterGroupNumbers.emplace(number, group);
+    return group;
+}
+
 void SIM_LoadGame::LoadVoters()
 {
+    VoterGroupNumbers.clear();
     Seek("voters");
     SIM_VoterFactory& factory = SIM_GetVoterFactory();
     SIM_VoterManager& manager = SIM_GetVoterManager();

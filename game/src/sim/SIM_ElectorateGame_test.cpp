@@ -111,7 +111,7 @@ class ElectorateGameTest : public GovernmentTest
             {
                 if (group->BComputedMembership)
                     continue;
-                float weight = voter->GetInputFromHost(group)->Scale + group->Frequency.Value;
+                float weight = voter->GetGroupLink(group)->Scale + group->Frequency.Value;
                 if ((weight >= threshold) != voter->IsInGroup(group))
                     return "weight and membership of " + group->Name;
             }

@@ -101,7 +101,10 @@ void SIM_NeuralFactory::DeleteEffect(SIM_NeuralEffect* link)
 
 void SIM_NeuralFactory::Clear()
 {
-    for (int32_t slot = 0; slot < Size; ++slot)
+    // Slots are handed out in order until the sequence is used up: before that, none at or
+    // past NumCreated is in use.
+    const int32_t used = NumCreated <= Size - 2 ? NumCreated : Size;
+    for (int32_t slot = 0; slot < used; ++slot)
     {
         if (InUse[static_cast<size_t>(slot)])
         {

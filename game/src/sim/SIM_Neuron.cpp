@@ -52,9 +52,11 @@ void SIM_Neuron::RemoveFromRunningModel()
     {
         if (link->PTarget)
             link->PTarget->RemoveInput(link);
-        simulation.RemoveNeuralEffect(link);
-        factory.DeleteEffect(link);
     }
+    // Taken off the simulation's lists in one pass, not a pass for each link.
+    simulation.RemoveNeuralEffects(outputs);
+    for (SIM_NeuralEffect* link : outputs)
+        factory.DeleteEffect(link);
     std::vector<SIM_NeuralEffect*> inputs;
     inputs.swap(Inputs);
     InputHosts.clear();
@@ -62,9 +64,10 @@ void SIM_Neuron::RemoveFromRunningModel()
     {
         if (link->PHost)
             link->PHost->RemoveOutput(link);
-        simulation.RemoveNeuralEffect(link);
-        factory.DeleteEffect(link);
     }
+    simulation.RemoveNeuralEffects(inputs);
+    for (SIM_NeuralEffect* link : inputs)
+        factory.DeleteEffect(link);
     simulation.RemoveNeuron(this);
     EraseAll(CachedForNameLookup, this);
     EraseAll(All, this);
@@ -87,6 +90,12 @@ float SIM_Neuron::Finite(float value, const char* what)
 float SIM_Neuron::CalculateValue()
 {
     Value = Mode == 1 ? 1.0f : 0.0f;
+    CombineInputs();
+    return SettleValue();
+}
+
+void SIM_Neuron::CombineInputs()
+{
     const size_t count = Inputs.size();
     for (size_t i = 0; i < count; ++i)
     {
@@ -105,6 +114,10 @@ float SIM_Neuron::CalculateValue()
         else
             Value += e;
     }
+}
+
+float SIM_Neuron::SettleValue()
+{
     Value += Base;
     for (SIM_Neuron* prerequisite : PreRequisites)
     {

@@ -65,8 +65,9 @@ class SIM_Neuron
     void ClearInputs();
     void RemoveOutput(SIM_NeuralEffect* link);
 
-    // Pushes the current Value into every output link without recomputing it.
-    void UpdateOutputs();
+    // Pushes the current Value into every output link without recomputing it. A voter group
+    // also pushes it into the links it keeps in its voters' tables.
+    virtual void UpdateOutputs();
 
     SIM_NeuralEffect* GetInputFromHost(const SIM_Neuron* host) const;
     SIM_NeuralEffect* GetInputFromName(const std::string& name) const;
@@ -118,6 +119,22 @@ class SIM_Neuron
   protected:
     // A value that is not a finite number becomes 0, reported once for this neuron.
     float Finite(float value, const char* what);
+    // The two halves of the value rule, for a neuron with inputs kept outside its list, which
+    // adds theirs between them: the inputs of the list combined into Value, then the base, the
+    // prerequisites, the clamp and the push into the outputs. Returns Value.
+    void CombineInputs();
+    float SettleValue();
+    // One such input's effect, combined into Value as the rule combines a link's.
+    void CombineEffect(float effect, bool hostActive)
+    {
+        if (Mode == 1)
+        {
+            if (hostActive)
+                Value *= effect;
+        }
+        else
+            Value += effect;
+    }
 
   private:
     void RemoveFromRunningModel();

@@ -37,6 +37,7 @@
 #include "SIM_SpinManager.h"
 #include "SIM_VoterFactory.h"
 #include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
 
 #include <algorithm>
 #include <iterator>
@@ -55,6 +56,23 @@ bool IsVoterSideTarget(int kind)
 {
     return kind == NEURON_VOTER || kind == NEURON_VOTERTYPE || kind == NEURON_GROUP_FREQUENCY ||
            kind == NEURON_GROUP_INCOME || kind == NEURON_VOTER_INCOME || kind == NEURON_GROUP_CYNICISM;
+}
+
+// A link from a voter group, or from a group's income neuron, into a voter or a voter's income
+// neuron, without delay or inertia and with its group active: its turn step (the input moved to
+// the desired input, the effect recalculated) is overwritten unread when the group pushes its
+// new value into its links later in the neural pass. The groups are calculated before the
+// voters, and before every neuron that reads a voter or a voter's income; a voter's income
+// neuron is not calculated by the pass at all. (Links from a group into other neurons are read
+// by their targets, some of which come earlier in the pass, and step as usual.)
+bool IsRecalculatedByItsHost(const SIM_NeuralEffect* link)
+{
+    const SIM_Neuron* host = link->PHost;
+    if (!host || !host->BActive || (host->Type != NEURON_VOTERTYPE && host->Type != NEURON_GROUP_INCOME))
+        return false;
+    if (link->Delay != 0 || link->InertialDrag != 0 || !link->PTarget)
+        return false;
+    return link->PTarget->Type == NEURON_VOTER || link->PTarget->Type == NEURON_VOTER_INCOME;
 }
 
 template <typename T> void EraseAll(std::vector<T*>& list, const T* item)
@@ -180,6 +198,8 @@ void SIM_Simulation::PreCalcCoreSimulation()
     SIM_NeuralEffect::FirstCalc = true;
     for (size_t i = 0; i < VoterEffects.size(); ++i)
         VoterEffects[i]->NextTurn();
+    for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+        group->StepVoterLinks(SIM_VoterLink::STEP_NEXT_TURN);
     SIM_GetVoterManager().NextTurn();
     SIM_NeuralEffect::FirstCalc = false;
 }
@@ -214,8 +234,14 @@ void SIM_Simulation::NextTurn()
     {
         if (i + SIM_Neuron::PREFETCH_DISTANCE < AllEffects.size())
             __builtin_prefetch(AllEffects[i + SIM_Neuron::PREFETCH_DISTANCE]);
-        AllEffects[i]->NextTurn();
+        SIM_NeuralEffect* link = AllEffects[i];
+        if (!IsRecalculatedByItsHost(link))
+            link->NextTurn();
     }
+    // The voters' links from the groups, kept in the voters' tables: only those from an
+    // inactive host step here, for the reason above.
+    for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+        group->StepVoterLinks(SIM_VoterLink::STEP_NEXT_TURN, true);
     for (size_t i = 0; i < AllNeurons.size(); ++i)
     {
         AllNeurons[i]->CalculateValue();
@@ -313,6 +339,8 @@ void SIM_Simulation::PostLoad()
     ResortNeurons();
     for (size_t i = 0; i < AllEffects.size(); ++i)
         AllEffects[i]->CalculateCurrentEffect();
+    for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+        group->StepVoterLinks(SIM_VoterLink::STEP_CALCULATE);
     if (SIM_Neuron* winning = Globals[GLOBAL_WINNING])
         winning->Base = winning->Value;
     SIM_GetVoterManager().PostLoad();
@@ -379,11 +407,9 @@ void SIM_Simulation::Release()
     SIM_GetSpeechManager().Release();
 
     ReleaseGlobals();
+    // Deleted; their places in AllNeurons go with the list, emptied just below.
     for (SIM_RandomNeuron* neuron : RandomNeurons)
-    {
-        EraseAll<SIM_Neuron>(AllNeurons, neuron);
         delete neuron;
-    }
     RandomNeurons.clear();
 
     CoreNeurons.clear();
@@ -495,6 +521,19 @@ void SIM_Simulation::AddRandomNeuron(SIM_RandomNeuron* neuron)
 void SIM_Simulation::AddNeuralEffect(SIM_NeuralEffect* link)
 {
     AllEffects.push_back(link);
+}
+
+void SIM_Simulation::RemoveNeuralEffects(const std::vector<SIM_NeuralEffect*>& links)
+{
+    if (links.empty())
+        return;
+    // One pass over each list for all of them, each list keeping its order.
+    std::vector<const SIM_NeuralEffect*> sorted(links.begin(), links.end());
+    std::sort(sorted.begin(), sorted.end());
+    const auto leaving = [&sorted](const SIM_NeuralEffect* link)
+    { return std::binary_search(sorted.begin(), sorted.end(), link); };
+    for (std::vector<SIM_NeuralEffect*>* list : {&AllEffects, &CoreEffects, &VoterEffects})
+        list->erase(std::remove_if(list->begin(), list->end(), leaving), list->end());
 }
 
 void SIM_Simulation::RemoveNeuralEffect(SIM_NeuralEffect* link)

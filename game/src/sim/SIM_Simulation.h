@@ -56,6 +56,8 @@ class SIM_Simulation
     void AddRandomNeuron(SIM_RandomNeuron* neuron);
     void AddNeuralEffect(SIM_NeuralEffect* link);
     void RemoveNeuralEffect(SIM_NeuralEffect* link);
+    // The same for many links at once.
+    void RemoveNeuralEffects(const std::vector<SIM_NeuralEffect*>& links);
 
     // Searches only the neurons the model calculates.
     SIM_Neuron* GetNeuronByName(const std::string& name) const;

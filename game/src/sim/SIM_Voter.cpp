@@ -20,6 +20,7 @@
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_SimulationConfig.h"
+#include "SIM_VoterIncome.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
 
@@ -31,9 +32,9 @@ namespace
 // 0..1; a value that is not a number becomes 0.
 float Clamp01(float x)
 {
-    if (!(x > 0))
-        return 0;
-    return x > 1 ? 1 : x;
+    // Written to be chosen, not branched on: voters clamp weights by the tens of thousands.
+    const float below = x > 1 ? 1 : x;
+    return x > 0 ? below : 0;
 }
 
 bool IsVoterGroup(const SIM_Neuron* neuron)
@@ -104,6 +105,11 @@ void SIM_Voter::ResetFields()
     std::fill(std::begin(ActiveHistory), std::end(ActiveHistory), false);
     Organisations.clear();
     Groups.clear();
+    GroupFlags.clear();
+    AppliedMask = 0;
+    Seat = -1;
+    LinkedGroups = 0;
+    BReportedLinkNonFinite = false;
     Militancy = 0;
     VoteChance = 0;
     Engagement = 0;
@@ -129,7 +135,7 @@ void SIM_Voter::ResetFields()
 void SIM_Voter::OnConstruction()
 {
     ResetFields();
-    PIncomeNeuron = new SIM_Neuron();
+    PIncomeNeuron = new SIM_VoterIncome(this);
     PIncomeNeuron->Name = "Voter_income_";
     PIncomeNeuron->Type = NEURON_VOTER_INCOME;
 }
@@ -149,6 +155,11 @@ void SIM_Voter::OnDestruction()
     ClearInputs();
     Outputs.clear();
     Groups.clear();
+    GroupFlags.clear();
+    AppliedMask = 0;
+    Seat = -1;
+    LinkedGroups = 0;
+    BReportedLinkNonFinite = false;
     Organisations.clear();
     PParty = nullptr;
 }
@@ -197,27 +208,172 @@ void SIM_Voter::CacheInnateIncomes()
     InnateWealthy = GetSineMembership(0.7f, 1.3f, InnateIncome);
 }
 
-bool SIM_Voter::IsInGroup(const SIM_VoterType* group) const
-{
-    return std::find(Groups.begin(), Groups.end(), group) != Groups.end();
-}
-
 void SIM_Voter::JoinGroup(SIM_VoterType* group)
 {
     Groups.push_back(group);
+    if (group && group->Index >= 0)
+    {
+        FlagsAt(static_cast<size_t>(group->Index)) |= MEMBER;
+        UpdateAppliedMask(static_cast<size_t>(group->Index));
+    }
 }
 
 void SIM_Voter::LeaveGroup(SIM_VoterType* group)
 {
     Groups.erase(std::remove(Groups.begin(), Groups.end(), group), Groups.end());
+    if (group && group->Index >= 0 && static_cast<size_t>(group->Index) < GroupFlags.size())
+    {
+        GroupFlags[static_cast<size_t>(group->Index)] &= static_cast<uint8_t>(~MEMBER);
+        UpdateAppliedMask(static_cast<size_t>(group->Index));
+    }
+}
+
+SIM_VoterLink* SIM_Voter::GetGroupLinkAt(size_t index)
+{
+    return const_cast<SIM_VoterLink*>(static_cast<const SIM_Voter*>(this)->GetGroupLinkAt(index));
+}
+
+const SIM_VoterLink* SIM_Voter::GetGroupLinkAt(size_t index) const
+{
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    return index < groups.size() ? GetGroupLink(groups[index]) : nullptr;
+}
+
+SIM_VoterLink* SIM_Voter::GetIncomeLinkAt(size_t index)
+{
+    return const_cast<SIM_VoterLink*>(static_cast<const SIM_Voter*>(this)->GetIncomeLinkAt(index));
+}
+
+const SIM_VoterLink* SIM_Voter::GetIncomeLinkAt(size_t index) const
+{
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    return index < groups.size() ? const_cast<SIM_Voter*>(this)->GetIncomeLink(groups[index]) : nullptr;
+}
+
+SIM_VoterLink* SIM_Voter::GetGroupLink(const SIM_VoterType* group)
+{
+    return const_cast<SIM_VoterLink*>(static_cast<const SIM_Voter*>(this)->GetGroupLink(group));
+}
+
+const SIM_VoterLink* SIM_Voter::GetGroupLink(const SIM_VoterType* group) const
+{
+    if (!group || group->Index < 0 || static_cast<size_t>(group->Index) >= GroupFlags.size() ||
+        !(GroupFlags[static_cast<size_t>(group->Index)] & LINK_GROUP))
+        return nullptr;
+    return &group->VoterLinks[static_cast<size_t>(Seat)];
+}
+
+SIM_VoterLink* SIM_Voter::GetIncomeLink(const SIM_VoterType* group)
+{
+    if (!group || group->Index < 0 || static_cast<size_t>(group->Index) >= GroupFlags.size() ||
+        !(GroupFlags[static_cast<size_t>(group->Index)] & LINK_INCOME))
+        return nullptr;
+    return const_cast<SIM_VoterLink*>(&group->VoterIncomeLinks[static_cast<size_t>(Seat)]);
+}
+
+void SIM_Voter::ForgetGroupLinks(size_t index)
+{
+    if (index >= GroupFlags.size() || !(GroupFlags[index] & (LINK_GROUP | LINK_INCOME)))
+        return;
+    GroupFlags[index] &= MEMBER;
+    UpdateAppliedMask(index);
+    // Without any link left the voter may take another seat.
+    if (--LinkedGroups == 0)
+        Seat = -1;
+}
+
+bool SIM_Voter::AddGroupLinks(SIM_VoterType* group, float weight)
+{
+    if (!group || group->Index < 0)
+        return false;
+    const size_t index = static_cast<size_t>(group->Index);
+    if (index < GroupFlags.size() && (GroupFlags[index] & (LINK_GROUP | LINK_INCOME)))
+        return false;
+    // The voter sits at the same place in every group's tables.
+    const size_t seat = group->LinkedVoters.size();
+    if (Seat >= 0 && static_cast<size_t>(Seat) != seat)
+        return false;
+    Seat = static_cast<int32_t>(seat);
+    ++LinkedGroups;
+    FlagsAt(index) |= PIncomeNeuron ? (LINK_GROUP | LINK_INCOME) : LINK_GROUP;
+    UpdateAppliedMask(index);
+    SIM_VoterLink link;
+    link.Scale = weight;
+    group->LinkedVoters.push_back(this);
+    group->VoterLinks.push_back(link);
+    group->VoterIncomeLinks.push_back(link);
+    group->BHasIncomeLink.push_back(PIncomeNeuron != nullptr);
+    return true;
+}
+
+void SIM_Voter::ReportLink(const char* problem, const SIM_VoterType* group, bool income)
+{
+    if (!problem || BReportedLinkNonFinite)
+        return;
+    BReportedLinkNonFinite = true;
+    const std::string host = group ? (income ? group->Income.Name : group->Name) : "?";
+    const std::string target = income && PIncomeNeuron ? PIncomeNeuron->Name : Name;
+    GetDebug().Error("Neural effect [%s] in the link from %s to %s: %s is not a finite number; 0 is used",
+                     SIM_VoterLink::FUNCTION, host.c_str(), target.c_str(), problem);
+}
+
+float SIM_Voter::CombineIncomeLinks(float value, int32_t mode) const
+{
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    for (size_t g = 0; g < count; ++g)
+    {
+        if (!(GroupFlags[g] & LINK_INCOME))
+            continue;
+        const SIM_VoterType* group = groups[g];
+        const float e = group->VoterIncomeLinks[static_cast<size_t>(Seat)].Effect;
+        if (mode == 1)
+        {
+            if (group->Income.BActive)
+                value *= e;
+        }
+        else
+            value += e;
+    }
+    return value;
+}
+
+bool SIM_Voter::GetRawWeight(const SIM_VoterType* group, float& weight) const
+{
+    if (const SIM_VoterLink* link = GetGroupLink(group))
+    {
+        weight = link->Scale;
+        return true;
+    }
+    if (const SIM_NeuralEffect* link = GetInputFromHost(group))
+    {
+        weight = link->Scale;
+        return true;
+    }
+    return false;
+}
+
+bool SIM_Voter::SetRawWeight(const SIM_VoterType* group, float weight)
+{
+    if (SIM_VoterLink* link = GetGroupLink(group))
+    {
+        link->Scale = weight;
+        return true;
+    }
+    if (SIM_NeuralEffect* link = GetInputFromHost(group))
+    {
+        link->Scale = weight;
+        return true;
+    }
+    return false;
 }
 
 float SIM_Voter::GetMembership(const SIM_VoterType* group) const
 {
     if (!group)
         return 0;
-    SIM_NeuralEffect* link = GetInputFromHost(group);
-    float raw = link ? link->Scale : 0;
+    float raw = 0;
+    GetRawWeight(group, raw);
     if (group->BComputedMembership)
         return raw;
     return Clamp01(raw + group->Frequency.Value);
@@ -248,18 +404,41 @@ void SIM_Voter::RationaliseInputs()
     ProcessLiberalism();
     ProcessSocialism();
     float threshold = SIM_GetVoterManager().MembershipThreshold;
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    // The first input whose host has that name: the tables' links come first.
+    const auto named = [&](const std::string& name) -> float*
+    {
+        for (size_t g = 0; g < GroupFlags.size() && g < groups.size(); ++g)
+        {
+            if (groups[g]->Name == name)
+            {
+                if (SIM_VoterLink* link = GetGroupLinkAt(g))
+                    return &link->Scale;
+            }
+        }
+        SIM_NeuralEffect* link = GetInputFromName(name);
+        return link ? &link->Scale : nullptr;
+    };
+    const auto adjust = [&](const SIM_VoterType* group)
+    {
+        for (const SIM_VoterType::VoteGroupMod& adjuster : group->Adjusters)
+        {
+            if (float* scale = named(adjuster.Name))
+                *scale = Clamp01(*scale + adjuster.Amount);
+        }
+    };
     // A weight raised by an earlier group's adjuster counts when its own link is reached.
+    for (size_t g = 0; g < GroupFlags.size() && g < groups.size(); ++g)
+    {
+        const SIM_VoterLink* link = GetGroupLinkAt(g);
+        if (link && link->Scale >= threshold)
+            adjust(groups[g]);
+    }
     for (size_t i = 0; i < GetInputs().size(); ++i)
     {
         SIM_NeuralEffect* link = GetInputs()[i];
-        if (!IsVoterGroup(link->PHost) || link->Scale < threshold)
-            continue;
-        const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PHost);
-        for (const SIM_VoterType::VoteGroupMod& adjuster : group->Adjusters)
-        {
-            if (SIM_NeuralEffect* adjusted = GetInputFromName(adjuster.Name))
-                adjusted->Scale = Clamp01(adjusted->Scale + adjuster.Amount);
-        }
+        if (IsVoterGroup(link->PHost) && link->Scale >= threshold)
+            adjust(static_cast<const SIM_VoterType*>(link->PHost));
     }
 }
 
@@ -272,23 +451,34 @@ void SIM_Voter::Queue(bool join, SIM_VoterType* group)
 void SIM_Voter::ReconsiderVoterGroupMemberships()
 {
     float threshold = SIM_GetVoterManager().MembershipThreshold;
-    const std::vector<SIM_NeuralEffect*>& inputs = GetInputs();
-    for (size_t i = 0; i < inputs.size(); ++i)
+    const auto reconsider = [&](SIM_VoterType* group, float scale, bool member)
     {
-        if (i + PREFETCH_DISTANCE < inputs.size())
-            __builtin_prefetch(inputs[i + PREFETCH_DISTANCE]);
-        SIM_NeuralEffect* link = inputs[i];
-        if (!IsVoterGroup(link->PHost))
-            continue;
-        SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PHost);
         if (group->BComputedMembership)
-            continue;
-        float w = link->Scale + group->Frequency.Value;
-        bool member = IsInGroup(group);
-        if (threshold <= w && !member)
-            Queue(true, group);
-        else if (w < threshold && member)
-            Queue(false, group);
+            return;
+        float w = scale + group->Frequency.Value;
+        // One branch, on the rare change, rather than one on each comparison.
+        const bool join = (threshold <= w) & !member;
+        const bool leave = (w < threshold) & member;
+        if (join | leave)
+            Queue(join, group);
+    };
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    for (size_t g = 0; g < count; ++g)
+    {
+        const uint8_t flags = GroupFlags[g];
+        SIM_VoterType* group = groups[g];
+        // The weight is fetched only for a group whose members are weighed.
+        if ((flags & LINK_GROUP) && !group->BComputedMembership)
+            reconsider(group, group->VoterLinks[static_cast<size_t>(Seat)].Scale, flags & MEMBER);
+    }
+    for (SIM_NeuralEffect* link : GetInputs())
+    {
+        if (IsVoterGroup(link->PHost))
+        {
+            SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PHost);
+            reconsider(group, link->Scale, IsInGroup(group));
+        }
     }
 }
 
@@ -296,28 +486,30 @@ void SIM_Voter::ResolvePending()
 {
     // The last change queued for a group decides; a change to the state the voter is already
     // in does nothing, so a group never holds a voter twice and a member keeps its place.
-    std::vector<VGCHANGE> changes;
-    changes.swap(PendingChanges);
+    // Walked in place, then emptied: the queue keeps its memory for the next turn, and nothing
+    // below queues.
+    const std::vector<VGCHANGE>& changes = PendingChanges;
     for (size_t i = 0; i < changes.size(); ++i)
     {
         const VGCHANGE& change = changes[i];
         bool later = false;
-        for (size_t j = i + 1; j < changes.size() && !later; ++j)
-            later = changes[j].PType == change.PType;
-        if (later)
+        for (size_t j = i + 1; j < changes.size(); ++j)
+            later |= changes[j].PType == change.PType;
+        // Nothing to do, the usual case, where the change is the state the voter is in.
+        if (later || change.BJoin == IsInGroup(change.PType))
             continue;
-        bool member = IsInGroup(change.PType);
-        if (change.BJoin && !member)
+        if (change.BJoin)
         {
             change.PType->AddMember(this);
             JoinGroup(change.PType);
         }
-        else if (!change.BJoin && member)
+        else
         {
             change.PType->RemoveMember(this);
             LeaveGroup(change.PType);
         }
     }
+    PendingChanges.clear();
 }
 
 void SIM_Voter::SkewMilitancy(const SIM_VoterType* young, const SIM_VoterType* retired)
@@ -330,22 +522,45 @@ void SIM_Voter::SkewMilitancy(const SIM_VoterType* young, const SIM_VoterType* r
 
 void SIM_Voter::SetLinkScale(const SIM_VoterType* group, float scale)
 {
-    if (!group)
-        return;
-    if (SIM_NeuralEffect* link = GetInputFromHost(group))
+    if (group)
+        SetRawWeight(group, scale);
+}
+
+void SIM_Voter::SetIncomeScale(const SIM_VoterType* group, float scale)
+{
+    if (SIM_VoterLink* link = GetIncomeLink(group))
         link->Scale = scale;
+    else if (SIM_NeuralEffect* other = PIncomeNeuron->GetInputFromHost(&group->Income))
+        other->Scale = scale;
 }
 
 void SIM_Voter::RefreshIncomeInputs()
 {
     if (!PIncomeNeuron)
         return;
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    for (size_t g = 0; g < count; ++g)
+    {
+        if (GroupFlags[g] & LINK_INCOME)
+            groups[g]->VoterIncomeLinks[static_cast<size_t>(Seat)].Scale = 0;
+    }
     for (SIM_NeuralEffect* link : PIncomeNeuron->GetInputs())
         link->Scale = 0;
     for (SIM_VoterType* group : Groups)
     {
-        if (SIM_NeuralEffect* link = PIncomeNeuron->GetInputFromHost(&group->Income))
-            link->Scale = GetMembership(group);
+        // Both of the voter's links from the group in its table: read and set in place.
+        const size_t index = static_cast<size_t>(group->Index);
+        if (group->Index >= 0 && index < GroupFlags.size() && (GroupFlags[index] & LINK_GROUP) &&
+            (GroupFlags[index] & LINK_INCOME))
+        {
+            const size_t seat = static_cast<size_t>(Seat);
+            const float raw = group->VoterLinks[seat].Scale;
+            const float weighed = Clamp01(raw + group->Frequency.Value);
+            group->VoterIncomeLinks[seat].Scale = group->BComputedMembership ? raw : weighed;
+        }
+        else
+            SetIncomeScale(group, GetMembership(group));
     }
 }
 
@@ -360,10 +575,8 @@ void SIM_Voter::CalculateIncome()
         {manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}};
     for (const auto& band : bands)
     {
-        if (!band.first)
-            continue;
-        if (SIM_NeuralEffect* link = PIncomeNeuron->GetInputFromHost(&band.first->Income))
-            link->Scale = band.second;
+        if (band.first)
+            SetIncomeScale(band.first, band.second);
     }
     float v = PIncomeNeuron->CalculateValue();
     Income = Clamp01(v + InnateIncome);
@@ -414,6 +627,58 @@ void SIM_Voter::AddToIncomeGroup(SIM_VoterType* group, float x)
 void SIM_Voter::RemoveFromIncomeGroup(SIM_VoterType* group)
 {
     SetLinkScale(group, 0);
+}
+
+float SIM_Voter::CalculateValue()
+{
+    Value = Mode == 1 ? 1.0f : 0.0f;
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    const size_t seat = static_cast<size_t>(Seat);
+    if (GroupFlags.size() <= MASK_GROUPS)
+    {
+        // The links that apply, those of the voter's own groups, by their bits in index order.
+        for (uint64_t mask = AppliedMask; mask != 0; mask &= mask - 1)
+        {
+            const size_t g = static_cast<size_t>(std::countr_zero(mask));
+            if (g >= count)
+                break;
+            const SIM_VoterType* group = groups[g];
+            CombineEffect(GroupEffect(group, group->VoterLinks[seat]), group->BActive);
+        }
+    }
+    else
+    {
+        for (size_t g = 0; g < count; ++g)
+        {
+            // Applicable when the group is among the voter's groups.
+            if ((GroupFlags[g] & (LINK_GROUP | MEMBER)) != (LINK_GROUP | MEMBER))
+                continue;
+            const SIM_VoterType* group = groups[g];
+            CombineEffect(GroupEffect(group, group->VoterLinks[seat]), group->BActive);
+        }
+    }
+    CombineInputs();
+    return SettleValue();
+}
+
+float SIM_Voter::GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link)
+{
+    if (group->BComputedMembership)
+        return link.GetEffect();
+    float unscaled;
+    if (link.Scale != 0)
+        unscaled = link.GetEffect() / link.Scale;
+    else
+    {
+        bool finite = true;
+        unscaled = link.CalcEffectFunction(finite);
+        if (!finite)
+            ReportLink("the formula's value", group, false);
+    }
+    if (!group->BActive)
+        unscaled = 0;
+    return Finite(unscaled * Clamp01(link.Scale + group->Frequency.Value), "a group's effect on a voter");
 }
 
 bool SIM_Voter::IsApplicable(SIM_NeuralEffect* link)
@@ -546,18 +811,18 @@ void SIM_Voter::ConsiderProtestGroup(SIM_PressureGroup* group)
 {
     if (!group)
         return;
-    bool inBase = group->BaseGroup && IsInGroup(group->BaseGroup);
-    if (IsInOrganisation(group))
+    const bool inBase = group->BaseGroup && IsInGroup(group->BaseGroup);
+    const bool member = IsInOrganisation(group);
+    // Chosen without a branch on each test: a member leaves, or a voter may join, seldom.
+    const bool leaves = member & ((Approval >= group->ApprovalThreshold) | !inBase);
+    const bool mayJoin = !member & inBase & (Approval <= group->ApprovalThreshold) &
+                         (Militancy >= group->MilitancyThreshold);
+    if (leaves)
     {
-        if (Approval >= group->ApprovalThreshold || !inBase)
-        {
-            group->Leave(this);
-            Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group),
-                                Organisations.end());
-        }
+        group->Leave(this);
+        Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group), Organisations.end());
     }
-    else if (inBase && Approval <= group->ApprovalThreshold && Militancy >= group->MilitancyThreshold &&
-             group->IsSuitableForJoining(this))
+    else if (mayJoin && group->IsSuitableForJoining(this))
     {
         group->Join(this);
         Organisations.push_back(group);
@@ -568,11 +833,15 @@ void SIM_Voter::ConsiderExtremistGroup(SIM_ExtremistGroup* group)
 {
     if (!group)
         return;
-    SIM_PressureGroupBase* parent = SIM_GetPressureGroups().GetGroup(group->ParentGroup);
-    bool inParent = parent && IsInOrganisation(parent);
+    // The parent is looked up by name only where it decides: most voters are too calm for it.
+    const auto inParent = [&]
+    {
+        SIM_PressureGroupBase* parent = SIM_GetPressureGroups().GetGroup(group->ParentGroup);
+        return parent && IsInOrganisation(parent);
+    };
     if (IsInOrganisation(group))
     {
-        if (!(Radicalisation >= group->RadicalisationToLeave && inParent))
+        if (!(Radicalisation >= group->RadicalisationToLeave && inParent()))
         {
             group->Leave(this);
             Organisations.erase(std::remove(Organisations.begin(), Organisations.end(), group),
@@ -580,7 +849,7 @@ void SIM_Voter::ConsiderExtremistGroup(SIM_ExtremistGroup* group)
         }
     }
     else if (Radicalisation > group->RadicalisationToJoin && Militancy > group->MilitancyThreshold &&
-             inParent)
+             inParent())
     {
         group->Join(this);
         Organisations.push_back(group);
@@ -790,6 +1059,12 @@ void SIM_Voter::PostLoad()
     RefreshIncomeInputs();
     if (PIncomeNeuron)
     {
+        const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+        for (size_t g = 0; g < GroupFlags.size() && g < groups.size(); ++g)
+        {
+            if (SIM_VoterLink* link = GetIncomeLinkAt(g))
+                ReportLink(link->CalculateCurrentEffect(groups[g]->Income.BActive), groups[g], true);
+        }
         for (SIM_NeuralEffect* link : PIncomeNeuron->GetInputs())
             link->CalculateCurrentEffect();
     }

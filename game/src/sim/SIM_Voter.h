@@ -9,7 +9,11 @@
 // Voters live in the voter factory's pool and are never deleted during a game.
 
 #include "SIM_Neuron.h"
+#include "SIM_VoterLink.h"
+#include "SIM_VoterType.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -53,6 +57,38 @@ class SIM_Voter : public SIM_Neuron
     void CacheInnateIncomes();
 
     bool IsInGroup(const SIM_VoterType* group) const;
+
+    // The voter's links from the voter groups (SIM_VoterLink), kept in each group's tables at the
+    // voter's seat (SIM_VoterType::VoterLinks) and found by the group's index in the voter
+    // manager's list: the link from the group into the voter and the link from the group's
+    // income neuron into the voter's income neuron. They come before every other input of the
+    // voter and of its income neuron, in the order of the groups. Null where the voter has no
+    // such link.
+    SIM_VoterLink* GetGroupLink(const SIM_VoterType* group);
+    const SIM_VoterLink* GetGroupLink(const SIM_VoterType* group) const;
+    SIM_VoterLink* GetIncomeLink(const SIM_VoterType* group);
+    // The tables' length; by index, as above.
+    size_t GetGroupLinkCount() const { return GroupFlags.size(); }
+    SIM_VoterLink* GetGroupLinkAt(size_t index);
+    const SIM_VoterLink* GetGroupLinkAt(size_t index) const;
+    SIM_VoterLink* GetIncomeLinkAt(size_t index);
+    const SIM_VoterLink* GetIncomeLinkAt(size_t index) const;
+    // The two links of SIM_VoterType::CreateDummyLink, weight as their scale and 1 as their
+    // input (the income link only with an income neuron), kept in the group's tables at the
+    // voter's seat. False, and nothing made, when the group is outside the voter manager's list,
+    // the voter has its links already or its seat is taken there: the caller makes ordinary
+    // links then.
+    bool AddGroupLinks(SIM_VoterType* group, float weight);
+    // The group at that index goes, and its tables with it: the voter has no links from it.
+    void ForgetGroupLinks(size_t index);
+    // A number of a link of the tables that was not finite: reported once for the voter.
+    void ReportLink(const char* problem, const SIM_VoterType* group, bool income);
+    // The income links' effects combined into a value as the neuron rule combines inputs (mode
+    // 1: a product over the links from active hosts; otherwise a sum), for the income neuron.
+    float CombineIncomeLinks(float value, int32_t mode) const;
+    // The raw weight, the scale of the voter's first link from the group; false without one.
+    bool GetRawWeight(const SIM_VoterType* group, float& weight) const;
+    bool SetRawWeight(const SIM_VoterType* group, float weight);
     // No test for duplicates.
     void JoinGroup(SIM_VoterType* group);
     // Removes every occurrence.
@@ -77,6 +113,8 @@ class SIM_Voter : public SIM_Neuron
     void RefreshIncomeInputs();
     void RemoveFromIncomeGroup(SIM_VoterType* group);
 
+    // The neuron rule with the links from the groups first.
+    float CalculateValue() override;
     bool IsApplicable(SIM_NeuralEffect* link) override;
     float GetEffect(SIM_NeuralEffect* link) override;
 
@@ -113,7 +151,9 @@ class SIM_Voter : public SIM_Neuron
     void PostLoad();
 
     std::vector<SIM_PressureGroupBase*> Organisations; // in order of joining
-    std::vector<SIM_VoterType*> Groups;                // in order of joining
+    // In order of joining; changed through JoinGroup and LeaveGroup alone, which keep the index
+    // behind IsInGroup.
+    std::vector<SIM_VoterType*> Groups;
     float Militancy = 0;
     float VoteChance = 0;
     float Engagement = 0;
@@ -140,7 +180,54 @@ class SIM_Voter : public SIM_Neuron
     static inline bool BCountingVotes = false;
 
   private:
+    enum GROUP_FLAG : uint8_t
+    {
+        LINK_GROUP = 1,  // the voter has a link from the group in the group's tables
+        LINK_INCOME = 2, // and one from its income neuron into the voter's income neuron
+        MEMBER = 4,      // the group is among Groups
+    };
+
+    // By the group's index in the voter manager's list.
+    std::vector<uint8_t> GroupFlags;
+    // The voter's place in every group's tables (SIM_VoterType::VoterLinks); -1 before its first
+    // links.
+    int32_t Seat = -1;
+    int32_t LinkedGroups = 0; // the groups the voter has links from
+    bool BReportedLinkNonFinite = false;
+
+    uint8_t& FlagsAt(size_t index)
+    {
+        if (index >= GroupFlags.size())
+            GroupFlags.resize(index + 1, 0);
+        return GroupFlags[index];
+    }
+    bool IsInGroupAt(size_t index) const { return index < GroupFlags.size() && (GroupFlags[index] & MEMBER); }
+    // Bit g set when the voter has a link from group g and the group is among its groups: the
+    // links its opinion sums. Kept while there are no more groups than bits.
+    static constexpr size_t MASK_GROUPS = 64;
+    uint64_t AppliedMask = 0;
+    void UpdateAppliedMask(size_t index)
+    {
+        if (index >= MASK_GROUPS)
+            return;
+        const uint64_t bit = uint64_t(1) << index;
+        const bool applies = (GroupFlags[index] & (LINK_GROUP | MEMBER)) == (LINK_GROUP | MEMBER);
+        AppliedMask = applies ? (AppliedMask | bit) : (AppliedMask & ~bit);
+    }
+
+    // The effect of the link from the group, as GetEffect gives it for a link from a group.
+    float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);
+
     void Queue(bool join, SIM_VoterType* group);
     void SetLinkScale(const SIM_VoterType* group, float scale);
+    // The scale of the income neuron's first link from the group's income neuron.
+    void SetIncomeScale(const SIM_VoterType* group, float scale);
     void ResetFields();
 };
+
+inline bool SIM_Voter::IsInGroup(const SIM_VoterType* group) const
+{
+    if (group && group->Index >= 0)
+        return IsInGroupAt(static_cast<size_t>(group->Index));
+    return std::find(Groups.begin(), Groups.end(), group) != Groups.end();
+}

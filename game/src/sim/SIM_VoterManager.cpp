@@ -82,6 +82,7 @@ void SIM_VoterManager::LoadTypes()
         const GDataSource source(sheet->Where(i));
         SIM_VoterType* group = new SIM_VoterType();
         group->Initialise(row);
+        group->Index = static_cast<int32_t>(Groups.size());
         Groups.push_back(group);
     }
     Wealthy = GetVoterTypeByName("Wealthy");

@@ -89,8 +89,14 @@ TEST_F(VoterManagerTest, StartingWeightsFollowEachGroupsShare)
         EXPECT_EQ(RawWeight(voter, all), 1.0f); // also with its flag set
         EXPECT_EQ(RawWeight(voter, Group("Poor")), 0.0f);
         // Two links from every group: the membership and the income.
-        EXPECT_EQ(voter->GetInputs().size(), SIM_GetVoterManager().Groups.size());
-        EXPECT_EQ(voter->PIncomeNeuron->GetInputs().size(), SIM_GetVoterManager().Groups.size());
+        ASSERT_EQ(voter->GetGroupLinkCount(), SIM_GetVoterManager().Groups.size());
+        for (size_t g = 0; g < voter->GetGroupLinkCount(); ++g)
+        {
+            EXPECT_NE(voter->GetGroupLinkAt(g), nullptr);
+            EXPECT_NE(voter->GetIncomeLinkAt(g), nullptr);
+        }
+        EXPECT_TRUE(voter->GetInputs().empty());
+        EXPECT_TRUE(voter->PIncomeNeuron->GetInputs().empty());
     }
     EXPECT_TRUE(nobody->Members.empty());
     EXPECT_EQ(somebody->Members.size(), 300u);

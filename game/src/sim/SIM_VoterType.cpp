@@ -45,7 +45,7 @@ float GetSineMembership(float low, float high, float v)
     return static_cast<float>(std::sin(static_cast<double>(ratio) * 3.141592654));
 }
 
-SIM_VoterType::SIM_VoterType()
+SIM_VoterType::SIM_VoterType() : Income(this)
 {
     Type = NEURON_VOTERTYPE;
     BActive = true;
@@ -83,6 +83,15 @@ SIM_VoterType::SIM_VoterType()
 
 SIM_VoterType::~SIM_VoterType()
 {
+    // Its tables go with it: its voters have no links from it any more.
+    if (Index >= 0)
+    {
+        for (SIM_Voter* voter : LinkedVoters)
+            voter->ForgetGroupLinks(static_cast<size_t>(Index));
+    }
+    // When the whole model goes, its lists are emptied at once afterwards.
+    if (BIgnoreAll)
+        return;
     SIM_Simulation& simulation = SIM_GetSimulation();
     simulation.RemoveNeuron(&Frequency);
     simulation.RemoveNeuron(&Income);
@@ -198,28 +207,96 @@ void SIM_VoterType::CreateDummyLink(SIM_Voter* voter, float weight)
 {
     if (!voter)
         return;
+    // Kept in the voter's tables; a group outside the voter manager's list, or a second pair
+    // for the same voter, is made of ordinary links.
+    if (voter->AddGroupLinks(this, weight))
+        return;
     MakeLink(this, voter, weight, 1, "0+(x*1.0)");
     if (voter->PIncomeNeuron)
         MakeLink(&Income, voter->PIncomeNeuron, weight, 1, "0+(x*1.0)");
 }
 
-void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight)
+void SIM_VoterType::UpdateOutputs()
 {
-    GAssert(voter != nullptr, __FILE__, __LINE__, "%s", "pvoter");
-    if (!voter)
-        return;
-    if (SIM_NeuralEffect* link = voter->GetInputFromHost(this))
-        link->Scale = weight;
-    float threshold = SIM_GetVoterManager().MembershipThreshold;
-    if (weight > threshold)
+    SIM_Neuron::UpdateOutputs();
+    PushVoterLinks(false);
+}
+
+void SIM_VoterType::PushVoterLinks(bool income)
+{
+    // SIM_VoterLink::CalculateCurrentEffect after the desired input is set, for every link at
+    // once: with an active host every input becomes the value, whose formula is then the same
+    // for all of them; only the scales differ.
+    const float value = income ? Income.Value : Value;
+    const bool active = income ? Income.BActive : BActive;
+    std::vector<SIM_VoterLink>& links = income ? VoterIncomeLinks : VoterLinks;
+    SIM_VoterLink probe;
+    probe.OutputThrottle = value;
+    bool finite = true;
+    const float formula = active ? probe.CalcEffectFunction(finite) : 0.0f;
+    const size_t count = links.size();
+    SIM_VoterLink* link = links.data();
+    const uint8_t* present = BHasIncomeLink.data();
+    for (size_t seat = 0; seat < count; ++seat, ++link)
     {
-        if (!voter->IsInGroup(this))
+        if (income && !present[seat])
+            continue;
+        link->DesiredOutputThrottle = value;
+        if (!active)
         {
-            AddMember(voter);
-            voter->JoinGroup(this);
+            link->Effect = 0;
+            continue;
+        }
+        link->OutputThrottle = value;
+        const float effect = formula * link->Scale;
+        if (finite && std::isfinite(effect))
+        {
+            link->Effect = std::clamp(effect, -1.0f, 1.0f);
+            continue;
+        }
+        link->Effect = std::isfinite(effect) ? std::clamp(effect, -1.0f, 1.0f) : 0.0f;
+        LinkedVoters[seat]->ReportLink(finite ? "the effect" : "the formula's value", this, income);
+    }
+}
+
+void SIM_VoterType::StepVoterLinks(SIM_VoterLink::STEP step, bool inactiveOnly)
+{
+    if (!(inactiveOnly && BActive))
+    {
+        for (size_t seat = 0; seat < VoterLinks.size(); ++seat)
+            LinkedVoters[seat]->ReportLink(VoterLinks[seat].Step(step, BActive), this, false);
+    }
+    if (!(inactiveOnly && Income.BActive))
+    {
+        for (size_t seat = 0; seat < VoterIncomeLinks.size(); ++seat)
+        {
+            if (BHasIncomeLink[seat])
+                LinkedVoters[seat]->ReportLink(VoterIncomeLinks[seat].Step(step, Income.BActive), this, true);
         }
     }
-    else if (voter->IsInGroup(this))
+}
+
+void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight)
+{
+    // Asked only when it fails: every voter of every turn passes here.
+    if (!voter)
+    {
+        GAssert(false, __FILE__, __LINE__, "%s", "pvoter");
+        return;
+    }
+    voter->SetRawWeight(this, weight);
+    float threshold = SIM_GetVoterManager().MembershipThreshold;
+    // A change only where the side of the threshold and the membership disagree: one branch,
+    // seldom taken, on the axes every voter is forced along every turn.
+    const bool above = weight > threshold;
+    if (above == voter->IsInGroup(this))
+        return;
+    if (above)
+    {
+        AddMember(voter);
+        voter->JoinGroup(this);
+    }
+    else
     {
         RemoveMember(voter);
         voter->LeaveGroup(this);
@@ -233,12 +310,13 @@ void SIM_VoterType::AddMostSuitable()
     float threshold = SIM_GetVoterManager().MembershipThreshold;
     for (SIM_Voter* voter : SIM_GetVoterManager().Voters)
     {
-        SIM_NeuralEffect* existing = voter->GetInputFromHost(this);
-        GAssert(existing != nullptr, __FILE__, __LINE__, "%s", "pexisting");
+        float weight = 0;
+        const bool existing = voter->GetRawWeight(this, weight);
+        GAssert(existing, __FILE__, __LINE__, "%s", "pexisting");
         if (!existing)
             continue;
         // Runs once, right after the voters were made: no test for an existing membership.
-        if (threshold <= existing->Scale)
+        if (threshold <= weight)
         {
             AddMember(voter);
             voter->JoinGroup(this);
@@ -253,9 +331,11 @@ void SIM_VoterType::AddMember(SIM_Voter* voter)
 
 void SIM_VoterType::RemoveMember(SIM_Voter* voter)
 {
-    GAssert(voter != nullptr, __FILE__, __LINE__, "%s", "pvoter");
     if (!voter)
+    {
+        GAssert(false, __FILE__, __LINE__, "%s", "pvoter");
         return;
+    }
     Members.erase(std::remove(Members.begin(), Members.end(), voter), Members.end());
 }
 

@@ -11,8 +11,11 @@
 
 #include "LibColor.h"
 #include "SIM_Complacency.h"
+#include "SIM_GroupIncome.h"
 #include "SIM_Neuron.h"
+#include "SIM_VoterLink.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,15 @@ class SIM_VoterType : public SIM_Neuron
 
     float CalculateValue() override;
     virtual void NextTurn();
+    // Its own links, then the links from the group in its voters' tables.
+    void UpdateOutputs() override;
+    // The value of the group (or, with income, of its income neuron) pushed into the links in
+    // the tables, as UpdateOutputs pushes it into each of its own links.
+    void PushVoterLinks(bool income);
+    // A step of SIM_Simulation's on every link, on the links in the tables. With inactiveOnly,
+    // the links from an active host (the group, or its income neuron) are left out: the turn's
+    // pass, which the group's push overwrites (see SIM_Simulation::NextTurn).
+    void StepVoterLinks(SIM_VoterLink::STEP step, bool inactiveOnly = false);
 
     // Members / the voter manager's voter count; 0 without voters to count.
     float GetPercentage() const;
@@ -72,10 +84,21 @@ class SIM_VoterType : public SIM_Neuron
     SIM_Neuron Cynicism;
     SIM_Neuron Percentage;
     SIM_Neuron Frequency;
-    SIM_Neuron Income;
+    SIM_GroupIncome Income;
     SIM_Complacency Complacency;
     std::vector<SIM_Voter*> Members; // not owned, in order of joining
+    // The voters' links from the group (SIM_Voter::GetGroupLink), kept here by the voter's seat:
+    // the voters in the order their links were made, the link from the group into each, and the
+    // link from the group's income neuron into each one's income neuron (only where
+    // BHasIncomeLink is set: a voter without an income neuron has none).
+    std::vector<SIM_Voter*> LinkedVoters;
+    std::vector<SIM_VoterLink> VoterLinks;
+    std::vector<SIM_VoterLink> VoterIncomeLinks;
+    std::vector<uint8_t> BHasIncomeLink;
     LibColor Colour{255, 255, 255, 255};
     float ElectionPlayerShare = 0;
     float ElectionTurnout = 0;
+    // The group's place in the voter manager's list, by which voters keep their memberships and
+    // links; -1 for a group outside the list.
+    int32_t Index = -1;
 };

@@ -152,7 +152,7 @@ TEST_F(VoterTypeTest, ForcingAtTheThresholdLeavesWhileTheInitialDrawAtItJoins)
     SIM_Voter* voter = Voter(0);
     EXPECT_TRUE(readers->Members.empty()); // a share of 0 draws nobody in
 
-    voter->GetInputFromHost(readers)->Scale = T;
+    voter->GetGroupLink(readers)->Scale = T;
     readers->AddMostSuitable();
     EXPECT_TRUE(IsMember(readers, voter));
 

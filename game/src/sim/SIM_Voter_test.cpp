@@ -35,6 +35,13 @@ class VoterTest : public ElectorateTest
         return Voter(0);
     }
 
+    // The voter's opinion with that group as its only group.
+    static float OpinionFrom(SIM_Voter* voter, SIM_VoterType* group)
+    {
+        SetGroups(voter, {group});
+        return voter->CalculateValue();
+    }
+
     static void SetIncome(SIM_Voter* voter, float income)
     {
         voter->InnateIncome = income;
@@ -91,7 +98,7 @@ TEST_F(VoterTest, QueuedMembershipsAreSettledAtTheEndOfTheTurn)
 {
     SIM_Voter* voter = Lone(READERS);
     SIM_VoterType* readers = Group("Readers");
-    voter->GetInputFromHost(readers)->Scale = 0.25f;
+    voter->GetGroupLink(readers)->Scale = 0.25f;
     readers->Frequency.Base = 0.3f;
     readers->Frequency.CalculateValue();
 
@@ -143,10 +150,10 @@ TEST_F(VoterTest, AdjustersRaiseLaterLinksOnly)
                             "#,Y,Y,x,y.dds,0,0,0,x,\"1,2,3,4\",#,\"X,0.6\",\"W,0.7\"\n"
                             "#,W,W,x,w.dds,0,0,0,x,\"1,2,3,4\",#,\"Z,0.3\"\n"
                             "#,Z,Z,x,z.dds,0,0,0,x,\"1,2,3,4\",#\n");
-    voter->GetInputFromHost(Group("X"))->Scale = 0.1f;
-    voter->GetInputFromHost(Group("Y"))->Scale = 0.8f;
-    voter->GetInputFromHost(Group("W"))->Scale = 0.1f;
-    voter->GetInputFromHost(Group("Z"))->Scale = 0.1f;
+    voter->GetGroupLink(Group("X"))->Scale = 0.1f;
+    voter->GetGroupLink(Group("Y"))->Scale = 0.8f;
+    voter->GetGroupLink(Group("W"))->Scale = 0.1f;
+    voter->GetGroupLink(Group("Z"))->Scale = 0.1f;
     voter->RationaliseInputs();
     // Y raises X, whose link has been passed, and W, whose link comes next and so adds its own.
     EXPECT_FLOAT_EQ(RawWeight(voter, Group("X")), 0.7f);
@@ -159,32 +166,31 @@ TEST_F(VoterTest, OpinionWeighsEachGroupByItsMembership)
 {
     SIM_Voter* voter = Lone(READERS);
     SIM_VoterType* readers = Group("Readers");
-    SIM_NeuralEffect* link = voter->GetInputFromHost(readers);
+    SIM_VoterLink* link = voter->GetGroupLink(readers);
     readers->Base = 0.4f;
     readers->CalculateValue();
     EXPECT_NEAR(link->GetEffect(), 0.4f * link->Scale, 1e-6);
 
-    // Not a member: the link does not apply.
-    EXPECT_FALSE(voter->IsApplicable(link));
+    // Not a member: the group's link does not apply (its other groups are all at 0).
+    ASSERT_FALSE(voter->IsInGroup(readers));
+    EXPECT_EQ(voter->CalculateValue(), 0.0f);
     // A member with a raw weight of 0.3 and a frequency of 0.4: the weight becomes 0.7.
     link->Scale = 0.3f;
-    link->CalculateCurrentEffect();
+    link->CalculateCurrentEffect(readers->BActive);
     readers->Frequency.Base = 0.4f;
     readers->Frequency.CalculateValue();
     readers->ForceVoter(voter, 0.9f);
     link->Scale = 0.3f;
-    link->CalculateCurrentEffect();
-    EXPECT_TRUE(voter->IsApplicable(link));
-    EXPECT_NEAR(voter->GetEffect(link), 0.4f * 0.7f, 1e-6);
+    link->CalculateCurrentEffect(readers->BActive);
+    EXPECT_NEAR(OpinionFrom(voter, readers), 0.4f * 0.7f, 1e-6);
     // A member through the frequency alone (raw weight 0) gets a finite share, not 0 / 0.
     link->Scale = 0;
-    link->CalculateCurrentEffect();
-    EXPECT_NEAR(voter->GetEffect(link), 0.4f * 0.4f, 1e-6);
+    link->CalculateCurrentEffect(readers->BActive);
+    EXPECT_NEAR(OpinionFrom(voter, readers), 0.4f * 0.4f, 1e-6);
     // A computed group passes its link's effect through.
-    SIM_NeuralEffect* all = voter->GetInputFromHost(Group("_All_"));
     Group("_All_")->Base = -0.2f;
     Group("_All_")->CalculateValue();
-    EXPECT_FLOAT_EQ(voter->GetEffect(all), -0.2f);
+    EXPECT_FLOAT_EQ(OpinionFrom(voter, Group("_All_")), -0.2f);
 }
 
 TEST_F(VoterTest, VoteChance)
@@ -305,7 +311,7 @@ TEST_F(VoterTest, StrongestGroups)
                             "#,C,C,x,c.dds,1,0,0,x,\"1,2,3,4\",#\n");
     SIM_VoterType* all = Group("_All_");
     SIM_VoterType *a = Group("A"), *b = Group("B"), *c = Group("C");
-    voter->Groups = {all};
+    SetGroups(voter, {all});
     SIM_VoterType* first = nullptr;
     SIM_VoterType* second = nullptr;
     voter->GetTopTwoGroups(first, second);
@@ -315,10 +321,10 @@ TEST_F(VoterTest, StrongestGroups)
     EXPECT_EQ(voter->GetStrongestGroup(), all);
     EXPECT_EQ(ErrorCount("!candidates.empty()"), 1u);
 
-    voter->Groups = {all, a, b, c};
-    voter->GetInputFromHost(a)->Scale = 0.6f;
-    voter->GetInputFromHost(b)->Scale = 0.9f;
-    voter->GetInputFromHost(c)->Scale = 0.9f;
+    SetGroups(voter, {all, a, b, c});
+    voter->GetGroupLink(a)->Scale = 0.6f;
+    voter->GetGroupLink(b)->Scale = 0.9f;
+    voter->GetGroupLink(c)->Scale = 0.9f;
     for (int draw = 0; draw < 20; ++draw)
     {
         SIM_VoterType* strongest = voter->GetStrongestGroup();
@@ -327,7 +333,7 @@ TEST_F(VoterTest, StrongestGroups)
     voter->GetTopTwoGroups(first, second);
     EXPECT_EQ(first, b); // the earlier of a tie
     EXPECT_EQ(second, c);
-    voter->Groups = {all, a};
+    SetGroups(voter, {all, a});
     voter->GetTopTwoGroups(first, second);
     EXPECT_EQ(first, a);
     EXPECT_EQ(second, c); // left as it was
@@ -392,15 +398,15 @@ TEST_F(VoterTest, InnateTraitsNamesAndMilitancy)
     EXPECT_LT(women, 140);
 
     SIM_Voter* voter = Voter(0);
-    voter->Groups = {Group("Young"), Group("Retired")};
+    SetGroups(voter, {Group("Young"), Group("Retired")});
     voter->Militancy = 0.5f;
     voter->SkewMilitancy(Group("Young"), Group("Retired"));
     EXPECT_FLOAT_EQ(voter->Militancy, 0.7f); // the young skew wins
-    voter->Groups = {Group("Retired")};
+    SetGroups(voter, {Group("Retired")});
     voter->SkewMilitancy(Group("Young"), Group("Retired"));
     EXPECT_FLOAT_EQ(voter->Militancy, 0.35f);
     voter->Militancy = 0.9f;
-    voter->Groups = {Group("Young")};
+    SetGroups(voter, {Group("Young")});
     voter->SkewMilitancy(Group("Young"), nullptr);
     EXPECT_FLOAT_EQ(voter->Militancy, 1.0f);
 }
@@ -488,7 +494,7 @@ TEST_F(VoterTest, TheRulesAtTheirBoundaries)
     SIM_Voter* voter = Lone(READERS);
     SIM_PartyManager& parties = SIM_GetPartyManager();
     SIM_VoterType* readers = Group("Readers");
-    SIM_NeuralEffect* link = voter->GetInputFromHost(readers);
+    SIM_VoterLink* link = voter->GetGroupLink(readers);
     ASSERT_FLOAT_EQ(T, 0.5f);
 
     // Vote chance: at exactly 0.5 the player's activists call the voter, just below the
@@ -550,9 +556,8 @@ TEST_F(VoterTest, TheRulesAtTheirBoundaries)
     readers->Base = 0.5f;
     readers->CalculateValue();
     link->Scale = 0.8f;
-    link->CalculateCurrentEffect();
-    ASSERT_TRUE(voter->IsApplicable(link));
-    EXPECT_NEAR(voter->GetEffect(link), 0.5f, 1e-6);
+    link->CalculateCurrentEffect(readers->BActive);
+    EXPECT_NEAR(OpinionFrom(voter, readers), 0.5f, 1e-6);
 }
 
 TEST_F(VoterTest, AnAdjusterAppliesFromAWeightEqualToTheThreshold)
@@ -561,8 +566,8 @@ TEST_F(VoterTest, AnAdjusterAppliesFromAWeightEqualToTheThreshold)
     {
         SIM_Voter* voter = Lone("#,X,X,x,x.dds,0,0,0,x,\"1,2,3,4\",#\n"
                                 "#,Y,Y,x,y.dds,0,0,0,x,\"1,2,3,4\",#,\"X,0.2\"\n");
-        voter->GetInputFromHost(Group("X"))->Scale = 0.1f;
-        voter->GetInputFromHost(Group("Y"))->Scale = weight;
+        voter->GetGroupLink(Group("X"))->Scale = 0.1f;
+        voter->GetGroupLink(Group("Y"))->Scale = weight;
         voter->RationaliseInputs();
         EXPECT_FLOAT_EQ(RawWeight(voter, Group("X")), weight == 0.5f ? 0.3f : 0.1f) << weight;
     }

@@ -10,6 +10,7 @@
 #include "SIM_NeuralEffect.h"
 #include "SIM_Neuron.h"
 #include "SIM_Policy.h"
+#include "SIM_VoterType.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -104,7 +105,9 @@ TEST_F(Connectors, CreateTargetsBuildsTheLinesOfActiveShownEndsWithIcons)
     ASSERT_FALSE(strip->PConnector->Effects.empty());
     for (const GUI_NeuralEffect* line : strip->PConnector->Effects)
         EXPECT_EQ(line->PEffect->PTarget, strip->PNeuron);
-    EXPECT_FALSE(strip->PNeuron->Outputs.empty());
+    // ... though the group reaches every voter (through the links in its tables).
+    ASSERT_EQ(strip->PNeuron->Type, NEURON_VOTERTYPE);
+    EXPECT_FALSE(static_cast<SIM_VoterType*>(strip->PNeuron)->LinkedVoters.empty());
 
     // A line built by hand without an icon at one end reports it and is never drawn.
     Ui.ExpectReport("PTargetIcon");
