@@ -1039,8 +1039,8 @@ void SIM_Voter::NextTurn()
     ConsiderPartyMembership(1);
     UpdateIncome();
     CalculateApproval();
-    // Applied at the end of the turn, as a reload of the end-of-turn autosave would: the game
-    // plays the same whether the autosave is on or off.
+    // Applied at the end of the turn, as a reload of the end-of-turn autosave would, so that the
+    // memberships a turn leaves do not depend on whether the autosave is on.
     ResolvePending();
 }
 
