@@ -355,6 +355,27 @@ TEST(Tutorial, QuittingAnyThreadLeavesTheGameFree)
             EXPECT_TRUE(element->BEnabled) << button;
         }
     }
+
+    // The veil: the highlighted button stands above it while shown; hidden, it is not redrawn.
+    auto* button = dynamic_cast<GUI_ButtonBase*>(GUI_BaseElement::GetByName("NEXTTURNBUTTON"));
+    ASSERT_NE(button, nullptr);
+    const int x = (button->Rect.left + button->Rect.right) / 2, y = (button->Rect.top + button->Rect.bottom) / 2;
+    ui.MoveMouse(2, 400);
+    ui.StepFrames(1);
+    const Colour bare = ui.PixelAt(x, y);
+    GUI_GetTutorialHighlighter().Highlight("NEXTTURNBUTTON");
+    ui.StepFrames(1);
+    EXPECT_TRUE(Near(ui.PixelAt(x, y), bare, 12));
+    const Colour dim = ui.PixelAt(640, 400);
+    EXPECT_GT(dim.B, dim.R + 20);
+    button->BVisible = false;
+    ui.StepFrames(1);
+    const Colour hidden = ui.PixelAt(x, y);
+    EXPECT_GT(hidden.B, hidden.R + 20);
+    EXPECT_FALSE(Near(hidden, bare, 12));
+    ui.SaveShot("veil_hidden_button");
+    button->BVisible = true;
+    GUI_GetTutorialHighlighter().Clear();
 }
 
 // Every page of the game's own file, typed out in full, keeps its texts inside its window at
