@@ -12,6 +12,7 @@
 #include "GUI_StartScreen.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
+#include "GUI_Tutorial.h"
 #include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
 #include "GameMissionSupport.h"
@@ -335,6 +336,13 @@ bool UIHarness::Start(const std::vector<std::string>& arguments)
     StartSeconds += SecondsSince(started);
     if (!running)
         BShutDown = true; // a failed start-up has already ended everything it began
+    else if (!BShowTutorial)
+    {
+        GUI_Tutorial& tutorial = GUI_GetTutorial();
+        for (GUI_TutorialEvent* event : tutorial.Events)
+            if (!tutorial.IsSeen(event->Name))
+                tutorial.SeenEvents.push_back(event);
+    }
     return running;
 }
 

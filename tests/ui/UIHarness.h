@@ -51,6 +51,10 @@ class UIHarness
     // A "prefs.ini" for a windowed or full-screen start.
     void WritePrefs(int width, int height, int display, bool windowed);
 
+    // Every tutorial page counts as seen after the start (in memory; the user folder's file is
+    // left alone), so that screens show unveiled, unless a test sets this before Start.
+    bool BShowTutorial = false;
+
     // Runs the program's start-up with these arguments; true when its loop would run.
     bool Start(const std::vector<std::string>& arguments = {});
     int StartStatus() const { return Status; }

@@ -101,6 +101,7 @@ bool AssetGenerator::Generate(std::vector<File>& files, std::vector<std::string>
         return false;
     files.push_back({InterfaceFolder + std::string("money_pie.dds"), DDSWriter::Encode(PortraitArt::MoneyPie(), true)});
     files.push_back({InterfaceFolder + std::string("chartkey.dds"), DDSWriter::Encode(PortraitArt::ChartKey(), true)});
+    files.push_back({InterfaceFolder + std::string("advisor.dds"), DDSWriter::Encode(PortraitArt::Advisor(), true)});
 
     return DrawPictures(files, error);
 }

@@ -1212,3 +1212,80 @@ Canvas PortraitArt::ChartKey()
     cairo_stroke(cr);
     return c.ToCanvas();
 }
+
+Canvas PortraitArt::Advisor()
+{
+    const int size = ADVISOR_SIZE;
+    CairoCanvas c(size, size);
+    cairo_t* cr = *c;
+    // The backdrop: a pale disc with a soft rim.
+    cairo_arc(cr, 64, 64, 62, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.80, 0.87, 0.95);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.45, 0.55, 0.70);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_arc(cr, 64, 64, 61, 0, 2 * M_PI);
+    cairo_clip(cr);
+    // Shoulders and jacket.
+    cairo_move_to(cr, 14, 128);
+    cairo_curve_to(cr, 16, 96, 36, 86, 64, 86);
+    cairo_curve_to(cr, 92, 86, 112, 96, 114, 128);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.32, 0.34, 0.40);
+    cairo_fill(cr);
+    // Shirt collar and a plain tie.
+    cairo_move_to(cr, 52, 88);
+    cairo_line_to(cr, 64, 106);
+    cairo_line_to(cr, 76, 88);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.96, 0.96, 0.96);
+    cairo_fill(cr);
+    cairo_move_to(cr, 61, 96);
+    cairo_line_to(cr, 67, 96);
+    cairo_line_to(cr, 69, 124);
+    cairo_line_to(cr, 64, 128);
+    cairo_line_to(cr, 59, 124);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.60, 0.18, 0.20);
+    cairo_fill(cr);
+    // Neck and head.
+    cairo_rectangle(cr, 56, 70, 16, 18);
+    cairo_set_source_rgb(cr, 0.86, 0.70, 0.58);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, 64, 52);
+    cairo_scale(cr, 1.0, 1.18);
+    cairo_arc(cr, 0, 0, 21, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_source_rgb(cr, 0.90, 0.74, 0.62);
+    cairo_fill(cr);
+    // Short grey hair over the crown.
+    cairo_save(cr);
+    cairo_translate(cr, 64, 44);
+    cairo_scale(cr, 1.0, 0.75);
+    cairo_arc_negative(cr, 0, 0, 23, 0, M_PI);
+    cairo_restore(cr);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.55, 0.55, 0.57);
+    cairo_fill(cr);
+    // Eyes, brows and a calm mouth.
+    cairo_set_source_rgb(cr, 0.18, 0.18, 0.22);
+    cairo_arc(cr, 56, 54, 2.2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_arc(cr, 72, 54, 2.2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, 51, 48);
+    cairo_line_to(cr, 60, 47);
+    cairo_move_to(cr, 68, 47);
+    cairo_line_to(cr, 77, 48);
+    cairo_stroke(cr);
+    cairo_set_line_width(cr, 1.8);
+    cairo_move_to(cr, 57, 68);
+    cairo_curve_to(cr, 61, 71, 67, 71, 71, 68);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    return c.ToCanvas();
+}

@@ -51,4 +51,8 @@ class PortraitArt
     // "chartkey.dds": the frame drawn around a colour swatch of a chart's key (64 x 64, drawn at
     // 22 around a 20-pixel swatch and at 36 around a 32-pixel one).
     static Canvas ChartKey();
+    // The tutorial's advisor, 128 x 128: an invented figure in a grey suit before a pale blue
+    // disc, drawn from circles and curves only.
+    static Canvas Advisor();
+    static constexpr int ADVISOR_SIZE = 128;
 };

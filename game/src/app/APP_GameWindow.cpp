@@ -37,6 +37,7 @@
 #include "GUI_Transition.h"
 #include "GUI_TransitionHooks.h"
 #include "GUI_Tutorial.h"
+#include "GUI_TutorialHooks.h"
 #include "GUI_WindowManager.h"
 #include "GVertexBuffer.h"
 #include "IniLoader.h"
@@ -205,6 +206,8 @@ bool APP_Game::InitApp()
     GUI_GetSounds().Initialise();
     // From here on a script's "PlaySound" and the turn's mood reach the real player.
     GUI_SoundHooks::Install();
+    // From here on the model's tutorial scripts and thread starts reach the screens.
+    GUI_TutorialHooks::Install();
     GUI_GetTutorial().Initialise();
 
     if (GGetCommandLine().HasLine("-silent"))

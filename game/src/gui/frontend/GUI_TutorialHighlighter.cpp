@@ -1,7 +1,80 @@
 #include "GUI_TutorialHighlighter.h"
 
+#include "GEngine.h"
+#include "GUI_BaseElement.h"
+#include "GUI_ButtonBase.h"
+#include "GUI_IconBase.h"
+#include "GUI_IconManager.h"
+#include "GUI_TutorialWindow.h"
+#include "GUI_WindowBase.h"
+#include "GUI_WindowManager.h"
+
+#include <algorithm>
+
 GUI_TutorialHighlighter& GUI_GetTutorialHighlighter()
 {
     static GUI_TutorialHighlighter highlighter;
     return highlighter;
+}
+
+namespace
+{
+// The window is one the manager holds, or a descendant of one, and every window on the way is
+// visible.
+bool ShownWindow(GUI_WindowBase* window)
+{
+    const GUI_WindowManager& manager = GUI_GetWindowManager();
+    for (; window; window = window->PParent)
+    {
+        if (!window->BVisible || window->BDying)
+            return false;
+        if (!window->PParent)
+        {
+            const auto registered = [window](const std::vector<GUI_WindowBase*>& list)
+            { return std::find(list.begin(), list.end(), window) != list.end(); };
+            return registered(manager.Windows) || registered(manager.Fullscreens);
+        }
+    }
+    return false;
+}
+
+// Only what the player can see is redrawn: no hidden button, no detached list row.
+bool Shown(GUI_BaseElement* element)
+{
+    if (auto* window = dynamic_cast<GUI_WindowBase*>(element))
+        return ShownWindow(window);
+    if (auto* button = dynamic_cast<GUI_ButtonBase*>(element))
+    {
+        if (!button->BVisible)
+            return false;
+        // The main screen's icons belong to the icon web, not to a window.
+        if (auto* icon = dynamic_cast<GUI_IconBase*>(button); icon && !button->POwner)
+        {
+            const std::vector<GUI_IconBase*>& all = GUI_GetIconManager().All;
+            return std::find(all.begin(), all.end(), icon) != all.end();
+        }
+        return ShownWindow(button->POwner);
+    }
+    return false;
+}
+} // namespace
+
+void GUI_TutorialHighlighter::Draw()
+{
+    if (HighlightFilter.empty())
+        return;
+    GEngine* engine = GEngine::GetEngine();
+    const RECT screen{0, 0, engine->CurrentMode.Width, engine->CurrentMode.Height};
+    engine->FillRect(&screen, VEIL_COLOUR);
+    BDrawingHighlights = true;
+    // A copy: an element's draw may name or unname elements.
+    const std::vector<GUI_BaseElement*> named = GUI_BaseElement::NamedElements;
+    for (GUI_BaseElement* element : named)
+    {
+        if (element->Name.find(HighlightFilter) != std::string::npos && Shown(element))
+            element->Draw();
+    }
+    BDrawingHighlights = false;
+    if (GUI_TutorialWindow::PTheWindow)
+        GUI_TutorialWindow::PTheWindow->Draw();
 }

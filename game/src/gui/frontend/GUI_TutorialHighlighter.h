@@ -1,14 +1,25 @@
 #pragma once
-// The tutorial's veil over the screen with the elements it points at redrawn above it. The
-// tutorial's issue builds it; until then it draws nothing.
+// The tutorial's veil: while a filter is set, the screen is darkened and every named element
+// whose name contains the filter is redrawn above it, then the advisor window.
+
+#include <string>
 
 class GUI_TutorialHighlighter
 {
   public:
-    void Draw() {}
+    virtual ~GUI_TutorialHighlighter() = default;
 
+    void Highlight(const std::string& name) { HighlightFilter = name; }
+    void Clear() { HighlightFilter.clear(); }
+    // After the windows, before the tooltips.
+    virtual void Draw();
+
+    std::string HighlightFilter;
     // Set while the highlighted elements redraw themselves above the veil.
     bool BDrawingHighlights = false;
+
+    // Alpha 220 over a dark blue (the engine's colours are written alpha, blue, green, red).
+    static constexpr unsigned VEIL_COLOUR = 0xdc802020;
 };
 
 GUI_TutorialHighlighter& GUI_GetTutorialHighlighter();

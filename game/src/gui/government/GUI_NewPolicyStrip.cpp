@@ -76,5 +76,7 @@ bool GUI_NewPolicyStrip::CheckClick(float x, float y)
         GUI_GetSounds().PlayGUISound(SOUND_CLICK, 1.0f);
         window->PDetails->SetPolicy(PPolicy);
     }
+    // Last: the tutorial step this click ends may open windows of its own.
+    Click();
     return true;
 }

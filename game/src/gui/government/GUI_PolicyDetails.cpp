@@ -68,6 +68,7 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     PApplyButton = new GUI_IconTextButton("POLICY_APPLY_BUTTON", "ui_policy_apply_button.dds",
                                           "ui_policy_apply_button_h.dds", AttemptClose, 0);
     PApplyButton->ClickSound = SOUND_HEAVYCLICK;
+    PApplyButton->SetName(APPLY_NAME);
     PApplyButton->BEnabled = BNewPolicy;
     AddButton(PApplyButton);
     PCancelButton = new GUI_IconTextButton("POLICY_CANCEL_BUTTON", "ui_policy_cancel_button.dds",

@@ -112,6 +112,7 @@ class GUI_PolicyDetails : public GUI_WindowBase
     static constexpr const char* DIVIDER_TEXTURE = "divider.bmp";
     static constexpr const char* CLOSE_NAME = "QUIT_POLICY";
     static constexpr const char* REVERT_NAME = "REVERT_CHANGES";
+    static constexpr const char* APPLY_NAME = "POLICY_APPLY";
     static inline const LibColor ICON_TINT{24, 24, 24, 255};
     static inline const LibColor BASE_TOP{255, 255, 255, 255}, BASE_BOTTOM{212, 212, 212, 255};
 };

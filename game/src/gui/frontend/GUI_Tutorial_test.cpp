@@ -1,0 +1,415 @@
+// The tutorial in a real window: its file as a spreadsheet program writes it, the chain of
+// steps with its waits, the advisor window's place, the pages remembered in the user folder,
+// the veil, and the game's own "Welcome" thread played from the main menu.
+
+#include "APP_Game.h"
+#include "FrontEndSupport.h"
+#include "GEngine.h"
+#include "GUI_ButtonText.h"
+#include "GUI_FeatureManager.h"
+#include "GUI_MainMenu.h"
+#include "GUI_MainMenuButton.h"
+#include "GUI_NewPolicies.h"
+#include "GUI_NewPolicyStrip.h"
+#include "GUI_NextTurn.h"
+#include "GUI_PolicyDetails.h"
+#include "GUI_PolicyList.h"
+#include "GUI_Tutorial.h"
+#include "GUI_TutorialHighlighter.h"
+#include "GUI_TutorialWindow.h"
+#include "GUI_WindowManager.h"
+#include "MainScreenSupport.h"
+#include "PolicyWindowSupport.h"
+#include "SIM_Mission.h"
+#include "SIM_MissionManager.h"
+#include "SIM_PoliticalCapital.h"
+#include "TestSupport.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace uitest;
+
+namespace
+{
+// As Python's csv module writes it: CRLF line ends, quoted fields where a comma or a quote
+// stands, a note line and a header that are no rows.
+const char* const FIXTURE =
+    "Pages for the test\r\n"
+    "#,id,name,title,modal,x,y,width,next,finish,trigger,text\r\n" // a header is a row: its numbers read as 0
+    "#,1,Alpha,\"Hello, there\",0,-400,20,400,1,Highlight(FIN_A),Highlight(TRIG_A),"
+    "\"Dear <PRESIDENT>, yes, <PRESIDENT>.   \"\r\n"
+    "#,2,Beta,Second   ,0,x12,-10,500,0,Highlight(FIN_B),\"Highlight(TRIG_B);WaitFor(Some)\",Short\r\n"
+    "#,5,Gamma,Third,0,100,100,500,1,,\"WaitFor(One);WaitFor(Two);AddAllowedButton(KEEP);AddAllowedButton();DisableFeature(F)\",Text\r\n"
+    "#,6,Delta,Fourth,0,100,100,500,1,,QuitTutorial(),Text\r\n"
+    "#,8,Epsilon,Fifth,0,100,100,500,1,Highlight(FIN_E),,Text\r\n";
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+size_t AdvisorWindows()
+{
+    const auto& windows = GUI_GetWindowManager().Windows;
+    return size_t(std::count_if(windows.begin(), windows.end(), [](GUI_WindowBase* w)
+                                { return dynamic_cast<GUI_TutorialWindow*>(w) != nullptr; }));
+}
+
+void StartInMenu(UIHarness& ui)
+{
+    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
+    ASSERT_TRUE(ui.Start({"-silent"}));
+    ui.StepFrames(1);
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+}
+
+void Reset(GUI_Tutorial& tutorial)
+{
+    std::filesystem::remove(GUI_Tutorial::SeenPath());
+    tutorial.Initialise();
+}
+} // namespace
+
+TEST(Tutorial, StepsChainWaitsSeenListAndWindowPlace)
+{
+    UIHarness ui(1280, 800);
+    StartInMenu(ui);
+    SIM_GetMissions().SetCurrent(SIM_GetMissions().GetByName("varnholm"));
+    const std::string job = SIM_GetMissions().GetCurrent()->JobTitle;
+    ui.WriteHomeFile("fixture.csv", FIXTURE);
+    GUI_Tutorial& tutorial = GUI_GetTutorial();
+    GUI_TutorialHighlighter& veil = GUI_GetTutorialHighlighter();
+    GUI_FeatureManager& gate = GUI_GetFeatureManager();
+    tutorial.FilePath = ui.Home() + "/fixture.csv";
+    ui.WriteHomeFile("tut_seen.ini", "[seen]\nNoSuchPage\n");
+    tutorial.Initialise();
+
+    // The file as read.
+    ASSERT_EQ(tutorial.Events.size(), 6u);
+    const GUI_TutorialEvent& alpha = *tutorial.Events[1];
+    EXPECT_EQ(alpha.Title, "Hello, there");
+    EXPECT_EQ(alpha.X, -400);
+    EXPECT_TRUE(alpha.BShowNext);
+    EXPECT_EQ(alpha.Text, "Dear <PRESIDENT>, yes, <PRESIDENT>.");
+    EXPECT_EQ(tutorial.Events[2]->Title, "Second");
+    EXPECT_EQ(tutorial.Events[2]->X, 0); // no number
+    EXPECT_EQ(tutorial.Events[2]->OnTrigger, "Highlight(TRIG_B);WaitFor(Some)");
+    EXPECT_TRUE(tutorial.SeenEvents.empty());
+
+    // Unknown names and a name differing in case start nothing and write nothing.
+    for (const char* name : {"Nothing", "alpha"})
+        tutorial.StartTutorial(name);
+    EXPECT_FALSE(tutorial.BTutorialActive);
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
+    EXPECT_EQ(ReadFile(GUI_Tutorial::SeenPath()), "[seen]\nNoSuchPage\n");
+
+    // Alpha: its window at 1280 - 400, the short text at the least height, the job title twice.
+    tutorial.StartTutorial("Alpha");
+    ui.StepFrames(1);
+    ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+    GUI_TutorialWindow* window = GUI_TutorialWindow::PTheWindow;
+    EXPECT_EQ(tutorial.CurrentEventID, 1);
+    EXPECT_EQ(window->Rect.left, 880);
+    EXPECT_EQ(window->Rect.top, 20);
+    EXPECT_EQ(window->Rect.bottom - window->Rect.top, 198);
+    EXPECT_EQ(window->BodyText, "Dear " + job + ", yes, " + job + ".");
+    EXPECT_EQ(veil.HighlightFilter, "TRIG_A");
+    // The unknown key is gone at the first write.
+    EXPECT_EQ(ReadFile(GUI_Tutorial::SeenPath()), "[seen]\nAlpha\n\n");
+    ui.SaveShot("tutorial_01_alpha");
+
+    // Next: Alpha's finish runs before Beta's trigger.
+    ui.ClickByName("TUTORIAL_NEXT");
+    ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+    window = GUI_TutorialWindow::PTheWindow;
+    EXPECT_EQ(tutorial.CurrentEventID, 2);
+    EXPECT_EQ(veil.HighlightFilter, "TRIG_B");
+    EXPECT_EQ(tutorial.PendingNotificationName, "Some");
+    EXPECT_EQ(ReadFile(GUI_Tutorial::SeenPath()), "[seen]\nAlpha\nBeta\n\n");
+    // Beta ends only by its click; past the bottom it moves up to end there.
+    EXPECT_FALSE(window->PNextButton->BVisible);
+    EXPECT_EQ(window->Rect.bottom, 800);
+    EXPECT_EQ(window->Rect.left, 0);
+    tutorial.Notify("some");
+    tutorial.Notify("Other");
+    EXPECT_EQ(tutorial.CurrentEventID, 2);
+    tutorial.Notify("Some");
+    // No step 3: the chain ends with its window.
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
+    EXPECT_FALSE(tutorial.BTutorialActive);
+    EXPECT_EQ(tutorial.CurrentEventID, -1);
+    EXPECT_EQ(veil.HighlightFilter, "FIN_B");
+    tutorial.StartTutorial("Alpha"); // seen
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
+
+    // A second wait replaces the first, with a report; a wait for the window's own Next button
+    // is refused.
+    ui.ExpectReport("PendingNotificationName.empty()");
+    tutorial.StartTutorial("Gamma");
+    EXPECT_EQ(tutorial.PendingNotificationName, "Two");
+    tutorial.PendingNotificationName.clear();
+    tutorial.WaitForButton("TUTORIAL_NEXT");
+    EXPECT_TRUE(tutorial.PendingNotificationName.empty());
+    EXPECT_TRUE(ui.LogHas("may not wait for TUTORIAL_NEXT"));
+    tutorial.WaitForAction("Two");
+
+    // A new thread while Gamma's window is open: Gamma's closes, one window shows Epsilon.
+    tutorial.StartTutorial("Epsilon");
+    ui.StepFrames(1);
+    EXPECT_EQ(AdvisorWindows(), 1u);
+    ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow->PEvent->Name, "Epsilon");
+    EXPECT_TRUE(tutorial.PendingNotificationName.empty());
+
+    // Quit: the window closes (its finish runs), the veil and gated features go, the allowed
+    // buttons stay.
+    veil.Highlight("X");
+    ui.ClickTextButton("TUTORIAL_QUIT");
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
+    EXPECT_FALSE(tutorial.BTutorialActive);
+    EXPECT_TRUE(veil.HighlightFilter.empty());
+    EXPECT_TRUE(gate.DisabledFeatures.empty());
+    EXPECT_EQ(gate.AllowedButtons, (std::vector<std::string>{"KEEP", ""}));
+    gate.ClearAllowedButtons();
+
+    // A script's QuitTutorial: idle with the window still shown; its Next only closes it.
+    tutorial.StartTutorial("Delta");
+    EXPECT_FALSE(tutorial.BTutorialActive);
+    ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+    ui.ClickByName("TUTORIAL_NEXT");
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
+    EXPECT_EQ(tutorial.CurrentEventID, 6); // no advance
+
+    // The reset: every thread starts again.
+    Reset(tutorial);
+    EXPECT_TRUE(tutorial.SeenEvents.empty());
+    tutorial.StartTutorial("Alpha");
+    EXPECT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+    ui.ClickTextButton("TUTORIAL_QUIT");
+
+    // A large X is kept on screen on every side.
+    for (GUI_TutorialEvent* event : tutorial.Events)
+        if (event->Name == "Epsilon")
+            event->X = 5000;
+    tutorial.StartTutorial("Epsilon");
+    ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow->Rect.right, 1280);
+    ui.ClickTextButton("TUTORIAL_QUIT");
+    tutorial.FilePath = GUI_Tutorial::TUTORIAL_FILE;
+}
+
+namespace
+{
+void FromTheMenuIntoANewGame(UIHarness& ui)
+{
+    ui.Click(ui.ScreenWidth - 5, 5);
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_NEWGAME]->Rect);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
+    ASSERT_TRUE(ui.RunUntil([&] { return ui.LogHas("Setting loading screen ready"); }, 2000));
+    ui.StepFrames(1);
+    ui.Click(ui.ScreenWidth / 2, ui.ScreenHeight / 2);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+}
+
+int Step()
+{
+    return GUI_GetTutorial().CurrentEventID;
+}
+} // namespace
+
+// As a new player: a fresh user folder, the main menu, a new game; the "Welcome" thread is
+// followed by its awaited clicks and Next to a policy introduced and a turn started.
+TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
+{
+    UIHarness ui(1280, 800);
+    ui.BShowTutorial = true;
+    ASSERT_TRUE(ui.Start());
+    ASSERT_NO_FATAL_FAILURE(FromTheMenuIntoANewGame(ui));
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
+    GUI_Tutorial& tutorial = GUI_GetTutorial();
+    ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow->PEvent->Name, "Welcome");
+    ui.StepFrames(60); // the text types itself out
+    ui.SaveShot("welcome_01_start_screen");
+    const int first = Step();
+    ui.ClickByName("STARTDIALOG_CLOSE");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    EXPECT_EQ(Step(), first + 1);
+    ui.MoveMouse(2, 2);
+    ui.StepFrames(60);
+    ui.SaveShot("welcome_02_web");
+    // The veil: a policy icon stands above it, a bare corner of the web lies under it.
+    {
+        GUI_IconBase* icon = nullptr;
+        for (GUI_IconBase* candidate : GUI_GetIconManager().All)
+            if (candidate->Name == "POLICYICON")
+            {
+                icon = candidate;
+                break;
+            }
+        ASSERT_NE(icon, nullptr);
+        const POINT disc = DiscPoint(icon);
+        const Colour corner = ui.PixelAt(640, 5);
+        EXPECT_GT(int(corner.B), int(corner.R) + 20);
+        EXPECT_GT(Luminance(ui.PixelAt(disc.x, disc.y)), Luminance(corner) + 30);
+    }
+    ui.ClickByName("TUTORIAL_NEXT");
+    EXPECT_EQ(Step(), first + 2);
+    ui.StepFrames(60);
+    ui.SaveShot("welcome_03_new_policies_button");
+    // Only the awaited button and the Quit button respond now.
+    EXPECT_FALSE(GUI_GetFeatureManager().IsButtonAllowed("NEXTTURNBUTTON"));
+    ui.ClickByName("NEWPOLICYBUTTON");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    EXPECT_EQ(Step(), first + 3);
+    EXPECT_TRUE(GUI_GetFeatureManager().AllowedButtons.empty());
+    ASSERT_NE(GUI_NewPolicies::PTheWindow, nullptr);
+    ui.StepFrames(60);
+    ui.SaveShot("welcome_04_strips");
+    SIM_GetPoliticalCapital().CurrentPoints = 200;
+    GUI_NewPolicies* list = GUI_NewPolicies::PTheWindow;
+    ASSERT_FALSE(list->PPolicyList->VisibleStrips.empty());
+    const GUI_NewPolicyStrip* strip = list->PPolicyList->VisibleStrips.front();
+    SIM_Policy* introduced = strip->PPolicy;
+    ClickCentre(ui, strip->Rect);
+    EXPECT_EQ(Step(), first + 4);
+    ui.StepFrames(60);
+    ui.SaveShot("welcome_05_implement");
+    ui.ClickByName("IMPLEMENTPOLICY");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    EXPECT_EQ(Step(), first + 5);
+    ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
+    ui.StepFrames(60);
+    ui.SaveShot("welcome_06_slider");
+    // Over the policy window the advisor is modal: Next first, then the knob.
+    ui.ClickByName("TUTORIAL_NEXT");
+    EXPECT_EQ(Step(), first + 6);
+    DragKnobTo(ui, 1.0f);
+    ui.MoveMouse(2, 2);
+    ui.StepFrames(60);
+    ui.SaveShot("welcome_07_apply");
+    ui.ClickByName("POLICY_APPLY");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    EXPECT_TRUE(introduced->BActive);
+    EXPECT_EQ(Step(), first + 7);
+    ui.MoveMouse(2, 2);
+    ui.StepFrames(60);
+    ui.SaveShot("welcome_08_next_turn");
+    ui.ClickByName("NEXTTURNBUTTON");
+    for (const char* name : {"Welcome", "Welcome Next Turn"})
+        EXPECT_TRUE(tutorial.IsSeen(name)) << name;
+    // The chain has run out; the report that ends the turn opens its own page.
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight / 2));
+    ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
+    EXPECT_TRUE(GUI_GetTutorialHighlighter().HighlightFilter.empty());
+    ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow->PEvent->Name, "Report");
+    ui.StepFrames(60);
+    ui.SaveShot("welcome_09_report");
+    ui.ClickByName("TUTORIAL_NEXT");
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
+    EXPECT_FALSE(tutorial.BTutorialActive);
+}
+
+// Quitting at the first step of each thread leaves nothing gated, disabled or veiled.
+TEST(Tutorial, QuittingAnyThreadLeavesTheGameFree)
+{
+    UIHarness ui(1280, 800);
+    ui.BShowTutorial = true;
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    GUI_Tutorial& tutorial = GUI_GetTutorial();
+    for (const char* thread : {"Welcome", "Report"})
+    {
+        SCOPED_TRACE(thread);
+        GUI_TutorialWindow::Close();
+        Reset(tutorial);
+        tutorial.StartTutorial(thread);
+        ui.StepFrames(2);
+        ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+        ui.ClickTextButton("TUTORIAL_QUIT");
+        EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
+        EXPECT_TRUE(GUI_GetTutorialHighlighter().HighlightFilter.empty());
+        EXPECT_TRUE(GUI_GetFeatureManager().DisabledFeatures.empty());
+        EXPECT_TRUE(GUI_GetFeatureManager().AllowedButtons.empty());
+        EXPECT_TRUE(tutorial.PendingNotificationName.empty());
+        for (const char* button : {"NEWPOLICYBUTTON", "NEXTTURNBUTTON"})
+        {
+            auto* element = dynamic_cast<GUI_ButtonBase*>(GUI_BaseElement::GetByName(button));
+            ASSERT_NE(element, nullptr);
+            EXPECT_TRUE(element->BEnabled) << button;
+        }
+    }
+
+    // The veil: the highlighted button stands above it while shown; hidden, it is not redrawn.
+    auto* button = dynamic_cast<GUI_ButtonBase*>(GUI_BaseElement::GetByName("NEXTTURNBUTTON"));
+    ASSERT_NE(button, nullptr);
+    const int x = (button->Rect.left + button->Rect.right) / 2, y = (button->Rect.top + button->Rect.bottom) / 2;
+    ui.MoveMouse(2, 400);
+    ui.StepFrames(1);
+    const Colour bare = ui.PixelAt(x, y);
+    GUI_GetTutorialHighlighter().Highlight("NEXTTURNBUTTON");
+    ui.StepFrames(1);
+    EXPECT_TRUE(Near(ui.PixelAt(x, y), bare, 12));
+    const Colour dim = ui.PixelAt(640, 400);
+    EXPECT_GT(dim.B, dim.R + 20);
+    button->BVisible = false;
+    ui.StepFrames(1);
+    const Colour hidden = ui.PixelAt(x, y);
+    EXPECT_GT(hidden.B, hidden.R + 20);
+    EXPECT_FALSE(Near(hidden, bare, 12));
+    ui.SaveShot("veil_hidden_button");
+    button->BVisible = true;
+    GUI_GetTutorialHighlighter().Clear();
+}
+
+// Every page of the game's own file, typed out in full, keeps its texts inside its window at
+// the common screen sizes (one program start each: the program's services are process-wide).
+class TutorialPages : public ::testing::TestWithParam<std::pair<int, int>>
+{
+};
+
+TEST_P(TutorialPages, EveryPageFitsItsWindow)
+{
+    const auto [width, height] = GetParam();
+    UIHarness ui(width, height);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    ui.RecordLayout();
+    for (GUI_TutorialEvent* event : GUI_GetTutorial().Events)
+    {
+        {
+            RenderLocked lock;
+            GUI_TutorialWindow::Create(event);
+            GUI_TutorialWindow::PTheWindow->RevealTimer.StartTimer();
+            GUI_TutorialWindow::PTheWindow->RevealTimer.TotalTime = 1e6;
+        }
+        ui.StepFrames(1);
+        const std::string where = event->Name + " at " + std::to_string(width) + "x" + std::to_string(height);
+        ui.CheckLayout(where);
+        const RECT r = GUI_TutorialWindow::PTheWindow->Rect;
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height) << where;
+        if (event->ID == 1 || event->Name == "Report")
+            ui.SaveShot("page_" + std::to_string(event->ID));
+    }
+    RenderLocked lock;
+    GUI_TutorialWindow::Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialPages,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1920, 1080}));
