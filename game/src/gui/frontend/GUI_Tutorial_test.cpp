@@ -326,6 +326,41 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     EXPECT_FALSE(tutorial.BTutorialActive);
 }
 
+// What a run has seen stays seen in the next: a first start shows the "Welcome" thread's pages
+// and keeps them in "tut_seen.ini"; a second start with that file (a program of its own) shows
+// none.
+TEST(Tutorial, APageSeenInOneRunIsNotShownInTheNext)
+{
+    const std::string seen = RunInChild(
+        []
+        {
+            UIHarness ui(1280, 800);
+            ui.BShowTutorial = true;
+            if (!ui.Start() || !ui.StartNewGame())
+                return std::string("no game");
+            // The briefing's close, which the harness clicks, was the first step's awaited click.
+            if (!GUI_TutorialWindow::PTheWindow)
+                return std::string("no page shown");
+            ui.ClickTextButton("TUTORIAL_QUIT");
+            std::ifstream file(ui.Home() + "/tut_seen.ini");
+            std::stringstream text;
+            text << file.rdbuf();
+            return text.str();
+        });
+    ASSERT_NE(seen.find("Welcome\n"), std::string::npos) << seen;
+    const std::string second = RunInChild(
+        [&]
+        {
+            UIHarness ui(1280, 800);
+            ui.BShowTutorial = true;
+            ui.WriteHomeFile("tut_seen.ini", seen);
+            if (!ui.Start() || !ui.StartNewGame())
+                return std::string("no game");
+            return std::string(GUI_TutorialWindow::PTheWindow ? "shown" : "none");
+        });
+    EXPECT_EQ(second, "none");
+}
+
 // Quitting at the first step of each thread leaves nothing gated, disabled or veiled.
 TEST(Tutorial, QuittingAnyThreadLeavesTheGameFree)
 {
