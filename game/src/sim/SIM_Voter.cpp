@@ -708,19 +708,9 @@ void SIM_Voter::CalculateApproval()
     float a = (Value + 1) * 0.5f;
     if (SIM_IsCampaignEnabled())
     {
-        float g = SIM_GetPerceptions().TotalImpact;
-        float f = SIM_GetFundraising().RelativeSpend;
-        float h = SIM_GetElections().GetMinisterEffect();
-        if (g != 0 || f != 0 || h != 0)
+        float g = 0, f = 0, h = 0;
+        if (GetCampaignTerms(g, f, h))
         {
-            if (APP_GetOptions().GetBool("EDUCATION_VOTE_LINK"))
-            {
-                float incomeValue = PIncomeNeuron ? PIncomeNeuron->Value : 0;
-                float factor = Clamp01(1 - (incomeValue * 0.5f + 0.5f) * EducationValue());
-                g *= factor;
-                f *= factor;
-                h *= factor;
-            }
             a += g + f + h;
             if (BCountingVotes)
             {
@@ -743,6 +733,24 @@ void SIM_Voter::CalculateApproval()
         }
     }
     Approval = Clamp01(a);
+}
+
+bool SIM_Voter::GetCampaignTerms(float& perceptions, float& funding, float& ministers) const
+{
+    perceptions = SIM_GetPerceptions().TotalImpact;
+    funding = SIM_GetFundraising().RelativeSpend;
+    ministers = SIM_GetElections().GetMinisterEffect();
+    if (perceptions == 0 && funding == 0 && ministers == 0)
+        return false;
+    if (APP_GetOptions().GetBool("EDUCATION_VOTE_LINK"))
+    {
+        float incomeValue = PIncomeNeuron ? PIncomeNeuron->Value : 0;
+        float factor = Clamp01(1 - (incomeValue * 0.5f + 0.5f) * EducationValue());
+        perceptions *= factor;
+        funding *= factor;
+        ministers *= factor;
+    }
+    return true;
 }
 
 void SIM_Voter::ConsiderPartyMembership(int steps)

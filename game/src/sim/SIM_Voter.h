@@ -119,6 +119,11 @@ class SIM_Voter : public SIM_Neuron
     float GetEffect(SIM_NeuralEffect* link) override;
 
     void CalculateApproval();
+    // The campaign terms of the approval (perceptions, funding, ministers), each scaled down for
+    // the educated and the better off when the option "EDUCATION_VOTE_LINK" links them; false
+    // when all three are 0 before scaling, and then they are not added. The screens that explain
+    // a voter's approval read them here.
+    bool GetCampaignTerms(float& perceptions, float& funding, float& ministers) const;
     // Sympathies, then joining or leaving a party; steps is 1 per turn, 10 at a new game. A
     // voter joins at most one party in one call.
     void ConsiderPartyMembership(int steps);
