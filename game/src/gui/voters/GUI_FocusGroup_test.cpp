@@ -211,9 +211,23 @@ TEST_F(FocusGroupTest, FiguresAreDistinctMembersAndAClickedOneBecomesTheVoterSho
     // and the graph follow it.
     GUI_FocusGroupMember* fourth = people->Members[3];
     const float cx = fourth->Figure.GetCenterX(), cy = fourth->Figure.GetCenterY();
+    // Probed: the figure's own pixels are near black only once it is the current voter.
+    auto darkPixels = [&]
+    {
+        int dark = 0;
+        for (int y = fourth->Rect.top; y < fourth->Rect.bottom; ++y)
+            for (int x = fourth->Rect.left; x < fourth->Rect.right; ++x)
+            {
+                const Colour c = Ui.PixelAt(x, y);
+                dark += c.R < 40 && c.G < 40 && c.B < 40;
+            }
+        return dark;
+    };
+    EXPECT_EQ(darkPixels(), 0);
     Ui.Click(int(cx), int(cy));
     EXPECT_EQ(focus->CurrentVoter, fourth->PVoter);
     Ui.MoveMouse(5, 5);
+    EXPECT_GT(darkPixels(), 40);
     for (GUI_FocusGroupMember* m : people->Members)
     {
         int colour[4];
@@ -318,6 +332,20 @@ TEST_F(FocusGroupTest, FewMembersNoMembersAndTheVotersFacts)
     EXPECT_EQ(values[GUI_FocusGroupData::FACT_PARTY], voter->PParty->Name);
     EXPECT_EQ(values[GUI_FocusGroupData::FACT_PRESSUREGROUP], groups[1]->GUIName + ", " + groups[0]->GUIName);
     EXPECT_EQ(values[GUI_FocusGroupData::FACT_VOTECHANCE], "100%") << "a party member always votes";
+
+    // Without the everyone group the tab reports it and holds no focus group.
+    Ui.ExpectReport("-- pall");
+    {
+        RenderLocked lock;
+        Everyone()->Name = "_Nobody_";
+        auto* tab = new GUI_PollsFocusGroup;
+        Host->AddChild(tab);
+        tab->SetPosition(100, 60, 1180, 740);
+        tab->Resize();
+        EXPECT_EQ(tab->PFocusGroup, nullptr);
+        SIM_GetVoterManager().GetVoterTypeByName("_Nobody_")->Name = "_All_";
+    }
+    Ui.StepFrames(1);
 
     voter->PParty = party;
     voter->Organisations = organisations;
@@ -537,6 +565,7 @@ TEST_F(FocusGroupTest, ManyRowsScrollWithTheCampaignBarsBelowAndNoBarsWithoutThe
     SIM_Voter* voter = RichestVoter();
     ASSERT_NE(voter, nullptr);
     SetCampaign(true);
+    Ui.RecordLayout();
     GUI_FocusGroupGraph* graph = nullptr;
     // Room for five rows below the headings.
     const RECT rect{100, 100, 1000, 100 + 25 + 5 * 25};
@@ -581,10 +610,10 @@ TEST_F(FocusGroupTest, ManyRowsScrollWithTheCampaignBarsBelowAndNoBarsWithoutThe
         y += 25;
     }
     Ui.SaveShot("scrolled");
+    Ui.CheckLayout("scrolled with the bars");
 
     // Without the pack: no bars and no bar labels; the rows alone are counted.
     SetCampaign(false);
-    Ui.RecordLayout();
     {
         RenderLocked lock;
         delete graph;
@@ -660,6 +689,21 @@ class PollsFocusTab : public ::testing::TestWithParam<std::pair<int, int>>
         EXPECT_GE(focus->PGraph->Rect.bottom - focus->PGraph->Rect.top, 25 * 4) << where;
         Ui.SaveShot(where);
         Ui.CheckLayout(where);
+        if (!campaign)
+            return;
+        // A voter of few groups leaves room for the campaign bars and their labels.
+        SIM_Voter* plain = nullptr;
+        for (SIM_Voter* voter : Everyone()->Members)
+            if (!plain || voter->Groups.size() < plain->Groups.size())
+                plain = voter;
+        {
+            RenderLocked lock;
+            focus->SetCurrentVoter(plain);
+        }
+        Ui.StepFrames(1);
+        EXPECT_TRUE(focus->PGraph->BPlaced[GUI_FocusGroupGraph::BAR_MINISTERS]) << where;
+        Ui.SaveShot(where + "_bars");
+        Ui.CheckLayout(where + "_bars");
     }
     UIHarness Ui;
     HostWindow* Host = nullptr;
@@ -672,7 +716,10 @@ TEST_P(PollsFocusTab, KeepsItsTextsApartWithAndWithoutThePackAndDrawsANewGroupOn
     Ui.ExpectReport("blue_circicon.dds");
     ASSERT_TRUE(Ui.Start());
     ASSERT_TRUE(Ui.StartNewGame());
-    Ui.MoveMouse(5, 5);
+    // The pointer rests in the panel's empty bottom-left corner, away from the top strip's tooltips.
+    const int width = Ui.ScreenWidth >= 1600 ? 1500 : Ui.ScreenWidth >= 1280 ? 1240 : 1024;
+    const int half = Ui.ScreenHeight >= 1000 ? 420 : 370;
+    Ui.MoveMouse(Ui.ScreenWidth / 2 - width / 2 + 30, Ui.ScreenHeight / 2 + half - 30);
     Ui.RecordLayout();
     const std::string size = std::to_string(Ui.ScreenWidth) + "x" + std::to_string(Ui.ScreenHeight);
     Check("tab_" + size, false);
