@@ -10,12 +10,14 @@
 #include "GRand.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
+#include "GUI_Cabinet.h"
 #include "GUI_FG_GraphStrip.h"
 #include "GUI_FocusGroup.h"
 #include "GUI_FocusGroupData.h"
 #include "GUI_FocusGroupGraph.h"
 #include "GUI_FocusGroupMember.h"
 #include "GUI_FocusGroupPeople.h"
+#include "GUI_PendingWindows.h"
 #include "GUI_PlusMinusBar.h"
 #include "GUI_PollsFocusGroup.h"
 #include "GUI_ScrollingWindow.h"
@@ -611,6 +613,24 @@ TEST_F(FocusGroupTest, ManyRowsScrollWithTheCampaignBarsBelowAndNoBarsWithoutThe
     }
     Ui.SaveShot("scrolled");
     Ui.CheckLayout("scrolled with the bars");
+
+    // The bars open where their terms are made: the campaign dialog (its tab chosen only once
+    // it opened) and the cabinet.
+    ASSERT_TRUE(graph->BPlaced[GUI_FocusGroupGraph::BAR_PERCEPTIONS] &&
+                graph->BPlaced[GUI_FocusGroupGraph::BAR_MINISTERS]);
+    GUI_PendingWindows::Clear();
+    const RECT p = graph->Bars[GUI_FocusGroupGraph::BAR_PERCEPTIONS]->Rect;
+    Ui.Click((p.left + p.right) / 2, (p.top + p.bottom) / 2);
+    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Campaigncraft::Create"));
+    EXPECT_FALSE(GUI_PendingWindows::Has("GUI_Campaigncraft::SetTab 4")) << "no dialog opened";
+    const RECT m = graph->Bars[GUI_FocusGroupGraph::BAR_MINISTERS]->Rect;
+    Ui.Click((m.left + m.right) / 2, (m.top + m.bottom) / 2);
+    EXPECT_NE(GUI_Cabinet::PTheWindow, nullptr);
+    {
+        RenderLocked lock;
+        GUI_Cabinet::Close(0);
+    }
+    Ui.StepFrames(2);
 
     // Without the pack: no bars and no bar labels; the rows alone are counted.
     SetCampaign(false);
