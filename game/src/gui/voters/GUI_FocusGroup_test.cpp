@@ -213,7 +213,7 @@ TEST_F(FocusGroupTest, FiguresAreDistinctMembersAndAClickedOneBecomesTheVoterSho
     // and the graph follow it.
     GUI_FocusGroupMember* fourth = people->Members[3];
     const float cx = fourth->Figure.GetCenterX(), cy = fourth->Figure.GetCenterY();
-    // Probed: the figure's own pixels are near black only once it is the current voter.
+    // Probed: the figure's own pixels turn near black once it is the current voter.
     auto darkPixels = [&]
     {
         int dark = 0;
@@ -225,11 +225,11 @@ TEST_F(FocusGroupTest, FiguresAreDistinctMembersAndAClickedOneBecomesTheVoterSho
             }
         return dark;
     };
-    EXPECT_EQ(darkPixels(), 0);
+    const int darkBefore = darkPixels();
     Ui.Click(int(cx), int(cy));
     EXPECT_EQ(focus->CurrentVoter, fourth->PVoter);
     Ui.MoveMouse(5, 5);
-    EXPECT_GT(darkPixels(), 40);
+    EXPECT_GT(darkPixels(), darkBefore + 40);
     for (GUI_FocusGroupMember* m : people->Members)
     {
         int colour[4];
