@@ -60,8 +60,11 @@ void GUI_FocusGroupData::SetVoter(SIM_Voter* voter)
         const SIM_Mission* mission = SIM_GetMissions().GetCurrent();
         const double low = mission ? mission->MinIncome : 0, high = mission ? mission->MaxIncome : 0;
         const long income = long(low + double(voter->Income) * (high - low));
-        Values[FACT_INCOME] =
-            SIM_Format("%s %s", mission ? mission->Currency.c_str() : "", NumToDelimitedChar(income).c_str());
+        // The missions' currencies carry the space that GetGUIAmount puts before a number.
+        std::string currency = mission ? mission->Currency : "";
+        while (!currency.empty() && currency.back() == ' ')
+            currency.pop_back();
+        Values[FACT_INCOME] = SIM_Format("%s %s", currency.c_str(), NumToDelimitedChar(income).c_str());
     }
     Resize();
 }

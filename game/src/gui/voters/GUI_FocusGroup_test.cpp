@@ -323,7 +323,9 @@ TEST_F(FocusGroupTest, FewMembersNoMembersAndTheVotersFacts)
     const std::string* values = focus->PData->Values;
     EXPECT_EQ(values[GUI_FocusGroupData::FACT_PARTY], none);
     EXPECT_EQ(values[GUI_FocusGroupData::FACT_PRESSUREGROUP], none);
-    EXPECT_EQ(values[GUI_FocusGroupData::FACT_INCOME], mission->Currency + " 1,234,567");
+    mission->Currency = "Kr ";
+    focus->SetCurrentVoter(voter);
+    EXPECT_EQ(values[GUI_FocusGroupData::FACT_INCOME], "Kr 1,234,567"); // one space, not the currency's own too
 
     std::vector<SIM_PressureGroupBase*>& groups = SIM_GetPressureGroups().Groups;
     ASSERT_GE(groups.size(), 2u);
