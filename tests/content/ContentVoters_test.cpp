@@ -110,8 +110,14 @@ TEST_F(ContentTest, TheVoterScreensBandSectionsRunFromZero)
     }
 }
 
-TEST_F(ContentTest, EveryTextAndTutorialPageTheVoterScreensNameIsThere)
+TEST_F(ContentTest, EveryPictureSoundTextAndTutorialPageTheVoterScreensNameIsThere)
 {
+    for (const char* picture : {"arrow_both.dds", "arrow_white.dds", "arrow_up.dds", "arrow_down.dds",
+                                "blue_circicon.dds", "polls_key.dds", "extremist.dds", "lowthreat.bmp", "threat.bmp",
+                                "intel.jpg"})
+        EXPECT_FALSE(FindPicture(picture).empty()) << picture;
+    EXPECT_TRUE(fs::is_regular_file("data/sounds/qz_intel.ogg"));
+
     IniLoader strings;
     ASSERT_TRUE(strings.LoadSection("strings", "data/strings.ini"));
     for (const char* key :
