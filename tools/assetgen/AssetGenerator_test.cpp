@@ -296,9 +296,10 @@ TEST_F(GeneratedAssets, ThePolicyWindowsPicturesHoldWhatItCutsFromThem)
     EXPECT_EQ(U32(divider, 22), 4u);
 }
 
-// The voter screens tint the swatch, the disc and the change arrows, and turn the white arrow
-// by 180 degrees for a fall: the swatch fills exactly the area they cut, the disc the picture,
-// and each arrow points the way its name says.
+// The voter screens tint the swatch, the disc and the change arrows, turn the white arrow by
+// 180 degrees for a fall, and show the left part of a threat gauge: the swatch fills exactly the
+// area they cut, the disc the picture, each arrow points the way its name says, and the gauges
+// are BMP files whose colour rises to the right. (One test: each starts the generator.)
 TEST_F(GeneratedAssets, TheVoterScreensPicturesHoldWhatTheyCut)
 {
     const Texture key = Load("bitmaps/interface/polls_key.dds");
@@ -327,12 +328,9 @@ TEST_F(GeneratedAssets, TheVoterScreensPicturesHoldWhatTheyCut)
     EXPECT_GT(down.WidestRow(9, 20), down.WidestRow(0, 9) + 4);
     EXPECT_GT(up.Green(10, 12), up.Red(10, 12) + 60) << "rising is green";
     EXPECT_GT(down.Red(10, 8), down.Green(10, 8) + 60) << "falling is red";
-}
 
-// The threat gauges are plain 24-bit BMP files whose left part the screens show: the colour
-// runs towards alarm from left to right, the extremist gauge redder than the protest one.
-TEST_F(GeneratedAssets, ThreatGaugesAreBmpFilesRisingToTheRight)
-{
+    // The threat gauges are plain 24-bit BMP files whose left part the screens show: the colour
+    // runs towards alarm from left to right, the extremist gauge redder than the protest one.
     struct Bmp
     {
         std::string Bytes;
@@ -361,6 +359,7 @@ TEST_F(GeneratedAssets, ThreatGaugesAreBmpFilesRisingToTheRight)
     }
     EXPECT_LT(gauges[1].At(250, 8, 1), gauges[0].At(250, 8, 1)) << "the extremist gauge is redder";
 }
+
 
 // Each voter group's figure stands inside its picture with a clear border (drawn small, no
 // neighbour's texels bleed in), from near the top to near the bottom, and no two groups share a
