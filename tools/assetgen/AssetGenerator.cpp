@@ -8,6 +8,7 @@
 #include "PictureList.h"
 #include "ParticleArt.h"
 #include "PortraitArt.h"
+#include "VoterArt.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -235,6 +236,38 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
         }
         if (!Jpeg(files, CountryFolder + entry.Key, picture.ToRGB(), 512, 512, error))
             return false;
+    }
+
+    // The voter screens: arrows, swatch, disc, gauges, badge, backdrop and the groups' figures.
+    files.push_back({interface + "arrow_both.dds", DDSWriter::Encode(VoterArt::ArrowBoth(), true)});
+    files.push_back({interface + "arrow_white.dds", DDSWriter::Encode(VoterArt::ArrowWhite(), true)});
+    files.push_back({interface + "arrow_up.dds", DDSWriter::Encode(VoterArt::ArrowUp(), false)});
+    files.push_back({interface + "arrow_down.dds", DDSWriter::Encode(VoterArt::ArrowDown(), false)});
+    files.push_back({interface + "blue_circicon.dds", DDSWriter::Encode(VoterArt::Disc(), true)});
+    files.push_back({interface + "polls_key.dds", DDSWriter::Encode(VoterArt::Swatch(), false)});
+    files.push_back({interface + "extremist.dds", DDSWriter::Encode(VoterArt::ExtremistBadge(), true)});
+    files.push_back({interface + "lowthreat.bmp", VoterArt::ThreatGauge(false)});
+    files.push_back({interface + "threat.bmp", VoterArt::ThreatGauge(true)});
+    if (!Jpeg(files, interface + "intel.jpg", VoterArt::IntelBackdrop(), VoterArt::BACKDROP_SIZE,
+              VoterArt::BACKDROP_SIZE, error))
+        return false;
+    for (const PictureList::Entry& entry : list.Section("voters"))
+    {
+        VoterArt::Look look;
+        bool ok = entry.Values.size() == 5;
+        if (ok)
+        {
+            look.Recipe = entry.Values[0];
+            ok = PictureList::Colour(entry.Values[1], look.Top) && PictureList::Colour(entry.Values[2], look.Bottom) &&
+                 PictureList::Colour(entry.Values[3], look.Skin) && PictureList::Colour(entry.Values[4], look.Hair);
+        }
+        Canvas figure(1, 1);
+        if (!ok || !VoterArt::Figure(look, figure))
+        {
+            error = Where(entry) + "expected a known figure and four colours (clothes above and below, skin, hair)";
+            return false;
+        }
+        files.push_back({IconFolder + entry.Key, DDSWriter::Encode(figure, true)});
     }
 
     std::ifstream manualText(SourceFolder + "/manual.txt", std::ios::binary);

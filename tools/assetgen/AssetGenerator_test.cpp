@@ -3,6 +3,7 @@
 #include "GlyphCells.h"
 #include "PictureList.h"
 #include "TestSupport.h"
+#include "VoterArt.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -32,9 +33,29 @@ struct Texture
     uint32_t Width = 0;
     uint32_t Height = 0;
     std::string Bytes;
-    int Alpha(uint32_t x, uint32_t y) const
+    int Alpha(uint32_t x, uint32_t y) const { return Channel(x, y, 3); }
+    // Channels are stored B, G, R, A.
+    int Channel(uint32_t x, uint32_t y, int c) const
     {
-        return static_cast<unsigned char>(Bytes[128 + (static_cast<size_t>(y) * Width + x) * 4 + 3]);
+        return static_cast<unsigned char>(Bytes[128 + (static_cast<size_t>(y) * Width + x) * 4 + c]);
+    }
+    int Red(uint32_t x, uint32_t y) const { return Channel(x, y, 2); }
+    int Green(uint32_t x, uint32_t y) const { return Channel(x, y, 1); }
+    // How many texels of a row are visible.
+    int RowInk(uint32_t y) const
+    {
+        int n = 0;
+        for (uint32_t x = 0; x < Width; ++x)
+            n += Alpha(x, y) > 127;
+        return n;
+    }
+    // The widest row of [y0, y1).
+    int WidestRow(uint32_t y0, uint32_t y1) const
+    {
+        int widest = 0;
+        for (uint32_t y = y0; y < y1; ++y)
+            widest = std::max(widest, RowInk(y));
+        return widest;
     }
     // Whether any texel of the rectangle [x0, x1) × [y0, y1) is visible.
     bool AnyInk(uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1) const
@@ -138,7 +159,13 @@ TEST_F(GeneratedAssets, EveryTextureHasAValidHeaderAndItsDeclaredSize)
         {"circ_highlight.dds", {128, 128}},    {"gui_arrow.dds", {32, 32}},
         {"effect_icon_income.dds", {64, 64}},  {"icons_incometax.dds", {128, 128}},
         {"sit_recession.dds", {128, 128}},     {"sector_economy.dds", {256, 256}},
+        {"arrow_both.dds", {32, 32}},          {"arrow_white.dds", {32, 32}},
+        {"arrow_up.dds", {20, 20}},            {"arrow_down.dds", {20, 20}},
+        {"polls_key.dds", {64, 32}},           {"blue_circicon.dds", {128, 128}},
+        {"vg_poor.dds", {256, 512}},           {"vg_everyone.dds", {256, 512}},
     };
+    // The trend arrows are drawn texel for texel at their own size.
+    const std::set<std::string> anySize = {"arrow_up.dds", "arrow_down.dds"};
     for (const std::string& name : ListedNames())
     {
         if (fs::path(name).extension() != ".dds")
@@ -150,8 +177,11 @@ TEST_F(GeneratedAssets, EveryTextureHasAValidHeaderAndItsDeclaredSize)
         EXPECT_EQ(U32(t.Bytes, 4), 124u);
         EXPECT_EQ(U32(t.Bytes, 88), 32u);
         EXPECT_EQ(U32(t.Bytes, 104), 0xFF000000u);
-        EXPECT_EQ(t.Width & (t.Width - 1), 0u);
-        EXPECT_EQ(t.Height & (t.Height - 1), 0u);
+        if (!anySize.count(fs::path(name).filename().string()))
+        {
+            EXPECT_EQ(t.Width & (t.Width - 1), 0u);
+            EXPECT_EQ(t.Height & (t.Height - 1), 0u);
+        }
         const uint32_t levels = std::max(1u, U32(t.Bytes, 28));
         size_t expected = 128;
         for (uint32_t i = 0, w = t.Width, h = t.Height; i < levels;
@@ -264,6 +294,115 @@ TEST_F(GeneratedAssets, ThePolicyWindowsPicturesHoldWhatItCutsFromThem)
     EXPECT_EQ(divider.substr(0, 2), "BM");
     EXPECT_EQ(U32(divider, 18), 64u);
     EXPECT_EQ(U32(divider, 22), 4u);
+}
+
+// The voter screens tint the swatch, the disc and the change arrows, turn the white arrow by
+// 180 degrees for a fall, and show the left part of a threat gauge: the swatch fills exactly the
+// area they cut, the disc the picture, each arrow points the way its name says, and the gauges
+// are BMP files whose colour rises to the right. (One test: each starts the generator.)
+TEST_F(GeneratedAssets, TheVoterScreensPicturesHoldWhatTheyCut)
+{
+    const Texture key = Load("bitmaps/interface/polls_key.dds");
+    for (uint32_t y = 0; y < key.Height; ++y)
+        for (uint32_t x = 0; x < key.Width; ++x)
+            ASSERT_EQ(key.Alpha(x, y) == 255, x < 42 && y < 19) << x << "," << y;
+    EXPECT_EQ(key.Red(20, 9), 255);
+    EXPECT_EQ(key.Green(20, 9), 255);
+
+    const Texture disc = Load("bitmaps/interface/blue_circicon.dds");
+    EXPECT_EQ(disc.Alpha(64, 64), 255);
+    EXPECT_EQ(disc.Red(64, 64) + disc.Green(64, 64), 510) << "white, to take its tint";
+    for (auto [x, y] : {std::pair{1u, 64u}, {126u, 64u}, {64u, 1u}, {64u, 126u}})
+        EXPECT_GT(disc.Alpha(x, y), 127) << "the disc reaches the edge at " << x << "," << y;
+    EXPECT_FALSE(disc.AnyInk(0, 0, 10, 10));
+
+    // A head is wider than the shaft.
+    const Texture white = Load("bitmaps/interface/arrow_white.dds");
+    EXPECT_GT(white.WidestRow(0, 16), white.WidestRow(16, 32) + 8) << "the head is at the top";
+    const Texture both = Load("bitmaps/interface/arrow_both.dds");
+    EXPECT_GT(both.WidestRow(0, 13), both.RowInk(16) + 8);
+    EXPECT_GT(both.WidestRow(19, 32), both.RowInk(16) + 8);
+    const Texture up = Load("bitmaps/interface/arrow_up.dds");
+    const Texture down = Load("bitmaps/interface/arrow_down.dds");
+    EXPECT_GT(up.WidestRow(0, 11), up.WidestRow(11, 20) + 4);
+    EXPECT_GT(down.WidestRow(9, 20), down.WidestRow(0, 9) + 4);
+    EXPECT_GT(up.Green(10, 12), up.Red(10, 12) + 60) << "rising is green";
+    EXPECT_GT(down.Red(10, 8), down.Green(10, 8) + 60) << "falling is red";
+
+    // The threat gauges are plain 24-bit BMP files whose left part the screens show: the colour
+    // runs towards alarm from left to right, the extremist gauge redder than the protest one.
+    struct Bmp
+    {
+        std::string Bytes;
+        // R, G, B of texel (x, y), y from the top (rows are stored bottom first, padded to 4).
+        int At(int x, int y, int c) const
+        {
+            const int w = int(U32(Bytes, 18)), h = int(U32(Bytes, 22));
+            const size_t row = size_t((w * 3 + 3) & ~3);
+            return static_cast<unsigned char>(Bytes[54 + row * size_t(h - 1 - y) + size_t(x) * 3 + size_t(2 - c)]);
+        }
+    };
+    Bmp gauges[2];
+    for (int i = 0; i < 2; ++i)
+    {
+        const std::string name = i ? "threat.bmp" : "lowthreat.bmp";
+        SCOPED_TRACE(name);
+        gauges[i].Bytes = testsupport::ReadFile(*First / ("bitmaps/interface/" + name));
+        const std::string& b = gauges[i].Bytes;
+        ASSERT_EQ(b.size(), 54u + 256 * 16 * 3);
+        EXPECT_EQ(b.substr(0, 2), "BM");
+        EXPECT_EQ(U32(b, 18), 256u);
+        EXPECT_EQ(U32(b, 22), 16u);
+        EXPECT_EQ(U32(b, 28) & 0xFFFF, 24u);
+        EXPECT_EQ(U32(b, 30), 0u) << "uncompressed";
+        EXPECT_GT(gauges[i].At(4, 8, 1), gauges[i].At(250, 8, 1) + 40) << "less green towards the right";
+    }
+    EXPECT_LT(gauges[1].At(250, 8, 1), gauges[0].At(250, 8, 1)) << "the extremist gauge is redder";
+}
+
+
+// Each voter group's figure stands inside its picture with a clear border (drawn small, no
+// neighbour's texels bleed in), from near the top to near the bottom, and no two groups share a
+// silhouette once drawn at 32 x 64 in one dark tint.
+TEST_F(GeneratedAssets, VoterFiguresStandClearAndApart)
+{
+    std::map<std::string, std::vector<int>> masks;
+    for (const std::string& name : ListedNames())
+    {
+        if (name.rfind("bitmaps/icons/vg_", 0) != 0)
+            continue;
+        SCOPED_TRACE(name);
+        const Texture t = Load(name);
+        ASSERT_EQ(std::make_pair(t.Width, t.Height), std::make_pair(256u, 512u));
+        EXPECT_FALSE(t.AnyInk(0, 0, 256, 1) || t.AnyInk(0, 511, 256, 512) || t.AnyInk(0, 0, 1, 512) ||
+                     t.AnyInk(255, 0, 256, 512));
+        EXPECT_TRUE(t.AnyInk(96, 40, 160, 90)) << "a head near the top";
+        EXPECT_TRUE(t.AnyInk(60, 470, 196, 495)) << "feet near the bottom";
+        std::vector<int> mask(32 * 64);
+        for (uint32_t y = 0; y < 512; ++y)
+            for (uint32_t x = 0; x < 256; ++x)
+                mask[(y / 8) * 32 + x / 8] += t.Alpha(x, y) > 127;
+        for (int& cell : mask)
+            cell = cell > 32;
+        masks[name] = mask;
+    }
+    ASSERT_GE(masks.size(), 20u);
+    for (auto a = masks.begin(); a != masks.end(); ++a)
+        for (auto b = std::next(a); b != masks.end(); ++b)
+        {
+            int differ = 0;
+            for (size_t i = 0; i < a->second.size(); ++i)
+                differ += a->second[i] != b->second[i];
+            EXPECT_GE(differ, 12) << a->first << " and " << b->first << " look alike";
+        }
+}
+
+// A figure the picture list names but the generator does not know is refused.
+TEST(VoterFigures, AnUnknownFigureIsRefused)
+{
+    Canvas figure(1, 1);
+    EXPECT_FALSE(VoterArt::Figure({"no_such_figure", 0, 0, 0, 0}, figure));
+    EXPECT_TRUE(VoterArt::Figure({VoterArt::Recipes().front(), 0x808080, 0x404040, 0xE0B090, 0x302010}, figure));
 }
 
 TEST(GlyphCells, MapsCharactersAsTheTextEngineDoes)

@@ -194,6 +194,11 @@ void StripShadow(Canvas& out)
 }
 } // namespace
 
+std::string PictureArt::Bmp(int w, int h, const std::function<uint32_t(int, int)>& pixel)
+{
+    return Bmp24(w, h, pixel);
+}
+
 bool PictureArt::Icon(const std::string& glyph, Canvas& out) const
 {
     CairoCanvas c(128, 128);

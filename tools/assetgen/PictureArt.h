@@ -6,6 +6,7 @@
 #include "CairoCanvas.h"
 #include "PictureList.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ class PictureArt
     bool Flag(const FlagDesign& design, int size, CairoCanvas& out) const;
     // A country's picture (512 x 512): a landscape in its colours with its flag.
     bool Country(const FlagDesign& flag, uint32_t sky, uint32_t land, CairoCanvas& out) const;
+
+    // A 24-bit uncompressed BMP file of w x h; pixel(x, y) gives 0xRRGGBB, y from the top.
+    static std::string Bmp(int w, int h, const std::function<uint32_t(int, int)>& pixel);
 
     // A PDF of the text: "# " lines are headings, blank lines separate paragraphs.
     std::string Manual(const std::string& text, std::string& error) const;

@@ -240,6 +240,38 @@ Stereo Sting(Rng& rng)
     return mix;
 }
 
+// The security report's sting: a low drone under a ticking pulse, a minor-second rub that
+// swells, and a dark chord to close, about three seconds in all.
+Stereo IntelSting(Rng& rng)
+{
+    const double seconds = 2.2;
+    Stereo mix;
+    Mono drone(Frames(seconds));
+    Saw low, fifth;
+    Biquad filter;
+    for (size_t i = 0; i < drone.size(); ++i)
+    {
+        const double t = Time(i);
+        if (i % 64 == 0)
+            filter.Lowpass(180 + 500 * t / seconds, 1.2);
+        const double env = std::min(1.0, t / 0.6) * std::min(1.0, (seconds - t) / 0.5);
+        drone[i] = static_cast<float>(filter.Process(0.6f * low.Next(NoteHz(33)) + 0.4f * fifth.Next(NoteHz(40))) * env);
+    }
+    MixIn(mix, drone, 0, 0.8, 0.0);
+    // The pulse: short high ticks four times a second, passing between the sides.
+    for (int k = 0; k < 9; ++k)
+        MixIn(mix, Click(k % 2 ? 1760 : 1320, 0.03, 5000, rng), Frames(0.1 + 0.25 * k), 0.35 - 0.02 * k,
+              k % 2 ? 0.5 : -0.5);
+    // Two keys a semitone apart, entering one after the other.
+    MixIn(mix, KeysNote(NoteHz(63), 1.2), Frames(0.5), 0.3, -0.3);
+    MixIn(mix, KeysNote(NoteHz(64), 1.0), Frames(0.9), 0.3, 0.3);
+    // The closing chord: low, minor, with a tritone on top.
+    for (int note : {45, 48, 51, 57})
+        MixIn(mix, PadNote(NoteHz(note), 0.5, 0.4), Frames(1.4), 0.22, (note - 51) / 12.0);
+    ReverbWithTail(mix, 0.2, 0.5, 0.35);
+    return mix;
+}
+
 bool Has(const std::string& name, const char* word)
 {
     return name.find(word) != std::string::npos;
@@ -274,6 +306,8 @@ Stereo MakeEffect(const std::string& name)
         out = Firework(rng, 1, 1.6, false);
     else if (name == "qz_firework_firecracker.ogg")
         out = Firecracker(rng);
+    else if (name == "qz_intel.ogg")
+        out = IntelSting(rng);
     else if (Has(name, "explosion") || Has(name, "bomb") || Has(name, "blast"))
         out = Explosion(rng);
     else if (Has(name, "gun") || Has(name, "shot"))

@@ -21,7 +21,7 @@ namespace
 const char* const INTERFACE_SOUNDS[] = {
     "qz_gui_click.ogg",    "qz_mouseover.ogg",   "qz_heavy_click.ogg",       "qz_gui_scroll.ogg",
     "qz_transition.ogg",   "qz_screenshot.ogg",  "qz_firework_1.ogg",        "qz_firework_3bangs.ogg",
-    "qz_firework_loudbang.ogg", "qz_firework_firecracker.ogg",
+    "qz_firework_loudbang.ogg", "qz_firework_firecracker.ogg", "qz_intel.ogg",
 };
 
 struct MusicFile

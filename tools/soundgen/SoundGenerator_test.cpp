@@ -144,6 +144,11 @@ TEST(SoundGenerator, FilesDecodeWithTheirLengths)
         }
         else
             EXPECT_LE(Seconds(sound), 6);
+        if (name == "sounds/qz_intel.ogg") // the security report's sting
+        {
+            EXPECT_GE(Seconds(sound), 2);
+            EXPECT_LE(Seconds(sound), 4);
+        }
     }
 }
 

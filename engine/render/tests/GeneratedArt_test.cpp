@@ -169,6 +169,9 @@ TEST_F(GeneratedArt, IconsTakeTheTintTheyAreDrawnWith)
         {"sit_recession.dds", {0, 0, 128, 128}, 0xFF181818, 24, 24, 24},
         {"ui_atlas1.dds", Cell(8, 64, 22), 0xFFC06010, 16, 96, 192},
         {"ui_icon_base.dds", {0, 0, 64, 64}, 0xFF3FDA12, 18, 218, 63},
+        {"blue_circicon.dds", {0, 0, 128, 128}, 0xFF30A0E0, 224, 160, 48},
+        {"polls_key.dds", {0, 0, 42, 19}, 0xFF2D2DCD, 205, 45, 45},
+        {"arrow_white.dds", {0, 0, 32, 32}, 0xFF20B040, 64, 176, 32},
     };
     for (const auto& c : cases)
     {
