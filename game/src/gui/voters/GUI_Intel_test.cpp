@@ -27,6 +27,7 @@
 #include "SIM_PolicyManager.h"
 #include "SIM_PressureGroupBase.h"
 #include "SIM_PressureGroupManager.h"
+#include "SIM_Simulation.h"
 #include "SoundSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
@@ -311,16 +312,21 @@ TEST_P(IntelLayout, TheReportsKeepTheirTextsInPlace)
     ASSERT_TRUE(Ui.Start());
     ASSERT_TRUE(Ui.StartNewGame());
     Ui.RecordLayout();
-    SecurityFixture fixture;
-    ASSERT_NO_FATAL_FAILURE(fixture.Build());
     const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
 
-    ASSERT_NE(OpenIntel(Ui), nullptr);
+    // The game's own content, in which no policy feeds security: the band stays empty.
+    GUI_Intel* own = OpenIntel(Ui);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->PInputs->Inputs.size(),
+              GUI_IntelInputs::SecurityPolicies(SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_SECURITY]).size());
     Ui.MoveMouse(2, 2);
     Ui.StepFrames(1);
     Ui.SaveShot("intel_" + size);
     Ui.CheckLayout("intel");
     CloseWindows(Ui);
+
+    SecurityFixture fixture;
+    ASSERT_NO_FATAL_FAILURE(fixture.Build());
 
     // More groups than the panel holds: it stops at 760 pixels, the list is cut at 565 and
     // scrolls, the security band keeps its place below it.
