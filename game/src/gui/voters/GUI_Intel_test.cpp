@@ -6,6 +6,8 @@
 #include "APP_ModSupport.h"
 #include "GTranslation.h"
 #include "GUI_AttackDialog.h"
+#include "GUI_ControlPanel.h"
+#include "GUI_ControlPanelButton.h"
 #include "GUI_Intel.h"
 #include "GUI_IntelInput.h"
 #include "GUI_IntelInputs.h"
@@ -16,6 +18,7 @@
 #include "GUI_PressureGroupList.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
+#include "GUI_TopStrip.h"
 #include "GUI_Transition.h"
 #include "MainScreenSupport.h"
 #include "PolicyWindowSupport.h"
@@ -204,7 +207,11 @@ TEST(Intel, TheGaugesShowTheSecurityPoliciesAndOpenThemAndTheSoundEndsWithTheWin
     SecurityFixture fixture;
     ASSERT_NO_FATAL_FAILURE(fixture.Build());
     ForgetSounds();
-    GUI_Intel* intel = OpenIntel(ui);
+    // As the player opens it: the control panel's first button.
+    const RECT button = GUI_TopStrip::PTheWindow->PControlPanel->Buttons[0]->Rect;
+    ui.Click((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+    ui.StepFrames(40); // past the wipe
+    GUI_Intel* intel = GUI_Intel::PTheWindow;
     ASSERT_NE(intel, nullptr);
     ui.MoveMouse(2, 2);
     ui.StepFrames(1);
