@@ -44,8 +44,8 @@ using namespace uitest;
 namespace
 {
 // Three policies of the game's own content made to feed the security value (the content has
-// none that does): one in force at a quarter, one not in force, one not in force that the
-// mission does not allow.
+// none that does): one in force at a quarter, one not in force that its department's list does
+// not choose by itself, and one not in force that the mission does not allow.
 struct SecurityFixture
 {
     SIM_Policy* InForce = nullptr;
@@ -54,22 +54,34 @@ struct SecurityFixture
 
     void Build()
     {
-        for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
-        {
+        std::vector<SIM_Policy*>& policies = SIM_GetPolicyManager().Policies;
+        for (SIM_Policy* policy : policies)
             if (policy->BActive && !InForce)
                 InForce = policy;
-            else if (!policy->BActive && policy->IsAllowed() && !NotInForce)
-                NotInForce = policy;
-            else if (!policy->BActive && policy->IsAllowed() && NotInForce && !NotAllowed &&
-                     policy->PGroup != NotInForce->PGroup)
-                NotAllowed = policy;
-        }
-        ASSERT_TRUE(InForce && NotInForce && NotAllowed);
+        ASSERT_NE(InForce, nullptr);
         RenderLocked lock;
+        for (SIM_Policy* policy : policies)
+        {
+            if (policy->BActive || !policy->IsAllowed() || NotInForce)
+                continue;
+            // The list on the department chooses its first strip by itself.
+            GUI_NewPolicies::Create();
+            GUI_NewPolicies::PTheWindow->SetCurrentGroup(policy->PGroup);
+            const SIM_Policy* first = GUI_NewPolicies::PTheWindow->PDetails->PPolicy;
+            GUI_NewPolicies::Close(0);
+            if (first != policy)
+                NotInForce = policy;
+        }
+        ASSERT_NE(NotInForce, nullptr);
+        for (SIM_Policy* policy : policies)
+            if (!policy->BActive && policy->IsAllowed() && policy->PGroup != NotInForce->PGroup && !NotAllowed)
+                NotAllowed = policy;
+        ASSERT_NE(NotAllowed, nullptr);
         InForce->Value = 0.25f;
         NotAllowed->RestrictedMissions = {"a mission that is not this one"};
         for (SIM_Policy* policy : {InForce, NotInForce, NotAllowed})
             policy->AddEffectFromString("_security_,0+(0.5*x)");
+        GUI_GetTransition().BInTransition = false;
     }
 };
 
