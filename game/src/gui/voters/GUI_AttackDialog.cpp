@@ -108,7 +108,7 @@ void GUI_AttackDialog::Draw()
                         LibTextEngine::ALIGN_CENTER);
     text.ProcessTextQueue(-1);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
-    text.AddWrappedString(Body, float(Rect.left + BODY_LEFT), float(Rect.top + BODY_TOP), float(Width - 2 * BODY_LEFT),
-                          game.ColorBlack, -1);
+    text.AddWrappedString(Body, float(Rect.left + BODY_LEFT), float(Rect.top + BODY_TOP),
+                          float(Width - 2 * BODY_LEFT), game.ColorBlack, -1);
     text.ProcessTextQueue(-1);
 }

@@ -45,7 +45,8 @@ void ProvideSound(UIHarness& ui)
         return;
     const std::string mod = ui.Home() + "/soundmod";
     std::filesystem::create_directories(mod + "/data/sounds");
-    std::filesystem::copy_file("data/sounds/music/qz_loop_normal.ogg", mod + "/data/sounds/" + GUI_AttackDialog::SOUND);
+    std::filesystem::copy_file("data/sounds/music/qz_loop_normal.ogg",
+                               mod + "/data/sounds/" + GUI_AttackDialog::SOUND);
     APP_GetModSupport().EnabledFolders.push_back(mod);
 }
 
@@ -53,7 +54,8 @@ size_t ReportsHeld()
 {
     const std::vector<GUI_WindowBase*>& windows = GUI_GetWindowManager().Fullscreens;
     return size_t(std::count_if(windows.begin(), windows.end(),
-                                [](GUI_WindowBase* w) { return dynamic_cast<GUI_AttackDialog*>(w) != nullptr; }));
+                                [](GUI_WindowBase* w)
+                                { return dynamic_cast<GUI_AttackDialog*>(w) != nullptr; }));
 }
 
 int LineHeight()

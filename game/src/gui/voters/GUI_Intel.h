@@ -41,7 +41,7 @@ class GUI_Intel : public GUI_WindowBase
     GUI_WindowBackground Background;
     int SoundId = -1;
     bool BSoundPending = true;
-    GUI_IntelInputs* PInputs = nullptr;              // a child
+    GUI_IntelInputs* PInputs = nullptr;               // a child
     GUI_PressureGroupList* PPressureGroups = nullptr; // a child
 
     static inline GUI_Intel* PTheWindow = nullptr; // the open window, or null

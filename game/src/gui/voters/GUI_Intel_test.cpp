@@ -74,7 +74,8 @@ struct SecurityFixture
         }
         ASSERT_NE(NotInForce, nullptr);
         for (SIM_Policy* policy : policies)
-            if (!policy->BActive && policy->IsAllowed() && policy->PGroup != NotInForce->PGroup && !NotAllowed)
+            if (!policy->BActive && policy->IsAllowed() && policy->PGroup != NotInForce->PGroup &&
+                !NotAllowed)
                 NotAllowed = policy;
         ASSERT_NE(NotAllowed, nullptr);
         InForce->Value = 0.25f;
@@ -93,7 +94,8 @@ void ProvideSound(UIHarness& ui)
         return;
     const std::string mod = ui.Home() + "/soundmod";
     std::filesystem::create_directories(mod + "/data/sounds");
-    std::filesystem::copy_file("data/sounds/music/qz_loop_normal.ogg", mod + "/data/sounds/" + GUI_Intel::SOUND);
+    std::filesystem::copy_file("data/sounds/music/qz_loop_normal.ogg",
+                               mod + "/data/sounds/" + GUI_Intel::SOUND);
     APP_GetModSupport().EnabledFolders.push_back(mod);
 }
 
@@ -259,8 +261,9 @@ TEST(Intel, TheGaugesShowTheSecurityPoliciesAndOpenThemAndTheSoundEndsWithTheWin
     RedToGreen(ui, faint, coloured);
     EXPECT_FALSE(coloured);
     EXPECT_EQ(quarter->PTooltip->Lines, (std::vector<std::string>{fixture.InForce->GUIName, "25%"}));
-    EXPECT_EQ(faint->PTooltip->Lines, (std::vector<std::string>{fixture.NotInForce->GUIName,
-                                                                GTranslation::GetString("MOD_STATUS_DISABLED")}));
+    EXPECT_EQ(faint->PTooltip->Lines,
+              (std::vector<std::string>{fixture.NotInForce->GUIName,
+                                        GTranslation::GetString("MOD_STATUS_DISABLED")}));
     // Hovered, its tooltip fades in at once.
     const POINT q = Middle(quarter->Rect);
     ui.MoveMouse(q.x, q.y);
@@ -337,7 +340,8 @@ TEST_P(IntelLayout, TheReportsKeepTheirTextsInPlace)
     GUI_Intel* own = OpenIntel(Ui);
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->PInputs->Inputs.size(),
-              GUI_IntelInputs::SecurityPolicies(SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_SECURITY]).size());
+              GUI_IntelInputs::SecurityPolicies(SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_SECURITY])
+                  .size());
     Ui.MoveMouse(2, 2);
     Ui.StepFrames(1);
     Ui.SaveShot("intel_" + size);
@@ -408,5 +412,7 @@ TEST_P(IntelLayout, TheReportsKeepTheirTextsInPlace)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IntelLayout,
                          ::testing::Values(std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1920, 1080}),
-                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info)
-                         { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+                         [](const ::testing::TestParamInfo<std::pair<int, int>>& info) {
+                             return std::to_string(info.param.first) + "x" +
+                                    std::to_string(info.param.second);
+                         });

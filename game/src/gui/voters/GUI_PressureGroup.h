@@ -21,7 +21,8 @@ class GUI_PressureGroup : public GUI_WindowBase
 
     // The people a group stands for: its members times the mission's population per voter,
     // scaled down for an extremist group; the minimal-membership text when it has none.
-    static std::string MembershipText(const SIM_PressureGroupBase* group, float population, float extremistScalar);
+    static std::string MembershipText(const SIM_PressureGroupBase* group, float population,
+                                      float extremistScalar);
 
     SIM_PressureGroupBase* PGroup; // not owned
     CTexturedSprite TrendArrow;

@@ -23,7 +23,7 @@ class GUI_PressureGroupList : public GUI_WindowBase
     void ArrangeIcons();
     void Draw() override;
 
-    std::vector<GUI_PressureGroup*> Rows; // owned; the shown ones are children too
+    std::vector<GUI_PressureGroup*> Rows;      // owned; the shown ones are children too
     GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     int ShownRows = 0;
 
