@@ -1,6 +1,7 @@
 #include "GUI_ScreenHooks.h"
 
 #include "GEngine.h"
+#include "GUI_AttackDialog.h"
 #include "GUI_Dilemma.h"
 #include "GUI_Flag.h"
 #include "GUI_Game.h"
@@ -126,6 +127,12 @@ void GUI_ScreenHooks::CreateDilemmaWindow(SIM_Dilemma* dilemma)
 {
     RenderLock lock;
     GUI_Dilemma::Create(dilemma);
+}
+
+void GUI_ScreenHooks::CreateAttackDialog(SIM_Attack* attack)
+{
+    RenderLock lock;
+    GUI_AttackDialog::Create(attack);
 }
 
 void GUI_ScreenHooks::SetFlag(const std::string& picture)

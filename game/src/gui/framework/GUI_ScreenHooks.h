@@ -29,6 +29,8 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void CreateNextTurnReport() override;
     void RefreshNextTurnReport() override;
     void CreateDilemmaWindow(SIM_Dilemma* dilemma) override;
+    // On the worker during a turn, when a plot succeeds.
+    void CreateAttackDialog(SIM_Attack* attack) override;
     void CloseDeveloperWindows() override;
     void DiscardPolicyWindow() override;
     // Runs on the worker after a load: the flag takes the render lock itself.

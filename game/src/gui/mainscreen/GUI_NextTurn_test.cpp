@@ -13,6 +13,7 @@
 #include "GUI_Event.h"
 #include "GUI_Finance.h"
 #include "GUI_ImageMessage.h"
+#include "GUI_Intel.h"
 #include "GUI_Issue.h"
 #include "GUI_KeyIndicators.h"
 #include "GUI_MinisterWarning.h"
@@ -87,6 +88,7 @@ void CloseAll()
     GUI_SituationDetails::Close(0);
     GUI_Finance::Close(0);
     GUI_Cabinet::Close(0);
+    GUI_Intel::Close(0);
     delete GUI_MinisterWarning::PTheWindow;
     delete GUI_ImageMessage::PTheWindow;
     GUI_ImageMessage::PTheWindow = nullptr;
@@ -245,6 +247,7 @@ TEST(Report, EachCardLeadsToItsWindow)
         BUDGET_HISTORY,
         CABINET,
         WARNING,
+        INTEL,
         NOTHING
     };
     struct Case
@@ -260,7 +263,7 @@ TEST(Report, EachCardLeadsToItsWindow)
     const Case cases[] = {
         {"item type 0", {}, 0, NOTHING, {}, true, false},
         {"economy", {}, 1, BUDGET_HISTORY, {}, false, false},
-        {"security", {}, 2, NOTE, {"GUI_Intel::Create"}, false, false},
+        {"security", {}, 2, INTEL, {}, false, true},
         {"budget", {}, 3, BUDGET_HISTORY, {}, false, false},
         {"polls", {}, 4, NOTE, {"GUI_VotingIntentions::Create"}, false, true},
         {"election", {}, 5, NOTE, {"GUI_PartyManager::Create"}, false, true},
@@ -316,6 +319,7 @@ TEST(Report, EachCardLeadsToItsWindow)
         EXPECT_EQ(GUI_SituationDetails::PTheWindow != nullptr, c.Window == SITUATION_DETAILS);
         EXPECT_EQ(GUI_Finance::PTheWindow && GUI_Finance::PTheWindow->CurrentTab == 2, c.Window == BUDGET_HISTORY);
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, c.Window == CABINET);
+        EXPECT_EQ(GUI_Intel::PTheWindow != nullptr, c.Window == INTEL);
         EXPECT_EQ(GUI_MinisterWarning::PTheWindow && GUI_MinisterWarning::PTheWindow->PMinister == game.Minister,
                   c.Window == WARNING);
         if (c.Window == SITUATION_DETAILS && GUI_SituationDetails::PTheWindow)

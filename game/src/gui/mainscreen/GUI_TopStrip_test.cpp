@@ -17,6 +17,7 @@
 #include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_NeuralEffect.h"
+#include "GUI_Intel.h"
 #include "GUI_PendingWindows.h"
 #include "GUI_PoliticalCapital.h"
 #include "GUI_Sounds.h"
@@ -287,14 +288,15 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     clickButton(GUI_ControlPanel::REPORT);
     EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
-    // Each unnamed button opens its window, with the click sound: the budget, the cabinet and the
-    // new policies for real, the others (not built yet) as a note.
-    const char* opens[] = {"GUI_Intel::Create",         "GUI_Polls::Create",        nullptr,
+    // Each unnamed button opens its window, with the click sound: the intelligence, the budget,
+    // the cabinet and the new policies for real, the others (not built yet) as a note.
+    const char* opens[] = {nullptr,                     "GUI_Polls::Create",        nullptr,
                            nullptr,                     "GUI_Achievements::Create", nullptr,
                            "GUI_InGameOptions::Create", "GUI_PartyManager::Create"};
     const auto closeWindows = []
     {
         RenderLocked lock;
+        GUI_Intel::Close(0);
         GUI_Finance::Close(0);
         GUI_Cabinet::Close(0);
         GUI_NewPolicies::Close(0);
@@ -311,6 +313,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         {
             EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
         }
+        EXPECT_EQ(GUI_Intel::PTheWindow != nullptr, i == 0) << i;
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, i == 3) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
