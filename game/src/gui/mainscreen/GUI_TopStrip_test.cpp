@@ -18,6 +18,7 @@
 #include "GUI_NextTurn.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_Polls.h"
 #include "GUI_PoliticalCapital.h"
 #include "GUI_Sounds.h"
 #include "GUI_TimeLine.h"
@@ -287,9 +288,9 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     clickButton(GUI_ControlPanel::REPORT);
     EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
-    // Each unnamed button opens its window, with the click sound: the budget, the cabinet and the
-    // new policies for real, the others (not built yet) as a note.
-    const char* opens[] = {"GUI_Intel::Create",         "GUI_Polls::Create",        nullptr,
+    // Each unnamed button opens its window, with the click sound: the polls, the budget, the cabinet
+    // and the new policies for real, the others (not built yet) as a note.
+    const char* opens[] = {"GUI_Intel::Create",         nullptr,                    nullptr,
                            nullptr,                     "GUI_Achievements::Create", nullptr,
                            "GUI_InGameOptions::Create", "GUI_PartyManager::Create"};
     const auto closeWindows = []
@@ -298,6 +299,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         GUI_Finance::Close(0);
         GUI_Cabinet::Close(0);
         GUI_NewPolicies::Close(0);
+        GUI_Polls::Close(0);
     };
     for (unsigned long i = 0; i < 8; ++i)
     {
@@ -311,6 +313,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         {
             EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
         }
+        EXPECT_EQ(GUI_Polls::PTheWindow != nullptr, i == 1) << i;
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, i == 3) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
@@ -329,6 +332,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
             Button(i)->Click();
         }
         EXPECT_TRUE(GUI_PendingWindows::Notes.empty()) << i;
+        EXPECT_EQ(GUI_Polls::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_Finance::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow, nullptr) << i;
