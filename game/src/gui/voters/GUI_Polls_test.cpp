@@ -22,6 +22,7 @@
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_TopStrip.h"
+#include "GUI_Transition.h"
 #include "GUI_VoterDetails.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Policy.h"
@@ -60,14 +61,31 @@ void ExpectMissingPictures(UIHarness& ui)
         ui.ExpectReport(picture);
 }
 
-GUI_Polls* OpenPolls(UIHarness& ui)
+void PastTheWipe(UIHarness& ui)
+{
+    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120));
+}
+
+GUI_Polls* OpenPolls(UIHarness& ui, bool wait = true)
 {
     {
         RenderLocked lock;
         GUI_Polls::Create();
     }
-    ui.StepFrames(30); // past the wipe
+    if (wait)
+        PastTheWipe(ui);
+    else
+        ui.StepFrames(1);
     return GUI_Polls::PTheWindow;
+}
+
+// The next frame read back and kept as a picture.
+void Picture(UIHarness& ui, const std::string& name)
+{
+    ui.BCaptureFrames = true;
+    ui.StepFrames(1);
+    ui.BCaptureFrames = false;
+    ui.SaveShot(name);
 }
 
 void ClosePolls()
@@ -138,6 +156,7 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
     ExpectMissingPictures(ui);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
+    ui.BCaptureFrames = false; // only the layout's strings are looked at, and the pictures kept
     struct Case
     {
         int ScreenWidth, ScreenHeight;
@@ -159,7 +178,7 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
         SCOPED_TRACE(size);
         ResizeTo(ui, c.ScreenWidth, c.ScreenHeight);
         ui.RecordLayout(c.LayoutCheck);
-        GUI_Polls* window = OpenPolls(ui);
+        GUI_Polls* window = OpenPolls(ui, c.LayoutCheck);
         ASSERT_NE(window, nullptr);
         const RECT& r = window->WindowRect;
         EXPECT_EQ(r.right - r.left, c.Width);
@@ -201,7 +220,6 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
             {
                 ui.ClickTextButton(keys[tab]);
                 ui.MoveMouse(2, 2);
-                ui.StepFrames(2);
                 EXPECT_EQ(window->CurrentTab, tab);
                 GUI_WindowBase* panels[] = {window->PVoterTypes, window->PFocusGroup, window->PPolicies,
                                             window->PChanges, window->PCompass};
@@ -211,10 +229,10 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
                     EXPECT_EQ(window->PTabButtons[k]->BSelected, k == tab) << tab << " " << k;
                 }
                 ui.CheckLayout(size + " tab " + keys[tab]);
-                ui.SaveShot("polls_" + size + "_" + std::to_string(tab));
+                Picture(ui, "polls_" + size + "_" + std::to_string(tab));
             }
             // Opening again replaces the window and starts on the voter groups.
-            GUI_Polls* again = OpenPolls(ui);
+            GUI_Polls* again = OpenPolls(ui, false);
             ASSERT_NE(again, nullptr);
             EXPECT_EQ(again->CurrentTab, GUI_Polls::TAB_VOTERTYPES);
             EXPECT_TRUE(again->PVoterTypes->BVisible);
@@ -305,7 +323,7 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
     // one notch hides the first row.
     const RECT button = GUI_TopStrip::PTheWindow->PControlPanel->Buttons[POLLS_BUTTON]->Rect;
     ui.Click((button.left + button.right) / 2, (button.top + button.bottom) / 2);
-    ui.StepFrames(30);
+    PastTheWipe(ui);
     GUI_Polls* window = GUI_Polls::PTheWindow;
     ASSERT_NE(window, nullptr);
     ui.ClickTextButton("POLLS_BUT_CHANGES");
@@ -333,7 +351,7 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
         RenderLocked lock;
         GUI_SimValueDetails::Close(0);
     }
-    ui.StepFrames(30); // past the wipe
+    PastTheWipe(ui);
 
     // With nothing recorded, a panel of its own (as the election results make one) has no strips
     // and nothing to scroll.
