@@ -23,6 +23,7 @@
 #include "GUI_SimValueDetails.h"
 #include "GUI_TopStrip.h"
 #include "GUI_Transition.h"
+#include "GUI_Tutorial.h"
 #include "GUI_VoterDetails.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Policy.h"
@@ -579,5 +580,19 @@ TEST(PollsWindow, VoterGroupTogglesLiveInTheOptionsFileAndLinesShowTheTurnsPlaye
     ui.SaveShot("polls_one_line");
     SIM_GetGameplay().CurrentTurn = kept;
     std::copy(std::begin(history), std::end(history), shown->History);
+    ClosePolls();
+
+    // A player who has not read the polls' tutorial page gets it with the window.
+    GUI_Tutorial& tutorial = GUI_GetTutorial();
+    GUI_TutorialEvent* page = tutorial.GetEventFromName(GUI_Polls::TUTORIAL_PAGE);
+    ASSERT_NE(page, nullptr);
+    std::erase(tutorial.SeenEvents, page);
+    ASSERT_NE(OpenPolls(ui), nullptr);
+    EXPECT_TRUE(tutorial.BTutorialActive);
+    EXPECT_EQ(tutorial.CurrentEventID, page->ID);
+    {
+        RenderLocked lock;
+        tutorial.CancelTutorial();
+    }
     ClosePolls();
 }
