@@ -147,7 +147,8 @@ void GUI_Polls::Resize()
     for (GUI_WindowBase* panel :
          std::initializer_list<GUI_WindowBase*>{PCompass, PVoterTypes, PPolicies, PFocusGroup, PChanges})
         if (panel)
-            panel->SetPosition(float(r.left), float(r.top + PANEL_TOP), float(r.right), float(r.bottom - PANEL_BOTTOM));
+            panel->SetPosition(float(r.left), float(r.top + PANEL_TOP), float(r.right),
+                               float(r.bottom - PANEL_BOTTOM));
     const int tabWidth = TabWidth(Width);
     for (int tab = 0; tab < TAB_COUNT; ++tab)
     {
@@ -155,7 +156,8 @@ void GUI_Polls::Resize()
         if (!button)
             continue;
         const int right = r.right - TABS_RIGHT - (TAB_COMPASS - tab) * tabWidth;
-        button->SetPosition(float(right - tabWidth), float(r.top + TAB_TOP), float(right), float(r.top + TAB_BOTTOM));
+        button->SetPosition(float(right - tabWidth), float(r.top + TAB_TOP), float(right),
+                            float(r.top + TAB_BOTTOM));
         button->CropTextToDots();
     }
     Background.SetPosition(r, BORDER, true);

@@ -78,8 +78,8 @@ class GUI_Polls : public GUI_WindowBase
                                                         "POLLS_BUT_POLICIES", "POLLS_BUT_CHANGES",
                                                         "MAINMENU_COMPASS"};
     // Names the tutorial points at; the other tabs have none.
-    static constexpr const char* TAB_NAMES[TAB_COUNT] = {nullptr, "POLL_FOCUSGROUP", "POLL_POPULARITY", nullptr,
-                                                         nullptr};
+    static constexpr const char* TAB_NAMES[TAB_COUNT] = {nullptr, "POLL_FOCUSGROUP", "POLL_POPULARITY",
+                                                         nullptr, nullptr};
     static constexpr const char* CLOSE_NAME = "POLLS_CLOSE";
     static constexpr const char* TUTORIAL_PAGE = "Polling";
 };

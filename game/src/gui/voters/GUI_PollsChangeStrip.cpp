@@ -90,8 +90,9 @@ void GUI_PollsChangeStrip::Draw()
 {
     GEngine* engine = GEngine::GetEngine();
     engine->SetTexture(nullptr);
-    engine->FillRect(&InnerRect,
-                     LibColor(FILL_GREY, FILL_GREY, FILL_GREY, MouseInside() ? HOVER_ALPHA : FILL_ALPHA).Packed());
+    engine->FillRect(
+        &InnerRect,
+        LibColor(FILL_GREY, FILL_GREY, FILL_GREY, MouseInside() ? HOVER_ALPHA : FILL_ALPHA).Packed());
     IconBase.Draw();
     ValueIcon.Draw();
     Arrow.Draw();
@@ -101,8 +102,9 @@ void GUI_PollsChangeStrip::Draw()
                                    LibColor(0, 0, 0, 255).Packed(), 0, LibTextEngine::ALIGN_LEFT);
     GetTextEngine().ProcessTextQueue(-1);
     GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    GetTextEngine().AddQueueString(ChangeText, float(baseRight + CHANGE_LEFT), float(Rect.top + CHANGE_TOP),
-                                   LibColor(ChangeColour[0], ChangeColour[1], ChangeColour[2], ChangeColour[3]).Packed(),
-                                   0, LibTextEngine::ALIGN_LEFT);
+    GetTextEngine().AddQueueString(
+        ChangeText, float(baseRight + CHANGE_LEFT), float(Rect.top + CHANGE_TOP),
+        LibColor(ChangeColour[0], ChangeColour[1], ChangeColour[2], ChangeColour[3]).Packed(), 0,
+        LibTextEngine::ALIGN_LEFT);
     GetTextEngine().ProcessTextQueue(-1);
 }

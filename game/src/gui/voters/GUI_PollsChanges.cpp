@@ -81,7 +81,8 @@ void GUI_PollsChanges::ArrangeIcons()
             ++fullRows;
         GUI_PollsChangeStrip* strip = Strips[i];
         strip->SetPosition(float(Rect.left + GRID_LEFT + column * columnWidth), float(rowTop),
-                           float(Rect.left + GRID_LEFT + (column + 1) * columnWidth), float(rowTop + ROW_HEIGHT));
+                           float(Rect.left + GRID_LEFT + (column + 1) * columnWidth),
+                           float(rowTop + ROW_HEIGHT));
         AddChild(strip);
         VisibleStrips.push_back(strip);
         strip->Initialise();
@@ -115,11 +116,15 @@ void GUI_PollsChanges::Resize()
     PScrollBar->SetPosition(float(Rect.right - SCROLL_LEFT), float(Rect.top + SCROLL_TOP),
                             float(Rect.right - SCROLL_RIGHT), float(Rect.bottom - SCROLL_BOTTOM));
     ArrangeIcons();
+    ArrangedRect = Rect;
     GUI_WindowBase::Resize();
 }
 
 void GUI_PollsChanges::Draw()
 {
+    if (Rect.left != ArrangedRect.left || Rect.top != ArrangedRect.top || Rect.right != ArrangedRect.right ||
+        Rect.bottom != ArrangedRect.bottom)
+        Resize();
     if (PScrollBar->BChanged)
     {
         PScrollBar->BChanged = false;
@@ -128,12 +133,12 @@ void GUI_PollsChanges::Draw()
     UpdateMouseover();
     const uint32_t grey = GetGame().ColorDarkGrey;
     GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    GetTextEngine().AddQueueString(Title, float(Rect.left + TEXT_LEFT), float(Rect.top - TITLE_RAISE), grey, 0,
-                                   LibTextEngine::ALIGN_LEFT);
+    GetTextEngine().AddQueueString(Title, float(Rect.left + TEXT_LEFT), float(Rect.top - TITLE_RAISE), grey,
+                                   0, LibTextEngine::ALIGN_LEFT);
     GetTextEngine().ProcessTextQueue(-1);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    GetTextEngine().AddQueueString(Description, float(Rect.left + TEXT_LEFT), float(Rect.top + DESCRIPTION_TOP), grey,
-                                   0, LibTextEngine::ALIGN_LEFT);
+    GetTextEngine().AddQueueString(Description, float(Rect.left + TEXT_LEFT),
+                                   float(Rect.top + DESCRIPTION_TOP), grey, 0, LibTextEngine::ALIGN_LEFT);
     GetTextEngine().ProcessTextQueue(-1);
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(Rect);

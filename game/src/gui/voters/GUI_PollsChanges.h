@@ -42,6 +42,9 @@ class GUI_PollsChanges : public GUI_WindowBase
     std::vector<GUI_PollsChangeStrip*> Strips;        // owned
     std::vector<GUI_PollsChangeStrip*> VisibleStrips; // the children among them
     GUI_PollsChangeStrip* PHovered = nullptr;
+    // The rectangle the strips were last laid out in: a parent that moves the panel without a
+    // Resize gets it laid out again at the next drawing.
+    RECT ArrangedRect{0, 0, 0, 0};
 
     static constexpr int FIVE_COLUMNS_FROM = 1480, FOUR_COLUMNS_FROM = 1200;
     static constexpr int GRID_SIDES = 60, GRID_LEFT = 20, GRID_TOP = 60, ROW_HEIGHT = 95;

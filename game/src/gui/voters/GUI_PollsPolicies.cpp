@@ -86,7 +86,8 @@ void GUI_PollsPolicies::ArrangeIcons()
             ++fullRows;
         GUI_PollsPopularity* tile = Tiles[i];
         tile->SetPosition(float(Rect.left + GRID_LEFT + column * columnWidth), float(rowTop),
-                          float(Rect.left + GRID_LEFT + (column + 1) * columnWidth), float(rowTop + ROW_HEIGHT));
+                          float(Rect.left + GRID_LEFT + (column + 1) * columnWidth),
+                          float(rowTop + ROW_HEIGHT));
         AddChild(tile);
         VisibleTiles.push_back(tile);
         tile->Initialise();

@@ -73,14 +73,15 @@ void GUI_PollsPopularity::Draw()
 {
     GEngine* engine = GEngine::GetEngine();
     engine->SetTexture(nullptr);
-    engine->FillRect(&InnerRect,
-                     LibColor(FILL_GREY, FILL_GREY, FILL_GREY, MouseInside() ? HOVER_ALPHA : FILL_ALPHA).Packed());
+    engine->FillRect(
+        &InnerRect,
+        LibColor(FILL_GREY, FILL_GREY, FILL_GREY, MouseInside() ? HOVER_ALPHA : FILL_ALPHA).Packed());
     Circle.Draw();
     Icon.Draw();
     const uint32_t black = LibColor(0, 0, 0, 255).Packed();
-    GetTextEngine().AddQueueString(DisplayName, float(Rect.left + TEXT_LEFT), float(Rect.top + NAME_TOP), black, 0,
-                                   LibTextEngine::ALIGN_LEFT);
-    GetTextEngine().AddQueueStringFitted(PopularityText, float(Rect.left + TEXT_LEFT), float(Rect.top + NUMBER_TOP),
-                                         black, 0, LibTextEngine::ALIGN_LEFT,
+    GetTextEngine().AddQueueString(DisplayName, float(Rect.left + TEXT_LEFT), float(Rect.top + NAME_TOP),
+                                   black, 0, LibTextEngine::ALIGN_LEFT);
+    GetTextEngine().AddQueueStringFitted(PopularityText, float(Rect.left + TEXT_LEFT),
+                                         float(Rect.top + NUMBER_TOP), black, 0, LibTextEngine::ALIGN_LEFT,
                                          float(Rect.right - TEXT_RIGHT - (Rect.left + TEXT_LEFT)));
 }

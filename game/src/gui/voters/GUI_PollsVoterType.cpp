@@ -51,8 +51,8 @@ void GUI_PollsVoterType::Resize()
         BNumbersShown = true;
     }
     GetGame().SetFont(APP_Game::FONT_BOLD);
-    DisplayName =
-        GetTextEngine().GetCroppedToDots(Width - (BNumbersShown ? NAME_ROOM_NUMBERS : NAME_ROOM), PVoterType->GUIName);
+    DisplayName = GetTextEngine().GetCroppedToDots(Width - (BNumbersShown ? NAME_ROOM_NUMBERS : NAME_ROOM),
+                                                   PVoterType->GUIName);
     Swatch.PlaceLocal(float(Rect.left + SWATCH_CENTRE), float(Rect.top + Rect.bottom) * 0.5f);
     GUI_WindowBase::Resize();
 }
@@ -86,9 +86,11 @@ void GUI_PollsVoterType::Draw()
     if (BOn)
     {
         RECT row = Rect;
-        engine->FillRect(&row, LibColor(FILL_GREY, FILL_GREY, FILL_GREY, inside ? FILL_HOVER_ALPHA : FILL_ALPHA).Packed());
+        engine->FillRect(
+            &row, LibColor(FILL_GREY, FILL_GREY, FILL_GREY, inside ? FILL_HOVER_ALPHA : FILL_ALPHA).Packed());
         RECT bar{Rect.left + TEXT_LEFT, Rect.top + 1,
-                 Rect.left + TEXT_LEFT + int(float(Width - TEXT_LEFT) * PVoterType->GetPercentage()), Rect.bottom - 1};
+                 Rect.left + TEXT_LEFT + int(float(Width - TEXT_LEFT) * PVoterType->GetPercentage()),
+                 Rect.bottom - 1};
         engine->FillRect(&bar, LibColor(0, 0, BAR_BLUE, inside ? BAR_HOVER_ALPHA : BAR_ALPHA).Packed());
     }
     Swatch.Draw();

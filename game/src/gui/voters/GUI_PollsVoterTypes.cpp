@@ -211,8 +211,8 @@ void GUI_PollsVoterTypes::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left + TITLE_LEFT), float(Rect.top - TITLE_RAISE), game.ColorDarkGrey, 0,
-                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(Title, float(Rect.left + TITLE_LEFT), float(Rect.top - TITLE_RAISE),
+                        game.ColorDarkGrey, 0, LibTextEngine::ALIGN_LEFT);
     text.ProcessTextQueue(-1);
 
     GUI_GraphBase::DrawGrid(GraphRect, float(GRID));

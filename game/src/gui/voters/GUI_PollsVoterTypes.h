@@ -56,8 +56,8 @@ class GUI_PollsVoterTypes : public GUI_WindowBase
     RECT GraphRect{0, 0, 0, 0};
     std::string Title;
     std::string KeyHeading;
-    std::vector<GUI_PollToggle> Toggles;     // the voter manager's order
-    std::vector<GUI_PollsVoterType*> Rows;   // children, sorted
+    std::vector<GUI_PollToggle> Toggles;   // the voter manager's order
+    std::vector<GUI_PollsVoterType*> Rows; // children, sorted
     GUI_PollsVoterType* PLastHovered = nullptr;
     GUI_PollsVoterType* PHovered = nullptr;
     static constexpr int MARKER_COUNT = 9;

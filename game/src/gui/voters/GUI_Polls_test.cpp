@@ -98,7 +98,8 @@ void ClosePolls()
 
 bool Near(Colour a, Colour b, int tolerance)
 {
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance;
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
+           std::abs(a.B - b.B) <= tolerance;
 }
 
 std::string Describe(Colour c)
@@ -198,8 +199,9 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
             EXPECT_EQ(button.right - button.left, c.TabWidth) << tab;
             EXPECT_EQ(button.top, r.top + 15);
         }
-        for (GUI_WindowBase* panel : std::vector<GUI_WindowBase*>{window->PVoterTypes, window->PFocusGroup,
-                                                                  window->PPolicies, window->PChanges, window->PCompass})
+        for (GUI_WindowBase* panel :
+             std::vector<GUI_WindowBase*>{window->PVoterTypes, window->PFocusGroup, window->PPolicies,
+                                          window->PChanges, window->PCompass})
             EXPECT_EQ(panel->Rect.bottom - panel->Rect.top, c.Height - 63);
         // The rows' numbers and their heading only in the wide layout.
         for (GUI_PollsVoterType* row : window->PVoterTypes->Rows)
@@ -237,8 +239,8 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
             ASSERT_NE(again, nullptr);
             EXPECT_EQ(again->CurrentTab, GUI_Polls::TAB_VOTERTYPES);
             EXPECT_TRUE(again->PVoterTypes->BVisible);
-            EXPECT_FALSE(again->PChanges->BVisible || again->PCompass->BVisible || again->PPolicies->BVisible ||
-                         again->PFocusGroup->BVisible);
+            EXPECT_FALSE(again->PChanges->BVisible || again->PCompass->BVisible ||
+                         again->PPolicies->BVisible || again->PFocusGroup->BVisible);
             EXPECT_TRUE(again->PTabButtons[0]->BSelected);
             EXPECT_FALSE(again->PTabButtons[4]->BSelected);
         }
@@ -354,8 +356,22 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
     }
     PastTheWipe(ui);
 
-    // With nothing recorded, a panel of its own (as the election results make one) has no strips
-    // and nothing to scroll.
+    // A panel of its own, as the election results make one, filled before it is placed: it lays
+    // itself out in the rectangle it is given.
+    {
+        RenderLocked lock;
+        GUI_PollsChanges own;
+        own.Initialise();
+        own.SetPosition(100, 100, 900, 600);
+        own.Draw();
+        ASSERT_FALSE(own.VisibleStrips.empty());
+        EXPECT_EQ(own.VisibleStrips.front()->Rect.left, 120);
+        EXPECT_EQ(own.VisibleStrips.front()->Rect.top, 160);
+        EXPECT_EQ(own.VisibleStrips[1]->Rect.left, 120 + (800 - 60) / 3);
+        for (GUI_PollsChangeStrip* shown : own.VisibleStrips)
+            EXPECT_LE(shown->Rect.top, 600);
+    }
+    // With nothing recorded it has no strips and nothing to scroll.
     {
         const std::vector<SIM_Gameplay::InheritedValue> kept = gameplay.InheritedValues;
         gameplay.InheritedValues.clear();
@@ -459,7 +475,8 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
         }
     ASSERT_NE(cancellable, nullptr);
     SIM_Policy* cancelled = cancellable->PPolicy;
-    ui.Click((cancellable->Rect.left + cancellable->Rect.right) / 2, (cancellable->Rect.top + cancellable->Rect.bottom) / 2);
+    ui.Click((cancellable->Rect.left + cancellable->Rect.right) / 2,
+             (cancellable->Rect.top + cancellable->Rect.bottom) / 2);
     ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow->PPolicy, cancelled);
     ui.ClickTextButton("POLICY_CANCEL_BUTTON");
