@@ -19,6 +19,7 @@
 #include "GUI_NeuralEffect.h"
 #include "GUI_Intel.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_Polls.h"
 #include "GUI_PoliticalCapital.h"
 #include "GUI_Sounds.h"
 #include "GUI_TimeLine.h"
@@ -288,9 +289,9 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     clickButton(GUI_ControlPanel::REPORT);
     EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
-    // Each unnamed button opens its window, with the click sound: the intelligence, the budget,
-    // the cabinet and the new policies for real, the others (not built yet) as a note.
-    const char* opens[] = {nullptr,                     "GUI_Polls::Create",        nullptr,
+    // Each unnamed button opens its window, with the click sound: the intelligence, the polls, the
+    // budget, the cabinet and the new policies for real, the others (not built yet) as a note.
+    const char* opens[] = {nullptr,                     nullptr,                    nullptr,
                            nullptr,                     "GUI_Achievements::Create", nullptr,
                            "GUI_InGameOptions::Create", "GUI_PartyManager::Create"};
     const auto closeWindows = []
@@ -300,6 +301,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         GUI_Finance::Close(0);
         GUI_Cabinet::Close(0);
         GUI_NewPolicies::Close(0);
+        GUI_Polls::Close(0);
     };
     for (unsigned long i = 0; i < 8; ++i)
     {
@@ -314,6 +316,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
             EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
         }
         EXPECT_EQ(GUI_Intel::PTheWindow != nullptr, i == 0) << i;
+        EXPECT_EQ(GUI_Polls::PTheWindow != nullptr, i == 1) << i;
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, i == 3) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
@@ -332,6 +335,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
             Button(i)->Click();
         }
         EXPECT_TRUE(GUI_PendingWindows::Notes.empty()) << i;
+        EXPECT_EQ(GUI_Polls::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_Finance::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow, nullptr) << i;

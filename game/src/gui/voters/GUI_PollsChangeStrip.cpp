@@ -1,0 +1,110 @@
+#include "GUI_PollsChangeStrip.h"
+
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GUI_SimValueDetails.h"
+#include "GUI_Sounds.h"
+#include "LibTextEngine.h"
+#include "SIM_Gameplay.h"
+#include "SIM_SimValue.h"
+
+#include <cmath>
+#include <cstdio>
+
+GUI_PollsChangeStrip::GUI_PollsChangeStrip(SIM_SimValue* value, float) : PSimValue(value)
+{
+    ValueIcon.SetTexture(value->IconFile);
+    ValueIcon.SetVertexColor(ICON_TINT);
+    IconBase.SetTexture(ICON_BASE);
+    IconBase.SetColorGradient(BASE_TOP, BASE_BOTTOM);
+    Arrow.width = Arrow.height = ARROW_SIZE;
+    DisplayName = value->GUIName;
+
+    const float current = value->Value;
+    const float start = SIM_GetGameplay().GetInheritedValue(value->Name);
+    LibColor colour = STILL_COLOUR;
+    if (std::fabs(current - start) <= STILL)
+    {
+        Arrow.SetTexture(ARROW_BOTH);
+        Arrow.angle = 0;
+    }
+    else
+    {
+        const bool rise = current > start;
+        char text[64];
+        std::snprintf(text, sizeof text, rise ? "+%.2f%%" : "%.2f%%", double((current - start) * 100.0f));
+        ChangeText = text;
+        Arrow.SetTexture(ARROW);
+        Arrow.angle = rise ? 0 : FALL_ANGLE;
+        if (value->Direction == SIM_SimValue::HIGH_GOOD)
+            colour = rise ? GOOD : BAD;
+        else if (value->Direction == SIM_SimValue::HIGH_BAD)
+            colour = rise ? BAD : GOOD;
+        else
+            colour = NEUTRAL;
+        Arrow.SetVertexColor(colour);
+    }
+    ChangeColour[0] = colour.r;
+    ChangeColour[1] = colour.g;
+    ChangeColour[2] = colour.b;
+    ChangeColour[3] = colour.a;
+}
+
+GUI_PollsChangeStrip::~GUI_PollsChangeStrip() = default;
+
+void GUI_PollsChangeStrip::Initialise()
+{
+    const float h = float(Height);
+    const float x = float(Rect.left) + CENTRE_SHARE * h;
+    const float y = float(Rect.top + Rect.bottom) * 0.5f;
+    IconBase.width = IconBase.height = BASE_SHARE * h;
+    IconBase.PlaceLocal(x, y);
+    ValueIcon.width = ValueIcon.height = ICON_SHARE * h;
+    ValueIcon.PlaceLocal(x, y);
+    Arrow.PlaceLocal(x + ValueIcon.width * 0.5f + ARROW_GAP, float(Rect.top) + ARROW_DOWN);
+    InnerRect = Rect;
+    InflateRect(&InnerRect, -INSET, -INSET);
+    const int baseRight = int(float(Rect.left) + BASE_SHARE * h);
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    DisplayName = GetTextEngine().GetRawCroppedString(Rect.right - NAME_GAP - (baseRight + NAME_GAP),
+                                                      PSimValue->GUIName);
+}
+
+bool GUI_PollsChangeStrip::CheckClick(float x, float y)
+{
+    if (!PtInside(x, y))
+        return false;
+    GUI_GetSounds().PlayGUISound(SOUND_CLICK, 1.0f);
+    GUI_SimValueDetails::Create(PSimValue);
+    return true;
+}
+
+void GUI_PollsChangeStrip::ProcessInput()
+{
+    if (MouseInside())
+        SetCursorClickable();
+    GUI_WindowBase::ProcessInput();
+}
+
+void GUI_PollsChangeStrip::Draw()
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->SetTexture(nullptr);
+    engine->FillRect(
+        &InnerRect,
+        LibColor(FILL_GREY, FILL_GREY, FILL_GREY, MouseInside() ? HOVER_ALPHA : FILL_ALPHA).Packed());
+    IconBase.Draw();
+    ValueIcon.Draw();
+    Arrow.Draw();
+    const int baseRight = int(float(Rect.left) + BASE_SHARE * float(Height));
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    GetTextEngine().AddQueueString(DisplayName, float(baseRight + NAME_GAP), float(Rect.top + NAME_TOP),
+                                   LibColor(0, 0, 0, 255).Packed(), 0, LibTextEngine::ALIGN_LEFT);
+    GetTextEngine().ProcessTextQueue(-1);
+    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    GetTextEngine().AddQueueString(
+        ChangeText, float(baseRight + CHANGE_LEFT), float(Rect.top + CHANGE_TOP),
+        LibColor(ChangeColour[0], ChangeColour[1], ChangeColour[2], ChangeColour[3]).Packed(), 0,
+        LibTextEngine::ALIGN_LEFT);
+    GetTextEngine().ProcessTextQueue(-1);
+}

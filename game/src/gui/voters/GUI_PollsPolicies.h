@@ -1,0 +1,51 @@
+#pragma once
+// The polls window's policies tab: every policy in force as a tile, most popular first, in a
+// grid of three to five columns that scrolls by whole rows. Lives only inside the polls window,
+// whose wide flag and screen width decide the columns.
+
+#include "GUI_WindowBase.h"
+
+#include <string>
+#include <vector>
+
+class GUI_PollsPopularity;
+class GUI_ScrollingWindow;
+
+// Strictly more popular first.
+bool SortPoliciesByPopularity(GUI_PollsPopularity* a, GUI_PollsPopularity* b);
+
+class GUI_PollsPolicies : public GUI_WindowBase
+{
+  public:
+    GUI_PollsPolicies();
+    // Deletes every tile, shown or not.
+    ~GUI_PollsPolicies() override;
+
+    // Populate, then Resize.
+    void Initialise();
+    // Again from the model (a policy was cancelled).
+    void Refresh();
+    void Populate();
+    void ArrangeIcons();
+    void UpdateMouseover();
+
+    void Draw() override;
+    void Resize() override;
+    void MouseWheelUp() override;
+    void MouseWheelDown() override;
+
+    // Columns on a screen that wide, in the wide layout or not.
+    static int Columns(int screenWidth, bool wide);
+
+    std::vector<GUI_PollsPopularity*> Tiles;        // owned, most popular first
+    std::vector<GUI_PollsPopularity*> VisibleTiles; // the children among them
+    GUI_ScrollingWindow* PScrollBar = nullptr;      // a child
+    std::string Title;
+    GUI_PollsPopularity* PHovered = nullptr;
+
+    static constexpr int FIVE_COLUMNS_FROM = 1500;
+    static constexpr int GRID_SIDES = 60, GRID_LEFT = 20, GRID_TOP = 40, ROW_HEIGHT = 95;
+    static constexpr int SCROLL_LEFT = 45, SCROLL_RIGHT = 15, SCROLL_TOP = 40, SCROLL_BOTTOM = 10;
+    // Placed 4 above the panel, the title's ink stays inside it.
+    static constexpr int TITLE_LEFT = 20, TITLE_RAISE = 4;
+};

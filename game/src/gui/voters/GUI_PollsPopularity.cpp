@@ -1,0 +1,87 @@
+#include "GUI_PollsPopularity.h"
+
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GTranslation.h"
+#include "GUI_PolicyDetails.h"
+#include "GUI_Sounds.h"
+#include "LibTextEngine.h"
+#include "SIM_Policy.h"
+
+#include <cmath>
+#include <cstdio>
+
+GUI_PollsPopularity::GUI_PollsPopularity(SIM_Policy* policy) : PPolicy(policy)
+{
+    Circle.SetTexture(CIRCLE);
+    Icon.SetTexture(policy->IconFile);
+    char text[256];
+    std::snprintf(text, sizeof text, "%s: %d%%", GTranslation::GetString("POLLSPOPULARITY").c_str(),
+                  int(policy->GetPopularity() * 100.0f));
+    PopularityText = text;
+    DisplayName = policy->GUIName;
+}
+
+GUI_PollsPopularity::~GUI_PollsPopularity() = default;
+
+float GUI_PollsPopularity::Diameter(float popularity)
+{
+    return std::fabs((popularity - 0.5f) * 2.0f) * GROWTH + SMALLEST;
+}
+
+LibColor GUI_PollsPopularity::CircleColour(float popularity)
+{
+    if (popularity <= UNPOPULAR)
+        return RED;
+    return popularity >= POPULAR ? GREEN : GREY;
+}
+
+void GUI_PollsPopularity::Initialise()
+{
+    const float popularity = PPolicy->GetPopularity();
+    const float d = Diameter(popularity);
+    const float x = float(Rect.left + CENTRE_LEFT), y = float(Rect.top + Rect.bottom) * 0.5f;
+    Circle.width = Circle.height = d;
+    Circle.SetVertexColor(CircleColour(popularity));
+    Circle.PlaceLocal(x, y);
+    Icon.width = Icon.height = ICON_SHARE * d;
+    Icon.PlaceLocal(x, y);
+    InnerRect = Rect;
+    InflateRect(&InnerRect, -INSET, -INSET);
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    DisplayName = GetTextEngine().GetRawCroppedString(Rect.right - TEXT_RIGHT - (Rect.left + TEXT_LEFT),
+                                                      PPolicy->GUIName);
+}
+
+bool GUI_PollsPopularity::CheckClick(float x, float y)
+{
+    if (!PtInside(x, y))
+        return false;
+    GUI_GetSounds().PlayGUISound(SOUND_CLICK, 1.0f);
+    GUI_PolicyDetails::Create(PPolicy, false);
+    return true;
+}
+
+void GUI_PollsPopularity::ProcessInput()
+{
+    if (MouseInside())
+        SetCursorClickable();
+    GUI_WindowBase::ProcessInput();
+}
+
+void GUI_PollsPopularity::Draw()
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->SetTexture(nullptr);
+    engine->FillRect(
+        &InnerRect,
+        LibColor(FILL_GREY, FILL_GREY, FILL_GREY, MouseInside() ? HOVER_ALPHA : FILL_ALPHA).Packed());
+    Circle.Draw();
+    Icon.Draw();
+    const uint32_t black = LibColor(0, 0, 0, 255).Packed();
+    GetTextEngine().AddQueueString(DisplayName, float(Rect.left + TEXT_LEFT), float(Rect.top + NAME_TOP),
+                                   black, 0, LibTextEngine::ALIGN_LEFT);
+    GetTextEngine().AddQueueStringFitted(PopularityText, float(Rect.left + TEXT_LEFT),
+                                         float(Rect.top + NUMBER_TOP), black, 0, LibTextEngine::ALIGN_LEFT,
+                                         float(Rect.right - TEXT_RIGHT - (Rect.left + TEXT_LEFT)));
+}

@@ -1,0 +1,47 @@
+#pragma once
+// One voter group's row on the polls' first tab: a swatch of the group's colour that switches
+// its line on and off, its name, a bar as long as its share of the voters and, in the wide
+// layout, its share, cynicism and complacency in percent. A click elsewhere than on the swatch
+// opens the group's details.
+
+#include "CTexturedSprite.h"
+#include "GUI_WindowBase.h"
+
+#include <string>
+
+class SIM_VoterType;
+
+class GUI_PollsVoterType : public GUI_WindowBase
+{
+  public:
+    explicit GUI_PollsVoterType(SIM_VoterType* group);
+    ~GUI_PollsVoterType() override;
+
+    bool CheckClick(float x, float y) override;
+    void Draw() override;
+    // The numbers of the wide layout and the name cropped to the row.
+    void Resize() override;
+
+    CTexturedSprite Swatch;
+    SIM_VoterType* PVoterType = nullptr; // not owned
+    bool BOn = true;
+    std::string CynicismText;
+    std::string ComplacencyText;
+    std::string MembershipText;
+    bool BNumbersShown = false;
+    std::string DisplayName;
+
+    static constexpr const char* SWATCH = "polls_key.dds";
+    static constexpr float SWATCH_WIDTH = 42, SWATCH_HEIGHT = 19, SWATCH_U = 0.65625f, SWATCH_V = 0.59375f;
+    static constexpr unsigned SWATCH_OFF = 0x20000000; // black at alpha 32
+    // The bold font's ink, descenders included, lies 4 to 28 pixels below where a line is placed: 16
+    // above the middle centres it in rows as low as 27 pixels.
+    static constexpr int SWATCH_CENTRE = 24, TEXT_LEFT = 50, TEXT_RAISE = 16;
+    static constexpr int NAME_ROOM_NUMBERS = 260, NAME_ROOM = 60;
+    static constexpr int MEMBERSHIP_RIGHT = 200, CYNICISM_RIGHT = 132, COMPLACENCY_RIGHT = 66;
+    // A number wider than its column ("100.0%") is drawn smaller to keep off the next.
+    static constexpr int NUMBER_ROOM = 62;
+    static constexpr int FILL_GREY = 200, FILL_ALPHA = 100, FILL_HOVER_ALPHA = 150;
+    static constexpr int BAR_BLUE = 20, BAR_ALPHA = 40, BAR_HOVER_ALPHA = 60;
+    static constexpr int COVER_GREY = 160, COVER_ALPHA = 100;
+};
