@@ -66,7 +66,8 @@ class GUI_VoterDetailsSummary : public GUI_WindowBase
     static constexpr int GRAPH_WIDTH = 400, GRAPH_TOP = 20, GRAPH_BOTTOM = 220;
     static constexpr int LIST_LEFT = 276, LIST_BOTTOM = 20, LIST_BOTTOM_PANELS = 80;
     static constexpr int PANEL_GAP = 10, STATS_GAP = 10;
-    static constexpr int FIRST_LINE = 25, VALUE_STEP = 20, LABEL_STEP = 30;
+    // A value stands 24 below its label, the height of the font's ink, so that the two keep apart.
+    static constexpr int FIRST_LINE = 25, VALUE_STEP = 24, LABEL_STEP = 30;
     static constexpr unsigned STATS_FILL = 0x10000000;
     static constexpr const char* EFFECTS_NAME = "VOTERGROUP_EFFECTS";
 };

@@ -80,6 +80,12 @@ void GUI_VoterIntel::Draw()
     GUI_DrawVoterSidePanel(this, Title, false, TITLE_LEFT);
 }
 
+void GUI_VoterIntel::Resize()
+{
+    ArrangeIcons();
+    GUI_WindowBase::Resize();
+}
+
 void GUI_VoterIntel::ProcessInput()
 {
     if (BVisible && MouseInside())

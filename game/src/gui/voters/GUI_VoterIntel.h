@@ -26,6 +26,8 @@ class GUI_VoterIntel : public GUI_WindowBase
 
     bool CheckClick(float x, float y) override;
     void Draw() override;
+    // Arranges the rows again for the new rectangle: the panel is filled before its parent places it.
+    void Resize() override;
     void ProcessInput() override;
     void MouseWheelUp() override;
     void MouseWheelDown() override;

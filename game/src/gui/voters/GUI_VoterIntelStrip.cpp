@@ -15,7 +15,12 @@ void GUI_VoterIntelStrip::Initialise()
 {
     const float w = float(Width), h = float(Height);
     const float bar = w * BAR_SHARE - float(BAR_LESS);
-    Label = GetTextEngine().GetCroppedString(int((w - float(LABEL_GAP) - h) - bar), PGroup->GUIName);
+    LibTextEngine& text = GetTextEngine();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const float size = text.Size;
+    text.Size = size * LABEL_SCALE;
+    Label = text.GetCroppedString(int((w - float(LABEL_GAP) - h) - bar), PGroup->GUIName);
+    text.Size = size;
     const char* picture = IsExtremist() ? EXTREMIST_PICTURE : PROTEST_PICTURE;
     BarBack.SetTexture(picture);
     BarFill.SetTexture(picture);
@@ -45,7 +50,10 @@ void GUI_VoterIntelStrip::Draw()
     BarFill.Draw();
     if (IsExtremist())
         Badge.Draw();
-    GetTextEngine().AddQueueString(Label, float(Rect.left + LABEL_GAP + Height), float(Rect.top - LABEL_RISE),
-                                   GetGame().ColorBlack, float(Width - LABEL_GAP - Height),
-                                   LibTextEngine::ALIGN_LEFT);
+    LibTextEngine& text = GetTextEngine();
+    const float size = text.Size;
+    text.Size = size * LABEL_SCALE;
+    text.AddQueueString(Label, float(Rect.left + LABEL_GAP + Height), float(Rect.top + LABEL_DROP),
+                        GetGame().ColorBlack, float(Width - LABEL_GAP - Height), LibTextEngine::ALIGN_LEFT);
+    text.Size = size;
 }

@@ -24,8 +24,11 @@ class GUI_VoterIntelStrip : public GUI_WindowBase
     std::string Label;
     CTexturedSprite BarBack, BarFill, Badge;
 
+    // The names are drawn smaller than the panel's title, just below the row's top, so that a row of 20
+    // pixels holds them clear of the title's descenders.
+    static constexpr float LABEL_SCALE = 0.65f;
     static constexpr float BAR_SHARE = 0.5f;
-    static constexpr int BAR_LESS = 30, LABEL_GAP = 10, BAR_INSET = 4, LABEL_RISE = 3;
+    static constexpr int BAR_LESS = 30, LABEL_GAP = 10, BAR_INSET = 4, LABEL_DROP = 2;
     static inline const LibColor BACK_TINT{255, 255, 255, 32};
     static inline const LibColor BADGE_TINT{22, 22, 22, 255};
     static constexpr const char* PROTEST_PICTURE = "lowthreat.bmp";

@@ -19,12 +19,12 @@ void GUI_DrawVoterSidePanel(GUI_WindowBase* panel, const std::string& title, boo
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_SEMIBOLD);
-    if (centred)
-        text.AddQueueString(title, float(panel->Rect.left), float(panel->Rect.top), game.ColorBlack,
-                            float(panel->Width), LibTextEngine::ALIGN_CENTER);
-    else
-        text.AddQueueString(title, float(panel->Rect.left + titleLeft), float(panel->Rect.top), game.ColorBlack,
-                            float(panel->Width - titleLeft), LibTextEngine::ALIGN_LEFT);
+    // A title wider than a narrow panel is drawn smaller, and past the smallest size cut short.
+    const int left = centred ? 0 : titleLeft;
+    const float room = float(panel->Width - left);
+    const std::string shown = text.GetCroppedString(int(room / LibTextEngine::MIN_FIT_SCALE), title);
+    text.AddQueueStringFitted(shown, float(panel->Rect.left + left), float(panel->Rect.top), game.ColorBlack, room,
+                              centred ? LibTextEngine::ALIGN_CENTER : LibTextEngine::ALIGN_LEFT, room);
     panel->DrawChildren();
     text.ProcessTextQueue(-1);
 }
