@@ -399,6 +399,17 @@ TEST_P(VoterDetailsLayout, BothTabsOfEveryGroupKeepTheirTextsInPlace)
     ASSERT_TRUE(Ui.StartNewGame());
     Ui.RecordLayout();
     const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
+    // As a player reaches it: a voter strip, the focus-group tab, the close button.
+    Ui.ClickByName("VOTERSTRIP_Poor");
+    ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
+    Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
+    Ui.ClickTextButton("VOTDET_FOCUSGROUP");
+    EXPECT_FALSE(GUI_VoterDetails::PTheWindow->PSummary->BVisible);
+    Ui.SaveShot("strip_to_focus_group_" + size);
+    Ui.CheckLayout("strip_to_focus_group_" + size);
+    Ui.ClickByName(GUI_VoterDetails::CLOSE_NAME);
+    EXPECT_EQ(GUI_VoterDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_VoterDetailsSummary::PTheWindow, nullptr);
     // The group with the longest name is kept as a picture of each tab.
     const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
     const SIM_VoterType* longest = *std::max_element(groups.begin(), groups.end(), [](auto* a, auto* b)
