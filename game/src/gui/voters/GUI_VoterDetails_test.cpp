@@ -28,6 +28,8 @@
 #include "SIM_MinisterManager.h"
 #include "SIM_PressureGroupBase.h"
 #include "SIM_PressureGroupManager.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
@@ -195,6 +197,25 @@ TEST_F(VoterDetails, TheWindowItsTabsAndWhatItsListsExplain)
         if (c.Neuron == socialism)
             EXPECT_FALSE(summary->PEffects->Strips.empty());
     }
+
+    // An income band whose value is missing is reported; its graph and list stay empty, the
+    // tab still works.
+    SIM_SimValue* low = SIM_GetSimValueManager().GetSimValue("_LowIncome");
+    ASSERT_NE(low, nullptr);
+    low->Name = "_LowIncome_gone";
+    Ui.ExpectReport("pneuron");
+    Open(Group("Poor"));
+    summary = GUI_VoterDetailsSummary::PTheWindow;
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->PGraph->PGraphs[2]->Neuron, nullptr);
+    Ui.ClickTextButton("VDG_INCOME");
+    EXPECT_EQ(summary->CurrentTab, GUI_VoterDetailsSummary::TAB_INCOME);
+    EXPECT_TRUE(summary->PGraph->PGraphs[2]->BVisible);
+    EXPECT_EQ(summary->PEffects->PNeuron, nullptr);
+    EXPECT_TRUE(summary->PEffects->Strips.empty());
+    EXPECT_EQ(summary->PEffects->Title, GTranslation::GetString("VOTER_DETAILS_INCOME_INF"));
+    Ui.StepFrames(1);
+    low->Name = "_LowIncome";
 
     // The campaign pack adds three rows.
     window = GUI_VoterDetails::PTheWindow;
