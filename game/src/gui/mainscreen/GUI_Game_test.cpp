@@ -247,7 +247,8 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         return [group, tab]
         {
             return GUI_VoterDetails::PTheWindow && GUI_VoterDetails::PTheWindow->PGroup->Name == group &&
-                   GUI_VoterDetailsSummary::PTheWindow && GUI_VoterDetailsSummary::PTheWindow->CurrentTab == tab;
+                   GUI_VoterDetailsSummary::PTheWindow &&
+                   GUI_VoterDetailsSummary::PTheWindow->CurrentTab == tab;
         };
     };
     const Case cases[] = {

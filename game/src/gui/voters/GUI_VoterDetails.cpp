@@ -147,10 +147,11 @@ void GUI_VoterDetails::Resize()
     PCloseButton->SetPosition(float(window.right - CLOSE_RIGHT), float(window.top + CLOSE_TOP),
                               float(window.right - CLOSE_RIGHT + CLOSE_SIZE),
                               float(window.top + CLOSE_TOP + CLOSE_SIZE));
-    PSummary->SetPosition(float(window.left + SUMMARY_LEFT), float(BodyRect.top), float(window.right - BODY_INSET),
-                          float(window.bottom - BODY_INSET));
-    PDescription->Initialise(PGroup->FirstText, RECT{window.left + TEXT_LEFT, window.top + TEXT_TOP,
-                                                      window.right - TEXT_RIGHT, HeaderRect.bottom - TEXT_BOTTOM});
+    PSummary->SetPosition(float(window.left + SUMMARY_LEFT), float(BodyRect.top),
+                          float(window.right - BODY_INSET), float(window.bottom - BODY_INSET));
+    PDescription->Initialise(PGroup->FirstText,
+                             RECT{window.left + TEXT_LEFT, window.top + TEXT_TOP, window.right - TEXT_RIGHT,
+                                  HeaderRect.bottom - TEXT_BOTTOM});
     if (PFocusGroup)
     {
         PFocusGroup->SetPosition(float(window.left + FOCUS_LEFT), float(BodyRect.top),
@@ -181,7 +182,8 @@ void GUI_VoterDetails::Draw()
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
     text.AddQueueString(PGroup->GUIName, float(WindowRect.left + NAME_X), float(WindowRect.top + NAME_Y),
-                        NAME_COLOUR.Packed(), float(WindowRect.right - SUMMARY_TAB_LEFT - WindowRect.left - NAME_X),
+                        NAME_COLOUR.Packed(),
+                        float(WindowRect.right - SUMMARY_TAB_LEFT - WindowRect.left - NAME_X),
                         LibTextEngine::ALIGN_LEFT);
     text.ProcessTextQueue(-1);
     game.SetFont(APP_Game::FONT_SEMIBOLD);

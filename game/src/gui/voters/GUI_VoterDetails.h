@@ -38,17 +38,17 @@ class GUI_VoterDetails : public GUI_WindowBase
     void Draw() override;
     void Resize() override;
 
-    SIM_VoterType* PGroup;                     // not owned
-    GUI_FocusGroup* PFocusGroup = nullptr;     // a child; null when the group has no members
+    SIM_VoterType* PGroup;                       // not owned
+    GUI_FocusGroup* PFocusGroup = nullptr;       // a child; null when the group has no members
     GUI_VoterDetailsSummary* PSummary = nullptr; // a child
-    GUI_TextContainer* PDescription = nullptr; // a child
+    GUI_TextContainer* PDescription = nullptr;   // a child
     CTexturedSprite Picture;
     bool BPictureShown = false;
     RECT WindowRect{0, 0, 0, 0}, HeaderRect{0, 0, 0, 0}, BodyRect{0, 0, 0, 0};
     GUI_WindowBackground HeaderBackground, BodyBackground;
-    GUI_IconButton* PCloseButton = nullptr;        // owned by the button list
-    GUI_ButtonText* PSummaryButton = nullptr;      // owned by the button list
-    GUI_ButtonText* PFocusGroupButton = nullptr;   // owned by the button list; null without a focus group
+    GUI_IconButton* PCloseButton = nullptr;      // owned by the button list
+    GUI_ButtonText* PSummaryButton = nullptr;    // owned by the button list
+    GUI_ButtonText* PFocusGroupButton = nullptr; // owned by the button list; null without a focus group
 
     static inline GUI_VoterDetails* PTheWindow = nullptr; // the open window, or null
 
@@ -64,7 +64,8 @@ class GUI_VoterDetails : public GUI_WindowBase
     static constexpr int TEXT_LEFT = 10, TEXT_TOP = 54, TEXT_RIGHT = 84, TEXT_BOTTOM = 10;
     static constexpr int FOCUS_LEFT = 256;
     static constexpr int TAB_TOP = 10, TAB_BOTTOM = 40;
-    static constexpr int FOCUS_TAB_LEFT = 244, FOCUS_TAB_RIGHT = 84, SUMMARY_TAB_LEFT = 424, SUMMARY_TAB_RIGHT = 254;
+    static constexpr int FOCUS_TAB_LEFT = 244, FOCUS_TAB_RIGHT = 84, SUMMARY_TAB_LEFT = 424,
+                         SUMMARY_TAB_RIGHT = 254;
     static constexpr float PICTURE_WIDTH = 256, PICTURE_HEIGHT = 512;
     static constexpr int PICTURE_X = 128, PICTURE_Y = 70;
     static constexpr int NAME_X = 20, NAME_Y = 12;

@@ -33,7 +33,8 @@
 bool GUI_VoterDetailsSummary::HasSympatheticMinister(const SIM_VoterType* group)
 {
     const std::vector<SIM_Minister*>& ministers = SIM_GetMinisters().Ministers;
-    return std::any_of(ministers.begin(), ministers.end(), [group](const SIM_Minister* minister)
+    return std::any_of(ministers.begin(), ministers.end(),
+                       [group](const SIM_Minister* minister)
                        { return minister->GetCurrentJob() && minister->Sympathises(group); });
 }
 
@@ -41,7 +42,8 @@ bool GUI_VoterDetailsSummary::HasRecruitingPressureGroup(const SIM_VoterType* gr
 {
     const std::vector<SIM_PressureGroupBase*>& groups = SIM_GetPressureGroups().Groups;
     return std::any_of(groups.begin(), groups.end(),
-                       [group](const SIM_PressureGroupBase* pressure) { return pressure->BaseGroup == group; });
+                       [group](const SIM_PressureGroupBase* pressure)
+                       { return pressure->BaseGroup == group; });
 }
 
 namespace
@@ -137,7 +139,8 @@ SIM_Neuron* GUI_VoterDetailsSummary::GetIncomeNeuron() const
         band = "_MiddleIncome";
     else if (PGroup->Name == "Wealthy")
         band = "_HighIncome";
-    SIM_Neuron* neuron = band ? static_cast<SIM_Neuron*>(SIM_GetSimValueManager().GetSimValue(band)) : &PGroup->Income;
+    SIM_Neuron* neuron =
+        band ? static_cast<SIM_Neuron*>(SIM_GetSimValueManager().GetSimValue(band)) : &PGroup->Income;
     GAssert(neuron != nullptr, "GUI_VoterDetailsSummary", 210, "%s", "pneuron");
     return neuron;
 }
@@ -216,7 +219,8 @@ void GUI_VoterDetailsSummary::Draw()
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     const float width = float(StatsRect.right - StatsRect.left);
-    const std::string* lines[] = {&PercentageLabel, &Membership, &OpinionLabel, &Opinion, &CynicismLabel, &Cynicism};
+    const std::string* lines[] = {&PercentageLabel, &Membership,    &OpinionLabel,
+                                  &Opinion,         &CynicismLabel, &Cynicism};
     int y = StatsRect.top + FIRST_LINE;
     for (int i = 0; i < 6; ++i)
     {

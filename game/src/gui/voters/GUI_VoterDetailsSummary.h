@@ -48,9 +48,9 @@ class GUI_VoterDetailsSummary : public GUI_WindowBase
     void Draw() override;
     void Resize() override;
 
-    SIM_VoterType* PGroup;                       // not owned
-    GUI_VoterDetailsGraph* PGraph = nullptr;     // a child
-    GUI_EffectsList* PEffects = nullptr;         // a child
+    SIM_VoterType* PGroup;                   // not owned
+    GUI_VoterDetailsGraph* PGraph = nullptr; // a child
+    GUI_EffectsList* PEffects = nullptr;     // a child
     RECT StatsRect{0, 0, 0, 0};
     std::string PercentageLabel, Membership, OpinionLabel, Opinion, CynicismLabel, Cynicism;
     int CurrentTab = TAB_HAPPINESS;

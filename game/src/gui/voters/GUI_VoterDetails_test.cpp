@@ -148,8 +148,9 @@ TEST_F(VoterDetails, TheWindowItsTabsAndWhatItsListsExplain)
     ASSERT_NE(window, nullptr);
     GUI_VoterDetailsSummary* summary = GUI_VoterDetailsSummary::PTheWindow;
     ASSERT_EQ(summary, window->PSummary);
-    EXPECT_EQ(window->WindowRect.bottom - window->WindowRect.top,
-              GUI_VoterDetails::PanelHeight(1024, window->HasMinistersOrIntel(), window->CountNeededEffects()));
+    EXPECT_EQ(
+        window->WindowRect.bottom - window->WindowRect.top,
+        GUI_VoterDetails::PanelHeight(1024, window->HasMinistersOrIntel(), window->CountNeededEffects()));
     EXPECT_EQ(window->WindowRect.right - window->WindowRect.left, 1240);
     EXPECT_EQ(summary->PGraph->PGraphs[0]->Width, 380);
     EXPECT_EQ(summary->PGraph->PGraphs[0]->Height, 160);
@@ -177,9 +178,10 @@ TEST_F(VoterDetails, TheWindowItsTabsAndWhatItsListsExplain)
         SIM_Neuron* Neuron;
         bool Invert;
     };
-    for (const Case& c : {Case{"Capitalist", socialism, true}, Case{"Socialist", socialism, false},
-                          Case{"Conservatives", SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_LIBERALISM], true},
-                          Case{"Retired", &retired->Frequency, false}})
+    for (const Case& c :
+         {Case{"Capitalist", socialism, true}, Case{"Socialist", socialism, false},
+          Case{"Conservatives", SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_LIBERALISM], true},
+          Case{"Retired", &retired->Frequency, false}})
     {
         SCOPED_TRACE(c.Group);
         Open(Group(c.Group));
@@ -433,8 +435,8 @@ TEST_P(VoterDetailsLayout, BothTabsOfEveryGroupKeepTheirTextsInPlace)
     EXPECT_EQ(GUI_VoterDetailsSummary::PTheWindow, nullptr);
     // The group with the longest name is kept as a picture of each tab.
     const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
-    const SIM_VoterType* longest = *std::max_element(groups.begin(), groups.end(), [](auto* a, auto* b)
-                                                     { return a->GUIName.size() < b->GUIName.size(); });
+    const SIM_VoterType* longest = *std::max_element(
+        groups.begin(), groups.end(), [](auto* a, auto* b) { return a->GUIName.size() < b->GUIName.size(); });
     Ui.BCaptureFrames = false;
     for (SIM_VoterType* group : groups)
     {
@@ -466,8 +468,8 @@ TEST_P(VoterDetailsLayout, BothTabsOfEveryGroupKeepTheirTextsInPlace)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, VoterDetailsLayout,
-                         ::testing::Values(std::make_pair(1024, 768), std::make_pair(1280, 800),
-                                           std::make_pair(1920, 1080)),
-                         [](const auto& info)
-                         { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, VoterDetailsLayout,
+    ::testing::Values(std::make_pair(1024, 768), std::make_pair(1280, 800), std::make_pair(1920, 1080)),
+    [](const auto& info)
+    { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });

@@ -39,11 +39,12 @@ void GUI_VoterIntel::ArrangeIcons()
             RemoveChild(strip);
     Shown = 0;
     int y = Rect.top + FIRST_ROW;
-    for (size_t i = size_t(std::max(PScrollBar->GetScrollPos(), 0)); i < Strips.size() && y <= Rect.bottom - ROOM_BELOW;
-         ++i)
+    for (size_t i = size_t(std::max(PScrollBar->GetScrollPos(), 0));
+         i < Strips.size() && y <= Rect.bottom - ROOM_BELOW; ++i)
     {
         GUI_VoterIntelStrip* strip = Strips[i];
-        strip->SetPosition(float(Rect.left + ROW_LEFT), float(y), float(Rect.right - ROW_RIGHT), float(y + ROW_HEIGHT));
+        strip->SetPosition(float(Rect.left + ROW_LEFT), float(y), float(Rect.right - ROW_RIGHT),
+                           float(y + ROW_HEIGHT));
         strip->Initialise();
         AddChild(strip);
         y += ROW_HEIGHT;
@@ -52,8 +53,8 @@ void GUI_VoterIntel::ArrangeIcons()
     const int total = int(Strips.size());
     PScrollBar->Setup(float(total), float(Shown));
     PScrollBar->SetMaxScrollPos(total - Shown);
-    PScrollBar->SetPosition(float(Rect.right - BAR_LEFT), float(Rect.top + BAR_TOP), float(Rect.right - BAR_RIGHT),
-                            float(Rect.bottom - BAR_BOTTOM));
+    PScrollBar->SetPosition(float(Rect.right - BAR_LEFT), float(Rect.top + BAR_TOP),
+                            float(Rect.right - BAR_RIGHT), float(Rect.bottom - BAR_BOTTOM));
     PScrollBar->BVisible = Shown < total;
 }
 

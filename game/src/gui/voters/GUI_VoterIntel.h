@@ -32,7 +32,7 @@ class GUI_VoterIntel : public GUI_WindowBase
     void MouseWheelUp() override;
     void MouseWheelDown() override;
 
-    std::vector<GUI_VoterIntelStrip*> Strips; // owned; the shown ones are also children
+    std::vector<GUI_VoterIntelStrip*> Strips;  // owned; the shown ones are also children
     GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     SIM_VoterType* PGroup;                     // not owned
     std::string Title;

@@ -23,8 +23,8 @@ void GUI_DrawVoterSidePanel(GUI_WindowBase* panel, const std::string& title, boo
     const int left = centred ? 0 : titleLeft;
     const float room = float(panel->Width - left);
     const std::string shown = text.GetCroppedString(int(room / LibTextEngine::MIN_FIT_SCALE), title);
-    text.AddQueueStringFitted(shown, float(panel->Rect.left + left), float(panel->Rect.top), game.ColorBlack, room,
-                              centred ? LibTextEngine::ALIGN_CENTER : LibTextEngine::ALIGN_LEFT, room);
+    text.AddQueueStringFitted(shown, float(panel->Rect.left + left), float(panel->Rect.top), game.ColorBlack,
+                              room, centred ? LibTextEngine::ALIGN_CENTER : LibTextEngine::ALIGN_LEFT, room);
     panel->DrawChildren();
     text.ProcessTextQueue(-1);
 }
@@ -57,7 +57,8 @@ void GUI_VoterMinisters::Initialise()
 
 void GUI_VoterMinisters::Resize()
 {
-    GUI_PlaceVoterSidePanelRow(this, std::vector<GUI_WindowBase*>(Cards.begin(), Cards.end()), int(Cards.size()));
+    GUI_PlaceVoterSidePanelRow(this, std::vector<GUI_WindowBase*>(Cards.begin(), Cards.end()),
+                               int(Cards.size()));
     GUI_WindowBase::Resize();
 }
 

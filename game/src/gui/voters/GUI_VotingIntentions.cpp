@@ -85,12 +85,13 @@ void GUI_VotingIntentions::Resize()
     PlaceCentral();
     Background.SetPosition(Rect, BORDER, true);
     PCloseButton->SetPosition(float(Rect.right - CLOSE_RIGHT), float(Rect.top + CLOSE_TOP),
-                              float(Rect.right - CLOSE_RIGHT + CLOSE_SIZE), float(Rect.top + CLOSE_TOP + CLOSE_SIZE));
+                              float(Rect.right - CLOSE_RIGHT + CLOSE_SIZE),
+                              float(Rect.top + CLOSE_TOP + CLOSE_SIZE));
     const int centre = (Rect.left + Rect.right) / 2;
     PPollsButton->SetPosition(float(centre - POLLS_WIDTH / 2), float(Rect.bottom - POLLS_TOP),
                               float(centre + POLLS_WIDTH / 2), float(Rect.bottom - POLLS_BOTTOM));
-    PDescription->Initialise(Description, RECT{Rect.left + TEXT_SIDE, Rect.top + TEXT_TOP, Rect.right - TEXT_SIDE,
-                                               Rect.top + TEXT_BOTTOM});
+    PDescription->Initialise(Description, RECT{Rect.left + TEXT_SIDE, Rect.top + TEXT_TOP,
+                                               Rect.right - TEXT_SIDE, Rect.top + TEXT_BOTTOM});
     GUI_WindowBase::Resize();
 }
 
@@ -117,10 +118,12 @@ void GUI_VotingIntentions::Draw()
 
 RECT GUI_VotingIntentions::ChartRect() const
 {
-    return RECT{Rect.left + CHART_SIDE, Rect.top + CHART_TOP, Rect.right - CHART_SIDE, Rect.bottom - CHART_BOTTOM};
+    return RECT{Rect.left + CHART_SIDE, Rect.top + CHART_TOP, Rect.right - CHART_SIDE,
+                Rect.bottom - CHART_BOTTOM};
 }
 
-std::array<V2, SIM_PollsManager::HISTORY_SIZE> GUI_VotingIntentions::ChartPoints(RECT chart, const float* history)
+std::array<V2, SIM_PollsManager::HISTORY_SIZE> GUI_VotingIntentions::ChartPoints(RECT chart,
+                                                                                 const float* history)
 {
     const float w = float(chart.right - chart.left);
     const float h = float(chart.bottom - chart.top);

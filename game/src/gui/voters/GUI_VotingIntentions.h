@@ -41,7 +41,7 @@ class GUI_VotingIntentions : public GUI_WindowBase
     // Used only for its grid; never a child and never given a neuron.
     GUI_NeuronGraph GridDrawer;
     GUI_WindowBackground Background;
-    GUI_ButtonText* PPollsButton = nullptr; // owned by the button list
+    GUI_ButtonText* PPollsButton = nullptr;    // owned by the button list
     GUI_TextContainer* PDescription = nullptr; // a child
 
     static inline GUI_VotingIntentions* PTheWindow = nullptr; // the open window, or null

@@ -1,8 +1,8 @@
 // The voting intentions as the player reaches them from the polls bar: the current and best
 // shares, the chart's scale (probed), the spacing of its points, the way on to the polls, and
 // the layout at three screen sizes.
-#include "GUI_Polls.h"
 #include "GUI_PendingWindows.h"
+#include "GUI_Polls.h"
 #include "GUI_Transition.h"
 #include "GUI_VotingIntentions.h"
 #include "SIM_PollsManager.h"
@@ -26,8 +26,8 @@ class VotingIntentions : public ::testing::TestWithParam<std::pair<int, int>>
 
 void SetHistory(float share)
 {
-    std::fill(std::begin(SIM_GetPollsManager().VoteRateHistory), std::end(SIM_GetPollsManager().VoteRateHistory),
-              share);
+    std::fill(std::begin(SIM_GetPollsManager().VoteRateHistory),
+              std::end(SIM_GetPollsManager().VoteRateHistory), share);
 }
 } // namespace
 
@@ -94,8 +94,8 @@ TEST_P(VotingIntentions, FromThePollsBarTheSharesOnTheirScaleThenOnToThePolls)
     EXPECT_TRUE(GUI_GetTransition().BInTransition);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, VotingIntentions,
-                         ::testing::Values(std::make_pair(1024, 768), std::make_pair(1280, 800),
-                                           std::make_pair(1920, 1080)),
-                         [](const auto& info)
-                         { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, VotingIntentions,
+    ::testing::Values(std::make_pair(1024, 768), std::make_pair(1280, 800), std::make_pair(1920, 1080)),
+    [](const auto& info)
+    { return std::to_string(info.param.first) + "x" + std::to_string(info.param.second); });
