@@ -442,11 +442,12 @@ TEST_F(PolicyWindowTest, ClicksThatDeleteTheWindowFromInsideItsOwnActions)
     Ui.Click((strip->Rect.left + strip->Rect.right) / 2, (strip->Rect.top + strip->Rect.bottom) / 2);
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
     EXPECT_TRUE(GUI_SimValueDetails::PTheWindow || GUI_SituationDetails::PTheWindow ||
-                !GUI_PendingWindows::Notes.empty());
+                GUI_VoterDetails::PTheWindow || !GUI_PendingWindows::Notes.empty());
     {
         RenderLocked lock;
         GUI_SimValueDetails::Close(0);
         GUI_SituationDetails::Close(0);
+        GUI_VoterDetails::Close(0);
     }
 
     // Cancel, then OK: the main screen is rebuilt inside the click.

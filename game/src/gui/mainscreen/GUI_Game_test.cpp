@@ -21,6 +21,8 @@
 #include "GUI_SituationDetails.h"
 #include "GUI_SituationIcon.h"
 #include "GUI_Tooltip.h"
+#include "GUI_VoterDetails.h"
+#include "GUI_VoterDetailsSummary.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_Neuron.h"
@@ -29,6 +31,7 @@
 #include "SIM_SimValue.h"
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
+#include "SIM_VoterType.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -238,18 +241,25 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
     auto valueOpen = [] { return GUI_SimValueDetails::PTheWindow != nullptr; };
     auto situationOpen = [] { return GUI_SituationDetails::PTheWindow != nullptr; };
     auto historyOpen = [] { return GUI_Finance::PTheWindow && GUI_Finance::PTheWindow->CurrentTab == 2; };
+    // The global leanings open their group's details on the membership tab.
+    auto detailsOpen = [](const char* group, int tab) -> std::function<bool()>
+    {
+        return [group, tab]
+        {
+            return GUI_VoterDetails::PTheWindow && GUI_VoterDetails::PTheWindow->PGroup->Name == group &&
+                   GUI_VoterDetailsSummary::PTheWindow &&
+                   GUI_VoterDetailsSummary::PTheWindow->CurrentTab == tab;
+        };
+    };
     const Case cases[] = {
-        {"socialism, no effect", named("_global_socialism"), 0, {"GUI_VoterDetails::Create Capitalist"}},
-        {"socialism, a rise", named("_global_socialism"), 0.1f, {"GUI_VoterDetails::Create Socialist"}},
-        {"liberalism, a rise", named("_global_liberalism"), 0.1f, {"GUI_VoterDetails::Create Liberal"}},
-        {"liberalism, a fall",
-         named("_global_liberalism"),
-         -0.1f,
-         {"GUI_VoterDetails::Create Conservatives"}},
+        {"socialism, no effect", named("_global_socialism"), 0, {}, detailsOpen("Capitalist", 1)},
+        {"socialism, a rise", named("_global_socialism"), 0.1f, {}, detailsOpen("Socialist", 1)},
+        {"liberalism, a rise", named("_global_liberalism"), 0.1f, {}, detailsOpen("Liberal", 1)},
+        {"liberalism, a fall", named("_global_liberalism"), -0.1f, {}, detailsOpen("Conservatives", 1)},
         {"the global economy", named("_globaleconomy_"), 0, {}, historyOpen},
         {"a situation", situation, 0, {}, situationOpen},
         {"a value", named("GDP"), 0, {}, valueOpen},
-        {"a voter group", named("Retired"), 0, {"GUI_VoterDetails::Create Retired"}},
+        {"a voter group", named("Retired"), 0, {}, detailsOpen("Retired", 0)},
         {"a policy", named("IncomeTax"), 0, {},
          [] { return GUI_PolicyDetails::PTheWindow && GUI_PolicyDetails::PTheWindow->PPolicy->Name == "IncomeTax"; }},
         {"a perception", &perception, 0, {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 4"}},
@@ -270,6 +280,7 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         GUI_SimValueDetails::Close(0);
         GUI_SituationDetails::Close(0);
         GUI_Finance::Close(0);
+        GUI_VoterDetails::Close(0);
         GUI_PolicyDetails::Discard();
     }
 }

@@ -28,6 +28,7 @@
 #include "GUI_TextContainer.h"
 #include "GUI_TopStrip.h"
 #include "GUI_Transition.h"
+#include "GUI_VotingIntentions.h"
 #include "MainScreenSupport.h"
 #include "SIM_Changelog.h"
 #include "SIM_Dilemma.h"
@@ -89,6 +90,7 @@ void CloseAll()
     GUI_Finance::Close(0);
     GUI_Cabinet::Close(0);
     GUI_Intel::Close(0);
+    GUI_VotingIntentions::Close(0);
     delete GUI_MinisterWarning::PTheWindow;
     delete GUI_ImageMessage::PTheWindow;
     GUI_ImageMessage::PTheWindow = nullptr;
@@ -248,6 +250,7 @@ TEST(Report, EachCardLeadsToItsWindow)
         CABINET,
         WARNING,
         INTEL,
+        VOTING_INTENTIONS,
         NOTHING
     };
     struct Case
@@ -265,7 +268,7 @@ TEST(Report, EachCardLeadsToItsWindow)
         {"economy", {}, 1, BUDGET_HISTORY, {}, false, false},
         {"security", {}, 2, INTEL, {}, false, true},
         {"budget", {}, 3, BUDGET_HISTORY, {}, false, false},
-        {"polls", {}, 4, NOTE, {"GUI_VotingIntentions::Create"}, false, true},
+        {"polls", {}, 4, VOTING_INTENTIONS, {}, false, true},
         {"election", {}, 5, NOTE, {"GUI_PartyManager::Create"}, false, true},
         {"cabinet", {}, 6, CABINET, {}, false, false},
         {"item type 7", {}, 7, NOTHING, {}, false, false},
@@ -320,6 +323,7 @@ TEST(Report, EachCardLeadsToItsWindow)
         EXPECT_EQ(GUI_Finance::PTheWindow && GUI_Finance::PTheWindow->CurrentTab == 2, c.Window == BUDGET_HISTORY);
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, c.Window == CABINET);
         EXPECT_EQ(GUI_Intel::PTheWindow != nullptr, c.Window == INTEL);
+        EXPECT_EQ(GUI_VotingIntentions::PTheWindow != nullptr, c.Window == VOTING_INTENTIONS);
         EXPECT_EQ(GUI_MinisterWarning::PTheWindow && GUI_MinisterWarning::PTheWindow->PMinister == game.Minister,
                   c.Window == WARNING);
         if (c.Window == SITUATION_DETAILS && GUI_SituationDetails::PTheWindow)

@@ -7,8 +7,10 @@
 #include "GUI_PendingWindows.h"
 #include "GUI_PollsBar.h"
 #include "GUI_ValueBar.h"
+#include "GUI_VoterDetails.h"
 #include "GUI_VoterTypeCluster.h"
 #include "GUI_VoterTypeStrip.h"
+#include "GUI_VotingIntentions.h"
 #include "MainScreenSupport.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
@@ -122,9 +124,20 @@ TEST_F(VoterPanel, AStripShowsItsGroupsChangeShareAndHappiness)
 TEST_F(VoterPanel, AStripOpensItsGroupAndThePollsBarTheVotingIntentionsAsTheGateAllows)
 {
     Ui.ClickByName("VOTERSTRIP_Poor");
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_VoterDetails::Create Poor"));
+    ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_VoterDetails::PTheWindow->PGroup->Name, "Poor");
+    {
+        RenderLocked lock;
+        GUI_VoterDetails::Close(0);
+    }
+    Ui.StepFrames(30); // past the wipe
     Ui.ClickByName("POLLSBAR");
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_VotingIntentions::Create"));
+    EXPECT_NE(GUI_VotingIntentions::PTheWindow, nullptr);
+    {
+        RenderLocked lock;
+        GUI_VotingIntentions::Close(0);
+    }
+    Ui.StepFrames(1);
 
     // Between two strips the panel takes the click and nothing opens.
     GUI_PendingWindows::Clear();
@@ -137,6 +150,8 @@ TEST_F(VoterPanel, AStripOpensItsGroupAndThePollsBarTheVotingIntentionsAsTheGate
     Ui.ClickByName("VOTERSTRIP_Poor");
     Ui.ClickByName("POLLSBAR");
     EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
+    EXPECT_EQ(GUI_VoterDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_VotingIntentions::PTheWindow, nullptr);
 }
 
 TEST_F(VoterPanel, ThePanelFadesWithTheIconsButAHighlightedStripStaysLit)

@@ -1,13 +1,152 @@
 #include "GUI_VotingIntentions.h"
 
-#include "GUI_PendingWindows.h"
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "GEngine.h"
+#include "GTranslation.h"
+#include "GUI_ButtonText.h"
+#include "GUI_IconButton.h"
+#include "GUI_Polls.h"
+#include "GUI_SpriteLine.h"
+#include "GUI_TextContainer.h"
+#include "GUI_Transition.h"
+#include "GUI_Tutorial.h"
+#include "LibTextEngine.h"
+#include "SIM_Format.h"
+
+#include <algorithm>
+
+namespace
+{
+std::string PercentLine(const char* key, float rate)
+{
+    return SIM_Format("%s: %.2f%%", GTranslation::GetString(key).c_str(), double(rate) * 100.0);
+}
+} // namespace
+
+GUI_VotingIntentions::GUI_VotingIntentions()
+{
+    PTheWindow = this;
+    const SIM_PollsManager& polls = SIM_GetPollsManager();
+    Description = GTranslation::GetString("VOTE_INTENT_DESC");
+    Current = PercentLine("VOTE_INTENT_CURR", polls.PotentialVoteRate);
+    Best = PercentLine("VOTE_INTENT_PEAK", polls.PeakVoteRate);
+    Title = GTranslation::GetString("VOTE_INTENT_TITLE");
+    SetSize(WIDTH, HEIGHT);
+    AddToGUI();
+    SetModal(true);
+
+    PCloseButton = new GUI_IconButton(ATLAS, Close, 0);
+    PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
+    PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
+    PCloseButton->SetName(CLOSE_NAME);
+    AddButton(PCloseButton);
+    Background.SetTexture(BACKGROUND);
+    PPollsButton = new GUI_ButtonText("VOTING_INTENTIONS_POLLS", Polls, 0);
+    AddButton(PPollsButton);
+    SetName(NAME);
+    GUI_GetTutorial().StartTutorial("Polls");
+
+    PDescription = new GUI_TextContainer;
+    AddChild(PDescription);
+    PDescription->Colour = DESCRIPTION_TEXT.Packed();
+    Resize();
+}
+
+GUI_VotingIntentions::~GUI_VotingIntentions()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+}
 
 void GUI_VotingIntentions::Create()
 {
-    GUI_PendingWindows::Note("GUI_VotingIntentions::Create");
+    Close(0);
+    new GUI_VotingIntentions;
 }
 
 void GUI_VotingIntentions::Close(unsigned long)
 {
-    GUI_PendingWindows::Note("GUI_VotingIntentions::Close");
+    delete PTheWindow;
+    PTheWindow = nullptr;
+}
+
+void GUI_VotingIntentions::Polls(unsigned long)
+{
+    Close(0);
+    delete GUI_Polls::PTheWindow;
+    GUI_Polls::PTheWindow = nullptr;
+    GUI_GetTransition().InitiateTransition();
+    GUI_Polls::Create();
+}
+
+void GUI_VotingIntentions::Resize()
+{
+    PlaceCentral();
+    Background.SetPosition(Rect, BORDER, true);
+    PCloseButton->SetPosition(float(Rect.right - CLOSE_RIGHT), float(Rect.top + CLOSE_TOP),
+                              float(Rect.right - CLOSE_RIGHT + CLOSE_SIZE),
+                              float(Rect.top + CLOSE_TOP + CLOSE_SIZE));
+    const int centre = (Rect.left + Rect.right) / 2;
+    PPollsButton->SetPosition(float(centre - POLLS_WIDTH / 2), float(Rect.bottom - POLLS_TOP),
+                              float(centre + POLLS_WIDTH / 2), float(Rect.bottom - POLLS_BOTTOM));
+    PDescription->Initialise(Description, RECT{Rect.left + TEXT_SIDE, Rect.top + TEXT_TOP,
+                                               Rect.right - TEXT_SIDE, Rect.top + TEXT_BOTTOM});
+    GUI_WindowBase::Resize();
+}
+
+void GUI_VotingIntentions::Draw()
+{
+    Background.Draw();
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    text.AddQueueString(Title, float(Rect.left + TITLE_X), float(Rect.top + TITLE_Y), game.ColorBlack,
+                        float(Width - TITLE_X), LibTextEngine::ALIGN_LEFT);
+    text.ProcessTextQueue(-1);
+    DrawChildren();
+    game.SetFont(APP_Game::FONT_BOLD);
+    text.AddQueueString(Current, float(Rect.left + LINES_X), float(Rect.top + LINES_Y), game.ColorBlack,
+                        float(BEST_WIDTH), LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(Best, float(Rect.right - BEST_RIGHT), float(Rect.top + LINES_Y), game.ColorBlack,
+                        float(BEST_WIDTH), LibTextEngine::ALIGN_RIGHT);
+    DrawGraph();
+    text.ProcessTextQueue(-1);
+    DrawButtons();
+    text.ProcessTextQueue(-1);
+}
+
+RECT GUI_VotingIntentions::ChartRect() const
+{
+    return RECT{Rect.left + CHART_SIDE, Rect.top + CHART_TOP, Rect.right - CHART_SIDE,
+                Rect.bottom - CHART_BOTTOM};
+}
+
+std::array<V2, SIM_PollsManager::HISTORY_SIZE> GUI_VotingIntentions::ChartPoints(RECT chart,
+                                                                                 const float* history)
+{
+    const float w = float(chart.right - chart.left);
+    const float h = float(chart.bottom - chart.top);
+    constexpr int last = SIM_PollsManager::HISTORY_SIZE - 1;
+    std::array<V2, SIM_PollsManager::HISTORY_SIZE> points{};
+    for (int i = 0; i <= last; ++i)
+        points[i] = {float(chart.right) - float(i) * w / float(last),
+                     float(chart.bottom) - std::clamp(history[i], 0.0f, 1.0f) * h};
+    return points;
+}
+
+void GUI_VotingIntentions::DrawGraph()
+{
+    const RECT chart = ChartRect();
+    GUI_GraphBase::DrawGrid(chart, GRID_STEP);
+    const int middle = (chart.top + chart.bottom) / 2;
+    const RECT half{chart.left, middle, chart.right, middle + 1};
+    GEngine::GetEngine()->FillRect(&half, HALF_LINE.Packed());
+    auto points = ChartPoints(chart, SIM_GetPollsManager().VoteRateHistory);
+    for (size_t i = 0; i < points.size(); ++i)
+    {
+        GAssert(points[i].y >= float(chart.top), "GUI_VotingIntentions", 150, "%s", "val >= rct.top");
+        GAssert(points[i].y <= float(chart.bottom), "GUI_VotingIntentions", 151, "%s", "val <= rct.bottom");
+    }
+    GUI_SpriteLine::Draw(points.data(), int(points.size()), LINE.Packed(), LINE_WIDTH);
 }

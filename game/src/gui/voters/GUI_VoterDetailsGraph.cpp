@@ -1,0 +1,78 @@
+#include "GUI_VoterDetailsGraph.h"
+
+#include "GUI_ButtonText.h"
+#include "GUI_NeuronGraph.h"
+#include "GUI_VoterDetailsSummary.h"
+#include "SIM_VoterType.h"
+
+GUI_VoterDetailsGraph::GUI_VoterDetailsGraph(SIM_VoterType* group, SIM_Neuron* income) : PGroup(group)
+{
+    PTheWindow = this;
+    struct Line
+    {
+        SIM_Neuron* Neuron;
+        float Minimum, Maximum;
+    };
+    const Line lines[3] = {{group, -1, 1}, {&group->Percentage, 0, 1}, {income, -1, 1}};
+    for (int i = 0; i < 3; ++i)
+    {
+        auto* graph = new GUI_NeuronGraph;
+        if (lines[i].Neuron)
+            graph->SetNeuron(lines[i].Neuron, HISTORY);
+        graph->Minimum = lines[i].Minimum;
+        graph->Maximum = lines[i].Maximum;
+        graph->BVisible = i == 0;
+        AddChild(graph);
+        PGraphs[i] = graph;
+        PButtons[i] = new GUI_ButtonText(TAB_KEYS[i], SetTab, static_cast<unsigned long>(i));
+        AddButton(PButtons[i]);
+    }
+}
+
+GUI_VoterDetailsGraph::~GUI_VoterDetailsGraph()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+}
+
+void GUI_VoterDetailsGraph::SetTab(unsigned long tab)
+{
+    if (GUI_VoterDetailsSummary::PTheWindow)
+        GUI_VoterDetailsSummary::PTheWindow->SetTab(tab);
+}
+
+void GUI_VoterDetailsGraph::SetCurrentTab(unsigned long tab)
+{
+    if (tab > 2)
+        return;
+    for (unsigned long i = 0; i < 3; ++i)
+    {
+        PGraphs[i]->BVisible = i == tab;
+        PButtons[i]->BSelected = i == tab;
+    }
+}
+
+void GUI_VoterDetailsGraph::Resize()
+{
+    const int w = Rect.right - Rect.left;
+    const int h = Rect.bottom - Rect.top;
+    const int gh = (h - GRAPH_ROOM) / STEP * STEP;
+    const int gw = (w - 2 * GRAPH_INSET) / STEP * STEP;
+    for (GUI_NeuronGraph* graph : PGraphs)
+        graph->SetPosition(float(Rect.left + GRAPH_INSET), float(Rect.bottom - GRAPH_INSET - gh),
+                           float(Rect.left + GRAPH_INSET + gw), float(Rect.bottom - GRAPH_INSET));
+    const float left = float(Rect.left + GRAPH_INSET);
+    const float third = float((Rect.right - GRAPH_INSET) - (Rect.left + GRAPH_INSET)) / 3.0f;
+    for (int i = 0; i < 3; ++i)
+        PButtons[i]->SetPosition(left + third * float(i), float(Rect.top), left + third * float(i + 1),
+                                 float(Rect.top + BUTTON_HEIGHT));
+    GUI_WindowBase::Resize();
+}
+
+void GUI_VoterDetailsGraph::Draw()
+{
+    if (!BVisible)
+        return;
+    DrawChildren();
+    DrawButtons();
+}

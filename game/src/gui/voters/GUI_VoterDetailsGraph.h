@@ -1,0 +1,37 @@
+#pragma once
+// The graph of the voter-group summary: the group's happiness, membership or income over the
+// last ten turns, one shown at a time, with a tab button for each.
+
+#include "GUI_WindowBase.h"
+
+class GUI_ButtonText;
+class GUI_NeuronGraph;
+class SIM_Neuron;
+class SIM_VoterType;
+
+class GUI_VoterDetailsGraph : public GUI_WindowBase
+{
+  public:
+    // The income neuron may be null: its graph then stays empty.
+    GUI_VoterDetailsGraph(SIM_VoterType* group, SIM_Neuron* income);
+    ~GUI_VoterDetailsGraph() override;
+
+    // Button action: the open summary's tab.
+    static void SetTab(unsigned long tab);
+    // Shows exactly the tab's graph; other values change nothing.
+    void SetCurrentTab(unsigned long tab);
+
+    void Draw() override;
+    void Resize() override;
+
+    SIM_VoterType* PGroup; // not owned
+    // Happiness, membership, income; children. A graph whose neuron is missing stays empty.
+    GUI_NeuronGraph* PGraphs[3] = {};
+    GUI_ButtonText* PButtons[3] = {}; // owned by the button list
+
+    static inline GUI_VoterDetailsGraph* PTheWindow = nullptr; // the current graph, or null
+
+    static constexpr int HISTORY = 10;
+    static constexpr int GRAPH_INSET = 10, BUTTON_HEIGHT = 30, GRAPH_ROOM = 35, STEP = 10;
+    static constexpr const char* TAB_KEYS[3] = {"VDG_HAPPINESS", "VDG_MEMBERSHIP", "VDG_INCOME"};
+};

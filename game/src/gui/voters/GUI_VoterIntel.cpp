@@ -1,0 +1,106 @@
+#include "GUI_VoterIntel.h"
+
+#include "GTranslation.h"
+#include "GUI_Intel.h"
+#include "GUI_ScrollingWindow.h"
+#include "GUI_VoterIntelStrip.h"
+#include "GUI_VoterMinisters.h"
+#include "SIM_PressureGroupBase.h"
+#include "SIM_PressureGroupManager.h"
+
+#include <algorithm>
+
+GUI_VoterIntel::GUI_VoterIntel(SIM_VoterType* group) : PGroup(group)
+{
+    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
+    AddChild(PScrollBar);
+    Title = GTranslation::GetString("VOTER_INTEL_TITLE");
+}
+
+GUI_VoterIntel::~GUI_VoterIntel()
+{
+    for (GUI_VoterIntelStrip* strip : Strips)
+        if (strip->PParent != this)
+            delete strip;
+}
+
+void GUI_VoterIntel::Populate()
+{
+    for (SIM_PressureGroupBase* pressure : SIM_GetPressureGroups().Groups)
+        if (pressure->BaseGroup == PGroup)
+            Strips.push_back(new GUI_VoterIntelStrip(pressure));
+    ArrangeIcons();
+}
+
+void GUI_VoterIntel::ArrangeIcons()
+{
+    for (GUI_VoterIntelStrip* strip : Strips)
+        if (strip->PParent == this)
+            RemoveChild(strip);
+    Shown = 0;
+    int y = Rect.top + FIRST_ROW;
+    for (size_t i = size_t(std::max(PScrollBar->GetScrollPos(), 0));
+         i < Strips.size() && y <= Rect.bottom - ROOM_BELOW; ++i)
+    {
+        GUI_VoterIntelStrip* strip = Strips[i];
+        strip->SetPosition(float(Rect.left + ROW_LEFT), float(y), float(Rect.right - ROW_RIGHT),
+                           float(y + ROW_HEIGHT));
+        strip->Initialise();
+        AddChild(strip);
+        y += ROW_HEIGHT;
+        ++Shown;
+    }
+    const int total = int(Strips.size());
+    PScrollBar->Setup(float(total), float(Shown));
+    PScrollBar->SetMaxScrollPos(total - Shown);
+    PScrollBar->SetPosition(float(Rect.right - BAR_LEFT), float(Rect.top + BAR_TOP),
+                            float(Rect.right - BAR_RIGHT), float(Rect.bottom - BAR_BOTTOM));
+    PScrollBar->BVisible = Shown < total;
+}
+
+bool GUI_VoterIntel::CheckClick(float x, float y)
+{
+    if (!BVisible || !PtInside(x, y))
+        return false;
+    if (PScrollBar->BVisible && PScrollBar->PtInside(x, y))
+        PScrollBar->CheckClick(x, y);
+    else
+        GUI_Intel::Create();
+    return true;
+}
+
+void GUI_VoterIntel::Draw()
+{
+    if (!BVisible)
+        return;
+    if (PScrollBar->BChanged)
+    {
+        ArrangeIcons();
+        PScrollBar->BChanged = false;
+    }
+    GUI_DrawVoterSidePanel(this, Title, false, TITLE_LEFT);
+}
+
+void GUI_VoterIntel::Resize()
+{
+    ArrangeIcons();
+    GUI_WindowBase::Resize();
+}
+
+void GUI_VoterIntel::ProcessInput()
+{
+    if (BVisible && MouseInside())
+        SetCursorClickable();
+}
+
+void GUI_VoterIntel::MouseWheelUp()
+{
+    if (BVisible && MouseInside())
+        PScrollBar->ScrollUp();
+}
+
+void GUI_VoterIntel::MouseWheelDown()
+{
+    if (BVisible && MouseInside())
+        PScrollBar->ScrollDown();
+}

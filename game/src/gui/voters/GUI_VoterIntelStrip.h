@@ -1,0 +1,37 @@
+#pragma once
+// One row of the intelligence side panel: a pressure group's name, the badge of an extremist
+// group and a bar filled by the group's threat.
+
+#include "CTexturedSprite.h"
+#include "GUI_WindowBase.h"
+
+#include <string>
+
+class SIM_PressureGroupBase;
+
+class GUI_VoterIntelStrip : public GUI_WindowBase
+{
+  public:
+    explicit GUI_VoterIntelStrip(SIM_PressureGroupBase* group) : PGroup(group) {}
+
+    // Lays the row out in its rectangle.
+    void Initialise();
+    void Draw() override;
+
+    bool IsExtremist() const;
+
+    SIM_PressureGroupBase* PGroup; // not owned
+    std::string Label;
+    CTexturedSprite BarBack, BarFill, Badge;
+
+    // The names are drawn smaller than the panel's title, just below the row's top, so that a row of 20
+    // pixels holds them clear of the title's descenders.
+    static constexpr float LABEL_SCALE = 0.65f;
+    static constexpr float BAR_SHARE = 0.5f;
+    static constexpr int BAR_LESS = 30, LABEL_GAP = 10, BAR_INSET = 4, LABEL_DROP = 2;
+    static inline const LibColor BACK_TINT{255, 255, 255, 32};
+    static inline const LibColor BADGE_TINT{22, 22, 22, 255};
+    static constexpr const char* PROTEST_PICTURE = "lowthreat.bmp";
+    static constexpr const char* EXTREMIST_PICTURE = "threat.bmp";
+    static constexpr const char* BADGE_PICTURE = "extremist.dds";
+};
