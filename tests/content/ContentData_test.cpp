@@ -1179,7 +1179,9 @@ TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
         {"DEBT_INTEREST", {"<DEBT>"}},
         {"NEW_MINISTER_TITLE", {"<JOB>"}},
         {"MINISTER_LOW_LOYALTY_DIALOG", {"<NAME>", "<JOB>", "<GROUP1>", "<GROUP2>"}},
-        {"MINISTER_LOW_LOYALTY_HAPPY", {"<NAME>", "<JOB>", "<GROUP1>", "<GROUP2>"}}};
+        {"MINISTER_LOW_LOYALTY_HAPPY", {"<NAME>", "<JOB>", "<GROUP1>", "<GROUP2>"}},
+        {"ELECTION_SHAREOFVOTE", {"<SHARE>"}},
+        {"POSTELECTION_TURNOUT", {"<SHARE>"}}};
     IniLoader sections;
     sections.LoadAllSectionNames("data/strings.ini");
     for (const std::string& section : sections.GetSectionNames())

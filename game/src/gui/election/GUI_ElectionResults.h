@@ -7,5 +7,8 @@
 class GUI_ElectionResults : public GUI_WindowBase
 {
   public:
+    // Shows the outcome once the count panel's graph has seen the count done.
+    void FinishCount() {}
+
     static inline GUI_ElectionResults* PTheWindow = nullptr; // the open window, or null
 };

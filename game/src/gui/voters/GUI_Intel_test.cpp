@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 
 using namespace uitest;
@@ -51,10 +53,16 @@ struct SecurityFixture
     SIM_Policy* InForce = nullptr;
     SIM_Policy* NotInForce = nullptr;
     SIM_Policy* NotAllowed = nullptr;
+    std::vector<SIM_Neuron*> Own; // the game's own security policies
 
     void Build()
     {
-        std::vector<SIM_Policy*>& policies = SIM_GetPolicyManager().Policies;
+        Own = GUI_IntelInputs::SecurityPolicies(SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_SECURITY]);
+        auto own = [&](SIM_Policy* policy) { return std::find(Own.begin(), Own.end(), static_cast<SIM_Neuron*>(policy)) != Own.end(); };
+        std::vector<SIM_Policy*> policies;
+        for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
+            if (!own(policy))
+                policies.push_back(policy);
         for (SIM_Policy* policy : policies)
             if (policy->BActive && !InForce)
                 InForce = policy;
@@ -243,16 +251,20 @@ TEST(Intel, TheGaugesShowTheSecurityPoliciesAndOpenThemAndTheSoundEndsWithTheWin
     EXPECT_EQ(list->Rect.bottom - list->Rect.top, int(groups) * 25);
 
     // Only the policies among the security value's sources, in the links' order.
-    ASSERT_EQ(intel->PInputs->Inputs.size(), 3u);
+    ASSERT_EQ(intel->PInputs->Inputs.size(), fixture.Own.size() + 3);
     GUI_IntelInput* quarter = InputOf(intel, fixture.InForce);
     GUI_IntelInput* faint = InputOf(intel, fixture.NotInForce);
     GUI_IntelInput* barred = InputOf(intel, fixture.NotAllowed);
     ASSERT_TRUE(quarter && faint && barred);
-    // Touching squares, centred in the band, as tall as it.
+    // Touching squares, centred in the band, as tall as it unless too many share its width.
     const RECT band = intel->PInputs->Rect;
-    EXPECT_EQ(quarter->Width, band.bottom - band.top);
+    const std::vector<GUI_IntelInput*>& row = intel->PInputs->Inputs;
+    const int count = int(row.size());
+    EXPECT_EQ(quarter->Width, std::min((band.right - band.left) / count, int(band.bottom - band.top)));
     EXPECT_EQ(faint->Rect.left, quarter->Rect.right);
-    EXPECT_NEAR((quarter->Rect.left + barred->Rect.right) / 2.0, (band.left + band.right) / 2.0, 2);
+    for (int i = 1; i < count; ++i)
+        EXPECT_EQ(row[i]->Rect.left, row[i - 1]->Rect.right) << i;
+    EXPECT_NEAR((row.front()->Rect.left + row.back()->Rect.right) / 2.0, (band.left + band.right) / 2.0, 2);
 
     // A quarter green from the bottom, red above; the policy not in force shows neither.
     bool coloured = false;

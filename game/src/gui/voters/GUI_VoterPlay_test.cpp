@@ -3,6 +3,7 @@
 // group's details, their focus-group tab and a figure clicked in it, the security report, and the
 // polls bar to the voting intentions and on to the polls. A screenshot is kept at every step and
 // every step's texts stay inside their windows and apart.
+#include "GUI_ButtonText.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
 #include "GUI_FocusGroup.h"
