@@ -171,8 +171,9 @@ const std::map<std::string, Figure>& Book()
               cairo_restore(cr);
               cairo_fill(cr);
               // Arms: the left hand under the fore-end, the right at the grip.
-              Limb(cr, {{76, 172}, {64, 230}, {166, 150}}, 26);
-              Limb(cr, {{178, 172}, {168, 260}, {100, 300}}, 26);
+              // Both elbows out, so that the arms read against the sky.
+              Limb(cr, {{76, 172}, {42, 246}, {119, 230}}, 26);
+              Limb(cr, {{178, 172}, {204, 268}, {84, 292}}, 26);
           },
           [](cairo_t* cr, uint32_t glow)
           {
