@@ -1,5 +1,6 @@
 #include "AssetGenerator.h"
 
+#include "AttackArt.h"
 #include "DDSWriter.h"
 #include "FontBaker.h"
 #include "InterfaceArt.h"
@@ -24,6 +25,7 @@ const char* const IconFolder = "bitmaps/icons/";
 const char* const PictureFolder = "bitmaps/pictures/";
 const char* const SectorFolder = "bitmaps/sectors/";
 const char* const CountryFolder = "bitmaps/missions/";
+const char* const AttackFolder = "bitmaps/attacks/";
 const int JpegQuality = 88;
 
 bool Jpeg(std::vector<AssetGenerator::File>& files, const std::string& path, const std::vector<uint8_t>& rgb,
@@ -268,6 +270,27 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
             return false;
         }
         files.push_back({IconFolder + entry.Key, DDSWriter::Encode(figure, true)});
+    }
+
+    // Election night's column bar, and the attackers the game-over window shows.
+    files.push_back({interface + "election_results_bar.bmp", AttackArt::ResultsBar()});
+    for (const PictureList::Entry& entry : list.Section("protagonists"))
+    {
+        AttackArt::Scene scene;
+        bool ok = entry.Values.size() == 3;
+        if (ok)
+        {
+            scene.Figure = entry.Values[0];
+            ok = PictureList::Colour(entry.Values[1], scene.Sky) && PictureList::Colour(entry.Values[2], scene.Glow);
+        }
+        std::vector<uint8_t> rgb;
+        if (!ok || !AttackArt::Protagonist(scene, rgb))
+        {
+            error = Where(entry) + "expected a known figure, a sky and a glow colour";
+            return false;
+        }
+        if (!Jpeg(files, AttackFolder + entry.Key, rgb, AttackArt::PROTAGONIST_W, AttackArt::PROTAGONIST_H, error))
+            return false;
     }
 
     std::ifstream manualText(SourceFolder + "/manual.txt", std::ios::binary);

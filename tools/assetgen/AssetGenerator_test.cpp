@@ -1,4 +1,5 @@
 #include "AssetGenerator.h"
+#include "AttackArt.h"
 #include "FontBaker.h"
 #include "GlyphCells.h"
 #include "PictureList.h"
@@ -403,6 +404,49 @@ TEST(VoterFigures, AnUnknownFigureIsRefused)
     Canvas figure(1, 1);
     EXPECT_FALSE(VoterArt::Figure({"no_such_figure", 0, 0, 0, 0}, figure));
     EXPECT_TRUE(VoterArt::Figure({VoterArt::Recipes().front(), 0x808080, 0x404040, 0xE0B090, 0x302010}, figure));
+}
+
+// Each attacker stands dark against a lighter sky, head near the top and feet near the
+// bottom, and no two share a silhouette (compared above the horizon, where the ground is not
+// as dark as the figure); a figure the list names but the generator does not know is refused.
+TEST(AttackFigures, StandDarkAgainstTheSkyAndApart)
+{
+    const uint32_t sky = 0x6080B0, glow = 0xE0A060;
+    std::vector<uint8_t> rgb;
+    EXPECT_FALSE(AttackArt::Protagonist({"no_such_figure", sky, glow}, rgb));
+    const int W = AttackArt::PROTAGONIST_W, H = AttackArt::PROTAGONIST_H;
+    std::map<std::string, std::vector<int>> masks;
+    for (const std::string& figure : AttackArt::Figures())
+    {
+        SCOPED_TRACE(figure);
+        ASSERT_TRUE(AttackArt::Protagonist({figure, sky, glow}, rgb));
+        ASSERT_EQ(rgb.size(), size_t(W) * H * 3);
+        auto dark = [&](int x, int y)
+        {
+            const uint8_t* p = &rgb[(size_t(y) * W + x) * 3];
+            return p[0] + p[1] + p[2] < 60;
+        };
+        EXPECT_TRUE(dark(128, 90)) << "the head";
+        EXPECT_TRUE(dark(108, 230)) << "the chest";
+        EXPECT_TRUE(dark(110, 440)) << "a leg";
+        EXPECT_FALSE(dark(128, 20)) << "sky above the head";
+        std::vector<int> mask(32 * 52);
+        for (int y = 0; y < 416; ++y)
+            for (int x = 0; x < W; ++x)
+                mask[(y / 8) * 32 + x / 8] += dark(x, y);
+        for (int& cell : mask)
+            cell = cell > 32;
+        masks[figure] = mask;
+    }
+    ASSERT_GE(masks.size(), 4u);
+    for (auto a = masks.begin(); a != masks.end(); ++a)
+        for (auto b = std::next(a); b != masks.end(); ++b)
+        {
+            int differ = 0;
+            for (size_t i = 0; i < a->second.size(); ++i)
+                differ += a->second[i] != b->second[i];
+            EXPECT_GE(differ, 12) << a->first << " and " << b->first << " look alike";
+        }
 }
 
 TEST(GlyphCells, MapsCharactersAsTheTextEngineDoes)

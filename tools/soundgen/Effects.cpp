@@ -272,6 +272,160 @@ Stereo IntelSting(Rng& rng)
     return mix;
 }
 
+// The election count: a clock ticking in eighths over a heartbeat drum and a low drone that
+// rubs a semitone, 16 beats at 100 a minute (9.6 seconds), folded so that it loops. Every
+// held tone makes whole cycles in the loop, so nothing steps where it wraps.
+Stereo VoteCount(Rng& rng)
+{
+    const double beat = 0.6;
+    const int beats = 16;
+    const double seconds = beat * beats;
+    const size_t loop = Frames(seconds);
+    Stereo mix(loop);
+    // Frequencies that fit the loop a whole number of times, near A1, B-flat 1 and E2.
+    auto fitted = [&](int cycles) { return cycles / seconds; };
+    Mono drone(loop);
+    Saw root, rub, fifth;
+    Biquad filter;
+    filter.Lowpass(240, 1.1);
+    // Run once round the loop before keeping anything, so that the filter has settled where
+    // the loop wraps.
+    for (size_t i = 0; i < 2 * loop; ++i)
+    {
+        const double t = Time(i % loop);
+        // The rub breathes in and out twice a loop.
+        const double breath = 0.5 - 0.5 * std::cos(2 * M_PI * 2 * t / seconds);
+        const float raw = 0.55f * root.Next(fitted(528)) + 0.3f * static_cast<float>(breath) * rub.Next(fitted(560)) +
+                          0.25f * fifth.Next(fitted(792));
+        const float out = filter.Process(raw);
+        if (i >= loop)
+            drone[i - loop] = out;
+    }
+    MixIn(mix, drone, 0, 0.55, 0.0);
+    // A tremolo string an octave above, pulsing in sixteenths.
+    Mono pulse(loop);
+    for (size_t i = 0; i < loop; ++i)
+    {
+        const double t = Time(i);
+        const double step = std::fmod(t, beat / 4) / (beat / 4);
+        const double gate = std::exp(-step * 4.0);
+        pulse[i] = static_cast<float>(std::sin(2 * M_PI * fitted(2112) * t) * gate);
+    }
+    MixIn(mix, pulse, 0, 0.07, 0.25);
+    for (int b = 0; b < beats; ++b)
+    {
+        // A little after the beat, so that the wrap falls inside what rings on, not on an onset.
+        const double at = b * beat + 0.04;
+        // The heartbeat: a strong beat and a softer one just after, every other beat.
+        if (b % 2 == 0)
+        {
+            MixIn(mix, Drum(55, 9, rng), Frames(at), 0.75, 0.0);
+            MixIn(mix, Drum(52, 11, rng), Frames(at + 0.2), 0.45, 0.0);
+        }
+        // The clock: tick and tock between the sides.
+        for (int e = 0; e < 2; ++e)
+            MixIn(mix, Click(e ? 1500 : 1900, 0.03, e ? 3000 : 4200, rng), Frames(at + e * beat / 2),
+                  b % 4 == 0 && e == 0 ? 0.5 : 0.32, e ? 0.35 : -0.35);
+    }
+    FoldTail(mix, loop);
+    return mix;
+}
+
+// One voice of a crowd: a throat's buzz through a vowel's two formants, gliding from one
+// pitch to another under a swell.
+Mono CrowdVoice(Rng& rng, double fromHz, double toHz, double seconds, double formant1, double formant2)
+{
+    Mono out(Frames(seconds));
+    Saw throat;
+    Biquad f1, f2, soft;
+    f1.Bandpass(formant1 * rng.Range(0.9, 1.1), 5);
+    f2.Bandpass(formant2 * rng.Range(0.9, 1.1), 7);
+    soft.Lowpass(3500, 0.7);
+    const double wobble = rng.Range(4.5, 6.5);
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        const double t = Time(i), x = t / seconds;
+        const double hz = (fromHz + (toHz - fromHz) * x) * (1.0 + 0.012 * std::sin(2 * M_PI * wobble * t));
+        const double env = std::min(1.0, t / 0.12) * std::min(1.0, (seconds - t) / 0.35);
+        const float source = soft.Process(throat.Next(hz) + 0.15f * rng.Noise());
+        out[i] = static_cast<float>((1.2 * f1.Process(source) + 0.8 * f2.Process(source)) * env);
+    }
+    return out;
+}
+
+// A murmur of many mouths: noise through a speech band, rising and falling with the crowd.
+Mono Murmur(Rng& rng, double seconds, double lowHz, double highHz)
+{
+    Mono out(Frames(seconds));
+    Biquad low, high;
+    low.Highpass(lowHz, 0.7);
+    high.Lowpass(highHz, 0.7);
+    for (size_t i = 0; i < out.size(); ++i)
+    {
+        const double t = Time(i);
+        const double env = std::min(1.0, t / 0.3) * std::min(1.0, (seconds - t) / 0.8) *
+                           (0.8 + 0.2 * std::sin(2 * M_PI * 3.1 * t) * std::sin(2 * M_PI * 0.7 * t));
+        out[i] = static_cast<float>(high.Process(low.Process(rng.Noise())) * env);
+    }
+    return out;
+}
+
+// A disappointed crowd: low "boo"s sagging in pitch, in two waves, over a grumbling murmur.
+Stereo CrowdBoo(Rng& rng)
+{
+    Stereo mix;
+    MixIn(mix, Murmur(rng, 3.8, 200, 900), 0, 0.35, 0.0);
+    for (int v = 0; v < 34; ++v)
+    {
+        const double start = v < 22 ? rng.Range(0.0, 0.6) : rng.Range(1.6, 2.2);
+        const double hz = rng.Range(95, 175);
+        const double length = rng.Range(1.1, 1.7);
+        MixIn(mix, CrowdVoice(rng, hz * 1.08, hz * 0.82, length, 330, 820), Frames(start), rng.Range(0.25, 0.45),
+              rng.Range(-0.8, 0.8));
+    }
+    ReverbWithTail(mix, 0.6, 0.5, 0.45);
+    return mix;
+}
+
+// A cheering crowd: bright rising shouts, applause and a few whistles.
+Stereo CrowdCheer(Rng& rng)
+{
+    const double seconds = 3.9;
+    Stereo mix;
+    MixIn(mix, Murmur(rng, seconds, 400, 3000), 0, 0.3, 0.0);
+    for (int v = 0; v < 40; ++v)
+    {
+        const double start = rng.Range(0.0, seconds - 1.4);
+        const double hz = rng.Range(190, 380);
+        MixIn(mix, CrowdVoice(rng, hz * 0.9, hz * 1.2, rng.Range(0.5, 1.2), 760, 1250), Frames(start),
+              rng.Range(0.15, 0.35), rng.Range(-0.9, 0.9));
+    }
+    // Applause: many short hand claps, thinning towards the end.
+    for (int c = 0; c < 700; ++c)
+    {
+        const double at = seconds * (1.0 - std::sqrt(rng.Uniform())) * 0.97;
+        MixIn(mix, Click(rng.Range(700, 1400), rng.Range(0.012, 0.03), rng.Range(900, 2600), rng), Frames(at),
+              rng.Range(0.08, 0.22), rng.Range(-1.0, 1.0));
+    }
+    // Whistles: a quick slide up and a longer fall.
+    for (int w = 0; w < 4; ++w)
+    {
+        const double length = rng.Range(0.45, 0.8), top = rng.Range(2300, 3100);
+        Mono whistle(Frames(length));
+        double phase = 0;
+        for (size_t i = 0; i < whistle.size(); ++i)
+        {
+            const double t = Time(i), x = t / length;
+            phase += (x < 0.2 ? top * (0.75 + 1.25 * x) : top * (1.0 - 0.2 * (x - 0.2))) / RATE;
+            const double env = std::min(1.0, t / 0.03) * std::min(1.0, (length - t) / 0.1);
+            whistle[i] = static_cast<float>(std::sin(2 * M_PI * phase) * env);
+        }
+        MixIn(mix, whistle, Frames(rng.Range(0.2, seconds - 1.0)), 0.12, rng.Range(-0.7, 0.7));
+    }
+    ReverbWithTail(mix, 0.6, 0.5, 0.4);
+    return mix;
+}
+
 bool Has(const std::string& name, const char* word)
 {
     return name.find(word) != std::string::npos;
@@ -308,6 +462,12 @@ Stereo MakeEffect(const std::string& name)
         out = Firecracker(rng);
     else if (name == "qz_intel.ogg")
         out = IntelSting(rng);
+    else if (name == "qz_votecount.ogg")
+        out = VoteCount(rng);
+    else if (name == "qz_crowd_angry_2.ogg")
+        out = CrowdBoo(rng);
+    else if (name == "qz_crowd_cheer.ogg")
+        out = CrowdCheer(rng);
     else if (Has(name, "explosion") || Has(name, "bomb") || Has(name, "blast"))
         out = Explosion(rng);
     else if (Has(name, "gun") || Has(name, "shot"))
@@ -324,7 +484,8 @@ Stereo MakeEffect(const std::string& name)
         out = Sting(rng);
     if (Has(name, "firework"))
         ReverbWithTail(out, 0.8, 0.4, 0.5);
-    FadeEdges(out, 0.001, 0.01);
+    if (name != "qz_votecount.ogg") // a loop: a fade would be heard at every wrap
+        FadeEdges(out, 0.001, 0.01);
     Normalise(out, Has(name, "mouseover") || Has(name, "scroll") ? 0.5 : 0.85);
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The generator's sound effects: the interface sounds, the fireworks and the sounds that the
-// content's events name, each shaped from noise and oscillators by a recipe of its own.
+// The generator's sound effects: the interface sounds, the fireworks, election night's count
+// and crowds, and the sounds that the content's events name, each shaped from noise and
+// oscillators by a recipe of its own.
 
 #include "Synth.h"
 

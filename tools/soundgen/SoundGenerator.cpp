@@ -22,6 +22,8 @@ const char* const INTERFACE_SOUNDS[] = {
     "qz_gui_click.ogg",    "qz_mouseover.ogg",   "qz_heavy_click.ogg",       "qz_gui_scroll.ogg",
     "qz_transition.ogg",   "qz_screenshot.ogg",  "qz_firework_1.ogg",        "qz_firework_3bangs.ogg",
     "qz_firework_loudbang.ogg", "qz_firework_firecracker.ogg", "qz_intel.ogg",
+    // Election night: the count's loop and the crowd at the outcome.
+    "qz_votecount.ogg", "qz_crowd_angry_2.ogg", "qz_crowd_cheer.ogg",
 };
 
 struct MusicFile

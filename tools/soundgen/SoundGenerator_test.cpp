@@ -112,7 +112,8 @@ TEST(SoundGenerator, TwoRunsWriteTheSameBytes)
 }
 
 // Every file decodes as 44100 Hz stereo and is heard; effects are short, jingles a few
-// seconds, loops 20 to 40 seconds and without a step where they wrap.
+// seconds, music loops 20 to 40 seconds, the count's loop 8 to 15, all loops without a step
+// where they wrap.
 TEST(SoundGenerator, FilesDecodeWithTheirLengths)
 {
     for (const std::string& name : ListedFiles())
@@ -122,12 +123,14 @@ TEST(SoundGenerator, FilesDecodeWithTheirLengths)
         EXPECT_EQ(sound.Frequency, 44100);
         EXPECT_EQ(sound.Channels, 2);
         EXPECT_GT(Rms(sound), 300);
-        bool loop = name.find("loop") != std::string::npos || name.find("theme") != std::string::npos;
+        // The election count loops under the whole count, eight seconds at least.
+        bool count = name == "sounds/qz_votecount.ogg";
+        bool loop = name.find("loop") != std::string::npos || name.find("theme") != std::string::npos || count;
         bool jingle = name.find("music/") != std::string::npos && !loop;
         if (loop)
         {
-            EXPECT_GE(Seconds(sound), 20);
-            EXPECT_LE(Seconds(sound), 40);
+            EXPECT_GE(Seconds(sound), count ? 8 : 20);
+            EXPECT_LE(Seconds(sound), count ? 15 : 40);
             // The step from the last frame to the first is like any other step of the loop.
             std::vector<double> steps;
             for (size_t i = 2; i < sound.Samples.size(); i += 2)
