@@ -123,14 +123,20 @@ class ElectionCount : public ::testing::Test
 };
 } // namespace
 
-TEST_F(ElectionCount, WaitsForTheStartFollowsTheClockForEightSecondsAndHandsOverOnce)
+// The whole count at the fixed frame time with the campaign panel: nothing before the start,
+// half the voters at four seconds, the queue's figures leaving at its pace and landing before
+// the end, and the hand-over once, on the frame after the last ballot.
+TEST_F(ElectionCount, FollowsTheClockForEightSecondsWhileTheQueueDrainsAndHandsOverOnce)
 {
+    SetCountPack(true);
     SIM_ElectionResults& results = SIM_GetElectionResults();
     const std::vector<SIM_Voter*>& voters = SIM_GetVoterManager().Voters;
     ASSERT_EQ(voters.size(), 2000u);
-    auto* count = Host<GUI_ResultsProgress>(Window, Panel(Ui), CountArea(Ui, false));
+    auto* count = Host<GUI_NewElectionScreen>(Window, Panel(Ui), CountArea(Ui, true));
     GUI_ResultsGraph* graph = count->PGraph;
+    GUI_ElectionVoterQueue* queue = count->PQueue;
     ASSERT_EQ(GUI_ResultsGraph::PTheWindow, graph);
+    ASSERT_EQ(GUI_ElectionVoterQueue::PTheWindow, queue);
     EXPECT_EQ(results.CountState, SIM_ElectionResults::COUNT_COUNTING) << "the graph resets the count";
 
     // However long the player waits, nothing is counted before the start.
@@ -149,88 +155,8 @@ TEST_F(ElectionCount, WaitsForTheStartFollowsTheClockForEightSecondsAndHandsOver
     EXPECT_EQ(graph->PAbsentColumn->Rect.right, area.left + 3 * c);
     EXPECT_EQ(int(graph->PPlayerColumn->Bar.width), int(0.75f * float(c)));
 
-    // Half the time, frame by frame at the fixed frame time: half the voters, in list order.
-    {
-        RenderLocked lock;
-        count->StartCount();
-    }
-    Ui.StepFrames(240);
-    const double elapsed = graph->CountClock.GetTotalTime();
-    EXPECT_NEAR(elapsed, 4000, 20);
-    EXPECT_EQ(results.NextVoter, size_t(2000.0f * float(elapsed / 8000.0)));
-    EXPECT_NEAR(results.Counted(), 1000, 5);
-    EXPECT_EQ(graph->PPlayerColumn->NumberText,
-              NumToDelimitedChar(long(float(results.PlayerVotes) * SIM_GetMissions().GetCurrent()->Population)))
-        << "bare numbers while counting";
-    const float usable = float(area.bottom - area.top - GUI_ResultsGraph::NUMBER_ROOM);
-    EXPECT_FLOAT_EQ(graph->PAbsentColumn->BarHeight, usable * float(results.Abstentions) / 2000.0f);
-    Ui.SaveShot("count_half");
-
-    // A stall longer than the whole count: everyone is counted in that frame, and the outcome
-    // follows on the next one, once.
-    GClock::Advance(9000);
-    Ui.StepFrames(1);
-    EXPECT_EQ(results.Counted(), 2000);
-    EXPECT_EQ(results.CountState, SIM_ElectionResults::COUNT_DONE);
-    EXPECT_NE(results.Result, SIM_ElectionResults::RESULT_NONE);
-    EXPECT_TRUE(graph->BCounting) << "handed over on the frame after the last ballot";
-    SIM_VoterType* everyone = SIM_GetVoterManager().GetVoterTypeByName("_All_");
-    ASSERT_NE(everyone, nullptr);
-    everyone->ElectionTurnout = -1;
-    Ui.StepFrames(1);
-    EXPECT_FALSE(graph->BCounting);
-    EXPECT_FLOAT_EQ(everyone->ElectionTurnout,
-                    float(results.PlayerVotes + results.OppositionVotes) / float(everyone->Members.size()))
-        << "the breakdown's data worked out at the hand-over";
-    everyone->ElectionTurnout = -1;
-    Ui.StepFrames(3);
-    EXPECT_EQ(everyone->ElectionTurnout, -1) << "handed over a second time";
-    EXPECT_EQ(results.Counted(), 2000);
-    // Numbers with the shares of all voters, which add up to 100 (each rounded).
-    int sum = 0;
-    for (const GUI_ElectionColumn* column : {graph->PPlayerColumn, graph->POppositionColumn, graph->PAbsentColumn})
-    {
-        const std::string& text = column->NumberText;
-        const size_t open = text.find(" (");
-        ASSERT_NE(open, std::string::npos) << text;
-        EXPECT_EQ(text.back(), ')');
-        sum += std::stoi(text.substr(open + 2));
-    }
-    EXPECT_NEAR(sum, 100, 2);
-    Ui.SaveShot("count_done");
-
-    // 1000 player votes of 2000 voters at a population of 1000.
-    {
-        RenderLocked lock;
-        SIM_GetMissions().GetCurrent()->Population = 1000;
-        results.PlayerVotes = 1000;
-        results.OppositionVotes = 600;
-        results.Abstentions = 400;
-    }
-    Ui.StepFrames(1);
-    EXPECT_EQ(Texts(graph), "1,000,000 (50%) | 600,000 (30%) | 400,000 (20%)");
-    EXPECT_FLOAT_EQ(graph->PPlayerColumn->BarHeight, usable * 0.5f);
-
-    // The panel goes with the window, and the graph's pointer with it.
-    {
-        RenderLocked lock;
-        Window.reset();
-    }
-    EXPECT_EQ(GUI_ResultsGraph::PTheWindow, nullptr);
-}
-
-TEST_F(ElectionCount, TheQueueSamplesTheVotersShufflesForwardAndItsFiguresFlyIntoTheirColumns)
-{
-    SetCountPack(true);
-    SIM_ElectionResults& results = SIM_GetElectionResults();
-    const std::vector<SIM_Voter*>& voters = SIM_GetVoterManager().Voters;
-    ASSERT_EQ(voters.size(), 2000u);
-    auto* count = Host<GUI_NewElectionScreen>(Window, Panel(Ui), CountArea(Ui, true));
-    GUI_ElectionVoterQueue* queue = count->PQueue;
-    ASSERT_EQ(GUI_ElectionVoterQueue::PTheWindow, queue);
-
-    // The standard layout: an inner area of 170 x 580, ten columns of thirteen figures, one for
-    // every 15th voter, and a shuffle every 7500 / 131 ms.
+    // The standard layout's queue: an inner area of 170 x 580, ten columns of thirteen figures,
+    // one for every 15th voter, and a shuffle every 7500 / 131 ms.
     EXPECT_EQ(queue->Inner.right - queue->Inner.left, 170);
     EXPECT_EQ(queue->Inner.bottom - queue->Inner.top, 580);
     EXPECT_EQ(queue->Columns, 10);
@@ -244,44 +170,12 @@ TEST_F(ElectionCount, TheQueueSamplesTheVotersShufflesForwardAndItsFiguresFlyInt
         EXPECT_EQ(icon->Column, int(k / 13)) << k;
         EXPECT_EQ(icon->Row, int(k % 13)) << k;
     }
-    GUI_ElectionVoterIcon* front = queue->Icons[0];
+    const GUI_ElectionVoterIcon* front = queue->Icons[0];
     EXPECT_FLOAT_EQ(front->Figure.width, 21);
     EXPECT_FLOAT_EQ(front->Figure.height, 42);
+    EXPECT_FLOAT_EQ(queue->MarginX, (170 - 10 * 15.75f) / 2);
     EXPECT_FLOAT_EQ(front->Figure.GetCenterX(), float(queue->Inner.left) + queue->MarginX + 10.5f);
     EXPECT_FLOAT_EQ(front->Figure.GetCenterY(), float(queue->Inner.top) + queue->MarginY + 21);
-    EXPECT_FLOAT_EQ(queue->MarginX, (170 - 10 * 15.75f) / 2);
-
-    // Queues of other sizes: too narrow or too low for one cell, none; building them counts
-    // nobody and moves neither the votes nor the game's random stream.
-    const GRandom::Position before = GRandom::GetPosition();
-    struct Case
-    {
-        int Width, Height; // of the inner area
-        int Columns, Rows;
-    } cases[] = {{15, 580, 0, 0}, {170, 41, 0, 0}, {16, 42, 1, 1}, {32, 84, 2, 2}, {0, 0, 0, 0}, {170, 580, 10, 13}};
-    for (const Case& c : cases)
-    {
-        {
-            RenderLocked lock;
-            queue->SetPosition(float(queue->Rect.left), float(queue->Rect.top),
-                               float(queue->Rect.left + c.Width + 20), float(queue->Rect.top + c.Height + 20));
-            queue->Resize();
-        }
-        Ui.StepFrames(1);
-        EXPECT_EQ(queue->Columns, c.Columns) << c.Width << "x" << c.Height;
-        EXPECT_EQ(queue->Rows, c.Rows) << c.Width << "x" << c.Height;
-        EXPECT_EQ(queue->Icons.size(), size_t(c.Columns * c.Rows)) << c.Width << "x" << c.Height;
-        EXPECT_EQ(queue->Children.size(), queue->Icons.size());
-    }
-    EXPECT_EQ(results.Counted(), 0);
-    EXPECT_EQ(GRandom::GetPosition().Simulation, before.Simulation);
-    {
-        RenderLocked lock;
-        count->Resize();
-    }
-    ASSERT_EQ(queue->Icons.size(), 130u);
-    front = queue->Icons[0]; // the queue was made anew
-    Ui.StepFrames(1);
     Ui.SaveShot("queue_waiting");
 
     // The first shuffle moves every figure a cell towards the front, the front one out.
@@ -309,7 +203,6 @@ TEST_F(ElectionCount, TheQueueSamplesTheVotersShufflesForwardAndItsFiguresFlyInt
     Ui.StepFrames(2);
     EXPECT_EQ(front->State, GUI_ElectionVoterIcon::STATE_DROPPING);
     EXPECT_FLOAT_EQ(front->Figure.GetCenterX(), front->GetDestX());
-    const GUI_ResultsGraph* graph = count->PGraph;
     const GUI_ElectionColumn* column = front->Vote == SIM_Voter::VOTE_PLAYER       ? graph->PPlayerColumn
                                        : front->Vote == SIM_Voter::VOTE_OPPOSITION ? graph->POppositionColumn
                                                                                    : graph->PAbsentColumn;
@@ -318,29 +211,143 @@ TEST_F(ElectionCount, TheQueueSamplesTheVotersShufflesForwardAndItsFiguresFlyInt
     EXPECT_GT(front->Figure.GetCenterY(), front->StartY);
     EXPECT_EQ(front->State, GUI_ElectionVoterIcon::STATE_FINISHED);
 
-    // The whole count: the queue empties before the end, and every figure landed.
-    ASSERT_TRUE(Ui.RunUntil([&] { return results.CountState == SIM_ElectionResults::COUNT_DONE; }, 600));
-    Ui.StepFrames(31);
+    // Four seconds from the start, frame by frame: half the voters, in list order.
+    Ui.BCaptureFrames = false; // no pixel looked at until the end
+    ASSERT_TRUE(Ui.RunUntil([&] { return graph->CountClock.GetTotalTime() >= 3999; }, 300));
+    const double elapsed = graph->CountClock.GetTotalTime();
+    EXPECT_LT(elapsed, 4000 + 1000.0 / 60);
+    EXPECT_EQ(results.NextVoter, size_t(2000.0f * float(elapsed / 8000.0)));
+    EXPECT_NEAR(results.Counted(), 1000, 5);
+    EXPECT_EQ(graph->PPlayerColumn->NumberText,
+              NumToDelimitedChar(long(float(results.PlayerVotes) * SIM_GetMissions().GetCurrent()->Population)))
+        << "bare numbers while counting";
+    const float usable = float(area.bottom - area.top - GUI_ResultsGraph::NUMBER_ROOM);
+    EXPECT_FLOAT_EQ(graph->PAbsentColumn->BarHeight, usable * float(results.Abstentions) / 2000.0f);
+
+    // To the last ballot; the outcome follows on the next frame, once.
+    Ui.BCaptureFrames = false;
+    ASSERT_TRUE(Ui.RunUntil([&] { return results.CountState == SIM_ElectionResults::COUNT_DONE; }, 300));
+    EXPECT_NEAR(graph->CountClock.GetTotalTime(), 8000, 20);
+    EXPECT_EQ(results.Counted(), 2000);
+    EXPECT_NE(results.Result, SIM_ElectionResults::RESULT_NONE);
+    EXPECT_TRUE(graph->BCounting) << "handed over on the frame after the last ballot";
+    SIM_VoterType* everyone = SIM_GetVoterManager().GetVoterTypeByName("_All_");
+    ASSERT_NE(everyone, nullptr);
+    everyone->ElectionTurnout = -1;
+    Ui.StepFrames(1);
+    EXPECT_FALSE(graph->BCounting);
+    EXPECT_FLOAT_EQ(everyone->ElectionTurnout,
+                    float(results.PlayerVotes + results.OppositionVotes) / float(everyone->Members.size()))
+        << "the breakdown's data worked out at the hand-over";
+    everyone->ElectionTurnout = -1;
+    // Every figure has left the queue by then, and the last lands within 500 ms of the end.
+    Ui.StepFrames(30);
+    Ui.BCaptureFrames = true;
+    Ui.StepFrames(1);
+    EXPECT_EQ(everyone->ElectionTurnout, -1) << "handed over a second time";
     for (const GUI_ElectionVoterIcon* icon : queue->Icons)
         EXPECT_EQ(icon->State, GUI_ElectionVoterIcon::STATE_FINISHED);
-    EXPECT_FALSE(graph->BCounting);
     EXPECT_EQ(results.Counted(), 2000);
+    // Numbers with the shares of all voters, which add up to 100 (each rounded).
+    int sum = 0;
+    for (const GUI_ElectionColumn* col : {graph->PPlayerColumn, graph->POppositionColumn, graph->PAbsentColumn})
+    {
+        const std::string& text = col->NumberText;
+        const size_t open = text.find(" (");
+        ASSERT_NE(open, std::string::npos) << text;
+        EXPECT_EQ(text.back(), ')');
+        sum += std::stoi(text.substr(open + 2));
+    }
+    EXPECT_NEAR(sum, 100, 2);
+    Ui.SaveShot("count_done");
+
+    // 1000 player votes of 2000 voters at a population of 1000.
+    {
+        RenderLocked lock;
+        SIM_GetMissions().GetCurrent()->Population = 1000;
+        results.PlayerVotes = 1000;
+        results.OppositionVotes = 600;
+        results.Abstentions = 400;
+    }
+    Ui.StepFrames(1);
+    EXPECT_EQ(Texts(graph), "1,000,000 (50%) | 600,000 (30%) | 400,000 (20%)");
+    EXPECT_FLOAT_EQ(graph->PPlayerColumn->BarHeight, usable * 0.5f);
+
+    // The panels go with the window, and the pointers to them too.
+    {
+        RenderLocked lock;
+        Window.reset();
+    }
+    EXPECT_EQ(GUI_ResultsGraph::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_ElectionVoterQueue::PTheWindow, nullptr);
+}
+
+// A stall longer than the whole count, with the graph alone; then queues of other sizes.
+TEST_F(ElectionCount, AStallCountsEveryoneAtOnceAndTheQueueFitsWhatItsAreaHolds)
+{
+    SIM_ElectionResults& results = SIM_GetElectionResults();
+    auto* alone = Host<GUI_ResultsProgress>(Window, Panel(Ui), CountArea(Ui, false));
+    {
+        RenderLocked lock;
+        alone->StartCount();
+    }
+    Ui.StepFrames(2);
+    EXPECT_LT(results.Counted(), 20);
+    // Every remaining voter in that frame; the outcome on the next.
+    GClock::Advance(9000);
+    Ui.StepFrames(1);
+    EXPECT_EQ(results.Counted(), 2000);
+    EXPECT_EQ(results.CountState, SIM_ElectionResults::COUNT_DONE);
+    EXPECT_TRUE(alone->PGraph->BCounting);
+    Ui.StepFrames(1);
+    EXPECT_FALSE(alone->PGraph->BCounting);
+    Ui.SaveShot("stalled_done");
+
+    // Queues of other sizes: too narrow or too low for one cell, none; building them counts
+    // nobody and moves neither the votes nor the game's random stream.
+    SetCountPack(true);
+    auto* count = Host<GUI_NewElectionScreen>(Window, Panel(Ui), CountArea(Ui, true));
+    GUI_ElectionVoterQueue* queue = count->PQueue;
+    const GRandom::Position before = GRandom::GetPosition();
+    struct Case
+    {
+        int Width, Height; // of the inner area
+        int Columns, Rows;
+    } cases[] = {{15, 580, 0, 0}, {170, 41, 0, 0}, {16, 42, 1, 1}, {32, 84, 2, 2}, {0, 0, 0, 0}, {170, 580, 10, 13}};
+    for (const Case& c : cases)
+    {
+        {
+            RenderLocked lock;
+            queue->SetPosition(float(queue->Rect.left), float(queue->Rect.top),
+                               float(queue->Rect.left + c.Width + 20), float(queue->Rect.top + c.Height + 20));
+            queue->Resize();
+        }
+        Ui.StepFrames(1);
+        EXPECT_EQ(queue->Columns, c.Columns) << c.Width << "x" << c.Height;
+        EXPECT_EQ(queue->Rows, c.Rows) << c.Width << "x" << c.Height;
+        EXPECT_EQ(queue->Icons.size(), size_t(c.Columns * c.Rows)) << c.Width << "x" << c.Height;
+        EXPECT_EQ(queue->Children.size(), queue->Icons.size());
+    }
+    EXPECT_EQ(results.Counted(), 0);
+    EXPECT_EQ(GRandom::GetPosition().Simulation, before.Simulation);
 
     // A voter of no group but everyone's leaves an empty cell, without a report.
-    SIM_Voter* plain = voters[0];
+    SIM_Voter* plain = SIM_GetVoterManager().Voters[0];
     {
         RenderLocked lock;
         const std::vector<SIM_VoterType*> groups = plain->Groups;
         for (SIM_VoterType* group : groups)
             if (group->Name != "_All_")
                 plain->LeaveGroup(group);
-        queue->Resize();
+        count->Resize();
         for (SIM_VoterType* group : groups)
             if (group->Name != "_All_")
                 plain->JoinGroup(group);
     }
-    EXPECT_EQ(queue->Icons.size(), 129u);
+    ASSERT_EQ(queue->Icons.size(), 129u);
     EXPECT_NE(queue->Icons[0]->PVoter, plain);
+    EXPECT_EQ(queue->Icons[0]->Row, 1) << "the front cell stays empty";
+    Ui.StepFrames(1);
 }
 
 // What a count leaves of the game: the result, the tallies, every voter's last vote, the game's
