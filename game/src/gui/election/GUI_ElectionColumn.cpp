@@ -29,8 +29,8 @@ void GUI_ElectionColumn::Draw()
     // The narrow columns beside the sidebar cannot hold a large number with its share at full
     // size: it shrinks to the column, so that neighbours of like height never overlap.
     const float room = float(Width - TEXT_GAP);
-    text.AddQueueStringFitted(NumberText, cx - TEXT_BOX * 0.5f, bottom - BarHeight - NUMBER_RAISE, TEXT_COLOUR, TEXT_BOX,
-                              LibTextEngine::ALIGN_CENTER, room);
+    text.AddQueueStringFitted(NumberText, cx - TEXT_BOX * 0.5f, bottom - BarHeight - NUMBER_RAISE,
+                              TEXT_COLOUR, TEXT_BOX, LibTextEngine::ALIGN_CENTER, room);
     // The caption hangs below the column, in the graph's margin: the graph holds it.
     GUI_TextOwner owner(PParent ? static_cast<const GUI_BaseElement*>(PParent) : this);
     text.AddQueueStringFitted(Caption, cx - TEXT_BOX * 0.5f, bottom + CAPTION_DROP, TEXT_COLOUR, TEXT_BOX,

@@ -22,10 +22,10 @@ class GUI_ElectionColumn : public GUI_WindowBase
     CTexturedSprite Bar;
     float BarHeight = 0; // pixels; set by the graph every frame
 
-    static constexpr float BAR_SHARE = 0.75f;  // of the column's width
-    static constexpr float NUMBER_RAISE = 30;  // the number's top above the bar's top
-    static constexpr float CAPTION_DROP = 10;  // the caption's top below the bar's bottom
-    static constexpr float TEXT_BOX = 400;     // both texts centred in a box this wide,
-    static constexpr int TEXT_GAP = 6;         // and no wider than the column less this
+    static constexpr float BAR_SHARE = 0.75f; // of the column's width
+    static constexpr float NUMBER_RAISE = 30; // the number's top above the bar's top
+    static constexpr float CAPTION_DROP = 10; // the caption's top below the bar's bottom
+    static constexpr float TEXT_BOX = 400;    // both texts centred in a box this wide,
+    static constexpr int TEXT_GAP = 6;        // and no wider than the column less this
     static constexpr unsigned TEXT_COLOUR = 0xFF000000;
 };

@@ -83,8 +83,7 @@ RECT CountArea(const UIHarness& ui, bool campaign)
     return RECT{p.left, p.top + 90, p.right, p.bottom - (campaign ? 50 : 90)};
 }
 
-template <typename PanelType>
-PanelType* Host(std::unique_ptr<CountHost>& host, RECT panel, RECT area)
+template <typename PanelType> PanelType* Host(std::unique_ptr<CountHost>& host, RECT panel, RECT area)
 {
     RenderLocked lock;
     host.reset();
@@ -218,8 +217,9 @@ TEST_F(ElectionCount, FollowsTheClockForEightSecondsWhileTheQueueDrainsAndHandsO
     EXPECT_LT(elapsed, 4000 + 1000.0 / 60);
     EXPECT_EQ(results.NextVoter, size_t(2000.0f * float(elapsed / 8000.0)));
     EXPECT_NEAR(results.Counted(), 1000, 5);
-    EXPECT_EQ(graph->PPlayerColumn->NumberText,
-              NumToDelimitedChar(long(float(results.PlayerVotes) * SIM_GetMissions().GetCurrent()->Population)))
+    EXPECT_EQ(
+        graph->PPlayerColumn->NumberText,
+        NumToDelimitedChar(long(float(results.PlayerVotes) * SIM_GetMissions().GetCurrent()->Population)))
         << "bare numbers while counting";
     const float usable = float(area.bottom - area.top - GUI_ResultsGraph::NUMBER_ROOM);
     EXPECT_FLOAT_EQ(graph->PAbsentColumn->BarHeight, usable * float(results.Abstentions) / 2000.0f);
@@ -250,7 +250,8 @@ TEST_F(ElectionCount, FollowsTheClockForEightSecondsWhileTheQueueDrainsAndHandsO
     EXPECT_EQ(results.Counted(), 2000);
     // Numbers with the shares of all voters, which add up to 100 (each rounded).
     int sum = 0;
-    for (const GUI_ElectionColumn* col : {graph->PPlayerColumn, graph->POppositionColumn, graph->PAbsentColumn})
+    for (const GUI_ElectionColumn* col :
+         {graph->PPlayerColumn, graph->POppositionColumn, graph->PAbsentColumn})
     {
         const std::string& text = col->NumberText;
         const size_t open = text.find(" (");
@@ -313,13 +314,15 @@ TEST_F(ElectionCount, AStallCountsEveryoneAtOnceAndTheQueueFitsWhatItsAreaHolds)
     {
         int Width, Height; // of the inner area
         int Columns, Rows;
-    } cases[] = {{15, 580, 0, 0}, {170, 41, 0, 0}, {16, 42, 1, 1}, {32, 84, 2, 2}, {0, 0, 0, 0}, {170, 580, 10, 13}};
+    } cases[] = {{15, 580, 0, 0}, {170, 41, 0, 0}, {16, 42, 1, 1},
+                 {32, 84, 2, 2},  {0, 0, 0, 0},    {170, 580, 10, 13}};
     for (const Case& c : cases)
     {
         {
             RenderLocked lock;
             queue->SetPosition(float(queue->Rect.left), float(queue->Rect.top),
-                               float(queue->Rect.left + c.Width + 20), float(queue->Rect.top + c.Height + 20));
+                               float(queue->Rect.left + c.Width + 20),
+                               float(queue->Rect.top + c.Height + 20));
             queue->Resize();
         }
         Ui.StepFrames(1);
@@ -364,9 +367,9 @@ std::string PlayCount(bool queueAndResizes)
     ui.BCaptureFrames = false;
     std::unique_ptr<CountHost> host;
     GUI_ElectionProgressBase* count =
-        queueAndResizes
-            ? static_cast<GUI_ElectionProgressBase*>(Host<GUI_NewElectionScreen>(host, Panel(ui), CountArea(ui, true)))
-            : Host<GUI_ResultsProgress>(host, Panel(ui), CountArea(ui, false));
+        queueAndResizes ? static_cast<GUI_ElectionProgressBase*>(
+                              Host<GUI_NewElectionScreen>(host, Panel(ui), CountArea(ui, true)))
+                        : Host<GUI_ResultsProgress>(host, Panel(ui), CountArea(ui, false));
     {
         RenderLocked lock;
         count->StartCount();
@@ -390,9 +393,9 @@ std::string PlayCount(bool queueAndResizes)
         }
     }
     ui.StepFrames(2);
-    std::string digest = SIM_Format("state %d result %d votes %d %d %d stream %d\n", results.CountState, results.Result,
-                                    results.PlayerVotes, results.OppositionVotes, results.Abstentions,
-                                    GRandom::GetPosition().Simulation);
+    std::string digest = SIM_Format("state %d result %d votes %d %d %d stream %d\n", results.CountState,
+                                    results.Result, results.PlayerVotes, results.OppositionVotes,
+                                    results.Abstentions, GRandom::GetPosition().Simulation);
     for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
         digest += char('0' + voter->LastVote);
     {

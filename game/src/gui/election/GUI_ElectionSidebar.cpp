@@ -23,14 +23,10 @@ struct RowText
 };
 
 constexpr RowText ROWS[GUI_ElectionSidebar::ROW_COUNT] = {
-    {"RESULTS_PLAYER_ACTIVIST", "ELECT_ACT_BOOST_TT"},
-    {"RESULTS_OPP_ACTIVIST", "ELECT_OPP_ACT_BOOST_TT"},
-    {"RESULTS_PLAYER_TURNOUT", "ELECT_TURNOUT_TT"},
-    {"RESULTS_OPPOSITION_TURNOUT", "ELECT_OPP_TURNOUT_TT"},
-    {"ELECT_PERC_IMPACT", "ELECT_PERC_IMPACT_TT"},
-    {"ELECT_FUND_IMPACT", "ELECT_FUND_IMPACT_TT"},
-    {"ELECT_CAMP_IMPACT", "ELECT_CAMP_IMPACT_TT"},
-    {"ELECT_SPENDING", "ELECT_SPENDING_TT"},
+    {"RESULTS_PLAYER_ACTIVIST", "ELECT_ACT_BOOST_TT"}, {"RESULTS_OPP_ACTIVIST", "ELECT_OPP_ACT_BOOST_TT"},
+    {"RESULTS_PLAYER_TURNOUT", "ELECT_TURNOUT_TT"},    {"RESULTS_OPPOSITION_TURNOUT", "ELECT_OPP_TURNOUT_TT"},
+    {"ELECT_PERC_IMPACT", "ELECT_PERC_IMPACT_TT"},     {"ELECT_FUND_IMPACT", "ELECT_FUND_IMPACT_TT"},
+    {"ELECT_CAMP_IMPACT", "ELECT_CAMP_IMPACT_TT"},     {"ELECT_SPENDING", "ELECT_SPENDING_TT"},
     {"ELECT_OPP_SPENDING", "ELECT_OPP_SPENDING_TT"},
 };
 
@@ -77,8 +73,8 @@ void GUI_ElectionSidebar::Initialise()
     for (int i : {ROW_PERCEPTIONS, ROW_FUNDRAISING, ROW_CABINET})
         Indicators[i]->SetPlusMinus();
     for (int i = 0; i < ROW_COUNT; ++i)
-        Indicators[i]->Initialise(GTranslation::GetString(ROWS[i].Label), GTranslation::GetString(ROWS[i].Tooltip),
-                                  texts[i], values[i]);
+        Indicators[i]->Initialise(GTranslation::GetString(ROWS[i].Label),
+                                  GTranslation::GetString(ROWS[i].Tooltip), texts[i], values[i]);
     Resize();
 }
 
@@ -119,8 +115,8 @@ void GUI_ElectionSidebar::Resize()
     const int row = Height / ROW_COUNT;
     for (int i = 0; i < ROW_COUNT; ++i)
         if (Indicators[i])
-            Indicators[i]->SetPosition(float(Rect.left + LEFT_INSET), float(Rect.top + i * row), float(Rect.right),
-                                       float(Rect.top + (i + 1) * row));
+            Indicators[i]->SetPosition(float(Rect.left + LEFT_INSET), float(Rect.top + i * row),
+                                       float(Rect.right), float(Rect.top + (i + 1) * row));
     GUI_WindowBase::Resize();
 }
 

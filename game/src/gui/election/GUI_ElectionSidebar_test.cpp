@@ -149,8 +149,10 @@ TEST_F(ElectionSidebar, ShowsTheCampaignAndFollowsTheSwingsOfTheVotesCounted)
         const RECT bar = perceptions->PBar->Rect;
         const int mid = (bar.left + bar.right) / 2, y = (bar.top + bar.bottom) / 2;
         const Colour right = Ui.PixelAt(mid + 40, y), left = Ui.PixelAt(mid - 40, y);
-        EXPECT_EQ(Greenish(right), c.Side > 0) << c.Text << " right " << right.R << "," << right.G << "," << right.B;
-        EXPECT_EQ(Reddish(left), c.Side < 0) << c.Text << " left " << left.R << "," << left.G << "," << left.B;
+        EXPECT_EQ(Greenish(right), c.Side > 0)
+            << c.Text << " right " << right.R << "," << right.G << "," << right.B;
+        EXPECT_EQ(Reddish(left), c.Side < 0)
+            << c.Text << " left " << left.R << "," << left.G << "," << left.B;
         EXPECT_FALSE(Greenish(left) || Reddish(right)) << c.Text;
         const RECT mirror = funding->PBar->Rect;
         EXPECT_EQ(Reddish(Ui.PixelAt(mid - 40, (mirror.top + mirror.bottom) / 2)), c.Side > 0) << c.Text;
@@ -212,7 +214,8 @@ TEST_F(ElectionSidebar, SpendingBarsShareTheBiggerSpendersScaleAndNeitherAboveOn
         }
         GUI_ElectionSidebar* sidebar = Make();
         const GUI_SidebarIndicator* ours = sidebar->Indicators[GUI_ElectionSidebar::ROW_PLAYER_SPENDING];
-        const GUI_SidebarIndicator* theirs = sidebar->Indicators[GUI_ElectionSidebar::ROW_OPPOSITION_SPENDING];
+        const GUI_SidebarIndicator* theirs =
+            sidebar->Indicators[GUI_ElectionSidebar::ROW_OPPOSITION_SPENDING];
         EXPECT_FLOAT_EQ(ours->PBar->Value, c.PlayerBar) << c.Player << " " << c.Opposition;
         EXPECT_FLOAT_EQ(theirs->PBar->Value, c.OppositionBar) << c.Player << " " << c.Opposition;
         EXPECT_EQ(ours->ShownText, mission->GetGUIAmount(c.Player));

@@ -40,8 +40,9 @@ void GUI_ElectionVoterIcon::Place()
     if (!queue)
         return;
     using Q = GUI_ElectionVoterQueue;
-    Figure.PlaceLocal(float(queue->Inner.left) + queue->MarginX + float(Column) * Q::CELL_WIDTH + FIGURE_WIDTH / 2,
-                      float(queue->Inner.top) + queue->MarginY + float(Row) * Q::CELL_HEIGHT + Q::CELL_HEIGHT / 2);
+    Figure.PlaceLocal(
+        float(queue->Inner.left) + queue->MarginX + float(Column) * Q::CELL_WIDTH + FIGURE_WIDTH / 2,
+        float(queue->Inner.top) + queue->MarginY + float(Row) * Q::CELL_HEIGHT + Q::CELL_HEIGHT / 2);
 }
 
 void GUI_ElectionVoterIcon::Shuffle()
@@ -110,7 +111,8 @@ void GUI_ElectionVoterIcon::Draw()
                 return;
             }
             const GUI_ResultsGraph* graph = GUI_ResultsGraph::PTheWindow;
-            const float bottom = graph && graph->PPlayerColumn ? float(graph->PPlayerColumn->Rect.bottom) : StartY;
+            const float bottom =
+                graph && graph->PPlayerColumn ? float(graph->PPlayerColumn->Rect.bottom) : StartY;
             Figure.PlaceLocal(destX, StartY + (bottom - StartY) * w);
             Figure.SetVertexColor(255, 255, 255, int((1 - w) * 255));
         }

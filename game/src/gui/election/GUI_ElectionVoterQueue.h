@@ -29,7 +29,7 @@ class GUI_ElectionVoterQueue : public GUI_WindowBase
     std::vector<GUI_ElectionVoterIcon*> Icons; // also the children
     RECT Inner{0, 0, 0, 0};
     float MarginX = 0, MarginY = 0; // centre the cells in the inner area
-    float ShuffleInterval = 0;     // milliseconds
+    float ShuffleInterval = 0;      // milliseconds
     int Columns = 0, Rows = 0;
     GTimer ShuffleClock; // paused until the count starts
     double Shuffled = 0; // the clock's time already spent on shuffles

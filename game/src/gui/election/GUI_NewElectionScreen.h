@@ -21,6 +21,6 @@ class GUI_NewElectionScreen : public GUI_ElectionProgressBase
     GUI_ResultsGraph* PGraph = nullptr;       // owned child
 
     static constexpr int SIDEBAR_WIDTH = 320;
-    static constexpr int QUEUE_LEFT = 200;  // from the right edge
-    static constexpr int QUEUE_RIGHT = 10;  // from the right edge
+    static constexpr int QUEUE_LEFT = 200; // from the right edge
+    static constexpr int QUEUE_RIGHT = 10; // from the right edge
 };

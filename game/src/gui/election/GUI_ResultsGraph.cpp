@@ -34,12 +34,14 @@ GUI_ResultsGraph::~GUI_ResultsGraph()
 
 void GUI_ResultsGraph::Initialise()
 {
-    PPlayerColumn = new GUI_ElectionColumn(GTranslation::GetString("ELECTION_RESULTS_PLAYER"), BAR_TEXTURE, PLAYER_TINT);
+    PPlayerColumn =
+        new GUI_ElectionColumn(GTranslation::GetString("ELECTION_RESULTS_PLAYER"), BAR_TEXTURE, PLAYER_TINT);
     AddChild(PPlayerColumn);
-    POppositionColumn =
-        new GUI_ElectionColumn(GTranslation::GetString("ELECTION_RESULTS_OPPOSITION"), BAR_TEXTURE, OPPOSITION_TINT);
+    POppositionColumn = new GUI_ElectionColumn(GTranslation::GetString("ELECTION_RESULTS_OPPOSITION"),
+                                               BAR_TEXTURE, OPPOSITION_TINT);
     AddChild(POppositionColumn);
-    PAbsentColumn = new GUI_ElectionColumn(GTranslation::GetString("ELECTION_RESULTS_ABSENT"), BAR_TEXTURE, ABSENT_TINT);
+    PAbsentColumn =
+        new GUI_ElectionColumn(GTranslation::GetString("ELECTION_RESULTS_ABSENT"), BAR_TEXTURE, ABSENT_TINT);
     AddChild(PAbsentColumn);
     SIM_GetElectionResults().Reset();
 }
@@ -55,7 +57,8 @@ void GUI_ResultsGraph::Resize()
     const int half = std::max(0, (Width - SIDE_ROOM) / 10) * 5;
     const int rows = std::max(0, (Height - BOTTOM_ROOM) / 10);
     const float cx = float(Rect.left + Rect.right) * 0.5f;
-    GraphArea = RECT{int(cx - float(half)), Rect.top + AREA_TOP, int(cx + float(half)), Rect.top + rows * 10 + AREA_TOP};
+    GraphArea = RECT{int(cx - float(half)), Rect.top + AREA_TOP, int(cx + float(half)),
+                     Rect.top + rows * 10 + AREA_TOP};
     const int c = (GraphArea.right - GraphArea.left) / 3;
     const float top = float(GraphArea.top), bottom = float(GraphArea.bottom);
     const float left = float(GraphArea.left);

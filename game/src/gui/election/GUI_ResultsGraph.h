@@ -24,20 +24,20 @@ class GUI_ResultsGraph : public GUI_WindowBase
     void Resize() override;
 
     RECT GraphArea{0, 0, 0, 0};
-    GTimer CountClock; // paused until the start
+    GTimer CountClock;                               // paused until the start
     GUI_ElectionColumn* PPlayerColumn = nullptr;     // owned child
     GUI_ElectionColumn* POppositionColumn = nullptr; // owned child
     GUI_ElectionColumn* PAbsentColumn = nullptr;     // owned child
-    bool BCounting = false; // started and not yet handed over
+    bool BCounting = false;                          // started and not yet handed over
 
     // The one graph, for the voter figures that fly into its columns.
     static inline GUI_ResultsGraph* PTheWindow = nullptr;
 
     static constexpr const char* BAR_TEXTURE = "election_results_bar.bmp";
     static const LibColor PLAYER_TINT, OPPOSITION_TINT, ABSENT_TINT;
-    static constexpr int SIDE_ROOM = 30;    // width kept outside the area
-    static constexpr int BOTTOM_ROOM = 55;  // height kept outside the area
-    static constexpr int AREA_TOP = 10;     // the area's top below the graph's
+    static constexpr int SIDE_ROOM = 30;   // width kept outside the area
+    static constexpr int BOTTOM_ROOM = 55; // height kept outside the area
+    static constexpr int AREA_TOP = 10;    // the area's top below the graph's
     static constexpr float GRID_STEP = 10;
-    static constexpr int NUMBER_ROOM = 40;  // the tallest bar leaves this above it for its number
+    static constexpr int NUMBER_ROOM = 40; // the tallest bar leaves this above it for its number
 };

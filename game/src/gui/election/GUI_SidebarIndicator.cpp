@@ -26,7 +26,8 @@ GUI_SidebarIndicator::~GUI_SidebarIndicator()
     delete PTooltip;
 }
 
-void GUI_SidebarIndicator::Initialise(std::string label, std::string tooltip, std::string valueText, float value)
+void GUI_SidebarIndicator::Initialise(std::string label, std::string tooltip, std::string valueText,
+                                      float value)
 {
     delete PTooltip;
     PTooltip = new GUI_Tooltip(tooltip.c_str(), 0);
@@ -85,8 +86,8 @@ void GUI_SidebarIndicator::Draw()
     DrawChildren();
     LibTextEngine& text = GetTextEngine();
     const float width = float(Inner.right - Inner.left - TEXT_LEFT);
-    text.AddQueueString(Label, float(Inner.left + TEXT_LEFT), float(Inner.top + LABEL_TOP), TEXT_COLOUR, width,
-                        LibTextEngine::ALIGN_LEFT);
-    text.AddQueueString(ShownText, float(Inner.left + TEXT_LEFT), float(Inner.bottom - VALUE_RAISE), TEXT_COLOUR, width,
-                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(Label, float(Inner.left + TEXT_LEFT), float(Inner.top + LABEL_TOP), TEXT_COLOUR,
+                        width, LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(ShownText, float(Inner.left + TEXT_LEFT), float(Inner.bottom - VALUE_RAISE),
+                        TEXT_COLOUR, width, LibTextEngine::ALIGN_LEFT);
 }

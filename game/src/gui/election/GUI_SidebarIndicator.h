@@ -28,10 +28,10 @@ class GUI_SidebarIndicator : public GUI_WindowBase
     // Fades the tooltip in while the pointer is over the indicator.
     void ProcessInput() override;
 
-    std::string ValueText; // written by the sidebar
-    float Value = 0;       // written by the sidebar
-    GUI_ValueBar* PBar = nullptr;     // owned child
-    GUI_Tooltip* PTooltip = nullptr;  // owned
+    std::string ValueText;           // written by the sidebar
+    float Value = 0;                 // written by the sidebar
+    GUI_ValueBar* PBar = nullptr;    // owned child
+    GUI_Tooltip* PTooltip = nullptr; // owned
     std::string Label;
     RECT Inner{0, 0, 0, 0};
     GTimer RefreshClock;
