@@ -86,7 +86,7 @@ void GUI_Elect_ManifestoTab::ArrangeIcons()
     if (w > MIN_WIDTH)
     {
         int y = ListArea.top + TEXT_TOP +
-                int(GetTextEngine().GetWrappedHeight(Description.c_str(), float(w - TEXT_ROOM)));
+                int(GetTextEngine().GetWrappedHeight(Description.c_str(), float(w - TEXT_ROOM))) + DESCRIPTION_GAP;
         const int first = PScrollBar->GetScrollPos();
         for (size_t i = 0; i < Cards.size(); ++i)
         {

@@ -59,6 +59,8 @@ class GUI_Elect_ManifestoTab : public GUI_WindowBase
     // Layout, in pixels.
     static constexpr int LIST_INSET = 8, CLIP_BOTTOM = 18, BACKGROUND_BORDER = 21;
     static constexpr int TEXT_LEFT = 20, TEXT_TOP = 20, TEXT_ROOM = 40, EMPTY_ROOM = 20, EMPTY_GAP = 10;
+    // Between the description and the first card, so that the card keeps off its last line's descenders.
+    static constexpr int DESCRIPTION_GAP = 10;
     static constexpr int CARD_HEIGHT = 80, CARD_LEFT = 10, CARD_RIGHT = 30, MIN_WIDTH = 40;
     static constexpr int BAR_LEFT = 25, BAR_TOP = 60, BAR_RIGHT = 10, BAR_BOTTOM = 10;
     static constexpr const char* BACKGROUND = "window_background.dds";

@@ -156,7 +156,8 @@ void GUI_ManifestoPledge::Resize()
     const RECT b = PPledgeButton->Rect;
     CapitalIcon.height = float(b.bottom - b.top - CAPITAL_SHRINK);
     CapitalIcon.width = CapitalIcon.height * CAPITAL_ASPECT;
-    CapitalIcon.PlaceLocal(float(b.right - CAPITAL_INSET) - CapitalIcon.width * 0.5f, float(b.top + b.bottom) * 0.5f);
+    // Beside the button rather than on it: the cost and the icon would cover the end of its label.
+    CapitalIcon.PlaceLocal(float(b.left - CAPITAL_INSET) - CapitalIcon.width * 0.5f, float(b.top + b.bottom) * 0.5f);
     GUI_WindowBase::Resize();
 }
 
@@ -231,8 +232,9 @@ void GUI_ManifestoPledge::Draw()
         CapitalIcon.Draw();
         const RECT b = PPledgeButton->Rect;
         game.SetFont(APP_Game::FONT_SEMIBOLD);
-        text.AddQueueString(CostText, CapitalIcon.vertices[0].x - float(COST_LEFT),
-                            float((b.top + b.bottom) / 2 - COST_RAISE), colour, 0, LibTextEngine::ALIGN_LEFT);
+        text.AddQueueString(CostText, CapitalIcon.vertices[0].x - float(COST_GAP) - float(COST_BOX),
+                            float((b.top + b.bottom) / 2 - COST_RAISE), colour, float(COST_BOX),
+                            LibTextEngine::ALIGN_RIGHT);
     }
     else
     {

@@ -62,7 +62,7 @@ class GUI_ManifestoPledge : public GUI_WindowBase
     static constexpr float ICON_SHARE = 0.75f, BASE_SHARE = 1.2f;
     static constexpr int ICON_LEFT = 10, TEXT_GAP = 10, TITLE_TOP = 10, PLEDGE_TOP = 36; // the title's line is 26 high
     static constexpr int BUTTON_WIDTH = 300, BUTTON_HEIGHT = 30;
-    static constexpr int CAPITAL_INSET = 10, CAPITAL_SHRINK = 4, COST_LEFT = 14, COST_RAISE = 13;
+    static constexpr int CAPITAL_INSET = 10, CAPITAL_SHRINK = 4, COST_GAP = 4, COST_BOX = 60, COST_RAISE = 13;
     static constexpr int STATUS_LEFT = 310, STATUS_WIDTH = 300;
     static constexpr int REMAINING_Y = -30, CURRENT_Y = -10, TARGET_Y = 10;
     static constexpr float CAPITAL_ASPECT = 28.0f / 31.0f;

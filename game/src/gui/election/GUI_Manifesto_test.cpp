@@ -69,6 +69,7 @@ int TabHeightFor(int full, int width)
         GTranslation::GetString(GUI_Elect_ManifestoTab::DESCRIPTION_KEY).c_str(),
         float(listWidth - GUI_Elect_ManifestoTab::TEXT_ROOM)));
     return 2 * GUI_Elect_ManifestoTab::LIST_INSET + GUI_Elect_ManifestoTab::TEXT_TOP + description +
+           GUI_Elect_ManifestoTab::DESCRIPTION_GAP +
            full * GUI_Elect_ManifestoTab::CARD_HEIGHT + GUI_Elect_ManifestoTab::CARD_HEIGHT / 2;
 }
 
@@ -511,6 +512,7 @@ TEST_P(ManifestoLayout, TheTabTheConfirmationAndTheBoxesKeepTheirTextsInsideAndA
     // The boxes where the policy window and the value's details put them.
     policy->PPledge = onPolicy;
     OpenPolicyWindow(ui, policy);
+    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
     ui.StepFrames(1);
     // Only the box's own texts: the window's other panels have their own layout tests.
     for (const std::string& finding : ui.LayoutFindings())
@@ -522,7 +524,8 @@ TEST_P(ManifestoLayout, TheTabTheConfirmationAndTheBoxesKeepTheirTextsInsideAndA
         RenderLocked lock;
         GUI_SimValueDetails::Create(value);
     }
-    ui.StepFrames(2);
+    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
+    ui.StepFrames(1);
     ui.CheckLayout("value details with its pledge");
     ui.SaveShot("pledge_box_value_" + std::to_string(w));
     RenderLocked lock;
