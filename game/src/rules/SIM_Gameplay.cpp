@@ -79,6 +79,7 @@ int NewGameThread(void*)
 void SIM_Gameplay::MultithreadNewGame()
 {
     Log("Starting new game...");
+    SIM_GetScreenHooks().ClearManifestoPendingView();
     // The game's own streams are seeded by the simulation's set-up.
     GSrand(PlatformUtils::GetTicks());
     SIM_GetFinanceManager().Initialise();
@@ -309,6 +310,11 @@ void SIM_Gameplay::PostLoadGame()
         party->SetActivists(party->ActivistHistory[0]);
     SIM_GetReports().Initialise();
     SIM_GetMinisters().PostLoad();
+    // The flag is not saved: a game loaded one turn before its election asks for its manifesto
+    // again unless a pledge was made, and no other game's flag survives the load.
+    SIM_GetScreenHooks().ClearManifestoPendingView();
+    if (SIM_IsCampaignEnabled() && SIM_GetManifesto().IsViewDue())
+        SIM_GetScreenHooks().SetManifestoPendingView();
 }
 
 void SIM_Gameplay::Release()

@@ -191,3 +191,8 @@ SIM_ManifestoManager& SIM_GetManifesto()
     static SIM_ManifestoManager instance;
     return instance;
 }
+
+bool SIM_ManifestoManager::IsViewDue() const
+{
+    return SIM_GetElections().TurnsUntilElection == 1 && !PotentialPledges.empty() && CountPledgesThisTurn() == 0;
+}

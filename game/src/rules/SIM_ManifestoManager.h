@@ -55,6 +55,10 @@ class SIM_ManifestoManager
     std::vector<std::unique_ptr<SIM_ManifestoPledge>> CurrentPledges;   // in the order made
     std::vector<std::unique_ptr<SIM_ManifestoPledge>> Candidates;       // empty between generations
 
+    // One turn before the election, pledges on offer and none made in this campaign: the
+    // manifesto still waits to be seen (a loaded game asks for it again).
+    bool IsViewDue() const;
+
   private:
     // The raise and cut candidates of one neuron, with the cut thresholds of its kind.
     void AddCandidates(SIM_Neuron* neuron, float cutHalfFrom);

@@ -58,6 +58,10 @@ class SIM_ScreenHooks
     virtual void CloseDeveloperWindows() {}
     // The policy window goes with the game it shows, before the model, and commits nothing.
     virtual void DiscardPolicyWindow() {}
+
+    // The manifesto's pending flag: a game starts or is loaded, so no manifesto waits yet (a
+    // load that leaves one due sets it again through SetManifestoPendingView).
+    virtual void ClearManifestoPendingView() {}
 };
 
 SIM_ScreenHooks& SIM_GetScreenHooks();

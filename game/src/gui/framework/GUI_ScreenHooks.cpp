@@ -3,6 +3,7 @@
 #include "GEngine.h"
 #include "GUI_AttackDialog.h"
 #include "GUI_Dilemma.h"
+#include "GUI_Elect_ManifestoTab.h"
 #include "GUI_Flag.h"
 #include "GUI_Game.h"
 #include "GUI_GameOver.h"
@@ -162,4 +163,14 @@ void GUI_ScreenHooks::DiscardPolicyWindow()
 {
     RenderLock lock;
     GUI_PolicyDetails::Discard();
+}
+
+void GUI_ScreenHooks::SetManifestoPendingView()
+{
+    GUI_Elect_ManifestoTab::BPendingView = true;
+}
+
+void GUI_ScreenHooks::ClearManifestoPendingView()
+{
+    GUI_Elect_ManifestoTab::BPendingView = false;
 }

@@ -39,4 +39,9 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void CreateStartScreen() override;
     // Also from the worker, when a load replaces the game: without a transition.
     void CloseStartScreen() override;
+
+    // The manifesto's pending flag, from the worker during a turn or a load: an atomic, so no
+    // lock.
+    void SetManifestoPendingView() override;
+    void ClearManifestoPendingView() override;
 };

@@ -1,0 +1,107 @@
+#include "GUI_Elect_PledgeMade.h"
+
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "GTranslation.h"
+#include "GUI_PledgeEffect.h"
+#include "GUI_TextContainer.h"
+#include "LibTextEngine.h"
+#include "SIM_ManifestoPledge.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Neuron.h"
+#include "SIM_SimulationConfig.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+std::string Line(const char* key, const char* format, int value)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, format, GTranslation::GetString(key).c_str(), value);
+    return text;
+}
+} // namespace
+
+GUI_Elect_PledgeMade::GUI_Elect_PledgeMade(SIM_ManifestoPledge* pledge) : GUI_Dialog(true), PPledge(pledge)
+{
+    PTheWindow = this;
+    SIM_Neuron* target = SIM_Neuron::GetNeuronFromName(pledge->Target);
+    GAssert(target != nullptr, __FILE__, __LINE__, "%s", "ptarget");
+    if (target)
+    {
+        const float scale = SIM_GetSimConfig().Get("ELECT_PLEDGE_EFFECT");
+        for (SIM_NeuralEffect* link : target->Outputs)
+        {
+            if (!link->PTarget || link->PTarget->Type != NEURON_VOTERTYPE)
+                continue;
+            const float x = std::clamp(link->DesiredOutputThrottle * (1 + pledge->Amount), 0.0f, 1.0f);
+            const float change = link->PredictEffectFromInput(x) - link->GetEffect();
+            Bars.push_back(new GUI_PledgeEffect(link->PTarget->GUIName, 0, change * scale));
+        }
+    }
+    const int n = int(Bars.size());
+    SetSize(float(WIDTH), float(BAR_HEIGHT * n + FIXED_HEIGHT) + BorderTop + BorderBottom + float(FOOTER));
+    PlaceCentral();
+    UpdateClientArea();
+    for (int i = 0; i < n; ++i)
+    {
+        GUI_PledgeEffect* bar = Bars[size_t(i)];
+        AddChild(bar);
+        bar->SetPosition(float(ClientArea.left + SIDE), float(ClientArea.top + BARS_TOP + BAR_HEIGHT * i),
+                         float(ClientArea.right - SIDE), float(ClientArea.top + BARS_TOP + BAR_HEIGHT * (i + 1)));
+        bar->Colour = GUI_PledgeEffect::GAIN;
+        bar->SetLook(0);
+        bar->Resize();
+    }
+    SetRawTitle(target ? target->GUIName : pledge->Target);
+    PDescription = new GUI_TextContainer;
+    AddChild(PDescription);
+    PDescription->Initialise(GTranslation::GetString(DESCRIPTION_KEY),
+                             RECT{ClientArea.left + SIDE, ClientArea.top, ClientArea.right - SIDE,
+                                  ClientArea.top + DESCRIPTION_HEIGHT});
+    SetModal(true);
+    RemainingText = Line("ELECT_PLEDGE_TURNS_REMAINING", "%s %d", pledge->Turns);
+    if (target)
+        CurrentText = Line("ELECT_PLEDGE_CURRENT", "%s %d%%", int(target->Value * 100.0f));
+    else
+        CurrentText = GTranslation::GetString("ELECT_PLEDGE_CURRENT") + " ?";
+    TargetText = target ? Line("ELECT_PLEDGE_TARGET", "%s %d%%", int(pledge->TargVal * 100.0f))
+                        : GTranslation::GetString("ELECT_PLEDGE_TARGET") + " ?";
+}
+
+GUI_Elect_PledgeMade::~GUI_Elect_PledgeMade()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+}
+
+void GUI_Elect_PledgeMade::Create(SIM_ManifestoPledge* pledge)
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
+    new GUI_Elect_PledgeMade(pledge);
+}
+
+void GUI_Elect_PledgeMade::Close()
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
+}
+
+void GUI_Elect_PledgeMade::Draw()
+{
+    GUI_Dialog::Draw();
+    DrawChildren();
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    text.AddQueueString(CurrentText, float(ClientArea.left + SIDE), float(ClientArea.bottom - FIRST_LINE),
+                        game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(TargetText, float((Rect.left + Rect.right) / 2), float(ClientArea.bottom - FIRST_LINE),
+                        game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(RemainingText, float(ClientArea.left + SIDE), float(ClientArea.bottom - SECOND_LINE),
+                        game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
+    text.ProcessTextQueue(-1);
+}
