@@ -3,6 +3,7 @@
 #include "GEngine.h"
 #include "GUI_AttackDialog.h"
 #include "GUI_Dilemma.h"
+#include "GUI_ElectionResults.h"
 #include "GUI_Flag.h"
 #include "GUI_Game.h"
 #include "GUI_GameOver.h"
@@ -162,4 +163,22 @@ void GUI_ScreenHooks::DiscardPolicyWindow()
 {
     RenderLock lock;
     GUI_PolicyDetails::Discard();
+}
+
+void GUI_ScreenHooks::CreateElectionResults()
+{
+    RenderLock lock;
+    GUI_ElectionResults::Create();
+}
+
+void GUI_ScreenHooks::CloseElectionResults()
+{
+    RenderLock lock;
+    GUI_ElectionResults::Close(0);
+}
+
+void GUI_ScreenHooks::CreateGameOver(SIM_Attack* attack)
+{
+    RenderLock lock;
+    GUI_GameOver::Create(attack);
 }
