@@ -105,12 +105,16 @@ TEST(GameOver, ItsTextSizesItASecondReplacesTheFirstNothingElseOpensAndOKEndsThe
     EXPECT_FALSE(window->BFirstDraw);
     EXPECT_EQ(GUI_GetMusic().CurrentMode, GUI_MusicManager::MUSIC_FAILURE);
 
-    // A second "GameOver" replaces it: the game's own attack with the longest text, taller,
-    // never wider; the button 250 wide, 20 above the foot; the picture half out of the left.
-    const std::vector<SIM_Attack*>& attacks = SIM_GetAttackManager().Attacks;
-    ASSERT_FALSE(attacks.empty());
+    // A second "GameOver" replaces it: the game's own attack with a protagonist and the
+    // longest text, taller, never wider; the button 250 wide, 20 above the foot; the picture
+    // half out of the left edge.
+    std::vector<SIM_Attack*> fatal;
+    for (SIM_Attack* attack : SIM_GetAttackManager().Attacks)
+        if (!attack->ProtagonistTexture.empty())
+            fatal.push_back(attack);
+    ASSERT_FALSE(fatal.empty());
     SIM_Attack* longest =
-        *std::max_element(attacks.begin(), attacks.end(),
+        *std::max_element(fatal.begin(), fatal.end(),
                           [](auto* a, auto* b) { return a->SuccessText.size() < b->SuccessText.size(); });
     SIM_GetScript().RunScript("GameOver(" + longest->Name + ")");
     window = GUI_GameOver::PTheWindow;
@@ -123,7 +127,7 @@ TEST(GameOver, ItsTextSizesItASecondReplacesTheFirstNothingElseOpensAndOKEndsThe
     const RECT ok = window->POK->Rect;
     EXPECT_EQ(ok.right - ok.left, 250);
     EXPECT_EQ(ok.bottom, window->Rect.bottom - 20);
-    EXPECT_EQ(window->BPicture, !longest->ProtagonistTexture.empty());
+    EXPECT_TRUE(window->BPicture);
     EXPECT_EQ(window->Picture.GetCenterX(), float(window->Rect.left));
     EXPECT_EQ(window->Picture.GetCenterY(), float(window->Rect.top + window->Rect.bottom) / 2);
 
