@@ -17,6 +17,7 @@
 #include "GUI_NextTurn.h"
 #include "GUI_PollsChanges.h"
 #include "GUI_ResultsByType.h"
+#include "GUI_Sounds.h"
 #include "GUI_VoterTypeResults.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
@@ -50,6 +51,19 @@ void ExpectMissingArt(UIHarness& ui)
 {
     for (const char* name : {"election_results_bar", "qz_votecount", "qz_crowd"})
         ui.ExpectReport(name);
+}
+
+// The count's sound: when the data does not hold it yet, a copy of another sound under its name
+// in a mod folder of the test's own.
+void ProvideCountSound(UIHarness& ui)
+{
+    if (!GUI_Sounds::FindSound(GUI_ElectionResults::COUNT_SOUND, true).empty())
+        return;
+    const std::string mod = ui.Home() + "/soundmod";
+    std::filesystem::create_directories(mod + "/data/sounds");
+    std::filesystem::copy_file("data/sounds/music/qz_loop_normal.ogg",
+                               mod + "/data/sounds/" + GUI_ElectionResults::COUNT_SOUND);
+    APP_GetModSupport().EnabledFolders.push_back(mod);
 }
 
 // An electorate whose count is certain: the first share of the voter list belongs to the
@@ -157,6 +171,7 @@ TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     APP_GetModSupport().EnabledMods = WithoutPack();
+    ProvideCountSound(ui);
     SIM_ElectionManager& elections = SIM_GetElections();
     SIM_Statistics& statistics = SIM_GetStatistics();
 
@@ -202,9 +217,12 @@ TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
         EXPECT_EQ(window->CurrentTab, GUI_ElectionResults::TAB_COUNT);
         EXPECT_TRUE(window->PCountPanel->BVisible);
 
-        // Counting: no button at all.
+        // Counting: no button at all, and the count's sound.
         ui.ClickTextButton(GUI_ElectionResults::START_KEY);
         EXPECT_TRUE(Shown(window).empty());
+        const int countSound = window->CountSound;
+        ASSERT_NE(countSound, -1);
+        EXPECT_TRUE(GUI_GetSounds().IsPlaying(countSound));
 
         const float apathy = statistics.GetStatistic("ELECTIONS_APATHY");
         const GUI_MusicManager::MUSICMODE music = CountAndFinish(ui);
@@ -217,6 +235,7 @@ TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
                                                                window->PChangesTab, out}));
         EXPECT_EQ(out->Text, GTranslation::GetString(c.WayOut));
         EXPECT_EQ(window->CountSound, -1);
+        EXPECT_FALSE(GUI_GetSounds().IsPlaying(countSound));
         EXPECT_EQ(music, won ? GUI_MusicManager::MUSIC_ELECTION_WIN : GUI_MusicManager::MUSIC_FAILURE);
         EXPECT_EQ(window->BFireworksOn, won);
         EXPECT_EQ(GUI_GetFireworks().BOn, won);
@@ -244,6 +263,18 @@ TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
         EXPECT_FALSE(GUI_GetFireworks().BOn);
         ui.StepFrames(1);
     }
+
+    // Closed during the count, the window takes the count's sound with it.
+    Open(ui);
+    ui.ClickTextButton(GUI_ElectionResults::START_KEY);
+    const int countSound = GUI_ElectionResults::PTheWindow->CountSound;
+    ASSERT_NE(countSound, -1);
+    {
+        RenderLocked lock;
+        GUI_ElectionResults::Close(0);
+    }
+    ui.StepFrames(1);
+    EXPECT_FALSE(GUI_GetSounds().IsPlaying(countSound));
 
     // Without a window the button actions do nothing.
     GUI_ElectionResults::SetCurrentTab(1);
