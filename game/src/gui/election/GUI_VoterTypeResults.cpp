@@ -7,6 +7,7 @@
 #include "LibTextEngine.h"
 #include "SIM_VoterType.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -82,9 +83,14 @@ void GUI_VoterTypeResults::Draw()
     const float top = float(Rect.top + TEXT_TOP);
     const float half = float(Width) / 2 - TEXT_SIDE;
     const float room = half - TEXT_GAP / 2;
+    // Both texts at one size: the size at which the wider of them fits its half.
+    const float shareLength = float(text.GetStringLength(ShareText.c_str()));
+    const float turnoutLength = float(text.GetStringLength(TurnoutText.c_str()));
+    const float longest = std::max(shareLength, turnoutLength);
+    const float scale = longest > room ? room / longest : 1.0f;
     text.AddQueueStringFitted(ShareText, float(Rect.left + TEXT_SIDE), top, game.ColorBlack, room,
-                              LibTextEngine::ALIGN_LEFT, room);
+                              LibTextEngine::ALIGN_LEFT, shareLength * scale);
     text.AddQueueStringFitted(TurnoutText, float(Rect.right - TEXT_SIDE) - room, top, game.ColorBlack, room,
-                              LibTextEngine::ALIGN_RIGHT, room);
+                              LibTextEngine::ALIGN_RIGHT, turnoutLength * scale);
     text.ProcessTextQueue(-1);
 }
