@@ -1,10 +1,56 @@
 #pragma once
-// The end of the game. Its own issue builds the window; until then it is never open.
+// The end of a game lost to an attack: a modal panel over the country's flag with the attack's
+// title and text, its protagonist's picture standing half out of the left edge, the attack's
+// sound and the failure tune, and one button back to the main menu that ends the game.
+//
+// Opened only by the "GameOver" script command, usually on the worker during a turn, under the
+// render lock; a second one replaces the first. While it is open no report and no election
+// opens, and the game screen ignores Escape.
 
+#include "CTexturedSprite.h"
+#include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
+
+#include <string>
+
+class GUI_ButtonText;
+class SIM_Attack;
 
 class GUI_GameOver : public GUI_WindowBase
 {
   public:
+    // Copies what it shows; keeps no reference to the attack.
+    explicit GUI_GameOver(SIM_Attack* attack);
+    ~GUI_GameOver() override;
+
+    // Replaces an open window. The caller holds the render lock.
+    static void Create(SIM_Attack* attack);
+    // The button: to the main menu, and the game ends.
+    static void Close(unsigned long);
+
+    void Draw() override;
+    void Resize() override;
+    bool IsDialog() override { return true; }
+
+    GUI_ButtonText* POK = nullptr; // one of the own buttons
+    CTexturedSprite Picture;
+    bool BPicture = false; // the attack names a protagonist picture
+    GUI_WindowBackground Background;
+    std::string Title;
+    std::string Text;
+    bool BFirstDraw = true;
+    std::string Sound;
+
     static inline GUI_GameOver* PTheWindow = nullptr; // the open window, or null
+
+    // Layout, in pixels.
+    static constexpr int WIDTH = 550, FRAME_HEIGHT = 120, MEASURE_WIDTH = 446;
+    static constexpr int BUTTON_INSET = 150, BUTTON_TOP = 50, BUTTON_BOTTOM = 20;
+    static constexpr int TITLE_TOP = 20, TEXT_LEFT = 84, TEXT_TOP = 60, TEXT_MARGINS = 104;
+    static constexpr int PICTURE_WIDTH = 256, PICTURE_HEIGHT = 512;
+    static constexpr int TOOLTIP_DELAY = 60;
+    static constexpr float BORDER = 32;
+    static constexpr const char* BACKGROUND = "window_background.dds";
+    static constexpr const char* OK_KEY = "KILLED_OK";
+    static constexpr const char* OK_TOOLTIP_KEY = "KILLED_OK_TT";
 };

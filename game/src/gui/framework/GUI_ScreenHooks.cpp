@@ -4,6 +4,7 @@
 #include "GUI_AttackDialog.h"
 #include "GUI_Dilemma.h"
 #include "GUI_Elect_ManifestoTab.h"
+#include "GUI_ElectionResults.h"
 #include "GUI_Flag.h"
 #include "GUI_Game.h"
 #include "GUI_GameOver.h"
@@ -173,4 +174,22 @@ void GUI_ScreenHooks::SetManifestoPendingView()
 void GUI_ScreenHooks::ClearManifestoPendingView()
 {
     GUI_Elect_ManifestoTab::BPendingView = false;
+}
+
+void GUI_ScreenHooks::CreateElectionResults()
+{
+    RenderLock lock;
+    GUI_ElectionResults::Create();
+}
+
+void GUI_ScreenHooks::CloseElectionResults()
+{
+    RenderLock lock;
+    GUI_ElectionResults::Close(0);
+}
+
+void GUI_ScreenHooks::CreateGameOver(SIM_Attack* attack)
+{
+    RenderLock lock;
+    GUI_GameOver::Create(attack);
 }

@@ -44,4 +44,11 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     // lock.
     void SetManifestoPendingView() override;
     void ClearManifestoPendingView() override;
+    // Election night and the end of a game lost to an attack.
+    // On the main thread, inside the model's render lock.
+    void CreateElectionResults() override;
+    // When a game ends, also from the worker while a load replaces the game.
+    void CloseElectionResults() override;
+    // On the worker during a turn, inside the script's render lock.
+    void CreateGameOver(SIM_Attack* attack) override;
 };

@@ -25,6 +25,7 @@
 #include "GUI_VoterDetailsSummary.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
+#include "SIM_Attack.h"
 #include "SIM_Neuron.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyGroup.h"
@@ -154,8 +155,9 @@ TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
         {"the game over", true, true, 2, 1, 1, false},
     };
     KeyWindow keys;
-    GUI_ElectionResults results;
-    GUI_GameOver over;
+    SIM_Attack attack;
+    attack.GUIName = "A Plot";
+    attack.SuccessText = "It worked.";
     for (const Case& c : cases)
     {
         GUI_PendingWindows::Clear();
@@ -165,16 +167,23 @@ TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
             new CornerWindow;
         if (c.Dialog)
             OpenDialog();
-        GUI_ElectionResults::PTheWindow = c.Blocker == 1 ? &results : nullptr;
-        GUI_GameOver::PTheWindow = c.Blocker == 2 ? &over : nullptr;
+        {
+            RenderLocked lock;
+            if (c.Blocker == 1)
+                GUI_ElectionResults::Create();
+            if (c.Blocker == 2)
+                GUI_GameOver::Create(&attack);
+        }
         Ui.PressKey(SDL_SCANCODE_ESCAPE);
         EXPECT_EQ(keys.Keys, std::vector<unsigned>{41}) << c.What;
         EXPECT_EQ(Dialogs(), c.DialogsLeft) << c.What;
-        EXPECT_EQ(int(GUI_GetWindowManager().Fullscreens.size()), c.FullscreensLeft) << c.What;
+        // The blocker itself stays open too.
+        EXPECT_EQ(int(GUI_GetWindowManager().Fullscreens.size()), c.FullscreensLeft + (c.Blocker ? 1 : 0))
+            << c.What;
         EXPECT_EQ(GUI_PendingWindows::Has("GUI_InGameOptions::Create"), c.Options) << c.What;
-        GUI_ElectionResults::PTheWindow = nullptr;
-        GUI_GameOver::PTheWindow = nullptr;
         CloseAll();
+        EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr) << c.What;
+        EXPECT_EQ(GUI_GameOver::PTheWindow, nullptr) << c.What;
     }
     GetGame().FreeKeyboardHandler(&keys);
 }
@@ -260,8 +269,14 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         {"a situation", situation, 0, {}, situationOpen},
         {"a value", named("GDP"), 0, {}, valueOpen},
         {"a voter group", named("Retired"), 0, {}, detailsOpen("Retired", 0)},
-        {"a policy", named("IncomeTax"), 0, {},
-         [] { return GUI_PolicyDetails::PTheWindow && GUI_PolicyDetails::PTheWindow->PPolicy->Name == "IncomeTax"; }},
+        {"a policy",
+         named("IncomeTax"),
+         0,
+         {},
+         [] {
+             return GUI_PolicyDetails::PTheWindow &&
+                    GUI_PolicyDetails::PTheWindow->PPolicy->Name == "IncomeTax";
+         }},
         {"a perception", &perception, 0, {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 4"}},
         {"a grudge", &grudge, 0, {}},
         {"the year, a plain neuron of the value kind", named("_year"), 0, {}},

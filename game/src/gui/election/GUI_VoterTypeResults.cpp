@@ -1,0 +1,96 @@
+#include "GUI_VoterTypeResults.h"
+
+#include "APP_Game.h"
+#include "GDebugEngine.h"
+#include "GTranslation.h"
+#include "LibColor.h"
+#include "LibTextEngine.h"
+#include "SIM_VoterType.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+std::string WithShare(const char* key, float value)
+{
+    char number[32];
+    std::snprintf(number, sizeof number, "%.0f%%", double(value * 100));
+    std::string text = GTranslation::GetString(key);
+    GTranslation::ReplaceToken(text, "<SHARE>", number);
+    return text;
+}
+
+void PlaceBar(BaseSprite& bar, float left, float width, float middle)
+{
+    bar.width = width;
+    bar.height = float(GUI_VoterTypeResults::BAR_HEIGHT);
+    bar.PlaceLocal(left + width / 2, middle);
+}
+} // namespace
+
+GUI_VoterTypeResults::GUI_VoterTypeResults(SIM_VoterType* group) : PGroup(group)
+{
+    PlayerBar.SetColorGradient(LibColor(32, 200, 32, 255), LibColor(20, 120, 20, 255));
+    OppositionBar.SetColorGradient(LibColor(200, 32, 32, 255), LibColor(120, 20, 20, 255));
+    AbstainedBar.SetColorGradient(LibColor(160, 160, 160, 255), LibColor(100, 100, 100, 255));
+    Background.SetTexture(BACKGROUND);
+}
+
+void GUI_VoterTypeResults::Resize()
+{
+    RECT outer = Rect;
+    InflateRect(&outer, BACKGROUND_GROWTH, BACKGROUND_GROWTH);
+    Background.SetPosition(outer, BORDER, true);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_VoterTypeResults::CalculateData()
+{
+    const float share = PGroup->ElectionPlayerShare;
+    const float turnout = PGroup->ElectionTurnout;
+    const float player = share * turnout;
+    const float opposition = (1 - share) * turnout;
+    const float abstained = 1 - (player + opposition);
+    GAssert(abstained <= 1.0f, "game/src/GUI_ResultsByType", __LINE__, "%s", "abstainchunk <= 1.0f");
+    GAssert(abstained >= 0, "game/src/GUI_ResultsByType", __LINE__, "%s", "abstainchunk >= 0");
+    ShareText = WithShare("ELECTION_SHAREOFVOTE", share);
+    TurnoutText = WithShare("POSTELECTION_TURNOUT", turnout);
+
+    const float full = float(Width - 2 * BAR_SIDE);
+    const float x0 = float(Rect.left + BAR_SIDE);
+    const float middle = float(Rect.bottom - BAR_UP);
+    PlaceBar(PlayerBar, x0, player * full, middle);
+    PlaceBar(OppositionBar, x0 + player * full, opposition * full, middle);
+    PlaceBar(AbstainedBar, x0 + (player + opposition) * full, abstained * full, middle);
+}
+
+void GUI_VoterTypeResults::Draw()
+{
+    CalculateData();
+    Background.Draw();
+    for (BaseSprite* bar : {&PlayerBar, &OppositionBar, &AbstainedBar})
+        if (bar->width > 0)
+            bar->Draw();
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    game.SetFont(APP_Game::FONT_BOLD);
+    // The longest group names of the data shrink rather than run into the frame.
+    text.AddQueueStringFitted(PGroup->GUIName, float(Rect.left), float(Rect.top + NAME_TOP), NAME_COLOUR,
+                              float(Width), LibTextEngine::ALIGN_CENTER, float(Width - 2 * TEXT_SIDE));
+    text.ProcessTextQueue(-1);
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    const float top = float(Rect.top + TEXT_TOP);
+    const float half = float(Width) / 2 - TEXT_SIDE;
+    const float room = half - TEXT_GAP / 2;
+    // Both texts at one size: the size at which the wider of them fits its half.
+    const float shareLength = float(text.GetStringLength(ShareText.c_str()));
+    const float turnoutLength = float(text.GetStringLength(TurnoutText.c_str()));
+    const float longest = std::max(shareLength, turnoutLength);
+    const float scale = longest > room ? room / longest : 1.0f;
+    text.AddQueueStringFitted(ShareText, float(Rect.left + TEXT_SIDE), top, game.ColorBlack, room,
+                              LibTextEngine::ALIGN_LEFT, shareLength * scale);
+    text.AddQueueStringFitted(TurnoutText, float(Rect.right - TEXT_SIDE) - room, top, game.ColorBlack, room,
+                              LibTextEngine::ALIGN_RIGHT, turnoutLength * scale);
+    text.ProcessTextQueue(-1);
+}

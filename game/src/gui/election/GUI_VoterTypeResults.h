@@ -1,0 +1,41 @@
+#pragma once
+// One voter group's election result: its name, its share of the vote and its turnout, and a bar
+// split into the part of its members who voted for the player, for the opposition and who
+// stayed at home. Computed from the model at every draw, so it always matches the model.
+
+#include "BaseSprite.h"
+#include "GUI_WindowBackground.h"
+#include "GUI_WindowBase.h"
+
+#include <string>
+
+class SIM_VoterType;
+
+class GUI_VoterTypeResults : public GUI_WindowBase
+{
+  public:
+    explicit GUI_VoterTypeResults(SIM_VoterType* group);
+
+    // The texts and the three bars from the group's share of the vote and turnout.
+    void CalculateData();
+
+    void Draw() override;
+    void Resize() override;
+
+    SIM_VoterType* PGroup; // not owned
+    std::string ShareText;
+    std::string TurnoutText;
+    BaseSprite PlayerBar;
+    BaseSprite OppositionBar;
+    BaseSprite AbstainedBar;
+    GUI_WindowBackground Background;
+
+    static constexpr int BAR_HEIGHT = 20, BAR_SIDE = 10, BAR_UP = 15;
+    static constexpr int BACKGROUND_GROWTH = 6;
+    // The name sits a little higher and the texts a little lower than a small font would need,
+    // and the two texts shrink alike until both fit their halves, so that our fonts keep apart.
+    static constexpr int NAME_TOP = 2, TEXT_SIDE = 20, TEXT_TOP = 27, TEXT_GAP = 10;
+    static constexpr float BORDER = 32;
+    static constexpr uint32_t NAME_COLOUR = 0xFF3D3D3D; // (61,61,61)
+    static constexpr const char* BACKGROUND = "window_background.dds";
+};
