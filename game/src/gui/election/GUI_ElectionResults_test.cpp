@@ -1,8 +1,8 @@
 // Election night: the outcome each count leaves (won, a tie lost, the term limit, the apathy
 // statistic), the buttons that stay out of the way until the end, the tabs, the ways out, and
 // the window's layout on every tab at three screen sizes, with and without the campaign pack.
-// The count panels belong to the count itself; here the model counts and FinishCount is called
-// as the count's graph calls it.
+// The count's own pace is tested with the count; here the model counts every ballot at once and
+// the count panel hands over to the window in the next frame.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "GEngine.h"
@@ -112,17 +112,17 @@ GUI_ElectionResults* Open(UIHarness& ui)
 // outcome forced (before the frames let the music manager move on).
 GUI_MusicManager::MUSICMODE CountAndFinish(UIHarness& ui)
 {
-    GUI_MusicManager::MUSICMODE music;
+    // The model counts every ballot at once; the count panel's graph sees the count done in the
+    // next frame and hands over to the window, as it does after eight seconds of counting.
     {
         RenderLocked lock;
         SIM_ElectionResults& results = SIM_GetElectionResults();
         results.Reset();
         results.CountToProgress(1);
-        SIM_GetVoterManager().CalculateElectionData();
-        GUI_ElectionResults::PTheWindow->FinishCount();
-        music = GUI_GetMusic().CurrentMode;
     }
-    ui.StepFrames(1);
+    EXPECT_TRUE(ui.RunUntil([] { return GUI_ElectionResults::PTheWindow->PCountTab->BVisible; }, 5));
+    const GUI_MusicManager::MUSICMODE music = GUI_GetMusic().CurrentMode;
+    ui.StepFrames(1); // a stopped sound leaves the playing list in the next frame
     return music;
 }
 
@@ -366,7 +366,8 @@ TEST(ElectionResults, EveryTabWonAndLostWithAndWithoutThePackKeepsItsTextsInPlac
     ui.RecordLayout();
     APP_ModSupport& mods = APP_GetModSupport();
     const std::vector<std::string> enabled = WithoutPack();
-    const std::string playerTurnout = GTranslation::GetString("RESULTS_PLAYER_TURNOUT");
+    // The window's own line ("Our turnout: 40%"); the pack's sidebar names the same figure bare.
+    const std::string playerTurnout = GTranslation::GetString("RESULTS_PLAYER_TURNOUT") + ": ";
     const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
     for (const auto& [width, height] : sizes)
     {
