@@ -58,6 +58,11 @@ class SIM_ScreenHooks
     virtual void CloseDeveloperWindows() {}
     // The policy window goes with the game it shows, before the model, and commits nothing.
     virtual void DiscardPolicyWindow() {}
+
+    // The game is released (before a new game, a load, or the way back to the menu): the
+    // screens forget what they were to bring back in it, such as a campaign dialog left for a
+    // details window.
+    virtual void ForgetGameWindows() {}
 };
 
 SIM_ScreenHooks& SIM_GetScreenHooks();

@@ -2,6 +2,7 @@
 
 #include "GEngine.h"
 #include "GUI_AttackDialog.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_Dilemma.h"
 #include "GUI_Flag.h"
 #include "GUI_Game.h"
@@ -162,4 +163,10 @@ void GUI_ScreenHooks::DiscardPolicyWindow()
 {
     RenderLock lock;
     GUI_PolicyDetails::Discard();
+}
+
+void GUI_ScreenHooks::ForgetGameWindows()
+{
+    RenderLock lock;
+    GUI_Campaigncraft::BRecover = false;
 }

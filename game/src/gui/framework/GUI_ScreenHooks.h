@@ -39,4 +39,7 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void CreateStartScreen() override;
     // Also from the worker, when a load replaces the game: without a transition.
     void CloseStartScreen() override;
+
+    // The campaign dialog: no dialog of an ended game comes back in the next one.
+    void ForgetGameWindows() override;
 };
