@@ -329,13 +329,12 @@ TEST(Report, EachCardLeadsToItsWindow)
         EXPECT_EQ(GUI_SituationDetails::PTheWindow != nullptr, c.Window == SITUATION_DETAILS);
         EXPECT_EQ(GUI_Finance::PTheWindow && GUI_Finance::PTheWindow->CurrentTab == 2, c.Window == BUDGET_HISTORY);
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, c.Window == CABINET);
-        EXPECT_EQ(GUI_PartyManager::PTheWindow != nullptr, c.Window == PARTIES);
-        EXPECT_EQ(GUI_Campaigncraft::PTheWindow != nullptr,
-                  c.Window == CAMPAIGN_MANIFESTO || c.Window == CAMPAIGN_SPEECHES);
-        if (GUI_Campaigncraft::PTheWindow)
-        {
-            EXPECT_EQ(GUI_Campaigncraft::CurrentTab, c.Window == CAMPAIGN_MANIFESTO ? 1u : 2u);
-        }
+        // The parties: their own dialog, or the campaign dialog on its parties tab with the pack.
+        const bool campaign = GUI_Campaigncraft::PTheWindow != nullptr;
+        const unsigned long tab = GUI_Campaigncraft::CurrentTab;
+        EXPECT_EQ(GUI_PartyManager::PTheWindow != nullptr || (campaign && tab == 0), c.Window == PARTIES);
+        EXPECT_EQ(campaign && tab == 1, c.Window == CAMPAIGN_MANIFESTO);
+        EXPECT_EQ(campaign && tab == 2, c.Window == CAMPAIGN_SPEECHES);
         EXPECT_EQ(GUI_Intel::PTheWindow != nullptr, c.Window == INTEL);
         EXPECT_EQ(GUI_VotingIntentions::PTheWindow != nullptr, c.Window == VOTING_INTENTIONS);
         EXPECT_EQ(GUI_MinisterWarning::PTheWindow && GUI_MinisterWarning::PTheWindow->PMinister == game.Minister,
