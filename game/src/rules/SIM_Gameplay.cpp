@@ -285,6 +285,7 @@ void SIM_Gameplay::ReleaseGUI()
     screens.ClosePolicyGroups();
     screens.CloseVoterTypeCluster();
     screens.CloseIconConnections();
+    screens.ForgetGameWindows();
 }
 
 void SIM_Gameplay::PreLoadGame()
@@ -340,6 +341,7 @@ void SIM_Gameplay::Release()
     GAssert(screens.IsIconWebEmpty(), __FILE__, __LINE__, "%s", "GUI_GetIconManager()->All.empty()");
     screens.CloseIconConnections();
     screens.CloseTopStrip();
+    screens.ForgetGameWindows();
     SIM_GetSimulation().Release();
     SIM_GetReports().Release();
 }

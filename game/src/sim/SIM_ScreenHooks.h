@@ -62,6 +62,10 @@ class SIM_ScreenHooks
     // The manifesto's pending flag: a game starts or is loaded, so no manifesto waits yet (a
     // load that leaves one due sets it again through SetManifestoPendingView).
     virtual void ClearManifestoPendingView() {}
+    // The game is released (before a new game, a load, or the way back to the menu): the
+    // screens forget what they were to bring back in it, such as a campaign dialog left for a
+    // details window.
+    virtual void ForgetGameWindows() {}
 };
 
 SIM_ScreenHooks& SIM_GetScreenHooks();

@@ -1,21 +1,74 @@
 #pragma once
-// The campaign dialog of the campaign pack (parties, manifesto, speeches, fundraising,
-// perceptions). Its own issue builds it; until then opening it and choosing a tab only note
-// the request (GUI_PendingWindows), and it never waits to come back.
+// The campaign dialog of the campaign pack: a modal frame of five tabs (parties, manifesto,
+// speeches, fundraising, perceptions) that shows one panel at a time and remembers which. A
+// control that leaves it for a details window closes it and sets BRecover; the game screen's
+// input step then calls Recover every frame, which re-opens it on the remembered tab once no
+// dialog and no full-screen window is open. The dialog does not ask whether the pack is on:
+// its openers do.
 
-#include "GUI_WindowBase.h"
+#include "GUI_Dialog.h"
+#include "GUI_Elect_ManifestoTab.h"
 
-class GUI_Campaigncraft : public GUI_WindowBase
+class GUI_ButtonText;
+class GUI_Elect_PartysTab;
+class GUI_ElectFundraisingTab;
+class GUI_ElectPerceptionsTab;
+class GUI_ElectSpeechesTab;
+
+class GUI_Campaigncraft : public GUI_Dialog
 {
   public:
+    enum TAB : unsigned long
+    {
+        TAB_PARTIES = 0,
+        TAB_MANIFESTO = 1,
+        TAB_SPEECHES = 2,
+        TAB_FUNDRAISING = 3,
+        TAB_PERCEPTIONS = 4,
+        TAB_COUNT = 5,
+    };
+
+    // Through Create and Recover only.
+    GUI_Campaigncraft();
+    // Clears PTheWindow; the base deletes the panels and the tab buttons.
+    ~GUI_Campaigncraft() override;
+
+    void Draw() override;
+    void Resize() override;
+
+    // Replaces an open dialog with a new one on tab 0 (CurrentTab 0 too).
     static void Create();
     static void Close();
-    // 0 parties, 1 manifesto, 2 speeches, 3 fundraising, 4 perceptions.
+    // Also the tab buttons' action. Nothing without an open dialog, CurrentTab included; an
+    // index past the last tab is ignored.
     static void SetTab(unsigned long tab);
-    // Opens the dialog again on its last tab once no dialog and no full-screen window is open,
-    // while BRecover is set; called every frame of the main screen.
-    static void Recover() {}
+    // Once per frame, before the window manager's input.
+    static void Recover();
 
-    static inline bool BRecover = false;
+    // The panels in tab order, null where none was built.
+    GUI_WindowBase* Panel(unsigned long tab) const;
+
+    GUI_ButtonText* PTabButtons[TAB_COUNT] = {}; // owned by the button list
+    GUI_Elect_PartysTab* PPartysTab = nullptr;   // the panels are children
+    GUI_Elect_ManifestoTab* PManifestoTab = nullptr;
+    GUI_ElectSpeechesTab* PSpeechesTab = nullptr;
+    GUI_ElectFundraisingTab* PFundraisingTab = nullptr;
+    GUI_ElectPerceptionsTab* PPerceptionsTab = nullptr;
+
     static inline GUI_Campaigncraft* PTheWindow = nullptr; // the open dialog, or null
+    // The tab last selected; outlives the dialog so that a recovered one returns to it.
+    static inline unsigned long CurrentTab = TAB_PARTIES;
+    // The dialog is to come back on CurrentTab; cleared by Recover and when a game is released.
+    static inline bool BRecover = false;
+
+    static constexpr int WIDTH = 1000, HEIGHT = 760;
+    // The tab buttons share the client width less TABS_SPARE, starting TABS_LEFT in.
+    static constexpr int TABS_SPARE = 114, TABS_LEFT = 20, TAB_TOP = 15, TAB_BOTTOM = 45;
+    static constexpr int PANEL_TOP = 50;
+    static constexpr const char* TAB_KEYS[TAB_COUNT] = {"ELECT_PARTIES", "ELECT_MANIFESTO", "ELECT_SPEECHES",
+                                                        "ELECT_FUNDRAISING_TAB", "ELECT_PERCEPTIONS_TAB"};
+    static constexpr const char* TITLE = "ELECT_TITLE";
+    // The tutorial and the feature gate find the dialog under this name.
+    static constexpr const char* NAME = "PARTIES";
+    static constexpr const char* TUTORIAL_PAGE = "Campaigncraft";
 };

@@ -1,8 +1,84 @@
 #include "GUI_PartyManager.h"
 
-#include "GUI_PendingWindows.h"
+#include "APP_Game.h"
+#include "APP_ModSupport.h"
+#include "GDebugEngine.h"
+#include "GUI_Campaigncraft.h"
+#include "GUI_Party.h"
+#include "GUI_Tutorial.h"
+#include "LibTextEngine.h"
+#include "SIM_PartyManager.h"
+
+GUI_PartyManager::GUI_PartyManager() : GUI_Dialog(true)
+{
+    PTheWindow = this;
+    BorderTop = TOP_MARGIN;
+    SetSize(float(WIDTH), BorderBottom + float(CLIENT_HEIGHT) + TOP_MARGIN);
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    SIM_Party* pplayer = parties.PlayerParty;
+    SIM_Party* popp = parties.OppositionParty;
+    GAssert(pplayer != nullptr, "game/src/GUI_PartyManager", __LINE__, "%s", "pplayer");
+    GAssert(popp != nullptr, "game/src/GUI_PartyManager", __LINE__, "%s", "popp");
+    if (pplayer)
+    {
+        PPlayer = new GUI_Party(pplayer);
+        AddChild(PPlayer);
+        PPlayer->Initialise();
+    }
+    if (popp)
+    {
+        POpposition = new GUI_Party(popp);
+        AddChild(POpposition);
+        POpposition->Initialise();
+    }
+    SetName(NAME);
+    GUI_GetTutorial().StartTutorial(TUTORIAL_PAGE);
+    Resize();
+    SetTitle(TITLE);
+}
+
+GUI_PartyManager::~GUI_PartyManager()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+}
 
 void GUI_PartyManager::Create()
 {
-    GUI_PendingWindows::Note("GUI_PartyManager::Create");
+    const APP_ModSupport& mods = APP_GetModSupport();
+    if (mods.IsEnabled(CAMPAIGN_IDS[0]) || mods.IsEnabled(CAMPAIGN_IDS[1]))
+    {
+        GUI_Campaigncraft::Create();
+        return;
+    }
+    Close();
+    new GUI_PartyManager;
+}
+
+void GUI_PartyManager::Close()
+{
+    GUI_PartyManager* open = PTheWindow;
+    PTheWindow = nullptr;
+    delete open;
+}
+
+void GUI_PartyManager::Resize()
+{
+    PlaceCentral();
+    UpdateClientArea();
+    const RECT& c = ClientArea;
+    if (PPlayer)
+        PPlayer->SetPosition(float(c.left), float(c.top), float(c.right), float(c.top + PANEL_HEIGHT));
+    if (POpposition)
+        POpposition->SetPosition(float(c.left), float(c.top + PANEL_HEIGHT), float(c.right),
+                                 float(c.top + 2 * PANEL_HEIGHT));
+    GUI_WindowBase::Resize();
+}
+
+void GUI_PartyManager::Draw()
+{
+    GUI_Dialog::Draw();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    DrawChildren();
+    GetTextEngine().ProcessTextQueue(-1);
 }

@@ -2,6 +2,7 @@
 
 #include "GEngine.h"
 #include "GUI_AttackDialog.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_Dilemma.h"
 #include "GUI_Elect_ManifestoTab.h"
 #include "GUI_ElectionResults.h"
@@ -192,4 +193,10 @@ void GUI_ScreenHooks::CreateGameOver(SIM_Attack* attack)
 {
     RenderLock lock;
     GUI_GameOver::Create(attack);
+}
+
+void GUI_ScreenHooks::ForgetGameWindows()
+{
+    RenderLock lock;
+    GUI_Campaigncraft::BRecover = false;
 }

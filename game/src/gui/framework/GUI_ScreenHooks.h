@@ -51,4 +51,6 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void CloseElectionResults() override;
     // On the worker during a turn, inside the script's render lock.
     void CreateGameOver(SIM_Attack* attack) override;
+    // The campaign dialog: no dialog of an ended game comes back in the next one.
+    void ForgetGameWindows() override;
 };

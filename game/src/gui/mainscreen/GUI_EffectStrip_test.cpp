@@ -3,6 +3,7 @@
 // which links a list shows, its scrolling, and a strip's click inside a value window.
 #include "APP_Input.h"
 #include "GEngine.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_Inertia.h"
@@ -334,10 +335,13 @@ TEST_F(Strips, OnlyActiveDetailsCanBeClickedAndEachKindOfCauseHasItsIcon)
     EXPECT_TRUE(active->BHighlight);
     // The pledge's strip opens the campaign on its manifesto tab.
     ShowStrip(Net::Link(pledge, year, 0.2f), false);
-    GUI_PendingWindows::Clear();
     Ui.Click(STRIP.left + 20, STRIP.top + 10);
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Campaigncraft::Create"));
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Campaigncraft::SetTab 1"));
+    EXPECT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, 1u);
+    {
+        RenderLocked lock;
+        GUI_Campaigncraft::Close();
+    }
 
     ASSERT_FALSE(SIM_GetDilemmaManager().Dilemmas.empty());
     ASSERT_FALSE(SIM_GetEventManager().Events.empty());

@@ -4,6 +4,7 @@
 #include "APP_Game.h"
 #include "GClock.h"
 #include "GEngine.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_Dialog.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
@@ -269,15 +270,10 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         {"a situation", situation, 0, {}, situationOpen},
         {"a value", named("GDP"), 0, {}, valueOpen},
         {"a voter group", named("Retired"), 0, {}, detailsOpen("Retired", 0)},
-        {"a policy",
-         named("IncomeTax"),
-         0,
-         {},
-         [] {
-             return GUI_PolicyDetails::PTheWindow &&
-                    GUI_PolicyDetails::PTheWindow->PPolicy->Name == "IncomeTax";
-         }},
-        {"a perception", &perception, 0, {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 4"}},
+        {"a policy", named("IncomeTax"), 0, {},
+         [] { return GUI_PolicyDetails::PTheWindow && GUI_PolicyDetails::PTheWindow->PPolicy->Name == "IncomeTax"; }},
+        {"a perception", &perception, 0, {},
+         [] { return GUI_Campaigncraft::PTheWindow && GUI_Campaigncraft::CurrentTab == 4; }},
         {"a grudge", &grudge, 0, {}},
         {"the year, a plain neuron of the value kind", named("_year"), 0, {}},
     };
@@ -297,6 +293,7 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         GUI_Finance::Close(0);
         GUI_VoterDetails::Close(0);
         GUI_PolicyDetails::Discard();
+        GUI_Campaigncraft::Close();
     }
 }
 

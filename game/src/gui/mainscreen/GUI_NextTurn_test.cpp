@@ -6,6 +6,7 @@
 #include "CReportableItem.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Cabinet.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_CloseButton.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
@@ -20,6 +21,7 @@
 #include "GUI_NextTurn.h"
 #include "GUI_NextTurnItem.h"
 #include "GUI_NextTurnSituation.h"
+#include "GUI_PartyManager.h"
 #include "GUI_PendingWindows.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SituationDetails.h"
@@ -94,6 +96,8 @@ void CloseAll()
     delete GUI_MinisterWarning::PTheWindow;
     delete GUI_ImageMessage::PTheWindow;
     GUI_ImageMessage::PTheWindow = nullptr;
+    GUI_PartyManager::Close();
+    GUI_Campaigncraft::Close();
     GUI_NextTurn::Close();
 }
 
@@ -251,6 +255,9 @@ TEST(Report, EachCardLeadsToItsWindow)
         WARNING,
         INTEL,
         VOTING_INTENTIONS,
+        PARTIES,
+        CAMPAIGN_MANIFESTO,
+        CAMPAIGN_SPEECHES,
         NOTHING
     };
     struct Case
@@ -269,7 +276,7 @@ TEST(Report, EachCardLeadsToItsWindow)
         {"security", {}, 2, INTEL, {}, false, true},
         {"budget", {}, 3, BUDGET_HISTORY, {}, false, false},
         {"polls", {}, 4, VOTING_INTENTIONS, {}, false, true},
-        {"election", {}, 5, NOTE, {"GUI_PartyManager::Create"}, false, true},
+        {"election", {}, 5, PARTIES, {}, false, true},
         {"cabinet", {}, 6, CABINET, {}, false, false},
         {"item type 7", {}, 7, NOTHING, {}, false, false},
         {"dilemma", {{game.Dilemma, ISSUE_DILEMMA}}, -1, DILEMMA, {}, true, false},
@@ -281,15 +288,15 @@ TEST(Report, EachCardLeadsToItsWindow)
         {"manifesto",
          {{nullptr, ISSUE_MANIFESTO}},
          -1,
-         NOTE,
-         {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 1"},
+         CAMPAIGN_MANIFESTO,
+         {},
          false,
          false},
         {"speech",
          {{nullptr, ISSUE_SPEECH}},
          -1,
-         NOTE,
-         {"GUI_Campaigncraft::Create", "GUI_Campaigncraft::SetTab 2"},
+         CAMPAIGN_SPEECHES,
+         {},
          false,
          false},
     };
@@ -322,6 +329,12 @@ TEST(Report, EachCardLeadsToItsWindow)
         EXPECT_EQ(GUI_SituationDetails::PTheWindow != nullptr, c.Window == SITUATION_DETAILS);
         EXPECT_EQ(GUI_Finance::PTheWindow && GUI_Finance::PTheWindow->CurrentTab == 2, c.Window == BUDGET_HISTORY);
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, c.Window == CABINET);
+        // The parties: their own dialog, or the campaign dialog on its parties tab with the pack.
+        const bool campaign = GUI_Campaigncraft::PTheWindow != nullptr;
+        const unsigned long tab = GUI_Campaigncraft::CurrentTab;
+        EXPECT_EQ(GUI_PartyManager::PTheWindow != nullptr || (campaign && tab == 0), c.Window == PARTIES);
+        EXPECT_EQ(campaign && tab == 1, c.Window == CAMPAIGN_MANIFESTO);
+        EXPECT_EQ(campaign && tab == 2, c.Window == CAMPAIGN_SPEECHES);
         EXPECT_EQ(GUI_Intel::PTheWindow != nullptr, c.Window == INTEL);
         EXPECT_EQ(GUI_VotingIntentions::PTheWindow != nullptr, c.Window == VOTING_INTENTIONS);
         EXPECT_EQ(GUI_MinisterWarning::PTheWindow && GUI_MinisterWarning::PTheWindow->PMinister == game.Minister,

@@ -5,6 +5,7 @@
 #include "APP_Options.h"
 #include "GEngine.h"
 #include "GUI_Cabinet.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
 #include "GUI_Dilemma.h"
@@ -18,6 +19,7 @@
 #include "GUI_NextTurn.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_Intel.h"
+#include "GUI_PartyManager.h"
 #include "GUI_PendingWindows.h"
 #include "GUI_Polls.h"
 #include "GUI_PoliticalCapital.h"
@@ -174,6 +176,7 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
     ASSERT_GT(turnsLeft, 3);
 
     static const char* const CABINET = "the cabinet window";
+    static const char* const MANIFESTO = "the campaign dialog on its manifesto";
     struct Case
     {
         const char* What;
@@ -189,7 +192,7 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         {"a dilemma and a vacant ministry", true, true, false, 5, 4, 5, "CPANEL_NEXTTURN_DIL_TT", nullptr, 1, 0,
          false},
         {"the manifesto with one turn left", false, false, true, 1, 14, 15, "ELECT_MANIFESTO_NEXTTURN_TT",
-         "GUI_Campaigncraft::SetTab 1", 1, 0, false},
+         MANIFESTO, 1, 0, false},
         {"a vacant ministry", false, true, false, 5, 2, 3, "CPANEL_NEXTTURN_CAB_TT", CABINET, 1,
          0, false},
         {"the manifesto with two turns left", false, false, true, 2, 10, 11, "CPANEL_NEXTTURN_TT", nullptr, 0,
@@ -239,13 +242,16 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         EXPECT_EQ(StartedCount(SOUND_HEAVYCLICK), c.Heavy);
         const bool cabinet = c.Opened == CABINET;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, cabinet);
-        if (c.Opened && !cabinet)
+        const bool manifesto = c.Opened == MANIFESTO;
+        EXPECT_EQ(GUI_Campaigncraft::PTheWindow != nullptr, manifesto);
+        if (manifesto)
         {
-            EXPECT_TRUE(GUI_PendingWindows::Has(c.Opened));
+            EXPECT_EQ(GUI_Campaigncraft::CurrentTab, 1u);
         }
         {
             RenderLocked lock;
             GUI_Cabinet::Close(0);
+            GUI_Campaigncraft::Close();
         }
         // A turn opens none of the windows of the steps before it; a dilemma comes before a
         // vacant ministry.
@@ -293,7 +299,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     // budget, the cabinet and the new policies for real, the others (not built yet) as a note.
     const char* opens[] = {nullptr,                     nullptr,                    nullptr,
                            nullptr,                     "GUI_Achievements::Create", nullptr,
-                           "GUI_InGameOptions::Create", "GUI_PartyManager::Create"};
+                           "GUI_InGameOptions::Create", nullptr};
     const auto closeWindows = []
     {
         RenderLocked lock;
@@ -302,6 +308,8 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         GUI_Cabinet::Close(0);
         GUI_NewPolicies::Close(0);
         GUI_Polls::Close(0);
+        GUI_PartyManager::Close();
+        GUI_Campaigncraft::Close();
     };
     for (unsigned long i = 0; i < 8; ++i)
     {
@@ -320,6 +328,9 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, i == 3) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
+        // The parties: their own dialog, or the campaign dialog with the pack.
+        EXPECT_EQ(GUI_PartyManager::PTheWindow != nullptr || GUI_Campaigncraft::PTheWindow != nullptr, i == 7)
+            << i;
         EXPECT_EQ(StartedCount(SOUND_CLICK), 1) << i;
         closeWindows();
     }
@@ -339,6 +350,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         EXPECT_EQ(GUI_Finance::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow, nullptr) << i;
+        EXPECT_EQ(GUI_PartyManager::PTheWindow, nullptr) << i;
         EXPECT_EQ(StartedCount(SOUND_CLICK), 0) << i;
     }
     GUI_GetFeatureManager().ClearAllowedButtons();

@@ -11,6 +11,7 @@
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Cabinet.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_FG_GraphStrip.h"
 #include "GUI_FocusGroup.h"
 #include "GUI_FocusGroupData.h"
@@ -616,15 +617,18 @@ TEST_F(FocusGroupTest, ManyRowsScrollWithTheCampaignBarsBelowAndNoBarsWithoutThe
     Ui.SaveShot("scrolled");
     Ui.CheckLayout("scrolled with the bars");
 
-    // The bars open where their terms are made: the campaign dialog (its tab chosen only once
-    // it opened) and the cabinet.
+    // The bars open where their terms are made: the campaign dialog on its perceptions and the
+    // cabinet.
     ASSERT_TRUE(graph->BPlaced[GUI_FocusGroupGraph::BAR_PERCEPTIONS] &&
                 graph->BPlaced[GUI_FocusGroupGraph::BAR_MINISTERS]);
-    GUI_PendingWindows::Clear();
     const RECT p = graph->Bars[GUI_FocusGroupGraph::BAR_PERCEPTIONS]->Rect;
     Ui.Click((p.left + p.right) / 2, (p.top + p.bottom) / 2);
-    EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Campaigncraft::Create"));
-    EXPECT_FALSE(GUI_PendingWindows::Has("GUI_Campaigncraft::SetTab 4")) << "no dialog opened";
+    EXPECT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, 4u);
+    {
+        RenderLocked lock;
+        GUI_Campaigncraft::Close();
+    }
     const RECT m = graph->Bars[GUI_FocusGroupGraph::BAR_MINISTERS]->Rect;
     Ui.Click((m.left + m.right) / 2, (m.top + m.bottom) / 2);
     EXPECT_NE(GUI_Cabinet::PTheWindow, nullptr);

@@ -6,6 +6,7 @@
 #include "APP_ModSupport.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_FocusGroup.h"
@@ -401,10 +402,11 @@ TEST_F(VoterDetails, AllRowsFitWithoutABarAndTheDonorsStandCentred)
         EXPECT_EQ(two.right, 375);
         EXPECT_EQ(one.top, 125);
         EXPECT_EQ(two.bottom, 200);
-        // A click on a donor opens the campaign dialog.
-        GUI_PendingWindows::Clear();
+        // A click on a donor opens the campaign dialog on its fundraising.
         EXPECT_TRUE(donors.PDonors[3]->CheckClick(310, 150));
-        EXPECT_TRUE(GUI_PendingWindows::Has("GUI_Campaigncraft::Create"));
+        EXPECT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+        EXPECT_EQ(GUI_Campaigncraft::CurrentTab, 3u);
+        GUI_Campaigncraft::Close();
     }
     for (int i = 0; i < SIM_Fundraising::NUM_DONORS; ++i)
         fundraising.Donors[i] = std::move(saved[i]);
