@@ -3,6 +3,7 @@
 // the election turn and counts it to prove the save does what its name says.
 //
 //   fixturesaves --data DIR --out FILE --outcome won|lost|lastterm [--mission NAME] [--seed N]
+//                [--mod DIR]
 //
 // "won" and "lost": an election certain to go that way; "lastterm": certain to be won in the
 // last term the game allows, so the win ends the game. Exit status 0 when the save was written
@@ -51,14 +52,14 @@ std::string Lean(bool forPlayer)
 int Usage()
 {
     fprintf(stderr, "usage: fixturesaves --data DIR --out FILE --outcome won|lost|lastterm [--mission NAME] "
-                    "[--seed N]\n");
+                    "[--seed N] [--mod DIR]\n");
     return 2;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::string data, out, outcome, missionName = "varnholm";
+    std::string data, out, outcome, mod, missionName = "varnholm";
     int seed = 1;
     for (int i = 1; i + 1 < argc; i += 2)
     {
@@ -73,6 +74,8 @@ int main(int argc, char** argv)
             missionName = value;
         else if (name == "--seed")
             seed = std::stoi(value);
+        else if (name == "--mod")
+            mod = fs::absolute(value).lexically_normal().string();
         else
             return Usage();
     }
@@ -99,6 +102,12 @@ int main(int argc, char** argv)
         APP_GetOptions().Set("OPTIONS_RANDOMSTART", 0);
         APP_GetModSupport().EnabledFolders.clear();
         APP_GetModSupport().EnabledMods.clear();
+        if (!mod.empty())
+        {
+            // A mod such as the campaign pack, enabled as the game enables it.
+            APP_GetModSupport().EnabledFolders.push_back(mod);
+            APP_GetModSupport().EnabledMods.push_back(fs::path(mod).filename().string());
+        }
         HeadlessPlayer::PrepareNewGame(mission, seed);
         SIM_Gameplay& gameplay = SIM_GetGameplay();
         gameplay.NewGame();

@@ -76,8 +76,11 @@ void SIM_ManifestoManager::GeneratePolicyPledges()
 
 void SIM_ManifestoManager::GenerateSimPledges()
 {
+    // A hidden value has no icon and no window: the player could neither see the promise nor
+    // follow it.
     for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
-        AddCandidates(value, CUT_HALF_VALUE);
+        if (!value->BHidden)
+            AddCandidates(value, CUT_HALF_VALUE);
 }
 
 void SIM_ManifestoManager::AddCandidates(SIM_Neuron* neuron, float cutHalfFrom)

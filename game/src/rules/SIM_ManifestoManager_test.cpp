@@ -158,7 +158,7 @@ TEST_F(ManifestoTest, CandidatesFollowTheValueOfTheirTarget)
     Manifesto().Candidates.clear();
 }
 
-TEST_F(ManifestoTest, OnlyPoliciesInForceAndChangesThatPleaseAreOffered)
+TEST_F(ManifestoTest, OnlyPoliciesInForceVisibleValuesAndChangesThatPleaseAreOffered)
 {
     SilenceAll();
     SIM_Policy* ferries = Policy("IslandFerries");
@@ -169,6 +169,10 @@ TEST_F(ManifestoTest, OnlyPoliciesInForceAndChangesThatPleaseAreOffered)
     crime->Value = 0.5f;
     Link(crime, Group("_All_"), "0-(x-0.5)^2", 1, 0.5f)->CalculateCurrentEffect();
     PleaseAnyChange(Value("RailUse"), 0.5f);
+    // A hidden value pleases too, but the player could not see the promise.
+    SIM_SimValue* hidden = Value("Health");
+    hidden->BHidden = true;
+    PleaseAnyChange(hidden, 0.5f);
 
     Manifesto().GeneratePotentialPledges();
     ASSERT_EQ(Manifesto().PotentialPledges.size(), 2u); // fewer than ten when fewer please
@@ -211,7 +215,10 @@ TEST_F(ManifestoTest, TheTenBestAreOfferedInOrderAndTiesKeepTheirGenerationOrder
     ASSERT_EQ(Manifesto().PotentialPledges.size(), SIM_ManifestoManager::MAX_OFFERS);
     for (size_t i = 1; i < Manifesto().PotentialPledges.size(); ++i)
         EXPECT_GE(Manifesto().PotentialPledges[i - 1]->Impact, Manifesto().PotentialPledges[i]->Impact);
-    EXPECT_EQ(Manifesto().PotentialPledges[0]->Target, SIM_GetSimValueManager().Values.back()->Name);
+    const std::vector<SIM_SimValue*>& values = SIM_GetSimValueManager().Values;
+    const auto lastShown = std::find_if(values.rbegin(), values.rend(), [](SIM_SimValue* v) { return !v->BHidden; });
+    ASSERT_NE(lastShown, values.rend());
+    EXPECT_EQ(Manifesto().PotentialPledges[0]->Target, (*lastShown)->Name); // hidden values are never offered
     EXPECT_TRUE(Manifesto().Candidates.empty());
 }
 

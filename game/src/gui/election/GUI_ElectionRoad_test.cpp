@@ -1,0 +1,190 @@
+// An election as a player lives it in a real window, from a saved game one turn before it:
+// with the campaign pack at 1280 x 800, the manifesto the next-turn button insists on, a pledge
+// made and confirmed, the election turn, the count with its queue and sidebar run to the end,
+// the win, the report and a turn of the second term; without the pack at 1024 x 768, the count
+// to a loss and the way back to the main menu. A screenshot is kept at every step, and every
+// step's texts stay inside their windows and apart.
+#include "APP_Game.h"
+#include "APP_ModSupport.h"
+#include "GUI_ButtonText.h"
+#include "GUI_Campaigncraft.h"
+#include "GUI_CloseButton.h"
+#include "GUI_Dilemma.h"
+#include "GUI_Elect_ManifestoTab.h"
+#include "GUI_Elect_PledgeMade.h"
+#include "GUI_ElectionResults.h"
+#include "GUI_ElectionVoterQueue.h"
+#include "GUI_ElectionSidebar.h"
+#include "GUI_ManifestoPledge.h"
+#include "FrontEndSupport.h"
+#include "GUI_NextTurn.h"
+#include "MainScreenSupport.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_ElectionResults.h"
+#include "SIM_Gameplay.h"
+#include "SIM_LoadGame.h"
+#include "SIM_ManifestoManager.h"
+#include "SIM_PoliticalCapital.h"
+#include "SIM_VoterManager.h"
+#include "UIHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+using namespace uitest;
+
+namespace
+{
+void Look(UIHarness& ui, const std::string& step)
+{
+    ui.MoveMouse(2, ui.ScreenHeight - 2);
+    ui.StepFrames(2);
+    ui.SaveShot(step);
+    ui.CheckLayout(step);
+}
+
+// The fixture save copied into the save folder and loaded through the loading screen; the
+// load's report is closed with its button.
+void LoadFixture(UIHarness& ui, const std::string& save)
+{
+    std::filesystem::copy_file(std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
+                               GetGame().SaveDirectory + "/" + save + ".xml",
+                               std::filesystem::copy_options::overwrite_existing);
+    SIM_GetLoadGame().LoadGame(save);
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
+    ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 1);
+    if (GUI_NextTurn::PTheWindow)
+        ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ui.StepFrames(30);
+}
+
+// The election turn from the next-turn button; the results window opens when it ends.
+GUI_ElectionResults* PlayTheElectionTurn(UIHarness& ui)
+{
+    ui.ClickByName("NEXTTURNBUTTON");
+    ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100);
+    ui.StepFrames(30);
+    return GUI_ElectionResults::PTheWindow;
+}
+
+// The count from its start button to its end, frame by frame at the fixed frame time.
+void Count(UIHarness& ui, const std::string& shots)
+{
+    ui.ClickTextButton(GUI_ElectionResults::START_KEY);
+    ui.StepFrames(240); // half way
+    EXPECT_EQ(SIM_GetElectionResults().CountState, SIM_ElectionResults::COUNT_COUNTING);
+    Look(ui, shots + "_counting");
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_ElectionResults::PTheWindow->PCountTab->BVisible; }, 600));
+    ui.StepFrames(30);
+}
+} // namespace
+
+TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    const std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
+    ASSERT_NE(std::find(mods.begin(), mods.end(), "campaigncraft"), mods.end());
+    ASSERT_NO_FATAL_FAILURE(LoadFixture(ui, "election_won_pack"));
+    ui.RecordLayout();
+    SIM_GetPoliticalCapital().CurrentPoints = 100;
+    Look(ui, "01_loaded");
+
+    // The manifesto is due: the next-turn button opens it instead of ending the turn.
+    ASSERT_TRUE(GUI_Elect_ManifestoTab::BPendingView);
+    const int turn = SIM_GetGameplay().CurrentTurn;
+    ui.ClickByName("NEXTTURNBUTTON");
+    ui.StepFrames(30);
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_MANIFESTO);
+    EXPECT_EQ(SIM_GetGameplay().CurrentTurn, turn);
+    EXPECT_FALSE(GUI_Elect_ManifestoTab::BPendingView);
+    Look(ui, "02_manifesto");
+
+    // A pledge made and confirmed.
+    ASSERT_FALSE(UIHarness::TextButtons(GUI_ManifestoPledge::BUTTON_KEY).empty());
+    const size_t pledged = SIM_GetManifesto().CurrentPledges.size();
+    ui.ClickTextButton(GUI_ManifestoPledge::BUTTON_KEY);
+    ui.StepFrames(130); // the predicted effects grow for two seconds
+    EXPECT_EQ(SIM_GetManifesto().CurrentPledges.size(), pledged + 1);
+    ASSERT_NE(GUI_Elect_PledgeMade::PTheWindow, nullptr);
+    Look(ui, "03_pledge_made");
+    ClickCentre(ui, GUI_Elect_PledgeMade::PTheWindow->PCloseButton->Rect);
+    ui.StepFrames(2);
+    EXPECT_EQ(GUI_Elect_PledgeMade::PTheWindow, nullptr);
+    Look(ui, "04_manifesto_pledged");
+    ClickCentre(ui, GUI_Campaigncraft::PTheWindow->PCloseButton->Rect);
+    ui.StepFrames(2);
+    ASSERT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
+
+    // Election night with the campaign's count: the sidebar and the queue.
+    GUI_ElectionResults* night = PlayTheElectionTurn(ui);
+    ASSERT_NE(night, nullptr);
+    EXPECT_TRUE(night->BCampaign);
+    EXPECT_NE(GUI_ElectionVoterQueue::PTheWindow, nullptr);
+    Look(ui, "05_election_night");
+    ASSERT_NO_FATAL_FAILURE(Count(ui, "06"));
+    EXPECT_EQ(SIM_GetElectionResults().Result, SIM_ElectionResults::RESULT_WON);
+    Look(ui, "07_won");
+    for (const char* tab : {"ELECTION_BREAKDOWN", "POLLS_BUT_CHANGES"})
+    {
+        ui.ClickTextButton(tab);
+        Look(ui, std::string("08_") + tab);
+    }
+
+    // On to the second term: the report, then a turn of it.
+    const int term = SIM_GetElections().CurrentTerm;
+    ui.ClickTextButton(GUI_ElectionResults::CONTINUE_KEY);
+    ui.StepFrames(30);
+    EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr);
+    ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
+    Look(ui, "09_report_of_the_new_term");
+    ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ui.StepFrames(30);
+    EXPECT_EQ(SIM_GetElections().TurnsUntilElection, SIM_GetElections().TermLength);
+    ui.ClickByName("NEXTTURNBUTTON");
+    ui.StepFrames(30);
+    if (GUI_Dilemma::PTheWindow)
+    {
+        // The button first asks for the pending dilemma's answer.
+        Look(ui, "10_dilemma_first");
+        ui.ClickTextButton("DILEMMA_OPTION_SELECT");
+        ui.StepFrames(30);
+        ASSERT_EQ(GUI_Dilemma::PTheWindow, nullptr);
+        ui.ClickByName("NEXTTURNBUTTON");
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, 640, 700));
+    ui.StepFrames(30);
+    EXPECT_EQ(SIM_GetElections().CurrentTerm, term);
+    EXPECT_EQ(SIM_GetElections().TurnsUntilElection, SIM_GetElections().TermLength - 1);
+    EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr);
+    Look(ui, "11_second_term");
+}
+
+TEST(ElectionRoad, WithoutThePackACountToALossAndTheMainMenu)
+{
+    UIHarness ui(1024, 768);
+    ASSERT_TRUE(ui.Start());
+    std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
+    std::erase(mods, "campaigncraft");
+    std::erase(mods, "campaigncraft_osx");
+    ASSERT_NO_FATAL_FAILURE(LoadFixture(ui, "election_lost"));
+    ui.RecordLayout();
+    Look(ui, "01_loaded");
+
+    GUI_ElectionResults* night = PlayTheElectionTurn(ui);
+    ASSERT_NE(night, nullptr);
+    EXPECT_FALSE(night->BCampaign);
+    Look(ui, "02_election_night");
+    ASSERT_NO_FATAL_FAILURE(Count(ui, "03"));
+    EXPECT_EQ(SIM_GetElectionResults().Result, SIM_ElectionResults::RESULT_LOST);
+    Look(ui, "04_lost");
+
+    ui.ClickTextButton(GUI_ElectionResults::MAINMENU_KEY);
+    ASSERT_TRUE(ui.RunUntil([] { return GetGame().GameModeNumber == APP_Game::MODE_MAINMENU; }, 120));
+    ui.StepFrames(30);
+    EXPECT_TRUE(SIM_GetVoterManager().Voters.empty());
+    ui.SaveShot("05_main_menu");
+}
