@@ -450,6 +450,9 @@ bool GUI_EffectStrip::CheckClick(float x, float y)
     {
         GUI_Campaigncraft::Create();
         GUI_Campaigncraft::SetTab(1);
+        // The dialog is back already: left set, the flag would open it again once the player
+        // closes it.
+        GUI_Campaigncraft::BRecover = false;
     }
     else
         GUI_GetGame().ShowDetails(neuron, effect);

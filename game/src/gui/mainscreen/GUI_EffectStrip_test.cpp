@@ -342,6 +342,22 @@ TEST_F(Strips, OnlyActiveDetailsCanBeClickedAndEachKindOfCauseHasItsIcon)
         RenderLocked lock;
         GUI_Campaigncraft::Close();
     }
+    // Clicked while the dialog is open (from a window over it), the dialog comes back on its
+    // manifesto at once, and once the player closes it, it stays closed.
+    {
+        RenderLocked lock;
+        GUI_EffectStrip* over = ShowStrip(Net::Link(pledge, year, 0.2f), false);
+        GUI_Campaigncraft::Create();
+        EXPECT_TRUE(over->CheckClick(float(STRIP.left + 20), float(STRIP.top + 10)));
+    }
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, 1u);
+    {
+        RenderLocked lock;
+        GUI_Campaigncraft::Close();
+    }
+    Ui.StepFrames(3);
+    EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
 
     ASSERT_FALSE(SIM_GetDilemmaManager().Dilemmas.empty());
     ASSERT_FALSE(SIM_GetEventManager().Events.empty());
