@@ -106,7 +106,6 @@ class ElectionCount : public ::testing::Test
   protected:
     void SetUp() override
     {
-        Ui.ExpectReport("election_results_bar.bmp");
         ASSERT_TRUE(Ui.Start());
         ASSERT_TRUE(Ui.StartNewGame());
         Ui.MoveMouse(5, 5);
@@ -360,7 +359,6 @@ namespace
 std::string PlayCount(bool queueAndResizes)
 {
     UIHarness ui(1280, 800);
-    ui.ExpectReport("election_results_bar.bmp");
     if (!ui.Start() || !ui.StartNewGame("varnholm", 3))
         return "no game";
     ui.MoveMouse(5, 5);
@@ -440,7 +438,6 @@ class ElectionCountLayout : public ::testing::TestWithParam<std::pair<int, int>>
 
 TEST_P(ElectionCountLayout, KeepsItsTextsApartWaitingHalfwayAndDone)
 {
-    Ui.ExpectReport("election_results_bar.bmp");
     ASSERT_TRUE(Ui.Start());
     ASSERT_TRUE(Ui.StartNewGame());
     Ui.MoveMouse(2, 2);

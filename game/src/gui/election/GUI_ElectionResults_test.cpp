@@ -45,27 +45,6 @@ using namespace uitest;
 
 namespace
 {
-// Pictures and sounds the art of election night brings; until they are in the data tree their
-// absence is reported.
-void ExpectMissingArt(UIHarness& ui)
-{
-    for (const char* name : {"election_results_bar", "qz_votecount", "qz_crowd"})
-        ui.ExpectReport(name);
-}
-
-// The count's sound: when the data does not hold it yet, a copy of another sound under its name
-// in a mod folder of the test's own.
-void ProvideCountSound(UIHarness& ui)
-{
-    if (!GUI_Sounds::FindSound(GUI_ElectionResults::COUNT_SOUND, true).empty())
-        return;
-    const std::string mod = ui.Home() + "/soundmod";
-    std::filesystem::create_directories(mod + "/data/sounds");
-    std::filesystem::copy_file("data/sounds/music/qz_loop_normal.ogg",
-                               mod + "/data/sounds/" + GUI_ElectionResults::COUNT_SOUND);
-    APP_GetModSupport().EnabledFolders.push_back(mod);
-}
-
 // An electorate whose count is certain: the first share of the voter list belongs to the
 // player's party, the next to the opposition (members always vote, and for their party), and
 // everyone else has no party, no engagement and an approval of exactly one half, so stays at
@@ -167,11 +146,9 @@ void ResizeTo(UIHarness& ui, int width, int height)
 TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
 {
     UIHarness ui(1280, 800);
-    ExpectMissingArt(ui);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     APP_GetModSupport().EnabledMods = WithoutPack();
-    ProvideCountSound(ui);
     SIM_ElectionManager& elections = SIM_GetElections();
     SIM_Statistics& statistics = SIM_GetStatistics();
 
@@ -360,7 +337,6 @@ TEST(ElectionResults, EveryTabWonAndLostWithAndWithoutThePackKeepsItsTextsInPlac
 {
     UIHarness ui(1920, 1080);
     ui.WritePrefs(1024, 768, 0, true);
-    ExpectMissingArt(ui);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     ui.RecordLayout();
@@ -441,7 +417,6 @@ TEST(ElectionResults, EveryTabWonAndLostWithAndWithoutThePackKeepsItsTextsInPlac
 TEST(ElectionResults, FixtureSavesPlayTheirElectionOnToTheNextTermOrTheMainMenu)
 {
     UIHarness ui(1280, 800);
-    ExpectMissingArt(ui);
     ASSERT_TRUE(ui.Start());
     APP_GetModSupport().EnabledMods = WithoutPack();
     struct Case

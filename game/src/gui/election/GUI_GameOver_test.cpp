@@ -173,7 +173,6 @@ TEST(GameOver, ItsTextSizesItASecondReplacesTheFirstNothingElseOpensAndOKEndsThe
 TEST(GameOver, APlotThatEndsTheGameInATurnOpensTheWindowFromTheWorkerWhileFramesDraw)
 {
     UIHarness ui(1280, 800);
-    ui.ExpectReport("qz_intel");
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     // The fixture: the game's own attacks give way to a plot that any group can afford and whose

@@ -37,19 +37,6 @@ namespace
 {
 const std::string CERTAIN_PLOT = std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/ui/certain_plot.txt";
 
-// The report's sound: when the data does not hold it yet, a copy of another sound under its
-// name in a mod folder of the test's own.
-void ProvideSound(UIHarness& ui)
-{
-    if (!GUI_Sounds::FindSound(GUI_AttackDialog::SOUND, true).empty())
-        return;
-    const std::string mod = ui.Home() + "/soundmod";
-    std::filesystem::create_directories(mod + "/data/sounds");
-    std::filesystem::copy_file("data/sounds/music/qz_loop_normal.ogg",
-                               mod + "/data/sounds/" + GUI_AttackDialog::SOUND);
-    APP_GetModSupport().EnabledFolders.push_back(mod);
-}
-
 size_t ReportsHeld()
 {
     const std::vector<GUI_WindowBase*>& windows = GUI_GetWindowManager().Fullscreens;
@@ -70,7 +57,6 @@ TEST(AttackReport, ItsTextSizesItASecondReplacesTheFirstAndClosingEndsTheSound)
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
-    ProvideSound(ui);
     SIM_PressureGroupBase* plotters = SIM_GetPressureGroups().GetGroup("Levellers");
     ASSERT_NE(plotters, nullptr);
     ASSERT_NE(plotters->BaseGroup, nullptr);

@@ -109,8 +109,6 @@ class FocusGroupTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        // The approval circle's picture comes with the art of the voter screens.
-        Ui.ExpectReport("blue_circicon.dds");
         ASSERT_TRUE(Ui.Start());
         ASSERT_TRUE(Ui.StartNewGame());
         Ui.MoveMouse(5, 5);
@@ -739,7 +737,6 @@ class PollsFocusTab : public ::testing::TestWithParam<std::pair<int, int>>
 
 TEST_P(PollsFocusTab, KeepsItsTextsApartWithAndWithoutThePackAndDrawsANewGroupOnItsButton)
 {
-    Ui.ExpectReport("blue_circicon.dds");
     ASSERT_TRUE(Ui.Start());
     ASSERT_TRUE(Ui.StartNewGame());
     // The pointer rests in the panel's empty bottom-left corner, away from the top strip's tooltips.

@@ -94,19 +94,6 @@ struct SecurityFixture
     }
 };
 
-// The window's sound: when the data does not hold it yet, a copy of another sound under its
-// name in a mod folder of the test's own.
-void ProvideSound(UIHarness& ui)
-{
-    if (!GUI_Sounds::FindSound(GUI_Intel::SOUND, true).empty())
-        return;
-    const std::string mod = ui.Home() + "/soundmod";
-    std::filesystem::create_directories(mod + "/data/sounds");
-    std::filesystem::copy_file("data/sounds/music/qz_loop_normal.ogg",
-                               mod + "/data/sounds/" + GUI_Intel::SOUND);
-    APP_GetModSupport().EnabledFolders.push_back(mod);
-}
-
 GUI_Intel* OpenIntel(UIHarness& ui)
 {
     {
@@ -225,7 +212,6 @@ TEST(Intel, TheGaugesShowTheSecurityPoliciesAndOpenThemAndTheSoundEndsWithTheWin
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
-    ProvideSound(ui);
     SecurityFixture fixture;
     ASSERT_NO_FATAL_FAILURE(fixture.Build());
     ForgetSounds();

@@ -49,18 +49,9 @@ using namespace uitest;
 
 namespace
 {
-// Pictures the art of this window brings; until they are in the data tree, their placeholders'
-// reports are expected.
-const char* const PICTURES[] = {"arrow_both.dds", "arrow_white.dds", "blue_circicon.dds", "polls_key.dds"};
-
 // The control panel's button that opens the polls.
 constexpr unsigned long POLLS_BUTTON = 1;
 
-void ExpectMissingPictures(UIHarness& ui)
-{
-    for (const char* picture : PICTURES)
-        ui.ExpectReport(picture);
-}
 
 void PastTheWipe(UIHarness& ui)
 {
@@ -155,7 +146,6 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
 {
     UIHarness ui(1920, 1200);
     ui.WritePrefs(1280, 800, 0, true);
-    ExpectMissingPictures(ui);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     ui.BCaptureFrames = false; // only the layout's strings are looked at, and the pictures kept
@@ -265,7 +255,6 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
 TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingTheList)
 {
     UIHarness ui(1280, 800);
-    ExpectMissingPictures(ui);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     ui.MoveMouse(2, 2);
@@ -493,7 +482,6 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
 TEST(PollsWindow, VoterGroupTogglesLiveInTheOptionsFileAndLinesShowTheTurnsPlayed)
 {
     UIHarness ui(1024, 768);
-    ExpectMissingPictures(ui);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     ui.MoveMouse(2, 2);
