@@ -16,6 +16,8 @@
 #include "GUI_ManifestoPledge.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PolicyDetails.h"
+#include "GUI_PolicyFinances.h"
+#include "GUI_PolicySlider.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_TopStrip.h"
@@ -518,6 +520,19 @@ TEST_P(ManifestoLayout, TheTabTheConfirmationAndTheBoxesKeepTheirTextsInsideAndA
     for (const std::string& finding : ui.LayoutFindings())
         EXPECT_EQ(finding.find("GUI_PledgeDetails"), std::string::npos) << "policy window: " << finding;
     ui.SaveShot("pledge_box_policy_" + std::to_string(w));
+    // The finance panel, narrowed beside the box, keeps its amounts clear of its history buttons.
+    const GUI_PolicyFinances* finances = GUI_PolicyDetails::PTheWindow->PSlider->PFinances;
+    ASSERT_NE(finances, nullptr);
+    const RECT button = finances->PCostButton->Rect;
+    int beside = 0;
+    for (const UIHarness::DrawnText& drawn : ui.LastStrings())
+        if (drawn.Ink.left >= finances->Rect.left && drawn.Ink.left < button.left &&
+            drawn.Ink.bottom > button.top && drawn.Ink.top < button.bottom)
+        {
+            ++beside;
+            EXPECT_LE(drawn.Ink.right, button.left) << w << ": " << drawn.Text;
+        }
+    EXPECT_GE(beside, 1) << w;
     DiscardPolicyWindow(ui);
     value->PPledge = onValue;
     {

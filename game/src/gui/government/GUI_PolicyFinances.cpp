@@ -54,10 +54,10 @@ void GUI_PolicyFinances::Resize()
     GUI_WindowBase::Resize();
 }
 
-std::string GUI_PolicyFinances::AmountText(float amount) const
+std::string GUI_PolicyFinances::AmountText(float amount, bool perTurn) const
 {
     const std::string money = SIM_MoneyText(amount);
-    return amount > 0 ? money + " / " + PerTurn : money;
+    return amount > 0 && perTurn ? money + " / " + PerTurn : money;
 }
 
 void GUI_PolicyFinances::Draw()
@@ -67,15 +67,27 @@ void GUI_PolicyFinances::Draw()
     LibTextEngine& text = GetTextEngine();
     const float left = float(Rect.left);
     const float setting = PPolicy->GetSlider();
-    // The amounts keep clear of the history buttons.
-    const float room = float(Rect.right - BUTTON_LEFT) - (left + AMOUNT_LEFT) - 5;
-    text.AddQueueString(CostLabel, left + LABEL_LEFT, float(Rect.top + COST_Y), game.ColorBlack, 0,
-                        LibTextEngine::ALIGN_LEFT);
-    text.AddQueueString(IncomeLabel, left + LABEL_LEFT, float(Rect.top + INCOME_Y), game.ColorBlack, 0,
-                        LibTextEngine::ALIGN_LEFT);
-    text.AddQueueStringFitted(AmountText(PPolicy->PredictQuarterlyCost(setting)), left + AMOUNT_LEFT,
+    // The amounts keep clear of the history buttons. A panel narrowed beside a pledge's box has
+    // no room for both labels and amounts: the bare amounts take the labels' place, the history
+    // buttons beside them still saying which is which.
+    float amountLeft = left + AMOUNT_LEFT;
+    float room = float(Rect.right - BUTTON_LEFT) - amountLeft - 5;
+    const bool narrow = room < MIN_AMOUNT_ROOM;
+    if (narrow)
+    {
+        amountLeft = left + LABEL_LEFT;
+        room = float(Rect.right - BUTTON_LEFT) - amountLeft - 5;
+    }
+    else
+    {
+        text.AddQueueString(CostLabel, left + LABEL_LEFT, float(Rect.top + COST_Y), game.ColorBlack, 0,
+                            LibTextEngine::ALIGN_LEFT);
+        text.AddQueueString(IncomeLabel, left + LABEL_LEFT, float(Rect.top + INCOME_Y), game.ColorBlack, 0,
+                            LibTextEngine::ALIGN_LEFT);
+    }
+    text.AddQueueStringFitted(AmountText(PPolicy->PredictQuarterlyCost(setting), !narrow), amountLeft,
                               float(Rect.top + COST_Y), game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT, room);
-    text.AddQueueStringFitted(AmountText(PPolicy->PredictQuarterlyIncome(setting)), left + AMOUNT_LEFT,
+    text.AddQueueStringFitted(AmountText(PPolicy->PredictQuarterlyIncome(setting), !narrow), amountLeft,
                               float(Rect.top + INCOME_Y), game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT,
                               room);
     text.ProcessTextQueue(-1);

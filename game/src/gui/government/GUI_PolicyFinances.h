@@ -24,7 +24,8 @@ class GUI_PolicyFinances : public GUI_WindowBase
     static void ShowIncome(unsigned long panel);
 
     // The money text of a quarter's amount: with the per-quarter suffix when above 0.
-    std::string AmountText(float amount) const;
+    // The amount of a quarter, "per quarter" after it unless the panel is too narrow for it.
+    std::string AmountText(float amount, bool perTurn = true) const;
 
     SIM_Policy* PPolicy; // not owned
     std::string CostLabel, IncomeLabel;
@@ -35,4 +36,5 @@ class GUI_PolicyFinances : public GUI_WindowBase
     static constexpr int LABEL_LEFT = 20, AMOUNT_LEFT = 120, COST_Y = 10, INCOME_Y = 50;
     static constexpr int BUTTON_LEFT = 165, BUTTON_RIGHT = 5, COST_BUTTON_Y = 8, INCOME_BUTTON_Y = 48;
     static constexpr int BUTTON_HEIGHT = 30, TOOLTIP_DELAY = 60;
+    static constexpr float MIN_AMOUNT_ROOM = 100; // below it the amounts take the labels' place
 };
