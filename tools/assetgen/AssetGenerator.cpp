@@ -1,6 +1,7 @@
 #include "AssetGenerator.h"
 
 #include "AttackArt.h"
+#include "DonorArt.h"
 #include "DDSWriter.h"
 #include "FontBaker.h"
 #include "InterfaceArt.h"
@@ -105,6 +106,14 @@ bool AssetGenerator::Generate(std::vector<File>& files, std::vector<std::string>
     files.push_back({InterfaceFolder + std::string("money_pie.dds"), DDSWriter::Encode(PortraitArt::MoneyPie(), true)});
     files.push_back({InterfaceFolder + std::string("chartkey.dds"), DDSWriter::Encode(PortraitArt::ChartKey(), true)});
     files.push_back({InterfaceFolder + std::string("advisor.dds"), DDSWriter::Encode(PortraitArt::Advisor(), true)});
+
+    // The fundraising tab's backdrop, and the campaign pack's donor portraits in its own folder.
+    if (!Jpeg(files, InterfaceFolder + std::string("fundraising.jpg"), DonorArt::Backdrop(), DonorArt::BACKDROP_W,
+              DonorArt::BACKDROP_H, error))
+        return false;
+    for (bool female : {false, true})
+        for (int i = 0; i < DonorArt::PORTRAITS; ++i)
+            files.push_back({DonorArt::PortraitPath(female, i), DonorArt::Portrait(female, i)});
 
     return DrawPictures(files, error);
 }

@@ -2,11 +2,13 @@
 // the electorate hard one way, and writes the game with the game's own save writer; then plays
 // the election turn and counts it to prove the save does what its name says.
 //
-//   fixturesaves --data DIR --out FILE --outcome won|lost|lastterm [--mission NAME] [--seed N]
+//   fixturesaves --data DIR --out FILE --outcome won|lost|lastterm|campaign [--mission NAME] [--seed N]
 //                [--mod DIR]
 //
 // "won" and "lost": an election certain to go that way; "lastterm": certain to be won in the
-// last term the game allows, so the win ends the game. Exit status 0 when the save was written
+// last term the game allows, so the win ends the game; "campaign" (with the campaign pack): two
+// turns before the election, with the first spin action used and the others not, proved by the
+// donors in office and the spin actions' states read back from the written save. Exit status 0 when the save was written
 // and the count went as promised. scripts/make-fixture-saves writes the three fixtures.
 #include "APP_LoadingScreen.h"
 #include "APP_ModSupport.h"
@@ -16,14 +18,19 @@
 #include "HeadlessUserFolder.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_ElectionResults.h"
+#include "SIM_Fundraising.h"
 #include "SIM_Gameplay.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
 #include "SIM_SaveGame.h"
 #include "SIM_Script.h"
 #include "SIM_Simulation.h"
+#include "SIM_SpinManager.h"
+#include "SIM_LoadGame.h"
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -49,9 +56,45 @@ std::string Lean(bool forPlayer)
            ",_hidden_,_All_," + (forPlayer ? "1" : "-1") + ",0.99)";
 }
 
+int Donors()
+{
+    int count = 0;
+    for (const auto& donor : SIM_GetFundraising().Donors)
+        count += donor != nullptr;
+    return count;
+}
+
+// The first spin action used, the save written, then read back: it must hold the donors, the
+// used action and an unused one, two turns before the election.
+int WriteCampaign(const std::string& out)
+{
+    std::vector<std::unique_ptr<SIM_SpinEvent>>& actions = SIM_GetSpinManager().Events;
+    if (actions.size() < 2 || !actions[0]->Trigger())
+        return 1;
+    const int donors = Donors();
+    SIM_SaveGame writer;
+    if (!writer.SaveGame("fixture"))
+        return 1;
+    std::error_code ec;
+    fs::copy_file(SIM_SaveGame::GetSavePath("fixture"), out, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        return 1;
+    SIM_GetGameplay().Release();
+    SIM_GetLoadGame().LoadGame("fixture");
+    WaitForJob();
+    APP_GetLoadingScreen().Click();
+    const int used = int(std::count_if(actions.begin(), actions.end(), [](const auto& a) { return a->BUsed; }));
+    printf("fixturesaves: %s turns-left=%d donors=%d spin-used=%d of %zu\n", out.c_str(),
+           SIM_GetElections().TurnsUntilElection, Donors(), used, actions.size());
+    return SIM_GetElections().TurnsUntilElection == 2 && donors > 0 && Donors() == donors && used == 1 &&
+                   actions[0]->BUsed
+               ? 0
+               : 1;
+}
+
 int Usage()
 {
-    fprintf(stderr, "usage: fixturesaves --data DIR --out FILE --outcome won|lost|lastterm [--mission NAME] "
+    fprintf(stderr, "usage: fixturesaves --data DIR --out FILE --outcome won|lost|lastterm|campaign [--mission NAME] "
                     "[--seed N] [--mod DIR]\n");
     return 2;
 }
@@ -80,8 +123,11 @@ int main(int argc, char** argv)
             return Usage();
     }
     if (argc % 2 == 0 || data.empty() || out.empty() ||
-        (outcome != "won" && outcome != "lost" && outcome != "lastterm"))
+        (outcome != "won" && outcome != "lost" && outcome != "lastterm" && outcome != "campaign") ||
+        (outcome == "campaign" && mod.empty()))
         return Usage();
+    const bool campaign = outcome == "campaign";
+    const int32_t stopAt = campaign ? 2 : 1;
     const bool win = outcome != "lost";
 
     HeadlessUserFolder home;
@@ -118,14 +164,16 @@ int main(int argc, char** argv)
             APP_GetLoadingScreen().Click();
         SIM_ElectionManager& elections = SIM_GetElections();
         std::vector<std::string> choices, appointed;
-        while (status == 0 && elections.TurnsUntilElection > 1 && !screens.BGameOver)
+        while (status == 0 && elections.TurnsUntilElection > stopAt && !screens.BGameOver)
         {
             HeadlessPlayer::PlayBetweenTurns(choices, appointed);
             gameplay.NextTurn();
             WaitForJob();
             APP_GetLoadingScreen().Click();
         }
-        if (status == 0 && !screens.BGameOver)
+        if (status == 0 && campaign && !screens.BGameOver)
+            status = WriteCampaign(out);
+        else if (status == 0 && !screens.BGameOver)
         {
             HeadlessPlayer::PlayBetweenTurns(choices, appointed);
             SIM_GetScript().RunScript(Lean(win));

@@ -1,0 +1,57 @@
+#include "GUI_ElectFundraisingTab.h"
+
+#include "GUI_Donors.h"
+#include "GUI_FundraisingChart.h"
+#include "GUI_Tutorial.h"
+
+GUI_ElectFundraisingTab::GUI_ElectFundraisingTab()
+{
+    PTheWindow = this;
+    Background.SetTexture(BACKGROUND);
+}
+
+GUI_ElectFundraisingTab::~GUI_ElectFundraisingTab()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+}
+
+void GUI_ElectFundraisingTab::Initialise()
+{
+    KillChildren();
+    PChart = new GUI_FundraisingChart;
+    PChart->Initialise();
+    PDonors = new GUI_Donors;
+    PDonors->Initialise();
+    AddChild(PChart);
+    AddChild(PDonors);
+    Resize();
+}
+
+void GUI_ElectFundraisingTab::Resize()
+{
+    Inner = Rect;
+    InflateRect(&Inner, -INSET, -INSET);
+    Background.SetPosition(Inner, BORDER, true);
+    const RECT& f = Inner;
+    if (PChart)
+        PChart->SetPosition(float(f.left + CHILD_INSET), float(f.top + CHILD_INSET), float(f.right - CHILD_INSET),
+                            float(f.bottom - DONOR_ROOM));
+    if (PDonors)
+        PDonors->SetPosition(float(f.left + CHILD_INSET), float(f.bottom - DONOR_ROOM), float(f.right - CHILD_INSET),
+                             float(f.bottom - CHILD_INSET));
+    GUI_WindowBase::Resize();
+}
+
+void GUI_ElectFundraisingTab::Draw()
+{
+    if (!BVisible)
+        return;
+    if (BFirstDraw)
+    {
+        BFirstDraw = false;
+        GUI_GetTutorial().StartTutorial(TUTORIAL);
+    }
+    Background.Draw();
+    DrawChildren();
+}

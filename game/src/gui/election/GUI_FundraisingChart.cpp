@@ -1,0 +1,233 @@
+#include "GUI_FundraisingChart.h"
+
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GTranslation.h"
+#include "GUI_SimplePieChartSegment.h"
+#include "LibTextEngine.h"
+#include "SIM_ElectionManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+GUI_FundraisingChart::GUI_FundraisingChart()
+{
+    for (auto*& segment : PSegments)
+    {
+        segment = new GUI_SimplePieChartSegment;
+        AddChild(segment);
+    }
+    Picture.SetTexture(PICTURE);
+    Picture.SetVertexColor(255, 255, 255, PICTURE_ALPHA);
+    YouLabel = GTranslation::GetString("ELECT_FUNDRAISE_YOU");
+    OpponentLabel = GTranslation::GetString("ELECT_FUNDRAISE_OPPONENT");
+    MemberLabel = GTranslation::GetString("FUND_CHART_MEMBER");
+    DonorLabel = GTranslation::GetString("FUND_CHART_DONOR");
+}
+
+float GUI_FundraisingChart::DonorShare(float funds, float donations)
+{
+    if (!(funds > 0) || !std::isfinite(funds) || !std::isfinite(donations))
+        return 0;
+    return std::clamp(donations / funds, 0.0f, 1.0f);
+}
+
+void GUI_FundraisingChart::Initialise()
+{
+    Title = GTranslation::GetString("ELECT_FUNDRAISING_HISTORY");
+    // The player's own term length; the histories hold no more than their size, so a longer
+    // term shows the turns they hold across the whole chart.
+    Turns = std::clamp(int(SIM_GetElections().TermLength), 0, int(SIM_Fundraising::HISTORY_SIZE));
+    const SIM_Fundraising& funds = SIM_GetFundraising();
+    float largest = 0;
+    for (int i = 0; i < Turns; ++i)
+    {
+        if (std::isfinite(funds.PlayerHistory[i]))
+            largest = std::max(largest, funds.PlayerHistory[i]);
+        if (std::isfinite(funds.OpponentHistory[i]))
+            largest = std::max(largest, funds.OpponentHistory[i]);
+    }
+    Scale = SCALE_ROOM * largest;
+    if (!(Scale >= MIN_SCALE))
+        Scale = MIN_SCALE;
+    PlayerConnector.SetVertexColor(PLAYER_CONNECTOR);
+    OpponentConnector.SetVertexColor(OPPONENT_CONNECTOR);
+    Resize();
+}
+
+namespace
+{
+void PlaceConnector(BaseSprite& quad, int x, int cy, const RECT& panel, int half)
+{
+    quad.vertices[0].x = float(x);
+    quad.vertices[0].y = float(cy - half);
+    quad.vertices[1].x = float(panel.left);
+    quad.vertices[1].y = float(panel.top);
+    quad.vertices[2].x = float(x);
+    quad.vertices[2].y = float(cy + half);
+    quad.vertices[3].x = float(panel.left);
+    quad.vertices[3].y = float(panel.bottom);
+}
+
+RECT Panel(const RECT& box, int extra)
+{
+    return RECT{box.left, box.top - extra, box.right, box.bottom + extra};
+}
+} // namespace
+
+void GUI_FundraisingChart::Resize()
+{
+    const int gh = GRID_STEP * ((Height - AREA_TOP) / GRID_STEP);
+    const int gw = GRID_STEP * ((Width - RIGHT_ROOM) / GRID_STEP);
+    Area = RECT{Rect.left + AREA_LEFT, Rect.top + AREA_TOP, Rect.left + AREA_LEFT + gw, Rect.top + AREA_TOP + gh};
+    MidY = (Area.top + Area.bottom) / 2;
+
+    Picture.width = float(2 * gh);
+    Picture.height = float(gh);
+    Picture.PlaceLocal(float(Area.left + Area.right) / 2, float(MidY));
+
+    const SIM_Fundraising& funds = SIM_GetFundraising();
+    const float span = float(Area.bottom - Area.top);
+    for (int i = 0; i < Turns; ++i)
+    {
+        const float p = std::isfinite(funds.PlayerHistory[i]) ? funds.PlayerHistory[i] : 0.0f;
+        const float o = std::isfinite(funds.OpponentHistory[i]) ? funds.OpponentHistory[i] : 0.0f;
+        PlayerLine[i] = float(Area.bottom) - span * p / Scale;
+        OpponentLine[i] = float(Area.bottom) - span * o / Scale;
+    }
+
+    const RECT upper{Area.right + BOX_LEFT, Area.top + BOX_EDGE, Rect.right, MidY - BOX_GAP};
+    const RECT lower{Area.right + BOX_LEFT, MidY + BOX_GAP, Rect.right, Area.bottom - BOX_EDGE};
+    // Equal funds put the opposition on top: the player must be ahead to lead.
+    const bool playerAhead = funds.PlayerFunds > funds.OpponentFunds;
+    PlayerBox = playerAhead ? upper : lower;
+    OpponentBox = playerAhead ? lower : upper;
+    PlayerPanel = Panel(PlayerBox, PANEL_EXTRA);
+    OpponentPanel = Panel(OpponentBox, PANEL_EXTRA);
+
+    const float radius = float(PlayerBox.bottom - PlayerBox.top - RADIUS_ROOM);
+    if (radius > 0)
+    {
+        auto pie = [&](const RECT& box, float share, SEGMENT bright, SEGMENT dark)
+        {
+            const V2 centre{float((box.left + box.right) / 2), float((box.top + box.bottom) / 2)};
+            const float split = (1 - share) * 360;
+            PSegments[bright]->Init(centre, 0, split, PIE_COLOURS[bright], radius);
+            PSegments[dark]->Init(centre, split, 360, PIE_COLOURS[dark], radius);
+        };
+        pie(PlayerBox, DonorShare(funds.PlayerFunds, funds.PlayerDonations), PLAYER_MEMBERS, PLAYER_DONORS);
+        pie(OpponentBox, DonorShare(funds.OpponentFunds, funds.OpponentDonations), OPPONENT_MEMBERS,
+            OPPONENT_DONORS);
+    }
+
+    auto swatches = [&](const RECT& box, SEGMENT bright, SEGMENT dark)
+    {
+        Swatches[bright] = RECT{box.left, box.top - SWATCH_TOP, box.left + SWATCH_WIDTH, box.top - SWATCH_GAP};
+        Swatches[dark] =
+            RECT{box.left, box.bottom + SWATCH_GAP, box.left + SWATCH_WIDTH, box.bottom + SWATCH_BOTTOM};
+    };
+    swatches(PlayerBox, PLAYER_MEMBERS, PLAYER_DONORS);
+    swatches(OpponentBox, OPPONENT_MEMBERS, OPPONENT_DONORS);
+
+    PlayerMid = (PlayerBox.top + PlayerBox.bottom) / 2;
+    OpponentMid = (OpponentBox.top + OpponentBox.bottom) / 2;
+    PlaceConnector(PlayerConnector, Area.right + KEY_END, PlayerMid, PlayerPanel, KEY_HALF);
+    PlaceConnector(OpponentConnector, Area.right + KEY_END, OpponentMid, OpponentPanel, KEY_HALF);
+    GUI_WindowBase::Resize();
+}
+
+void GUI_FundraisingChart::DrawGrid()
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->FillRect(&Area, AREA_FILL);
+    engine->ClipViewport(Area);
+    Picture.Draw();
+    engine->RestoreViewport();
+    engine->SetTexture(nullptr);
+    // The last row is the first at or above the top edge.
+    int y = Area.bottom;
+    engine->RenderLine(float(Area.left), float(y), float(Area.right), float(y), GRID_LINE);
+    while (y > Area.top)
+    {
+        y -= GRID_STEP;
+        engine->RenderLine(float(Area.left), float(y), float(Area.right), float(y), GRID_LINE);
+    }
+    for (int x = Area.left; x <= Area.right; x += GRID_STEP)
+        engine->RenderLine(float(x), float(Area.top), float(x), float(Area.bottom), GRID_LINE);
+}
+
+void GUI_FundraisingChart::DrawLine()
+{
+    if (!BRevealStarted)
+    {
+        BRevealStarted = true;
+        RevealTimer.StartTimer();
+    }
+    RevealTimer.Update();
+    const float t = std::clamp(float(RevealTimer.GetTotalTime() / 1000.0) / REVEAL_SECONDS, 0.0f, 1.0f);
+    GEngine* engine = GEngine::GetEngine();
+    const bool clipped = t < 1;
+    if (clipped)
+        engine->ClipViewport(
+            RECT{Area.left, Area.top, Area.left + int(float(Area.right - Area.left) * t), Area.bottom});
+    if (Turns > 1)
+    {
+        int x = Area.right;
+        const int step = (Area.right - Area.left) / Turns + 1;
+        for (int i = 0; i + 1 < Turns; ++i)
+        {
+            engine->RenderThickLine(V2{float(x), PlayerLine[i]}, V2{float(x - step), PlayerLine[i + 1]}, LINE_WIDTH,
+                                    PLAYER_LINE);
+            engine->RenderThickLine(V2{float(x), OpponentLine[i]}, V2{float(x - step), OpponentLine[i + 1]},
+                                    LINE_WIDTH, OPPONENT_LINE);
+            x -= step;
+        }
+    }
+    if (clipped)
+        engine->RestoreViewport();
+}
+
+void GUI_FundraisingChart::Draw()
+{
+    if (!BVisible)
+        return;
+    GEngine* engine = GEngine::GetEngine();
+    engine->SetTexture(nullptr);
+    engine->FillRect(&PlayerPanel, PLAYER_PANEL);
+    engine->FillRect(&OpponentPanel, OPPONENT_PANEL);
+    engine->SetTexture(nullptr);
+    PlayerConnector.Draw();
+    OpponentConnector.Draw();
+
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    const uint32_t black = game.ColorBlack;
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    text.AddQueueString(Title, float(Area.left), float(Area.top - TITLE_ABOVE), black, 0, LibTextEngine::ALIGN_LEFT);
+
+    DrawGrid();
+    DrawLine();
+
+    const float keyLeft = float(Area.right + KEY_START), keyRight = float(Area.right + KEY_END);
+    engine->RenderThickLine(V2{keyLeft, float(PlayerMid)}, V2{keyRight, float(PlayerMid)}, LINE_WIDTH, PLAYER_LINE);
+    engine->RenderThickLine(V2{keyLeft, float(OpponentMid)}, V2{keyRight, float(OpponentMid)}, LINE_WIDTH,
+                            OPPONENT_LINE);
+    text.AddQueueString(YouLabel, keyLeft, float(PlayerMid - LABEL_ABOVE), black, 0, LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(OpponentLabel, keyLeft, float(OpponentMid - LABEL_ABOVE), black, 0,
+                        LibTextEngine::ALIGN_LEFT);
+    for (const RECT* box : {&PlayerBox, &OpponentBox})
+    {
+        // The key's texts have only the box's width: a longer one is drawn smaller.
+        const float room = float(Rect.right - box->left - LEGEND_LEFT);
+        text.AddQueueStringFitted(MemberLabel, float(box->left + LEGEND_LEFT), float(box->top - LEGEND_ABOVE), black,
+                                  0, LibTextEngine::ALIGN_LEFT, room);
+        text.AddQueueStringFitted(DonorLabel, float(box->left + LEGEND_LEFT), float(box->bottom), black, 0,
+                                  LibTextEngine::ALIGN_LEFT, room);
+    }
+    text.ProcessTextQueue(-1);
+
+    DrawChildren();
+    engine->SetTexture(nullptr);
+    for (int k = 0; k < SEGMENT_COUNT; ++k)
+        engine->FillRect(&Swatches[k], PIE_COLOURS[k].Packed());
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Both parties' campaign funds over the current term as two lines on a grid, newest turn at the
+// right edge, revealed from the left over a second; beside it one pie per party splitting its
+// funds into members' money (bright) and donors' money (dark), the richer party's pie on top.
+
+#include "BaseSprite.h"
+#include "CTexturedSprite.h"
+#include "GTimer.h"
+#include "GUI_WindowBase.h"
+#include "LibColor.h"
+#include "SIM_Fundraising.h"
+
+#include <string>
+
+class GUI_SimplePieChartSegment;
+
+class GUI_FundraisingChart : public GUI_WindowBase
+{
+  public:
+    enum SEGMENT
+    {
+        PLAYER_MEMBERS = 0,
+        PLAYER_DONORS = 1,
+        OPPONENT_MEMBERS = 2,
+        OPPONENT_DONORS = 3,
+        SEGMENT_COUNT = 4,
+    };
+
+    GUI_FundraisingChart();
+
+    void Draw() override;
+    void Resize() override;
+    // Once, before the first layout: the texts and the vertical scale of the term's funds.
+    virtual void Initialise();
+
+    void DrawGrid();
+    void DrawLine();
+
+    // The donors' part of a party's funds, 0..1; 0 without funds.
+    static float DonorShare(float funds, float donations);
+
+    std::string Title, YouLabel, OpponentLabel, MemberLabel, DonorLabel;
+    float Scale = MIN_SCALE;
+    int Turns = 0; // the term's turns the histories can tell, 0..HISTORY_SIZE
+    RECT Area{0, 0, 0, 0};
+    int MidY = 0;
+    float PlayerLine[SIM_Fundraising::HISTORY_SIZE] = {}; // screen y, newest first
+    float OpponentLine[SIM_Fundraising::HISTORY_SIZE] = {};
+    CTexturedSprite Picture;
+    GUI_SimplePieChartSegment* PSegments[SEGMENT_COUNT] = {}; // children
+    RECT Swatches[SEGMENT_COUNT] = {};
+    GTimer RevealTimer;
+    bool BRevealStarted = false;
+    RECT PlayerBox{0, 0, 0, 0}, OpponentBox{0, 0, 0, 0};
+    RECT PlayerPanel{0, 0, 0, 0}, OpponentPanel{0, 0, 0, 0};
+    int PlayerMid = 0, OpponentMid = 0; // the key lines' y
+    BaseSprite PlayerConnector, OpponentConnector;
+
+    static constexpr float MIN_SCALE = 0.01f, SCALE_ROOM = 1.1f;
+    static constexpr int GRID_STEP = 10, AREA_LEFT = 10, AREA_TOP = 40, RIGHT_ROOM = 310;
+    static constexpr int TITLE_ABOVE = 30;
+    static constexpr int BOX_LEFT = 140, BOX_EDGE = 20, BOX_GAP = 30, PANEL_EXTRA = 23, RADIUS_ROOM = 40;
+    static constexpr int KEY_START = 10, KEY_END = 70, KEY_HALF = 2, LABEL_ABOVE = 30;
+    static constexpr int SWATCH_WIDTH = 18, SWATCH_GAP = 2, SWATCH_TOP = 21, SWATCH_BOTTOM = 23;
+    static constexpr int LEGEND_LEFT = 22, LEGEND_ABOVE = 23;
+    static constexpr float LINE_WIDTH = 4, REVEAL_SECONDS = 1;
+    static constexpr unsigned PLAYER_LINE = 0xff18c818, OPPONENT_LINE = 0xff1818c8;
+    static constexpr unsigned PLAYER_PANEL = 0x2020f020, OPPONENT_PANEL = 0x202020f0;
+    static constexpr unsigned AREA_FILL = 0xfff3f3f3, GRID_LINE = 0xffd3d3d3;
+    static constexpr int PICTURE_ALPHA = 64;
+    static inline const LibColor PIE_COLOURS[SEGMENT_COUNT] = {
+        {32, 240, 32, 255}, {16, 150, 16, 255}, {240, 32, 32, 255}, {150, 16, 16, 255}};
+    static inline const LibColor PLAYER_CONNECTOR{32, 240, 32, 32}, OPPONENT_CONNECTOR{240, 32, 32, 32};
+    static constexpr const char* PICTURE = "fundraising.jpg";
+};
