@@ -162,8 +162,9 @@ void GUI_ElectSpeechesTab::Draw()
     {
         SpeechPicture.Draw();
         const float pictureRight = float(c.left + PICTURE_LEFT + PICTURE_W);
+        // The text keeps clear of the frame's border on the right.
         text.AddWrappedString(Description, pictureRight + TEXT_GAP, float(c.top + TEXT_TOP),
-                              float(c.right - c.left - PICTURE_W - TEXT_ROOM), game.ColorBlack, -1);
+                              float(c.right - TEXT_RIGHT) - (pictureRight + TEXT_GAP), game.ColorBlack, -1);
         text.ProcessTextQueue(-1);
         DrawButtons();
         DrawChildren();

@@ -65,7 +65,7 @@ class GUI_ElectSpeechesTab : public GUI_WindowBase
     static constexpr int INSET = 8, LIST_INSET = 8, LIST_TOP = 148, LIST_BOTTOM = 58;
     static constexpr int BUTTON_W = 300, BUTTON_H = 30, BUTTON_BOTTOM = 10;
     static constexpr int PICTURE_W = 240, PICTURE_H = 120, PICTURE_LEFT = 20, PICTURE_TOP = 10;
-    static constexpr int TEXT_GAP = 15, TEXT_TOP = 25, TEXT_ROOM = 30, UNAVAILABLE_LEFT = 20;
+    static constexpr int TEXT_GAP = 15, TEXT_TOP = 25, TEXT_RIGHT = 20, UNAVAILABLE_LEFT = 20;
     static constexpr int ICON_MARGIN = 4, ICON_GAP = 10;
     static constexpr float BORDER = 21.0f;
     static constexpr unsigned ICON_SHOWN = 0xFF000000, ICON_HIDDEN = 0x00000000;

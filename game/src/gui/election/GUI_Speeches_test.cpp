@@ -18,6 +18,8 @@
 #include "GUI_SpeechEffects.h"
 #include "GUI_SpeechProgress.h"
 #include "GUI_SpeechWorm.h"
+#include "GUI_Tutorial.h"
+#include "GUI_TutorialWindow.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_ElectionManager.h"
@@ -304,13 +306,25 @@ TEST(Speeches, FallingAndFlatWormsOnANarrowScreen)
         soundbyte->POpposite = offended;
         soundbyte->NegativeStrength = 3;
         speeches.Chosen = {soundbyte};
+        // With the results' tutorial page open nothing starts: no timer, no crowd.
         {
             RenderLocked lock;
+            GUI_TutorialWindow::Create(GUI_GetTutorial().GetEventFromName(GUI_SpeechProgress::TUTORIAL));
             GUI_SpeechProgress::Create();
         }
-        ui.StepFrames(1);
+        ui.StepFrames(20);
         GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
         ASSERT_NE(playback, nullptr);
+        ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+        EXPECT_FALSE(playback->BStarted);
+        EXPECT_EQ(GUI_SpeechProgress::GetProgress(), 0.0f);
+        EXPECT_EQ(playback->ApplauseVolume, 0.0f);
+        {
+            RenderLocked lock;
+            GUI_TutorialWindow::Close();
+        }
+        ui.StepFrames(1);
+        EXPECT_TRUE(playback->BStarted);
         EXPECT_EQ(playback->Width, 1024);
         const RECT chart = playback->PWorm->ChartRect;
         EXPECT_EQ((chart.right - chart.left) % 10, 0);
