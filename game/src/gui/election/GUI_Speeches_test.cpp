@@ -370,7 +370,7 @@ TEST(Speeches, FallingAndFlatWormsOnANarrowScreen)
     }
 }
 
-TEST(Speeches, TheTabOnAWideScreen)
+TEST(Speeches, TheTabAndAPlaybackOnAWideScreen)
 {
     {
         UIHarness ui(1920, 1080);
@@ -383,5 +383,9 @@ TEST(Speeches, TheTabOnAWideScreen)
         ASSERT_NE(list, nullptr);
         ClickCard(ui, list->SoundbyteCards[0]);
         Look(ui, "speeches_wide_tab");
+        ui.ClickTextButton(GUI_ElectSpeechesTab::GIVE_KEY);
+        ASSERT_NE(GUI_SpeechProgress::PTheWindow, nullptr);
+        EXPECT_EQ(GUI_SpeechProgress::PTheWindow->Width, 1200);
+        ASSERT_NO_FATAL_FAILURE(PlayOut(ui, "speeches_wide_playback"));
     }
 }
