@@ -4,7 +4,10 @@
 // limit), a speech given and played out to its results, and the tab once the speech is given,
 // with the layout checked and screenshots kept at three screen sizes.
 #include "APP_Game.h"
+#include "AudioDecoder.h"
+#include "AudioTestSupport.h"
 #include "APP_ModSupport.h"
+#include "APP_Options.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
@@ -33,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -388,4 +392,69 @@ TEST(Speeches, TheTabAndAPlaybackOnAWideScreen)
         EXPECT_EQ(GUI_SpeechProgress::PTheWindow->Width, 1200);
         ASSERT_NO_FATAL_FAILURE(PlayOut(ui, "speeches_wide_playback"));
     }
+}
+
+// OpenAL Soft's wave writer hears the applause of a flat speech, whose crowd keeps full applause.
+TEST(Speeches, AFlatSpeechIsHeardApplauded)
+{
+    testsupport::TempFolder output;
+    std::string heard;
+    std::chrono::steady_clock::time_point quietFrom, quietTo, closed;
+    {
+        UIHarness ui(1024, 768);
+        heard = testsupport::UseWaveWriter(output); // after the harness, which asks for no output
+        ASSERT_TRUE(ui.Start());
+        ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
+        // No music: what is heard is the crowd, and a second before the speech is quiet.
+        APP_GetOptions().Set("OPTIONS_MUSIC", 0);
+        GUI_GetSounds().UpdateVolumes();
+        ui.StepFrames(30);
+        quietFrom = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < quietFrom + std::chrono::seconds(1))
+            ui.StepFrames(1);
+        quietTo = std::chrono::steady_clock::now();
+        SIM_SpeechManager& speeches = SIM_GetSpeechManager();
+        speeches.GenerateSoundbytes();
+        ASSERT_FALSE(speeches.Soundbytes.empty());
+        speeches.Chosen = {speeches.Soundbytes[0].get()};
+        {
+            RenderLocked lock;
+            GUI_SpeechProgress::Create();
+            GUI_SpeechWorm* worm = GUI_SpeechProgress::PTheWindow->PWorm;
+            std::fill(std::begin(worm->Points), std::end(worm->Points), 0.0f);
+            worm->ScaleToPoints();
+        }
+        GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
+        ASSERT_TRUE(ui.RunUntil([&] { return playback->ApplauseVolume >= 1.0f; }, 200));
+        EXPECT_GE(playback->ApplauseSound, 0);
+        EXPECT_EQ(playback->BooVolume, 0.0f);
+        EXPECT_EQ(playback->CheerVolume, 0.0f);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        while (std::chrono::steady_clock::now() < until)
+            ui.StepFrames(1);
+        EXPECT_EQ(ui.Close(), 0);
+        closed = std::chrono::steady_clock::now();
+    }
+    const std::string bytes = testsupport::ReadFile(heard);
+    PcmSound sound;
+    std::string error;
+    ASSERT_TRUE(DecodeSound(bytes.data(), bytes.size(), 0, sound, error)) << error << " (" << bytes.size() << " bytes)";
+    ASSERT_EQ(sound.Channels, 2);
+    // The last second written, when the applause had long been at full volume.
+    const size_t second = size_t(sound.Frequency) * 2;
+    ASSERT_GT(sound.Samples.size(), 2 * second);
+    const std::vector<int16_t> tail(sound.Samples.end() - long(second), sound.Samples.end());
+    for (double level : testsupport::ChannelLevels(tail, 2))
+        EXPECT_GT(level, 300.0);
+    // The quiet second, counted back from the end; the writer keeps real time only roughly.
+    auto back = [&](std::chrono::steady_clock::time_point t) {
+        const double seconds = std::chrono::duration<double>(closed - t).count();
+        return long(sound.Samples.size()) - long(seconds * sound.Frequency) * 2;
+    };
+    const long from = back(quietFrom) + long(sound.Frequency / 5) * 2, to = back(quietTo) - long(sound.Frequency / 5) * 2;
+    ASSERT_GT(from, 0);
+    ASSERT_GT(to, from);
+    const std::vector<int16_t> quiet(sound.Samples.begin() + from, sound.Samples.begin() + to);
+    for (double level : testsupport::ChannelLevels(quiet, 2))
+        EXPECT_LT(level, 50.0);
 }
