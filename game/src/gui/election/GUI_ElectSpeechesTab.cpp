@@ -188,8 +188,12 @@ void GUI_ElectSpeechesTab::MakeSpeech(unsigned long)
     for (GUI_SoundByte* card : list->SoundbyteCards)
         if (card->BSelected)
             speeches.Chosen.push_back(card->PSoundbyte);
+    // A speech refused by the rules leaves no choice behind for the next one.
     if (speeches.Chosen.empty() || !speeches.GiveSpeech())
+    {
+        speeches.Chosen.clear();
         return;
+    }
     GUI_SpeechProgress::Create();
     if (GUI_Campaigncraft::PTheWindow)
         GUI_GetWindowManager().KillWindow(GUI_Campaigncraft::PTheWindow);

@@ -2,7 +2,8 @@
 // on a saved game one turn before an election with the campaign pack, the speeches tab (the
 // button's states over capital and selection, the list's rows, scrolling and the four-card
 // limit), a speech given and played out to its results, and the tab once the speech is given,
-// with the layout checked and screenshots kept at three screen sizes.
+// with the layout checked and screenshots kept at three screen sizes; and the applause of a
+// flat speech as OpenAL Soft's wave writer hears it.
 #include "APP_Game.h"
 #include "AudioDecoder.h"
 #include "AudioTestSupport.h"
