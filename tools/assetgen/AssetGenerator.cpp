@@ -11,6 +11,7 @@
 #include "ParticleArt.h"
 #include "PortraitArt.h"
 #include "VoterArt.h"
+#include "SpeechArt.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -279,6 +280,27 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
             return false;
         }
         files.push_back({IconFolder + entry.Key, DDSWriter::Encode(figure, true)});
+    }
+
+    // The speeches: the soundbyte card's and the tab's pictures, and a head-shot of each voter
+    // group in the colours of the figure it names.
+    files.push_back({interface + "soundbyte.dds", DDSWriter::Encode(SpeechArt::Soundbyte(), true)});
+    files.push_back({interface + "speech.dds", DDSWriter::Encode(SpeechArt::Speech(), true)});
+    for (const PictureList::Entry& entry : list.Section("headshots"))
+    {
+        const PictureList::Entry* figure = nullptr;
+        for (const PictureList::Entry& voter : list.Section("voters"))
+            if (entry.Values.size() == 1 && voter.Key == entry.Values[0])
+                figure = &voter;
+        SpeechArt::Face face;
+        face.Variant = SpeechArt::VariantOf(entry.Key);
+        if (!figure || figure->Values.size() != 5 || !PictureList::Colour(figure->Values[1], face.Top) ||
+            !PictureList::Colour(figure->Values[3], face.Skin) || !PictureList::Colour(figure->Values[4], face.Hair))
+        {
+            error = Where(entry) + "expected the figure of a voter group listed under [voters]";
+            return false;
+        }
+        files.push_back({interface + entry.Key, DDSWriter::Encode(SpeechArt::Headshot(face), true)});
     }
 
     // Election night's column bar, and the attackers the game-over window shows.

@@ -426,6 +426,99 @@ Stereo CrowdCheer(Rng& rng)
     return mix;
 }
 
+// A speech's crowd lasts a little longer than the speech's twenty seconds, since it is not
+// looped and its volume is still followed when the speech ends.
+constexpr double SPEECH_CROWD_SECONDS = 22.0;
+
+// Fades a long take in and out, so that a crowd starts and ends without a click.
+void FadeEnds(Stereo& mix, double in, double out)
+{
+    const size_t frames = mix.Frames();
+    for (size_t i = 0; i < frames; ++i)
+    {
+        const double t = Time(i), left = Time(frames - i);
+        const double g = std::min(1.0, t / in) * std::min(1.0, left / out);
+        mix.L[i] = static_cast<float>(mix.L[i] * g);
+        mix.R[i] = static_cast<float>(mix.R[i] * g);
+    }
+}
+
+// A hall that disapproves for the whole speech: a grumbling murmur and overlapping low boos.
+Stereo SpeechBoo(Rng& rng)
+{
+    const double seconds = SPEECH_CROWD_SECONDS;
+    Stereo mix;
+    MixIn(mix, Murmur(rng, seconds, 180, 850), 0, 0.4, 0.0);
+    for (int v = 0; v < 190; ++v)
+    {
+        const double length = rng.Range(1.0, 1.9);
+        const double start = rng.Range(0.0, seconds - length);
+        const double hz = rng.Range(90, 180);
+        MixIn(mix, CrowdVoice(rng, hz * 1.06, hz * 0.8, length, 330, 820), Frames(start), rng.Range(0.18, 0.34),
+              rng.Range(-0.85, 0.85));
+    }
+    mix.Resize(Frames(seconds));
+    FadeEnds(mix, 0.3, 0.8);
+    return mix;
+}
+
+// Steady applause: thousands of hand claps spread evenly over the take, each from a place of
+// its own in the hall.
+Stereo SpeechApplause(Rng& rng)
+{
+    const double seconds = SPEECH_CROWD_SECONDS;
+    Stereo mix;
+    MixIn(mix, Murmur(rng, seconds, 600, 4000), 0, 0.12, 0.0);
+    for (int c = 0; c < 3300; ++c)
+    {
+        const double at = rng.Range(0.0, seconds - 0.05);
+        MixIn(mix, Click(rng.Range(650, 1500), rng.Range(0.012, 0.03), rng.Range(900, 2800), rng), Frames(at),
+              rng.Range(0.07, 0.2), rng.Range(-1.0, 1.0));
+    }
+    mix.Resize(Frames(seconds));
+    FadeEnds(mix, 0.3, 0.8);
+    return mix;
+}
+
+// A delighted hall: bright rising shouts, claps and whistles throughout.
+Stereo SpeechCheer(Rng& rng)
+{
+    const double seconds = SPEECH_CROWD_SECONDS;
+    Stereo mix;
+    MixIn(mix, Murmur(rng, seconds, 400, 3000), 0, 0.3, 0.0);
+    for (int v = 0; v < 200; ++v)
+    {
+        const double length = rng.Range(0.5, 1.2);
+        const double start = rng.Range(0.0, seconds - length);
+        const double hz = rng.Range(190, 380);
+        MixIn(mix, CrowdVoice(rng, hz * 0.9, hz * 1.2, length, 760, 1250), Frames(start), rng.Range(0.12, 0.3),
+              rng.Range(-0.9, 0.9));
+    }
+    for (int c = 0; c < 1500; ++c)
+    {
+        const double at = rng.Range(0.0, seconds - 0.05);
+        MixIn(mix, Click(rng.Range(700, 1400), rng.Range(0.012, 0.03), rng.Range(900, 2600), rng), Frames(at),
+              rng.Range(0.06, 0.16), rng.Range(-1.0, 1.0));
+    }
+    for (int w = 0; w < 14; ++w)
+    {
+        const double length = rng.Range(0.45, 0.8), top = rng.Range(2300, 3100);
+        Mono whistle(Frames(length));
+        double phase = 0;
+        for (size_t i = 0; i < whistle.size(); ++i)
+        {
+            const double t = Time(i), x = t / length;
+            phase += (x < 0.2 ? top * (0.75 + 1.25 * x) : top * (1.0 - 0.2 * (x - 0.2))) / RATE;
+            const double env = std::min(1.0, t / 0.03) * std::min(1.0, (length - t) / 0.1);
+            whistle[i] = static_cast<float>(std::sin(2 * M_PI * phase) * env);
+        }
+        MixIn(mix, whistle, Frames(rng.Range(0.2, seconds - 1.0)), 0.1, rng.Range(-0.7, 0.7));
+    }
+    mix.Resize(Frames(seconds));
+    FadeEnds(mix, 0.3, 0.8);
+    return mix;
+}
+
 bool Has(const std::string& name, const char* word)
 {
     return name.find(word) != std::string::npos;
@@ -468,6 +561,12 @@ Stereo MakeEffect(const std::string& name)
         out = CrowdBoo(rng);
     else if (name == "qz_crowd_cheer.ogg")
         out = CrowdCheer(rng);
+    else if (name == "speech_boo.ogg")
+        out = SpeechBoo(rng);
+    else if (name == "speech_applause.ogg")
+        out = SpeechApplause(rng);
+    else if (name == "speech_cheer.ogg")
+        out = SpeechCheer(rng);
     else if (Has(name, "explosion") || Has(name, "bomb") || Has(name, "blast"))
         out = Explosion(rng);
     else if (Has(name, "gun") || Has(name, "shot"))

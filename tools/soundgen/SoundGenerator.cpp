@@ -24,6 +24,8 @@ const char* const INTERFACE_SOUNDS[] = {
     "qz_firework_loudbang.ogg", "qz_firework_firecracker.ogg", "qz_intel.ogg",
     // Election night: the count's loop and the crowd at the outcome.
     "qz_votecount.ogg", "qz_crowd_angry_2.ogg", "qz_crowd_cheer.ogg",
+    // A speech's crowd: three long takes whose volumes follow the speech.
+    "speech_boo.ogg", "speech_applause.ogg", "speech_cheer.ogg",
 };
 
 struct MusicFile

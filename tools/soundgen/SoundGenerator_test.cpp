@@ -112,8 +112,8 @@ TEST(SoundGenerator, TwoRunsWriteTheSameBytes)
 }
 
 // Every file decodes as 44100 Hz stereo and is heard; effects are short, jingles a few
-// seconds, music loops 20 to 40 seconds, the count's loop 8 to 15, all loops without a step
-// where they wrap.
+// seconds, a speech's crowds a little over 20, music loops 20 to 40 seconds, the count's loop 8
+// to 15, all loops without a step where they wrap.
 TEST(SoundGenerator, FilesDecodeWithTheirLengths)
 {
     for (const std::string& name : ListedFiles())
@@ -144,6 +144,11 @@ TEST(SoundGenerator, FilesDecodeWithTheirLengths)
         {
             EXPECT_GE(Seconds(sound), 3);
             EXPECT_LE(Seconds(sound), 15);
+        }
+        else if (name.rfind("sounds/speech_", 0) == 0) // a speech's crowd outlasts its 20 seconds
+        {
+            EXPECT_GE(Seconds(sound), 20.5);
+            EXPECT_LE(Seconds(sound), 25);
         }
         else
             EXPECT_LE(Seconds(sound), 6);
