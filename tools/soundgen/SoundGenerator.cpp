@@ -24,6 +24,8 @@ const char* const INTERFACE_SOUNDS[] = {
     "qz_firework_loudbang.ogg", "qz_firework_firecracker.ogg", "qz_intel.ogg",
     // Election night: the count's loop and the crowd at the outcome.
     "qz_votecount.ogg", "qz_crowd_angry_2.ogg", "qz_crowd_cheer.ogg",
+    // The result of a spin action: booed or applauded.
+    "qz_boo.ogg", "qz_crowd_applause.ogg",
 };
 
 struct MusicFile
