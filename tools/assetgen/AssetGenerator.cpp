@@ -324,6 +324,24 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
             return false;
     }
 
+    // The campaign pack: the perceptions' pictures in the game's data, the spin actions' in the
+    // pack's own folder.
+    const std::pair<const char*, std::string> campaignSections[] = {
+        {"perceptions", PictureFolder}, {"spin", "mods/campaigncraft/data/bitmaps/spin/"}};
+    for (const auto& [section, folder] : campaignSections)
+        for (const PictureList::Entry& entry : list.Section(section))
+        {
+            uint32_t colour = 0;
+            CairoCanvas card(256, 256);
+            if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
+                !art.Scene(entry.Values[0], colour, card))
+            {
+                error = Where(entry) + "expected a known glyph and a colour";
+                return false;
+            }
+            files.push_back({folder + entry.Key, DDSWriter::Encode(card.ToCanvas(), true)});
+        }
+
     std::ifstream manualText(SourceFolder + "/manual.txt", std::ios::binary);
     std::stringstream text;
     text << manualText.rdbuf();

@@ -519,6 +519,23 @@ Stereo SpeechCheer(Rng& rng)
     return mix;
 }
 
+// Polite applause after a spin that worked: a warm murmur and steady clapping that swells and
+// fades, without the shouts of an election win.
+Stereo Applause(Rng& rng)
+{
+    const double seconds = 3.2;
+    Stereo mix;
+    MixIn(mix, Murmur(rng, seconds, 300, 1800), 0, 0.2, 0.0);
+    for (int c = 0; c < 900; ++c)
+    {
+        const double at = seconds * std::sin(M_PI * 0.5 * rng.Uniform()) * 0.95;
+        MixIn(mix, Click(rng.Range(600, 1300), rng.Range(0.015, 0.035), rng.Range(800, 2400), rng), Frames(at),
+              rng.Range(0.08, 0.2), rng.Range(-1.0, 1.0));
+    }
+    ReverbWithTail(mix, 0.55, 0.5, 0.35);
+    return mix;
+}
+
 bool Has(const std::string& name, const char* word)
 {
     return name.find(word) != std::string::npos;
@@ -567,6 +584,10 @@ Stereo MakeEffect(const std::string& name)
         out = SpeechApplause(rng);
     else if (name == "speech_cheer.ogg")
         out = SpeechCheer(rng);
+    else if (name == "qz_boo.ogg")
+        out = CrowdBoo(rng);
+    else if (name == "qz_crowd_applause.ogg")
+        out = Applause(rng);
     else if (Has(name, "explosion") || Has(name, "bomb") || Has(name, "blast"))
         out = Explosion(rng);
     else if (Has(name, "gun") || Has(name, "shot"))

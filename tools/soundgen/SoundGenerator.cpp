@@ -26,6 +26,8 @@ const char* const INTERFACE_SOUNDS[] = {
     "qz_votecount.ogg", "qz_crowd_angry_2.ogg", "qz_crowd_cheer.ogg",
     // A speech's crowd: three long takes whose volumes follow the speech.
     "speech_boo.ogg", "speech_applause.ogg", "speech_cheer.ogg",
+    // The result of a spin action: booed or applauded.
+    "qz_boo.ogg", "qz_crowd_applause.ogg",
 };
 
 struct MusicFile

@@ -12,8 +12,10 @@
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconManager.h"
 #include "GUI_NextTurn.h"
+#include "GUI_PerceptionInputs.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_SpinResultsDialog.h"
 #include "GUI_StartScreen.h"
 #include "GUI_TopStrip.h"
 #include "GUI_VoterTypeCluster.h"
@@ -199,4 +201,12 @@ void GUI_ScreenHooks::ForgetGameWindows()
 {
     RenderLock lock;
     GUI_Campaigncraft::BRecover = false;
+    GUI_PerceptionInputs::Forget();
+}
+
+// Spin.
+void GUI_ScreenHooks::CreateSpinResults(SIM_SpinEvent* action, bool worked, float valueBefore)
+{
+    RenderLock lock;
+    GUI_SpinResultsDialog::Create(action, worked, valueBefore);
 }

@@ -53,4 +53,7 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     void CreateGameOver(SIM_Attack* attack) override;
     // The campaign dialog: no dialog of an ended game comes back in the next one.
     void ForgetGameWindows() override;
+
+    // Spin: the result of an action, on the main thread from the spin card's button.
+    void CreateSpinResults(SIM_SpinEvent* action, bool worked, float valueBefore) override;
 };

@@ -1,0 +1,403 @@
+// The perceptions tab, its value bars and the window of a perception's causes with its way back
+// over the campaign dialog; the spin dialog's size, cards and selection, and the spin's result.
+// Every window is laid out at the three screen sizes with the game's own content.
+
+#include "GUI_ButtonText.h"
+#include "GUI_Campaigncraft.h"
+#include "GUI_CloseButton.h"
+#include "GUI_EffectStrip.h"
+#include "GUI_EffectsList.h"
+#include "GUI_ElectPerceptionsTab.h"
+#include "GUI_Perception.h"
+#include "GUI_PerceptionInputs.h"
+#include "GUI_PerceptionValue.h"
+#include "GUI_ScrollingWindow.h"
+#include "GUI_Sounds.h"
+#include "GUI_SpinDialog.h"
+#include "GUI_SpinEvent.h"
+#include "GUI_SpinResultsDialog.h"
+#include "GUI_WindowManager.h"
+#include "SIM_Perception.h"
+#include "SIM_Perceptions.h"
+#include "SIM_PoliticalCapital.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_ScreenHooks.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_SpinManager.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace uitest;
+
+namespace
+{
+void ClickCentre(UIHarness& ui, const RECT& r)
+{
+    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+int IndexOf(const std::vector<GUI_WindowBase*>& list, const GUI_WindowBase* window)
+{
+    const auto at = std::find(list.begin(), list.end(), window);
+    return at == list.end() ? -1 : int(at - list.begin());
+}
+
+void Look(UIHarness& ui, const std::string& name)
+{
+    ui.StepFrames(2);
+    ui.CheckLayout(name);
+    ui.SaveShot("perceptions_" + name);
+}
+
+// The campaign dialog on its perceptions tab.
+GUI_ElectPerceptionsTab* OpenTab(UIHarness& ui)
+{
+    {
+        RenderLocked lock;
+        GUI_Campaigncraft::Create();
+        GUI_Campaigncraft::SetTab(GUI_Campaigncraft::TAB_PERCEPTIONS);
+    }
+    ui.StepFrames(2);
+    return GUI_ElectPerceptionsTab::PTheWindow;
+}
+
+// Every window of the tab and of spin, looked at and laid out at the harness's size.
+void LayOutEveryWindow(UIHarness& ui, const std::string& size)
+{
+    ui.RecordLayout();
+    SIM_GetPoliticalCapital().CurrentPoints = 3; // some cards affordable, some not
+    GUI_ElectPerceptionsTab* tab = OpenTab(ui);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Icons.size(), 3u);
+    Look(ui, size + "_tab");
+    for (int p = 0; p < SIM_Perceptions::NUM_PERCEPTIONS; ++p)
+    {
+        {
+            RenderLocked lock;
+            GUI_SpinDialog::Create(static_cast<SIM_Perceptions::PERCEPTIONS>(p));
+        }
+        Look(ui, size + "_spin" + std::to_string(p));
+        RenderLocked lock;
+        GUI_SpinDialog::Close();
+    }
+    {
+        RenderLocked lock;
+        GUI_PerceptionInputs::Create(SIM_GetPerceptions().GetPerception(0));
+    }
+    Look(ui, size + "_inputs");
+    {
+        RenderLocked lock;
+        GUI_PerceptionInputs::Close();
+        GUI_SpinResultsDialog::Create(SIM_GetSpinManager().Events.front().get(), false, 0.3f);
+    }
+    Look(ui, size + "_result");
+    RenderLocked lock;
+    GUI_SpinResultsDialog::Close();
+    GUI_Campaigncraft::Close();
+}
+} // namespace
+
+TEST(Perceptions, ValueBarAndInputsHeightTables)
+{
+    UIHarness ui(1024, 768);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+
+    // A bar 600 wide: area 420 (from 90 to 510 in), centre at 300 in, half width 210.
+    struct Case
+    {
+        float Value;
+        const char* Text;
+        uint32_t Colour;
+        int Left, Right; // of the bar, from the bar window's left
+    } cases[] = {{0.5f, "+0%", GUI_PerceptionValue::GREEN, 300, 300},
+                 {0.49f, "-1%", GUI_PerceptionValue::RED, 297, 300},
+                 {1.0f, "+50%", GUI_PerceptionValue::GREEN, 300, 405},
+                 {0.0f, "-50%", GUI_PerceptionValue::RED, 195, 300}};
+    for (const Case& c : cases)
+    {
+        RenderLocked lock;
+        GUI_PerceptionValue bar(nullptr);
+        bar.SetPosition(100, 100, 700, 145);
+        bar.Initialise(c.Value);
+        EXPECT_EQ(bar.Text, c.Text) << c.Value;
+        EXPECT_EQ(bar.BarColour, c.Colour) << c.Value;
+        EXPECT_EQ(bar.Bar.left - 100, c.Left) << c.Value;
+        EXPECT_EQ(bar.Bar.right - 100, c.Right) << c.Value;
+    }
+
+    struct Height
+    {
+        int Inputs, Screen, Expected;
+    } heights[] = {{10, 1080, 824}, {10, 700, 664}, {3, 1080, 600}, {0, 1080, 600}, {10, 600, 600}, {4, 1080, 632}};
+    for (const Height& h : heights)
+        EXPECT_EQ(GUI_PerceptionInputs::HeightFor(h.Inputs, h.Screen), h.Expected) << h.Inputs << " " << h.Screen;
+
+    // The glide takes two seconds from ShowChange and ends on the target.
+    GUI_PerceptionValue* moving = nullptr;
+    {
+        RenderLocked lock;
+        GUI_SpinResultsDialog::Create(SIM_GetSpinManager().Events.front().get(), true, 0.2f);
+        moving = GUI_SpinResultsDialog::PTheWindow->PValue;
+        moving->ShowChange(0.2f, 0.8f);
+    }
+    ui.StepFrames(30);
+    EXPECT_TRUE(moving->BAnimating);
+    EXPECT_GT(moving->Offset, -0.3f);
+    EXPECT_LT(moving->Offset, 0.3f);
+    ASSERT_TRUE(ui.RunUntil([&] { return !moving->BAnimating; }, 400));
+    EXPECT_FLOAT_EQ(moving->Offset, 0.3f);
+    RenderLocked lock;
+    GUI_SpinResultsDialog::Close();
+}
+
+TEST(Perceptions, SmallScreenSpinDialogScrollsCardsAndEveryWindowFits)
+{
+    UIHarness ui(1024, 768);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    SIM_SpinManager& spin = SIM_GetSpinManager();
+    ASSERT_FALSE(spin.Events.empty());
+
+    // Three actions aimed at strength: two cards fit, 162 + 2 x 230 high, the wheel moves one.
+    const auto aimed = std::count_if(spin.Events.begin(), spin.Events.end(),
+                                     [](const auto& e) { return e->Target == SIM_Perceptions::PERCEPTION_STRONG; });
+    ASSERT_EQ(aimed, 3);
+    {
+        RenderLocked lock;
+        GUI_SpinDialog::Create(SIM_Perceptions::PERCEPTION_STRONG);
+    }
+    ui.StepFrames(2);
+    GUI_SpinDialog* dialog = GUI_SpinDialog::PTheWindow;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Height, 622);
+    EXPECT_EQ(dialog->Width, 1000);
+    EXPECT_EQ(dialog->Cards.size(), 3u);
+    EXPECT_EQ(dialog->PScrollBar->GetMaxScrollPos(), 1);
+    auto shown = [&] { return std::count_if(dialog->Cards.begin(), dialog->Cards.end(),
+                                            [](GUI_SpinEvent* c) { return c->PParent != nullptr; }); };
+    EXPECT_EQ(shown(), 2);
+    EXPECT_EQ(dialog->Cards[0]->PParent, dialog);
+    ui.MoveMouse((dialog->Rect.left + dialog->Rect.right) / 2, (dialog->Rect.top + dialog->Rect.bottom) / 2);
+    ui.Wheel(-1);
+    ui.StepFrames(2);
+    EXPECT_EQ(dialog->PScrollBar->GetScrollPos(), 1);
+    EXPECT_EQ(dialog->Cards[0]->PParent, nullptr);
+    EXPECT_EQ(dialog->Cards[2]->PParent, dialog);
+    EXPECT_EQ(shown(), 2);
+
+    // No action aimed at it: one card high, nothing listed.
+    {
+        RenderLocked lock;
+        std::vector<std::unique_ptr<SIM_SpinEvent>> none;
+        none.swap(spin.Events);
+        GUI_SpinDialog::Create(SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
+        none.swap(spin.Events);
+    }
+    EXPECT_EQ(GUI_SpinDialog::PTheWindow->Height, 392);
+    EXPECT_TRUE(GUI_SpinDialog::PTheWindow->Cards.empty());
+    {
+        RenderLocked lock;
+        GUI_SpinDialog::Close();
+    }
+
+    // Card states: the capital equal to the cost affords it, one point less does not; a used
+    // action is disabled with the already-done label even when affordable.
+    SIM_SpinEvent* action = spin.Events.front().get();
+    struct State
+    {
+        int Capital;
+        bool Used, Enabled, Affordable;
+        const char* Label;
+    } states[] = {{action->CapitalCost, false, true, true, "SPIN_EVENT_SELECT"},
+                  {action->CapitalCost - 1, false, false, false, "SPIN_EVENT_SELECT"},
+                  {action->CapitalCost + 5, true, false, true, "SPIN_EVENT_SELECT_ALREADYDONE"}};
+    for (const State& s : states)
+    {
+        SIM_GetPoliticalCapital().CurrentPoints = s.Capital;
+        action->BUsed = s.Used;
+        RenderLocked lock;
+        GUI_SpinDialog::Create(action->Target);
+        GUI_SpinEvent* card = GUI_SpinDialog::PTheWindow->Cards.front();
+        EXPECT_EQ(card->PAction, action);
+        EXPECT_EQ(card->PSelect->BEnabled, s.Enabled) << s.Capital << s.Used;
+        EXPECT_EQ(card->BAffordable, s.Affordable) << s.Capital << s.Used;
+        EXPECT_EQ(card->PSelect->LabelKey, s.Label) << s.Capital << s.Used;
+        EXPECT_EQ(card->IconTint, s.Enabled ? 0xff3d3d3du : GUI_SpinEvent::DISABLED_TINT);
+        GUI_SpinDialog::Close();
+    }
+    action->BUsed = false;
+
+    ASSERT_NO_FATAL_FAILURE(LayOutEveryWindow(ui, "1024x768"));
+}
+
+TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    ui.MoveMouse(5, 5);
+    SIM_GetPoliticalCapital().CurrentPoints = 50;
+
+    GUI_ElectPerceptionsTab* tab = OpenTab(ui);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->Icons.size(), 3u);
+    for (size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(tab->Icons[k]->PPerception, SIM_GetPerceptions().GetPerception(int(k)));
+    ui.SaveShot("perceptions_flow_01_tab");
+
+    // The Spin button of the first row lists the actions aimed at trust; the first is chosen.
+    GUI_Perception* row = tab->Icons[0];
+    ClickCentre(ui, row->PSpinButton->Rect);
+    ui.StepFrames(2);
+    GUI_SpinDialog* dialog = GUI_SpinDialog::PTheWindow;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Perception, SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
+    ASSERT_FALSE(dialog->Cards.empty());
+    ui.SaveShot("perceptions_flow_02_spin");
+    GUI_SpinEvent* card = dialog->Cards.front();
+    SIM_SpinEvent* action = card->PAction;
+    SIM_Perception* trust = SIM_GetPerceptions().GetPerception(0);
+    const float before = trust->Value;
+    GUI_GetSounds().ForgetStarted();
+    ClickCentre(ui, card->PSelect->Rect); // deletes the dialog and the card in the click
+    EXPECT_EQ(GUI_SpinDialog::PTheWindow, nullptr);
+    EXPECT_TRUE(action->BUsed);
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, 50 - action->CapitalCost);
+    GUI_SpinResultsDialog* result = GUI_SpinResultsDialog::PTheWindow;
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->PAction, action);
+    EXPECT_NE(trust->Value, before);
+    EXPECT_EQ(result->BSuccess, trust->Value > before);
+    // The tab shows the new value at once; the result's bar glides there from the old one.
+    EXPECT_FLOAT_EQ(row->PValue->Offset, trust->Value - 0.5f);
+    EXPECT_TRUE(result->PValue->BAnimating);
+    EXPECT_FLOAT_EQ(result->PValue->From, before);
+    EXPECT_FLOAT_EQ(result->PValue->To, trust->Value);
+    const std::vector<std::string> started = GUI_GetSounds().Started();
+    const std::string crowd = result->BSuccess ? "qz_crowd_applause.ogg" : "qz_boo.ogg";
+    EXPECT_NE(std::find(started.begin(), started.end(), crowd), started.end()) << crowd;
+    ui.StepFrames(60);
+    ui.SaveShot("perceptions_flow_03_result");
+    ClickCentre(ui, result->PCloseButton->Rect);
+    ui.StepFrames(2);
+    EXPECT_EQ(GUI_SpinResultsDialog::PTheWindow, nullptr);
+
+    // The used action's card is disabled at the next opening.
+    ClickCentre(ui, row->PSpinButton->Rect);
+    ui.StepFrames(2);
+    ASSERT_NE(GUI_SpinDialog::PTheWindow, nullptr);
+    EXPECT_FALSE(GUI_SpinDialog::PTheWindow->Cards.front()->PSelect->BEnabled);
+    ClickCentre(ui, GUI_SpinDialog::PTheWindow->PCloseButton->Rect);
+    ui.StepFrames(2);
+    ASSERT_EQ(GUI_SpinDialog::PTheWindow, nullptr);
+
+    // A value that pushes trust up, so that the causes hold one that can be followed.
+    SIM_SimValue* cause = nullptr;
+    for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
+        if (value->BActive && !value->BHidden && !cause)
+            cause = value;
+    ASSERT_NE(cause, nullptr);
+    {
+        RenderLocked lock;
+        cause->AddEffectFromString("_percept_trust,0.1+(0.5*x)");
+        for (SIM_NeuralEffect* link : trust->GetInputs())
+            if (link->PHost == cause)
+                link->CalculateCurrentEffect();
+    }
+
+    // A bar clicked opens the causes of its perception; another replaces it.
+    ClickCentre(ui, row->PValue->Rect);
+    ui.StepFrames(2);
+    ASSERT_NE(GUI_PerceptionInputs::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
+    EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->CountInputs(), 2); // the spin's grudge and the value
+    {
+        RenderLocked lock;
+        GUI_PerceptionInputs::Create(SIM_GetPerceptions().GetPerception(1));
+        GUI_PerceptionInputs::Create(trust);
+    }
+    ui.StepFrames(2);
+    EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
+    EXPECT_EQ(std::count_if(GUI_GetWindowManager().Windows.begin(), GUI_GetWindowManager().Windows.end(),
+                            [](GUI_WindowBase* w) { return dynamic_cast<GUI_PerceptionInputs*>(w) != nullptr; }),
+              1);
+    ui.SaveShot("perceptions_flow_04_inputs");
+
+    // The spin's cause clicked: the inputs and the campaign dialog go for its details, and come
+    // back, the inputs on top, for the same perception, once the details close.
+    GUI_EffectsList* causes = GUI_PerceptionInputs::PTheWindow->PCauses;
+    GUI_EffectStrip* followed = nullptr;
+    for (GUI_EffectStrip* strip : causes->VisibleStrips)
+        if (strip->PEffect->PHost == cause)
+            followed = strip;
+    ASSERT_NE(followed, nullptr);
+    // Marks on the windows that go, since their successors may take the same addresses.
+    GUI_PerceptionInputs::PTheWindow->Title = "hidden";
+    GUI_Campaigncraft::PTheWindow->Title = "closed";
+    ClickCentre(ui, followed->Rect);
+    ui.SaveShot("perceptions_flow_05_details");
+    // Whatever details the cause opened are closed.
+    for (int guard = 0; guard < 5 && GUI_PerceptionInputs::PTheWindow == nullptr &&
+                        GUI_Campaigncraft::PTheWindow == nullptr && !GUI_GetWindowManager().Modals.empty();
+         ++guard)
+    {
+        RenderLocked lock;
+        delete GUI_GetWindowManager().Modals.back();
+    }
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow != nullptr; }, 300));
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_PERCEPTIONS);
+    EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
+    EXPECT_NE(GUI_PerceptionInputs::PTheWindow->Title, "hidden");
+    EXPECT_NE(GUI_Campaigncraft::PTheWindow->Title, "closed");
+    const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
+    EXPECT_LT(IndexOf(modals, GUI_Campaigncraft::PTheWindow), IndexOf(modals, GUI_PerceptionInputs::PTheWindow));
+    EXPECT_FALSE(GUI_PerceptionInputs::BRecover);
+    ui.SaveShot("perceptions_flow_06_back");
+
+    // Hide without a window, and a hidden window of a released game, bring nothing back.
+    {
+        RenderLocked lock;
+        GUI_PerceptionInputs::Close();
+        GUI_PerceptionInputs::Hide();
+        EXPECT_FALSE(GUI_PerceptionInputs::BRecover);
+        GUI_PerceptionInputs::Recover();
+        EXPECT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
+        GUI_PerceptionInputs::Create(trust);
+        GUI_PerceptionInputs::Hide();
+        EXPECT_TRUE(GUI_PerceptionInputs::BRecover);
+        SIM_GetScreenHooks().ForgetGameWindows();
+        GUI_PerceptionInputs::Recover();
+        EXPECT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(LayOutEveryWindow(ui, "1280x800"));
+}
+
+TEST(Perceptions, LargeScreenShowsThreeCardsWithoutScrollingAndEveryWindowFits)
+{
+    UIHarness ui(1920, 1080);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    {
+        RenderLocked lock;
+        GUI_SpinDialog::Create(SIM_Perceptions::PERCEPTION_COMPASSIONATE);
+    }
+    ui.StepFrames(2);
+    ASSERT_NE(GUI_SpinDialog::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_SpinDialog::PTheWindow->Height, 852);
+    EXPECT_EQ(GUI_SpinDialog::PTheWindow->PScrollBar->GetMaxScrollPos(), 0);
+    {
+        RenderLocked lock;
+        GUI_SpinDialog::Close();
+    }
+    ASSERT_NO_FATAL_FAILURE(LayOutEveryWindow(ui, "1920x1080"));
+}
