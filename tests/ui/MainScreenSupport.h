@@ -7,6 +7,7 @@
 #include "APP_Input.h"
 #include "APP_LoadingScreen.h"
 #include "GEngine.h"
+#include "GUI_ControlPanel.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_IconBase.h"
@@ -25,6 +26,7 @@
 #include "SIM_Issue.h"
 #include "SIM_SimValue.h"
 #include "UIHarness.h"
+#include "WidgetScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -265,6 +267,30 @@ inline void ClickThroughLoadingScreen(UIHarness& ui, int x, int y)
     ASSERT_TRUE(ui.RunUntil(
         [] { return GetGame().GameModeNumber == APP_Game::MODE_GAME && !GUI_GetTransition().BInTransition; },
         600));
+}
+
+// A turn from the next-turn button, its worker running beside the frames until the loading
+// screen is ready, then clicked through; the turn must have run beside at least one frame.
+inline void PlayTurnBesideFrames(UIHarness& ui)
+{
+    ui.HoldJobs(true);
+    {
+        RenderLocked lock;
+        GUI_ControlPanel::CPClick(GUI_ControlPanel::NEXT_TURN);
+    }
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
+    int framesBeside = 0;
+    ui.RunUntil(
+        [&]
+        {
+            if (!APP_GetLoadingScreen().BThreadDone)
+                ++framesBeside;
+            return APP_GetLoadingScreen().BReady.load();
+        },
+        20000);
+    ui.HoldJobs(false);
+    EXPECT_GT(framesBeside, 0) << "the turn ran beside the frames";
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, 640, 400));
 }
 
 // The first visible strip of a value's window that leads to another simulated value (the

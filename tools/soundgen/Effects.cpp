@@ -387,6 +387,22 @@ Stereo CrowdBoo(Rng& rng)
     return mix;
 }
 
+// A crowd's whistle: a quick slide up and a longer fall.
+Mono CrowdWhistle(Rng& rng)
+{
+    const double length = rng.Range(0.45, 0.8), top = rng.Range(2300, 3100);
+    Mono whistle(Frames(length));
+    double phase = 0;
+    for (size_t i = 0; i < whistle.size(); ++i)
+    {
+        const double t = Time(i), x = t / length;
+        phase += (x < 0.2 ? top * (0.75 + 1.25 * x) : top * (1.0 - 0.2 * (x - 0.2))) / RATE;
+        const double env = std::min(1.0, t / 0.03) * std::min(1.0, (length - t) / 0.1);
+        whistle[i] = static_cast<float>(std::sin(2 * M_PI * phase) * env);
+    }
+    return whistle;
+}
+
 // A cheering crowd: bright rising shouts, applause and a few whistles.
 Stereo CrowdCheer(Rng& rng)
 {
@@ -410,16 +426,7 @@ Stereo CrowdCheer(Rng& rng)
     // Whistles: a quick slide up and a longer fall.
     for (int w = 0; w < 4; ++w)
     {
-        const double length = rng.Range(0.45, 0.8), top = rng.Range(2300, 3100);
-        Mono whistle(Frames(length));
-        double phase = 0;
-        for (size_t i = 0; i < whistle.size(); ++i)
-        {
-            const double t = Time(i), x = t / length;
-            phase += (x < 0.2 ? top * (0.75 + 1.25 * x) : top * (1.0 - 0.2 * (x - 0.2))) / RATE;
-            const double env = std::min(1.0, t / 0.03) * std::min(1.0, (length - t) / 0.1);
-            whistle[i] = static_cast<float>(std::sin(2 * M_PI * phase) * env);
-        }
+        const Mono whistle = CrowdWhistle(rng);
         MixIn(mix, whistle, Frames(rng.Range(0.2, seconds - 1.0)), 0.12, rng.Range(-0.7, 0.7));
     }
     ReverbWithTail(mix, 0.6, 0.5, 0.4);
@@ -502,16 +509,7 @@ Stereo SpeechCheer(Rng& rng)
     }
     for (int w = 0; w < 14; ++w)
     {
-        const double length = rng.Range(0.45, 0.8), top = rng.Range(2300, 3100);
-        Mono whistle(Frames(length));
-        double phase = 0;
-        for (size_t i = 0; i < whistle.size(); ++i)
-        {
-            const double t = Time(i), x = t / length;
-            phase += (x < 0.2 ? top * (0.75 + 1.25 * x) : top * (1.0 - 0.2 * (x - 0.2))) / RATE;
-            const double env = std::min(1.0, t / 0.03) * std::min(1.0, (length - t) / 0.1);
-            whistle[i] = static_cast<float>(std::sin(2 * M_PI * phase) * env);
-        }
+        const Mono whistle = CrowdWhistle(rng);
         MixIn(mix, whistle, Frames(rng.Range(0.2, seconds - 1.0)), 0.1, rng.Range(-0.7, 0.7));
     }
     mix.Resize(Frames(seconds));

@@ -156,24 +156,7 @@ TEST(AttackReport, APlotThatSucceedsInATurnIsReportedFromTheWorkerWhileFramesDra
     const std::string title = attacks.Attacks.front()->GUIName;
 
     // The turn runs beside the frames until it is done.
-    ui.HoldJobs(true);
-    {
-        RenderLocked lock;
-        GUI_ControlPanel::CPClick(GUI_ControlPanel::NEXT_TURN);
-    }
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
-    int framesBeside = 0;
-    ui.RunUntil(
-        [&]
-        {
-            if (!APP_GetLoadingScreen().BThreadDone)
-                ++framesBeside;
-            return APP_GetLoadingScreen().BReady.load();
-        },
-        20000);
-    ui.HoldJobs(false);
-    EXPECT_GT(framesBeside, 0) << "the turn ran beside the frames";
-    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, 640, 400));
+    ASSERT_NO_FATAL_FAILURE(PlayTurnBesideFrames(ui));
 
     // After the turn the report shows the plot.
     GUI_AttackDialog* report = GUI_AttackDialog::PTheWindow;
