@@ -1,22 +1,42 @@
 // Times the windowed program on the game's own content: from the start to the first frame of
-// the main menu (the splash clicked away at its first frame), the frames of the main screen
-// of a new game, those of the policy window of the policy with the most effects (its effects
-// recomputed every frame) and those of the new-policies window. Run by scripts/bench under an
-// Xvfb screen with Mesa's software OpenGL, the program's own start-up, loop and shut-down
-// driven here as the UI tests drive them.
+// the main menu (the splash clicked away at its first frame), then the frames of the busiest
+// screens: the main screen of a new game, the policy window of the policy with the most effects
+// (its effects recomputed every frame), the new-policies window, the budget's expenses tab, the
+// polls' voter-groups tab, a voter group's details, and on a campaign game loaded from the
+// fixture save the speech playback while its crowd changes, the election count with its queue
+// and sidebar while counting, and the main screen of the second term. Run by scripts/bench under
+// an Xvfb screen with Mesa's software OpenGL, the program's own start-up, loop and shut-down
+// driven here as the UI tests drive them; the animations follow the fixed frame time while the
+// drawing is timed by the wall clock.
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
 #include "GEngine.h"
-#include "GUI_PolicyDetails.h"
+#include "GUI_Campaigncraft.h"
+#include "GUI_Elect_ManifestoTab.h"
+#include "GUI_ElectionResults.h"
+#include "GUI_Finance.h"
 #include "GUI_NewPolicies.h"
+#include "GUI_NextTurn.h"
+#include "GUI_PolicyDetails.h"
+#include "GUI_Polls.h"
+#include "GUI_SpeechProgress.h"
 #include "GUI_StartScreen.h"
 #include "GUI_Transition.h"
+#include "GUI_Tutorial.h"
+#include "GUI_VoterDetails.h"
+#include "GUI_WindowBase.h"
 #include "GameMissionSupport.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_ElectionResults.h"
 #include "SIM_Gameplay.h"
+#include "SIM_LoadGame.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_Simulation.h"
+#include "SIM_SpeechManager.h"
+#include "SIM_VoterType.h"
+#include "SIM_VoterManager.h"
 #include "app_sdlmain.h"
 
 #include <SDL.h>
@@ -105,6 +125,26 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
+double Percentile95(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * 95 / 100)];
+}
+
+// Runs a change to the screens under the render lock, as the worker and the input replay do.
+void Locked(const std::function<void()>& change)
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
+    change();
+    engine->UnlockRenderer();
+}
+
+void Settle()
+{
+    RunUntil([] { return !GUI_GetTransition().BInTransition; }, 1000);
+}
+
 // The frames' times of that many loop passes.
 std::vector<double> TimeFrames(int frames)
 {
@@ -116,6 +156,109 @@ std::vector<double> TimeFrames(int frames)
         times.push_back(MillisecondsSince(start));
     }
     return times;
+}
+
+// Prints a screen's median and 95th percentile over that many frames.
+void Measure(const std::string& what, int frames, double goal)
+{
+    std::vector<double> times = TimeFrames(frames);
+    if (times.empty())
+        return;
+    printf("a frame of %s, median of %zu: %8.2f ms (goal %.0f ms), 95th percentile %.2f ms, slowest %.2f ms\n",
+           what.c_str(), times.size(), Median(times), goal, Percentile95(times),
+           *std::max_element(times.begin(), times.end()));
+}
+
+// The report a load or a turn opens is closed with its button, as the player does.
+void CloseReport()
+{
+    if (GUI_NextTurn::PTheWindow)
+        Locked([] { GUI_NextTurn::Continue(0); });
+    Settle();
+}
+
+// A game loaded through the loading screen from a fixture save of the source tree.
+bool LoadFixture(const std::string& save)
+{
+    std::error_code error;
+    std::filesystem::copy_file(std::string(PALVANE_BENCH_SOURCE) + "/tests/fixtures/saves/" + save + ".xml",
+                               GetGame().SaveDirectory + "/" + save + ".xml",
+                               std::filesystem::copy_options::overwrite_existing, error);
+    if (error)
+        return false;
+    SIM_GetLoadGame().LoadGame(save);
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    if (!RunUntil([&] { return screen.BReady.load(); }, 100000))
+        return false;
+    Locked([&] { screen.Click(); });
+    Settle();
+    CloseReport();
+    return SIM_GetSimulation().BInitialised && InMode(APP_Game::MODE_GAME);
+}
+
+// A turn from the next-turn button, through the loading screen.
+bool PlayTurn()
+{
+    GUI_BaseElement* button = GUI_BaseElement::GetByName("NEXTTURNBUTTON");
+    if (!button)
+        return false;
+    PushClick((button->Rect.left + button->Rect.right) / 2, (button->Rect.top + button->Rect.bottom) / 2);
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    if (!RunUntil([&] { return screen.BReady.load(); }, 100000))
+        return false;
+    Locked([&] { screen.Click(); });
+    Settle();
+    return true;
+}
+
+// The campaign screens on the pack's fixture save: the speech playback while its crowd follows
+// the worm, the count with its queue and sidebar, then the main screen of the second term.
+void MeasureCampaign(int frames)
+{
+    if (!LoadFixture("election_won_pack"))
+    {
+        fprintf(stderr, "the campaign's fixture save did not load\n");
+        return;
+    }
+    SIM_SpeechManager& speeches = SIM_GetSpeechManager();
+    Locked([&] {
+        speeches.GenerateSoundbytes();
+        speeches.Chosen.clear();
+        for (size_t i = 0; i < speeches.Soundbytes.size() && i < 4; ++i)
+            speeches.Chosen.push_back(speeches.Soundbytes[i].get());
+        GUI_SpeechProgress::Create();
+    });
+    Settle();
+    Measure("the speech playback (four soundbytes, the crowd following)", frames, 10);
+    if (!RunUntil([] { return GUI_SpeechProgress::GetProgress() >= 1.0f; }, 5000))
+        fprintf(stderr, "the speech did not end\n");
+    RunUntil([] { return false; }, 2);
+    Locked([] { GUI_SpeechProgress::Continue(0); });
+    Settle();
+
+    // The manifesto is due: it is left unpledged so that the next-turn button ends the turn.
+    GUI_Elect_ManifestoTab::BPendingView = false;
+    if (!PlayTurn() || !RunUntil([] { return GUI_ElectionResults::PTheWindow != nullptr; }, 600))
+    {
+        fprintf(stderr, "the election turn did not open the results (turns to the election: %d)\n",
+                SIM_GetElections().TurnsUntilElection);
+        return;
+    }
+    Locked([] { GUI_ElectionResults::StartCount(0); });
+    RunUntil([] { return false; }, 60); // the queue fills
+    Measure("the election count (the voter queue and the sidebar, counting)", frames, 10);
+    RunUntil([] { return SIM_GetElectionResults().CountState != SIM_ElectionResults::COUNT_COUNTING; }, 5000);
+    RunUntil([] { return false; }, 60);
+    if (SIM_GetElectionResults().Result != SIM_ElectionResults::RESULT_WON)
+    {
+        fprintf(stderr, "the fixture's election was not won\n");
+        return;
+    }
+    Locked([] { GUI_ElectionResults::Continue(0); });
+    Settle();
+    CloseReport();
+    RunUntil([] { return false; }, 30);
+    Measure("the main screen after the first election won (the pack)", frames, 10);
 }
 
 // The policy whose window lists the most effects: the one with the most links out.
@@ -183,6 +326,12 @@ int main(int argc, char** argv)
         printf("start to the first frame of the main menu: %8.1f ms (goal 1000 ms)\n", toMenu);
     }
 
+    // The tutorial's pages are taken as read, so that none stands over the screens timed.
+    GUI_Tutorial& tutorial = GUI_GetTutorial();
+    for (GUI_TutorialEvent* event : tutorial.Events)
+        if (!tutorial.IsSeen(event->Name))
+            tutorial.SeenEvents.push_back(event);
+
     // The frames are timed without the loop's pacing: on the fixed clock its sleep only moves
     // the clock on.
     GClock::SetFixed(true);
@@ -191,36 +340,58 @@ int main(int argc, char** argv)
         int width = GEngine::GetEngine()->CurrentMode.Width,
             height = GEngine::GetEngine()->CurrentMode.Height;
         RunUntil([] { return false; }, 30); // the wipe's last traces and the first fades
-        std::vector<double> times = TimeFrames(frames);
-        printf(
-            "a frame of the main screen (%s, %dx%d), median of %zu: %8.2f ms (goal 8 ms), slowest %.2f ms\n",
-            mission.c_str(), width, height, times.size(), Median(times),
-            *std::max_element(times.begin(), times.end()));
+        Measure("the main screen of a new game", frames, 8);
 
         SIM_Policy* policy = PolicyWithMostEffects();
-        GEngine* engine = GEngine::GetEngine();
-        engine->LockRenderer(__FILE__, __LINE__);
-        GUI_PolicyDetails::Create(policy, false);
-        engine->UnlockRenderer();
-        RunUntil([] { return !GUI_GetTransition().BInTransition; }, 1000);
-        times = TimeFrames(frames);
-        printf("a frame of the policy window (%s, %zu links), median of %zu: %8.2f ms (goal 8 ms), slowest "
-               "%.2f ms\n",
-               policy->Name.c_str(), policy->Outputs.size(), times.size(), Median(times),
-               *std::max_element(times.begin(), times.end()));
-        engine->LockRenderer(__FILE__, __LINE__);
-        GUI_PolicyDetails::Discard();
-        engine->UnlockRenderer();
+        Locked([&] { GUI_PolicyDetails::Create(policy, false); });
+        Settle();
+        Measure("the policy window (" + policy->Name + ", " + std::to_string(policy->Outputs.size()) + " links)",
+                frames, 8);
+        Locked([] { GUI_PolicyDetails::Discard(); });
 
         // The new-policies window on its first department, as a right click opens it.
-        engine->LockRenderer(__FILE__, __LINE__);
-        GUI_NewPolicies::Create();
-        engine->UnlockRenderer();
-        RunUntil([] { return !GUI_GetTransition().BInTransition; }, 1000);
-        times = TimeFrames(frames);
-        printf("a frame of the new-policies window (%dx%d), median of %zu: %8.2f ms (goal 8 ms), "
-               "slowest %.2f ms\n",
-               width, height, times.size(), Median(times), *std::max_element(times.begin(), times.end()));
+        Locked([] { GUI_NewPolicies::Create(); });
+        Settle();
+        Measure("the new-policies window", frames, 8);
+        Locked([] { GUI_NewPolicies::Close(0); });
+        Settle();
+
+        // The budget's expenses tab: the pie and its full legend.
+        Locked([] {
+            GUI_Finance::Create();
+            GUI_Finance::SetTab(0);
+        });
+        Settle();
+        Measure("the budget's expenses tab", frames, 10);
+        Locked([] { GUI_Finance::Close(0); });
+        Settle();
+
+        // The polls on the voter groups' tab, every group's line drawn.
+        Locked([] {
+            GUI_Polls::Create();
+            GUI_Polls::ClickTab(GUI_Polls::TAB_VOTERTYPES);
+        });
+        Settle();
+        Measure("the polls' voter-groups tab", frames, 10);
+        Locked([] { GUI_Polls::Close(0); });
+        Settle();
+
+        // The details of the largest voter group (not the whole electorate's "_All_").
+        SIM_VoterType* largest = nullptr;
+        for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+            if (group->Name.rfind('_', 0) != 0 && (!largest || group->Members.size() > largest->Members.size()))
+                largest = group;
+        if (largest)
+        {
+            Locked([&] { GUI_VoterDetails::Create(largest); });
+            Settle();
+            Measure("a voter group's details (" + largest->Name + ")", frames, 10);
+            Locked([] { GUI_VoterDetails::Close(0); });
+            Settle();
+        }
+
+        MeasureCampaign(frames);
+        printf("(screen %dx%d, mission %s)\n", width, height, mission.c_str());
     }
     else if (result == 0)
     {
