@@ -250,6 +250,22 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
             return false;
     }
 
+    // Each mission's mark on the political compass: its flag, named under [flags], in a badge.
+    for (const PictureList::Entry& entry : list.Section("compass"))
+    {
+        const PictureArt::FlagDesign* flag = nullptr;
+        for (const auto& known : flags)
+            if (entry.Values.size() == 1 && known.first == entry.Values[0])
+                flag = &known.second;
+        CairoCanvas badge(128, 128);
+        if (!flag || !art.CompassBadge(*flag, badge))
+        {
+            error = Where(entry) + "expected a flag listed under [flags]";
+            return false;
+        }
+        files.push_back({CountryFolder + entry.Key, DDSWriter::Encode(badge.ToCanvas(), true)});
+    }
+
     // The voter screens: arrows, swatch, disc, gauges, badge, backdrop and the groups' figures.
     files.push_back({interface + "arrow_both.dds", DDSWriter::Encode(VoterArt::ArrowBoth(), true)});
     files.push_back({interface + "arrow_white.dds", DDSWriter::Encode(VoterArt::ArrowWhite(), true)});

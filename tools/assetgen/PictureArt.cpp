@@ -938,3 +938,34 @@ std::string PictureArt::Manual(const std::string& text, std::string& error) cons
     }
     return pdf;
 }
+
+bool PictureArt::CompassBadge(const FlagDesign& flag, CairoCanvas& out) const
+{
+    cairo_t* cr = *out;
+    const double s = out.Width(), c = s / 2, rim = s * 0.06, r = c - rim - 2;
+    // A soft shadow below the badge.
+    cairo_new_path(cr);
+    cairo_arc(cr, c + 2, c + 3, r + rim, 0, 2 * Pi);
+    Paint::Rgb(cr, 0x000000, 0.3);
+    cairo_fill(cr);
+    // The dark rim, then the flag inside it, its emblem in the middle.
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, r + rim, 0, 2 * Pi);
+    Paint::Rgb(cr, 0x2B2B30);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, r, 0, 2 * Pi);
+    cairo_clip(cr);
+    bool ok = true;
+    const double fs = r * 2.1;
+    DrawFlag(cr, flag, c - fs / 2, c - fs / 2, fs, ok);
+    cairo_restore(cr);
+    // A light edge between the rim and the flag.
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, r, 0, 2 * Pi);
+    Paint::Rgb(cr, 0xF4EFE6, 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    return ok;
+}

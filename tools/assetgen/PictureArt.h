@@ -61,6 +61,10 @@ class PictureArt
     // A PDF of the text: "# " lines are headings, blank lines separate paragraphs.
     std::string Manual(const std::string& text, std::string& error) const;
 
+    // A mission's mark on the political compass (128 x 128 on transparency): its flag in a
+    // round badge with a dark rim and a light edge, so that it reads on the chart's grey grid.
+    bool CompassBadge(const FlagDesign& flag, CairoCanvas& out) const;
+
   private:
     void DrawFlag(cairo_t* cr, const FlagDesign& design, double x, double y, double size, bool& ok) const;
     const Typography& Type;
