@@ -237,6 +237,15 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
                         SIM_GetPerceptions().GetPerception(k)->Value - 0.5f)
             << k;
     Look(ui, "07_perceptions");
+    // Each name stands above its picture, descenders included.
+    for (const GUI_Perception* row : perceptions->Icons)
+    {
+        const auto name = std::find_if(ui.LastStrings().begin(), ui.LastStrings().end(),
+                                       [&](const UIHarness::DrawnText& t) { return t.Text == row->PPerception->GUIName; });
+        ASSERT_NE(name, ui.LastStrings().end()) << row->PPerception->GUIName;
+        EXPECT_LE(name->Ink.bottom, row->Inner.top + GUI_Perception::PICTURE_TOP + UIHarness::LAYOUT_TOLERANCE)
+            << row->PPerception->GUIName;
+    }
 
     // The saved game's perceptions are moved by spin and pledges alone, whose causes lead to
     // no details window: a value of the game is made to push trust, as policies can.

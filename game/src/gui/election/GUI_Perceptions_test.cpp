@@ -58,7 +58,8 @@ void LoadCampaignFixture(UIHarness& ui)
     ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 2);
     if (GUI_NextTurn::PTheWindow)
         ui.ClickTextButton("NEXT_TURN_CONTINUE");
-    ui.StepFrames(2);
+    ui.StepFrames(30); // the report's wipe ends
+    ASSERT_EQ(GUI_NextTurn::PTheWindow, nullptr);
     ui.MoveMouse(5, 5);
 }
 
