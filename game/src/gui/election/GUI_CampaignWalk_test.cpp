@@ -6,6 +6,7 @@
 // keeps a screenshot and has its texts checked inside their windows and apart.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
+#include "FrontEndSupport.h"
 #include "GClock.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
@@ -20,11 +21,11 @@
 #include "GUI_ElectPerceptionsTab.h"
 #include "GUI_ElectSpeechesTab.h"
 #include "GUI_FundraisingChart.h"
+#include "GUI_IconButton.h"
 #include "GUI_NextTurn.h"
 #include "GUI_Perception.h"
 #include "GUI_PerceptionInputs.h"
 #include "GUI_PerceptionValue.h"
-#include "GUI_IconButton.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SoundByte.h"
 #include "GUI_SoundbyteList.h"
@@ -38,7 +39,6 @@
 #include "GUI_SpinResultsDialog.h"
 #include "GUI_TopStrip.h"
 #include "GUI_WindowManager.h"
-#include "FrontEndSupport.h"
 #include "MainScreenSupport.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_Fundraising.h"
@@ -118,9 +118,9 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     const std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
     ASSERT_NE(std::find(mods.begin(), mods.end(), "campaigncraft"), mods.end());
     const std::string save = "campaign_pack";
-    std::filesystem::copy_file(std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
-                               GetGame().SaveDirectory + "/" + save + ".xml",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
+        GetGame().SaveDirectory + "/" + save + ".xml", std::filesystem::copy_options::overwrite_existing);
     SIM_GetLoadGame().LoadGame(save);
     ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
     ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 2);
@@ -169,8 +169,8 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     EXPECT_FALSE(SIM_GetSpeechManager().BSpeechAvailable);
     ASSERT_TRUE(playback->BStarted);
     const std::vector<std::string> crowd = GUI_GetSounds().Started();
-    for (const char* sound : {GUI_SpeechProgress::BOO_SOUND, GUI_SpeechProgress::APPLAUSE_SOUND,
-                              GUI_SpeechProgress::CHEER_SOUND})
+    for (const char* sound :
+         {GUI_SpeechProgress::BOO_SOUND, GUI_SpeechProgress::APPLAUSE_SOUND, GUI_SpeechProgress::CHEER_SOUND})
         EXPECT_NE(std::find(crowd.begin(), crowd.end(), sound), crowd.end()) << sound;
 
     // Played on the clock, a quarter second a frame: half way the worm has crossed the left
@@ -240,10 +240,12 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     // Each name stands above its picture, descenders included.
     for (const GUI_Perception* row : perceptions->Icons)
     {
-        const auto name = std::find_if(ui.LastStrings().begin(), ui.LastStrings().end(),
-                                       [&](const UIHarness::DrawnText& t) { return t.Text == row->PPerception->GUIName; });
+        const auto name =
+            std::find_if(ui.LastStrings().begin(), ui.LastStrings().end(),
+                         [&](const UIHarness::DrawnText& t) { return t.Text == row->PPerception->GUIName; });
         ASSERT_NE(name, ui.LastStrings().end()) << row->PPerception->GUIName;
-        EXPECT_LE(name->Ink.bottom, row->Inner.top + GUI_Perception::PICTURE_TOP + UIHarness::LAYOUT_TOLERANCE)
+        EXPECT_LE(name->Ink.bottom,
+                  row->Inner.top + GUI_Perception::PICTURE_TOP + UIHarness::LAYOUT_TOLERANCE)
             << row->PPerception->GUIName;
     }
 
@@ -293,7 +295,8 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_PERCEPTIONS);
     EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
     const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
-    const auto at = [&](const GUI_WindowBase* w) { return std::find(modals.begin(), modals.end(), w) - modals.begin(); };
+    const auto at = [&](const GUI_WindowBase* w)
+    { return std::find(modals.begin(), modals.end(), w) - modals.begin(); };
     EXPECT_LT(at(GUI_Campaigncraft::PTheWindow), at(GUI_PerceptionInputs::PTheWindow));
     Look(ui, "10_way_back");
     ClickCentre(ui, GUI_PerceptionInputs::PTheWindow->PCloseButton->Rect);

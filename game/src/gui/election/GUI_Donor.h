@@ -54,7 +54,8 @@ class GUI_Donor : public GUI_WindowBase
     // but their ink, descenders included, begins MARK_INK_TOP lower and fills the 20 pixels
     // after it: the marks' boxes cover the ink, not the lines.
     static constexpr int MARK_INK_TOP = 3;
-    static constexpr int MARK1_TOP = 26 + MARK_INK_TOP, MARK2_TOP = 46 + MARK_INK_TOP, MARK2_BOTTOM = 66 + MARK_INK_TOP;
+    static constexpr int MARK1_TOP = 26 + MARK_INK_TOP, MARK2_TOP = 46 + MARK_INK_TOP,
+                         MARK2_BOTTOM = 66 + MARK_INK_TOP;
     static constexpr int TEXT_TOP = 6, SYMPATHY_ROW = 20, GENEROSITY_ROW = 60, HAPPINESS_ROW = 80;
     static constexpr float GROW_SECONDS = 1;
     // The row's texts, as a share of the font's size, and the room kept between a label and its value.

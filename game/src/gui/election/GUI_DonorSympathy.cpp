@@ -38,8 +38,7 @@ void GUI_DonorSympathy::Draw()
     const float size = text.Size;
     text.Size = size * GUI_Donor::TEXT_SCALE;
     text.AddQueueStringFitted(PGroup->GUIName, float(Rect.left), float(Rect.top - GUI_Donor::MARK_INK_TOP),
-                              GetGame().ColorBlack, 0,
-                              LibTextEngine::ALIGN_LEFT, float(Width));
+                              GetGame().ColorBlack, 0, LibTextEngine::ALIGN_LEFT, float(Width));
     text.Size = size;
     PTooltip->Draw();
 }

@@ -112,8 +112,9 @@ void UseLongestNames()
     ASSERT_GE(groups.size(), 2u);
     std::stable_sort(groups.begin(), groups.end(),
                      [](SIM_VoterType* a, SIM_VoterType* b) { return a->GUIName.size() > b->GUIName.size(); });
-    const auto deep = std::find_if(groups.begin() + 1, groups.end(), [](SIM_VoterType* g)
-                                   { return g->GUIName.find_first_of("gjpqy") != std::string::npos; });
+    const auto deep =
+        std::find_if(groups.begin() + 1, groups.end(),
+                     [](SIM_VoterType* g) { return g->GUIName.find_first_of("gjpqy") != std::string::npos; });
     if (deep != groups.end())
         std::iter_swap(groups.begin() + 1, deep);
     for (auto& donor : SIM_GetFundraising().Donors)

@@ -49,7 +49,8 @@ void GUI_Perception::Resize()
     const int s = Inner.bottom - Inner.top - ICON_SPARE - (PICTURE_TOP - ICON_TOP);
     Icon.width = float(s);
     Icon.height = float(s);
-    Icon.PlaceLocal(float(Inner.left + ICON_LEFT) + float(s) / 2, float(Inner.top + PICTURE_TOP) + float(s) / 2);
+    Icon.PlaceLocal(float(Inner.left + ICON_LEFT) + float(s) / 2,
+                    float(Inner.top + PICTURE_TOP) + float(s) / 2);
     const int iconRight = Inner.left + ICON_LEFT + s;
     if (PDescription && PPerception)
         PDescription->Initialise(PPerception->Description, RECT{iconRight + GAP, Inner.top + ICON_TOP,

@@ -10,8 +10,8 @@
 #include "GUI_CloseButton.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
-#include "GUI_NextTurn.h"
 #include "GUI_ElectPerceptionsTab.h"
+#include "GUI_NextTurn.h"
 #include "GUI_Perception.h"
 #include "GUI_PerceptionInputs.h"
 #include "GUI_PerceptionValue.h"
@@ -24,10 +24,10 @@
 #include "MainScreenSupport.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_LoadGame.h"
+#include "SIM_NeuralEffect.h"
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_NeuralEffect.h"
 #include "SIM_ScreenHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
@@ -50,9 +50,9 @@ namespace
 void LoadCampaignFixture(UIHarness& ui)
 {
     const std::string save = "campaign_pack";
-    std::filesystem::copy_file(std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
-                               GetGame().SaveDirectory + "/" + save + ".xml",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
+        GetGame().SaveDirectory + "/" + save + ".xml", std::filesystem::copy_options::overwrite_existing);
     SIM_GetLoadGame().LoadGame(save);
     ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
     ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 2);
