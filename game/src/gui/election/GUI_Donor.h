@@ -50,7 +50,12 @@ class GUI_Donor : public GUI_WindowBase
     static constexpr float GENEROSITY_LOW = 0.33333334f, GENEROSITY_HIGH = 0.6666666f;
     static constexpr int INSET = 4, PORTRAIT_SPARE = 10, PORTRAIT_LEFT = 5, COLUMN_GAP = 10, RIGHT_GAP = 10;
     static constexpr int BARS_TOP = 66, BAR_TOP = 1, BAR_BOTTOM = 19, BAR2_TOP = 21, BAR2_BOTTOM = 39;
-    static constexpr int MARK1_TOP = 26, MARK2_TOP = 46, MARK2_BOTTOM = 66;
+    // The voter groups' names are drawn on the rows' lines (TEXT_TOP + SYMPATHY_ROW, and 20 below),
+    // but their ink, descenders included, begins MARK_INK_TOP lower and fills the 20 pixels
+    // after it: the marks' boxes cover the ink, not the lines.
+    static constexpr int MARK_INK_TOP = 3;
+    static constexpr int MARK1_TOP = 26 + MARK_INK_TOP, MARK2_TOP = 46 + MARK_INK_TOP,
+                         MARK2_BOTTOM = 66 + MARK_INK_TOP;
     static constexpr int TEXT_TOP = 6, SYMPATHY_ROW = 20, GENEROSITY_ROW = 60, HAPPINESS_ROW = 80;
     static constexpr float GROW_SECONDS = 1;
     // The row's texts, as a share of the font's size, and the room kept between a label and its value.

@@ -37,8 +37,8 @@ void GUI_DonorSympathy::Draw()
     LibTextEngine& text = GetTextEngine();
     const float size = text.Size;
     text.Size = size * GUI_Donor::TEXT_SCALE;
-    text.AddQueueStringFitted(PGroup->GUIName, float(Rect.left), float(Rect.top), GetGame().ColorBlack, 0,
-                              LibTextEngine::ALIGN_LEFT, float(Width));
+    text.AddQueueStringFitted(PGroup->GUIName, float(Rect.left), float(Rect.top - GUI_Donor::MARK_INK_TOP),
+                              GetGame().ColorBlack, 0, LibTextEngine::ALIGN_LEFT, float(Width));
     text.Size = size;
     PTooltip->Draw();
 }

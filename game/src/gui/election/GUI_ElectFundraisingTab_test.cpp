@@ -95,7 +95,8 @@ int Brightness(Colour c)
 }
 
 // Every donor named with the longest forename and surname of the mission, sympathising with the
-// two voter groups of the longest names: the texts the rows must hold at their widest.
+// voter group of the longest name and the longest one that reaches below the line: the texts
+// the rows must hold at their widest and deepest.
 void UseLongestNames()
 {
     const SIM_Names& names = SIM_GetNames();
@@ -111,6 +112,11 @@ void UseLongestNames()
     ASSERT_GE(groups.size(), 2u);
     std::stable_sort(groups.begin(), groups.end(),
                      [](SIM_VoterType* a, SIM_VoterType* b) { return a->GUIName.size() > b->GUIName.size(); });
+    const auto deep =
+        std::find_if(groups.begin() + 1, groups.end(),
+                     [](SIM_VoterType* g) { return g->GUIName.find_first_of("gjpqy") != std::string::npos; });
+    if (deep != groups.end())
+        std::iter_swap(groups.begin() + 1, deep);
     for (auto& donor : SIM_GetFundraising().Donors)
         if (donor)
         {

@@ -46,10 +46,11 @@ void GUI_Perception::Resize()
 {
     Inner = RECT{Rect.left + INSET, Rect.top + INSET, Rect.right - INSET, Rect.bottom - INSET};
     Background.SetPosition(Inner, BORDER, true);
-    const int s = Inner.bottom - Inner.top - ICON_SPARE;
+    const int s = Inner.bottom - Inner.top - ICON_SPARE - (PICTURE_TOP - ICON_TOP);
     Icon.width = float(s);
     Icon.height = float(s);
-    Icon.PlaceLocal(float(Inner.left + ICON_LEFT) + float(s) / 2, float(Inner.top + ICON_TOP) + float(s) / 2);
+    Icon.PlaceLocal(float(Inner.left + ICON_LEFT) + float(s) / 2,
+                    float(Inner.top + PICTURE_TOP) + float(s) / 2);
     const int iconRight = Inner.left + ICON_LEFT + s;
     if (PDescription && PPerception)
         PDescription->Initialise(PPerception->Description, RECT{iconRight + GAP, Inner.top + ICON_TOP,

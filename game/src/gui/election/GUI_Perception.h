@@ -34,6 +34,8 @@ class GUI_Perception : public GUI_WindowBase
     GUI_PerceptionValue* PValue = nullptr;
 
     static constexpr int INSET = 8, ICON_LEFT = 20, ICON_TOP = 40, ICON_SPARE = 50, GAP = 10;
+    // The picture starts below the name's descenders and ends where the description's room does.
+    static constexpr int PICTURE_TOP = 50;
     static constexpr int SPIN_WIDTH = 240, SPIN_RIGHT = 15, SPIN_TOP = 45, SPIN_BOTTOM = 15, BAR_BOTTOM = 10;
     static constexpr int NAME_LEFT = 20, NAME_TOP = 10;
     static constexpr float BORDER = 21;

@@ -1,13 +1,17 @@
 // The perceptions tab, its value bars and the window of a perception's causes with its way back
 // over the campaign dialog; the spin dialog's size, cards and selection, and the spin's result.
-// Every window is laid out at the three screen sizes with the game's own content.
+// Every window is laid out at the three screen sizes with the game's own content, on a saved
+// game two turns before an election with the campaign pack, one spin action used and the
+// others not.
 
+#include "APP_Game.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_CloseButton.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_ElectPerceptionsTab.h"
+#include "GUI_NextTurn.h"
 #include "GUI_Perception.h"
 #include "GUI_PerceptionInputs.h"
 #include "GUI_PerceptionValue.h"
@@ -17,10 +21,13 @@
 #include "GUI_SpinEvent.h"
 #include "GUI_SpinResultsDialog.h"
 #include "GUI_WindowManager.h"
+#include "MainScreenSupport.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_LoadGame.h"
+#include "SIM_NeuralEffect.h"
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_NeuralEffect.h"
 #include "SIM_ScreenHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
@@ -31,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -38,6 +46,32 @@ using namespace uitest;
 
 namespace
 {
+// The saved game, loaded through the loading screen, with the turn's report closed.
+void LoadCampaignFixture(UIHarness& ui)
+{
+    const std::string save = "campaign_pack";
+    std::filesystem::copy_file(
+        std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
+        GetGame().SaveDirectory + "/" + save + ".xml", std::filesystem::copy_options::overwrite_existing);
+    SIM_GetLoadGame().LoadGame(save);
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
+    ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 2);
+    if (GUI_NextTurn::PTheWindow)
+        ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ui.StepFrames(30); // the report's wipe ends
+    ASSERT_EQ(GUI_NextTurn::PTheWindow, nullptr);
+    ui.MoveMouse(5, 5);
+}
+
+// The action the saved game used, and the first it left unused.
+SIM_SpinEvent* SavedAction(bool used)
+{
+    for (const auto& action : SIM_GetSpinManager().Events)
+        if (action->BUsed == used)
+            return action.get();
+    return nullptr;
+}
+
 void ClickCentre(UIHarness& ui, const RECT& r)
 {
     ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -108,7 +142,7 @@ TEST(Perceptions, ValueBarAndInputsHeightTables)
 {
     UIHarness ui(1024, 768);
     ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
+    ASSERT_NO_FATAL_FAILURE(LoadCampaignFixture(ui));
 
     // A bar 600 wide: area 420 (from 90 to 510 in), centre at 300 in, half width 210.
     struct Case
@@ -162,7 +196,7 @@ TEST(Perceptions, SmallScreenSpinDialogScrollsCardsAndEveryWindowFits)
 {
     UIHarness ui(1024, 768);
     ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
+    ASSERT_NO_FATAL_FAILURE(LoadCampaignFixture(ui));
     SIM_SpinManager& spin = SIM_GetSpinManager();
     ASSERT_FALSE(spin.Events.empty());
 
@@ -208,32 +242,38 @@ TEST(Perceptions, SmallScreenSpinDialogScrollsCardsAndEveryWindowFits)
         GUI_SpinDialog::Close();
     }
 
-    // Card states: the capital equal to the cost affords it, one point less does not; a used
-    // action is disabled with the already-done label even when affordable.
-    SIM_SpinEvent* action = spin.Events.front().get();
+    // Card states: the capital equal to the cost affords an unused action, one point less does
+    // not; the action the saved game used is disabled with the already-done label even when
+    // affordable.
+    SIM_SpinEvent* unused = SavedAction(false);
+    SIM_SpinEvent* used = SavedAction(true);
+    ASSERT_NE(unused, nullptr);
+    ASSERT_NE(used, nullptr);
     struct State
     {
+        SIM_SpinEvent* Action;
         int Capital;
-        bool Used, Enabled, Affordable;
+        bool Enabled, Affordable;
         const char* Label;
-    } states[] = {{action->CapitalCost, false, true, true, "SPIN_EVENT_SELECT"},
-                  {action->CapitalCost - 1, false, false, false, "SPIN_EVENT_SELECT"},
-                  {action->CapitalCost + 5, true, false, true, "SPIN_EVENT_SELECT_ALREADYDONE"}};
+    } states[] = {{unused, unused->CapitalCost, true, true, "SPIN_EVENT_SELECT"},
+                  {unused, unused->CapitalCost - 1, false, false, "SPIN_EVENT_SELECT"},
+                  {used, used->CapitalCost + 5, false, true, "SPIN_EVENT_SELECT_ALREADYDONE"}};
     for (const State& s : states)
     {
         SIM_GetPoliticalCapital().CurrentPoints = s.Capital;
-        action->BUsed = s.Used;
         RenderLocked lock;
-        GUI_SpinDialog::Create(action->Target);
-        GUI_SpinEvent* card = GUI_SpinDialog::PTheWindow->Cards.front();
-        EXPECT_EQ(card->PAction, action);
-        EXPECT_EQ(card->PSelect->BEnabled, s.Enabled) << s.Capital << s.Used;
-        EXPECT_EQ(card->BAffordable, s.Affordable) << s.Capital << s.Used;
-        EXPECT_EQ(card->PSelect->LabelKey, s.Label) << s.Capital << s.Used;
+        GUI_SpinDialog::Create(s.Action->Target);
+        GUI_SpinEvent* card = nullptr;
+        for (GUI_SpinEvent* c : GUI_SpinDialog::PTheWindow->Cards)
+            if (c->PAction == s.Action)
+                card = c;
+        ASSERT_NE(card, nullptr) << s.Action->Name;
+        EXPECT_EQ(card->PSelect->BEnabled, s.Enabled) << s.Capital << s.Action->BUsed;
+        EXPECT_EQ(card->BAffordable, s.Affordable) << s.Capital << s.Action->BUsed;
+        EXPECT_EQ(card->PSelect->LabelKey, s.Label) << s.Capital << s.Action->BUsed;
         EXPECT_EQ(card->IconTint, s.Enabled ? 0xff3d3d3du : GUI_SpinEvent::DISABLED_TINT);
         GUI_SpinDialog::Close();
     }
-    action->BUsed = false;
 
     ASSERT_NO_FATAL_FAILURE(LayOutEveryWindow(ui, "1024x768"));
 }
@@ -242,7 +282,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
 {
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
+    ASSERT_NO_FATAL_FAILURE(LoadCampaignFixture(ui));
     ui.MoveMouse(5, 5);
     SIM_GetPoliticalCapital().CurrentPoints = 50;
 
@@ -386,7 +426,7 @@ TEST(Perceptions, LargeScreenShowsThreeCardsWithoutScrollingAndEveryWindowFits)
 {
     UIHarness ui(1920, 1080);
     ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
+    ASSERT_NO_FATAL_FAILURE(LoadCampaignFixture(ui));
     {
         RenderLocked lock;
         GUI_SpinDialog::Create(SIM_Perceptions::PERCEPTION_COMPASSIONATE);

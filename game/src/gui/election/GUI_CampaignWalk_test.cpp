@@ -1,0 +1,379 @@
+// The campaign dialog as a player walks it in a real window at 1280 x 800, from a saved game two
+// turns before an election with the campaign pack (donors in office, one spin action used): the
+// dialog opened from the top strip, the speeches tab, two soundbytes, the speech played out on
+// the clock and continued; the fundraising tab; the perceptions tab, a cause followed to its
+// details and the way back, a spin and its result. Every step goes through the real widgets,
+// keeps a screenshot and has its texts checked inside their windows and apart.
+#include "APP_Game.h"
+#include "APP_ModSupport.h"
+#include "FrontEndSupport.h"
+#include "GClock.h"
+#include "GUI_ButtonText.h"
+#include "GUI_Campaigncraft.h"
+#include "GUI_CloseButton.h"
+#include "GUI_ControlPanel.h"
+#include "GUI_ControlPanelButton.h"
+#include "GUI_Donor.h"
+#include "GUI_Donors.h"
+#include "GUI_EffectStrip.h"
+#include "GUI_EffectsList.h"
+#include "GUI_ElectFundraisingTab.h"
+#include "GUI_ElectPerceptionsTab.h"
+#include "GUI_ElectSpeechesTab.h"
+#include "GUI_FundraisingChart.h"
+#include "GUI_IconButton.h"
+#include "GUI_NextTurn.h"
+#include "GUI_Perception.h"
+#include "GUI_PerceptionInputs.h"
+#include "GUI_PerceptionValue.h"
+#include "GUI_SimValueDetails.h"
+#include "GUI_SoundByte.h"
+#include "GUI_SoundbyteList.h"
+#include "GUI_Sounds.h"
+#include "GUI_SpeechEffect.h"
+#include "GUI_SpeechEffects.h"
+#include "GUI_SpeechProgress.h"
+#include "GUI_SpeechWorm.h"
+#include "GUI_SpinDialog.h"
+#include "GUI_SpinEvent.h"
+#include "GUI_SpinResultsDialog.h"
+#include "GUI_TopStrip.h"
+#include "GUI_WindowManager.h"
+#include "MainScreenSupport.h"
+#include "SIM_ElectionManager.h"
+#include "SIM_Fundraising.h"
+#include "SIM_LoadGame.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Perception.h"
+#include "SIM_Perceptions.h"
+#include "SIM_PoliticalCapital.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_SpeechManager.h"
+#include "SIM_SpinManager.h"
+#include "UIHarness.h"
+#include "WidgetScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace uitest;
+
+namespace
+{
+void Look(UIHarness& ui, const std::string& step)
+{
+    ui.MoveMouse(2, ui.ScreenHeight - 2);
+    ui.StepFrames(2);
+    ui.SaveShot("campaign_walk_" + step);
+    ui.CheckLayout(step);
+}
+
+// The pixels of the last frame within the rectangle that are near the colour (ABGR as the
+// screens give it).
+int CountNear(const UIHarness& ui, RECT r, unsigned abgr, int tolerance = 24)
+{
+    const int red = int(abgr & 0xff), green = int((abgr >> 8) & 0xff), blue = int((abgr >> 16) & 0xff);
+    int count = 0;
+    for (int y = std::max(0, int(r.top)); y < std::min(int(r.bottom), ui.FrameHeight()); ++y)
+        for (int x = std::max(0, int(r.left)); x < std::min(int(r.right), ui.FrameWidth()); ++x)
+        {
+            const Colour p = ui.PixelAt(x, y);
+            count += std::abs(p.R - red) <= tolerance && std::abs(p.G - green) <= tolerance &&
+                     std::abs(p.B - blue) <= tolerance;
+        }
+    return count;
+}
+
+// The campaign dialog from the parties button of the top strip.
+void OpenCampaignDialog(UIHarness& ui)
+{
+    ASSERT_NE(GUI_TopStrip::PTheWindow, nullptr);
+    ClickCentre(ui, GUI_TopStrip::PTheWindow->PControlPanel->Buttons[7]->Rect);
+    ui.StepFrames(2);
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+}
+
+void ClickTab(UIHarness& ui, unsigned long tab)
+{
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    ClickCentre(ui, GUI_Campaigncraft::PTheWindow->PTabButtons[tab]->Rect);
+    ui.StepFrames(2);
+    ASSERT_EQ(GUI_Campaigncraft::CurrentTab, tab);
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow->Panel(tab), nullptr);
+    ASSERT_TRUE(GUI_Campaigncraft::PTheWindow->Panel(tab)->BVisible);
+}
+
+} // namespace
+
+TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    const std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
+    ASSERT_NE(std::find(mods.begin(), mods.end(), "campaigncraft"), mods.end());
+    const std::string save = "campaign_pack";
+    std::filesystem::copy_file(
+        std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
+        GetGame().SaveDirectory + "/" + save + ".xml", std::filesystem::copy_options::overwrite_existing);
+    SIM_GetLoadGame().LoadGame(save);
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
+    ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 2);
+    if (GUI_NextTurn::PTheWindow)
+        ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ui.StepFrames(30);
+    ui.RecordLayout();
+    // Enough capital for a speech and a spin, whatever the saved game's turns left.
+    SIM_GetPoliticalCapital().CurrentPoints = 40;
+    Look(ui, "01_loaded");
+
+    // The speeches tab: the offer shown, nothing selected, the button waiting for a choice.
+    ASSERT_NO_FATAL_FAILURE(OpenCampaignDialog(ui));
+    ASSERT_NO_FATAL_FAILURE(ClickTab(ui, GUI_Campaigncraft::TAB_SPEECHES));
+    GUI_ElectSpeechesTab* speeches = GUI_ElectSpeechesTab::PTheWindow;
+    ASSERT_NE(speeches, nullptr);
+    ASSERT_TRUE(SIM_GetSpeechManager().BSpeechAvailable);
+    GUI_SoundbyteList* list = GUI_SoundbyteList::PTheWindow;
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->BVisible);
+    ASSERT_GE(list->SoundbyteCards.size(), 3u);
+    EXPECT_EQ(speeches->ButtonStatus, GUI_ElectSpeechesTab::STATUS_NONE_SELECTED);
+    EXPECT_FALSE(speeches->PSpeechButton->BEnabled);
+    Look(ui, "02_speeches");
+
+    // Two soundbytes: the third card, then the first; the speech keeps the list's order.
+    SIM_Soundbyte* first = list->SoundbyteCards[0]->PSoundbyte;
+    SIM_Soundbyte* third = list->SoundbyteCards[2]->PSoundbyte;
+    ClickCentre(ui, list->SoundbyteCards[2]->Rect);
+    ClickCentre(ui, list->SoundbyteCards[0]->Rect);
+    EXPECT_EQ(list->CountSelected(), 2);
+    EXPECT_EQ(speeches->ButtonStatus, GUI_ElectSpeechesTab::STATUS_READY);
+    EXPECT_TRUE(speeches->PSpeechButton->BEnabled);
+    Look(ui, "03_two_soundbytes");
+
+    // The speech given: its playback replaces the dialog and the crowd starts.
+    const int capital = SIM_GetPoliticalCapital().CurrentPoints;
+    GUI_GetSounds().ForgetStarted();
+    ClickCentre(ui, speeches->PSpeechButton->Rect);
+    ui.StepFrames(2);
+    EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
+    GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
+    ASSERT_NE(playback, nullptr);
+    EXPECT_EQ(SIM_GetSpeechManager().Chosen, (std::vector<SIM_Soundbyte*>{first, third}));
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, capital - GUI_ElectSpeechesTab::Cost());
+    EXPECT_FALSE(SIM_GetSpeechManager().BSpeechAvailable);
+    ASSERT_TRUE(playback->BStarted);
+    const std::vector<std::string> crowd = GUI_GetSounds().Started();
+    for (const char* sound :
+         {GUI_SpeechProgress::BOO_SOUND, GUI_SpeechProgress::APPLAUSE_SOUND, GUI_SpeechProgress::CHEER_SOUND})
+        EXPECT_NE(std::find(crowd.begin(), crowd.end(), sound), crowd.end()) << sound;
+
+    // Played on the clock, a quarter second a frame: half way the worm has crossed the left
+    // half of the chart and not reached its last quarter, Continue waits and the cards read the polling text.
+    const RECT chart = playback->PWorm->ChartRect;
+    const int middle = (chart.left + chart.right) / 2;
+    const RECT leftHalf{chart.left, chart.top, middle - 10, chart.bottom};
+    const RECT lastQuarter{(middle + chart.right) / 2, chart.top, chart.right, chart.bottom};
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        GClock::Advance(250);
+        ui.StepFrames(1);
+    }
+    EXPECT_FALSE(playback->BFinished);
+    EXPECT_FALSE(playback->PContinueButton->BEnabled);
+    EXPECT_GT(playback->ApplauseVolume + playback->BooVolume + playback->CheerVolume, 0.0f);
+    for (const GUI_SpeechEffect* card : playback->PEffects->Icons)
+        EXPECT_FALSE(card->BShowData);
+    Look(ui, "04_speech_half_way");
+    EXPECT_GT(CountNear(ui, leftHalf, GUI_SpeechWorm::WORM_COLOUR), 0);
+    EXPECT_EQ(CountNear(ui, lastQuarter, GUI_SpeechWorm::WORM_COLOUR), 0);
+    for (int frame = 0; frame < 41 && !playback->BFinished; ++frame)
+    {
+        GClock::Advance(250);
+        ui.StepFrames(1);
+    }
+    ASSERT_TRUE(playback->BFinished);
+    EXPECT_TRUE(playback->PContinueButton->BEnabled);
+    for (const GUI_SpeechEffect* card : playback->PEffects->Icons)
+        EXPECT_TRUE(card->BShowData);
+    Look(ui, "05_speech_results");
+    EXPECT_GT(CountNear(ui, lastQuarter, GUI_SpeechWorm::WORM_COLOUR), 0);
+    ClickCentre(ui, playback->PContinueButton->Rect);
+    ui.StepFrames(2);
+    ASSERT_EQ(GUI_SpeechProgress::PTheWindow, nullptr);
+
+    // The fundraising tab: both parties' lines revealed over a second, the four donors' rows.
+    ASSERT_NO_FATAL_FAILURE(OpenCampaignDialog(ui));
+    ASSERT_NO_FATAL_FAILURE(ClickTab(ui, GUI_Campaigncraft::TAB_FUNDRAISING));
+    GUI_ElectFundraisingTab* fundraising = GUI_ElectFundraisingTab::PTheWindow;
+    ASSERT_NE(fundraising, nullptr);
+    GClock::Advance(1000);
+    Look(ui, "06_fundraising");
+    const RECT area = fundraising->PChart->Area;
+    const RECT lines{area.left, area.top, area.right + 2, area.bottom + 2};
+    EXPECT_GT(CountNear(ui, lines, GUI_FundraisingChart::PLAYER_LINE), 0);
+    EXPECT_GT(CountNear(ui, lines, GUI_FundraisingChart::OPPONENT_LINE), 0);
+    int donors = 0;
+    for (int k = 0; k < SIM_Fundraising::NUM_DONORS; ++k)
+    {
+        ASSERT_NE(fundraising->PDonors->PRows[k], nullptr);
+        EXPECT_EQ(fundraising->PDonors->PRows[k]->PDonor, SIM_GetFundraising().Donors[k].get()) << k;
+        donors += fundraising->PDonors->PRows[k]->PDonor != nullptr;
+    }
+    EXPECT_GT(donors, 0);
+
+    // The perceptions tab: a row per perception at its saved value.
+    ASSERT_NO_FATAL_FAILURE(ClickTab(ui, GUI_Campaigncraft::TAB_PERCEPTIONS));
+    GUI_ElectPerceptionsTab* perceptions = GUI_ElectPerceptionsTab::PTheWindow;
+    ASSERT_NE(perceptions, nullptr);
+    ASSERT_EQ(perceptions->Icons.size(), size_t(SIM_Perceptions::NUM_PERCEPTIONS));
+    for (int k = 0; k < SIM_Perceptions::NUM_PERCEPTIONS; ++k)
+        EXPECT_FLOAT_EQ(perceptions->Icons[size_t(k)]->PValue->Offset,
+                        SIM_GetPerceptions().GetPerception(k)->Value - 0.5f)
+            << k;
+    Look(ui, "07_perceptions");
+    // Each name stands above its picture, descenders included.
+    for (const GUI_Perception* row : perceptions->Icons)
+    {
+        const auto name =
+            std::find_if(ui.LastStrings().begin(), ui.LastStrings().end(),
+                         [&](const UIHarness::DrawnText& t) { return t.Text == row->PPerception->GUIName; });
+        ASSERT_NE(name, ui.LastStrings().end()) << row->PPerception->GUIName;
+        EXPECT_LE(name->Ink.bottom,
+                  row->Inner.top + GUI_Perception::PICTURE_TOP + UIHarness::LAYOUT_TOLERANCE)
+            << row->PPerception->GUIName;
+    }
+
+    // The saved game's perceptions are moved by spin and pledges alone, whose causes lead to
+    // no details window: a value of the game is made to push trust, as policies can.
+    SIM_Perception* trust = SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
+    SIM_SimValue* pusher = nullptr;
+    for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
+        if (value->BActive && !value->BHidden && !pusher)
+            pusher = value;
+    ASSERT_NE(pusher, nullptr);
+    {
+        RenderLocked lock;
+        pusher->AddEffectFromString("_percept_trust,0.1+(0.5*x)");
+        for (SIM_NeuralEffect* link : trust->GetInputs())
+            if (link->PHost == pusher)
+                link->CalculateCurrentEffect();
+    }
+
+    // Its bar clicked: the window of what shapes trust, the value among its causes.
+    ClickCentre(ui, perceptions->Icons[SIM_Perceptions::PERCEPTION_TRUSTWORTHY]->PValue->Rect);
+    ui.StepFrames(2);
+    GUI_PerceptionInputs* inputs = GUI_PerceptionInputs::PTheWindow;
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_EQ(inputs->PPerception, trust);
+    GUI_EffectStrip* cause = nullptr;
+    for (GUI_EffectStrip* strip : inputs->PCauses->VisibleStrips)
+        if (strip->PEffect && strip->PEffect->PHost == pusher)
+            cause = strip;
+    ASSERT_NE(cause, nullptr);
+    Look(ui, "08_perception_causes");
+
+    // The cause followed: the inputs and the dialog give way to its details; once those close,
+    // both come back, the inputs on top, for the same perception and on the same tab.
+    ClickCentre(ui, cause->Rect);
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow == nullptr; }, 5));
+    ui.StepFrames(30);
+    EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
+    GUI_SimValueDetails* details = GUI_SimValueDetails::PTheWindow;
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(details->PCloseButton, nullptr);
+    Look(ui, "09_cause_details");
+    ClickCentre(ui, details->PCloseButton->Rect);
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow != nullptr; }, 120));
+    ui.StepFrames(30);
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_PERCEPTIONS);
+    EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
+    const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
+    const auto at = [&](const GUI_WindowBase* w)
+    { return std::find(modals.begin(), modals.end(), w) - modals.begin(); };
+    EXPECT_LT(at(GUI_Campaigncraft::PTheWindow), at(GUI_PerceptionInputs::PTheWindow));
+    Look(ui, "10_way_back");
+    ClickCentre(ui, GUI_PerceptionInputs::PTheWindow->PCloseButton->Rect);
+    ui.StepFrames(2);
+    ASSERT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
+
+    // The saved game's used action: its card disabled with the already-done label.
+    perceptions = GUI_ElectPerceptionsTab::PTheWindow;
+    ASSERT_NE(perceptions, nullptr);
+    const SIM_SpinEvent* used = nullptr;
+    for (const auto& action : SIM_GetSpinManager().Events)
+        if (action->BUsed)
+            used = action.get();
+    ASSERT_NE(used, nullptr);
+    ClickCentre(ui, perceptions->Icons[size_t(used->Target)]->PSpinButton->Rect);
+    ui.StepFrames(2);
+    ASSERT_NE(GUI_SpinDialog::PTheWindow, nullptr);
+    bool shown = false;
+    for (const GUI_SpinEvent* card : GUI_SpinDialog::PTheWindow->Cards)
+        if (card->PAction == used && card->PParent)
+        {
+            shown = true;
+            EXPECT_FALSE(card->PSelect->BEnabled);
+            EXPECT_EQ(card->PSelect->LabelKey, "SPIN_EVENT_SELECT_ALREADYDONE");
+        }
+    EXPECT_TRUE(shown);
+    Look(ui, "11_spin_used");
+    ClickCentre(ui, GUI_SpinDialog::PTheWindow->PCloseButton->Rect);
+    ui.StepFrames(2);
+    ASSERT_EQ(GUI_SpinDialog::PTheWindow, nullptr);
+
+    // A spin on a perception whose actions are all unused: the first card's select button.
+    int target = -1;
+    for (int k = 0; k < SIM_Perceptions::NUM_PERCEPTIONS && target < 0; ++k)
+        if (std::none_of(SIM_GetSpinManager().Events.begin(), SIM_GetSpinManager().Events.end(),
+                         [&](const auto& a) { return a->Target == k && a->BUsed; }))
+            target = k;
+    ASSERT_GE(target, 0);
+    GUI_Perception* row = perceptions->Icons[size_t(target)];
+    ClickCentre(ui, row->PSpinButton->Rect);
+    ui.StepFrames(2);
+    GUI_SpinDialog* spin = GUI_SpinDialog::PTheWindow;
+    ASSERT_NE(spin, nullptr);
+    ASSERT_FALSE(spin->Cards.empty());
+    GUI_SpinEvent* card = spin->Cards.front();
+    ASSERT_TRUE(card->PSelect->BEnabled);
+    Look(ui, "12_spin");
+    SIM_SpinEvent* action = card->PAction;
+    SIM_Perception* perception = SIM_GetPerceptions().GetPerception(target);
+    const float before = perception->Value;
+    const int beforeCapital = SIM_GetPoliticalCapital().CurrentPoints;
+    GUI_GetSounds().ForgetStarted();
+    ClickCentre(ui, card->PSelect->Rect);
+    ui.StepFrames(1);
+    EXPECT_EQ(GUI_SpinDialog::PTheWindow, nullptr);
+    GUI_SpinResultsDialog* result = GUI_SpinResultsDialog::PTheWindow;
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(action->BUsed);
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, beforeCapital - action->CapitalCost);
+    EXPECT_NE(perception->Value, before);
+    EXPECT_EQ(result->BSuccess, perception->Value > before);
+    EXPECT_FLOAT_EQ(row->PValue->Offset, perception->Value - 0.5f);
+    const std::vector<std::string> heard = GUI_GetSounds().Started();
+    const std::string sound = result->BSuccess ? GUI_SpinResultsDialog::APPLAUSE : GUI_SpinResultsDialog::BOO;
+    EXPECT_NE(std::find(heard.begin(), heard.end(), sound), heard.end()) << sound;
+    // The result's bar glides from the old value to the new over two seconds.
+    EXPECT_TRUE(result->PValue->BAnimating);
+    GClock::Advance(2100);
+    Look(ui, "13_spin_result");
+    EXPECT_FALSE(result->PValue->BAnimating);
+    EXPECT_FLOAT_EQ(result->PValue->Offset, perception->Value - 0.5f);
+    ClickCentre(ui, result->PCloseButton->Rect);
+    ui.StepFrames(2);
+    EXPECT_EQ(GUI_SpinResultsDialog::PTheWindow, nullptr);
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    Look(ui, "14_perceptions_after_spin");
+    ClickCentre(ui, GUI_Campaigncraft::PTheWindow->PCloseButton->Rect);
+    ui.StepFrames(2);
+    EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
+}
