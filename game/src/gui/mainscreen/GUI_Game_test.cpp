@@ -12,6 +12,7 @@
 #include "GUI_Finance.h"
 #include "GUI_Game.h"
 #include "GUI_GameOver.h"
+#include "GUI_InGameOptions.h"
 #include "GUI_IconConnector.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_NewPolicies.h"
@@ -181,7 +182,7 @@ TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
         // The blocker itself stays open too.
         EXPECT_EQ(int(GUI_GetWindowManager().Fullscreens.size()), c.FullscreensLeft + (c.Blocker ? 1 : 0))
             << c.What;
-        EXPECT_EQ(GUI_PendingWindows::Has("GUI_InGameOptions::Create"), c.Options) << c.What;
+        EXPECT_EQ(GUI_InGameOptions::PTheWindow != nullptr, c.Options) << c.What;
         CloseAll();
         EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr) << c.What;
         EXPECT_EQ(GUI_GameOver::PTheWindow, nullptr) << c.What;
