@@ -15,6 +15,10 @@
 
 GUI_LoadGame::GUI_LoadGame()
 {
+    // Made on first use, which may come between frames: its pictures are loaded under the render
+    // lock, as every texture made outside the frame is.
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
     PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
     PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
     PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
@@ -26,6 +30,7 @@ GUI_LoadGame::GUI_LoadGame()
     Background.AddShadow();
     Title = GTranslation::GetString("MAINMENU_LOADGAME");
     Resize();
+    engine->UnlockRenderer();
 }
 
 GUI_LoadGame::~GUI_LoadGame()
