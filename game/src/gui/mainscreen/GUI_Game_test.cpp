@@ -151,7 +151,7 @@ TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
     };
     const Case cases[] = {
         {"a dialog over a full-screen window", true, true, 0, 0, 1, false},
-        {"nothing open", false, false, 0, 0, 0, true},
+        {"nothing open", false, false, 0, 1, 0, true}, // the options are a dialog
         {"a full-screen window", false, true, 0, 0, 0, false},
         {"the election results", true, false, 1, 1, 0, false},
         {"the game over", true, true, 2, 1, 1, false},
