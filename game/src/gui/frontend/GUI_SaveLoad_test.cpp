@@ -11,6 +11,7 @@
 // same turn with the same political capital.
 #include "APP_Game.h"
 #include "APP_Options.h"
+#include "APP_WindowShell.h"
 #include "FrontEndSupport.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
@@ -161,6 +162,19 @@ int Windows(const std::string& kind)
                                : dynamic_cast<GUI_SaveGame*>(window) != nullptr;
     return n;
 }
+
+// Stands for the main menu: notes whether the game still stood when it was made current.
+class MenuStandIn : public GUI_GameModeBase
+{
+  public:
+    void Activate() override
+    {
+        BActivated = true;
+        BGameAtActivate = SIM_GetSimulation().BInitialised;
+    }
+    bool BActivated = false;
+    bool BGameAtActivate = false;
+};
 
 GUI_ControlPanelButton* NextTurnButton()
 {
@@ -490,12 +504,20 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
     ASSERT_NO_FATAL_FAILURE(FinishJob(ui));
     ASSERT_TRUE(fs::exists(SavePath("Walk.xml")));
 
-    // Quit: the menu at once, the game released, nothing saved or asked.
+    // Quit: the menu at once, made current while the game still stands and released after it;
+    // nothing saved or asked. A stand-in takes the menu's place for the moment of the switch.
     const std::vector<std::string> saves = testsupport::Listing(GetGame().SaveDirectory);
+    MenuStandIn standIn;
+    APP_GetWindowShell().SetModeObject(APP_Game::MODE_MAINMENU, &standIn);
     ui.PressKey(SDL_SCANCODE_ESCAPE);
     ui.ClickTextButton("OPTIONS_QUIT");
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+    EXPECT_TRUE(standIn.BActivated);
+    EXPECT_TRUE(standIn.BGameAtActivate);
     EXPECT_FALSE(SIM_GetSimulation().BInitialised);
+    APP_GetWindowShell().SetModeObject(APP_Game::MODE_MAINMENU, nullptr);
+    GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
+    ASSERT_EQ(GetGame().PCurrentMode, &GUI_GetMainMenu());
     EXPECT_EQ(GUI_ConfirmDialog::PTheWindow, nullptr);
     EXPECT_EQ(GUI_InGameOptions::PTheWindow, nullptr);
     EXPECT_EQ(testsupport::Listing(GetGame().SaveDirectory), saves);
