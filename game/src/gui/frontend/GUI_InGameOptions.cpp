@@ -38,7 +38,8 @@ GUI_InGameOptions::GUI_InGameOptions() : GUI_Dialog(true)
     APP_Options& options = APP_GetOptions();
     for (int i = 0; i < SLIDER_COUNT; ++i)
     {
-        Sliders[i] = new GUI_OptionsSlider(options.Get(SLIDER_OPTIONS[i]), SLIDER_OPTIONS[i], SLIDER_CALLBACKS[i]);
+        Sliders[i] =
+            new GUI_OptionsSlider(options.Get(SLIDER_OPTIONS[i]), SLIDER_OPTIONS[i], SLIDER_CALLBACKS[i]);
         AddChild(Sliders[i]);
     }
     Resize();
@@ -105,10 +106,10 @@ void GUI_InGameOptions::Resize()
         Sliders[i]->SetPosition(float(l + SLIDER_INSET), float(top), float(r - SLIDER_INSET),
                                 float(top + SLIDER_HEIGHT));
     }
-    PSaveButton->SetPosition(cx - float(BUTTON_HALF_WIDTH), float(cb - SAVE_TOP), cx + float(BUTTON_HALF_WIDTH),
-                             float(cb - SAVE_BOTTOM));
-    PQuitButton->SetPosition(cx - float(BUTTON_HALF_WIDTH), float(cb - QUIT_TOP), cx + float(BUTTON_HALF_WIDTH),
-                             float(cb - QUIT_BOTTOM));
+    PSaveButton->SetPosition(cx - float(BUTTON_HALF_WIDTH), float(cb - SAVE_TOP),
+                             cx + float(BUTTON_HALF_WIDTH), float(cb - SAVE_BOTTOM));
+    PQuitButton->SetPosition(cx - float(BUTTON_HALF_WIDTH), float(cb - QUIT_TOP),
+                             cx + float(BUTTON_HALF_WIDTH), float(cb - QUIT_BOTTOM));
     GUI_WindowBase::Resize();
 }
 

@@ -20,7 +20,8 @@ GUI_LoadGame::GUI_LoadGame()
     GEngine* engine = GEngine::GetEngine();
     engine->LockRenderer(__FILE__, __LINE__);
     PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
-    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
+    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
+                               GUI_CloseButton::CELL);
     PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
                                         GUI_CloseButton::HIGHLIGHT_CELL);
     AddButton(PCloseButton);
@@ -65,11 +66,12 @@ void GUI_LoadGame::Resize()
     GUI_HostMode::Resize();
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
     const int cx = screen.Width / 2, cy = screen.Height / 2;
-    Panel = RECT{cx - PANEL_HALF_WIDTH, cy - PANEL_HALF_HEIGHT, cx + PANEL_HALF_WIDTH, cy + PANEL_HALF_HEIGHT};
+    Panel =
+        RECT{cx - PANEL_HALF_WIDTH, cy - PANEL_HALF_HEIGHT, cx + PANEL_HALF_WIDTH, cy + PANEL_HALF_HEIGHT};
     PCloseButton->SetPosition(float(Panel.right - CLOSE_INSET - CLOSE_SIZE), float(Panel.top + CLOSE_INSET),
                               float(Panel.right - CLOSE_INSET), float(Panel.top + CLOSE_INSET + CLOSE_SIZE));
-    PList->SetPosition(float(Panel.left + LIST_INSET), float(Panel.top + LIST_TOP), float(Panel.right - LIST_INSET),
-                       float(Panel.bottom - LIST_INSET));
+    PList->SetPosition(float(Panel.left + LIST_INSET), float(Panel.top + LIST_TOP),
+                       float(Panel.right - LIST_INSET), float(Panel.bottom - LIST_INSET));
     PList->Resize();
     Background.SetPosition(Panel, BORDER, true);
 }

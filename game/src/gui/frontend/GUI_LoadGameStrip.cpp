@@ -8,7 +8,8 @@ namespace
 {
 GUI_IconButton* AtlasButton(int cell, int highlight, void (*action)(unsigned long), GUI_LoadGameStrip* strip)
 {
-    auto* button = new GUI_IconButton(GUI_LoadGameStrip::ATLAS, action, reinterpret_cast<unsigned long>(strip));
+    auto* button =
+        new GUI_IconButton(GUI_LoadGameStrip::ATLAS, action, reinterpret_cast<unsigned long>(strip));
     button->SetHighlightTexture(GUI_LoadGameStrip::ATLAS);
     button->Sprite.SetUV(GUI_LoadGameStrip::ATLAS_CELLS, cell);
     button->HighlightSprite.SetUV(GUI_LoadGameStrip::ATLAS_CELLS, highlight);

@@ -67,13 +67,14 @@ void GUI_SaveGame::AttemptSave(unsigned long)
     const std::string& name = PTheWindow->PNameBox->GetText();
     if (!IsSaveableName(name))
     {
-        GWarning(("Save dialog: [" + name + "] is not a name a game can be saved under; nothing saved").c_str(),
-                 __FILE__, __LINE__);
+        GWarning(
+            ("Save dialog: [" + name + "] is not a name a game can be saved under; nothing saved").c_str(),
+            __FILE__, __LINE__);
         return;
     }
     if (GFile::FileExists(SIM_SaveGame::GetSavePath(name)))
-        GUI_ConfirmDialog::Create(GTranslation::GetString("CONFIRM_OVERWRITE_SAVE_TEXT"), "CONFIRM_OVERWRITE_SAVE",
-                                  Save, nullptr);
+        GUI_ConfirmDialog::Create(GTranslation::GetString("CONFIRM_OVERWRITE_SAVE_TEXT"),
+                                  "CONFIRM_OVERWRITE_SAVE", Save, nullptr);
     else
         Save(0);
 }
@@ -85,8 +86,9 @@ void GUI_SaveGame::Save(unsigned long)
     const std::string name = PTheWindow->PNameBox->GetText();
     if (!IsSaveableName(name))
     {
-        GWarning(("Save dialog: [" + name + "] is not a name a game can be saved under; nothing saved").c_str(),
-                 __FILE__, __LINE__);
+        GWarning(
+            ("Save dialog: [" + name + "] is not a name a game can be saved under; nothing saved").c_str(),
+            __FILE__, __LINE__);
         return;
     }
     Close();

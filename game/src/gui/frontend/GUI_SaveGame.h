@@ -39,9 +39,9 @@ class GUI_SaveGame : public GUI_Dialog
 
     static inline GUI_SaveGame* PTheWindow = nullptr; // the open dialog, or null
 
-    GUI_ButtonText* PSaveButton = nullptr;     // in the button list
-    GUI_TextEditWindow* PNameBox = nullptr;    // child
-    GUI_SaveGameList* PList = nullptr;         // child
+    GUI_ButtonText* PSaveButton = nullptr;  // in the button list
+    GUI_TextEditWindow* PNameBox = nullptr; // child
+    GUI_SaveGameList* PList = nullptr;      // child
     RECT NameFrame{0, 0, 0, 0};
 
     static constexpr int MAX_NAME = 32;

@@ -10,7 +10,8 @@ GUI_SaveGameStrip::GUI_SaveGameStrip(const std::string& path) : GUI_SaveStripBas
         new GUI_IconButton(GUI_LoadGameStrip::ATLAS, Delete, reinterpret_cast<unsigned long>(this));
     PDeleteButton->SetHighlightTexture(GUI_LoadGameStrip::ATLAS);
     PDeleteButton->Sprite.SetUV(GUI_LoadGameStrip::ATLAS_CELLS, GUI_LoadGameStrip::DELETE_CELL);
-    PDeleteButton->HighlightSprite.SetUV(GUI_LoadGameStrip::ATLAS_CELLS, GUI_LoadGameStrip::DELETE_HIGHLIGHT_CELL);
+    PDeleteButton->HighlightSprite.SetUV(GUI_LoadGameStrip::ATLAS_CELLS,
+                                         GUI_LoadGameStrip::DELETE_HIGHLIGHT_CELL);
     AddButton(PDeleteButton);
 }
 

@@ -81,7 +81,8 @@ void GUI_SaveListBase::ArrangeIcons()
     for (int i = first; i < total; ++i)
     {
         GUI_SaveStripBase* strip = Strips[size_t(i)];
-        strip->SetPosition(float(Rect.left + INSET), y, float(Rect.right - STRIP_RIGHT), y + float(STRIP_HEIGHT));
+        strip->SetPosition(float(Rect.left + INSET), y, float(Rect.right - STRIP_RIGHT),
+                           y + float(STRIP_HEIGHT));
         strip->SetClipRect(Inner);
         strip->Resize();
         AddChild(strip);
@@ -96,8 +97,8 @@ void GUI_SaveListBase::ArrangeIcons()
 void GUI_SaveListBase::Resize()
 {
     Inner = RECT{Rect.left + INSET, Rect.top + INSET, Rect.right - INSET, Rect.bottom - INSET};
-    PScrollBar->SetPosition(float(Rect.right - BAR_LEFT), float(Rect.top + BAR_INSET), float(Rect.right - BAR_RIGHT),
-                            float(Rect.bottom - BAR_INSET));
+    PScrollBar->SetPosition(float(Rect.right - BAR_LEFT), float(Rect.top + BAR_INSET),
+                            float(Rect.right - BAR_RIGHT), float(Rect.bottom - BAR_INSET));
     GUI_WindowBase::Resize();
     // At once, so that the strips stand where they are drawn before the next frame.
     PScrollBar->BChanged = false;

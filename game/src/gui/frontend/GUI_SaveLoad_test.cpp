@@ -61,7 +61,8 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const std::string FIXTURE_SAVE = std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/election_won.xml";
+const std::string FIXTURE_SAVE =
+    std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/election_won.xml";
 // Far wider than a strip's 370 pixels of text.
 const std::string LONG_NAME = "An exceedingly long name for the saved game of a second term in office";
 // A plain file name on Linux.
@@ -193,17 +194,20 @@ TEST(SaveLoadScreens, TheLoadScreenListsCutsScrollsDeletesAndLoadsByTheFullName)
     ASSERT_NO_FATAL_FAILURE(Truncated("empty.xml", 0));
     ASSERT_NO_FATAL_FAILURE(Truncated("ten.xml", 10));
     ASSERT_NO_FATAL_FAILURE(Truncated("eleven.xml", 11));
-    for (const std::string& file : {std::string("x.xml.bak"), std::string("a.b.xml"), std::string("autosave.xml"),
-                                    std::string(BACKSLASHED) + ".xml", LONG_NAME + ".xml"})
+    for (const std::string& file :
+         {std::string("x.xml.bak"), std::string("a.b.xml"), std::string("autosave.xml"),
+          std::string(BACKSLASHED) + ".xml", LONG_NAME + ".xml"})
         fs::copy_file(FIXTURE_SAVE, SavePath(file));
     // What the backslashed name would reach were '\\' a separator.
     fs::create_directory(SavePath("x"));
     testsupport::WriteFile(ui.Home() + "/victim.xml", "not a save");
-    testsupport::WriteFile(SavePath("nodate.xml"), "<header>\n<version>1.28.5</version>\n</header>\n<mission>\n");
+    testsupport::WriteFile(SavePath("nodate.xml"),
+                           "<header>\n<version>1.28.5</version>\n</header>\n<mission>\n");
     const std::string padDate = "3/4/2026 (DD-MM-YYYY) - 9:5";
     for (int i = 1; i <= 7; ++i)
         testsupport::WriteFile(SavePath("pad0" + std::to_string(i) + ".xml"),
-                               "<header>\n</header>\n<load_data>\n<date>" + padDate + "</date>\n</load_data>\n");
+                               "<header>\n</header>\n<load_data>\n<date>" + padDate +
+                                   "</date>\n</load_data>\n");
 
     WaitForTransition(ui);
     GetGame().SetGameMode(APP_Game::MODE_LOADGAME);
@@ -292,8 +296,8 @@ TEST(SaveLoadScreens, TheLoadScreenListsCutsScrollsDeletesAndLoadsByTheFullName)
     ui.PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     EXPECT_TRUE(GUI_GetTransition().BInTransition);
-    EXPECT_TRUE(std::find(GUI_GetWindowManager().Windows.begin(), GUI_GetWindowManager().Windows.end(), &list) ==
-                GUI_GetWindowManager().Windows.end());
+    EXPECT_TRUE(std::find(GUI_GetWindowManager().Windows.begin(), GUI_GetWindowManager().Windows.end(),
+                          &list) == GUI_GetWindowManager().Windows.end());
 
     // The long name loads under its full name, whatever the strip shows.
     WaitForTransition(ui);
@@ -470,10 +474,10 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
     }
     dialog = GUI_SaveGame::PTheWindow;
     Type(ui, "typed");
-    EXPECT_EQ(Listed(*dialog->PList),
-              (std::vector<std::pair<std::string, std::string>>{{"First Term", DateIn(SavePath("First Term.xml"))},
-                                                                {"autosave", DateIn(SavePath("autosave.xml"))},
-                                                                {"tiny", ""}}));
+    EXPECT_EQ(Listed(*dialog->PList), (std::vector<std::pair<std::string, std::string>>{
+                                          {"First Term", DateIn(SavePath("First Term.xml"))},
+                                          {"autosave", DateIn(SavePath("autosave.xml"))},
+                                          {"tiny", ""}}));
     GUI_SaveGameStrip* first = StripNamed<GUI_SaveGameStrip>(*dialog->PList, "First Term");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Rect.right - first->Rect.left, 468);

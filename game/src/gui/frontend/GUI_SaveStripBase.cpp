@@ -55,6 +55,8 @@ void GUI_SaveStripBase::Draw()
     LibTextEngine& text = GetTextEngine();
     const float left = float(Rect.left + TEXT_LEFT);
     const unsigned black = GetGame().ColorBlack;
-    text.AddQueueString(ShownName, left, float(Rect.top + NAME_TOP), black, float(TextRoom), LibTextEngine::ALIGN_LEFT);
-    text.AddQueueString(ShownDate, left, float(Rect.top + DATE_TOP), black, float(TextRoom), LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(ShownName, left, float(Rect.top + NAME_TOP), black, float(TextRoom),
+                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(ShownDate, left, float(Rect.top + DATE_TOP), black, float(TextRoom),
+                        LibTextEngine::ALIGN_LEFT);
 }
