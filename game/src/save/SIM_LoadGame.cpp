@@ -33,6 +33,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 namespace
@@ -438,6 +440,40 @@ std::string SIM_LoadGame::LoadDateFromFile(const std::string& name)
     lookup.Seek("load_data");
     return lookup.ReadText("date", false);
 }
+
+// ---- The save lists (load screen and save dialog)
+
+std::string SIM_LoadGame::ListedDate(const std::string& path)
+{
+    auto warn = [&path](const char* why) {
+        GWarning(SIM_Format("Save list: %s %s; shown without a date", path.c_str(), why).c_str(), __FILE__,
+                 __LINE__);
+        return std::string();
+    };
+    std::error_code error;
+    // A pipe or a device among the saves would hang or never end the read.
+    if (!std::filesystem::is_regular_file(path, error))
+        return warn("is not a readable file");
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file)
+        return warn("cannot be opened");
+    std::string text(HEADER_LIMIT, '\0');
+    text.resize(fread(text.data(), 1, text.size(), file));
+    fclose(file);
+    SIM_LoadGame lookup;
+    lookup.Buffer.LoadText(std::move(text));
+    if (!lookup.Seek("load_data", true))
+        return warn("has no load_data");
+    // Checked first: the reader would log a refusal for a missing line.
+    if (lookup.NextTagName() != "date")
+        return warn("has no date");
+    std::string date = lookup.ReadText("date", false);
+    if (lookup.IsRefused())
+        return warn("has no readable date");
+    return date;
+}
+
+// ---- end of the save lists
 
 // ---------------------------------------------------------------------------------------------
 // The scanner

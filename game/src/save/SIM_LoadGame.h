@@ -61,6 +61,13 @@ class SIM_LoadGame
     // Far more than the version and date lines before the first section.
     static constexpr size_t HEADER_LIMIT = 4096;
 
+    // ---- The save lists (load screen and save dialog)
+    // The date of the listed file at that path, as LoadDateFromFile reads it, but never with a
+    // message box: a file that cannot be read, or holds no "load_data" or no date there, gives
+    // "" and a logged warning. Listing shows the rest of the saves all the same.
+    static std::string ListedDate(const std::string& path);
+    // ---- end of the save lists
+
     // Checks the file in the buffer before anything is changed; false with the reason.
     bool CheckFile(std::string& reason);
 

@@ -67,7 +67,7 @@ void WaitForTransition(UIHarness& ui)
     ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120));
 }
 
-// With the load-game mode, which has the same shape and no window yet.
+// With the load-game mode, which has the same shape around its list of saves.
 const int HOST_MODES[] = {APP_Game::MODE_ACHIEVEMENTS,  APP_Game::MODE_OPTIONS,
                           APP_Game::MODE_CHOOSEMISSION, APP_Game::MODE_CUSTOMISEMISSION,
                           APP_Game::MODE_LOADGAME,      APP_Game::MODE_MODS,

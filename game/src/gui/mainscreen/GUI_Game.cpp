@@ -140,7 +140,8 @@ void GUI_Game::HandleKey(unsigned int scancode)
 
 void GUI_Game::HandleCharacter(char c)
 {
-    if (c == 'j' && GUI_PolicyGroupManager::PTheWindow)
+    // A modal dialog (the save dialog's name box among them) keeps the game's own keys.
+    if (c == 'j' && GUI_PolicyGroupManager::PTheWindow && !GUI_GetWindowManager().HasModal())
         GUI_PolicyGroupManager::PTheWindow->JiggleAll();
     if (PKeyboardHandler)
         PKeyboardHandler->HandleCharacter(c);

@@ -12,6 +12,7 @@
 #include "GUI_Finance.h"
 #include "GUI_Game.h"
 #include "GUI_GameOver.h"
+#include "GUI_InGameOptions.h"
 #include "GUI_IconConnector.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_NewPolicies.h"
@@ -150,7 +151,7 @@ TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
     };
     const Case cases[] = {
         {"a dialog over a full-screen window", true, true, 0, 0, 1, false},
-        {"nothing open", false, false, 0, 0, 0, true},
+        {"nothing open", false, false, 0, 1, 0, true}, // the options are a dialog
         {"a full-screen window", false, true, 0, 0, 0, false},
         {"the election results", true, false, 1, 1, 0, false},
         {"the game over", true, true, 2, 1, 1, false},
@@ -181,7 +182,7 @@ TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
         // The blocker itself stays open too.
         EXPECT_EQ(int(GUI_GetWindowManager().Fullscreens.size()), c.FullscreensLeft + (c.Blocker ? 1 : 0))
             << c.What;
-        EXPECT_EQ(GUI_PendingWindows::Has("GUI_InGameOptions::Create"), c.Options) << c.What;
+        EXPECT_EQ(GUI_InGameOptions::PTheWindow != nullptr, c.Options) << c.What;
         CloseAll();
         EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr) << c.What;
         EXPECT_EQ(GUI_GameOver::PTheWindow, nullptr) << c.What;

@@ -18,6 +18,7 @@
 #include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_NeuralEffect.h"
+#include "GUI_InGameOptions.h"
 #include "GUI_Intel.h"
 #include "GUI_PartyManager.h"
 #include "GUI_PendingWindows.h"
@@ -296,10 +297,10 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
     // Each unnamed button opens its window, with the click sound: the intelligence, the polls, the
-    // budget, the cabinet and the new policies for real, the others (not built yet) as a note.
+    // budget, the cabinet, the new policies and the options for real, the others (not built yet) as a note.
     const char* opens[] = {nullptr,                     nullptr,                    nullptr,
                            nullptr,                     "GUI_Achievements::Create", nullptr,
-                           "GUI_InGameOptions::Create", nullptr};
+                           nullptr,                     nullptr};
     const auto closeWindows = []
     {
         RenderLocked lock;
@@ -310,6 +311,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         GUI_Polls::Close(0);
         GUI_PartyManager::Close();
         GUI_Campaigncraft::Close();
+        GUI_InGameOptions::Close();
     };
     for (unsigned long i = 0; i < 8; ++i)
     {
@@ -328,6 +330,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, i == 3) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
+        EXPECT_EQ(GUI_InGameOptions::PTheWindow != nullptr, i == 6) << i;
         // The parties: their own dialog, or the campaign dialog with the pack.
         EXPECT_EQ(GUI_PartyManager::PTheWindow != nullptr || GUI_Campaigncraft::PTheWindow != nullptr, i == 7)
             << i;
@@ -351,6 +354,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_PartyManager::PTheWindow, nullptr) << i;
+        EXPECT_EQ(GUI_InGameOptions::PTheWindow, nullptr) << i;
         EXPECT_EQ(StartedCount(SOUND_CLICK), 0) << i;
     }
     GUI_GetFeatureManager().ClearAllowedButtons();
