@@ -204,9 +204,11 @@ TEST(SaveLoadScreens, TheLoadScreenListsCutsScrollsDeletesAndLoadsByTheFullName)
     testsupport::WriteFile(SavePath("nodate.xml"),
                            "<header>\n<version>1.28.5</version>\n</header>\n<mission>\n");
     const std::string padDate = "3/4/2026 (DD-MM-YYYY) - 9:5";
+    // The last holds the widest date a save can hold, to be shown whole, minutes included.
+    const std::string widestDate = "28/12/2026 (DD-MM-YYYY) - 23:58";
     for (int i = 1; i <= 7; ++i)
         testsupport::WriteFile(SavePath("pad0" + std::to_string(i) + ".xml"),
-                               "<header>\n</header>\n<load_data>\n<date>" + padDate +
+                               "<header>\n</header>\n<load_data>\n<date>" + (i == 7 ? widestDate : padDate) +
                                    "</date>\n</load_data>\n");
 
     WaitForTransition(ui);
@@ -220,9 +222,12 @@ TEST(SaveLoadScreens, TheLoadScreenListsCutsScrollsDeletesAndLoadsByTheFullName)
     std::vector<std::pair<std::string, std::string>> expected = {
         {LONG_NAME, real}, {"a.b", real}, {"autosave", real}, {"eleven", ""}, {"nodate", ""}};
     for (int i = 1; i <= 7; ++i)
-        expected.emplace_back("pad0" + std::to_string(i), padDate);
+        expected.emplace_back("pad0" + std::to_string(i), i == 7 ? widestDate : padDate);
     expected.emplace_back(BACKSLASHED, real);
     EXPECT_EQ(Listed(list), expected);
+    GUI_LoadGameStrip* widest = StripNamed<GUI_LoadGameStrip>(list, "pad07");
+    ASSERT_NE(widest, nullptr);
+    EXPECT_EQ(widest->ShownDate, widestDate);
     EXPECT_TRUE(ui.LogHas("nodate.xml has no load_data"));
 
     // The panel, 600 x 740 in the middle; strips 530 wide, their text cut to 370 pixels without

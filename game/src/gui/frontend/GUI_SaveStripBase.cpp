@@ -45,7 +45,11 @@ void GUI_SaveStripBase::LayOut(int textRoom)
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     const LibTextEngine& text = GetTextEngine();
     ShownName = text.GetRawCroppedString(textRoom, SaveName);
-    ShownDate = text.GetRawCroppedString(textRoom, Date);
+    // The date is shown as stored, its minutes included: a date wider than the room is drawn
+    // smaller, and cropped only where even the smallest size would not hold it.
+    ShownDate = float(text.GetStringLength(Date)) * LibTextEngine::MIN_FIT_SCALE <= float(textRoom)
+                    ? Date
+                    : text.GetRawCroppedString(int(float(textRoom) / LibTextEngine::MIN_FIT_SCALE), Date);
 }
 
 void GUI_SaveStripBase::Draw()
@@ -57,6 +61,6 @@ void GUI_SaveStripBase::Draw()
     const unsigned black = GetGame().ColorBlack;
     text.AddQueueString(ShownName, left, float(Rect.top + NAME_TOP), black, float(TextRoom),
                         LibTextEngine::ALIGN_LEFT);
-    text.AddQueueString(ShownDate, left, float(Rect.top + DATE_TOP), black, float(TextRoom),
-                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueStringFitted(ShownDate, left, float(Rect.top + DATE_TOP), black, float(TextRoom),
+                              LibTextEngine::ALIGN_LEFT, float(TextRoom));
 }
