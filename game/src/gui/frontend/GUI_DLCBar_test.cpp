@@ -1,5 +1,5 @@
 // The main menu's content-pack bar and the credits window: which packs count as installed
-// (a presence file in the data or inside a mod package, switched on or not; never one only in
+// (a presence file in the data or inside a mod package, switched off or on; never one only in
 // a folder mod), the list's fields, the bar's place, a click on a pack on sale through a
 // recording opener, a presence file made between two visits, and the credits' two columns.
 #include "APP_Game.h"
@@ -65,12 +65,16 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
                           "b = zipped  ,Zipped Pack  ," + icon + "  ,https://store.example/zipped  ,  ,  12  \n"
                           "c = folder,Folder Pack," + icon + ",https://store.example/folder\n"
                           "d = absent,Absent Pack," + icon + ",https://store.example/absent,,x\n"
-                          "e = sly,Sly Pack," + icon + ",file:///etc/passwd\n");
+                          "e = sly,Sly Pack," + icon + ",file:///etc/passwd\n"
+                          "f = inzip,In Zip Pack," + icon + ",https://store.example/inzip\n");
     tree.Write("installs/present.txt", "yes");
-    // Inside a package that is switched off, and inside a folder mod.
+    // Inside a package that is switched off, one that is on, and inside a folder mod.
     tree.Package(tree.Data + "/mods", "carrier.zip",
                  {{"data/mods/carrier.txt", ModTree::Description("carrier", "carrier", "Carrier", "C")},
                   {"data/installs/zipped.txt", "yes"}});
+    tree.Package(tree.Data + "/mods", "courier.qzmod",
+                 {{"data/mods/courier.txt", ModTree::Description("courier", "courier", "Courier", "C")},
+                  {"data/installs/inzip.txt", "yes"}});
     ui.WriteHomeFile("mod_status.ini", "[config]\ncarrier\n\n");
     tree.FolderMod("folder", "foldermod", "data/mods/folder");
     tree.Write("mods/folder/data/installs/folder.txt", "yes");
@@ -79,7 +83,7 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
 
     // The list's fields: trailing blanks dropped, the sixth field a number or 0.
     GUI_DLCBar& bar = Bar();
-    ASSERT_EQ(bar.Packages.size(), 5u);
+    ASSERT_EQ(bar.Packages.size(), 6u);
     struct Row
     {
         const char* ID;
@@ -93,8 +97,9 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
                         {"zipped", "Zipped Pack", "https://store.example/zipped", "", 12, true},
                         {"folder", "Folder Pack", "https://store.example/folder", "", 0, false},
                         {"absent", "Absent Pack", "https://store.example/absent", "", 0, false},
-                        {"sly", "Sly Pack", "file:///etc/passwd", "", 0, false}};
-    for (size_t i = 0; i < 5; ++i)
+                        {"sly", "Sly Pack", "file:///etc/passwd", "", 0, false},
+                        {"inzip", "In Zip Pack", "https://store.example/inzip", "", 0, true}};
+    for (size_t i = 0; i < 6; ++i)
     {
         const SIM_DLCPackage& p = bar.Packages[i];
         EXPECT_EQ(p.ID, rows[i].ID);
@@ -112,14 +117,14 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
     EXPECT_EQ(found.Name, "Absent Pack");
     EXPECT_FALSE(bar.PackageForDLC("Absent", found));
 
-    // Five packs: 600 wide, flush right, the top 190 above the bottom; the icons side by side.
-    EXPECT_EQ(bar.Rect.left, 1280 - 600);
+    // Six packs: 720 wide, flush right, the top 190 above the bottom; the icons side by side.
+    EXPECT_EQ(bar.Rect.left, 1280 - 720);
     EXPECT_EQ(bar.Rect.right, 1280);
     EXPECT_EQ(bar.Rect.top, 800 - 190);
     EXPECT_EQ(bar.Rect.bottom, 800 - 70);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
     {
-        EXPECT_EQ(bar.Icons[size_t(i)]->Rect.left, 1280 - 600 + 120 * i);
+        EXPECT_EQ(bar.Icons[size_t(i)]->Rect.left, 1280 - 720 + 120 * i);
         EXPECT_EQ(bar.Icons[size_t(i)]->Width, 120);
     }
 
