@@ -255,8 +255,25 @@ void PlatformUtils::TriggerBreakpoint()
     raise(SIGTRAP);
 }
 
+bool GIsWebAddress(const std::string& url)
+{
+    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+}
+
 void PlatformUtils::LaunchWebPage(const std::string& url, const std::string&)
 {
+    // Addresses come from data files and settings: the desktop's opener would as readily run
+    // a "file:" address or a local program, so only web addresses reach it.
+    if (url.empty())
+    {
+        GetDebug().Debug("No web address to open");
+        return;
+    }
+    if (!GIsWebAddress(url))
+    {
+        GetDebug().Debug("Not an http or https address, not opened: %s", url.c_str());
+        return;
+    }
     Spawn({"xdg-open", url});
 }
 

@@ -99,6 +99,9 @@ inline bool IsVista() { return false; }
 inline bool IsWindows7() { return false; }
 inline bool IsWindowsXP() { return false; }
 
+// An address that begins with "https://" or "http://", the only kind handed to the browser.
+bool GIsWebAddress(const std::string& url);
+
 // The "mailto" address LaunchEmail hands to the desktop.
 std::string GMailtoAddress(const std::string& subject, const std::string& body, const std::string& address);
 

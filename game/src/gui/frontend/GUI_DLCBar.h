@@ -1,12 +1,41 @@
 #pragma once
-// The main menu's bar of content packs. Its own content comes later; until then the menu
-// makes and deletes one that shows nothing.
+// The main menu's bar of content packs at its lower right: one framed icon per pack listed in
+// "data/dlc.txt", in file order. Rebuilt each time the menu becomes current, so a pack
+// installed meanwhile shows as installed.
 
-class GUI_DLCBar
+#include "GUI_WindowBase.h"
+#include "SIM_DLCPackage.h"
+
+#include <string>
+#include <vector>
+
+class GUI_DLC_Icon;
+
+class GUI_DLCBar : public GUI_WindowBase
 {
   public:
-    GUI_DLCBar() = default;
-    virtual ~GUI_DLCBar() = default;
+    // Reads the list, makes the icons and registers with the window manager. Made and deleted
+    // by the main menu under the render lock.
+    GUI_DLCBar();
+    ~GUI_DLCBar() override;
     GUI_DLCBar(const GUI_DLCBar&) = delete;
     GUI_DLCBar& operator=(const GUI_DLCBar&) = delete;
+
+    void Draw() override;
+    // Flush right, BAR_ABOVE_BOTTOM above the screen's lower edge, one cell per pack.
+    void Resize() override;
+
+    void BuildDLCList();
+    // Whether a mod package that the mod support found, enabled or not, holds the file.
+    static bool FindZIPDLC(const std::string& path);
+    // The first pack of exactly that id.
+    bool PackageForDLC(const std::string& id, SIM_DLCPackage& out) const;
+
+    std::vector<SIM_DLCPackage> Packages;
+    std::vector<GUI_DLC_Icon*> Icons; // children, in the packages' order
+
+    static constexpr const char* LIST_FILE = "data/dlc.txt";
+    static constexpr const char* INSTALLS_FOLDER = "data/installs/";
+    static constexpr int CELL = 120;
+    static constexpr int BAR_ABOVE_BOTTOM = 70;
 };

@@ -1,10 +1,43 @@
 #pragma once
-// The mods browser that the mods mode opens. Its own screen comes later; until then opening
-// and closing it show nothing.
+// The mods screen's window: a title, a close button back to the main menu, and the browser of
+// the installed mods with the selected one's details.
 
-class GUI_ModsDialog
+#include "GUI_WindowBackground.h"
+#include "GUI_WindowBase.h"
+
+#include <string>
+
+class GUI_IconButton;
+class GUI_ModsBrowser;
+
+class GUI_ModsDialog : public GUI_WindowBase
 {
   public:
-    static void Create() {}
-    static void Close() {}
+    GUI_ModsDialog();
+    ~GUI_ModsDialog() override;
+
+    // Replaces an open window.
+    static void Create();
+    static void Close();
+    // The close button: a transition, then the main menu.
+    static void Quit(unsigned long);
+    static void ShowDetails(const std::string& path);
+
+    void Draw() override;
+    // Centred on the screen.
+    void Resize() override;
+
+    static inline GUI_ModsDialog* PTheWindow = nullptr; // the open window, or null
+
+    std::string Title;
+    GUI_IconButton* PCloseButton = nullptr; // in the button list
+    GUI_WindowBackground Background;
+    GUI_ModsBrowser* PBrowser = nullptr; // a child
+
+    // Layout, from the window's rectangle.
+    static constexpr int WIDTH = 1000, HEIGHT = 654;
+    static constexpr int CLOSE_INSET = 10, CLOSE_SIZE = 64;
+    static constexpr int TITLE_TOP = 10;
+    static constexpr int BROWSER_SIDE = 20, BROWSER_TOP = 80, BROWSER_BOTTOM = 20;
+    static constexpr float BORDER = 32;
 };

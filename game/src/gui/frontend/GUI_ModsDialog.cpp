@@ -1,0 +1,90 @@
+#include "GUI_ModsDialog.h"
+
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GTranslation.h"
+#include "GUI_CloseButton.h"
+#include "GUI_IconButton.h"
+#include "GUI_ModsBrowser.h"
+#include "GUI_Transition.h"
+#include "LibTextEngine.h"
+
+GUI_ModsDialog::GUI_ModsDialog()
+{
+    PTheWindow = this;
+    SetSize(float(WIDTH), float(HEIGHT));
+    PlaceCentral();
+    AddToGUI();
+    Title = GTranslation::GetString("MODS_TITLE");
+    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
+    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
+    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
+                                        GUI_CloseButton::HIGHLIGHT_CELL);
+    PCloseButton->ClickSound = SOUND_HEAVYCLICK;
+    AddButton(PCloseButton);
+    Background.AddShadow();
+    Background.SetTexture("window_background.dds");
+    PBrowser = new GUI_ModsBrowser;
+    PBrowser->SetPosition(float(Rect.left + BROWSER_SIDE), float(Rect.top + BROWSER_TOP),
+                          float(Rect.right - BROWSER_SIDE), float(Rect.bottom - BROWSER_BOTTOM));
+    AddChild(PBrowser);
+    PBrowser->Initialise();
+    Resize();
+}
+
+GUI_ModsDialog::~GUI_ModsDialog()
+{
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+}
+
+void GUI_ModsDialog::Create()
+{
+    Close();
+    new GUI_ModsDialog;
+}
+
+void GUI_ModsDialog::Close()
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
+}
+
+void GUI_ModsDialog::Quit(unsigned long)
+{
+    GUI_GetTransition().InitiateTransition();
+    GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
+}
+
+void GUI_ModsDialog::ShowDetails(const std::string& path)
+{
+    if (GUI_ModsBrowser::PTheWindow)
+        GUI_ModsBrowser::PTheWindow->ShowDetails(path);
+}
+
+void GUI_ModsDialog::Resize()
+{
+    PlaceCentral();
+    const int l = Rect.left, t = Rect.top, r = Rect.right, b = Rect.bottom;
+    PCloseButton->SetPosition(float(r - CLOSE_INSET - CLOSE_SIZE), float(t + CLOSE_INSET), float(r - CLOSE_INSET),
+                              float(t + CLOSE_INSET + CLOSE_SIZE));
+    Background.SetPosition(Rect, BORDER, true);
+    PBrowser->SetPosition(float(l + BROWSER_SIDE), float(t + BROWSER_TOP), float(r - BROWSER_SIDE),
+                          float(b - BROWSER_BOTTOM));
+    GUI_WindowBase::Resize();
+}
+
+void GUI_ModsDialog::Draw()
+{
+    Background.Draw();
+    DrawButtons();
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    text.AddQueueString(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack, float(Width),
+                        LibTextEngine::ALIGN_CENTER);
+    text.ProcessTextQueue(-1);
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    DrawChildren();
+    text.ProcessTextQueue(-1);
+}
