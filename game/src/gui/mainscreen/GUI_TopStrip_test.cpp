@@ -4,6 +4,7 @@
 #include "APP_Game.h"
 #include "APP_Options.h"
 #include "GEngine.h"
+#include "GUI_Achievements.h"
 #include "GUI_Cabinet.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_ControlPanel.h"
@@ -298,7 +299,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     // Each unnamed button opens its window, with the click sound: the intelligence, the polls, the
     // budget, the cabinet and the new policies for real, the others (not built yet) as a note.
     const char* opens[] = {nullptr,                     nullptr,                    nullptr,
-                           nullptr,                     "GUI_Achievements::Create", nullptr,
+                           nullptr,                     nullptr,                    nullptr,
                            "GUI_InGameOptions::Create", nullptr};
     const auto closeWindows = []
     {
@@ -310,6 +311,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         GUI_Polls::Close(0);
         GUI_PartyManager::Close();
         GUI_Campaigncraft::Close();
+        GUI_Achievements::CloseScreen();
     };
     for (unsigned long i = 0; i < 8; ++i)
     {
@@ -328,6 +330,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, i == 3) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
+        EXPECT_EQ(GUI_Achievements::PTheWindow != nullptr, i == 4) << i;
         // The parties: their own dialog, or the campaign dialog with the pack.
         EXPECT_EQ(GUI_PartyManager::PTheWindow != nullptr || GUI_Campaigncraft::PTheWindow != nullptr, i == 7)
             << i;
