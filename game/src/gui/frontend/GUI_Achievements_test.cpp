@@ -1,7 +1,8 @@
 // The achievements grid from the main menu at five screen sizes (panel, columns, the rows in view
 // and the scroll positions, texts in place), the progress line with one of three unlocked and
 // with none at all, a locked tile's faded icon, and the pop-ups: three unlocked by a worker while
-// frames draw, each closed with a click, the game ending at the last when the election asked.
+// frames draw, each closed with a click (the last with Escape), the game ending at the last when
+// the election asked; the control panel's window closed back into the game.
 #include "APP_Game.h"
 #include "FrontEndSupport.h"
 #include "GEngine.h"
@@ -270,6 +271,24 @@ TEST(Achievements, ThreePopUpsFromAWorkerWhileFramesDrawCloseOneByOneAndTheLastE
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
+    // The control panel's window: Escape and its close button both return to the game.
+    for (bool escape : {true, false})
+    {
+        {
+            RenderLocked lock;
+            GUI_Achievements::Create();
+        }
+        WaitForTransition(ui);
+        ASSERT_NE(GUI_Achievements::PTheWindow, nullptr);
+        if (escape)
+            ui.PressKey(SDL_SCANCODE_ESCAPE);
+        else
+            ClickCentre(ui, GUI_Achievements::PTheWindow->PCloseButton->Rect);
+        EXPECT_EQ(GUI_Achievements::PTheWindow, nullptr) << escape;
+        EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME) << escape;
+    }
+    WaitForTransition(ui);
+
     SIM_Achievements& all = SIM_GetAchievements();
     std::vector<SIM_Achievement*> three;
     {
@@ -356,7 +375,11 @@ TEST(Achievements, ThreePopUpsFromAWorkerWhileFramesDrawCloseOneByOneAndTheLastE
         ASSERT_TRUE(GUI_GetSounds().IsPlaying(cheering));
         GUI_GetSounds().ForgetStarted();
         const size_t flying = GUI_ParticleManager::Emmiters.size();
-        ClickCentre(ui, popup->PCloseButtonIcon->Rect);
+        // The last one goes with Escape, which closes it as its button does.
+        if (closed == open)
+            ui.PressKey(SDL_SCANCODE_ESCAPE);
+        else
+            ClickCentre(ui, popup->PCloseButtonIcon->Rect);
         EXPECT_EQ(GUI_AchievementUnlocked::ActiveWindows.size(), size_t(open - closed));
         EXPECT_EQ(StartedCount(SOUND_CLICK), 1);
         EXPECT_FALSE(GUI_GetSounds().IsPlaying(cheering));
