@@ -84,6 +84,7 @@ int Grey(const Colour& c)
 
 TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTiles)
 {
+    // A real window (of 1280 x 800 to begin with) on a screen large enough for every size below.
     UIHarness ui(1920, 1200);
     ui.WritePrefs(1024, 768, 0, true);
     // One achievement unlocked before the start; the second tile is the first locked one.
@@ -91,6 +92,7 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.RunUntil([] { return GetGame().GameModeNumber == APP_Game::MODE_MAINMENU; }, 600));
     WaitForTransition(ui);
+    ASSERT_NO_FATAL_FAILURE(ResizeTo(ui, 1280, 800));
 
     // The menu's awards button opens the achievements mode and its window.
     ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_ACHIEVEMENTS]->Rect);
