@@ -30,7 +30,9 @@ class GUI_AchievementUnlocked : public GUI_Dialog
     void Draw() override;
     void Resize() override;
 
-    GUI_IconButton* PCloseButtonIcon = nullptr; // in the button list from the first draw
+    // The close button, in the button list from the first draw (the dialog's own close button
+    // stays unmade: this one carries the pop-up's own action).
+    GUI_IconButton* PCloseButtonIcon = nullptr;
     CTexturedSprite IconSprite;
     SIM_Achievement* PAchievement = nullptr;      // not owned
     GUI_AchievementProgress* PProgress = nullptr; // a child from the first draw
