@@ -138,6 +138,23 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
         if (s.Layout)
             ui.CheckLayout("achievements_" + where);
         ui.SaveShot("achievements_" + where);
+        // Every description fits its tile whole: a locked one has no scroll bar to reach the rest.
+        for (int position = 0; position <= s.MaxPosition; ++position)
+        {
+            {
+                RenderLocked lock;
+                window->PScrollBar->SetScrollPos(position);
+            }
+            ui.StepFrames(1);
+            for (const GUI_Achievement* tile : window->Tiles)
+                if (tile->PParent == window)
+                    EXPECT_TRUE(tile->PDescription->BFits) << tile->PAchievement->Title;
+        }
+        {
+            RenderLocked lock;
+            window->PScrollBar->SetScrollPos(0);
+        }
+        ui.StepFrames(1);
         if (!s.Layout)
             continue;
         // A pop-up over it at the same size, with the longest description of the list.
