@@ -140,6 +140,18 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
         }
         files.push_back({IconFolder + entry.Key, DDSWriter::Encode(icon, true)});
     }
+    for (const PictureList::Entry& entry : list.Section("achievements"))
+    {
+        uint32_t colour = 0;
+        Canvas badge(1, 1);
+        if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
+            !art.AchievementBadge(entry.Values[0], colour, badge))
+        {
+            error = Where(entry) + "expected a known glyph and a colour";
+            return false;
+        }
+        files.push_back({IconFolder + entry.Key, DDSWriter::Encode(badge, true)});
+    }
     for (const PictureList::Entry& entry : list.Section("effects"))
     {
         Canvas icon(1, 1);

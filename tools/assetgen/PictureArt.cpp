@@ -10,8 +10,10 @@
 
 // What each picture is and why it has its size (the screens' own numbers).
 //
-// Icons (128x128, mips): policies, simulated values, situations, voter groups and achievements,
-//   white glyphs on transparency; the screens draw them between 24 and 126 pixels and tint them.
+// Icons (128x128, mips): policies, simulated values, situations and voter groups, white glyphs
+//   on transparency; the screens draw them between 24 and 126 pixels and tint them.
+// ach_*.dds (128x128, mips): achievements' badges, drawn 1:1 untinted on the light panels, and
+//   through the locked shader's faded grey, so each has a dark outline.
 // effect_icon_*.dds (64x64, mips): drawn 24x24 from u, v 0..0.6875, so the glyph fills the
 //   top-left 44x44.
 // gui_arrow.dds (32x32, mips): drawn 10x10, pointing right unmirrored (a rise), tinted.
@@ -334,6 +336,68 @@ bool PictureArt::PolicyButton(const std::string& glyph, uint32_t colour, Canvas&
     cairo_fill(cr);
     Paint::Rgb(cr, 0xFFFFFF);
     if (!Paint::Icon(cr, Type, glyph, 20, 20, 24))
+        return false;
+    out = c.ToCanvas();
+    return true;
+}
+
+bool PictureArt::AchievementBadge(const std::string& glyph, uint32_t colour, Canvas& out) const
+{
+    // Drawn point-filtered at 1:1 on the light panel, and also through the locked shader's grey:
+    // a dark outline keeps the shape readable either way.
+    constexpr uint32_t Gilt = 0xD4A635, GiltDark = 0x8A6A1C, Outline = 0x2A2A2A;
+    CairoCanvas c(128, 128);
+    cairo_t* cr = *c;
+    // Two ribbon tails behind the rosette, each ending in a notch.
+    for (int side : {-1, 1})
+    {
+        const double x0 = 64 + side * 8, x1 = 64 + side * 34;
+        cairo_move_to(cr, x0 - side * 10, 70);
+        cairo_line_to(cr, x0 + side * 12, 70);
+        cairo_line_to(cr, x1 + side * 4, 124);
+        cairo_line_to(cr, (x0 + x1) / 2 + side * 6, 112);
+        cairo_line_to(cr, x1 - side * 20, 124);
+        cairo_close_path(cr);
+        Paint::Rgb(cr, Paint::Shade(colour, -0.25));
+        cairo_fill_preserve(cr);
+        Paint::Rgb(cr, Outline);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // A scalloped rim: sixteen small lobes round the disc.
+    constexpr int Lobes = 16;
+    cairo_new_path(cr);
+    for (int i = 0; i <= Lobes; ++i)
+    {
+        const double a = 2 * Pi * i / Lobes;
+        const double r = 50;
+        const double x = 64 + r * std::cos(a), y = 56 + r * std::sin(a);
+        cairo_arc(cr, x, y, 7.5, 0, 2 * Pi);
+        cairo_new_sub_path(cr);
+    }
+    cairo_arc(cr, 64, 56, 50, 0, 2 * Pi);
+    Paint::Rgb(cr, Gilt);
+    cairo_fill(cr);
+    cairo_arc(cr, 64, 56, 47, 0, 2 * Pi);
+    Paint::Rgb(cr, GiltDark);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    // The disc, lighter at the top.
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 14, 0, 98);
+    const uint32_t top = Paint::Shade(colour, 0.2), bottom = Paint::Shade(colour, -0.2);
+    cairo_pattern_add_color_stop_rgb(p, 0, ((top >> 16) & 0xFF) / 255.0, ((top >> 8) & 0xFF) / 255.0,
+                                     (top & 0xFF) / 255.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, ((bottom >> 16) & 0xFF) / 255.0, ((bottom >> 8) & 0xFF) / 255.0,
+                                     (bottom & 0xFF) / 255.0);
+    cairo_arc(cr, 64, 56, 40, 0, 2 * Pi);
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    cairo_fill_preserve(cr);
+    Paint::Rgb(cr, Outline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    Paint::Rgb(cr, 0xFFFFFF);
+    if (!Paint::Icon(cr, Type, glyph, 64, 56, 46))
         return false;
     out = c.ToCanvas();
     return true;

@@ -33,6 +33,9 @@ class PictureArt
     Canvas SliderBar() const;                                     // 16 x 16
     // 64 x 64, the button in the top-left 40 x 40: the glyph in white on a disc of the colour.
     bool PolicyButton(const std::string& glyph, uint32_t colour, Canvas& out) const;
+    // An achievement's badge (128 x 128): a rosette of the colour with two ribbon tails, a
+    // gilt rim and the glyph in white.
+    bool AchievementBadge(const std::string& glyph, uint32_t colour, Canvas& out) const;
 
     Canvas TopStrip() const;               // 128 x 64
     Canvas TopStripEnd() const;            // 128 x 64

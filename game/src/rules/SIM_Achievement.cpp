@@ -148,9 +148,10 @@ void SIM_Achievement::Trigger()
     // won) announces nothing again.
     if (Unlocked)
         return;
-    Unlocked = true;
-    // May run on the worker thread while the main thread draws.
+    // May run on the worker thread while the main thread draws, where an open pop-up counts the
+    // unlocked ones: the flag changes under the render lock too.
     SIM_GetRenderHooks().LockRenderer(__FILE__, __LINE__);
+    Unlocked = true;
     SIM_GetScreenHooks().CreateAchievementUnlocked(this);
     SIM_GetRenderHooks().UnlockRenderer();
     SIM_GetAchievements().Save();

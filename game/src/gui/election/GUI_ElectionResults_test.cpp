@@ -7,6 +7,7 @@
 #include "APP_ModSupport.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "AchievementSupport.h"
 #include "GUI_AchievementUnlocked.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ControlPanel.h"
@@ -460,6 +461,12 @@ TEST(ElectionResults, FixtureSavesPlayTheirElectionOnToTheNextTermOrTheMainMenu)
         ui.SaveShot(std::string("results_") + c.Save);
         ui.ClickTextButton(c.WayOut);
         EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr);
+        // The achievements the election unlocked stand over the game first (the run's first
+        // win at least one; they stay unlocked for the later cases); the way out goes on once
+        // the last of them is closed.
+        const int popUps = CloseAchievementPopUps(ui);
+        if (&c == &cases[0])
+            EXPECT_GE(popUps, 1);
         EXPECT_EQ(GetGame().GameModeNumber, c.Mode);
         if (c.Mode == APP_Game::MODE_GAME)
         {

@@ -1,9 +1,10 @@
 // An election as a player lives it in a real window, from a saved game one turn before it:
 // with the campaign pack at 1280 x 800, the manifesto the next-turn button insists on, a pledge
 // made and confirmed, the election turn, the count with its queue and sidebar run to the end,
-// the win, the report and a turn of the second term; without the pack at 1024 x 768, the count
-// to a loss and the way back to the main menu. A screenshot is kept at every step, and every
+// the win, its achievements' pop-ups, the report and a turn of the second term; without the
+// pack at 1024 x 768, the count to a loss and the way back to the main menu. A screenshot is kept at every step, and every
 // step's texts stay inside their windows and apart.
+#include "AchievementSupport.h"
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "GUI_ButtonText.h"
@@ -138,6 +139,9 @@ TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
     const int term = SIM_GetElections().CurrentTerm;
     ui.ClickTextButton(GUI_ElectionResults::CONTINUE_KEY);
     ui.StepFrames(30);
+    // The win's achievements first: their pop-ups stand over the report until closed.
+    Look(ui, "08_achievement_unlocked");
+    EXPECT_GE(CloseAchievementPopUps(ui), 1);
     EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr);
     ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
     Look(ui, "09_report_of_the_new_term");

@@ -1,6 +1,7 @@
 #include "GUI_ScreenHooks.h"
 
 #include "GEngine.h"
+#include "GUI_AchievementUnlocked.h"
 #include "GUI_AttackDialog.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_Dilemma.h"
@@ -209,4 +210,10 @@ void GUI_ScreenHooks::CreateSpinResults(SIM_SpinEvent* action, bool worked, floa
 {
     RenderLock lock;
     GUI_SpinResultsDialog::Create(action, worked, valueBefore);
+}
+
+// Achievements.
+void GUI_ScreenHooks::CreateAchievementUnlocked(SIM_Achievement* achievement)
+{
+    GUI_AchievementUnlocked::Create(achievement);
 }

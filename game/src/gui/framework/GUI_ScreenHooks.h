@@ -56,4 +56,8 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
 
     // Spin: the result of an action, on the main thread from the spin card's button.
     void CreateSpinResults(SIM_SpinEvent* action, bool worked, float valueBefore) override;
+
+    // Achievements: the pop-up of one just unlocked, often on the worker during a turn; the
+    // pop-up takes the render lock itself.
+    void CreateAchievementUnlocked(SIM_Achievement* achievement) override;
 };

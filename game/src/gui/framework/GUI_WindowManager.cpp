@@ -1,6 +1,7 @@
 #include "GUI_WindowManager.h"
 
 #include "APP_Input.h"
+#include "GUI_AchievementUnlocked.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_TextOwner.h"
 #include "GUI_WindowBase.h"
@@ -297,6 +298,10 @@ bool GUI_WindowManager::CloseFullscreen()
     GUI_WindowBase* top = Fullscreens.back();
     if (top == GUI_PolicyDetails::PTheWindow)
         GUI_PolicyDetails::AttemptClose(0);
+    // An achievement's pop-up closes as its button closes it, so that the last one still ends a
+    // game the election sent back to the menu.
+    else if (auto* popup = dynamic_cast<GUI_AchievementUnlocked*>(top))
+        GUI_AchievementUnlocked::Close(reinterpret_cast<unsigned long>(popup));
     else
         delete top;
     return true;

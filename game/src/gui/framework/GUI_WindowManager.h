@@ -49,7 +49,8 @@ class GUI_WindowManager
     void CloseAllDialogs();
     bool HasFullscreen() const { return !Fullscreens.empty(); }
     bool HasModal() const { return !Modals.empty(); }
-    // Closes the top full-screen window; the policy-details window decides for itself.
+    // Closes the top full-screen window; the policy-details window decides for itself, and an
+    // achievement's pop-up closes through its own button's action.
     bool CloseFullscreen();
 
     // Not owned. Windows: first = bottom, last = top; Modals and Fullscreens: last = top.

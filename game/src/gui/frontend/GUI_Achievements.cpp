@@ -1,8 +1,190 @@
 #include "GUI_Achievements.h"
 
-#include "GUI_PendingWindows.h"
+#include "APP_Game.h"
+#include "GEngine.h"
+#include "GTranslation.h"
+#include "GUI_Achievement.h"
+#include "GUI_AchievementProgress.h"
+#include "GUI_CloseButton.h"
+#include "GUI_Flag.h"
+#include "GUI_IconButton.h"
+#include "GUI_ScrollingWindow.h"
+#include "GUI_Transition.h"
+#include "LibTextEngine.h"
+#include "SIM_Achievements.h"
+
+GUI_Achievements::GUI_Achievements()
+{
+    PTheWindow = this;
+    SIM_GetAchievements().Initialise();
+    BFullscreen = true;
+    SetModal(true);
+    AddToGUI();
+    PProgress = new GUI_AchievementProgress;
+    PProgress->Initialise();
+    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
+    AddChild(PScrollBar);
+    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Close, 0);
+    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
+    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
+                                        GUI_CloseButton::HIGHLIGHT_CELL);
+    AddButton(PCloseButton);
+    Background.AddShadow();
+    Background.SetTexture(BACKGROUND);
+    Title = GTranslation::GetString("ACHIEVEMENTS_TITLE");
+    Resize();
+    Populate();
+}
+
+GUI_Achievements::~GUI_Achievements()
+{
+    // A tile placed last is a child: each leaves the children as it goes.
+    for (GUI_Achievement* tile : Tiles)
+        delete tile;
+    Tiles.clear();
+    if (PTheWindow == this)
+        PTheWindow = nullptr;
+    // The wipe draws the screen as it stands, and a mode may be left outside a frame: under the
+    // render lock, which makes the drawing context current.
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
+    GUI_GetTransition().InitiateTransition();
+    engine->UnlockRenderer();
+    delete PProgress;
+    PProgress = nullptr;
+}
 
 void GUI_Achievements::Create()
 {
-    GUI_PendingWindows::Note("GUI_Achievements::Create");
+    Close(0);
+    GUI_GetTransition().InitiateTransition();
+    new GUI_Achievements;
+}
+
+void GUI_Achievements::CreateScreen()
+{
+    new GUI_Achievements;
+}
+
+void GUI_Achievements::CloseScreen()
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
+}
+
+void GUI_Achievements::Close(unsigned long)
+{
+    delete PTheWindow;
+    PTheWindow = nullptr;
+    if (GetGame().GameModeNumber == APP_Game::MODE_ACHIEVEMENTS)
+        GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
+}
+
+void GUI_Achievements::Populate()
+{
+    for (SIM_Achievement* achievement : SIM_GetAchievements().All)
+        Tiles.push_back(new GUI_Achievement(achievement));
+    ArrangeIcons();
+}
+
+void GUI_Achievements::ArrangeIcons()
+{
+    for (GUI_Achievement* tile : Tiles)
+        if (tile->PParent == this)
+            RemoveChild(tile);
+    const int columns = BWide ? 3 : 2;
+    const int columnWidth = (GridRect.right - SCROLL_ROOM - GridRect.left) / columns;
+    int x = GridRect.left, y = GridRect.top, column = 0;
+    const int first = PScrollBar->GetScrollPos() * columns;
+    int visibleRows = 0;
+    for (int i = 0; i < int(Tiles.size()); ++i)
+    {
+        if (i < first)
+            continue;
+        if (y >= GridRect.bottom)
+            break;
+        if (column == 0 && y <= GridRect.bottom - ROW_HEIGHT)
+            ++visibleRows;
+        GUI_Achievement* tile = Tiles[size_t(i)];
+        tile->SetPosition(float(x), float(y), float(x + columnWidth), float(y + ROW_HEIGHT));
+        tile->Initialise();
+        AddChild(tile);
+        if (++column == columns)
+        {
+            column = 0;
+            x = GridRect.left;
+            y += ROW_HEIGHT;
+        }
+        else
+            x += columnWidth;
+    }
+    const int rows = (int(Tiles.size()) + columns - 1) / columns;
+    PScrollBar->Setup(float(rows), float(visibleRows));
+    PScrollBar->SetMaxScrollPos(rows - visibleRows);
+}
+
+void GUI_Achievements::Resize()
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    const int w = screen.Width, h = screen.Height;
+    SetSize(float(w), float(h));
+    PlaceCentral();
+    int halfWidth = NARROW_HALF_WIDTH;
+    if (w >= WIDE_SCREEN)
+        BWide = true;
+    if (BWide)
+        halfWidth = WIDE_HALF_WIDTH;
+    else if (w >= MIDDLE_SCREEN)
+        halfWidth = (w - MIDDLE_SIDES) / 2;
+    int height = h >= TALL_SCREEN ? TALL_PANEL : SHORT_PANEL;
+    if (h >= height + EXTRA_ROOM)
+        height += EXTRA_HEIGHT;
+    const int cx = w / 2, cy = h / 2;
+    PanelRect = RECT{cx - halfWidth, cy - height / 2, cx + halfWidth, cy + height / 2};
+    PProgress->SetPosition(float(PanelRect.left + PROGRESS_SIDES), float(PanelRect.top + PROGRESS_TOP),
+                           float(PanelRect.right - PROGRESS_SIDES), float(PanelRect.top + PROGRESS_BOTTOM));
+    PProgress->Resize();
+    Background.SetPosition(PanelRect, BORDER, true);
+    GridRect = RECT{PanelRect.left + GRID_LEFT, PanelRect.top + GRID_TOP, PanelRect.right, PanelRect.bottom - GRID_BOTTOM};
+    PScrollBar->SetPosition(float(PanelRect.right - BAR_LEFT), float(GridRect.top + BAR_INSET),
+                            float(PanelRect.right - BAR_RIGHT), float(GridRect.bottom - BAR_INSET));
+    PCloseButton->SetPosition(float(PanelRect.right - CLOSE_INSET - CLOSE_SIZE), float(PanelRect.top + CLOSE_INSET),
+                              float(PanelRect.right - CLOSE_INSET), float(PanelRect.top + CLOSE_INSET + CLOSE_SIZE));
+    GUI_WindowBase::Resize();
+}
+
+void GUI_Achievements::Draw()
+{
+    if (PScrollBar->BChanged)
+    {
+        ArrangeIcons();
+        PScrollBar->BChanged = false;
+    }
+    GUI_GetFlag().Draw();
+    Background.Draw();
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    text.AddQueueString(Title, float(PanelRect.left), float(PanelRect.top + TITLE_TOP), game.ColorBlack,
+                        float(PanelRect.right - PanelRect.left), LibTextEngine::ALIGN_CENTER);
+    text.ProcessTextQueue(-1);
+    PProgress->Draw();
+    GEngine* engine = GEngine::GetEngine();
+    engine->ClipViewport(GridRect);
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    DrawChildren();
+    text.ProcessTextQueue(-1);
+    engine->RestoreViewport();
+    DrawButtons();
+    text.ProcessTextQueue(-1);
+}
+
+void GUI_Achievements::MouseWheelUp()
+{
+    PScrollBar->ScrollUp();
+}
+
+void GUI_Achievements::MouseWheelDown()
+{
+    PScrollBar->ScrollDown();
 }

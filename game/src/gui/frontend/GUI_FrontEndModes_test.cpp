@@ -153,7 +153,9 @@ TEST(FrontEndModes, RightClicksReachNoWindowAndTheWheelOnlyWhereItMay)
         ui.Wheel(1);
         ui.Wheel(-1);
         EXPECT_EQ(window.RightClicks, 0) << "mode " << mode;
-        EXPECT_EQ(window.Wheels, mode == APP_Game::MODE_CUSTOMISEMISSION ? 0 : 2) << "mode " << mode;
+        // The achievements window, modal over the whole screen, takes every wheel turn itself.
+        EXPECT_EQ(window.Wheels, mode == APP_Game::MODE_CUSTOMISEMISSION || mode == APP_Game::MODE_ACHIEVEMENTS ? 0 : 2)
+            << "mode " << mode;
         EXPECT_EQ(GetGame().GameModeNumber, mode);
         GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
     }

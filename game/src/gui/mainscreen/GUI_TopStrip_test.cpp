@@ -4,6 +4,7 @@
 #include "APP_Game.h"
 #include "APP_Options.h"
 #include "GEngine.h"
+#include "GUI_Achievements.h"
 #include "GUI_Cabinet.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_ControlPanel.h"
@@ -297,10 +298,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
     // Each unnamed button opens its window, with the click sound: the intelligence, the polls, the
-    // budget, the cabinet, the new policies and the options for real, the others (not built yet) as a note.
-    const char* opens[] = {nullptr,                     nullptr,                    nullptr,
-                           nullptr,                     "GUI_Achievements::Create", nullptr,
-                           nullptr,                     nullptr};
+    // budget, the new policies, the achievements, the cabinet, the options and the parties.
     const auto closeWindows = []
     {
         RenderLocked lock;
@@ -312,6 +310,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         GUI_PartyManager::Close();
         GUI_Campaigncraft::Close();
         GUI_InGameOptions::Close();
+        GUI_Achievements::CloseScreen();
     };
     for (unsigned long i = 0; i < 8; ++i)
     {
@@ -321,16 +320,14 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
             RenderLocked lock;
             Button(i)->Click();
         }
-        if (opens[i])
-        {
-            EXPECT_TRUE(GUI_PendingWindows::Has(opens[i])) << i;
-        }
+        EXPECT_TRUE(GUI_PendingWindows::Notes.empty()) << i;
         EXPECT_EQ(GUI_Intel::PTheWindow != nullptr, i == 0) << i;
         EXPECT_EQ(GUI_Polls::PTheWindow != nullptr, i == 1) << i;
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
         EXPECT_EQ(GUI_NewPolicies::PTheWindow != nullptr, i == 3) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow != nullptr, i == 5) << i;
         EXPECT_EQ(GUI_InGameOptions::PTheWindow != nullptr, i == 6) << i;
+        EXPECT_EQ(GUI_Achievements::PTheWindow != nullptr, i == 4) << i;
         // The parties: their own dialog, or the campaign dialog with the pack.
         EXPECT_EQ(GUI_PartyManager::PTheWindow != nullptr || GUI_Campaigncraft::PTheWindow != nullptr, i == 7)
             << i;
