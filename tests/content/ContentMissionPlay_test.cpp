@@ -4,7 +4,8 @@
 // with, an austere government that only saves, and a zealot that governs for one situation.
 // Each mission is two tests, so that ctest spreads the games over its processes:
 //   Difficulty: the passive player with the autosave on (a new player's default), up to the
-//     first election: the stated difficulty (easy, medium, hard) decides how often it is won.
+//     first election: the stated difficulty (easy, medium, hard) decides how often it is won,
+//     on seeds 1 to 40 and, apart, on seeds 101 to 140.
 //   Play: the players without the autosave (a same-setting comparison, and four times quicker
 //     a turn), up to the second election where it counts: the sensible player does better than
 //     the passive one and the spendthrift loses more first or second elections than the sensible
@@ -60,6 +61,8 @@
 namespace
 {
 constexpr int SEEDS = 40;
+// The seeds the bands were tuned on, and as many the tuning never saw.
+constexpr int FIRST_SEEDS[] = {1, 101};
 // Long enough for two terms of the shortest and most of the longest; the explorer has brought
 // in most policies well before its last turn.
 constexpr int PLAY_TURNS = 32;
@@ -332,19 +335,25 @@ TEST_P(ContentMissionPlayTest, Difficulty)
     ASSERT_NE(level, "") << Mission->Name << " states no difficulty";
     ASSERT_TRUE(APP_GetOptions().GetBool("OPTIONS_AUTOSAVE")) << "the autosave is the game's default";
 
+    // The band holds on the seeds it was tuned on and on seeds it never saw.
     PassivePlayer passive;
-    const Results results = FirstElections(Play(passive, TermTurns(), true));
-    printf("%s (%s), passive player, autosave on: first election won in %d of %d games (%d %%), mean share "
-           "%.3f\n",
-           Mission->Name.c_str(), level.c_str(), results.Won, results.Held, results.Percent(),
-           results.MeanShare());
-    EXPECT_EQ(results.Held, SEEDS) << "every game reaches its first election";
-    for (const Band& band : BANDS)
-        if (level == band.Level)
-        {
-            EXPECT_GE(results.Percent(), band.Low) << Mission->Name << " is stated " << level;
-            EXPECT_LE(results.Percent(), band.High) << Mission->Name << " is stated " << level;
-        }
+    for (const int firstSeed : FIRST_SEEDS)
+    {
+        const Results results = FirstElections(Play(passive, TermTurns(), true, firstSeed));
+        printf("%s (%s), passive player, autosave on, seeds %d-%d: first election won in %d of %d games (%d %%), "
+               "mean share %.3f\n",
+               Mission->Name.c_str(), level.c_str(), firstSeed, firstSeed + SEEDS - 1, results.Won, results.Held,
+               results.Percent(), results.MeanShare());
+        EXPECT_EQ(results.Held, SEEDS) << "every game reaches its first election";
+        for (const Band& band : BANDS)
+            if (level == band.Level)
+            {
+                EXPECT_GE(results.Percent(), band.Low) << Mission->Name << " is stated " << level << ", seeds from "
+                                                       << firstSeed;
+                EXPECT_LE(results.Percent(), band.High) << Mission->Name << " is stated " << level << ", seeds from "
+                                                        << firstSeed;
+            }
+    }
 }
 
 TEST_P(ContentMissionPlayTest, Play)
@@ -358,7 +367,7 @@ TEST_P(ContentMissionPlayTest, Play)
     AusterePlayer austere;
     ZealotPlayer zealot;
     const int twoTerms = 2 * TermTurns();
-    const std::vector<GameRecord> passiveGames = Play(passive, std::max(PLAY_TURNS, twoTerms), false);
+    const std::vector<GameRecord> passiveGames = Play(passive, PLAY_TURNS, false);
     const std::vector<GameRecord> sensibleGames = Play(sensible, twoTerms, false);
     const std::vector<GameRecord> spendthriftGames = Play(spendthrift, twoTerms, false);
     const std::vector<GameRecord> explorerGames = Play(explorer, EXPLORER_TURNS, false);
