@@ -11,6 +11,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -1279,6 +1281,61 @@ TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
                 clean(cell, sheet + " " + row.at(1));
                 tokensWithin(cell, {}, sheet + " " + row.at(1));
             }
+}
+
+// A text shown in one country's game never names another country: its name (and the words made
+// from it, such as its people's), or its capital. The shared texts (quotes, events, dilemmas,
+// the tables, the campaign pack) are shown in every mission, so they name none; a mission's own
+// files name only their country.
+TEST_F(ContentDataTest, NoTextShownInAMissionNamesAnotherCountry)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::vector<std::string>> names; // mission folder -> its names
+    for (const std::string& folder : content::Folders("data/missions/*.*"))
+    {
+        const std::string key = fs::path(folder).filename().string();
+        const std::string file = folder + "/" + key + ".txt";
+        std::string name = key;
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        names[fs::weakly_canonical(folder).string()] = {name, Value(file, "stats", "Capital")};
+    }
+    ASSERT_GE(names.size(), 5u);
+    std::string found;
+    auto scan = [&found](const fs::path& path, const std::string& shownIn,
+                         const std::vector<std::string>& forbidden)
+    {
+        std::ifstream in(path);
+        int number = 0;
+        for (std::string line; std::getline(in, line);)
+        {
+            ++number;
+            for (const std::string& word : forbidden)
+                if (!word.empty() && line.find(word) != std::string::npos)
+                    found += "\n  " + path.string() + ":" + std::to_string(number) + " names " + word +
+                             " and is shown in " + shownIn;
+        }
+    };
+    auto text = [](const fs::path& path)
+    {
+        const std::string extension = path.extension().string();
+        return extension == ".txt" || extension == ".csv" || extension == ".ini";
+    };
+    for (const auto& entry : fs::recursive_directory_iterator("data"))
+    {
+        if (!entry.is_regular_file() || !text(entry.path()))
+            continue;
+        const std::string path = fs::weakly_canonical(entry.path()).string();
+        std::string owner; // the mission folder the file belongs to; none for a shared one
+        for (const auto& [folder, own] : names)
+            if (path.rfind(folder + "/", 0) == 0)
+                owner = folder;
+        std::vector<std::string> forbidden;
+        for (const auto& [folder, own] : names)
+            if (folder != owner)
+                forbidden.insert(forbidden.end(), own.begin(), own.end());
+        scan(entry.path(), owner.empty() ? "every mission" : owner, forbidden);
+    }
+    EXPECT_EQ(found, "");
 }
 
 TEST_F(ContentDataTest, TheSmallerFilesHoldWhatTheirReadersExpect)

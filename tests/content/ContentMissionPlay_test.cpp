@@ -1,12 +1,16 @@
 // Forty games of each mission of the game's own data, played in process by a passive player (the
-// game as simrun plays it) and by four active ones: a sensible government that chases its voters'
-// goodwill within its budget, an explorer that introduces every policy the game did not start
+// game as simrun plays it) and by five active ones: a sensible government that chases its voters'
+// goodwill within its budget, a spendthrift that spends and never raises the money, an explorer that introduces every policy the game did not start
 // with, an austere government that only saves, and a zealot that governs for one situation.
 // Each mission is two tests, so that ctest spreads the games over its processes:
 //   Difficulty: the passive player with the autosave on (a new player's default), up to the
-//     first election: the stated difficulty (easy, medium, hard) decides how often it is won.
+//     first election: the stated difficulty (easy, medium, hard) decides how often it is won,
+//     on seeds 1 to 40 and, apart, on seeds 101 to 140.
 //   Play: the players without the autosave (a same-setting comparison, and four times quicker
-//     a turn): the sensible player does better than the passive one; every random event,
+//     a turn), up to the second election where it counts: the sensible player does better than
+//     the passive one and the spendthrift loses more first or second elections than the sensible
+//     one; a runaway debt brings its own crisis, event and dilemma to the spendthrift and never to
+//     a passive game whose debt stays low; every random event,
 //     dilemma and situation the mission allows happens in some game, and every policy it allows
 //     is introduced by the explorer in some game; the first world slowdown and boom come, and
 //     neither comes first at one turn in most games; in the median game no situation stays open
@@ -38,11 +42,14 @@
 #include "SIM_PolicyManager.h"
 #include "SIM_PoliticalCapital.h"
 #include "SensiblePlayer.h"
+#include "SpendthriftPlayer.h"
 #include "ZealotPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -54,6 +61,8 @@
 namespace
 {
 constexpr int SEEDS = 40;
+// The seeds the bands were tuned on, and as many the tuning never saw.
+constexpr int FIRST_SEEDS[] = {1, 101};
 // Long enough for two terms of the shortest and most of the longest; the explorer has brought
 // in most policies well before its last turn.
 constexpr int PLAY_TURNS = 32;
@@ -84,6 +93,47 @@ struct Results
     int Percent() const { return Held ? 100 * Won / Held : 0; }
     double MeanShare() const { return Held ? Share / Held : 0; }
 };
+
+Results SecondElections(const std::vector<GameRecord>& games)
+{
+    Results results;
+    for (const GameRecord& game : games)
+        if (game.BSecondElectionHeld)
+        {
+            ++results.Held;
+            results.Won += game.BSecondElectionWon ? 1 : 0;
+            results.Share += game.SecondElectionShare;
+        }
+    return results;
+}
+
+// Games that lost their first election, or won it and lost the second.
+int LostFirstOrSecond(const std::vector<GameRecord>& games)
+{
+    int lost = 0;
+    for (const GameRecord& game : games)
+        lost += (game.BElectionHeld && !game.BFirstElectionWon) ||
+                (game.BSecondElectionHeld && !game.BSecondElectionWon);
+    return lost;
+}
+
+// What a debt that runs away brings, and only it: kind and name as the game records them.
+constexpr std::pair<const char*, const char*> DEBT_ITEMS[] = {
+    {"situation", "DebtCrisis"}, {"event", "BondsCutToJunk"}, {"dilemma", "LendersTerms"}};
+// A debt below this share of the economy is low: none of the debt items may come with it.
+constexpr float LOW_DEBT_RATIO = 0.6f;
+
+bool Reached(const GameRecord& game, const std::string& kind, const std::string& name)
+{
+    if (kind == "event")
+        return game.Events.count(name) > 0;
+    if (kind == "dilemma")
+        return game.Dilemmas.count(name) > 0;
+    for (const SituationSpan& span : game.Situations)
+        if (span.Name == name)
+            return true;
+    return false;
+}
 
 Results FirstElections(const std::vector<GameRecord>& games)
 {
@@ -181,11 +231,11 @@ class ContentMissionPlayTest : public PlayedGameTest, public ::testing::WithPara
         Mission = SIM_GetMissions().GetByName(GetParam());
     }
 
-    std::vector<GameRecord> Play(ContentPlayer& player, int turns, bool autosave)
+    std::vector<GameRecord> Play(ContentPlayer& player, int turns, bool autosave, int firstSeed = 1)
     {
         std::vector<GameRecord> games;
         bool reported = false;
-        for (int seed = 1; seed <= SEEDS; ++seed)
+        for (int seed = firstSeed; seed < firstSeed + SEEDS; ++seed)
         {
             games.push_back(PlayGame(Mission, seed, player, turns, autosave));
             const GameRecord& game = games.back();
@@ -285,19 +335,25 @@ TEST_P(ContentMissionPlayTest, Difficulty)
     ASSERT_NE(level, "") << Mission->Name << " states no difficulty";
     ASSERT_TRUE(APP_GetOptions().GetBool("OPTIONS_AUTOSAVE")) << "the autosave is the game's default";
 
+    // The band holds on the seeds it was tuned on and on seeds it never saw.
     PassivePlayer passive;
-    const Results results = FirstElections(Play(passive, TermTurns(), true));
-    printf("%s (%s), passive player, autosave on: first election won in %d of %d games (%d %%), mean share "
-           "%.3f\n",
-           Mission->Name.c_str(), level.c_str(), results.Won, results.Held, results.Percent(),
-           results.MeanShare());
-    EXPECT_EQ(results.Held, SEEDS) << "every game reaches its first election";
-    for (const Band& band : BANDS)
-        if (level == band.Level)
-        {
-            EXPECT_GE(results.Percent(), band.Low) << Mission->Name << " is stated " << level;
-            EXPECT_LE(results.Percent(), band.High) << Mission->Name << " is stated " << level;
-        }
+    for (const int firstSeed : FIRST_SEEDS)
+    {
+        const Results results = FirstElections(Play(passive, TermTurns(), true, firstSeed));
+        printf("%s (%s), passive player, autosave on, seeds %d-%d: first election won in %d of %d games (%d %%), "
+               "mean share %.3f\n",
+               Mission->Name.c_str(), level.c_str(), firstSeed, firstSeed + SEEDS - 1, results.Won, results.Held,
+               results.Percent(), results.MeanShare());
+        EXPECT_EQ(results.Held, SEEDS) << "every game reaches its first election";
+        for (const Band& band : BANDS)
+            if (level == band.Level)
+            {
+                EXPECT_GE(results.Percent(), band.Low) << Mission->Name << " is stated " << level << ", seeds from "
+                                                       << firstSeed;
+                EXPECT_LE(results.Percent(), band.High) << Mission->Name << " is stated " << level << ", seeds from "
+                                                        << firstSeed;
+            }
+    }
 }
 
 TEST_P(ContentMissionPlayTest, Play)
@@ -306,30 +362,67 @@ TEST_P(ContentMissionPlayTest, Play)
     const Allowance allowed = AllowedItems(*Mission);
     PassivePlayer passive;
     SensiblePlayer sensible;
+    SpendthriftPlayer spendthrift;
     ExplorerPlayer explorer;
     AusterePlayer austere;
     ZealotPlayer zealot;
+    const int twoTerms = 2 * TermTurns();
     const std::vector<GameRecord> passiveGames = Play(passive, PLAY_TURNS, false);
-    const std::vector<GameRecord> sensibleGames = Play(sensible, TermTurns(), false);
+    const std::vector<GameRecord> sensibleGames = Play(sensible, twoTerms, false);
+    const std::vector<GameRecord> spendthriftGames = Play(spendthrift, twoTerms, false);
     const std::vector<GameRecord> explorerGames = Play(explorer, EXPLORER_TURNS, false);
     const std::vector<GameRecord> austereGames = Play(austere, EXPLORER_TURNS, false);
     const std::vector<GameRecord> zealotGames = Play(zealot, PLAY_TURNS, false);
     const std::vector<const std::vector<GameRecord>*> everyGame = {
-        &passiveGames, &sensibleGames, &explorerGames, &austereGames, &zealotGames};
+        &passiveGames, &sensibleGames, &spendthriftGames, &explorerGames, &austereGames, &zealotGames};
 
-    // The sensible government does better at its first election than the one that does nothing.
-    printf("%s: first elections, autosave off:", Mission->Name.c_str());
+    // The sensible government does better at its first election than the one that does nothing;
+    // the one that spends without raising the money loses more first or second elections than it.
     for (const auto* games : everyGame)
     {
-        const Results results = FirstElections(*games);
-        printf(" %s won %d %% (of %d), mean share %.3f;", games->front().Player.c_str(), results.Percent(),
-               results.Held, results.MeanShare());
+        const Results first = FirstElections(*games), second = SecondElections(*games);
+        std::vector<int> debts; // per cent of the economy
+        for (const GameRecord& game : *games)
+            debts.push_back(static_cast<int>(100 * game.MaxDebtRatio));
+        printf("%s, %s, autosave off: first election won %d %% (of %d), mean share %.3f; second won %d %% (of "
+               "%d), mean share %.3f; first or second lost in %d games; highest debt %d %% of the economy in "
+               "the median game; debt items reached in",
+               Mission->Name.c_str(), games->front().Player.c_str(), first.Percent(), first.Held,
+               first.MeanShare(), second.Percent(), second.Held, second.MeanShare(), LostFirstOrSecond(*games),
+               Median(debts));
+        for (const auto& [kind, name] : DEBT_ITEMS)
+        {
+            int reached = 0;
+            for (const GameRecord& game : *games)
+                reached += Reached(game, kind, name);
+            printf(" %s %d,", name, reached);
+        }
+        printf(" games\n");
     }
-    printf("\n");
     const Results calm = FirstElections(passiveGames), active = FirstElections(sensibleGames);
     EXPECT_TRUE(active.Won > calm.Won || active.MeanShare() > calm.MeanShare())
         << "sensible: " << active.Won << " won, mean share " << active.MeanShare()
         << "; passive: " << calm.Won << " won, mean share " << calm.MeanShare();
+    EXPECT_GT(LostFirstOrSecond(spendthriftGames), LostFirstOrSecond(sensibleGames));
+
+    // A runaway debt brings its crisis, the agencies and the lenders to the spendthrift, and
+    // never to a passive game whose debt stays low.
+    for (const auto& [kind, name] : DEBT_ITEMS)
+    {
+        int reached = 0;
+        for (const GameRecord& game : spendthriftGames)
+            reached += Reached(game, kind, name);
+        EXPECT_GT(reached, 0) << "the spendthrift never met " << kind << " " << name;
+        for (const GameRecord& game : passiveGames)
+        {
+            if (game.MaxDebtRatio < LOW_DEBT_RATIO)
+            {
+                EXPECT_FALSE(Reached(game, kind, name))
+                    << "passive seed " << game.Seed << " met " << name << " with its debt at "
+                    << game.MaxDebtRatio << " of the economy";
+            }
+        }
+    }
 
     // Everything the mission allows happens in some game; what only the active players reached
     // is told apart, with who reached it.
@@ -445,6 +538,58 @@ TEST_P(ContentMissionPlayTest, Play)
     for (const auto& [value, games] : pinned)
         stuck += " " + value + " (" + std::to_string(games) + " games)";
     EXPECT_EQ(stuck, "") << "simulated values at a bound for a whole game of " << Mission->Name;
+}
+
+// What a mission's description says of its country holds in the first turn of every game: its
+// debt against the economy (as its "stats" state it), and, as its "traits" list them, how its
+// budget stands and the situations in force or not in force.
+TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
+{
+    ASSERT_NE(Mission, nullptr);
+    const std::string file = "data/missions/" + Mission->Name + "/" + Mission->Name + ".txt";
+    std::string debt = content::Value(file, "stats", "National debt");
+    std::transform(debt.begin(), debt.end(), debt.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string budget = content::Value(file, "traits", "budget");
+    // Debt over GDP in money, as the finance screen shows it.
+    const std::map<std::string, std::pair<float, float>> debts = {
+        {"very low", {0.0f, 0.3f}}, {"low", {0.0f, 0.6f}}, {"high", {0.6f, 1.2f}}, {"very high", {1.0f, 10.0f}}};
+    ASSERT_TRUE(debts.count(debt)) << file << " states no debt";
+    ASSERT_TRUE(budget == "balanced" || budget == "deficit") << file << " states no budget";
+    auto list = [&](const char* key)
+    {
+        std::vector<std::string> names;
+        std::istringstream words(content::Value(file, "traits", key));
+        for (std::string word; words >> word;)
+            names.push_back(word);
+        return names;
+    };
+    PassivePlayer passive;
+    for (int seed = 1; seed <= 3; ++seed)
+    {
+        const GameRecord game = PlayGame(Mission, seed, passive, 1, false);
+        ASSERT_TRUE(game.BSetUp);
+        const float income = std::max(game.FirstIncome, 1.0f);
+        const float balance = (game.FirstIncome - game.FirstExpenditure) / income;
+        std::string inForce;
+        for (const std::string& name : game.InForceAfterFirstTurn)
+            inForce += " " + name;
+        printf("%s seed %d, first turn: income %.0f, spending %.0f (balance %+.0f %% of income), debt %.0f %% of "
+               "the economy; in force:%s\n",
+               Mission->Name.c_str(), seed, game.FirstIncome, game.FirstExpenditure, 100 * balance,
+               100 * game.FirstDebtRatio, inForce.c_str());
+        const auto [low, high] = debts.at(debt);
+        EXPECT_TRUE(game.FirstDebtRatio >= low && game.FirstDebtRatio < high)
+            << Mission->Name << " is stated to have a " << debt << " debt: " << game.FirstDebtRatio;
+        // Balanced: within a tenth of the income either way; in deficit: spending above income.
+        if (budget == "balanced")
+            EXPECT_LE(std::fabs(balance), 0.1f) << Mission->Name << " is stated balanced";
+        else
+            EXPECT_LT(balance, 0.0f) << Mission->Name << " is stated in deficit";
+        for (const std::string& name : list("present"))
+            EXPECT_TRUE(game.InForceAfterFirstTurn.count(name)) << Mission->Name << " should open with " << name;
+        for (const std::string& name : list("absent"))
+            EXPECT_FALSE(game.InForceAfterFirstTurn.count(name)) << Mission->Name << " should not open with " << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionPlayTest,

@@ -9,6 +9,7 @@
 #include "SIM_Dilemma.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_Event.h"
+#include "SIM_FinanceManager.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Issue.h"
 #include "SIM_IssueManager.h"
@@ -148,26 +149,43 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
             }
             const std::set<std::string> now = ActiveSituations();
             FollowSituations(record, inForce, now, turn);
+            if (turn == 1)
+            {
+                const SIM_FinanceManager& finance = SIM_GetFinanceManager();
+                record.FirstIncome = finance.Income;
+                record.FirstExpenditure = finance.Expenditure;
+                record.FirstDebtRatio = finance.DebtRatio;
+                record.InForceAfterFirstTurn = now;
+            }
             inForce = now;
             std::set<std::string> pinned;
             for (const SIM_SimValue* value : SIM_GetSimValueManager().Values)
                 if (AtBound(value) && (turn == 1 || record.Pinned.count(value->Name)))
                     pinned.insert(value->Name);
             record.Pinned = pinned;
+            record.MaxDebtRatio = std::max(record.MaxDebtRatio, SIM_GetFinanceManager().DebtRatio);
 
             bool goesOn = !screens.BGameOver;
             if (screens.BElection)
             {
                 std::string outcome;
                 goesOn = HeadlessPlayer::CountElection(outcome) && goesOn;
+                const SIM_ElectionResults& results = SIM_GetElectionResults();
+                const bool won = results.Result == SIM_ElectionResults::RESULT_WON;
+                const int cast = results.PlayerVotes + results.OppositionVotes;
+                const float share =
+                    cast > 0 ? static_cast<float>(results.PlayerVotes) / static_cast<float>(cast) : 0;
                 if (!record.BElectionHeld)
                 {
-                    const SIM_ElectionResults& results = SIM_GetElectionResults();
                     record.BElectionHeld = true;
-                    record.BFirstElectionWon = results.Result == SIM_ElectionResults::RESULT_WON;
-                    const int cast = results.PlayerVotes + results.OppositionVotes;
-                    record.FirstElectionShare =
-                        cast > 0 ? static_cast<float>(results.PlayerVotes) / static_cast<float>(cast) : 0;
+                    record.BFirstElectionWon = won;
+                    record.FirstElectionShare = share;
+                }
+                else if (!record.BSecondElectionHeld)
+                {
+                    record.BSecondElectionHeld = true;
+                    record.BSecondElectionWon = won;
+                    record.SecondElectionShare = share;
                 }
             }
             APP_GetLoadingScreen().Click();

@@ -35,6 +35,17 @@ struct GameRecord
     bool BElectionHeld = false;
     bool BFirstElectionWon = false;
     float FirstElectionShare = 0;
+    // The second, held only when the first was won and the game went on long enough.
+    bool BSecondElectionHeld = false;
+    bool BSecondElectionWon = false;
+    float SecondElectionShare = 0;
+    // The highest debt against the economy (debt over GDP in money) after any turn played.
+    float MaxDebtRatio = 0;
+    // The finances and the situations in force after the first turn.
+    float FirstIncome = 0;
+    float FirstExpenditure = 0;
+    float FirstDebtRatio = 0;
+    std::set<std::string> InForceAfterFirstTurn;
     std::map<std::string, int> Events;   // reported in a quarter, fired at random or by name
     std::map<std::string, int> Dilemmas; // put before the player
     std::vector<SituationSpan> Situations;
