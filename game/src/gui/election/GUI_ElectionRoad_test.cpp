@@ -187,6 +187,8 @@ TEST(ElectionRoad, WithoutThePackACountToALossAndTheMainMenu)
     Look(ui, "04_lost");
 
     ui.ClickTextButton(GUI_ElectionResults::MAINMENU_KEY);
+    // Any achievement the term unlocked is cheered first; the menu comes once the last is closed.
+    CloseAchievementPopUps(ui);
     ASSERT_TRUE(ui.RunUntil([] { return GetGame().GameModeNumber == APP_Game::MODE_MAINMENU; }, 120));
     ui.StepFrames(30);
     EXPECT_TRUE(SIM_GetVoterManager().Voters.empty());
