@@ -6,7 +6,6 @@
 #include "GUI_FeatureManager.h"
 #include "GUI_Finance.h"
 #include "GUI_FinanceSummary.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_TopStrip.h"
 #include "MainScreenSupport.h"
 #include "SIM_FinanceManager.h"

@@ -10,7 +10,6 @@
 #include "GUI_FinanceChart.h"
 #include "GUI_FinanceEffectiveness.h"
 #include "GUI_IncomeTab.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_PieChart.h"
 #include "GUI_PieSegment.h"
 #include "GUI_PolicyDetails.h"
@@ -53,12 +52,10 @@ POINT Inside(const GUI_PieChart* pie, const GUI_PieSegment* s, float out = 0.5f)
     return POINT{int(std::lround(p.x)), int(std::lround(p.y))};
 }
 
-// Whether a click asked for the policy's window: the window itself once it is built, its note
-// until then.
+// Whether a click opened the policy's window.
 bool PolicyWindowAsked(const SIM_Policy* policy)
 {
-    return GUI_PolicyDetails::PTheWindow != nullptr ||
-           GUI_PendingWindows::Has("GUI_PolicyDetails::Create " + policy->Name + " existing");
+    return GUI_PolicyDetails::PTheWindow != nullptr && GUI_PolicyDetails::PTheWindow->PPolicy == policy;
 }
 
 // Sets every minister's effectiveness and lets each policy in force take it up.
@@ -337,7 +334,6 @@ TEST_F(Budget, ThePieGrowsHighlightsAndOpensItsItemsAndTheKeysTypeTheirTexts)
         pie->AddSegment(nullptr, 0.25f, "debt", "the debt", Debt());
         pie->AddFiller("rest");
     }
-    GUI_PendingWindows::Clear();
     POINT p = Inside(pie, pie->Segments[0]);
     Ui.Click(p.x, p.y);
     EXPECT_TRUE(PolicyWindowAsked(policy));

@@ -11,7 +11,6 @@
 #include "GUI_CurrentCabinet.h"
 #include "GUI_ExpensesTab.h"
 #include "GUI_Finance.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_PieChart.h"
 #include "GUI_PieSegment.h"
 #include "GUI_PolicyDetails.h"
@@ -80,10 +79,8 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     ASSERT_NE(slice, nullptr);
     const SIM_Policy* policy = static_cast<const SIM_Policy*>(slice->PNeuron);
     const V2 inside = pie->PointAt((slice->StartAngle + slice->EndAngle) * 0.5f, pie->Radius * 0.5f);
-    GUI_PendingWindows::Clear();
     Ui.Click(int(inside.x), int(inside.y));
-    EXPECT_TRUE(GUI_PolicyDetails::PTheWindow != nullptr ||
-                GUI_PendingWindows::Has("GUI_PolicyDetails::Create " + policy->Name + " existing"));
+    EXPECT_EQ(GUI_PolicyDetails::PTheWindow ? GUI_PolicyDetails::PTheWindow->PPolicy : nullptr, policy);
     Ui.StepFrames(2);
     Ui.SaveShot("policy_from_slice");
     Ui.CheckLayout("policy_from_slice");

@@ -12,7 +12,6 @@
 #include "GUI_PolicyDetails.h"
 #include "GUI_NewPolicyDetails.h"
 #include "GUI_NewPolicyStrip.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_PolicyList.h"
 #include "GUI_PolicyListTab.h"
 #include "GUI_ScrollingWindow.h"
@@ -310,7 +309,6 @@ TEST(NewPolicies, IntroducingAPolicyClosesTheListShowsItsIconAndOpensItsWindowBu
     ASSERT_TRUE(Window()->PDetails->PImplementButton->BEnabled);
     const int capital = SIM_GetPoliticalCapital().CurrentPoints;
     const size_t logged = SIM_GetChangelog().Entries.size();
-    GUI_PendingWindows::Clear();
 
     // The click deletes the panel that holds the button, inside its own action.
     ui.ClickByName("IMPLEMENTPOLICY");
@@ -347,7 +345,6 @@ TEST(NewPolicies, IntroducingAPolicyClosesTheListShowsItsIconAndOpensItsWindowBu
     GUI_PolicyGroup* sector = GUI_PolicyGroupManager::PTheWindow->GetGroup(policy->PGroup);
     const std::vector<GUI_IconBase*> icons = sector->Icons;
     const int held = SIM_GetPoliticalCapital().CurrentPoints;
-    GUI_PendingWindows::Clear();
     ui.ExpectReport("Policy already implemented");
     ui.ClickByName("IMPLEMENTPOLICY");
     EXPECT_NE(ui.ErrorLog().find("Policy already implemented"), std::string::npos);
@@ -355,7 +352,6 @@ TEST(NewPolicies, IntroducingAPolicyClosesTheListShowsItsIconAndOpensItsWindowBu
     EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, held);
     EXPECT_EQ(SIM_GetChangelog().Entries.size(), logged + 1);
     EXPECT_EQ(sector->Icons, icons);
-    EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
     ui.PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(Window(), nullptr);
 }

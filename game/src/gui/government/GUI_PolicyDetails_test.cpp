@@ -12,7 +12,6 @@
 #include "GUI_Game.h"
 #include "GUI_IconTextButton.h"
 #include "GUI_Message.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyEffects.h"
 #include "GUI_PolicyGroupManager.h"
@@ -442,7 +441,7 @@ TEST_F(PolicyWindowTest, ClicksThatDeleteTheWindowFromInsideItsOwnActions)
     Ui.Click((strip->Rect.left + strip->Rect.right) / 2, (strip->Rect.top + strip->Rect.bottom) / 2);
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
     EXPECT_TRUE(GUI_SimValueDetails::PTheWindow || GUI_SituationDetails::PTheWindow ||
-                GUI_VoterDetails::PTheWindow || !GUI_PendingWindows::Notes.empty());
+                GUI_VoterDetails::PTheWindow);
     {
         RenderLocked lock;
         GUI_SimValueDetails::Close(0);

@@ -7,7 +7,6 @@
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_Inertia.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"

@@ -5,7 +5,6 @@
 #include "GUI_Event.h"
 #include "GUI_EventEffect.h"
 #include "GUI_ImageMessage.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_SimValueDetails.h"
 #include "SIM_SimValue.h"
 #include "GUI_SituationMessage.h"
@@ -210,7 +209,6 @@ TEST(Event, TheDialogShowsTheWholeDescriptionPlaysTheSoundAndARowOpensItsDetails
     ASSERT_EQ(dialog->Effects.size(), 1u);
     ui.StepFrames(40);
     GUI_GetTransition().BInTransition = false;
-    GUI_PendingWindows::Clear();
     const RECT row = dialog->Effects[0]->Rect;
     ui.Click(row.left + 40, (row.top + row.bottom) / 2);
     EXPECT_EQ(GUI_Event::PTheWindow, nullptr);

@@ -17,7 +17,6 @@
 #include "GUI_NeuralEffect.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
@@ -77,7 +76,6 @@ class GameMode : public ::testing::Test
     {
         ASSERT_TRUE(Ui.Start());
         ASSERT_TRUE(Ui.StartNewGame());
-        GUI_PendingWindows::Clear();
     }
     static GUI_Dialog* OpenDialog()
     {
@@ -162,7 +160,6 @@ TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
     attack.SuccessText = "It worked.";
     for (const Case& c : cases)
     {
-        GUI_PendingWindows::Clear();
         GetGame().SetKeyboardHandler(&keys);
         keys.Keys.clear();
         if (c.Fullscreen)
@@ -208,7 +205,6 @@ TEST_F(GameMode, ARightClickOpensTheNewPoliciesOfTheSectorUnderThePointerOnlyOnT
     for (const Case& c : {Case{"the bare screen", 0, true}, Case{"a dialog", 1, false},
                           Case{"a modal window", 2, false}, Case{"a full-screen window", 3, false}})
     {
-        GUI_PendingWindows::Clear();
         if (c.Open == 1)
             OpenDialog();
         if (c.Open == 2)
@@ -245,7 +241,6 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         const char* What;
         SIM_Neuron* Neuron;
         float Effect;
-        std::vector<std::string> Opens;
         // The built window that opens, when it is one.
         std::function<bool()> Opened = [] { return true; };
     };
@@ -263,31 +258,26 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         };
     };
     const Case cases[] = {
-        {"socialism, no effect", named("_global_socialism"), 0, {}, detailsOpen("Capitalist", 1)},
-        {"socialism, a rise", named("_global_socialism"), 0.1f, {}, detailsOpen("Socialist", 1)},
-        {"liberalism, a rise", named("_global_liberalism"), 0.1f, {}, detailsOpen("Liberal", 1)},
-        {"liberalism, a fall", named("_global_liberalism"), -0.1f, {}, detailsOpen("Conservatives", 1)},
-        {"the global economy", named("_globaleconomy_"), 0, {}, historyOpen},
-        {"a situation", situation, 0, {}, situationOpen},
-        {"a value", named("GDP"), 0, {}, valueOpen},
-        {"a voter group", named("Retired"), 0, {}, detailsOpen("Retired", 0)},
-        {"a policy", named("IncomeTax"), 0, {},
+        {"socialism, no effect", named("_global_socialism"), 0, detailsOpen("Capitalist", 1)},
+        {"socialism, a rise", named("_global_socialism"), 0.1f, detailsOpen("Socialist", 1)},
+        {"liberalism, a rise", named("_global_liberalism"), 0.1f, detailsOpen("Liberal", 1)},
+        {"liberalism, a fall", named("_global_liberalism"), -0.1f, detailsOpen("Conservatives", 1)},
+        {"the global economy", named("_globaleconomy_"), 0, historyOpen},
+        {"a situation", situation, 0, situationOpen},
+        {"a value", named("GDP"), 0, valueOpen},
+        {"a voter group", named("Retired"), 0, detailsOpen("Retired", 0)},
+        {"a policy", named("IncomeTax"), 0,
          [] { return GUI_PolicyDetails::PTheWindow && GUI_PolicyDetails::PTheWindow->PPolicy->Name == "IncomeTax"; }},
-        {"a perception", &perception, 0, {},
+        {"a perception", &perception, 0,
          [] { return GUI_Campaigncraft::PTheWindow && GUI_Campaigncraft::CurrentTab == 4; }},
-        {"a grudge", &grudge, 0, {}},
-        {"the year, a plain neuron of the value kind", named("_year"), 0, {}},
+        {"a grudge", &grudge, 0},
+        {"the year, a plain neuron of the value kind", named("_year"), 0},
     };
     for (const Case& c : cases)
     {
         ASSERT_NE(c.Neuron, nullptr) << c.What;
-        GUI_PendingWindows::Clear();
         RenderLocked lock;
         GUI_GetGame().ShowDetails(c.Neuron, c.Effect);
-        EXPECT_EQ(
-            std::vector<std::string>(GUI_PendingWindows::Notes.begin(), GUI_PendingWindows::Notes.end()),
-            c.Opens)
-            << c.What;
         EXPECT_TRUE(c.Opened()) << c.What;
         GUI_SimValueDetails::Close(0);
         GUI_SituationDetails::Close(0);

@@ -7,7 +7,6 @@
 #include "GUI_FeatureManager.h"
 #include "GUI_IconManager.h"
 #include "GUI_IconsList.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SimValueIcon.h"
@@ -38,7 +37,6 @@ class IconRegistry : public ::testing::Test
         Ui.StepFrames(2);
         Gdp = UIHarness::IconOf("GDP");
         ASSERT_NE(Gdp, nullptr);
-        GUI_PendingWindows::Clear();
     }
     void TearDown() override
     {
@@ -306,9 +304,7 @@ TEST_F(IconRegistry, AMissingNeuronPanelOrCacheIsReportedAndWhatNeedsItIsSkipped
         GUI_GetIconManager().BCacheValid = false;
     }
     Ui.StepFrames(1);
-    GUI_PendingWindows::Clear();
     Ui.Click(free.x, free.y);
-    EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
     // A sector built while the voter panel is closed keeps its icons clear of nothing.
     Ui.ExpectReport("GUI_VoterTypeCluster::PTheWindow");

@@ -4,7 +4,6 @@
 #include "GInterfaceRandom.h"
 #include "GUI_KeyIndicator.h"
 #include "GUI_KeyIndicators.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_Quote.h"
 #include "GUI_Quotes.h"
 #include "GUI_SimValueDetails.h"
@@ -261,7 +260,6 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
     ui.StepFrames(1);
 
     // A click on a cell opens the value's details, with the click sound; beside it nothing.
-    GUI_PendingWindows::Clear();
     const RECT unemployment = panel->Indicators[3]->Rect;
     ui.Click(unemployment.right - 30, unemployment.top + 5);
     ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
@@ -270,7 +268,6 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
         RenderLocked lock;
         GUI_SimValueDetails::Close(0);
     }
-    GUI_PendingWindows::Clear();
     GUI_GetSounds().PlayingSounds.clear();
     PointAt(float(unemployment.left + 5), float(unemployment.bottom + 2));
     EXPECT_FALSE(panel->Indicators[3]->CheckClick(0, 0));

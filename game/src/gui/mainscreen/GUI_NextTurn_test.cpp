@@ -22,7 +22,6 @@
 #include "GUI_NextTurnItem.h"
 #include "GUI_NextTurnSituation.h"
 #include "GUI_PartyManager.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SituationDetails.h"
 #include "GUI_SituationMessage.h"
@@ -244,7 +243,6 @@ TEST(Report, EachCardLeadsToItsWindow)
 
     enum Opened
     {
-        NOTE,
         DILEMMA,
         EVENT,
         PICTURE_MESSAGE,
@@ -266,37 +264,34 @@ TEST(Report, EachCardLeadsToItsWindow)
         std::vector<IssueEntry> Issues;
         int Item; // -1: none
         Opened Window;
-        std::vector<std::string> Notes;
         bool ReportStays;
         bool Transition;
     };
     const Case cases[] = {
-        {"item type 0", {}, 0, NOTHING, {}, true, false},
-        {"economy", {}, 1, BUDGET_HISTORY, {}, false, false},
-        {"security", {}, 2, INTEL, {}, false, true},
-        {"budget", {}, 3, BUDGET_HISTORY, {}, false, false},
-        {"polls", {}, 4, VOTING_INTENTIONS, {}, false, true},
-        {"election", {}, 5, PARTIES, {}, false, true},
-        {"cabinet", {}, 6, CABINET, {}, false, false},
-        {"item type 7", {}, 7, NOTHING, {}, false, false},
-        {"dilemma", {{game.Dilemma, ISSUE_DILEMMA}}, -1, DILEMMA, {}, true, false},
-        {"situation started", {{game.Good, ISSUE_SITUATION_START}}, -1, SITUATION_DETAILS, {}, true, false},
-        {"situation ended", {{game.Bad, ISSUE_SITUATION_END}}, -1, SITUATION_MESSAGE, {}, true, false},
-        {"minister", {{game.Minister, ISSUE_MINISTER}}, -1, WARNING, {}, true, false},
-        {"event", {{game.Event, ISSUE_EVENT}}, -1, EVENT, {}, true, false},
-        {"resignation", {{game.Resignation, ISSUE_EVENT}}, -1, PICTURE_MESSAGE, {}, true, false},
+        {"item type 0", {}, 0, NOTHING, true, false},
+        {"economy", {}, 1, BUDGET_HISTORY, false, false},
+        {"security", {}, 2, INTEL, false, true},
+        {"budget", {}, 3, BUDGET_HISTORY, false, false},
+        {"polls", {}, 4, VOTING_INTENTIONS, false, true},
+        {"election", {}, 5, PARTIES, false, true},
+        {"cabinet", {}, 6, CABINET, false, false},
+        {"item type 7", {}, 7, NOTHING, false, false},
+        {"dilemma", {{game.Dilemma, ISSUE_DILEMMA}}, -1, DILEMMA, true, false},
+        {"situation started", {{game.Good, ISSUE_SITUATION_START}}, -1, SITUATION_DETAILS, true, false},
+        {"situation ended", {{game.Bad, ISSUE_SITUATION_END}}, -1, SITUATION_MESSAGE, true, false},
+        {"minister", {{game.Minister, ISSUE_MINISTER}}, -1, WARNING, true, false},
+        {"event", {{game.Event, ISSUE_EVENT}}, -1, EVENT, true, false},
+        {"resignation", {{game.Resignation, ISSUE_EVENT}}, -1, PICTURE_MESSAGE, true, false},
         {"manifesto",
          {{nullptr, ISSUE_MANIFESTO}},
          -1,
          CAMPAIGN_MANIFESTO,
-         {},
          false,
          false},
         {"speech",
          {{nullptr, ISSUE_SPEECH}},
          -1,
          CAMPAIGN_SPEECHES,
-         {},
          false,
          false},
     };
@@ -309,7 +304,6 @@ TEST(Report, EachCardLeadsToItsWindow)
         ui.StepFrames(1);
         // Only a wipe the click starts is of interest.
         GUI_GetTransition().BInTransition = false;
-        GUI_PendingWindows::Clear();
         ForgetSounds();
         const RECT r = report->Cards[0]->Rect;
         {
@@ -318,12 +312,6 @@ TEST(Report, EachCardLeadsToItsWindow)
             EXPECT_TRUE(report->Cards[0]->CheckClick(0, 0));
         }
         EXPECT_EQ(StartedCount(SOUND_CLICK), 1);
-        for (const std::string& note : c.Notes)
-            EXPECT_TRUE(GUI_PendingWindows::Has(note)) << note;
-        if (c.Window == NOTHING || c.Window != NOTE)
-        {
-            EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
-        }
         EXPECT_EQ(GUI_Dilemma::PTheWindow != nullptr, c.Window == DILEMMA);
         EXPECT_EQ(GUI_Event::PTheWindow != nullptr, c.Window == EVENT);
         EXPECT_EQ(GUI_SituationDetails::PTheWindow != nullptr, c.Window == SITUATION_DETAILS);

@@ -22,7 +22,6 @@
 #include "GUI_InGameOptions.h"
 #include "GUI_Intel.h"
 #include "GUI_PartyManager.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_Polls.h"
 #include "GUI_PoliticalCapital.h"
 #include "GUI_Sounds.h"
@@ -223,7 +222,6 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
         EXPECT_EQ(next->NormalCell, c.Normal);
         EXPECT_EQ(next->HighlightCell, c.Highlight);
         EXPECT_EQ(next->TooltipKey, c.Tooltip);
-        GUI_PendingWindows::Clear();
         ForgetSounds();
         const int turn = SIM_GetGameplay().CurrentTurn;
         {
@@ -255,18 +253,6 @@ TEST(TopStrip, TheNextTurnButtonSendsThePlayerToWhatIsPendingFirst)
             GUI_Cabinet::Close(0);
             GUI_Campaigncraft::Close();
         }
-        // A turn opens none of the windows of the steps before it; a dilemma comes before a
-        // vacant ministry.
-        for (const std::string& note : GUI_PendingWindows::Notes)
-        {
-            if (!c.Opened && !c.Dilemma)
-            {
-                EXPECT_TRUE(note.find("Dilemma") == std::string::npos &&
-                            note.find("Cabinet") == std::string::npos &&
-                            note.find("Campaigncraft") == std::string::npos)
-                    << note;
-            }
-        }
         EXPECT_EQ(GetGame().GameModeNumber, c.Turn ? APP_Game::MODE_LOADINGSCREEN : APP_Game::MODE_GAME);
         if (c.Turn)
         {
@@ -293,9 +279,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
         const RECT r = Button(i)->Rect;
         ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     };
-    GUI_PendingWindows::Clear();
     clickButton(GUI_ControlPanel::REPORT);
-    EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
     // Each unnamed button opens its window, with the click sound: the intelligence, the polls, the
     // budget, the new policies, the achievements, the cabinet, the options and the parties.
@@ -314,13 +298,11 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     };
     for (unsigned long i = 0; i < 8; ++i)
     {
-        GUI_PendingWindows::Clear();
         ForgetSounds();
         {
             RenderLocked lock;
             Button(i)->Click();
         }
-        EXPECT_TRUE(GUI_PendingWindows::Notes.empty()) << i;
         EXPECT_EQ(GUI_Intel::PTheWindow != nullptr, i == 0) << i;
         EXPECT_EQ(GUI_Polls::PTheWindow != nullptr, i == 1) << i;
         EXPECT_EQ(GUI_Finance::PTheWindow != nullptr, i == 2) << i;
@@ -339,13 +321,11 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     GUI_GetFeatureManager().AddAllowedButton("NEXTTURNBUTTON");
     for (unsigned long i = 0; i < 8; ++i)
     {
-        GUI_PendingWindows::Clear();
         ForgetSounds();
         {
             RenderLocked lock;
             Button(i)->Click();
         }
-        EXPECT_TRUE(GUI_PendingWindows::Notes.empty()) << i;
         EXPECT_EQ(GUI_Polls::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_Finance::PTheWindow, nullptr) << i;
         EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr) << i;
@@ -359,7 +339,6 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     // The counter's click opens the cabinet.
     GUI_TopStrip* strip = GUI_TopStrip::PTheWindow;
     ASSERT_NE(strip->PPoliticalCapital, nullptr);
-    GUI_PendingWindows::Clear();
     const RECT counter = strip->PPoliticalCapital->Rect;
     ui.Click((counter.left + counter.right) / 2, (counter.top + counter.bottom) / 2);
     EXPECT_NE(GUI_Cabinet::PTheWindow, nullptr);

@@ -18,7 +18,6 @@
 #include "GUI_FocusGroupGraph.h"
 #include "GUI_FocusGroupMember.h"
 #include "GUI_FocusGroupPeople.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_PlusMinusBar.h"
 #include "GUI_PollsFocusGroup.h"
 #include "GUI_ScrollingWindow.h"

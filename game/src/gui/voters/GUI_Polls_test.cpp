@@ -9,7 +9,6 @@
 #include "GUI_CompassProgress.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_Polls.h"
 #include "GUI_PollsChangeStrip.h"
@@ -528,11 +527,9 @@ TEST(PollsWindow, VoterGroupTogglesLiveInTheOptionsFileAndLinesShowTheTurnsPlaye
     EXPECT_FLOAT_EQ(read[Lower(GUI_PollsVoterTypes::OptionName(off))], 0.0f);
     EXPECT_FLOAT_EQ(read[Lower(GUI_PollsVoterTypes::OptionName(tab->Rows.back()->PVoterType))], 1.0f);
     // Elsewhere on the row: the group's details.
-    GUI_PendingWindows::Clear();
     GUI_PollsVoterType* other = tab->Rows[1];
     ui.Click(other->Rect.right - 20, (other->Rect.top + other->Rect.bottom) / 2);
-    EXPECT_TRUE(GUI_VoterDetails::PTheWindow != nullptr ||
-                GUI_PendingWindows::Has("GUI_VoterDetails::Create " + other->PVoterType->Name));
+    EXPECT_NE(GUI_VoterDetails::PTheWindow, nullptr);
     EXPECT_TRUE(tab->GetToggle(other->PVoterType));
     {
         RenderLocked lock;

@@ -13,7 +13,6 @@
 #include "GUI_Intel.h"
 #include "GUI_Minister.h"
 #include "GUI_NeuronGraph.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Transition.h"
 #include "GUI_VoterDetails.h"
@@ -129,7 +128,6 @@ class VoterDetails : public ::testing::Test
     {
         ASSERT_TRUE(Ui.Start());
         ASSERT_TRUE(Ui.StartNewGame());
-        GUI_PendingWindows::Clear();
     }
     void TearDown() override
     {
@@ -350,13 +348,11 @@ TEST_F(VoterDetails, TheIntelligenceRowsScrollShowTheirThreatAndLeadToTheIntelli
     }
 
     // A click on the bar scrolls; anywhere else opens the intelligence.
-    GUI_PendingWindows::Clear();
     const RECT scroll = intel->PScrollBar->Rect;
     Ui.Click((scroll.left + scroll.right) / 2, scroll.bottom - 3);
-    EXPECT_FALSE(GUI_PendingWindows::Has("GUI_Intel::Create"));
     EXPECT_EQ(GUI_Intel::PTheWindow, nullptr);
     Ui.Click(panel.left + 5, panel.bottom - 5);
-    EXPECT_TRUE(GUI_Intel::PTheWindow != nullptr || GUI_PendingWindows::Has("GUI_Intel::Create"));
+    EXPECT_NE(GUI_Intel::PTheWindow, nullptr);
 }
 
 TEST_F(VoterDetails, AllRowsFitWithoutABarAndTheDonorsStandCentred)

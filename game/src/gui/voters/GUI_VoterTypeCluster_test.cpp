@@ -4,7 +4,6 @@
 #include "GEngine.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_IconManager.h"
-#include "GUI_PendingWindows.h"
 #include "GUI_PollsBar.h"
 #include "GUI_ValueBar.h"
 #include "GUI_VoterDetails.h"
@@ -35,7 +34,6 @@ class VoterPanel : public ::testing::Test
         ASSERT_TRUE(Ui.StartNewGame());
         Panel = GUI_VoterTypeCluster::PTheWindow;
         ASSERT_NE(Panel, nullptr);
-        GUI_PendingWindows::Clear();
     }
     void TearDown() override { GUI_GetFeatureManager().ClearAllowedButtons(); }
 
@@ -140,16 +138,13 @@ TEST_F(VoterPanel, AStripOpensItsGroupAndThePollsBarTheVotingIntentionsAsTheGate
     Ui.StepFrames(1);
 
     // Between two strips the panel takes the click and nothing opens.
-    GUI_PendingWindows::Clear();
     const RECT& first = Panel->Strips[0]->Rect;
     Ui.Click(first.right + 2, (first.top + first.bottom) / 2);
-    EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
 
     // With the tutorial allowing only other names nothing opens, though both take the click.
     GUI_GetFeatureManager().AddAllowedButton("NEXTTURNBUTTON");
     Ui.ClickByName("VOTERSTRIP_Poor");
     Ui.ClickByName("POLLSBAR");
-    EXPECT_TRUE(GUI_PendingWindows::Notes.empty());
     EXPECT_EQ(GUI_VoterDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_VotingIntentions::PTheWindow, nullptr);
 }

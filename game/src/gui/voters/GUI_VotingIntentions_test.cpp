@@ -1,7 +1,6 @@
 // The voting intentions as the player reaches them from the polls bar: the current and best
 // shares, the chart's scale (probed), the spacing of its points, the way on to the polls, and
 // the layout at three screen sizes.
-#include "GUI_PendingWindows.h"
 #include "GUI_Polls.h"
 #include "GUI_Transition.h"
 #include "GUI_VotingIntentions.h"
@@ -86,11 +85,10 @@ TEST_P(VotingIntentions, FromThePollsBarTheSharesOnTheirScaleThenOnToThePolls)
     }
 
     // The polls button replaces the window by the polls window, through the wipe.
-    GUI_PendingWindows::Clear();
     GUI_GetTransition().BInTransition = false;
     Ui.ClickTextButton("VOTING_INTENTIONS_POLLS");
     EXPECT_EQ(GUI_VotingIntentions::PTheWindow, nullptr);
-    EXPECT_TRUE(GUI_Polls::PTheWindow != nullptr || GUI_PendingWindows::Has("GUI_Polls::Create"));
+    EXPECT_NE(GUI_Polls::PTheWindow, nullptr);
     EXPECT_TRUE(GUI_GetTransition().BInTransition);
 }
 
