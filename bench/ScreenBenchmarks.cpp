@@ -2,9 +2,9 @@
 // the main menu (the splash clicked away at its first frame), then the frames of the busiest
 // screens: the main screen of a new game, the policy window of the policy with the most effects
 // (its effects recomputed every frame), the new-policies window, the budget's expenses tab, the
-// polls' voter-groups tab, a voter group's details, and on a campaign game loaded from the
-// fixture save the speech playback while its crowd changes, the election count with its queue
-// and sidebar while counting, and the main screen of the second term. Run by scripts/bench under
+// polls' voter-groups tab, a voter group's details, the achievements grid, and on a campaign
+// game loaded from the fixture save the speech playback while its crowd changes, the election
+// count with its queue and sidebar while counting, and the main screen of the second term. Run by scripts/bench under
 // an Xvfb screen with Mesa's software OpenGL, the program's own start-up, loop and shut-down
 // driven here as the UI tests drive them; the animations follow the fixed frame time while the
 // drawing is timed by the wall clock.
@@ -12,6 +12,7 @@
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
 #include "GEngine.h"
+#include "GUI_Achievements.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_Elect_ManifestoTab.h"
 #include "GUI_ElectionResults.h"
@@ -389,6 +390,13 @@ int main(int argc, char** argv)
             Locked([] { GUI_VoterDetails::Close(0); });
             Settle();
         }
+
+        // The achievements grid, as the control panel opens it over the game.
+        Locked([] { GUI_Achievements::Create(); });
+        Settle();
+        Measure("the achievements grid", frames, 10);
+        Locked([] { GUI_Achievements::CloseScreen(); });
+        Settle();
 
         MeasureCampaign(frames);
         printf("(screen %dx%d, mission %s)\n", width, height, mission.c_str());
