@@ -96,6 +96,8 @@ bool AssetGenerator::Generate(std::vector<File>& files, std::vector<std::string>
     for (const InterfaceArt::Picture& picture : InterfaceArt::DrawTextures())
         files.push_back({InterfaceFolder + picture.Name, DDSWriter::Encode(picture.Image, picture.MipMaps)});
     files.push_back({ParticleArt::FILE_NAME, DDSWriter::Encode(ParticleArt::SoftDot(), true)});
+    for (const ParticleArt::Spark& spark : ParticleArt::SPARKS)
+        files.push_back({spark.FileName, DDSWriter::Encode(ParticleArt::SparkDot(spark.Tint), true)});
 
     // The ministers' portrait layers (drawn 256 for 256 into the portrait compositor: no mip
     // levels), the empty post, and the budget's pie shading and key frame.

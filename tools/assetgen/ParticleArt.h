@@ -1,6 +1,7 @@
 #pragma once
-// The soft white dot that every particle effect draws: opaque white at the centre fading
-// smoothly to clear black at the rim, so additive particles glow without hard edges.
+// The soft dots the particle effects draw: opaque at the centre fading smoothly to clear black
+// at the rim, so additive particles glow without hard edges. The white one takes no colour of
+// its own; the fireworks' sparks are white-hot at the centre and turn to their colour outwards.
 
 #include "Canvas.h"
 
@@ -11,4 +12,12 @@ class ParticleArt
     static constexpr const char* FILE_NAME = "bitmaps/particles/particle_soft.dds";
 
     static Canvas SoftDot();
+
+    struct Spark
+    {
+        const char* FileName;
+        Colour Tint;
+    };
+    static const Spark SPARKS[3];
+    static Canvas SparkDot(Colour tint);
 };
