@@ -14,7 +14,9 @@
 
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
+#include "APP_ModSupport.h"
 #include "FrontEndSupport.h"
+#include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CustomiseDialog.h"
 #include "GUI_LoadingScreen.h"
@@ -23,6 +25,7 @@
 #include "GUI_Mission.h"
 #include "GUI_MissionBrowser.h"
 #include "GUI_MissionDetails.h"
+#include "GUI_SplashScreen.h"
 #include "SIM_Mission.h"
 #include "UIHarness.h"
 
@@ -57,9 +60,56 @@ inline void InstallFixtureMod(UIHarness& ui, bool campaignPack)
     const std::string mods = ui.Home() + "/mods";
     std::filesystem::create_directories(mods);
     const std::string archive = mods + "/" + MOD_NAME + ".zip";
-    const std::string command = "cd '" + FixtureFolder() + "' && zip -q -r -X '" + archive + "' data";
+    // The description first: the game takes the package's first ".txt" below "data/mods" for it.
+    const std::string command = "cd '" + FixtureFolder() + "' && zip -q -r -X '" + archive + "' data/mods/" +
+                                MOD_NAME + ".txt data/mods/" + MOD_NAME;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     ui.WriteHomeFile("mod_status.ini", campaignPack ? "[config]\n" : "[config]\n" + CAMPAIGN_PACK + "\n");
+}
+
+// The first start of the program on the fresh user folder, with the fixture mod installed and
+// the campaign pack on or off: no "prefs.ini", so the game takes the whole screen; the fixed
+// start of the random streams ("OPTIONS_RANDOMSTART" off); the layout noted from the first frame.
+inline void StartFresh(UIHarness& ui, bool campaignPack)
+{
+    ASSERT_NO_FATAL_FAILURE(InstallFixtureMod(ui, campaignPack));
+    ui.WriteHomeFile("config.txt", "[config]\nOPTIONS_RANDOMSTART = 0.00\n");
+    ASSERT_FALSE(std::filesystem::exists(ui.Home() + "/prefs.ini"));
+    ui.RecordLayout();
+    ASSERT_TRUE(ui.Start());
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    ASSERT_EQ(mode.Width, ui.ScreenWidth);
+    ASSERT_EQ(mode.Height, ui.ScreenHeight);
+    EXPECT_TRUE(SDL_GetWindowFlags(GEngine::GetEngine()->GetWindow()) & SDL_WINDOW_FULLSCREEN);
+    ASSERT_TRUE(APP_GetModSupport().IsEnabled(MOD_NAME));
+    ASSERT_EQ(APP_GetModSupport().IsEnabled(CAMPAIGN_PACK), campaignPack);
+}
+
+// The splash, clicked away, to the main menu.
+inline void SplashToMenu(UIHarness& ui, const std::string& shot)
+{
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_SPLASH);
+    // Past its fade from black, before it ends by itself.
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_GetSplashScreen().Timer.TotalTime > 1100; }, 120));
+    ui.CheckLayout(shot + "_splash");
+    ui.SaveShot(shot + "_splash");
+    ui.Click(ui.ScreenWidth - 5, 5);
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ui.StepFrames(1);
+    ui.CheckLayout(shot);
+    ui.SaveShot(shot);
+}
+
+// The end of a run: the window closed as its close button closes it, the program's own
+// shut-down, no crash log, nothing in the error log (the harness then fails any report the
+// test did not declare).
+inline void CloseAndCheck(UIHarness& ui)
+{
+    EXPECT_EQ(ui.Close(), 0);
+    EXPECT_FALSE(ui.Running());
+    EXPECT_FALSE(std::filesystem::exists(ui.Home() + "/crash.log"));
+    EXPECT_EQ(ui.ErrorLog(), "");
 }
 
 // From the main menu: the new-game button, clicked where it is drawn, to the mission browser.
@@ -115,7 +165,7 @@ inline void PlayToLoadingScreen(UIHarness& ui)
 {
     ui.ClickTextButton("MISSION_DETAILS_PLAY");
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_GetLoadingScreen().BReady; }, 2000)) << "the loading screen never got ready";
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_GetLoadingScreen().BReady.load(); }, 2000)) << "the loading screen never got ready";
     ui.StepFrames(1);
 }
 
