@@ -1,5 +1,6 @@
 #include "GUI_ParticleConfig.h"
 
+#include "GEngine.h"
 #include "GFileList.h"
 #include "IniLoader.h"
 
@@ -27,6 +28,10 @@ void GUI_ParticleConfig::Open(const std::string& folder)
     if (BOpened)
         return;
     CloseAll();
+    // Each file loads its texture, which gets no storage unless the device's context is current
+    // on this thread (the particles then draw as bare squares of their vertex colour).
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
     GFileList files;
     files.AddFiles(folder + "/*.txt");
     std::sort(files.Files.begin(), files.Files.end());
@@ -35,6 +40,7 @@ void GUI_ParticleConfig::Open(const std::string& folder)
         auto* config = new GUI_ParticleConfig();
         config->Load(folder + "/" + name);
     }
+    engine->UnlockRenderer();
     BOpened = true;
 }
 

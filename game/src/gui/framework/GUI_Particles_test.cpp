@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -203,5 +204,45 @@ TEST_F(Particles, TheGameEffectsDrawLightOnTheScreen)
     Colour centre = Ui.PixelAt(320, 240);
     EXPECT_GT(centre.R + centre.G + centre.B, 200) << "additive white over black";
     Ui.SaveShot("sparks");
+}
+
+// Each effect's spark as loaded at start-up, one still particle 40 px across: white-hot at
+// the centre, its own colour half way out, nearly dark at the rim. A quad drawn without its
+// texture is one flat colour all over.
+TEST_F(Particles, EachGameSparkIsDrawnFromItsTexture)
+{
+    ASSERT_TRUE(Ui.Start());
+    const struct
+    {
+        const char* Effect;
+        int Channel; // the strongest channel half way out: 0 red, 1 green, 2 blue
+    } cases[] = {{"slowsparks", 0}, {"redsparks", 0}, {"smallpyro", 2}};
+    constexpr float HALF = 20; // half the side, and the radius of the dot
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.Effect);
+        GUI_ParticleConfig* config = GUI_ParticleConfig::Find(c.Effect);
+        ASSERT_NE(config, nullptr);
+        config->MinSize = config->MaxSize = HALF;
+        config->MinXVelocity = config->MaxXVelocity = 0;
+        config->XScatter = config->YScatter = 0;
+        config->AlphaFalloff = config->SizeFalloff = 0;
+        config->InitialParticles = 1;
+        config->ParticlesPerSecond = 0;
+        GUI_ParticleManager::KillActiveEmmiters();
+        GUI_ParticleManager::CreateEmmiter(c.Effect, {320, 240});
+        InFrame(Ui, Mode, [] { GUI_ParticleManager::Draw(); });
+        // The particle sank by the drift; the dot is round, so its turn does not matter.
+        int x = 320, y = 240;
+        auto at = [&](float radius) { return Ui.PixelAt(x + int(radius * HALF), y); };
+        Colour centre = at(0), half = at(0.5f), rim = at(0.85f);
+        EXPECT_GT(std::min({centre.R, centre.G, centre.B}), 200) << "white-hot centre";
+        EXPECT_LT(rim.R + rim.G + rim.B, 60) << "faded rim " << rim.R << "," << rim.G << "," << rim.B;
+        int channels[3] = {half.R, half.G, half.B};
+        EXPECT_EQ(std::max_element(channels, channels + 3) - channels, c.Channel)
+            << "half way out " << half.R << "," << half.G << "," << half.B;
+        EXPECT_GT(channels[c.Channel], 30);
+        Ui.SaveShot(c.Effect);
+    }
 }
 } // namespace
