@@ -22,6 +22,7 @@
 #include "GUI_TopStrip.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialWindow.h"
+#include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_Event.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace uitest
@@ -53,7 +55,17 @@ inline void ReadAdviserPages(UIHarness& ui, const std::string& step)
         const std::string shot = step + "_adviser_" + std::to_string(page);
         ui.SaveShot(shot);
         ui.CheckLayout(shot);
+        const GUI_TutorialEvent* read = adviser->PEvent;
         ui.ClickByName(GUI_Tutorial::NEXT_NAME);
+        ui.StepFrames(1);
+        if (GUI_TutorialWindow::PTheWindow && GUI_TutorialWindow::PTheWindow->PEvent == read)
+        {
+            std::string modals;
+            for (const GUI_WindowBase* w : GUI_GetWindowManager().Modals)
+                modals += std::string(" ") + typeid(*w).name();
+            ADD_FAILURE() << "Next left the page " << read->Name << " at " << step << "; modals:" << modals;
+            return;
+        }
     }
     ADD_FAILURE() << "the adviser's pages never ended at " << step;
 }

@@ -132,7 +132,7 @@ namespace fs = std::filesystem;
 
 // The mission played, whose first election is won whatever the player does, and the saves that carry the game from one part to the next.
 const std::string& MISSION = e2e::LANDSLIDE;
-constexpr const char* EVE_OF_THE_ELECTION = "winning_run_eve";
+constexpr const char* MID_TERM = "winning_run_mid_term";
 constexpr const char* SECOND_TERM = "winning_run_second_term";
 // Turns played at most before the eve of the election.
 constexpr int MAX_TURNS = 20;
@@ -549,26 +549,16 @@ void HandOverWithRecord(UIHarness& ui, const std::string& save)
         fs::copy_file(seen, kept);
 }
 
-} // namespace
 
-TEST(WinningRun, A1_FromAFirstStartTurnByTurnToTheEveOfTheElection)
+// Turn after turn from the open report, each report worked through, until the election is that
+// many turns away; the government's and the voters' screens in the first turns, a situation's
+// details once one is in force.
+void PlayTurnsUntil(UIHarness& ui, int turnsLeft, const std::string& introduced, int& answered, int& read,
+                    bool& situation)
 {
-    std::error_code ignored;
-    fs::remove(HandoverPath(EVE_OF_THE_ELECTION), ignored);
-    UIHarness ui(1280, 800);
-    ASSERT_NO_FATAL_FAILURE(StartFresh(ui));
-    ASSERT_NO_FATAL_FAILURE(MenuToBriefing(ui));
-    std::string introduced;
-    ASSERT_NO_FATAL_FAILURE(WelcomeLessons(ui, introduced));
-
-    // The lessons' last step is the next-turn button; the report opens its own page.
-    ASSERT_NO_FATAL_FAILURE(NextTurnToReport(ui, "15_turn_1"));
-    EXPECT_TRUE(GUI_GetTutorial().IsSeen("Welcome Next Turn"));
-    EXPECT_TRUE(GUI_GetTutorialHighlighter().HighlightFilter.empty());
-    int answered = 0, read = 0;
-    bool situation = false;
-    for (int turn = 1; turn <= MAX_TURNS; ++turn)
+    for (int played = 0; played < MAX_TURNS; ++played)
     {
+        const int turn = SIM_GetGameplay().CurrentTurn;
         SCOPED_TRACE("turn " + std::to_string(turn));
         const std::string at = "t" + std::string(turn < 10 ? "0" : "") + std::to_string(turn);
         ASSERT_NO_FATAL_FAILURE(WorkThroughReport(ui, at, answered, read));
@@ -586,19 +576,40 @@ TEST(WinningRun, A1_FromAFirstStartTurnByTurnToTheEveOfTheElection)
         }
         if (!situation && turn >= 2)
             situation = SituationDetails(ui, at);
-        if (HasFatalFailure())
+        if (::testing::Test::HasFatalFailure())
             return;
-        if (SIM_GetElections().TurnsUntilElection <= 1)
-            break;
+        if (SIM_GetElections().TurnsUntilElection <= turnsLeft)
+            return;
         ASSERT_NO_FATAL_FAILURE(NextTurnToReport(ui, at));
     }
-    EXPECT_EQ(SIM_GetElections().TurnsUntilElection, 1);
+    FAIL() << "the election never came nearer than " << SIM_GetElections().TurnsUntilElection << " turns";
+}
+} // namespace
+
+TEST(WinningRun, A1_FromAFirstStartTurnByTurnToTheMiddleOfTheTerm)
+{
+    std::error_code ignored;
+    fs::remove(HandoverPath(MID_TERM), ignored);
+    UIHarness ui(1280, 800);
+    ASSERT_NO_FATAL_FAILURE(StartFresh(ui));
+    ASSERT_NO_FATAL_FAILURE(MenuToBriefing(ui));
+    std::string introduced;
+    ASSERT_NO_FATAL_FAILURE(WelcomeLessons(ui, introduced));
+
+    // The lessons' last step is the next-turn button; the report opens its own page.
+    ASSERT_NO_FATAL_FAILURE(NextTurnToReport(ui, "15_turn_1"));
+    EXPECT_TRUE(GUI_GetTutorial().IsSeen("Welcome Next Turn"));
+    EXPECT_TRUE(GUI_GetTutorialHighlighter().HighlightFilter.empty());
+    int answered = 0, read = 0;
+    bool situation = false;
+    const int half = SIM_GetElections().TermLength / 2;
+    ASSERT_NO_FATAL_FAILURE(PlayTurnsUntil(ui, half, introduced, answered, read, situation));
     EXPECT_GT(answered, 0) << "no dilemma answered";
     EXPECT_GT(read, 0) << "no event read";
     EXPECT_TRUE(situation) << "no situation came about";
-    Look(ui, "90_eve_of_the_election", 2);
+    Look(ui, "50_middle_of_the_term", 2);
 
-    ASSERT_NO_FATAL_FAILURE(HandOverWithRecord(ui, EVE_OF_THE_ELECTION));
+    ASSERT_NO_FATAL_FAILURE(HandOverWithRecord(ui, MID_TERM));
     ASSERT_NO_FATAL_FAILURE(e2e::CloseAndCheck(ui));
 }
 
@@ -657,6 +668,8 @@ void Speech(UIHarness& ui)
     ASSERT_NE(playback, nullptr);
     EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, capital - GUI_ElectSpeechesTab::Cost());
     EXPECT_FALSE(SIM_GetSpeechManager().BSpeechAvailable);
+    // The adviser's page on the crowd first: the speech waits while it is read.
+    ReadAdviserPages(ui, "07_speech");
     for (int frame = 0; frame < 40; ++frame)
     {
         GClock::Advance(250);
@@ -776,12 +789,17 @@ void PerceptionsAndSpin(UIHarness& ui)
 }
 } // namespace
 
-TEST(WinningRun, A2_TheCampaignOnTheEveTheElectionWonAndATurnOfTheSecondTerm)
+TEST(WinningRun, A2_OnToTheEveTheCampaignTheElectionWonAndATurnOfTheSecondTerm)
 {
     std::error_code ignored;
     fs::remove(HandoverPath(SECOND_TERM), ignored);
     UIHarness ui(1280, 800);
-    ASSERT_NO_FATAL_FAILURE(StartFromHandover(ui, EVE_OF_THE_ELECTION));
+    ASSERT_NO_FATAL_FAILURE(StartFromHandover(ui, MID_TERM));
+    Look(ui, "00_middle_of_the_term", 2);
+    int answered = 0, read = 0;
+    bool situation = true;
+    ASSERT_NO_FATAL_FAILURE(NextTurnToReport(ui, "00"));
+    ASSERT_NO_FATAL_FAILURE(PlayTurnsUntil(ui, 1, "", answered, read, situation));
     ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 1);
     // Enough capital for a pledge, a speech and a spin, whatever the first term left.
     SIM_GetPoliticalCapital().CurrentPoints = std::max(SIM_GetPoliticalCapital().CurrentPoints, 100);
@@ -826,7 +844,6 @@ TEST(WinningRun, A2_TheCampaignOnTheEveTheElectionWonAndATurnOfTheSecondTerm)
     EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr);
     ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
     Look(ui, "21_report_of_the_new_term", 2);
-    int answered = 0, read = 0;
     ASSERT_NO_FATAL_FAILURE(WorkThroughReport(ui, "22", answered, read));
     ASSERT_NO_FATAL_FAILURE(ContinueFromReport(ui));
     EXPECT_EQ(SIM_GetElections().CurrentTerm, term + 1);
@@ -855,8 +872,13 @@ TEST(WinningRun, A3_SavedUnderATypedNameQuitLoadedBackAsItWasAndPlayedOn)
     ui.ClickTextButton("OPTIONS_SAVE");
     ASSERT_NE(GUI_SaveGame::PTheWindow, nullptr);
     EXPECT_EQ(GUI_InGameOptions::PTheWindow, nullptr);
+    // As a keyboard delivers them: each character's text, and for the space its key too.
     for (char c : std::string("Second term"))
+    {
+        if (c == ' ')
+            ui.PressKey(SDL_SCANCODE_SPACE);
         ui.TypeText(std::string(1, c));
+    }
     Look(ui, "03_save_dialog", 2);
     const int turn = SIM_GetGameplay().CurrentTurn;
     const int capital = SIM_GetPoliticalCapital().CurrentPoints;
