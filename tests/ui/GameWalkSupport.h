@@ -9,6 +9,7 @@
 #include "FrontEndSupport.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
+#include "GUI_CloseButton.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
 #include "GUI_Dilemma.h"
