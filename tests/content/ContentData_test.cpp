@@ -274,6 +274,74 @@ class ContentDataTest : public ContentTest
         }
     }
 
+    // What the missions checked so far have shown, for the checks across them.
+    struct MissionsSeen
+    {
+        std::set<std::string> Names, Wealth, Terms, Difficulties;
+    };
+
+    // One mission folder: its only file, named as the folder and the mission; its country's
+    // texts, economy, term and starting policies; its names file (a country of the game's own
+    // keeps one of its own beside it); and its scripts.
+    void CheckMission(const std::string& folder, bool gameOwn, MissionsSeen& seen) const
+    {
+        std::set<std::string> policies = content::FirstCells(Policies);
+        // The game takes the first ".txt" listed as the mission file, so it must be the only one:
+        // whatever the listing order, nothing else can be taken for the mission.
+        const std::vector<std::string> files = Files(folder + "/*.txt");
+        ASSERT_EQ(files.size(), 1u) << folder;
+        const std::string& file = files.front();
+        EXPECT_EQ(BaseName(file), BaseName(folder) + ".txt");
+        const std::string name = Value(file, "config", "name");
+        EXPECT_EQ(name, BaseName(folder)) << file;
+        EXPECT_TRUE(seen.Names.insert(name).second) << name;
+        seen.Wealth.insert(Value(file, "config", "wealth_mod"));
+        seen.Terms.insert(Value(file, "config", "term_length"));
+        const int term = atoi(Value(file, "config", "term_length").c_str());
+        EXPECT_TRUE(term == 12 || term == 16 || term == 20) << name;
+        EXPECT_GT(atof(Value(file, "config", "wealth_mod").c_str()), 0) << name;
+        EXPECT_LT(atof(Value(file, "config", "min_gdp").c_str()), atof(Value(file, "config", "max_gdp").c_str()))
+            << name;
+        for (const char* key : {"guiname", "description", "currency", "jobtitle", "flag", "details_image"})
+            EXPECT_FALSE(Value(file, "config", key).empty()) << name << " " << key;
+        // The description tells the player how hard the country is, and the details agree.
+        const std::string description = Value(file, "config", "description");
+        const std::string challenge = Value(file, "stats", "Challenge");
+        bool stated = false;
+        for (const char* level : {"easy", "medium", "hard"})
+        {
+            if (description.find(std::string("Difficulty: ") + level + ".") == std::string::npos)
+                continue;
+            stated = true;
+            seen.Difficulties.insert(level);
+            std::string capital = level;
+            capital[0] = static_cast<char>(toupper(capital[0]));
+            EXPECT_EQ(challenge, capital) << name;
+        }
+        EXPECT_TRUE(stated) << name << " states no difficulty";
+        for (const IniLoader::KeyValue& policy : Section(file, "policies"))
+        {
+            EXPECT_TRUE(policies.count(policy.Key)) << name << ": " << policy.Key;
+            const float slider = atof(policy.Value.c_str());
+            EXPECT_TRUE(slider >= 0 && slider <= 1) << name << ": " << policy.Key;
+        }
+        const std::string namesFile = Value(file, "config", "names_file");
+        ASSERT_TRUE(std::filesystem::exists(namesFile)) << name << ": " << namesFile;
+        if (gameOwn)
+            EXPECT_EQ(std::filesystem::path(namesFile).parent_path(), std::filesystem::path(folder)) << name;
+        EXPECT_EQ(std::filesystem::path(namesFile).extension(), ".ini") << name;
+        for (const auto& [section, least] : std::vector<std::pair<std::string, size_t>>{
+                 {"maleforenames", 40}, {"femaleforenames", 40}, {"surnames", 60}})
+        {
+            std::set<std::string> people;
+            for (const IniLoader::KeyValue& entry : Section(namesFile, section))
+                EXPECT_TRUE(people.insert(entry.Key).second) << name << " " << section << ": " << entry.Key;
+            EXPECT_GE(people.size(), least) << name << " " << section;
+        }
+        for (const std::string& script : Files(folder + "/scripts/*.txt"))
+            CheckScript(script, script);
+    }
+
     // The values a neuron named in a link can take, as declared by its data or its rule, and
     // whether it can be inactive (its links then carry nothing). Policies act through the
     // minister, who scales their effects by up to 1.2.
@@ -905,69 +973,34 @@ TEST_F(ContentDataTest, MissionsAreCountriesWithTheirNamesPoliciesAndScripts)
 {
     const std::vector<std::string> folders = content::Folders("data/missions/*.*");
     ASSERT_GE(folders.size(), 5u);
-    std::set<std::string> policies = content::FirstCells(Policies);
-    std::set<std::string> names, wealth, terms, difficulties;
+    MissionsSeen seen;
+    for (const std::string& folder : folders)
+        ASSERT_NO_FATAL_FAILURE(CheckMission(folder, true, seen));
+    // The countries play differently.
+    EXPECT_EQ(seen.Wealth.size(), seen.Names.size());
+    EXPECT_GE(seen.Terms.size(), 3u);
+    EXPECT_EQ(seen.Difficulties.size(), 3u);
+}
+
+// The end-to-end runs' fixture mod: its missions pass the checks of the game's own, their start
+// scripts among them, and each has the twelve-turn term the runs count on.
+TEST_F(ContentDataTest, TheEndToEndFixtureMissionsPassTheMissionChecks)
+{
+    const std::string mod = "tests/fixtures/e2e_mod/data/mods/e2e_missions";
+    ASSERT_EQ(Value("tests/fixtures/e2e_mod/data/mods/e2e_missions.txt", "config", "path"),
+              "data/mods/e2e_missions");
+    const std::vector<std::string> folders = content::Folders(mod + "/data/missions/*.*");
+    ASSERT_EQ(folders.size(), 3u);
+    MissionsSeen seen;
     for (const std::string& folder : folders)
     {
-        // The game takes the first ".txt" listed as the mission file, so it must be the only one:
-        // whatever the listing order, nothing else can be taken for the mission.
-        const std::vector<std::string> files = Files(folder + "/*.txt");
-        ASSERT_EQ(files.size(), 1u) << folder;
-        const std::string& file = files.front();
-        EXPECT_EQ(BaseName(file), BaseName(folder) + ".txt");
-        const std::string name = Value(file, "config", "name");
-        EXPECT_EQ(name, BaseName(folder)) << file;
-        EXPECT_TRUE(names.insert(name).second) << name;
-        wealth.insert(Value(file, "config", "wealth_mod"));
-        terms.insert(Value(file, "config", "term_length"));
-        const int term = atoi(Value(file, "config", "term_length").c_str());
-        EXPECT_TRUE(term == 12 || term == 16 || term == 20) << name;
-        EXPECT_GT(atof(Value(file, "config", "wealth_mod").c_str()), 0) << name;
-        EXPECT_LT(atof(Value(file, "config", "min_gdp").c_str()),
-                  atof(Value(file, "config", "max_gdp").c_str()))
-            << name;
-        for (const char* key : {"guiname", "description", "currency", "jobtitle", "flag", "details_image"})
-            EXPECT_FALSE(Value(file, "config", key).empty()) << name << " " << key;
-        // The description tells the player how hard the country is, and the details agree.
-        const std::string description = Value(file, "config", "description");
-        const std::string challenge = Value(file, "stats", "Challenge");
-        bool stated = false;
-        for (const char* level : {"easy", "medium", "hard"})
-        {
-            if (description.find(std::string("Difficulty: ") + level + ".") == std::string::npos)
-                continue;
-            stated = true;
-            difficulties.insert(level);
-            std::string capital = level;
-            capital[0] = static_cast<char>(toupper(capital[0]));
-            EXPECT_EQ(challenge, capital) << name;
-        }
-        EXPECT_TRUE(stated) << name << " states no difficulty";
-        for (const IniLoader::KeyValue& policy : Section(file, "policies"))
-        {
-            EXPECT_TRUE(policies.count(policy.Key)) << name << ": " << policy.Key;
-            const float slider = atof(policy.Value.c_str());
-            EXPECT_TRUE(slider >= 0 && slider <= 1) << name << ": " << policy.Key;
-        }
-        const std::string namesFile = Value(file, "config", "names_file");
-        ASSERT_TRUE(std::filesystem::exists(namesFile)) << name << ": " << namesFile;
-        EXPECT_EQ(std::filesystem::path(namesFile).parent_path(), std::filesystem::path(folder)) << name;
-        EXPECT_EQ(std::filesystem::path(namesFile).extension(), ".ini") << name;
-        for (const auto& [section, least] : std::vector<std::pair<std::string, size_t>>{
-                 {"maleforenames", 40}, {"femaleforenames", 40}, {"surnames", 60}})
-        {
-            std::set<std::string> people;
-            for (const IniLoader::KeyValue& entry : Section(namesFile, section))
-                EXPECT_TRUE(people.insert(entry.Key).second) << name << " " << section << ": " << entry.Key;
-            EXPECT_GE(people.size(), least) << name << " " << section;
-        }
-        for (const std::string& script : Files(folder + "/scripts/*.txt"))
-            CheckScript(script, script);
+        ASSERT_NO_FATAL_FAILURE(CheckMission(folder, false, seen));
+        const std::string file = folder + "/" + BaseName(folder) + ".txt";
+        EXPECT_EQ(Value(file, "config", "term_length"), "12") << file;
+        EXPECT_GT(atoi(Value(file, "config", "GUID").c_str()), 100) << "after the game's own: " << file;
+        EXPECT_EQ(Files(folder + "/scripts/*.txt").size(), 1u) << "its start script: " << folder;
     }
-    // The countries play differently.
-    EXPECT_EQ(wealth.size(), names.size());
-    EXPECT_GE(terms.size(), 3u);
-    EXPECT_EQ(difficulties.size(), 3u);
+    EXPECT_EQ(seen.Names, (std::set<std::string>{"e2e_downfall", "e2e_landslide", "e2e_rout"}));
 }
 
 TEST_F(ContentDataTest, TheRulesScriptsAndTheCampaignPackAreThere)

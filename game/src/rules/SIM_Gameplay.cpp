@@ -114,7 +114,7 @@ void SIM_Gameplay::MultithreadNewGame()
 void SIM_Gameplay::StaticPrepareNewGameGUI()
 {
     SIM_GetGameplay().PrepareNewGameGUI();
-    if (SIM_GetSimulation().BInitialised)
+    if (SIM_GetSimulation().BInitialised && !SIM_GetScreenHooks().IsGameOverOpen())
         SIM_GetTutorialHooks().StartTutorial("Welcome");
 }
 
@@ -132,6 +132,10 @@ void SIM_Gameplay::PrepareNewGameGUI()
     if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
         screens.SetFlag(mission->Flag);
     screens.OpenIconConnections();
+    // A mission's start script ended the game while it was set up: the game over stands alone
+    // over the game, as it does after a turn, with no briefing above it.
+    if (screens.IsGameOverOpen())
+        return;
     screens.CreateStartScreen();
 }
 

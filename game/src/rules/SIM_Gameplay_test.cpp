@@ -350,6 +350,25 @@ TEST_F(GameplayTest, AGameEndedDuringTheTurnOpensNeitherReportNorCount)
                                         "OpenIconConnections", "InitiateTransition"}));
 }
 
+// A mission's start script may end the game on the new game's worker: the game over then stands
+// alone, with neither the briefing nor the first tutorial above it.
+TEST_F(GameplayTest, AGameEndedWhileItIsSetUpOpensNeitherBriefingNorTutorial)
+{
+    Hooks.BGameOver = true;
+    SIM_GetGameplay().NewGame();
+    FinishJob();
+    EXPECT_TRUE(SIM_GetSimulation().BInitialised);
+    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"CloseTopStrip", "ClosePolicyGroups",
+                                                     "CloseVoterTypeCluster", "CloseIconConnections",
+                                                     "OpenTopStrip", "OpenVoterTypeCluster",
+                                                     "OpenPolicyGroups", "OpenIconConnections",
+                                                     "SetFlag(flag_marshland.dds)", "OpenIconConnections"}));
+    Hooks.Calls.clear();
+    APP_GetLoadingScreen().Click();
+    EXPECT_EQ(Hooks.Calls, std::vector<std::string>{"InitiateTransition"});
+    EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
+}
+
 TEST_F(GameplayTest, NoSecondJobStartsWhileOneRuns)
 {
     NewGame();

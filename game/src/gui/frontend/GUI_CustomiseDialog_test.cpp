@@ -352,3 +352,32 @@ TEST(CustomiseDialog, TheCloseButtonReturnsToTheBrowserWithoutATransition)
     ASSERT_NE(GUI_MissionBrowser::PTheWindow, nullptr);
     EXPECT_EQ(GUI_MissionBrowser::PTheWindow->PDetails->PMission->Name, "varnholm");
 }
+
+// Party names that reach below the line (g, j, p, q, y) keep their ink inside the name boxes, at
+// the smallest screen and the first start's.
+TEST(CustomiseDialog, NamesWithDescendersStayInsideTheirBoxes)
+{
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 800}})
+    {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        SCOPED_TRACE(size);
+        const std::string findings = RunInChild(
+            [&]
+            {
+                UIHarness ui(width, height);
+                StartInMenu(ui);
+                GUI_CustomiseDialog& dialog = Customise(ui, SIM_GetMissions().GetByName("varnholm"));
+                dialog.PPlayerList->SetText("Progress League");
+                dialog.POppositionList->SetText("Jolly Yeoman Party (qg)");
+                ui.RecordLayout();
+                ui.MoveMouse(2, 2);
+                ui.StepFrames(2);
+                ui.SaveShot("descenders_" + size);
+                std::string findings;
+                for (const std::string& finding : ui.LayoutFindings())
+                    findings += finding + "\n";
+                return findings;
+            });
+        EXPECT_EQ(findings, "");
+    }
+}
