@@ -1,9 +1,9 @@
 #pragma once
 // Steps that the long walks through a game share: a step's look (the adviser's pages read
-// first, then a screenshot and the layout check), the road from the menu into a new game, a
-// quarterly report worked through (each dilemma answered, each event read), the campaign
-// dialog's tabs, the election count, and a game handed from one process of a walk to the next
-// as a save written by the game's own writer.
+// first, then a screenshot and the layout check), a quarterly report worked through (each
+// dilemma answered, each event read), the campaign dialog's tabs, a cause of a perception
+// followed and the dialog back, the election count, and a game handed from one process of a
+// walk to the next as a save written by the game's own writer.
 
 #include "APP_Game.h"
 #include "FrontEndSupport.h"
@@ -13,6 +13,9 @@
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
 #include "GUI_Dilemma.h"
+#include "GUI_EffectStrip.h"
+#include "GUI_EffectsList.h"
+#include "GUI_ElectPerceptionsTab.h"
 #include "GUI_DilemmaOption.h"
 #include "GUI_ElectionResults.h"
 #include "GUI_Event.h"
@@ -20,6 +23,10 @@
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
 #include "GUI_NextTurn.h"
+#include "GUI_Perception.h"
+#include "GUI_PerceptionInputs.h"
+#include "GUI_PerceptionValue.h"
+#include "GUI_SimValueDetails.h"
 #include "GUI_TopStrip.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialWindow.h"
@@ -29,13 +36,20 @@
 #include "SIM_Event.h"
 #include "SIM_IssueManager.h"
 #include "SIM_LoadGame.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Perception.h"
+#include "SIM_Perceptions.h"
 #include "SIM_SaveGame.h"
+#include "SIM_SimValue.h"
+#include "SIM_SimValueManager.h"
 #include "UIHarness.h"
+#include "WidgetScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -162,6 +176,66 @@ inline void ClickCampaignTab(UIHarness& ui, unsigned long tab)
     ASSERT_EQ(GUI_Campaigncraft::CurrentTab, tab);
     ASSERT_NE(GUI_Campaigncraft::PTheWindow->Panel(tab), nullptr);
     ASSERT_TRUE(GUI_Campaigncraft::PTheWindow->Panel(tab)->BVisible);
+}
+
+// The perceptions tab open: a value of the game made to push trust (the game's own perceptions
+// are moved by grudges, spin and pledges, whose causes lead to no details window), trust's bar
+// clicked, and that cause followed. The inputs and the dialog give way to the value's details;
+// once those close, both come back, the inputs on top, for trust and on the same tab. A look at
+// each of the three steps, named from the prefix.
+inline void FollowACauseOfTrustAndBack(UIHarness& ui, const std::function<void(const std::string&)>& look,
+                                       const std::string& prefix)
+{
+    GUI_ElectPerceptionsTab* perceptions = GUI_ElectPerceptionsTab::PTheWindow;
+    ASSERT_NE(perceptions, nullptr);
+    SIM_Perception* trust = SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
+    SIM_SimValue* pusher = nullptr;
+    for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
+        if (value->BActive && !value->BHidden && !pusher)
+            pusher = value;
+    ASSERT_NE(pusher, nullptr);
+    {
+        RenderLocked lock;
+        pusher->AddEffectFromString("_percept_trust,0.1+(0.5*x)");
+        for (SIM_NeuralEffect* link : trust->GetInputs())
+            if (link->PHost == pusher)
+                link->CalculateCurrentEffect();
+    }
+
+    ClickCentre(ui, perceptions->Icons[SIM_Perceptions::PERCEPTION_TRUSTWORTHY]->PValue->Rect);
+    ui.StepFrames(2);
+    GUI_PerceptionInputs* inputs = GUI_PerceptionInputs::PTheWindow;
+    ASSERT_NE(inputs, nullptr);
+    EXPECT_EQ(inputs->PPerception, trust);
+    GUI_EffectStrip* cause = nullptr;
+    for (GUI_EffectStrip* strip : inputs->PCauses->VisibleStrips)
+        if (strip->PEffect && strip->PEffect->PHost == pusher)
+            cause = strip;
+    ASSERT_NE(cause, nullptr);
+    look(prefix + "perception_causes");
+
+    ClickCentre(ui, cause->Rect);
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow == nullptr; }, 5));
+    ui.StepFrames(30);
+    EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
+    GUI_SimValueDetails* details = GUI_SimValueDetails::PTheWindow;
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->PValue, pusher);
+    ASSERT_NE(details->PCloseButton, nullptr);
+    look(prefix + "cause_details");
+    ClickCentre(ui, details->PCloseButton->Rect);
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow != nullptr; }, 120));
+    ui.StepFrames(30);
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_PERCEPTIONS);
+    EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
+    const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
+    const auto at = [&](const GUI_WindowBase* w) { return std::find(modals.begin(), modals.end(), w) - modals.begin(); };
+    EXPECT_LT(at(GUI_Campaigncraft::PTheWindow), at(GUI_PerceptionInputs::PTheWindow));
+    look(prefix + "dialog_recovered");
+    ClickCentre(ui, GUI_PerceptionInputs::PTheWindow->PCloseButton->Rect);
+    ui.StepFrames(2);
+    ASSERT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
 }
 
 // The count from its start button to its end, frame by frame at the fixed frame time; a look

@@ -700,50 +700,8 @@ void PerceptionsAndSpin(UIHarness& ui)
     ASSERT_EQ(perceptions->Icons.size(), size_t(SIM_Perceptions::NUM_PERCEPTIONS));
     Look(ui, "10_perceptions", 2);
 
-    // The game's own perceptions are moved by grudges, spin and pledges, whose causes lead to no
-    // details window: a value of the game is made to push trust, as a mod's policy can.
-    SIM_Perception* trust = SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
-    SIM_SimValue* pusher = nullptr;
-    for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
-        if (value->BActive && !value->BHidden && !pusher)
-            pusher = value;
-    ASSERT_NE(pusher, nullptr);
-    {
-        RenderLocked lock;
-        pusher->AddEffectFromString("_percept_trust,0.1+(0.5*x)");
-        for (SIM_NeuralEffect* link : trust->GetInputs())
-            if (link->PHost == pusher)
-                link->CalculateCurrentEffect();
-    }
-    ClickCentre(ui, perceptions->Icons[SIM_Perceptions::PERCEPTION_TRUSTWORTHY]->PValue->Rect);
-    ui.StepFrames(2);
-    GUI_PerceptionInputs* inputs = GUI_PerceptionInputs::PTheWindow;
-    ASSERT_NE(inputs, nullptr);
-    EXPECT_EQ(inputs->PPerception, trust);
-    GUI_EffectStrip* cause = nullptr;
-    for (GUI_EffectStrip* strip : inputs->PCauses->VisibleStrips)
-        if (strip->PEffect && strip->PEffect->PHost == pusher)
-            cause = strip;
-    ASSERT_NE(cause, nullptr);
-    Look(ui, "11_perception_causes", 2);
-    ClickCentre(ui, cause->Rect);
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow == nullptr; }, 5));
-    ui.StepFrames(30);
-    EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
-    GUI_SimValueDetails* details = GUI_SimValueDetails::PTheWindow;
-    ASSERT_NE(details, nullptr);
-    EXPECT_EQ(details->PValue, pusher);
-    Look(ui, "12_cause_details", 2);
-    ClickCentre(ui, details->PCloseButton->Rect);
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow != nullptr; }, 120));
-    ui.StepFrames(30);
-    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
-    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_PERCEPTIONS);
-    EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
-    Look(ui, "13_dialog_recovered", 2);
-    ClickCentre(ui, GUI_PerceptionInputs::PTheWindow->PCloseButton->Rect);
-    ui.StepFrames(2);
-    ASSERT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(FollowACauseOfTrustAndBack(
+        ui, [&](const std::string& step) { Look(ui, step, 2); }, "11_"));
 
     // A spin on the first perception whose actions are all unused.
     perceptions = GUI_ElectPerceptionsTab::PTheWindow;

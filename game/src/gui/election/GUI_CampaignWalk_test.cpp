@@ -230,59 +230,8 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
             << row->PPerception->GUIName;
     }
 
-    // The saved game's perceptions are moved by spin and pledges alone, whose causes lead to
-    // no details window: a value of the game is made to push trust, as policies can.
-    SIM_Perception* trust = SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
-    SIM_SimValue* pusher = nullptr;
-    for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
-        if (value->BActive && !value->BHidden && !pusher)
-            pusher = value;
-    ASSERT_NE(pusher, nullptr);
-    {
-        RenderLocked lock;
-        pusher->AddEffectFromString("_percept_trust,0.1+(0.5*x)");
-        for (SIM_NeuralEffect* link : trust->GetInputs())
-            if (link->PHost == pusher)
-                link->CalculateCurrentEffect();
-    }
-
-    // Its bar clicked: the window of what shapes trust, the value among its causes.
-    ClickCentre(ui, perceptions->Icons[SIM_Perceptions::PERCEPTION_TRUSTWORTHY]->PValue->Rect);
-    ui.StepFrames(2);
-    GUI_PerceptionInputs* inputs = GUI_PerceptionInputs::PTheWindow;
-    ASSERT_NE(inputs, nullptr);
-    EXPECT_EQ(inputs->PPerception, trust);
-    GUI_EffectStrip* cause = nullptr;
-    for (GUI_EffectStrip* strip : inputs->PCauses->VisibleStrips)
-        if (strip->PEffect && strip->PEffect->PHost == pusher)
-            cause = strip;
-    ASSERT_NE(cause, nullptr);
-    WalkLook(ui, "08_perception_causes");
-
-    // The cause followed: the inputs and the dialog give way to its details; once those close,
-    // both come back, the inputs on top, for the same perception and on the same tab.
-    ClickCentre(ui, cause->Rect);
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow == nullptr; }, 5));
-    ui.StepFrames(30);
-    EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
-    GUI_SimValueDetails* details = GUI_SimValueDetails::PTheWindow;
-    ASSERT_NE(details, nullptr);
-    ASSERT_NE(details->PCloseButton, nullptr);
-    WalkLook(ui, "09_cause_details");
-    ClickCentre(ui, details->PCloseButton->Rect);
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow != nullptr; }, 120));
-    ui.StepFrames(30);
-    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
-    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_PERCEPTIONS);
-    EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
-    const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
-    const auto at = [&](const GUI_WindowBase* w)
-    { return std::find(modals.begin(), modals.end(), w) - modals.begin(); };
-    EXPECT_LT(at(GUI_Campaigncraft::PTheWindow), at(GUI_PerceptionInputs::PTheWindow));
-    WalkLook(ui, "10_way_back");
-    ClickCentre(ui, GUI_PerceptionInputs::PTheWindow->PCloseButton->Rect);
-    ui.StepFrames(2);
-    ASSERT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(FollowACauseOfTrustAndBack(
+        ui, [&](const std::string& step) { WalkLook(ui, step); }, "08_"));
 
     // The saved game's used action: its card disabled with the already-done label.
     perceptions = GUI_ElectPerceptionsTab::PTheWindow;
