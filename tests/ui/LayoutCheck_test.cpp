@@ -1,6 +1,7 @@
 // The harness's layout check on a small screen of its own: a string past its window's edge, two
 // strings over each other, a button's label outside the button's window, and a clean window with
-// a wrapped paragraph that gives no finding; the boxes it measures are those of the ink drawn.
+// a wrapped paragraph and a string drawn twice in its place that gives no finding; the boxes it
+// measures are those of the ink drawn.
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
@@ -110,7 +111,10 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
              {"A paragraph long enough to be wrapped over several lines, each line under the one before it, "
               "none of them over another.",
               20, 50, 300},
-             {"Squeezed to fit", 20, 200, 0, 120}}));
+             {"Squeezed to fit", 20, 200, 0, 120},
+             // Drawn again in its place, as the tutorial's veil redraws what it highlights.
+             {"Drawn twice", 20, 250},
+             {"Drawn twice", 20, 250}}));
         AddButton(cards.back(), {20 + 300, 300 + 200, 180 + 300, 340 + 200}, "Fine");
     }
     ui.StepFrames(2);
@@ -128,7 +132,7 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
     EXPECT_NE(findings[2].find("\"Upper words\""), std::string::npos) << all;
     EXPECT_NE(findings[2].find("\"Lower words\""), std::string::npos) << all;
     EXPECT_NE(findings[2].find("overlap"), std::string::npos) << all;
-    for (const char* clean : {"clean", "paragraph", "Squeezed", "Fine"})
+    for (const char* clean : {"clean", "paragraph", "Squeezed", "Fine", "twice"})
         EXPECT_EQ(all.find(clean), std::string::npos) << clean << " in\n" << all;
 
     // The boxes are those of the ink as drawn, also for a string drawn smaller to fit: the dark

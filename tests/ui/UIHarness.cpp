@@ -751,6 +751,10 @@ std::vector<std::string> UIHarness::LayoutFindings() const
             const DrawnText& b = Strings[j];
             if (a.Window != b.Window || (a.Group != 0 && a.Group == b.Group))
                 continue;
+            // The same string of the same element drawn again in its place, as the tutorial's
+            // veil redraws what it highlights and the adviser's page above it: no overlap.
+            if (a.Text == b.Text && a.Owner == b.Owner && EqualRect(&a.Ink, &b.Ink))
+                continue;
             const int w = std::min(a.Ink.right, b.Ink.right) - std::max(a.Ink.left, b.Ink.left);
             const int h = std::min(a.Ink.bottom, b.Ink.bottom) - std::max(a.Ink.top, b.Ink.top);
             if (w > t && h > t)

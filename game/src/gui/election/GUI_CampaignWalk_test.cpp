@@ -7,6 +7,7 @@
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "FrontEndSupport.h"
+#include "GameWalkSupport.h"
 #include "GClock.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
@@ -66,7 +67,7 @@ using namespace uitest;
 
 namespace
 {
-void Look(UIHarness& ui, const std::string& step)
+void WalkLook(UIHarness& ui, const std::string& step)
 {
     ui.MoveMouse(2, ui.ScreenHeight - 2);
     ui.StepFrames(2);
@@ -89,26 +90,6 @@ int CountNear(const UIHarness& ui, RECT r, unsigned abgr, int tolerance = 24)
         }
     return count;
 }
-
-// The campaign dialog from the parties button of the top strip.
-void OpenCampaignDialog(UIHarness& ui)
-{
-    ASSERT_NE(GUI_TopStrip::PTheWindow, nullptr);
-    ClickCentre(ui, GUI_TopStrip::PTheWindow->PControlPanel->Buttons[7]->Rect);
-    ui.StepFrames(2);
-    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
-}
-
-void ClickTab(UIHarness& ui, unsigned long tab)
-{
-    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
-    ClickCentre(ui, GUI_Campaigncraft::PTheWindow->PTabButtons[tab]->Rect);
-    ui.StepFrames(2);
-    ASSERT_EQ(GUI_Campaigncraft::CurrentTab, tab);
-    ASSERT_NE(GUI_Campaigncraft::PTheWindow->Panel(tab), nullptr);
-    ASSERT_TRUE(GUI_Campaigncraft::PTheWindow->Panel(tab)->BVisible);
-}
-
 } // namespace
 
 TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
@@ -130,11 +111,11 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     ui.RecordLayout();
     // Enough capital for a speech and a spin, whatever the saved game's turns left.
     SIM_GetPoliticalCapital().CurrentPoints = 40;
-    Look(ui, "01_loaded");
+    WalkLook(ui, "01_loaded");
 
     // The speeches tab: the offer shown, nothing selected, the button waiting for a choice.
     ASSERT_NO_FATAL_FAILURE(OpenCampaignDialog(ui));
-    ASSERT_NO_FATAL_FAILURE(ClickTab(ui, GUI_Campaigncraft::TAB_SPEECHES));
+    ASSERT_NO_FATAL_FAILURE(ClickCampaignTab(ui, GUI_Campaigncraft::TAB_SPEECHES));
     GUI_ElectSpeechesTab* speeches = GUI_ElectSpeechesTab::PTheWindow;
     ASSERT_NE(speeches, nullptr);
     ASSERT_TRUE(SIM_GetSpeechManager().BSpeechAvailable);
@@ -144,7 +125,7 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     ASSERT_GE(list->SoundbyteCards.size(), 3u);
     EXPECT_EQ(speeches->ButtonStatus, GUI_ElectSpeechesTab::STATUS_NONE_SELECTED);
     EXPECT_FALSE(speeches->PSpeechButton->BEnabled);
-    Look(ui, "02_speeches");
+    WalkLook(ui, "02_speeches");
 
     // Two soundbytes: the third card, then the first; the speech keeps the list's order.
     SIM_Soundbyte* first = list->SoundbyteCards[0]->PSoundbyte;
@@ -154,7 +135,7 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     EXPECT_EQ(list->CountSelected(), 2);
     EXPECT_EQ(speeches->ButtonStatus, GUI_ElectSpeechesTab::STATUS_READY);
     EXPECT_TRUE(speeches->PSpeechButton->BEnabled);
-    Look(ui, "03_two_soundbytes");
+    WalkLook(ui, "03_two_soundbytes");
 
     // The speech given: its playback replaces the dialog and the crowd starts.
     const int capital = SIM_GetPoliticalCapital().CurrentPoints;
@@ -189,7 +170,7 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     EXPECT_GT(playback->ApplauseVolume + playback->BooVolume + playback->CheerVolume, 0.0f);
     for (const GUI_SpeechEffect* card : playback->PEffects->Icons)
         EXPECT_FALSE(card->BShowData);
-    Look(ui, "04_speech_half_way");
+    WalkLook(ui, "04_speech_half_way");
     EXPECT_GT(CountNear(ui, leftHalf, GUI_SpeechWorm::WORM_COLOUR), 0);
     EXPECT_EQ(CountNear(ui, lastQuarter, GUI_SpeechWorm::WORM_COLOUR), 0);
     for (int frame = 0; frame < 41 && !playback->BFinished; ++frame)
@@ -201,7 +182,7 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     EXPECT_TRUE(playback->PContinueButton->BEnabled);
     for (const GUI_SpeechEffect* card : playback->PEffects->Icons)
         EXPECT_TRUE(card->BShowData);
-    Look(ui, "05_speech_results");
+    WalkLook(ui, "05_speech_results");
     EXPECT_GT(CountNear(ui, lastQuarter, GUI_SpeechWorm::WORM_COLOUR), 0);
     ClickCentre(ui, playback->PContinueButton->Rect);
     ui.StepFrames(2);
@@ -209,11 +190,11 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
 
     // The fundraising tab: both parties' lines revealed over a second, the four donors' rows.
     ASSERT_NO_FATAL_FAILURE(OpenCampaignDialog(ui));
-    ASSERT_NO_FATAL_FAILURE(ClickTab(ui, GUI_Campaigncraft::TAB_FUNDRAISING));
+    ASSERT_NO_FATAL_FAILURE(ClickCampaignTab(ui, GUI_Campaigncraft::TAB_FUNDRAISING));
     GUI_ElectFundraisingTab* fundraising = GUI_ElectFundraisingTab::PTheWindow;
     ASSERT_NE(fundraising, nullptr);
     GClock::Advance(1000);
-    Look(ui, "06_fundraising");
+    WalkLook(ui, "06_fundraising");
     const RECT area = fundraising->PChart->Area;
     const RECT lines{area.left, area.top, area.right + 2, area.bottom + 2};
     EXPECT_GT(CountNear(ui, lines, GUI_FundraisingChart::PLAYER_LINE), 0);
@@ -228,7 +209,7 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     EXPECT_GT(donors, 0);
 
     // The perceptions tab: a row per perception at its saved value.
-    ASSERT_NO_FATAL_FAILURE(ClickTab(ui, GUI_Campaigncraft::TAB_PERCEPTIONS));
+    ASSERT_NO_FATAL_FAILURE(ClickCampaignTab(ui, GUI_Campaigncraft::TAB_PERCEPTIONS));
     GUI_ElectPerceptionsTab* perceptions = GUI_ElectPerceptionsTab::PTheWindow;
     ASSERT_NE(perceptions, nullptr);
     ASSERT_EQ(perceptions->Icons.size(), size_t(SIM_Perceptions::NUM_PERCEPTIONS));
@@ -236,7 +217,7 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
         EXPECT_FLOAT_EQ(perceptions->Icons[size_t(k)]->PValue->Offset,
                         SIM_GetPerceptions().GetPerception(k)->Value - 0.5f)
             << k;
-    Look(ui, "07_perceptions");
+    WalkLook(ui, "07_perceptions");
     // Each name stands above its picture, descenders included.
     for (const GUI_Perception* row : perceptions->Icons)
     {
@@ -249,59 +230,8 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
             << row->PPerception->GUIName;
     }
 
-    // The saved game's perceptions are moved by spin and pledges alone, whose causes lead to
-    // no details window: a value of the game is made to push trust, as policies can.
-    SIM_Perception* trust = SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
-    SIM_SimValue* pusher = nullptr;
-    for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
-        if (value->BActive && !value->BHidden && !pusher)
-            pusher = value;
-    ASSERT_NE(pusher, nullptr);
-    {
-        RenderLocked lock;
-        pusher->AddEffectFromString("_percept_trust,0.1+(0.5*x)");
-        for (SIM_NeuralEffect* link : trust->GetInputs())
-            if (link->PHost == pusher)
-                link->CalculateCurrentEffect();
-    }
-
-    // Its bar clicked: the window of what shapes trust, the value among its causes.
-    ClickCentre(ui, perceptions->Icons[SIM_Perceptions::PERCEPTION_TRUSTWORTHY]->PValue->Rect);
-    ui.StepFrames(2);
-    GUI_PerceptionInputs* inputs = GUI_PerceptionInputs::PTheWindow;
-    ASSERT_NE(inputs, nullptr);
-    EXPECT_EQ(inputs->PPerception, trust);
-    GUI_EffectStrip* cause = nullptr;
-    for (GUI_EffectStrip* strip : inputs->PCauses->VisibleStrips)
-        if (strip->PEffect && strip->PEffect->PHost == pusher)
-            cause = strip;
-    ASSERT_NE(cause, nullptr);
-    Look(ui, "08_perception_causes");
-
-    // The cause followed: the inputs and the dialog give way to its details; once those close,
-    // both come back, the inputs on top, for the same perception and on the same tab.
-    ClickCentre(ui, cause->Rect);
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow == nullptr; }, 5));
-    ui.StepFrames(30);
-    EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
-    GUI_SimValueDetails* details = GUI_SimValueDetails::PTheWindow;
-    ASSERT_NE(details, nullptr);
-    ASSERT_NE(details->PCloseButton, nullptr);
-    Look(ui, "09_cause_details");
-    ClickCentre(ui, details->PCloseButton->Rect);
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow != nullptr; }, 120));
-    ui.StepFrames(30);
-    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
-    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_PERCEPTIONS);
-    EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
-    const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
-    const auto at = [&](const GUI_WindowBase* w)
-    { return std::find(modals.begin(), modals.end(), w) - modals.begin(); };
-    EXPECT_LT(at(GUI_Campaigncraft::PTheWindow), at(GUI_PerceptionInputs::PTheWindow));
-    Look(ui, "10_way_back");
-    ClickCentre(ui, GUI_PerceptionInputs::PTheWindow->PCloseButton->Rect);
-    ui.StepFrames(2);
-    ASSERT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(FollowACauseOfTrustAndBack(
+        ui, [&](const std::string& step) { WalkLook(ui, step); }, "08_"));
 
     // The saved game's used action: its card disabled with the already-done label.
     perceptions = GUI_ElectPerceptionsTab::PTheWindow;
@@ -323,7 +253,7 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
             EXPECT_EQ(card->PSelect->LabelKey, "SPIN_EVENT_SELECT_ALREADYDONE");
         }
     EXPECT_TRUE(shown);
-    Look(ui, "11_spin_used");
+    WalkLook(ui, "11_spin_used");
     ClickCentre(ui, GUI_SpinDialog::PTheWindow->PCloseButton->Rect);
     ui.StepFrames(2);
     ASSERT_EQ(GUI_SpinDialog::PTheWindow, nullptr);
@@ -343,7 +273,7 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     ASSERT_FALSE(spin->Cards.empty());
     GUI_SpinEvent* card = spin->Cards.front();
     ASSERT_TRUE(card->PSelect->BEnabled);
-    Look(ui, "12_spin");
+    WalkLook(ui, "12_spin");
     SIM_SpinEvent* action = card->PAction;
     SIM_Perception* perception = SIM_GetPerceptions().GetPerception(target);
     const float before = perception->Value;
@@ -365,14 +295,14 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     // The result's bar glides from the old value to the new over two seconds.
     EXPECT_TRUE(result->PValue->BAnimating);
     GClock::Advance(2100);
-    Look(ui, "13_spin_result");
+    WalkLook(ui, "13_spin_result");
     EXPECT_FALSE(result->PValue->BAnimating);
     EXPECT_FLOAT_EQ(result->PValue->Offset, perception->Value - 0.5f);
     ClickCentre(ui, result->PCloseButton->Rect);
     ui.StepFrames(2);
     EXPECT_EQ(GUI_SpinResultsDialog::PTheWindow, nullptr);
     ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
-    Look(ui, "14_perceptions_after_spin");
+    WalkLook(ui, "14_perceptions_after_spin");
     ClickCentre(ui, GUI_Campaigncraft::PTheWindow->PCloseButton->Rect);
     ui.StepFrames(2);
     EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);

@@ -18,6 +18,7 @@
 #include "GUI_ElectionSidebar.h"
 #include "GUI_ManifestoPledge.h"
 #include "FrontEndSupport.h"
+#include "GameWalkSupport.h"
 #include "GUI_NextTurn.h"
 #include "MainScreenSupport.h"
 #include "SIM_ElectionManager.h"
@@ -38,14 +39,6 @@ using namespace uitest;
 
 namespace
 {
-void Look(UIHarness& ui, const std::string& step)
-{
-    ui.MoveMouse(2, ui.ScreenHeight - 2);
-    ui.StepFrames(2);
-    ui.SaveShot(step);
-    ui.CheckLayout(step);
-}
-
 // The fixture save copied into the save folder and loaded through the loading screen; the
 // load's report is closed with its button.
 void LoadFixture(UIHarness& ui, const std::string& save)
@@ -69,17 +62,6 @@ GUI_ElectionResults* PlayTheElectionTurn(UIHarness& ui)
     ui.StepFrames(30);
     return GUI_ElectionResults::PTheWindow;
 }
-
-// The count from its start button to its end, frame by frame at the fixed frame time.
-void Count(UIHarness& ui, const std::string& shots)
-{
-    ui.ClickTextButton(GUI_ElectionResults::START_KEY);
-    ui.StepFrames(240); // half way
-    EXPECT_EQ(SIM_GetElectionResults().CountState, SIM_ElectionResults::COUNT_COUNTING);
-    Look(ui, shots + "_counting");
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_ElectionResults::PTheWindow->PCountTab->BVisible; }, 600));
-    ui.StepFrames(30);
-}
 } // namespace
 
 TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
@@ -91,7 +73,7 @@ TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
     ASSERT_NO_FATAL_FAILURE(LoadFixture(ui, "election_won_pack"));
     ui.RecordLayout();
     SIM_GetPoliticalCapital().CurrentPoints = 100;
-    Look(ui, "01_loaded");
+    Look(ui, "01_loaded", 2);
 
     // The manifesto is due: the next-turn button opens it instead of ending the turn.
     ASSERT_TRUE(GUI_Elect_ManifestoTab::BPendingView);
@@ -102,7 +84,7 @@ TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
     EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_MANIFESTO);
     EXPECT_EQ(SIM_GetGameplay().CurrentTurn, turn);
     EXPECT_FALSE(GUI_Elect_ManifestoTab::BPendingView);
-    Look(ui, "02_manifesto");
+    Look(ui, "02_manifesto", 2);
 
     // A pledge made and confirmed.
     ASSERT_FALSE(UIHarness::TextButtons(GUI_ManifestoPledge::BUTTON_KEY).empty());
@@ -111,11 +93,11 @@ TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
     ui.StepFrames(130); // the predicted effects grow for two seconds
     EXPECT_EQ(SIM_GetManifesto().CurrentPledges.size(), pledged + 1);
     ASSERT_NE(GUI_Elect_PledgeMade::PTheWindow, nullptr);
-    Look(ui, "03_pledge_made");
+    Look(ui, "03_pledge_made", 2);
     ClickCentre(ui, GUI_Elect_PledgeMade::PTheWindow->PCloseButton->Rect);
     ui.StepFrames(2);
     EXPECT_EQ(GUI_Elect_PledgeMade::PTheWindow, nullptr);
-    Look(ui, "04_manifesto_pledged");
+    Look(ui, "04_manifesto_pledged", 2);
     ClickCentre(ui, GUI_Campaigncraft::PTheWindow->PCloseButton->Rect);
     ui.StepFrames(2);
     ASSERT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
@@ -125,14 +107,14 @@ TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
     ASSERT_NE(night, nullptr);
     EXPECT_TRUE(night->BCampaign);
     EXPECT_NE(GUI_ElectionVoterQueue::PTheWindow, nullptr);
-    Look(ui, "05_election_night");
-    ASSERT_NO_FATAL_FAILURE(Count(ui, "06"));
+    Look(ui, "05_election_night", 2);
+    ASSERT_NO_FATAL_FAILURE(CountTheVotes(ui, "06"));
     EXPECT_EQ(SIM_GetElectionResults().Result, SIM_ElectionResults::RESULT_WON);
-    Look(ui, "07_won");
+    Look(ui, "07_won", 2);
     for (const char* tab : {"ELECTION_BREAKDOWN", "POLLS_BUT_CHANGES"})
     {
         ui.ClickTextButton(tab);
-        Look(ui, std::string("08_") + tab);
+        Look(ui, std::string("08_") + tab, 2);
     }
 
     // On to the second term: the report, then a turn of it.
@@ -140,11 +122,11 @@ TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
     ui.ClickTextButton(GUI_ElectionResults::CONTINUE_KEY);
     ui.StepFrames(30);
     // The win's achievements first: their pop-ups stand over the report until closed.
-    Look(ui, "08_achievement_unlocked");
+    Look(ui, "08_achievement_unlocked", 2);
     EXPECT_GE(CloseAchievementPopUps(ui), 1);
     EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr);
     ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
-    Look(ui, "09_report_of_the_new_term");
+    Look(ui, "09_report_of_the_new_term", 2);
     ui.ClickTextButton("NEXT_TURN_CONTINUE");
     ui.StepFrames(30);
     EXPECT_EQ(SIM_GetElections().TurnsUntilElection, SIM_GetElections().TermLength);
@@ -153,7 +135,7 @@ TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
     if (GUI_Dilemma::PTheWindow)
     {
         // The button first asks for the pending dilemma's answer.
-        Look(ui, "10_dilemma_first");
+        Look(ui, "10_dilemma_first", 2);
         ui.ClickTextButton("DILEMMA_OPTION_SELECT");
         ui.StepFrames(30);
         ASSERT_EQ(GUI_Dilemma::PTheWindow, nullptr);
@@ -164,7 +146,7 @@ TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
     EXPECT_EQ(SIM_GetElections().CurrentTerm, term);
     EXPECT_EQ(SIM_GetElections().TurnsUntilElection, SIM_GetElections().TermLength - 1);
     EXPECT_EQ(GUI_ElectionResults::PTheWindow, nullptr);
-    Look(ui, "11_second_term");
+    Look(ui, "11_second_term", 2);
 }
 
 TEST(ElectionRoad, WithoutThePackACountToALossAndTheMainMenu)
@@ -176,15 +158,15 @@ TEST(ElectionRoad, WithoutThePackACountToALossAndTheMainMenu)
     std::erase(mods, "campaigncraft_osx");
     ASSERT_NO_FATAL_FAILURE(LoadFixture(ui, "election_lost"));
     ui.RecordLayout();
-    Look(ui, "01_loaded");
+    Look(ui, "01_loaded", 2);
 
     GUI_ElectionResults* night = PlayTheElectionTurn(ui);
     ASSERT_NE(night, nullptr);
     EXPECT_FALSE(night->BCampaign);
-    Look(ui, "02_election_night");
-    ASSERT_NO_FATAL_FAILURE(Count(ui, "03"));
+    Look(ui, "02_election_night", 2);
+    ASSERT_NO_FATAL_FAILURE(CountTheVotes(ui, "03"));
     EXPECT_EQ(SIM_GetElectionResults().Result, SIM_ElectionResults::RESULT_LOST);
-    Look(ui, "04_lost");
+    Look(ui, "04_lost", 2);
 
     ui.ClickTextButton(GUI_ElectionResults::MAINMENU_KEY);
     // Any achievement the term unlocked is cheered first; the menu comes once the last is closed.

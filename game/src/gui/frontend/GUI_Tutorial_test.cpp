@@ -4,6 +4,7 @@
 
 #include "APP_Game.h"
 #include "FrontEndSupport.h"
+#include "GUI_BaseElement.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_FeatureManager.h"
@@ -230,6 +231,18 @@ int Step()
 {
     return GUI_GetTutorial().CurrentEventID;
 }
+
+// What the page asks the player to use stands clear of the page, where it can be seen and
+// clicked.
+void ExpectClearOfThePage(const std::string& name)
+{
+    const GUI_BaseElement* element = GUI_BaseElement::GetByName(name);
+    ASSERT_NE(element, nullptr) << name;
+    ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
+    RECT common;
+    EXPECT_FALSE(IntersectRect(&common, &element->Rect, &GUI_TutorialWindow::PTheWindow->Rect))
+        << name << " lies under the page " << GUI_TutorialWindow::PTheWindow->PEvent->Name;
+}
 } // namespace
 
 // As a new player: a fresh user folder, the main menu, a new game; the "Welcome" thread is
@@ -272,6 +285,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     EXPECT_EQ(Step(), first + 2);
     ui.StepFrames(60);
     ui.SaveShot("welcome_03_new_policies_button");
+    ExpectClearOfThePage("NEWPOLICYBUTTON");
     // Only the awaited button and the Quit button respond now.
     EXPECT_FALSE(GUI_GetFeatureManager().IsButtonAllowed("NEXTTURNBUTTON"));
     ui.ClickByName("NEWPOLICYBUTTON");
@@ -290,12 +304,14 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     EXPECT_EQ(Step(), first + 4);
     ui.StepFrames(60);
     ui.SaveShot("welcome_05_implement");
+    ExpectClearOfThePage("IMPLEMENTPOLICY");
     ui.ClickByName("IMPLEMENTPOLICY");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_EQ(Step(), first + 5);
     ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
     ui.StepFrames(60);
     ui.SaveShot("welcome_06_slider");
+    ExpectClearOfThePage("POLICY_SLIDER");
     // Over the policy window the advisor is modal: Next first, then the knob.
     ui.ClickByName("TUTORIAL_NEXT");
     EXPECT_EQ(Step(), first + 6);
@@ -303,6 +319,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     ui.MoveMouse(2, 2);
     ui.StepFrames(60);
     ui.SaveShot("welcome_07_apply");
+    ExpectClearOfThePage("POLICY_APPLY");
     ui.ClickByName("POLICY_APPLY");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_TRUE(introduced->BActive);
@@ -310,6 +327,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     ui.MoveMouse(2, 2);
     ui.StepFrames(60);
     ui.SaveShot("welcome_08_next_turn");
+    ExpectClearOfThePage("NEXTTURNBUTTON");
     ui.ClickByName("NEXTTURNBUTTON");
     for (const char* name : {"Welcome", "Welcome Next Turn"})
         EXPECT_TRUE(tutorial.IsSeen(name)) << name;

@@ -21,6 +21,8 @@ class GUI_NextTurnSituation : public GUI_Issue
     static constexpr const char* BADGE_TEXTURE = "ui_icon_base.dds";
     static constexpr const char* RING_TEXTURE = "circ_highlight.dds";
     static constexpr float ICON_SCALE = 0.625f, RING_SCALE = 0.875f;
-    static constexpr int BADGE_X = 5, TITLE_TOP = 14;
+    // The name stands where every card's title stands: any lower, the descenders of a bold
+    // name touch the first line of the text below it.
+    static constexpr int BADGE_X = 5, TITLE_TOP = GUI_NextTurnItem::TITLE_TOP;
     static const LibColor GOOD_TOP, GOOD_BOTTOM, BAD_TOP, BAD_BOTTOM, ICON_TINT;
 };

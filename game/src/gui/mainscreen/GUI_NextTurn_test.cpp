@@ -459,8 +459,14 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
     GUI_NextTurn* report = OpenReport();
     ASSERT_NE(report, nullptr);
     EXPECT_FALSE(report->Quote.empty());
+    // The situations' names, descenders and all, keep clear of their cards' texts.
+    report->Cards[1]->Title = "Technology Boom";
+    report->Cards[2]->Title = "Gang Everyday Rivalry";
+    ui.RecordLayout();
     ui.MoveMouse(5, h - 5);
     ui.StepFrames(60);
+    ui.CheckLayout("report with situations");
+    ui.RecordLayout(false);
     const std::string name = "report_" + std::to_string(w);
     ui.SaveShot(name);
     const RECT panel = report->Panel;
