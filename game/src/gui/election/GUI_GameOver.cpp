@@ -62,11 +62,16 @@ void GUI_GameOver::Close(unsigned long)
     SIM_GetGameplay().Release();
 }
 
+int GUI_GameOver::TextWidth() const
+{
+    return BPicture ? WIDTH - BESIDE_PICTURE_LEFT - BESIDE_PICTURE_RIGHT : MEASURE_WIDTH;
+}
+
 void GUI_GameOver::Resize()
 {
     APP_Game& game = GetGame();
     game.SetFont(APP_Game::FONT_SEMIBOLD);
-    const float textHeight = GetTextEngine().GetWrappedHeight(Text.c_str(), float(MEASURE_WIDTH));
+    const float textHeight = GetTextEngine().GetWrappedHeight(Text.c_str(), float(TextWidth()));
     SetSize(float(WIDTH), float(int(textHeight) + FRAME_HEIGHT));
     PlaceCentral();
     POK->SetPosition(float(Rect.left + BUTTON_INSET), float(Rect.bottom - BUTTON_TOP),
@@ -93,11 +98,13 @@ void GUI_GameOver::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
+    const int titleLeft = BPicture ? BESIDE_PICTURE_LEFT : 0;
+    const int titleWidth = BPicture ? Width - BESIDE_PICTURE_LEFT - BESIDE_PICTURE_RIGHT : Width;
+    text.AddQueueString(Title, float(Rect.left + titleLeft), float(Rect.top + TITLE_TOP), game.ColorBlack,
+                        float(titleWidth), LibTextEngine::ALIGN_CENTER);
     text.ProcessTextQueue(-1);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
-    text.AddWrappedString(Text, float(Rect.left + TEXT_LEFT), float(Rect.top + TEXT_TOP),
-                          float(Width - TEXT_MARGINS), game.ColorBlack, -1);
+    text.AddWrappedString(Text, float(Rect.left + (BPicture ? BESIDE_PICTURE_LEFT : TEXT_LEFT)),
+                          float(Rect.top + TEXT_TOP), float(TextWidth()), game.ColorBlack, -1);
     text.ProcessTextQueue(-1);
 }

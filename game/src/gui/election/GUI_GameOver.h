@@ -30,6 +30,8 @@ class GUI_GameOver : public GUI_WindowBase
 
     void Draw() override;
     void Resize() override;
+    // The wrap width of the text: beside a picture, the part of the window clear of it.
+    int TextWidth() const;
     bool IsDialog() override { return true; }
 
     GUI_ButtonText* POK = nullptr; // one of the own buttons
@@ -48,6 +50,9 @@ class GUI_GameOver : public GUI_WindowBase
     static constexpr int BUTTON_INSET = 150, BUTTON_TOP = 50, BUTTON_BOTTOM = 20;
     static constexpr int TITLE_TOP = 20, TEXT_LEFT = 84, TEXT_TOP = 60, TEXT_MARGINS = 104;
     static constexpr int PICTURE_WIDTH = 256, PICTURE_HEIGHT = 512;
+    // Our protagonist pictures are opaque scenes, so beside one the title and the text start
+    // clear of its inner half rather than over it.
+    static constexpr int BESIDE_PICTURE_LEFT = PICTURE_WIDTH / 2 + 16, BESIDE_PICTURE_RIGHT = 20;
     static constexpr int TOOLTIP_DELAY = 60;
     static constexpr float BORDER = 32;
     static constexpr const char* BACKGROUND = "window_background.dds";

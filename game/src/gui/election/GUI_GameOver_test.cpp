@@ -48,10 +48,10 @@ size_t WindowsHeld()
                                 [](GUI_WindowBase* w) { return dynamic_cast<GUI_GameOver*>(w) != nullptr; }));
 }
 
-int WrappedHeight(const std::string& text)
+int WrappedHeight(const std::string& text, int width = GUI_GameOver::MEASURE_WIDTH)
 {
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    return int(GetTextEngine().GetWrappedHeight(text.c_str(), float(GUI_GameOver::MEASURE_WIDTH)));
+    return int(GetTextEngine().GetWrappedHeight(text.c_str(), float(width)));
 }
 
 void ResizeTo(UIHarness& ui, int width, int height)
@@ -122,7 +122,8 @@ TEST(GameOver, ItsTextSizesItASecondReplacesTheFirstNothingElseOpensAndOKEndsThe
     EXPECT_EQ(WindowsHeld(), 1u);
     EXPECT_EQ(window->Title, longest->GUIName);
     EXPECT_EQ(window->Width, 550);
-    EXPECT_EQ(window->Height, 120 + WrappedHeight(longest->SuccessText));
+    EXPECT_EQ(window->TextWidth(), 550 - 128 - 16 - 20);
+    EXPECT_EQ(window->Height, 120 + WrappedHeight(longest->SuccessText, window->TextWidth()));
     EXPECT_GT(window->Height, 120 + WrappedHeight(quiet.SuccessText));
     const RECT ok = window->POK->Rect;
     EXPECT_EQ(ok.right - ok.left, 250);
@@ -159,6 +160,16 @@ TEST(GameOver, ItsTextSizesItASecondReplacesTheFirstNothingElseOpensAndOKEndsThe
         EXPECT_EQ(window->Rect.left, width / 2 - 275) << size;
         ui.CheckLayout("game_over_" + size);
         ui.SaveShot("game_over_" + size);
+        // The picture is an opaque scene: the title and the text start clear of it.
+        const float pictureRight = window->Picture.GetCenterX() + GUI_GameOver::PICTURE_WIDTH / 2.0f;
+        int drawn = 0;
+        for (const UIHarness::DrawnText& text : ui.LastStrings())
+            if (text.Window == window)
+            {
+                ++drawn;
+                EXPECT_GE(float(text.Ink.left), pictureRight) << size << ": \"" << text.Text << "\"";
+            }
+        EXPECT_GE(drawn, 2) << size;
     }
 
     // OK: to the main menu, and the game ends.
