@@ -13,10 +13,10 @@
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
 #include "GUI_Dilemma.h"
+#include "GUI_DilemmaOption.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_ElectPerceptionsTab.h"
-#include "GUI_DilemmaOption.h"
 #include "GUI_ElectionResults.h"
 #include "GUI_Event.h"
 #include "GUI_Issue.h"
@@ -42,6 +42,7 @@
 #include "SIM_SaveGame.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
+#include "SIM_SpinManager.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -135,12 +136,11 @@ inline void WorkThroughReport(UIHarness& ui, const std::string& step, int& answe
     std::vector<const SIM_Issue*> seen;
     for (int events = 0; events < 12; ++events)
     {
-        GUI_Issue* card = FindCard(ui, ISSUE_EVENT,
-                                   [&](const SIM_Issue* issue)
-                                   {
-                                       return PlainEvent(issue) &&
-                                              std::find(seen.begin(), seen.end(), issue) == seen.end();
-                                   });
+        GUI_Issue* card =
+            FindCard(ui, ISSUE_EVENT,
+                     [&](const SIM_Issue* issue) {
+                         return PlainEvent(issue) && std::find(seen.begin(), seen.end(), issue) == seen.end();
+                     });
         if (!card)
             break;
         seen.push_back(card->PIssue);
@@ -230,7 +230,8 @@ inline void FollowACauseOfTrustAndBack(UIHarness& ui, const std::function<void(c
     EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_PERCEPTIONS);
     EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
     const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
-    const auto at = [&](const GUI_WindowBase* w) { return std::find(modals.begin(), modals.end(), w) - modals.begin(); };
+    const auto at = [&](const GUI_WindowBase* w)
+    { return std::find(modals.begin(), modals.end(), w) - modals.begin(); };
     EXPECT_LT(at(GUI_Campaigncraft::PTheWindow), at(GUI_PerceptionInputs::PTheWindow));
     look(prefix + "dialog_recovered");
     ClickCentre(ui, GUI_PerceptionInputs::PTheWindow->PCloseButton->Rect);
@@ -280,4 +281,18 @@ inline void TakeOver(UIHarness& ui, const std::string& name)
         ui.ClickTextButton("NEXT_TURN_CONTINUE");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
 }
+// The spin dialog of the first perception none of whose actions is used, opened from its row of
+// the perceptions tab; its index in *target (-1, and nothing opened, when every one is used).
+inline void OpenASpinOfAnUnusedPerception(UIHarness& ui, GUI_ElectPerceptionsTab* perceptions, int* target)
+{
+    *target = -1;
+    for (int k = 0; k < SIM_Perceptions::NUM_PERCEPTIONS && *target < 0; ++k)
+        if (std::none_of(SIM_GetSpinManager().Events.begin(), SIM_GetSpinManager().Events.end(),
+                         [&](const auto& a) { return a->Target == k && a->BUsed; }))
+            *target = k;
+    ASSERT_GE(*target, 0);
+    ClickCentre(ui, perceptions->Icons[size_t(*target)]->PSpinButton->Rect);
+    ui.StepFrames(2);
+}
+
 } // namespace uitest

@@ -106,8 +106,8 @@
 #include "SIM_PoliticalCapital.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
-#include "SIM_Situation.h"
 #include "SIM_Simulation.h"
+#include "SIM_Situation.h"
 #include "SIM_SpeechManager.h"
 #include "SIM_SpinManager.h"
 #include "SIM_VoterManager.h"
@@ -130,7 +130,8 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// The mission played, whose first election is won whatever the player does, and the saves that carry the game from one part to the next.
+// The mission played, whose first election is won whatever the player does, and the saves that carry the game
+// from one part to the next.
 const std::string& MISSION = e2e::LANDSLIDE;
 constexpr const char* MID_TERM = "winning_run_mid_term";
 constexpr const char* SECOND_TERM = "winning_run_second_term";
@@ -233,7 +234,8 @@ void WelcomeLessons(UIHarness& ui, std::string& introducedName)
     ui.ClickByName("TUTORIAL_NEXT");
     EXPECT_EQ(Step(), first + 2);
     Look(ui, "09_welcome_new_policies", 60);
-    EXPECT_FALSE(GUI_GetFeatureManager().IsButtonAllowed("NEXTTURNBUTTON")) << "the lesson waits for its button";
+    EXPECT_FALSE(GUI_GetFeatureManager().IsButtonAllowed("NEXTTURNBUTTON"))
+        << "the lesson waits for its button";
     ui.ClickByName("NEWPOLICYBUTTON");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_EQ(Step(), first + 3);
@@ -549,7 +551,6 @@ void HandOverWithRecord(UIHarness& ui, const std::string& save)
         fs::copy_file(seen, kept);
 }
 
-
 // Turn after turn from the open report, each report worked through, until the election is that
 // many turns away; the government's and the voters' screens in the first turns, a situation's
 // details once one is in force.
@@ -707,14 +708,7 @@ void PerceptionsAndSpin(UIHarness& ui)
     perceptions = GUI_ElectPerceptionsTab::PTheWindow;
     ASSERT_NE(perceptions, nullptr);
     int target = -1;
-    for (int k = 0; k < SIM_Perceptions::NUM_PERCEPTIONS && target < 0; ++k)
-        if (std::none_of(SIM_GetSpinManager().Events.begin(), SIM_GetSpinManager().Events.end(),
-                         [&](const auto& a) { return a->Target == k && a->BUsed; }))
-            target = k;
-    ASSERT_GE(target, 0);
-    GUI_Perception* row = perceptions->Icons[size_t(target)];
-    ClickCentre(ui, row->PSpinButton->Rect);
-    ui.StepFrames(2);
+    ASSERT_NO_FATAL_FAILURE(OpenASpinOfAnUnusedPerception(ui, perceptions, &target));
     GUI_SpinDialog* spin = GUI_SpinDialog::PTheWindow;
     ASSERT_NE(spin, nullptr);
     ASSERT_FALSE(spin->Cards.empty());

@@ -7,7 +7,6 @@
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "FrontEndSupport.h"
-#include "GameWalkSupport.h"
 #include "GClock.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
@@ -40,6 +39,7 @@
 #include "GUI_SpinResultsDialog.h"
 #include "GUI_TopStrip.h"
 #include "GUI_WindowManager.h"
+#include "GameWalkSupport.h"
 #include "MainScreenSupport.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_Fundraising.h"
@@ -260,14 +260,8 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
 
     // A spin on a perception whose actions are all unused: the first card's select button.
     int target = -1;
-    for (int k = 0; k < SIM_Perceptions::NUM_PERCEPTIONS && target < 0; ++k)
-        if (std::none_of(SIM_GetSpinManager().Events.begin(), SIM_GetSpinManager().Events.end(),
-                         [&](const auto& a) { return a->Target == k && a->BUsed; }))
-            target = k;
-    ASSERT_GE(target, 0);
+    ASSERT_NO_FATAL_FAILURE(OpenASpinOfAnUnusedPerception(ui, perceptions, &target));
     GUI_Perception* row = perceptions->Icons[size_t(target)];
-    ClickCentre(ui, row->PSpinButton->Rect);
-    ui.StepFrames(2);
     GUI_SpinDialog* spin = GUI_SpinDialog::PTheWindow;
     ASSERT_NE(spin, nullptr);
     ASSERT_FALSE(spin->Cards.empty());

@@ -13,6 +13,7 @@
 #include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
 #include "GUI_WindowManager.h"
+#include "ModTreeSupport.h"
 #include "SIM_ThreadManager.h"
 #include "TestSupport.h"
 #include "UIHarness.h"
@@ -33,54 +34,6 @@ using namespace uitest;
 
 namespace
 {
-// A program named like the desktop's opener, first on the search path, that writes its
-// arguments into a file, one a line.
-class RecordingOpener
-{
-  public:
-    RecordingOpener()
-    {
-        const std::string bin = Folder.Path + "/bin";
-        std::filesystem::create_directories(bin);
-        Record = Folder.Path + "/opened.txt";
-        const std::string script = bin + "/xdg-open";
-        std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done >> '" << Record
-                              << "'\n";
-        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-        const char* path = getenv("PATH");
-        setenv("PATH", (bin + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
-    }
-
-    // What the opener was given, once it has written as many lines as expected (it runs on
-    // its own); "" when it never ran.
-    std::string Opened(size_t lines) const
-    {
-        for (int i = 0; i < 500; ++i)
-        {
-            const std::string text = Text();
-            if (std::count(text.begin(), text.end(), '\n') >= std::ptrdiff_t(lines))
-                return text;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return Text();
-    }
-    // What it has written so far, after a pause that a launch would have needed.
-    std::string Settled() const
-    {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        return Text();
-    }
-
-  private:
-    std::string Text() const
-    {
-        return std::filesystem::exists(Record) ? testsupport::ReadFile(Record) : std::string();
-    }
-
-    testsupport::TempFolder Folder;
-    std::string Record;
-};
-
 // An update check that stays until released and then reports a downloaded patch.
 std::atomic<bool> HoldCheck{false};
 int HeldCheck(void*)
@@ -237,7 +190,8 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
         {
             const Colour here = ui.PixelAt(x, y), right = ui.PixelAt(x + 4, y), below = ui.PixelAt(x, y + 4);
             for (const Colour& other : {right, below})
-                marks += std::abs(here.R - other.R) + std::abs(here.G - other.G) + std::abs(here.B - other.B) > 9;
+                marks +=
+                    std::abs(here.R - other.R) + std::abs(here.G - other.G) + std::abs(here.B - other.B) > 9;
         }
     EXPECT_EQ(marks, 0) << "marks in the backdrop's top-left corner";
 }
