@@ -92,6 +92,31 @@ std::string ReadWhole(const std::string& path)
     out << in.rdbuf();
     return out.str();
 }
+
+// Every step of a UI test keeps a screenshot: deflated quickly (no row filters, a short window,
+// greedy matching), about twice the default's size in half its time.
+bool WriteScreenshot(const std::string& path, const std::vector<uint8_t>& rgb, int width, int height)
+{
+    LodePNGState state;
+    lodepng_state_init(&state);
+    state.info_raw.colortype = LCT_RGB;
+    state.info_raw.bitdepth = 8;
+    state.info_png.color.colortype = LCT_RGB;
+    state.info_png.color.bitdepth = 8;
+    state.encoder.auto_convert = 0;
+    state.encoder.filter_strategy = LFS_ZERO;
+    state.encoder.zlibsettings.windowsize = 512;
+    state.encoder.zlibsettings.lazymatching = 0;
+    state.encoder.zlibsettings.nicematch = 16;
+    unsigned char* png = nullptr;
+    size_t size = 0;
+    unsigned error = lodepng_encode(&png, &size, rgb.data(), unsigned(width), unsigned(height), &state);
+    if (!error)
+        error = lodepng_save_file(png, size, path.c_str());
+    free(png);
+    lodepng_state_cleanup(&state);
+    return error == 0;
+}
 } // namespace
 
 // Called by the frame just before the swap, under the render lock: the finished frame.
@@ -778,7 +803,7 @@ std::string UIHarness::SaveShot(const std::string& name) const
     std::filesystem::create_directories(folder);
     std::string path = folder + "/" + name + ".png";
     if (ShotWidth > 0 && ShotHeight > 0)
-        lodepng_encode24_file(path.c_str(), ConvertedShot().data(), unsigned(ShotWidth), unsigned(ShotHeight));
+        WriteScreenshot(path, ConvertedShot(), ShotWidth, ShotHeight);
     return path;
 }
 } // namespace uitest
