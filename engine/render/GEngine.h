@@ -345,6 +345,9 @@ class GEngine
     void DeviceRelease();
     void WriteScreenshot();
     void SetupArrays(const uint8_t* base, unsigned stride);
+    // Whether these vertices, with the textures and states requested, cover their pixels
+    // with opaque colour however the normal blend is set.
+    bool DrawsOpaque(const uint8_t* vertices, unsigned stride, unsigned count) const;
     bool LoadOnDemand(const std::string& name);
     OGLTexture* MakeImageTexture(const std::string& name, const std::string& path);
     // A new texture of that name, generated and bound to unit 0, filtered linearly and clamped

@@ -342,17 +342,58 @@ void GEngine::SetupArrays(const uint8_t* basePointer, unsigned stride)
     }
 }
 
+bool GEngine::DrawsOpaque(const uint8_t* vertices, unsigned stride, unsigned count) const
+{
+    const TInternalState::TextureUnit& unit = State->Units[0];
+    if (!unit.RequestedTexture || !unit.RequestedTexture->BOpaque || State->Units[1].RequestedTexture)
+        return false;
+    if (State->BlendSrc != GL_SRC_ALPHA || State->BlendDst != GL_ONE_MINUS_SRC_ALPHA || !glIsEnabled(GL_BLEND))
+        return false;
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    if (program != 0)
+        return false;
+    // The combiner's alpha is the texture's, the vertices' or their product: never a constant.
+    const TInternalState::TexEnvState& env = unit.RequestedEnv;
+    auto full = [](unsigned source) { return source == GL_TEXTURE || source == GL_PRIMARY_COLOR || source == GL_PREVIOUS; };
+    const bool sources = env.AlphaOp == 2   ? full(env.AlphaArg1)
+                         : env.AlphaOp == 3 ? full(env.AlphaArg2)
+                                            : full(env.AlphaArg1) && full(env.AlphaArg2);
+    if (!sources)
+        return false;
+    for (unsigned i = 0; i < count; ++i)
+        if (vertices[size_t(i) * stride + unsigned(State->ColorOffset) + 3] != 255)
+            return false;
+    return true;
+}
+
 int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* vertices, unsigned stride)
 {
     if (!State || !vertices)
         return 0;
     // Client arrays read the caller's memory only while no buffer object is bound.
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    SetupArrays(static_cast<const uint8_t*>(vertices), stride);
+    const uint8_t* bytes = static_cast<const uint8_t*>(vertices);
+    SetupArrays(bytes, stride);
     SyncTextureUnits();
     unsigned drawn = 0;
     GLenum mode = PrimitiveMode(type, count, drawn);
+    // An opaque picture at full alpha under the normal blend puts its own colour and an alpha of
+    // 1 in every pixel it covers, blended or not; unblended, a software renderer no longer reads
+    // back the whole area (a backdrop on every frame), and an alpha test that 1 always passes
+    // is skipped as well. The pixels are the same.
+    const bool plain = DrawsOpaque(bytes, stride, drawn);
+    const bool test = plain && glIsEnabled(GL_ALPHA_TEST) &&
+                      (State->AlphaFunc == GL_ALWAYS || (State->AlphaFunc == GL_GREATER && State->AlphaRef < 1.0f));
+    if (plain)
+        glDisable(GL_BLEND);
+    if (test)
+        glDisable(GL_ALPHA_TEST);
     glDrawArrays(mode, 0, GLsizei(drawn));
+    if (plain)
+        glEnable(GL_BLEND);
+    if (test)
+        glEnable(GL_ALPHA_TEST);
     return 0;
 }
 

@@ -131,6 +131,7 @@ void LoadJPEG(OGLTexture* texture, const std::string& path, const std::vector<ui
     texture->Width = unsigned(width);
     texture->Height = unsigned(height);
     Upload(GL_RGB, texture->Width, texture->Height, GL_RGB, pixels.data());
+    texture->BOpaque = true;
 }
 
 void LoadBMP(OGLTexture* texture, const std::string& path)
@@ -153,6 +154,7 @@ void LoadBMP(OGLTexture* texture, const std::string& path)
     texture->Width = unsigned(converted->w);
     texture->Height = unsigned(converted->h);
     Upload(GL_RGB, texture->Width, texture->Height, GL_RGB, pixels.data());
+    texture->BOpaque = true;
     SDL_FreeSurface(converted);
     SDL_FreeSurface(surface);
 }
@@ -170,6 +172,9 @@ void LoadPNG(OGLTexture* texture, const std::string& path, const std::vector<uin
     texture->Width = width;
     texture->Height = height;
     Upload(GL_RGBA, width, height, GL_RGBA, pixels);
+    texture->BOpaque = true;
+    for (size_t i = 3; i < size_t(width) * size_t(height) * 4 && texture->BOpaque; i += 4)
+        texture->BOpaque = pixels[i] == 255;
     free(pixels);
 }
 
@@ -190,6 +195,7 @@ void LoadOther(OGLTexture* texture, const std::string& path, const std::vector<u
     }
     texture->Width = unsigned(width);
     texture->Height = unsigned(height);
+    texture->BOpaque = channels == 1 || channels == 3;
     if (channels == 3)
         Upload(GL_RGB, texture->Width, texture->Height, GL_RGB, pixels);
     else if (channels == 4)

@@ -276,6 +276,63 @@ TEST_F(Textures, EveryFormatMadeByOtherProgramsDecodes)
     EXPECT_EQ(ReadFile(Home() / "debug/errors.txt").find("Failed to load texture"), std::string::npos);
 }
 
+// Pictures without transparency are drawn unblended where blending could change nothing: the
+// same pixels as blended, the blend and alpha test left on, and anything translucent still blended.
+TEST_F(Textures, OpaquePicturesDrawTheSamePixelsAsBlended)
+{
+    const std::string im = Convert() + " '" + source + "' ";
+    ASSERT_TRUE(testsupport::Run(im + "-type TrueColor '" + folder + "/pic.ppm' && cjpeg -quality 90 '" + folder +
+                                 "/pic.ppm' > '" + folder + "/pic.jpg'"));
+    ASSERT_TRUE(testsupport::Run(im + "-alpha set -channel A -evaluate set 50% '" + folder + "/half.png'"));
+    // The picture over a backdrop that any blending would show through, read back whole.
+    auto drawn = [&](const std::string& name) {
+        const RECT backdrop = Rect(0, 0, 40, 40);
+        engine->FillRect(&backdrop, 0xFF336699);
+        DrawTexture(name, 10, 10);
+        std::vector<Pixel> block;
+        for (int y = 10; y < 26; ++y)
+            for (int x = 10; x < 26; ++x)
+                block.push_back(ReadPixel(x, y));
+        return block;
+    };
+    struct Case
+    {
+        const char* name;
+        bool opaque;
+    } cases[] = {{"pic.jpg", true}, {"source.png", true}, {"half.png", false}};
+    for (const Case& c : cases)
+    {
+        GEngine::ITexture* texture = engine->GetTexture(c.name);
+        ASSERT_NE(texture, nullptr) << c.name;
+        OGLTexture* picture = static_cast<OGLTexture*>(texture);
+        EXPECT_EQ(picture->BOpaque, c.opaque) << c.name;
+        const std::vector<Pixel> first = drawn(c.name);
+        EXPECT_TRUE(glIsEnabled(GL_BLEND) && glIsEnabled(GL_ALPHA_TEST)) << c.name;
+        // With its opacity forgotten the picture is always blended.
+        const bool opaque = picture->BOpaque;
+        picture->BOpaque = false;
+        const std::vector<Pixel> blended = drawn(c.name);
+        picture->BOpaque = opaque;
+        for (size_t i = 0; i < first.size(); ++i)
+            ASSERT_TRUE(Near(first[i], blended[i].r, blended[i].g, blended[i].b))
+                << c.name << " texel " << i << ": " << Describe(first[i]) << " against " << Describe(blended[i]);
+        texture->Release();
+    }
+    // At half alpha an opaque picture still lets the backdrop through.
+    const RECT backdrop = Rect(0, 0, 40, 40);
+    engine->FillRect(&backdrop, 0xFF336699);
+    CTexturedSprite sprite;
+    sprite.width = 16;
+    sprite.height = 16;
+    sprite.SetTexture("source.png");
+    sprite.SetVertexColor(255, 255, 255, 128);
+    sprite.PlaceLocal(18, 18);
+    engine->SetPointFilter();
+    sprite.Draw();
+    engine->SetLinearFilter();
+    EXPECT_TRUE(Near(ReadPixel(13, 13), 204, 51, 25, 3)) << Describe(ReadPixel(13, 13));
+}
+
 TEST_F(Textures, S3TCIsDecodedInSoftwareWithoutTheExtension)
 {
     ASSERT_TRUE(testsupport::Run(Convert() + " '" + source + "' -define dds:compression=dxt1 '" + folder +

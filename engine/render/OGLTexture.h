@@ -14,4 +14,6 @@ class OGLTexture : public GEngine::ITexture
     OGLTexParams Params;
     unsigned GLName = 0;
     bool BHasMips = false;
+    // Every texel has full alpha (pictures without an alpha channel, or whose alpha is all 255).
+    bool BOpaque = false;
 };

@@ -328,7 +328,9 @@ class ContentDataTest : public ContentTest
         const std::string namesFile = Value(file, "config", "names_file");
         ASSERT_TRUE(std::filesystem::exists(namesFile)) << name << ": " << namesFile;
         if (gameOwn)
+        {
             EXPECT_EQ(std::filesystem::path(namesFile).parent_path(), std::filesystem::path(folder)) << name;
+        }
         EXPECT_EQ(std::filesystem::path(namesFile).extension(), ".ini") << name;
         for (const auto& [section, least] : std::vector<std::pair<std::string, size_t>>{
                  {"maleforenames", 40}, {"femaleforenames", 40}, {"surnames", 60}})

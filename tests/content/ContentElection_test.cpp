@@ -152,7 +152,9 @@ TEST_F(ContentTest, ElectionNightsPictureAndSoundsAreThere)
         ASSERT_FALSE(found.empty()) << name;
         const PcmSound sound = Decode(found);
         if (std::string(name) == "qz_votecount.ogg")
+        {
             EXPECT_GE(double(sound.Frames()) / sound.Frequency, 8.0);
+        }
     }
 }
 

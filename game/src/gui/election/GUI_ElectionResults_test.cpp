@@ -466,7 +466,9 @@ TEST(ElectionResults, FixtureSavesPlayTheirElectionOnToTheNextTermOrTheMainMenu)
         // the last of them is closed.
         const int popUps = CloseAchievementPopUps(ui);
         if (&c == &cases[0])
+        {
             EXPECT_GE(popUps, 1);
+        }
         EXPECT_EQ(GetGame().GameModeNumber, c.Mode);
         if (c.Mode == APP_Game::MODE_GAME)
         {

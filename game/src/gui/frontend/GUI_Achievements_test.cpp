@@ -147,8 +147,12 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
             }
             ui.StepFrames(1);
             for (const GUI_Achievement* tile : window->Tiles)
+            {
                 if (tile->PParent == window)
+                {
                     EXPECT_TRUE(tile->PDescription->BFits) << tile->PAchievement->Title;
+                }
+            }
         }
         {
             RenderLocked lock;

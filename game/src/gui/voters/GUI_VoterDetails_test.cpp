@@ -196,7 +196,9 @@ TEST_F(VoterDetails, TheWindowItsTabsAndWhatItsListsExplain)
         for (const GUI_EffectStrip* strip : summary->PEffects->Strips)
             EXPECT_EQ(strip->BInvert, c.Invert);
         if (c.Neuron == socialism)
+        {
             EXPECT_FALSE(summary->PEffects->Strips.empty());
+        }
     }
 
     // An income band whose value is missing is reported; its graph and list stay empty, the
