@@ -136,32 +136,48 @@ void CaptureFrame()
     SDL_GL_GetDrawableSize(window, &width, &height);
     if (width <= 0 || height <= 0)
         return;
-    // Every frame is read back, since any may be the last before a check; in the window's own
-    // format, which Mesa copies as it stands (RGB would cost a conversion of every frame), into
-    // a buffer kept from frame to frame.
-    std::vector<uint8_t>& captured = Current->CapturedRef();
-    captured.resize(size_t(width) * size_t(height) * 4);
+    Current->FrameDrawn(width, height);
+}
+
+void UIHarness::FrameDrawn(int width, int height)
+{
+    ShotWidth = width;
+    ShotHeight = height;
+    BFrameUnread = true;
+    BShotCurrent = false;
+}
+
+// Only the frames a test looks at are read back, and only when it looks: reading every frame
+// before its swap cost a tenth of each frame's time. Between two passes the back buffer still
+// holds the frame just shown, since Mesa's software renderer swaps by copying it to the window
+// (its front buffer cannot be read back under Xvfb).
+void UIHarness::ReadShownFrame() const
+{
+    if (!BFrameUnread)
+        return;
+    BFrameUnread = false;
+    // In the window's own format, which Mesa copies as it stands, into a buffer kept from frame
+    // to frame.
+    Captured.resize(size_t(ShotWidth) * size_t(ShotHeight) * 4);
+    GEngine* engine = GEngine::GetEngine();
+    if (!engine || !engine->GetWindow())
+        return;
+    engine->LockRenderer(__FILE__, __LINE__);
     GLint readFramebuffer = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, captured.data());
+    glReadPixels(0, 0, ShotWidth, ShotHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, Captured.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer));
-    Current->FrameCaptured(width, height);
-}
-
-void UIHarness::FrameCaptured(int width, int height)
-{
-    ShotWidth = width;
-    ShotHeight = height;
-    BShotCurrent = false;
+    engine->UnlockRenderer();
 }
 
 const std::vector<uint8_t>& UIHarness::ConvertedShot() const
 {
     if (BShotCurrent)
         return Shot;
+    ReadShownFrame();
     BShotCurrent = true;
     Shot.resize(size_t(ShotWidth) * size_t(ShotHeight) * 3);
     for (int y = 0; y < ShotHeight; ++y)
@@ -386,6 +402,10 @@ void UIHarness::StepFrames(int count)
 {
     for (int i = 0; i < count && BActive; ++i)
     {
+        // With the capture switched off, Frame() keeps the last frame drawn while it was on:
+        // read before the next frame covers it.
+        if (!BCaptureFrames)
+            ReadShownFrame();
         WaitForJob();
         mainLoop();
     }
@@ -636,6 +656,9 @@ int UIHarness::Close()
         for (int i = 0; i < 10 && BActive; ++i)
             mainLoop();
     }
+    // The last frame stays readable after the window has gone.
+    if (BFrameUnread)
+        ConvertedShot();
     BShutDown = true;
     Status = ShutDown();
     CloseSeconds = SecondsSince(started);

@@ -155,15 +155,14 @@ class UIHarness
     int ScreenWidth, ScreenHeight;
     // Frames drawn since the start (counted by the frame capture).
     int FramesDrawn = 0;
-    // Each frame is read back for the probes and pictures unless switched off: a test that
-    // only looks at the layout's strings saves the read-back's time (Frame() then holds the
-    // last frame read).
+    // The last frame drawn is what the probes and pictures look at unless switched off: a test
+    // that only looks at the layout's strings keeps the frame it last looked at (Frame() then
+    // holds the last frame read) while it goes on.
     bool BCaptureFrames = true;
 
-    // For the frame capture: the frame as read back (BGRA rows from the bottom), taken into the
-    // RGB rows of Frame() only when a test looks at it.
-    std::vector<uint8_t>& CapturedRef() { return Captured; }
-    void FrameCaptured(int width, int height);
+    // For the frame capture: a frame of that size was drawn and shown; it is read back only
+    // when a test looks at it.
+    void FrameDrawn(int width, int height);
 
   private:
     // A press at the point in one pass and its release in the next.
@@ -184,8 +183,13 @@ class UIHarness
     bool BHoldJobs = false;
     std::vector<std::string> Expected;
     const std::vector<uint8_t>& ConvertedShot() const;
+    // Reads the frame shown, when one was drawn since the last read.
+    void ReadShownFrame() const;
 
-    std::vector<uint8_t> Captured;
+    // The frame as read back (BGRA rows from the bottom), taken into the RGB rows of Frame()
+    // only when a test looks at it.
+    mutable std::vector<uint8_t> Captured;
+    mutable bool BFrameUnread = false;
     mutable std::vector<uint8_t> Shot;
     mutable bool BShotCurrent = true;
     int ShotWidth = 0, ShotHeight = 0;
