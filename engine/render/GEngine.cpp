@@ -339,6 +339,17 @@ void GEngine::SaveScreenshot(const std::string& path, IMAGEFORMAT format)
     ScreenshotFormat = format;
 }
 
+void GEngine::ReadBackBuffer(int width, int height, unsigned format, unsigned type, int alignment, void* pixels)
+{
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    glReadPixels(0, 0, width, height, GLenum(format), GLenum(type), pixels);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer));
+}
+
 void GEngine::WriteScreenshot()
 {
     if (!State || !State->BackBuffer)
@@ -347,13 +358,7 @@ void GEngine::WriteScreenshot()
     if (width <= 0 || height <= 0)
         return;
     std::vector<unsigned char> pixels(size_t(width) * size_t(height) * 3);
-    GLint readFramebuffer = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer));
+    ReadBackBuffer(width, height, GL_RGB, GL_UNSIGNED_BYTE, 1, pixels.data());
     if (ScreenshotFormat != IMAGEFORMAT_JPG)
         return;
 

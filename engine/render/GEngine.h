@@ -248,6 +248,9 @@ class GEngine
     void EndRender();
     void Flip();
     void SaveScreenshot(const std::string& path, IMAGEFORMAT format);
+    // Reads the window's back buffer (rows from the bottom) in that OpenGL format, type and row
+    // alignment, whatever framebuffer is bound for reading, which is kept.
+    static void ReadBackBuffer(int width, int height, unsigned format, unsigned type, int alignment, void* pixels);
     void LockRenderer(const char* file, int line);
     void UnlockRenderer();
     void Release();

@@ -163,13 +163,7 @@ void UIHarness::ReadShownFrame() const
     if (!engine || !engine->GetWindow())
         return;
     engine->LockRenderer(__FILE__, __LINE__);
-    GLint readFramebuffer = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, ShotWidth, ShotHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, Captured.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(readFramebuffer));
+    GEngine::ReadBackBuffer(ShotWidth, ShotHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, 4, Captured.data());
     engine->UnlockRenderer();
 }
 
