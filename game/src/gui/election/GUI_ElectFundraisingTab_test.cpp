@@ -330,6 +330,8 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
     ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_VoterDetails::PTheWindow->PGroup, group);
+    // The picture once the wipe has shown the window whole.
+    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 300);
     ui.SaveShot("fundraising_voter_group");
     {
         RenderLocked lock;
@@ -340,6 +342,8 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_FUNDRAISING);
     ASSERT_NE(GUI_Campaigncraft::PTheWindow->PFundraisingTab, nullptr);
     EXPECT_TRUE(GUI_Campaigncraft::PTheWindow->PFundraisingTab->BVisible);
+    // The picture once the wipe has shown the window whole.
+    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 300);
     ui.SaveShot("fundraising_back");
 }
 
