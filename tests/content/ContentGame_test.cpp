@@ -19,6 +19,7 @@
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
+#include "SIM_NeuralEffect.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
@@ -37,6 +38,22 @@
 
 namespace
 {
+// A value fed only by the policies' own settings (their sliders and whether they are in force),
+// directly or through other such values: it stands still while the government changes nothing.
+bool MovedOnlyByTheGovernment(const SIM_Neuron* value)
+{
+    if (value->GetInputs().empty())
+        return false;
+    for (const SIM_NeuralEffect* link : value->GetInputs())
+    {
+        const SIM_Neuron* host = link->PHost;
+        const bool setting = host && (host->Type == NEURON_POLICY_INPUT || host->Type == NEURON_POLICY_MONEY);
+        if (!setting && !(host && host->Type == NEURON_SIMVALUE && MovedOnlyByTheGovernment(host)))
+            return false;
+    }
+    return true;
+}
+
 class ContentGameTest : public content::ContentTest,
                         public ::testing::WithParamInterface<std::tuple<std::string, bool>>
 {
@@ -133,8 +150,11 @@ TEST_P(ContentGameTest, ATermOfTheCountryLoadsCleanlyAndMovesEveryValue)
                 moved[value->Name] = true;
         }
     }
-    for (const auto& [value, ignored] : start)
-        EXPECT_TRUE(moved[value]) << value << " never moved in a term of " << name;
+    for (const SIM_SimValue* value : SIM_GetSimValueManager().Values)
+        if (!MovedOnlyByTheGovernment(value))
+        {
+            EXPECT_TRUE(moved[value->Name]) << value->Name << " never moved in a term of " << name;
+        }
     EXPECT_GE(answered, 1) << "no dilemma in a term of " << name;
     std::string list;
     for (const std::string& situation : situations)

@@ -1,17 +1,22 @@
 // Forty games of each mission of the game's own data, played in process by a passive player (the
 // game as simrun plays it) and by five active ones: a sensible government that chases its voters'
-// goodwill within its budget, a spendthrift that spends and never raises the money, an explorer that introduces every policy the game did not start
-// with, an austere government that only saves, and a zealot that governs for one situation.
-// Each mission is two tests, so that ctest spreads the games over its processes:
+// goodwill within its budget, a spendthrift that spends and never raises the money, an explorer
+// that introduces every policy the game did not start with, an austere government that only
+// saves, and a zealot that governs for one situation.
+// Each mission is several tests, so that ctest spreads the games over its processes:
 //   Difficulty: the passive player with the autosave on (a new player's default), up to the
-//     first election: the stated difficulty (easy, medium, hard) decides how often it is won,
-//     on seeds 1 to 40 and, apart, on seeds 101 to 140.
+//     first election, and the sensible one without it, up to the second: the stated difficulty
+//     (easy, medium, hard) decides how often each wins the first, on seeds 1 to 40 and, apart,
+//     on seeds 101 to 140.
+//   MoodRobustness (with PALVANE_MOOD_TABLE set): the same first elections with the country's
+//     national mood moved by a hundredth either way: each band still holds, widened by at most
+//     five points.
 //   Play: the players without the autosave (a same-setting comparison, and four times quicker
 //     a turn), up to the second election where it counts: the sensible player does better than
 //     the passive one and the spendthrift loses more first or second elections than the sensible
 //     one; a runaway debt brings its own crisis, event and dilemma to the spendthrift and never to
-//     a passive game whose debt stays low; every random event,
-//     dilemma and situation the mission allows happens in some game, and every policy it allows
+//     a passive game whose debt stays low; every random event, dilemma and situation the mission
+//     allows happens in some game, and every policy it allows
 //     is introduced by the explorer in some game; the first world slowdown and boom come, and
 //     neither comes first at one turn in most games; in the median game no situation stays open
 //     longer than 24 turns unless the data marks it lasting; no simulated value sits at a bound
@@ -51,6 +56,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -69,13 +75,26 @@ constexpr int PLAY_TURNS = 32;
 constexpr int EXPLORER_TURNS = 24;
 constexpr int LONGEST_OPEN = 24;
 
+// Per cent of first elections won, per stated difficulty: by the passive player (autosave on,
+// a new player's default) and by the sensible government (autosave off, as in the Play test).
 struct Band
 {
     const char* Level;
-    int Low; // per cent of first elections won
-    int High;
+    int PassiveLow, PassiveHigh;
+    int SensibleLow, SensibleHigh;
 };
-constexpr Band BANDS[] = {{"easy", 60, 80}, {"medium", 35, 60}, {"hard", 15, 35}};
+constexpr Band BANDS[] = {{"easy", 60, 80, 80, 95}, {"medium", 35, 60, 55, 80}, {"hard", 15, 35, 30, 60}};
+// How far a band may widen when the national mood moves by MOOD_SHIFT either way.
+constexpr int MOOD_WIDENING = 5;
+constexpr float MOOD_SHIFT = 0.01f;
+
+const Band* BandOf(const std::string& level)
+{
+    for (const Band& band : BANDS)
+        if (level == band.Level)
+            return &band;
+    return nullptr;
+}
 
 std::string StatedDifficulty(const SIM_Mission& mission)
 {
@@ -231,13 +250,14 @@ class ContentMissionPlayTest : public PlayedGameTest, public ::testing::WithPara
         Mission = SIM_GetMissions().GetByName(GetParam());
     }
 
-    std::vector<GameRecord> Play(ContentPlayer& player, int turns, bool autosave, int firstSeed = 1)
+    std::vector<GameRecord> Play(ContentPlayer& player, int turns, bool autosave, int firstSeed = 1,
+                                 float moodShift = 0)
     {
         std::vector<GameRecord> games;
         bool reported = false;
         for (int seed = firstSeed; seed < firstSeed + SEEDS; ++seed)
         {
-            games.push_back(PlayGame(Mission, seed, player, turns, autosave));
+            games.push_back(PlayGame(Mission, seed, player, turns, autosave, moodShift));
             const GameRecord& game = games.back();
             EXPECT_TRUE(game.BSetUp) << player.Name() << " seed " << seed;
             // One report per player is enough to find the fault.
@@ -332,27 +352,72 @@ TEST_P(ContentMissionPlayTest, Difficulty)
 {
     ASSERT_NE(Mission, nullptr);
     const std::string level = StatedDifficulty(*Mission);
-    ASSERT_NE(level, "") << Mission->Name << " states no difficulty";
+    const Band* band = BandOf(level);
+    ASSERT_NE(band, nullptr) << Mission->Name << " states no difficulty";
     ASSERT_TRUE(APP_GetOptions().GetBool("OPTIONS_AUTOSAVE")) << "the autosave is the game's default";
 
-    // The band holds on the seeds it was tuned on and on seeds it never saw.
+    // The bands hold on the seeds they were tuned on and on seeds they never saw; a second term
+    // is harder to win than the first.
     PassivePlayer passive;
+    SensiblePlayer sensible;
     for (const int firstSeed : FIRST_SEEDS)
     {
-        const Results results = FirstElections(Play(passive, TermTurns(), true, firstSeed));
-        printf("%s (%s), passive player, autosave on, seeds %d-%d: first election won in %d of %d games (%d %%), "
-               "mean share %.3f\n",
-               Mission->Name.c_str(), level.c_str(), firstSeed, firstSeed + SEEDS - 1, results.Won, results.Held,
-               results.Percent(), results.MeanShare());
-        EXPECT_EQ(results.Held, SEEDS) << "every game reaches its first election";
-        for (const Band& band : BANDS)
-            if (level == band.Level)
-            {
-                EXPECT_GE(results.Percent(), band.Low) << Mission->Name << " is stated " << level << ", seeds from "
-                                                       << firstSeed;
-                EXPECT_LE(results.Percent(), band.High) << Mission->Name << " is stated " << level << ", seeds from "
-                                                        << firstSeed;
-            }
+        const Results calm = FirstElections(Play(passive, TermTurns(), true, firstSeed));
+        const std::vector<GameRecord> sensibleGames = Play(sensible, 2 * TermTurns(), false, firstSeed);
+        const Results first = FirstElections(sensibleGames), second = SecondElections(sensibleGames);
+        printf(
+            "%s (%s), seeds %d-%d: passive player, autosave on: first election won in %d of %d games (%d "
+            "%%), "
+            "mean share %.3f; sensible player, autosave off: first won in %d of %d (%d %%), mean share %.3f, "
+            "second won in %d of %d (%d %%), mean share %.3f\n",
+            Mission->Name.c_str(), level.c_str(), firstSeed, firstSeed + SEEDS - 1, calm.Won, calm.Held,
+            calm.Percent(), calm.MeanShare(), first.Won, first.Held, first.Percent(), first.MeanShare(),
+            second.Won, second.Held, second.Percent(), second.MeanShare());
+        EXPECT_EQ(calm.Held, SEEDS) << "every game reaches its first election";
+        EXPECT_EQ(first.Held, SEEDS) << "every game reaches its first election";
+        const std::string where =
+            Mission->Name + " is stated " + level + ", seeds from " + std::to_string(firstSeed);
+        EXPECT_GE(calm.Percent(), band->PassiveLow) << "passive: " << where;
+        EXPECT_LE(calm.Percent(), band->PassiveHigh) << "passive: " << where;
+        EXPECT_GE(first.Percent(), band->SensibleLow) << "sensible: " << where;
+        EXPECT_LE(first.Percent(), band->SensibleHigh) << "sensible: " << where;
+        // Of the games that won the first election: the second is won less often.
+        ASSERT_GT(second.Held, 0) << where;
+        EXPECT_LT(second.Percent(), first.Percent()) << "sensible, second term: " << where;
+    }
+}
+
+// The bands do not hang on the exact national mood of a country: moved by a hundredth either
+// way, each still holds, widened by at most MOOD_WIDENING points. Prints the table; its middle
+// row is the Difficulty test's. On the first seeds only: the autosave makes the passive games
+// the dearest of the study, and the seeds the tuning never saw are the Difficulty test's.
+// Played only when PALVANE_MOOD_TABLE is set: its eighty games with the autosave a mission
+// would take the suite past its time on two cores.
+TEST_P(ContentMissionPlayTest, MoodRobustness)
+{
+    if (!getenv("PALVANE_MOOD_TABLE"))
+        GTEST_SKIP() << "the mood table is played with PALVANE_MOOD_TABLE=1";
+    ASSERT_NE(Mission, nullptr);
+    const std::string level = StatedDifficulty(*Mission);
+    const Band* band = BandOf(level);
+    ASSERT_NE(band, nullptr) << Mission->Name << " states no difficulty";
+    PassivePlayer passive;
+    SensiblePlayer sensible;
+    const int firstSeed = FIRST_SEEDS[0];
+    for (const float shift : {-MOOD_SHIFT, MOOD_SHIFT})
+    {
+        const Results calm = FirstElections(Play(passive, TermTurns(), true, firstSeed, shift));
+        const Results active = FirstElections(Play(sensible, TermTurns(), false, firstSeed, shift));
+        printf("%s (%s), national mood %+.2f, seeds %d-%d: first election won by the passive player %d %% "
+               "(mean share %.3f), by the sensible player %d %% (mean share %.3f)\n",
+               Mission->Name.c_str(), level.c_str(), shift, firstSeed, firstSeed + SEEDS - 1, calm.Percent(),
+               calm.MeanShare(), active.Percent(), active.MeanShare());
+        const std::string where =
+            Mission->Name + ", mood " + std::to_string(shift) + ", seeds from " + std::to_string(firstSeed);
+        EXPECT_GE(calm.Percent(), band->PassiveLow - MOOD_WIDENING) << "passive: " << where;
+        EXPECT_LE(calm.Percent(), band->PassiveHigh + MOOD_WIDENING) << "passive: " << where;
+        EXPECT_GE(active.Percent(), band->SensibleLow - MOOD_WIDENING) << "sensible: " << where;
+        EXPECT_LE(active.Percent(), band->SensibleHigh + MOOD_WIDENING) << "sensible: " << where;
     }
 }
 
@@ -384,12 +449,13 @@ TEST_P(ContentMissionPlayTest, Play)
         std::vector<int> debts; // per cent of the economy
         for (const GameRecord& game : *games)
             debts.push_back(static_cast<int>(100 * game.MaxDebtRatio));
-        printf("%s, %s, autosave off: first election won %d %% (of %d), mean share %.3f; second won %d %% (of "
-               "%d), mean share %.3f; first or second lost in %d games; highest debt %d %% of the economy in "
-               "the median game; debt items reached in",
-               Mission->Name.c_str(), games->front().Player.c_str(), first.Percent(), first.Held,
-               first.MeanShare(), second.Percent(), second.Held, second.MeanShare(), LostFirstOrSecond(*games),
-               Median(debts));
+        printf(
+            "%s, %s, autosave off: first election won %d %% (of %d), mean share %.3f; second won %d %% (of "
+            "%d), mean share %.3f; first or second lost in %d games; highest debt %d %% of the economy in "
+            "the median game; debt items reached in",
+            Mission->Name.c_str(), games->front().Player.c_str(), first.Percent(), first.Held,
+            first.MeanShare(), second.Percent(), second.Held, second.MeanShare(), LostFirstOrSecond(*games),
+            Median(debts));
         for (const auto& [kind, name] : DEBT_ITEMS)
         {
             int reached = 0;
@@ -551,8 +617,10 @@ TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
     std::transform(debt.begin(), debt.end(), debt.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::string budget = content::Value(file, "traits", "budget");
     // Debt over GDP in money, as the finance screen shows it.
-    const std::map<std::string, std::pair<float, float>> debts = {
-        {"very low", {0.0f, 0.3f}}, {"low", {0.0f, 0.6f}}, {"high", {0.6f, 1.2f}}, {"very high", {1.0f, 10.0f}}};
+    const std::map<std::string, std::pair<float, float>> debts = {{"very low", {0.0f, 0.3f}},
+                                                                  {"low", {0.0f, 0.6f}},
+                                                                  {"high", {0.6f, 1.2f}},
+                                                                  {"very high", {1.0f, 10.0f}}};
     ASSERT_TRUE(debts.count(debt)) << file << " states no debt";
     ASSERT_TRUE(budget == "balanced" || budget == "deficit") << file << " states no budget";
     auto list = [&](const char* key)
@@ -573,7 +641,8 @@ TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
         std::string inForce;
         for (const std::string& name : game.InForceAfterFirstTurn)
             inForce += " " + name;
-        printf("%s seed %d, first turn: income %.0f, spending %.0f (balance %+.0f %% of income), debt %.0f %% of "
+        printf("%s seed %d, first turn: income %.0f, spending %.0f (balance %+.0f %% of income), debt %.0f "
+               "%% of "
                "the economy; in force:%s\n",
                Mission->Name.c_str(), seed, game.FirstIncome, game.FirstExpenditure, 100 * balance,
                100 * game.FirstDebtRatio, inForce.c_str());
@@ -586,9 +655,11 @@ TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
         else
             EXPECT_LT(balance, 0.0f) << Mission->Name << " is stated in deficit";
         for (const std::string& name : list("present"))
-            EXPECT_TRUE(game.InForceAfterFirstTurn.count(name)) << Mission->Name << " should open with " << name;
+            EXPECT_TRUE(game.InForceAfterFirstTurn.count(name))
+                << Mission->Name << " should open with " << name;
         for (const std::string& name : list("absent"))
-            EXPECT_FALSE(game.InForceAfterFirstTurn.count(name)) << Mission->Name << " should not open with " << name;
+            EXPECT_FALSE(game.InForceAfterFirstTurn.count(name))
+                << Mission->Name << " should not open with " << name;
     }
 }
 

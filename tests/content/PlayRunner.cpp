@@ -11,6 +11,8 @@
 #include "SIM_Event.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Gameplay.h"
+#include "SIM_Grudge.h"
+#include "SIM_GrudgeManager.h"
 #include "SIM_Issue.h"
 #include "SIM_IssueManager.h"
 #include "SIM_Mission.h"
@@ -26,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <thread>
 
 namespace
@@ -89,6 +92,19 @@ void FollowSituations(GameRecord& record, const std::set<std::string>& before,
                 if (span.Name == name && span.End < 0)
                     span.End = turn;
 }
+// The national mood is the one grudge on every voter that the mission's traits create; at the
+// start of a game it is the only one.
+bool ShiftNationalMood(float shift)
+{
+    for (SIM_Grudge* grudge : SIM_GetGrudgeManager().Grudges)
+        if (grudge->Target == "_All_")
+        {
+            grudge->Value += shift;
+            grudge->UpdateOutputs();
+            return true;
+        }
+    return false;
+}
 } // namespace
 
 int GameRecord::LongestOpen(const std::string& situation) const
@@ -100,13 +116,15 @@ int GameRecord::LongestOpen(const std::string& situation) const
     return longest;
 }
 
-GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave)
+GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave,
+                    float moodShift)
 {
     GameRecord record;
     record.Mission = mission->Name;
     record.Player = player.Name();
     record.Seed = seed;
     const std::string errorsBefore = ErrorLog();
+    bool noMood = false;
 
     HeadlessScreens screens;
     SIM_SetScreenHooks(&screens);
@@ -121,6 +139,7 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
     if (record.BSetUp)
     {
         APP_GetLoadingScreen().Click();
+        noMood = moodShift != 0 && !ShiftNationalMood(moodShift);
         for (const SIM_Policy* policy : SIM_GetPolicyManager().Policies)
             if (!policy->BActive && policy->IsAllowed())
                 record.PoliciesOutOfForce.push_back(policy->Name);
@@ -132,7 +151,14 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
         for (int turn = 1; turn <= turns; ++turn)
         {
             std::vector<std::string> choices, appointed;
+            // An event a dilemma's answer fires between turns counts as well as the turn's own.
+            std::set<const SIM_Issue*> before;
+            for (const auto& issue : SIM_GetIssueManager().Issues)
+                before.insert(issue.get());
             HeadlessPlayer::PlayBetweenTurns(choices, appointed);
+            for (const auto& issue : SIM_GetIssueManager().Issues)
+                if (issue->Type == ISSUE_EVENT && issue->PObject && !before.count(issue.get()))
+                    ++record.Events[static_cast<SIM_Event*>(issue->PObject)->Name];
             player.PlayTurn(turn);
             screens.ClearTurn();
             gameplay.NextTurn();
@@ -198,5 +224,7 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
     SIM_SetScreenHooks(nullptr);
     const std::string errors = ErrorLog();
     record.Errors = errors.size() > errorsBefore.size() ? errors.substr(errorsBefore.size()) : "";
+    if (noMood)
+        record.Errors += "the mission has no national mood to shift\n";
     return record;
 }

@@ -64,5 +64,8 @@ struct GameRecord
 };
 
 // Plays the mission with that seed for at most that many turns, with the autosave (the save
-// and reload of every turn) on or off; a lost election or the game's end stops it sooner.
-GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave);
+// and reload of every turn) on or off; a lost election or the game's end stops it sooner. A mood
+// shift moves the country's national mood (its traits' grudge on every voter) by that much before
+// the first turn, as an edit of the mission's data would.
+GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave,
+                    float moodShift = 0);
