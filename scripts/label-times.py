@@ -18,9 +18,9 @@ def main():
     # Read before ctest is asked for the labels, which writes a new log.
     times = {}
     name = None
-    harness = re.compile(r"UI harness: Xvfb ([0-9.]+) s, start-up ([0-9.]+) s, (\d+) frames and checks "
-                         r"([0-9.]+) s, close ([0-9.]+) s")
-    ui = [0.0, 0.0, 0, 0.0, 0.0]
+    harness = re.compile(r"UI harness: Xvfb ([0-9.]+) s, start-up ([0-9.]+) s, (\d+) frames \((\d+) not drawn\) "
+                         r"and checks ([0-9.]+) s, close ([0-9.]+) s")
+    ui = [0.0, 0.0, 0, 0, 0.0, 0.0]
     harnesses = 0
     with open(f"{build}/Testing/Temporary/LastTest.log", encoding="utf-8", errors="replace") as log:
         for line in log:
@@ -32,7 +32,7 @@ def main():
             if parts:
                 harnesses += 1
                 for i, value in enumerate(parts.groups()):
-                    ui[i] += int(value) if i == 2 else float(value)
+                    ui[i] += int(value) if i in (2, 3) else float(value)
                 continue
             took = re.match(r"Test time = +([0-9.]+) sec", line)
             if took and name is not None:
@@ -55,8 +55,9 @@ def main():
         print(f"{label:<10}{counts[label]:>7}{sums[label]:>10.1f}")
     print(f"{'all':<10}{sum(counts.values()):>7}{sum(sums.values()):>10.1f}")
     if harnesses:
-        print(f"UI harness, {harnesses} runs: Xvfb {ui[0]:.1f} s, start-up {ui[1]:.1f} s, {ui[2]} frames and "
-              f"checks {ui[3]:.1f} s ({1000 * ui[3] / max(ui[2], 1):.1f} ms a frame), close {ui[4]:.1f} s")
+        print(f"UI harness, {harnesses} runs: Xvfb {ui[0]:.1f} s, start-up {ui[1]:.1f} s, {ui[2]} frames ({ui[3]} not drawn "
+              f"into the window) and checks {ui[4]:.1f} s ({1000 * ui[4] / max(ui[2], 1):.1f} ms a frame), "
+              f"close {ui[5]:.1f} s")
     print("longest:")
     for test, seconds in sorted(times.items(), key=lambda t: -t[1])[:longest]:
         print(f"  {seconds:8.1f} s  {test}")

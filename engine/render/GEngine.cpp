@@ -307,13 +307,44 @@ std::vector<GEngine::VideoMode>& GEngine::GetDisplayModes()
 
 void GEngine::BeginRender()
 {
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
     if (State && State->BackBuffer)
         SetCurrentRenderTarget(0, State->BackBuffer);
+    else
+        ApplyWindowScissor(true);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
     GetTextEngine().ScreenCleared();
     BInFrame = true;
     BlendMode = 0;
+}
+
+void GEngine::SetWindowDrawing(bool on)
+{
+    if (on == BWindowDrawing)
+        return;
+    BWindowDrawing = on;
+    if (!BInFrame)
+        return; // the next frame's start applies it
+    const OGLRenderTarget* target = static_cast<const OGLRenderTarget*>(CurrentTarget);
+    const bool toWindow = !target || target->Framebuffer == 0;
+    ApplyWindowScissor(toWindow);
+    // Drawing resumes mid-frame on a clean slate, as a frame's start leaves it.
+    if (on && toWindow)
+    {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+}
+
+void GEngine::ApplyWindowScissor(bool drawingToWindow)
+{
+    if (!BWindowDrawing && drawingToWindow)
+    {
+        glScissor(0, 0, 0, 0);
+        glEnable(GL_SCISSOR_TEST);
+    }
+    else
+        glDisable(GL_SCISSOR_TEST);
 }
 
 void GEngine::EndRender()
@@ -323,6 +354,8 @@ void GEngine::EndRender()
 
 void GEngine::Flip()
 {
+    if (!BWindowDrawing)
+        return;
     if (ScreenshotPending)
     {
         ScreenshotPending = false;
@@ -339,7 +372,8 @@ void GEngine::SaveScreenshot(const std::string& path, IMAGEFORMAT format)
     ScreenshotFormat = format;
 }
 
-void GEngine::ReadBackBuffer(int width, int height, unsigned format, unsigned type, int alignment, void* pixels)
+void GEngine::ReadBackBuffer(int width, int height, unsigned format, unsigned type, int alignment,
+                             void* pixels)
 {
     GLint readFramebuffer = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);

@@ -247,10 +247,17 @@ class GEngine
     void BeginRender();
     void EndRender();
     void Flip();
+    // Whether frames reach the window. Off, every frame is worked out as usual (its text
+    // laid out, its textures and render targets drawn) but nothing is drawn into the back
+    // buffer and the buffers are not swapped: a frame that nobody will look at costs the
+    // renderer almost nothing. A screenshot asked for waits for a frame that is drawn.
+    void SetWindowDrawing(bool on);
+    bool DrawsToWindow() const { return BWindowDrawing; }
     void SaveScreenshot(const std::string& path, IMAGEFORMAT format);
     // Reads the window's back buffer (rows from the bottom) in that OpenGL format, type and row
     // alignment, whatever framebuffer is bound for reading, which is kept.
-    static void ReadBackBuffer(int width, int height, unsigned format, unsigned type, int alignment, void* pixels);
+    static void ReadBackBuffer(int width, int height, unsigned format, unsigned type, int alignment,
+                               void* pixels);
     void LockRenderer(const char* file, int line);
     void UnlockRenderer();
     void Release();
@@ -347,6 +354,9 @@ class GEngine
     void ApplyTexEnv(unsigned unit, bool force);
     void DeviceRelease();
     void WriteScreenshot();
+    // Clips everything away while frames do not reach the window and the window's back buffer
+    // is the framebuffer drawn to; render targets are always drawn.
+    void ApplyWindowScissor(bool drawingToWindow);
     void SetupArrays(const uint8_t* base, unsigned stride);
     // Whether these vertices, with the textures and states requested, cover their pixels
     // with opaque colour however the normal blend is set.
@@ -366,6 +376,7 @@ class GEngine
     FILE* LogFile = nullptr;
     IRenderTarget* CurrentTarget = nullptr;
     bool ScreenshotPending = false;
+    bool BWindowDrawing = true;
     IMAGEFORMAT ScreenshotFormat = IMAGEFORMAT_JPG;
     std::string ScreenshotPath;
 

@@ -94,6 +94,7 @@ void GEngine::SetCurrentRenderTarget(int, IRenderTarget* target)
     if (!rt)
         return;
     glBindFramebuffer(DrawFramebufferTarget(), rt->Framebuffer);
+    ApplyWindowScissor(rt->Framebuffer == 0);
     if (rt->Framebuffer)
         glDrawBuffer(GL_COLOR_ATTACHMENT0);
     else
@@ -147,6 +148,7 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
         glBindFramebuffer(GL_READ_FRAMEBUFFER, src->Framebuffer);
         glReadBuffer(src->Framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, dst->Framebuffer);
+        ApplyWindowScissor(dst->Framebuffer == 0);
         glDrawBuffer(dst->Framebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
         if (dst->Framebuffer)
             std::swap(d.top, d.bottom);
@@ -154,6 +156,7 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
                           GL_COLOR_BUFFER_BIT, filter == TEXF_LINEAR ? GL_LINEAR : GL_NEAREST);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, currentFramebuffer);
+        ApplyWindowScissor(currentFramebuffer == 0);
         glDrawBuffer(currentFramebuffer ? GL_COLOR_ATTACHMENT0 : GL_BACK);
     }
     else if (s.left == d.left && s.top == d.top && s.right == d.right && s.bottom == d.bottom)
@@ -174,6 +177,7 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
     else
     {
         glBindFramebuffer(GL_FRAMEBUFFER, dst->Framebuffer);
+        ApplyWindowScissor(dst->Framebuffer == 0);
         glViewport(d.left, d.top, d.right, d.bottom);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -189,6 +193,7 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
         v[3].x = w, v[3].y = h, v[3].u = 1, v[3].v = 1;
         DrawPrimitiveUP(PT_TRIANGLESTRIP, 2, v, sizeof(_D3DTLVERTEX));
         glBindFramebuffer(GL_FRAMEBUFFER, currentFramebuffer);
+        ApplyWindowScissor(currentFramebuffer == 0);
         int bw = State->BackBuffer ? State->BackBuffer->Width : CurrentMode.Width;
         int bh = State->BackBuffer ? State->BackBuffer->Height : CurrentMode.Height;
         glViewport(0, 0, bw, bh);

@@ -93,7 +93,8 @@ void SplashToMenu(UIHarness& ui)
 {
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_SPLASH);
     // Past its second of fade from black, well before it ends by itself.
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_GetSplashScreen().Timer.TotalTime > 1100; }, 120));
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_GetSplashScreen().Timer.TotalTime > 1100; }, 120,
+                            UIHarness::Frames::Drawn));
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_SPLASH);
     const CTexturedSprite& logo = GUI_GetSplashScreen().Logo;
     const int logoLeft = int(logo.vertices[0].x), logoTop = int(logo.vertices[0].y);
@@ -162,7 +163,7 @@ void MenuToMainScreen(UIHarness& ui)
             }
             return turned >= 3 || loading.BReady;
         },
-        20000);
+        20000, UIHarness::Frames::Drawn);
     ui.HoldJobs(false);
     EXPECT_GT(turned, 0) << "the gears stood still";
     ASSERT_TRUE(ui.RunUntil([&] { return ui.LogHas("Setting loading screen ready"); }, 600));
@@ -261,7 +262,8 @@ bool PlainEvent(const SIM_Issue* issue)
 // option, the first event read; then back to the main screen.
 void PlayTurns(UIHarness& ui)
 {
-    GUI_ControlPanelButton* next = GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
+    GUI_ControlPanelButton* next =
+        GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
     bool answered = false, read = false;
     for (int turn = 1; turn <= MAX_TURNS && !(answered && read); ++turn)
     {
@@ -278,8 +280,10 @@ void PlayTurns(UIHarness& ui)
         {
             ui.MoveMouse(2, ui.ScreenHeight - 2);
             const RECT panel = report->Panel;
-            ui.CheckProbes({{panel.left + 20, panel.top + 12, WHITE, 40}, {panel.right - 20, panel.bottom - 25, WHITE, 40}});
-            EXPECT_LT(DarkestIn(ui, RECT{panel.left + 20, panel.top + 25, panel.left + 300, panel.top + 55}), 60);
+            ui.CheckProbes({{panel.left + 20, panel.top + 12, WHITE, 40},
+                            {panel.right - 20, panel.bottom - 25, WHITE, 40}});
+            EXPECT_LT(DarkestIn(ui, RECT{panel.left + 20, panel.top + 25, panel.left + 300, panel.top + 55}),
+                      60);
             ASSERT_FALSE(report->Cards.empty());
             ui.SaveShot("10_report");
         }

@@ -26,6 +26,7 @@ inline void ClickCentre(UIHarness& ui, const RECT& r)
 // Passes until no screen transition runs.
 inline void WaitForTransition(UIHarness& ui)
 {
-    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
+    ASSERT_TRUE(
+        ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600, UIHarness::Frames::Drawn));
 }
 } // namespace uitest

@@ -47,8 +47,8 @@ TEST_F(ModesTest, SwitchingDeactivatesOutsideTheLockThenResizesAndActivatesUnder
 
     Menu.OnActivate = [&] { Log.push_back(Menu.BInitialised ? "initialised" : "not initialised"); };
     GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
-    EXPECT_EQ(Log, (std::vector<std::string>{"splash deactivate", "menu resize locked", "menu activate locked",
-                                             "initialised"}));
+    EXPECT_EQ(Log, (std::vector<std::string>{"splash deactivate", "menu resize locked",
+                                             "menu activate locked", "initialised"}));
     EXPECT_EQ(GetGame().PCurrentMode, &Menu);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
 }
@@ -101,7 +101,8 @@ TEST_F(ModesTest, AResizeRemakesTheScreenTargetsAndResizesTheMode)
     ASSERT_EQ(GEngine::GetEngine()->CurrentMode.Width, 1280);
     Log.clear();
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 1440, 900);
-    ASSERT_TRUE(ui.RunUntil([] { return GEngine::GetEngine()->CurrentMode.Width == 1440; }, 60));
+    ASSERT_TRUE(ui.RunUntil([] { return GEngine::GetEngine()->CurrentMode.Width == 1440; }, 60,
+                            UIHarness::Frames::Drawn));
     EXPECT_EQ(GetGame().RenderTargetWidth, 2048);
     EXPECT_EQ(GetGame().RenderTargetHeight, 1024);
     GEngine::ITexture* target = GEngine::GetEngine()->GetTexture("rt_transition");

@@ -129,6 +129,9 @@ void CaptureFrame()
     if (!Current->BCaptureFrames)
         return;
     GEngine* engine = GEngine::GetEngine();
+    Current->BLastFrameBlank = !engine->DrawsToWindow();
+    if (Current->BLastFrameBlank)
+        return;
     SDL_Window* window = engine->GetWindow();
     if (!window)
         return;
@@ -169,6 +172,9 @@ void UIHarness::ReadShownFrame() const
 
 const std::vector<uint8_t>& UIHarness::ConvertedShot() const
 {
+    EXPECT_FALSE(BLastFrameBlank)
+        << "the pixels of a frame that was not drawn were asked for, after RunUntil at " << BlankFrameCaller
+        << ": step a frame first, or RunUntil(..., Frames::Drawn)";
     if (BShotCurrent)
         return Shot;
     ReadShownFrame();
@@ -287,8 +293,9 @@ UIHarness::~UIHarness()
     Current = nullptr;
     // Where the test's time went; scripts/label-times.py sums these lines over a run.
     double frames = SecondsSince(Created) - ServerSeconds - StartSeconds - CloseSeconds;
-    std::printf("UI harness: Xvfb %.2f s, start-up %.2f s, %d frames and checks %.2f s, close %.2f s\n", ServerSeconds,
-                StartSeconds, FramesDrawn, frames, CloseSeconds);
+    std::printf("UI harness: Xvfb %.2f s, start-up %.2f s, %d frames (%d not drawn) and checks %.2f s, close "
+                "%.2f s\n",
+                ServerSeconds, StartSeconds, FramesDrawn, FramesNotDrawn, frames, CloseSeconds);
 }
 
 void UIHarness::StartServer()
@@ -351,8 +358,8 @@ void UIHarness::WriteHomeFile(const std::string& name, const std::string& text)
 
 void UIHarness::WritePrefs(int width, int height, int display, bool windowed)
 {
-    WriteHomeFile("prefs.ini", "[prefs]\nwidth = " + std::to_string(width) + "\nheight = " + std::to_string(height) +
-                                   "\ndisplay = " + std::to_string(display) +
+    WriteHomeFile("prefs.ini", "[prefs]\nwidth = " + std::to_string(width) + "\nheight = " +
+                                   std::to_string(height) + "\ndisplay = " + std::to_string(display) +
                                    "\nwindowed = " + std::to_string(windowed ? 1 : 0) + "\n\n");
 }
 
@@ -395,25 +402,40 @@ void UIHarness::WaitForJob()
 void UIHarness::StepFrames(int count)
 {
     for (int i = 0; i < count && BActive; ++i)
-    {
-        // With the capture switched off, Frame() keeps the last frame drawn while it was on:
-        // read before the next frame covers it.
-        if (!BCaptureFrames)
-            ReadShownFrame();
-        WaitForJob();
-        mainLoop();
-    }
+        Pass(i == count - 1 && InnerSteps == 0);
 }
 
-bool UIHarness::RunUntil(const std::function<bool()>& condition, int maxFrames)
+// Only a frame that a test can look at is drawn into the window: the last pass of a step the
+// test asked for. The passes before it are worked out whole (input, layout, the strings the
+// layout check notes) but not drawn, which is most of a frame's time on the software renderer.
+void UIHarness::Pass(bool drawn)
 {
+    // With the capture switched off, Frame() keeps the last frame drawn while it was on: read
+    // before the next frame covers it.
+    if (!BCaptureFrames)
+        ReadShownFrame();
+    WaitForJob();
+    GEngine* engine = GEngine::GetEngine();
+    if (engine)
+        engine->SetWindowDrawing(drawn);
+    mainLoop();
+    if (engine)
+        engine->SetWindowDrawing(true);
+    if (!drawn)
+        ++FramesNotDrawn;
+}
+
+bool UIHarness::RunUntil(const std::function<bool()>& condition, int maxFrames, Frames frames,
+                         std::source_location caller)
+{
+    BlankFrameCaller = std::string(caller.file_name()) + ":" + std::to_string(caller.line());
     for (int i = 0; i < maxFrames; ++i)
     {
         if (condition())
             return true;
         if (!BActive)
             return false;
-        StepFrames(1);
+        Pass(frames == Frames::Drawn);
     }
     return condition();
 }
@@ -461,7 +483,10 @@ void UIHarness::MoveMouse(int x, int y)
 
 void UIHarness::Click(int x, int y, int button)
 {
-    MoveMouse(x, y);
+    {
+        InnerStep inner(*this);
+        MoveMouse(x, y);
+    }
     PressAndRelease(x, y, button);
 }
 
@@ -485,7 +510,10 @@ void UIHarness::PressAndRelease(int x, int y, int button)
     event.button.x = x;
     event.button.y = y;
     Push(event);
-    StepFrames(1);
+    {
+        InnerStep inner(*this);
+        StepFrames(1);
+    }
     event.type = SDL_MOUSEBUTTONUP;
     event.button.state = SDL_RELEASED;
     Push(event);
@@ -502,9 +530,10 @@ void UIHarness::ClickByName(const std::string& name)
     const RECT& r = element->Rect;
     int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
-    ASSERT_TRUE(r.right > r.left && r.bottom > r.top && x >= 0 && y >= 0 && x < screen.Width && y < screen.Height)
-        << "element \"" << name << "\" is hidden or off screen at " << r.left << "," << r.top << "," << r.right
-        << "," << r.bottom;
+    ASSERT_TRUE(r.right > r.left && r.bottom > r.top && x >= 0 && y >= 0 && x < screen.Width &&
+                y < screen.Height)
+        << "element \"" << name << "\" is hidden or off screen at " << r.left << "," << r.top << ","
+        << r.right << "," << r.bottom;
     Click(x, y);
 }
 
@@ -536,7 +565,8 @@ std::vector<GUI_ButtonText*> UIHarness::TextButtons(const std::string& labelKey)
 void UIHarness::ClickTextButton(const std::string& labelKey, size_t index)
 {
     const std::vector<GUI_ButtonText*> buttons = TextButtons(labelKey);
-    ASSERT_LT(index, buttons.size()) << "no visible text button " << index << " labelled \"" << labelKey << "\"";
+    ASSERT_LT(index, buttons.size()) << "no visible text button " << index << " labelled \"" << labelKey
+                                     << "\"";
     const RECT& r = buttons[index]->Rect;
     Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
@@ -650,8 +680,8 @@ int UIHarness::Close()
         for (int i = 0; i < 10 && BActive; ++i)
             mainLoop();
     }
-    // The last frame stays readable after the window has gone.
-    if (BFrameUnread)
+    // The last frame stays readable after the window has gone (when it was drawn).
+    if (BFrameUnread && !BLastFrameBlank)
         ConvertedShot();
     BShutDown = true;
     Status = ShutDown();
@@ -661,9 +691,10 @@ int UIHarness::Close()
 
 Colour UIHarness::PixelAt(int x, int y) const
 {
+    const std::vector<uint8_t>& frame = ConvertedShot();
     if (x < 0 || y < 0 || x >= ShotWidth || y >= ShotHeight)
         return Colour{-1, -1, -1};
-    const uint8_t* p = &ConvertedShot()[(size_t(y) * size_t(ShotWidth) + size_t(x)) * 3];
+    const uint8_t* p = &frame[(size_t(y) * size_t(ShotWidth) + size_t(x)) * 3];
     return Colour{p[0], p[1], p[2]};
 }
 
@@ -676,8 +707,8 @@ void UIHarness::CheckProbes(const std::vector<Probe>& probes) const
                      std::abs(found.G - probe.Expected.G) <= probe.Tolerance &&
                      std::abs(found.B - probe.Expected.B) <= probe.Tolerance;
         EXPECT_TRUE(close) << "at (" << probe.X << ", " << probe.Y << ") expected " << probe.Expected.R << ","
-                           << probe.Expected.G << "," << probe.Expected.B << " found " << found.R << "," << found.G
-                           << "," << found.B;
+                           << probe.Expected.G << "," << probe.Expected.B << " found " << found.R << ","
+                           << found.G << "," << found.B;
     }
 }
 

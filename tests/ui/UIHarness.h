@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,21 @@ class UIHarness
     int StartStatus() const { return Status; }
     bool Running() const;
 
-    // Loop passes. Each first lets a running worker job finish, unless jobs are held.
+    // Loop passes. Each first lets a running worker job finish, unless jobs are held. Only the
+    // last pass of a step is drawn into the window: what a test looks at after a step (and
+    // after Click, MoveMouse, PressKey...) is its last frame. Asking for the pixels of a frame
+    // that was not drawn fails the test.
     void StepFrames(int count);
     // Passes until the condition holds; false when it did not within the number of passes.
-    bool RunUntil(const std::function<bool()>& condition, int maxFrames);
+    // Its passes are not drawn unless asked for: a test that looks at the frame in which the
+    // condition came true asks for Frames::Drawn (or steps a frame further first).
+    enum class Frames
+    {
+        NotDrawn,
+        Drawn
+    };
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames, Frames frames = Frames::NotDrawn,
+                  std::source_location caller = std::source_location::current());
     // The debug log holds a line containing the text.
     bool LogHas(const std::string& text) const;
     std::string Log() const;
@@ -119,7 +131,8 @@ class UIHarness
     std::string SaveShot(const std::string& name) const;
 
     // Writes an RGBA picture (rows from the top) as PNG; false when it could not.
-    static bool WritePicture(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+    static bool WritePicture(const std::string& path, int width, int height,
+                             const std::vector<uint8_t>& rgba);
 
     // The layout check. Switched on (before or after the start), the text engine notes every
     // string each frame draws, with the box its glyphs' ink covers and the element that queued
@@ -153,8 +166,14 @@ class UIHarness
     void ExpectReport(const std::string& text) { Expected.push_back(text); }
 
     int ScreenWidth, ScreenHeight;
-    // Frames drawn since the start (counted by the frame capture).
+    // Frames drawn since the start (counted by the frame capture), and how many of them were
+    // worked out without being drawn into the window (all but the last of a step's passes).
     int FramesDrawn = 0;
+    int FramesNotDrawn = 0;
+    // The last frame was not drawn into the window: there are no pixels to look at. Where the
+    // step that ended in it was asked for, for the failure that a look at it makes.
+    bool BLastFrameBlank = false;
+    std::string BlankFrameCaller;
     // The last frame drawn is what the probes and pictures look at unless switched off: a test
     // that only looks at the layout's strings keeps the frame it last looked at (Frame() then
     // holds the last frame read) while it goes on.
@@ -167,6 +186,17 @@ class UIHarness
   private:
     // A press at the point in one pass and its release in the next.
     void PressAndRelease(int x, int y, int button);
+    // One loop pass, drawn into the window or not.
+    void Pass(bool drawn);
+    // The steps inside one input (the pointer's move before a click, the press before the
+    // release) end in frames nobody looks at.
+    int InnerSteps = 0;
+    struct InnerStep
+    {
+        explicit InnerStep(UIHarness& harness) : Harness(harness) { ++Harness.InnerSteps; }
+        ~InnerStep() { --Harness.InnerSteps; }
+        UIHarness& Harness;
+    };
     void StartServer();
     void StopServer();
     void WaitForJob();

@@ -202,7 +202,7 @@ void MenuToBriefing(UIHarness& ui)
             }
             return turned >= 3 || loading.BReady;
         },
-        20000);
+        20000, UIHarness::Frames::Drawn);
     ui.HoldJobs(false);
     EXPECT_GT(turned, 0) << "the gears stood still";
     ASSERT_TRUE(ui.RunUntil([&] { return loading.BReady.load(); }, 600));

@@ -44,9 +44,9 @@ constexpr Colour PLAYER_LINE{24, 200, 24}, OPPONENT_LINE{200, 24, 24};
 void LoadCampaignFixture(UIHarness& ui)
 {
     const std::string save = "campaign_pack";
-    std::filesystem::copy_file(std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
-                               GetGame().SaveDirectory + "/" + save + ".xml",
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
+        GetGame().SaveDirectory + "/" + save + ".xml", std::filesystem::copy_options::overwrite_existing);
     SIM_GetLoadGame().LoadGame(save);
     ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
     ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 2);
@@ -102,8 +102,9 @@ void UseLongestNames()
     const SIM_Names& names = SIM_GetNames();
     auto longest = [](std::vector<std::string> list)
     {
-        return list.empty() ? std::string() : *std::max_element(list.begin(), list.end(), [](auto& a, auto& b)
-                                                                 { return a.size() < b.size(); });
+        return list.empty() ? std::string()
+                            : *std::max_element(list.begin(), list.end(),
+                                                [](auto& a, auto& b) { return a.size() < b.size(); });
     };
     std::vector<std::string> forenames = names.MaleForenames;
     forenames.insert(forenames.end(), names.FemaleForenames.begin(), names.FemaleForenames.end());
@@ -111,7 +112,8 @@ void UseLongestNames()
     std::vector<SIM_VoterType*> groups = SIM_GetVoterManager().Groups;
     ASSERT_GE(groups.size(), 2u);
     std::stable_sort(groups.begin(), groups.end(),
-                     [](SIM_VoterType* a, SIM_VoterType* b) { return a->GUIName.size() > b->GUIName.size(); });
+                     [](SIM_VoterType* a, SIM_VoterType* b)
+                     { return a->GUIName.size() > b->GUIName.size(); });
     const auto deep =
         std::find_if(groups.begin() + 1, groups.end(),
                      [](SIM_VoterType* g) { return g->GUIName.find_first_of("gjpqy") != std::string::npos; });
@@ -139,7 +141,8 @@ TEST(FundraisingColours, BarsInThirdsAboveTheQuitLimitAndSharesKeptWithinRange)
     const Case colours[] = {
         {"generosity 0.3333333 is below a third", GUI_Donor::GenerosityColor(0.3333333f), GUI_Donor::RED},
         {"generosity a half", GUI_Donor::GenerosityColor(0.5f), GUI_Donor::AMBER},
-        {"generosity 0.6666666 is green, not amber", GUI_Donor::GenerosityColor(0.6666666f), GUI_Donor::GREEN},
+        {"generosity 0.6666666 is green, not amber", GUI_Donor::GenerosityColor(0.6666666f),
+         GUI_Donor::GREEN},
         {"happiness at the quit limit", GUI_Donor::ColorAbove(0.35f, 0.35f), GUI_Donor::RED},
         {"just below 0.6 with a limit of 0.4", GUI_Donor::ColorAbove(0.59f, 0.4f), GUI_Donor::RED},
         {"0.6 with a limit of 0.4", GUI_Donor::ColorAbove(0.6f, 0.4f), GUI_Donor::AMBER},
@@ -204,7 +207,7 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     // The grid keeps to whole cells of the room it is given.
     EXPECT_EQ((area.right - area.left) % 10, 0);
     EXPECT_EQ((area.bottom - area.top) % 10, 0);
-    EXPECT_EQ(chart->PlayerBox.top < chart->OpponentBox.top, funds.PlayerFunds > funds.OpponentFunds);
+    EXPECT_EQ(chart->PlayerBox.top<chart->OpponentBox.top, funds.PlayerFunds> funds.OpponentFunds);
 
     // The pack's portraits, drawn: a face is more than one colour across its middle.
     int portraits = 0;
@@ -230,7 +233,8 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     EXPECT_GE(portraits, 1);
 
     // How the funds stand decides the pies' order and split; the model is put back afterwards.
-    const float saved[4] = {funds.PlayerFunds, funds.PlayerDonations, funds.OpponentFunds, funds.OpponentDonations};
+    const float saved[4] = {funds.PlayerFunds, funds.PlayerDonations, funds.OpponentFunds,
+                            funds.OpponentDonations};
     struct Funds
     {
         const char* What;
@@ -331,7 +335,7 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_VoterDetails::PTheWindow->PGroup, group);
     // The picture once the wipe has shown the window whole.
-    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 300);
+    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 300, UIHarness::Frames::Drawn);
     ui.SaveShot("fundraising_voter_group");
     {
         RenderLocked lock;
@@ -343,7 +347,7 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     ASSERT_NE(GUI_Campaigncraft::PTheWindow->PFundraisingTab, nullptr);
     EXPECT_TRUE(GUI_Campaigncraft::PTheWindow->PFundraisingTab->BVisible);
     // The picture once the wipe has shown the window whole.
-    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 300);
+    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 300, UIHarness::Frames::Drawn);
     ui.SaveShot("fundraising_back");
 }
 

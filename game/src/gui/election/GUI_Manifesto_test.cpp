@@ -7,8 +7,8 @@
 #include "APP_LoadingScreen.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
-#include "GUI_CloseButton.h"
 #include "GUI_Campaigncraft.h"
+#include "GUI_CloseButton.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
 #include "GUI_Elect_ManifestoTab.h"
@@ -22,8 +22,8 @@
 #include "GUI_SimValueDetails.h"
 #include "GUI_TopStrip.h"
 #include "MainScreenSupport.h"
-#include "PolicyWindowSupport.h"
 #include "ManifestoTestSupport.h"
+#include "PolicyWindowSupport.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_Gameplay.h"
 #include "SIM_IssueManager.h"
@@ -71,8 +71,8 @@ int TabHeightFor(int full, int width)
         GTranslation::GetString(GUI_Elect_ManifestoTab::DESCRIPTION_KEY).c_str(),
         float(listWidth - GUI_Elect_ManifestoTab::TEXT_ROOM)));
     return 2 * GUI_Elect_ManifestoTab::LIST_INSET + GUI_Elect_ManifestoTab::TEXT_TOP + description +
-           GUI_Elect_ManifestoTab::DESCRIPTION_GAP +
-           full * GUI_Elect_ManifestoTab::CARD_HEIGHT + GUI_Elect_ManifestoTab::CARD_HEIGHT / 2;
+           GUI_Elect_ManifestoTab::DESCRIPTION_GAP + full * GUI_Elect_ManifestoTab::CARD_HEIGHT +
+           GUI_Elect_ManifestoTab::CARD_HEIGHT / 2;
 }
 
 class ManifestoTab : public ::testing::Test
@@ -123,7 +123,8 @@ TEST_F(ManifestoTab, MadeCardsComeFirstTheButtonFollowsCapitalAndLimitAndTheList
     const auto drawn = [&](const std::string& first)
     {
         return std::any_of(strings.begin(), strings.end(),
-                           [&](const UIHarness::DrawnText& s) { return first.rfind(s.Text, 0) == 0 && !s.Text.empty(); });
+                           [&](const UIHarness::DrawnText& s)
+                           { return first.rfind(s.Text, 0) == 0 && !s.Text.empty(); });
     };
     EXPECT_TRUE(drawn(tab->EmptyText));
     Ui.RecordLayout(false);
@@ -157,8 +158,11 @@ TEST_F(ManifestoTab, MadeCardsComeFirstTheButtonFollowsCapitalAndLimitAndTheList
     {
         int Points, ThisCampaign, LastTerm;
         bool Enabled;
-    } cases[] = {{cost, 0, 0, true}, {cost - 1, 0, 0, false}, {cost, 3, 0, true},
-                 {cost, 4, 0, false}, {cost, 3, 2, true}};
+    } cases[] = {{cost, 0, 0, true},
+                 {cost - 1, 0, 0, false},
+                 {cost, 3, 0, true},
+                 {cost, 4, 0, false},
+                 {cost, 3, 2, true}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.Points << " points, " << c.ThisCampaign << " made");
@@ -358,7 +362,8 @@ TEST(PendingManifesto, TheNextTurnButtonWaitsForTheTabAndTheFlagFollowsNewGamesA
     EXPECT_FALSE(GUI_Elect_ManifestoTab::BPendingView);
     ui.MoveMouse(5, 5);
     HostWindow* host = nullptr;
-    GUI_ControlPanelButton* next = GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
+    GUI_ControlPanelButton* next =
+        GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
     const auto& ready = GUI_ControlPanel::NextTurnLook(GUI_ControlPanel::NEXTTURN_READY);
     const auto& manifesto = GUI_ControlPanel::NextTurnLook(GUI_ControlPanel::NEXTTURN_MANIFESTO);
     {
@@ -435,7 +440,8 @@ TEST(PendingManifesto, TheNextTurnButtonWaitsForTheTabAndTheFlagFollowsNewGamesA
         GUI_ControlPanel::CPClick(GUI_ControlPanel::NEXT_TURN);
     }
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
-    ASSERT_TRUE(ui.RunUntil([] { return APP_GetLoadingScreen().BReady.load(); }, 600));
+    ASSERT_TRUE(
+        ui.RunUntil([] { return APP_GetLoadingScreen().BReady.load(); }, 600, UIHarness::Frames::Drawn));
     EXPECT_EQ(SIM_GetGameplay().CurrentTurn, turn + 1);
     RenderLocked lock;
     ClearPledges();

@@ -170,9 +170,11 @@ TEST(Perceptions, ValueBarAndInputsHeightTables)
     struct Height
     {
         int Inputs, Screen, Expected;
-    } heights[] = {{10, 1080, 824}, {10, 700, 664}, {3, 1080, 600}, {0, 1080, 600}, {10, 600, 600}, {4, 1080, 632}};
+    } heights[] = {{10, 1080, 824}, {10, 700, 664}, {3, 1080, 600},
+                   {0, 1080, 600},  {10, 600, 600}, {4, 1080, 632}};
     for (const Height& h : heights)
-        EXPECT_EQ(GUI_PerceptionInputs::HeightFor(h.Inputs, h.Screen), h.Expected) << h.Inputs << " " << h.Screen;
+        EXPECT_EQ(GUI_PerceptionInputs::HeightFor(h.Inputs, h.Screen), h.Expected)
+            << h.Inputs << " " << h.Screen;
 
     // The glide takes two seconds from ShowChange and ends on the target.
     GUI_PerceptionValue* moving = nullptr;
@@ -186,7 +188,7 @@ TEST(Perceptions, ValueBarAndInputsHeightTables)
     EXPECT_TRUE(moving->BAnimating);
     EXPECT_GT(moving->Offset, -0.3f);
     EXPECT_LT(moving->Offset, 0.3f);
-    ASSERT_TRUE(ui.RunUntil([&] { return !moving->BAnimating; }, 400));
+    ASSERT_TRUE(ui.RunUntil([&] { return !moving->BAnimating; }, 400, UIHarness::Frames::Drawn));
     EXPECT_FLOAT_EQ(moving->Offset, 0.3f);
     RenderLocked lock;
     GUI_SpinResultsDialog::Close();
@@ -201,8 +203,9 @@ TEST(Perceptions, SmallScreenSpinDialogScrollsCardsAndEveryWindowFits)
     ASSERT_FALSE(spin.Events.empty());
 
     // Three actions aimed at strength: two cards fit, 162 + 2 x 230 high, the wheel moves one.
-    const auto aimed = std::count_if(spin.Events.begin(), spin.Events.end(),
-                                     [](const auto& e) { return e->Target == SIM_Perceptions::PERCEPTION_STRONG; });
+    const auto aimed =
+        std::count_if(spin.Events.begin(), spin.Events.end(),
+                      [](const auto& e) { return e->Target == SIM_Perceptions::PERCEPTION_STRONG; });
     ASSERT_EQ(aimed, 3);
     {
         RenderLocked lock;
@@ -215,8 +218,11 @@ TEST(Perceptions, SmallScreenSpinDialogScrollsCardsAndEveryWindowFits)
     EXPECT_EQ(dialog->Width, 1000);
     EXPECT_EQ(dialog->Cards.size(), 3u);
     EXPECT_EQ(dialog->PScrollBar->GetMaxScrollPos(), 1);
-    auto shown = [&] { return std::count_if(dialog->Cards.begin(), dialog->Cards.end(),
-                                            [](GUI_SpinEvent* c) { return c->PParent != nullptr; }); };
+    auto shown = [&]
+    {
+        return std::count_if(dialog->Cards.begin(), dialog->Cards.end(),
+                             [](GUI_SpinEvent* c) { return c->PParent != nullptr; });
+    };
     EXPECT_EQ(shown(), 2);
     EXPECT_EQ(dialog->Cards[0]->PParent, dialog);
     ui.MoveMouse((dialog->Rect.left + dialog->Rect.right) / 2, (dialog->Rect.top + dialog->Rect.bottom) / 2);
@@ -367,7 +373,8 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
     ui.StepFrames(2);
     EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
     EXPECT_EQ(std::count_if(GUI_GetWindowManager().Windows.begin(), GUI_GetWindowManager().Windows.end(),
-                            [](GUI_WindowBase* w) { return dynamic_cast<GUI_PerceptionInputs*>(w) != nullptr; }),
+                            [](GUI_WindowBase* w)
+                            { return dynamic_cast<GUI_PerceptionInputs*>(w) != nullptr; }),
               1);
     ui.SaveShot("perceptions_flow_04_inputs");
 
@@ -392,14 +399,16 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
         RenderLocked lock;
         delete GUI_GetWindowManager().Modals.back();
     }
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow != nullptr; }, 300));
+    ASSERT_TRUE(ui.RunUntil([] { return GUI_PerceptionInputs::PTheWindow != nullptr; }, 300,
+                            UIHarness::Frames::Drawn));
     ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
     EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_PERCEPTIONS);
     EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
     EXPECT_NE(GUI_PerceptionInputs::PTheWindow->Title, "hidden");
     EXPECT_NE(GUI_Campaigncraft::PTheWindow->Title, "closed");
     const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
-    EXPECT_LT(IndexOf(modals, GUI_Campaigncraft::PTheWindow), IndexOf(modals, GUI_PerceptionInputs::PTheWindow));
+    EXPECT_LT(IndexOf(modals, GUI_Campaigncraft::PTheWindow),
+              IndexOf(modals, GUI_PerceptionInputs::PTheWindow));
     EXPECT_FALSE(GUI_PerceptionInputs::BRecover);
     ui.SaveShot("perceptions_flow_06_back");
 

@@ -62,7 +62,8 @@ TEST_F(Decorations, SixSecondsOfFireworksThenTheyBurnOut)
     EXPECT_GT(flying, 0u) << "the last ones still burn";
     ui.StepFrames(1);
     EXPECT_EQ(launches.back(), fireworks.LastLaunchTime) << "no launch once the display is off";
-    ASSERT_TRUE(ui.RunUntil([] { return GUI_ParticleManager::Emmiters.empty(); }, 600));
+    ASSERT_TRUE(
+        ui.RunUntil([] { return GUI_ParticleManager::Emmiters.empty(); }, 600, UIHarness::Frames::Drawn));
     Mode.OnDraw = nullptr;
 }
 
@@ -168,7 +169,8 @@ TEST_F(Decorations, AWorkerChangesTheFlagWhileFramesDraw)
     // An SDL thread, as the program's worker is: SDL frees its per-thread state at the end.
     static std::atomic<bool> done{false};
     SDL_Thread* worker = SDL_CreateThread(
-        [](void*) -> int {
+        [](void*) -> int
+        {
             const char* flags[] = {"ui_icon_base.dds", "ui_popup_event.dds", "ui_mainmenu_backdrop.jpg"};
             for (int i = 0; i < 30; ++i)
                 GUI_GetFlag().SetFlag(flags[i % 3]);

@@ -65,6 +65,10 @@ void GUI_Transition::InitiateTransition()
         return;
     GEngine* engine = GEngine::GetEngine();
     GUI_GameModeBase* mode = GetGame().PCurrentMode;
+    // The screen wiped from is drawn for the wipe even in a frame that does not reach the
+    // window.
+    const bool drawsToWindow = engine->DrawsToWindow();
+    engine->SetWindowDrawing(true);
     if (engine->BInFrame)
     {
         if (mode)
@@ -79,6 +83,7 @@ void GUI_Transition::InitiateTransition()
         CopyScreenToTransition();
         engine->EndRender();
     }
+    engine->SetWindowDrawing(drawsToWindow);
     if (BCaptureFailed)
     {
         // Without the back buffer or the picture's target there is nothing to wipe from.
@@ -178,8 +183,8 @@ void GUI_Transition::DrawCircular(float p)
     float W = float(mode.Width), H = float(mode.Height);
     float hw = float(mode.Width / 2), hh = float(mode.Height / 2);
     float r = p * Radius;
-    float band = hh - r;  // height of the top and bottom bands
-    float side = hw - r;  // width of the left and right bands
+    float band = hh - r; // height of the top and bottom bands
+    float side = hw - r; // width of the left and right bands
     float middle = H - 2 * band;
 
     engine->SetTextureByName("rt_transition");

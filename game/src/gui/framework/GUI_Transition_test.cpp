@@ -62,7 +62,7 @@ TEST_F(Transition, TheWipeGrowsFromTheCentreAndEndsAt550Milliseconds)
     Ui.CheckProbes(Whole(RED));
 
     // Half-way the circle has half the half-diagonal: the centre is new, the corners old.
-    ASSERT_TRUE(Ui.RunUntil([&] { return transition.Timer.TotalTime >= 275; }, 40));
+    ASSERT_TRUE(Ui.RunUntil([&] { return transition.Timer.TotalTime >= 275; }, 40, UIHarness::Frames::Drawn));
     float radius = 0.5f * std::sqrt(float(W * W + H * H)) * float(transition.Timer.TotalTime) / 550.0f;
     int inside = int(radius) - 8, outside = int(radius) + 8;
     Ui.CheckProbes({{W / 2, H / 2, Rgb(BLUE)},
@@ -148,7 +148,8 @@ TEST_F(Transition, AScreenOfFireworksOverTheFlagWipesToTheBackdrop)
 {
     bool flagScreen = false;
     GUI_GetFlag().SetFlag("ui_popup_event.dds");
-    Mode.OnDraw = [&] {
+    Mode.OnDraw = [&]
+    {
         GUI_GetGameBackground().Draw();
         if (!flagScreen)
             return;
@@ -167,7 +168,8 @@ TEST_F(Transition, AScreenOfFireworksOverTheFlagWipesToTheBackdrop)
     engine->UnlockRenderer();
     flagScreen = false;
     GUI_GetFireworks().ForceEnd();
-    ASSERT_TRUE(Ui.RunUntil([] { return GUI_GetTransition().Timer.TotalTime >= 275; }, 40));
+    ASSERT_TRUE(
+        Ui.RunUntil([] { return GUI_GetTransition().Timer.TotalTime >= 275; }, 40, UIHarness::Frames::Drawn));
     Ui.CheckProbes({{W / 2, H / 2, backdropCentre}});
     Ui.SaveShot("half-way");
     Mode.OnDraw = nullptr;

@@ -52,7 +52,8 @@ std::string ReadFile(const std::string& path)
 
 void WaitForTransition(UIHarness& ui)
 {
-    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120));
+    ASSERT_TRUE(
+        ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn));
 }
 
 void ResizeTo(UIHarness& ui, int width, int height)

@@ -154,7 +154,8 @@ TEST(FrontEndModes, RightClicksReachNoWindowAndTheWheelOnlyWhereItMay)
         ui.Wheel(-1);
         EXPECT_EQ(window.RightClicks, 0) << "mode " << mode;
         // The achievements window, modal over the whole screen, takes every wheel turn itself.
-        EXPECT_EQ(window.Wheels, mode == APP_Game::MODE_CUSTOMISEMISSION || mode == APP_Game::MODE_ACHIEVEMENTS ? 0 : 2)
+        EXPECT_EQ(window.Wheels,
+                  mode == APP_Game::MODE_CUSTOMISEMISSION || mode == APP_Game::MODE_ACHIEVEMENTS ? 0 : 2)
             << "mode " << mode;
         EXPECT_EQ(GetGame().GameModeNumber, mode);
         GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
@@ -212,7 +213,8 @@ TEST(FrontEndModes, AHostModeFillsTheScreenAfterAResize)
     GetGame().SetGameMode(APP_Game::MODE_OPTIONS);
     ui.StepFrames(1);
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 1440, 900);
-    ASSERT_TRUE(ui.RunUntil([] { return GEngine::GetEngine()->CurrentMode.Width == 1440; }, 60));
+    ASSERT_TRUE(ui.RunUntil([] { return GEngine::GetEngine()->CurrentMode.Width == 1440; }, 60,
+                            UIHarness::Frames::Drawn));
     auto* mode = dynamic_cast<GUIButtonList*>(GetGame().PCurrentMode);
     ASSERT_NE(mode, nullptr);
     EXPECT_EQ(mode->Rect.left, 0);

@@ -304,7 +304,7 @@ TEST(LoadingScreen, ArmingDrawsTheGearsFromTheGamesStreamTheShuffleFromTheScreen
     EXPECT_EQ(GRandom::GetPosition().Simulation, before.Simulation + 2);
     EXPECT_NE(GInterfaceRandom::GetState().Index, screens.Index);
     Release(ui);
-    ASSERT_TRUE(ui.RunUntil([&] { return screen.BReady.load(); }, 100));
+    ASSERT_TRUE(ui.RunUntil([&] { return screen.BReady.load(); }, 100, UIHarness::Frames::Drawn));
 
     // The save's arming keeps the gears and draws nothing.
     const float small = screen.SmallGearAngle, large = screen.LargeGearAngle;
@@ -344,7 +344,7 @@ TEST(LoadingScreen, ANewGameLoadAndSaveRunBehindItAndASaveNeverRepeatsTheLoad)
 
     SIM_GetGameplay().NewGame();
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
-    ASSERT_TRUE(ui.RunUntil([&] { return screen.BReady.load(); }, 600));
+    ASSERT_TRUE(ui.RunUntil([&] { return screen.BReady.load(); }, 600, UIHarness::Frames::Drawn));
     ASSERT_TRUE(SIM_GetSimulation().BInitialised);
     ui.SaveShot("new_game_ready");
     ui.Click(640, 600);

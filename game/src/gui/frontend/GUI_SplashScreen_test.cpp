@@ -118,7 +118,7 @@ TEST(Splash, TheLogoAndTextFadeInFromBlack)
     ui.CheckProbes({{logoX, logoY, veiled(255), 6}, {5, 5, Colour{0, 0, 0}, 2}});
     EXPECT_LT(ui.PixelAt(logoX, logoY).R, 10);
 
-    ASSERT_TRUE(ui.RunUntil([] { return Shown() > 490; }, 60));
+    ASSERT_TRUE(ui.RunUntil([] { return Shown() > 490; }, 60, UIHarness::Frames::Drawn));
     ASSERT_NEAR(Shown(), 500, 17);
     ui.CheckProbes({{logoX, logoY, veiled(255), 6}, {5, 5, Colour{0, 0, 0}, 2}});
     ui.SaveShot("half_faded");

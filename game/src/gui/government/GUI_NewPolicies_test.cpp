@@ -9,9 +9,9 @@
 #include "GUI_IconBase.h"
 #include "GUI_IconButton.h"
 #include "GUI_NewPolicies.h"
-#include "GUI_PolicyDetails.h"
 #include "GUI_NewPolicyDetails.h"
 #include "GUI_NewPolicyStrip.h"
+#include "GUI_PolicyDetails.h"
 #include "GUI_PolicyList.h"
 #include "GUI_PolicyListTab.h"
 #include "GUI_ScrollingWindow.h"
@@ -102,7 +102,7 @@ void OpenOn(UIHarness& ui, const std::string& groupName)
             const POINT p = ScreenPointAt((sector->StartAngle + sector->EndAngle) / 2, 300);
             ui.Click(p.x, p.y, SDL_BUTTON_RIGHT);
         }
-    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
+    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn);
 }
 } // namespace
 

@@ -205,7 +205,7 @@ TEST_F(FocusGroupTest, FiguresAreDistinctMembersAndAClickedOneBecomesTheVoterSho
     EXPECT_EQ(focus->CurrentVoter, people->Members[0]->PVoter);
     EXPECT_EQ(focus->PData->PVoter, focus->CurrentVoter);
     EXPECT_EQ(focus->PGraph->PVoter, focus->CurrentVoter);
-    ASSERT_TRUE(Ui.RunUntil([&] { return AllShown(focus); }, 100));
+    ASSERT_TRUE(Ui.RunUntil([&] { return AllShown(focus); }, 100, UIHarness::Frames::Drawn));
 
     // A click on the fourth figure: it turns black, the others rest light grey, and the facts
     // and the graph follow it.
@@ -323,7 +323,8 @@ TEST_F(FocusGroupTest, FewMembersNoMembersAndTheVotersFacts)
     EXPECT_EQ(values[GUI_FocusGroupData::FACT_PRESSUREGROUP], none);
     mission->Currency = "Kr ";
     focus->SetCurrentVoter(voter);
-    EXPECT_EQ(values[GUI_FocusGroupData::FACT_INCOME], "Kr 1,234,567"); // one space, not the currency's own too
+    EXPECT_EQ(values[GUI_FocusGroupData::FACT_INCOME],
+              "Kr 1,234,567"); // one space, not the currency's own too
 
     std::vector<SIM_PressureGroupBase*>& groups = SIM_GetPressureGroups().Groups;
     ASSERT_GE(groups.size(), 2u);

@@ -285,7 +285,7 @@ TEST_F(VoterDetails, AGroupWithoutMembersAndTwoSidePanelsSharingTheWidth)
     EXPECT_NEAR(card->Rect.left, (first.left + first.right) / 2.0 - count * side / 2.0, 1);
     EXPECT_EQ(card->Rect.bottom, first.bottom);
     EXPECT_NEAR(card->Width, side, 1);
-    Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
+    Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn);
     Ui.SaveShot("two_side_panels");
 }
 
@@ -299,7 +299,7 @@ TEST_F(VoterDetails, TheIntelligenceRowsScrollShowTheirThreatAndLeadToTheIntelli
     recruiting.Saved[1].first->OrganisationType = SIM_PressureGroupBase::ORGANISATION_EXTREMIST;
     Open(group);
     Ui.RecordLayout();
-    Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
+    Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn);
     GUI_VoterIntel* intel = GUI_VoterDetailsSummary::PTheWindow->PIntel;
     ASSERT_NE(intel, nullptr);
     ASSERT_EQ(intel->Strips.size(), 4u);
@@ -450,7 +450,7 @@ TEST_P(VoterDetailsLayout, BothTabsOfEveryGroupKeepTheirTextsInPlace)
         Ui.BCaptureFrames = keep;
         Ui.StepFrames(1);
         if (keep)
-            Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
+            Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn);
         if (keep)
             Ui.SaveShot("details_" + size + "_summary");
         Ui.CheckLayout(group->Name + " summary " + size);
