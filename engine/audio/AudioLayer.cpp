@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "GClock.h"
 #include "GDebugEngine.h"
 
 class cOAL_Sample
@@ -53,6 +54,12 @@ struct Slot
     bool BLoop = false;    // streams only; samples loop in OpenAL itself
     bool BEnd = false;     // the stream's data has all been queued
     std::vector<ALuint> Buffers; // streams only
+    // A sample started while the clock is fixed ends when its length has passed on that clock:
+    // OpenAL mixes in real time, which a test's fixed frames do not follow.
+    bool BFixedTimed = false;
+    bool BFixedRunning = false; // not paused
+    uint64_t FixedFrom = 0;     // the clock's counter when it last began or resumed
+    double FixedPlayed = 0;     // seconds played before that
 };
 
 struct Layer
@@ -125,14 +132,55 @@ ALenum PcmFormat(int channels)
     return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
 }
 
+// Seconds of the sample played on the fixed clock.
+double FixedElapsed(const Slot& slot)
+{
+    if (!slot.BFixedRunning)
+        return slot.FixedPlayed;
+    return slot.FixedPlayed +
+           static_cast<double>(GClock::Counter() - slot.FixedFrom) / static_cast<double>(GClock::Frequency());
+}
+
+void StartFixedTiming(Slot& slot)
+{
+    slot.BFixedTimed = GClock::IsFixed();
+    slot.BFixedRunning = slot.BFixedTimed;
+    slot.FixedFrom = GClock::Counter();
+    slot.FixedPlayed = 0;
+}
+
+void PauseFixedTiming(Slot& slot, bool paused)
+{
+    if (!slot.BFixedTimed || slot.BFixedRunning != paused)
+        return;
+    slot.FixedPlayed = FixedElapsed(slot);
+    slot.FixedFrom = GClock::Counter();
+    slot.BFixedRunning = !paused;
+}
+
+bool IsLooping(const Slot& slot)
+{
+    ALint looping = AL_FALSE;
+    alGetSourcei(slot.Source, AL_LOOPING, &looping);
+    return looping == AL_TRUE;
+}
+
+double SampleSeconds(const cOAL_Sample& sample)
+{
+    return sample.Pcm.Frequency > 0 ? static_cast<double>(sample.Pcm.Frames()) / sample.Pcm.Frequency : 0;
+}
+
 // The slot's sound still holds its source: waiting to start, playing, paused, or a stream
-// whose source ran dry before the updater could refill it.
+// whose source ran dry before the updater could refill it. A sample timed on the fixed clock
+// plays until its length has passed on that clock.
 bool IsHolding(const Slot& slot)
 {
     if (!slot.BBusy)
         return false;
     if (!slot.BStarted)
         return true;
+    if (slot.Sample && slot.BFixedTimed && GClock::IsFixed())
+        return IsLooping(slot) || FixedElapsed(slot) < SampleSeconds(*slot.Sample);
     ALint state = AL_STOPPED;
     alGetSourcei(slot.Source, AL_SOURCE_STATE, &state);
     if (state == AL_PLAYING || state == AL_PAUSED)
@@ -152,6 +200,7 @@ void ReleaseSlot(Slot& slot)
     slot.BStarted = false;
     slot.BLoop = false;
     slot.BEnd = false;
+    slot.BFixedTimed = false;
 }
 
 // Takes a source for a new sound and gives it a new generation; -1 when none can be had.
@@ -488,6 +537,7 @@ int OAL_Sample_Play(int source, cOAL_Sample* sample, float volume, bool paused, 
     if (!paused)
     {
         slot.BStarted = true;
+        StartFixedTiming(slot);
         alSourcePlay(slot.Source);
     }
     return MakeId(layer, static_cast<size_t>(index));
@@ -578,6 +628,8 @@ void OAL_Source_SetPaused(int source, bool paused)
         return;
     ALint state = AL_STOPPED;
     alGetSourcei(slot->Source, AL_SOURCE_STATE, &state);
+    if (slot->BStarted)
+        PauseFixedTiming(*slot, paused);
     if (paused)
     {
         if (state == AL_PLAYING)
@@ -585,6 +637,8 @@ void OAL_Source_SetPaused(int source, bool paused)
     }
     else if (!slot->BStarted || state == AL_PAUSED)
     {
+        if (!slot->BStarted)
+            StartFixedTiming(*slot);
         slot->BStarted = true;
         alSourcePlay(slot->Source);
     }
@@ -605,7 +659,16 @@ void OAL_Source_SetLoop(int source, bool loop)
             slot->BEnd = false;
     }
     else
+    {
+        // Looping no more, it ends at the end of the pass under way, as OpenAL plays it.
+        if (!loop && slot->BFixedTimed && IsLooping(*slot))
+        {
+            const double length = SampleSeconds(*slot->Sample);
+            slot->FixedPlayed = length > 0 ? std::fmod(FixedElapsed(*slot), length) : 0;
+            slot->FixedFrom = GClock::Counter();
+        }
         alSourcei(slot->Source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    }
 }
 
 void OAL_Source_SetPosition(int source, const float position[3])

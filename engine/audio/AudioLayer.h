@@ -72,4 +72,7 @@ void OAL_Source_SetLoop(int source, bool loop);
 void OAL_Source_SetPosition(int source, const float position[3]);
 void OAL_Source_SetMinMaxDistance(int source, float minDistance, float maxDistance);
 // True from the start until the sound has ended or was stopped; a paused sound still plays.
+// A sample started while GClock is fixed ends when its length has passed on that clock, not
+// when OpenAL, which mixes in real time, has played it: tests' frames decide it, whatever the
+// machine's speed.
 bool OAL_Source_IsPlaying(int source);

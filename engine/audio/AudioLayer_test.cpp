@@ -2,13 +2,15 @@
 // the library reads its settings once per process.
 #include "AudioLayer.h"
 
+#include "AudioInspect.h"
 #include "AudioTestSupport.h"
+#include "GClock.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-#include <functional>
 #include <thread>
 
 using namespace testsupport;
@@ -28,19 +30,6 @@ cOAL_Init_Params GameParams()
 cOAL_Sample* LoadSample(const std::string& bytes)
 {
     return OAL_Sample_LoadFromBuffer(bytes.data(), bytes.size(), 0);
-}
-
-// Waits up to the limit for the condition.
-bool WaitFor(const std::function<bool()>& condition, int milliseconds)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end)
-    {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
 }
 
 class AudioLayer : public ::testing::Test
@@ -69,9 +58,12 @@ TEST_F(AudioLayer, SampleLifeAndIds)
     ASSERT_GE(id, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_TRUE(OAL_Source_IsPlaying(id));
+    // Let go with the mixing held, it cannot have ended yet however slow the machine.
+    HoldMixing(true);
     OAL_Source_SetPaused(id, false);
     EXPECT_TRUE(OAL_Source_IsPlaying(id));
-    EXPECT_TRUE(WaitFor([&] { return !OAL_Source_IsPlaying(id); }, 2000));
+    HoldMixing(false);
+    EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(id); }));
 
     // Stopping ends it at once; an id whose source has moved on finds nothing.
     int second = OAL_Sample_Play(OAL_FREE, beep, 1.0f, false, 10);
@@ -92,15 +84,63 @@ TEST_F(AudioLayer, SampleLifeAndIds)
     EXPECT_FALSE(LoadSample("not a sound"));
 }
 
+// On the fixed clock a sample's end follows that clock, not OpenAL's real-time mixing: it plays
+// until its length has passed on the clock, a pause stops its time, a loop goes on, and a loop
+// let go ends with its pass. A sample started on the real clock is OpenAL's to end.
+TEST_F(AudioLayer, OnTheFixedClockASampleEndsByThatClock)
+{
+    GClock::SetFixed(true);
+    cOAL_Sample* beep = LoadSample(ToneWav(0.15));
+    ASSERT_TRUE(beep);
+    int id = OAL_Sample_Play(OAL_FREE, beep, 1.0f, false, 10);
+    ASSERT_GE(id, 0);
+    OAL_SourceState state;
+    EXPECT_TRUE(WaitUntil([&] { return OAL_Inspect_Source(id, state) && !state.BPlaying; }));
+    EXPECT_TRUE(OAL_Source_IsPlaying(id)) << "mixed through, but the clock has not moved";
+    GClock::Advance(100);
+    EXPECT_TRUE(OAL_Source_IsPlaying(id));
+    OAL_Source_SetPaused(id, true);
+    GClock::Advance(1000);
+    OAL_Source_SetPaused(id, false);
+    GClock::Advance(40);
+    EXPECT_TRUE(OAL_Source_IsPlaying(id));
+    GClock::Advance(20);
+    EXPECT_FALSE(OAL_Source_IsPlaying(id));
+
+    // Started paused, its time begins when it is let go; 1000 ms is 100 ms into its 7th pass.
+    int looped = OAL_Sample_Play(OAL_FREE, beep, 1.0f, true, 10);
+    OAL_Source_SetLoop(looped, true);
+    GClock::Advance(1000);
+    OAL_Source_SetPaused(looped, false);
+    GClock::Advance(1000);
+    EXPECT_TRUE(OAL_Source_IsPlaying(looped));
+    OAL_Source_SetLoop(looped, false);
+    GClock::Advance(40);
+    EXPECT_TRUE(OAL_Source_IsPlaying(looped));
+    GClock::Advance(20);
+    EXPECT_FALSE(OAL_Source_IsPlaying(looped));
+
+    GClock::SetFixed(false);
+    int real = OAL_Sample_Play(OAL_FREE, beep, 1.0f, false, 10);
+    GClock::SetFixed(true);
+    EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(real); }));
+    GClock::SetFixed(false);
+    OAL_Sample_Unload(beep);
+}
+
 // With every source busy the oldest sound of the lowest priority gives way; the music never does.
+// On the fixed clock and with the music looping, nothing ends by itself however long the test
+// takes.
 TEST_F(AudioLayer, FullPoolTakesOverOldestOfLowestPriority)
 {
+    GClock::SetFixed(true);
     TempFolder folder;
     WriteFile(folder / "music.wav", ToneWav(5.0, 220, 2));
     cOAL_Stream* music = OAL_Stream_Load(folder / "music.wav", 0);
     ASSERT_TRUE(music);
     int musicId = OAL_Stream_Play(OAL_FREE, music, 1.0f, false);
     ASSERT_GE(musicId, 0);
+    OAL_Source_SetLoop(musicId, true);
 
     cOAL_Sample* hum = LoadSample(ToneWav(5.0));
     std::vector<int> ids;
@@ -124,6 +164,7 @@ TEST_F(AudioLayer, FullPoolTakesOverOldestOfLowestPriority)
 
     OAL_Sample_Unload(hum);
     OAL_Stream_Unload(music);
+    GClock::SetFixed(false);
 }
 
 // Streams: a short one ends, a looping one goes on past its end and both can be stopped; a
@@ -147,15 +188,17 @@ TEST_F(AudioLayer, StreamsEndLoopAndStop)
         int loopId = OAL_Stream_Play(OAL_FREE, looped, 1.0f, true);
         OAL_Source_SetLoop(loopId, true);
         OAL_Source_SetPaused(loopId, false);
-        EXPECT_TRUE(WaitFor([&] { return !OAL_Source_IsPlaying(onceId); }, 3000));
+        EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(onceId); }));
         std::this_thread::sleep_for(std::chrono::milliseconds(1200));
         EXPECT_TRUE(OAL_Source_IsPlaying(loopId));
 
         OAL_Source_Stop(loopId);
         EXPECT_FALSE(OAL_Source_IsPlaying(loopId));
+        HoldMixing(true); // the short track cannot end before it is looked at
         int again = OAL_Stream_Play(loopId, looped, 1.0f, false);
         EXPECT_EQ(again & 0xff, loopId & 0xff);
         EXPECT_TRUE(OAL_Source_IsPlaying(again));
+        HoldMixing(false);
         OAL_Stream_Unload(looped);
         EXPECT_FALSE(OAL_Source_IsPlaying(again));
         OAL_Stream_Unload(once);
@@ -215,7 +258,7 @@ TEST(AudioLayerHeard, NegativeXIsOnTheLeft)
     OAL_Source_SetPosition(id, left);
     OAL_Source_SetMinMaxDistance(id, 180, 3.4e38f);
     OAL_Source_SetPaused(id, false);
-    EXPECT_TRUE(WaitFor([&] { return !OAL_Source_IsPlaying(id); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(id); }));
     OAL_Sample_Unload(beep);
     OAL_Close();
 
@@ -224,7 +267,18 @@ TEST(AudioLayerHeard, NegativeXIsOnTheLeft)
     std::string error;
     ASSERT_TRUE(DecodeSound(bytes.data(), bytes.size(), 0, sound, error)) << error;
     ASSERT_EQ(sound.Channels, 2);
-    std::vector<double> levels = ChannelLevels(sound.Samples, 2);
-    EXPECT_GT(levels[0], 500);
-    EXPECT_GT(levels[0], 3 * levels[1]) << levels[0] << " / " << levels[1];
+    // Over the hundredths where it is heard (the recording's length is real time, so the whole
+    // of it would weigh the beep by the machine's speed).
+    double leftPower = 0, rightPower = 0;
+    size_t stretches = 0;
+    for (const std::vector<double>& level : StretchLevels(sound.Samples, 2, size_t(sound.Frequency / 100)))
+    {
+        if (std::max(level[0], level[1]) < 100)
+            continue;
+        leftPower += level[0] * level[0];
+        rightPower += level[1] * level[1];
+        ++stretches;
+    }
+    EXPECT_GE(stretches, 30u) << "the 400 ms beep";
+    EXPECT_GT(leftPower, 9 * rightPower) << leftPower << " / " << rightPower;
 }

@@ -708,12 +708,10 @@ TEST_F(Device, RenderLockHandsTheContextToAWorkerAndBack)
     engine->UnlockRenderer();
     EXPECT_EQ(SDL_GL_GetCurrentContext(), context) << "inner levels leave it current";
 
-    std::atomic<bool> started{false};
     bool workerHadContext = false, workerLeftIt = false;
     std::thread worker(
         [&]
         {
-            started = true;
             engine->LockRenderer("worker_source.cpp", 4242);
             workerHadContext = SDL_GL_GetCurrentContext() == context;
             RECT r = Rect(0, 0, 10, 10);
@@ -722,9 +720,10 @@ TEST_F(Device, RenderLockHandsTheContextToAWorkerAndBack)
             engine->UnlockRenderer();
             workerLeftIt = SDL_GL_GetCurrentContext() == nullptr;
         });
-    while (!started)
-        std::this_thread::yield();
-    SDL_Delay(100);
+    // Until the worker has found the lock taken: it says so before it waits.
+    const std::string waiting = "Waiting for render thread [worker_source.cpp,4242]]";
+    EXPECT_TRUE(testsupport::WaitUntil(
+        [&] { return CountLines(ReadFile(Home() / "debug/debug.txt"), waiting) > 0; }));
     engine->UnlockRenderer();
     worker.join();
     EXPECT_TRUE(workerHadContext);
@@ -737,7 +736,7 @@ TEST_F(Device, RenderLockHandsTheContextToAWorkerAndBack)
     EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
     engine->LockRenderer(__FILE__, 5);
     std::string log = ReadFile(Home() / "debug/debug.txt");
-    EXPECT_EQ(CountLines(log, "Waiting for render thread [worker_source.cpp,4242]]"), 1);
+    EXPECT_EQ(CountLines(log, waiting), 1);
 }
 
 TEST_F(Device, ScreenshotWrittenAtFlipAndReadBack)

@@ -3,6 +3,9 @@
 
 #include "TestSupport.h"
 
+#include <AL/alc.h>
+#include <AL/alext.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -61,6 +64,17 @@ inline std::string ToneWav(double seconds, double frequency = 440, int channels 
     return out + data;
 }
 
+// Holds OpenAL Soft's mixing still, or lets it go on: while it is held every source keeps its
+// place, so a test can read places that real time does not move.
+inline void HoldMixing(bool hold)
+{
+    ALCdevice* device = alcGetContextsDevice(alcGetCurrentContext());
+    const char* name = hold ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT";
+    auto call = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device, name));
+    if (device && call)
+        call(device);
+}
+
 // Root mean square of each channel of interleaved 16-bit frames.
 inline std::vector<double> ChannelLevels(const std::vector<int16_t>& samples, int channels)
 {
@@ -71,5 +85,19 @@ inline std::vector<double> ChannelLevels(const std::vector<int16_t>& samples, in
     for (double& sum : sums)
         sum = frames ? std::sqrt(sum / static_cast<double>(frames)) : 0.0;
     return sums;
+}
+
+// The levels (ChannelLevels) of each whole stretch of that many frames, in order: where in a
+// recording a sound is heard, found from the recording itself rather than from the time it took.
+inline std::vector<std::vector<double>> StretchLevels(const std::vector<int16_t>& samples, int channels,
+                                                      size_t frames)
+{
+    std::vector<std::vector<double>> levels;
+    const size_t step = frames * static_cast<size_t>(channels);
+    for (size_t at = 0; step > 0 && at + step <= samples.size(); at += step)
+        levels.push_back(ChannelLevels(std::vector<int16_t>(samples.begin() + static_cast<long>(at),
+                                                            samples.begin() + static_cast<long>(at + step)),
+                                       channels));
+    return levels;
 }
 } // namespace testsupport

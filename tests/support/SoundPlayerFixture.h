@@ -14,29 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
-#include <thread>
 
 namespace testsupport
 {
 inline std::string ModDescription(const std::string& name, const std::string& path)
 {
     return "[config]\nname = " + name + "\npath = " + path + "\nguiname = " + name + "\nauthor = tests\n";
-}
-
-// Waits up to the limit for the condition.
-inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end)
-    {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
 }
 
 class SoundPlayerTest : public ::testing::Test

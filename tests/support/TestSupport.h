@@ -2,11 +2,14 @@
 // Helpers shared by the test suites: fresh temporary folders and whole-file reads.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -33,6 +36,21 @@ class TempFolder
     std::string operator/(const std::string& name) const { return Path + "/" + name; }
     std::string Path;
 };
+
+// Waits for what another thread or real time brings about (a sound's end, a thread's wait),
+// however slow the machine: the bound only turns what never comes into a failure instead of a
+// hang.
+inline bool WaitUntil(const std::function<bool()>& condition)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < end)
+    {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return condition();
+}
 
 inline std::string ReadFile(const std::string& path)
 {

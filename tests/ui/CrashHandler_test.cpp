@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -20,16 +21,20 @@ __attribute__((no_sanitize("address", "undefined"), noinline)) void WriteThrough
     *where = 1;
 }
 
+std::atomic<bool> StandardErrorHeld{false};
+
 void* HoldStandardError(void*)
 {
     flockfile(stderr);
+    StandardErrorHeld = true;
     for (;;)
         pause();
     return nullptr;
 }
 
-// Forks a child that installs the handler and faults; the child's status, waited for at most
-// about ten seconds (the child is killed after that).
+// Forks a child that installs the handler and faults once standard error is held; the child's
+// status. The wait is bounded only so that a child that hangs fails the test instead of
+// blocking it: a minute, far beyond any machine's speed (the child is killed after that).
 int CrashChild(const std::string& folder)
 {
     pid_t child = fork();
@@ -38,13 +43,14 @@ int CrashChild(const std::string& folder)
         InstallCrashHandler(folder);
         pthread_t holder;
         pthread_create(&holder, nullptr, HoldStandardError, nullptr);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!StandardErrorHeld)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         volatile int* nowhere = nullptr;
         WriteThroughNull(nowhere);
         _exit(0);
     }
     int status = 0;
-    for (int waited = 0; waited < 1000; ++waited)
+    for (int waited = 0; waited < 6000; ++waited)
     {
         if (waitpid(child, &status, WNOHANG) == child)
             return status;

@@ -23,6 +23,7 @@
 #include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
 #include "GUI_VoterTypeCluster.h"
+#include "GUI_WindowManager.h"
 #include "SIM_Issue.h"
 #include "SIM_SimValue.h"
 #include "UIHarness.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,35 @@ inline bool Near(Colour a, Colour b, int tolerance = 8)
 inline int Luminance(Colour c)
 {
     return (c.R * 30 + c.G * 59 + c.B * 11) / 100;
+}
+
+// The window manager's top-level windows: its window list, then its full-screen list.
+inline std::vector<GUI_WindowBase*> TopLevelWindows()
+{
+    const GUI_WindowManager& manager = GUI_GetWindowManager();
+    std::vector<GUI_WindowBase*> windows = manager.Windows;
+    windows.insert(windows.end(), manager.Fullscreens.begin(), manager.Fullscreens.end());
+    return windows;
+}
+
+// The top-level windows that the action adds: what a click or a call opens, and nothing else.
+inline std::vector<GUI_WindowBase*> WindowsOpenedBy(const std::function<void()>& action)
+{
+    const std::vector<GUI_WindowBase*> before = TopLevelWindows();
+    action();
+    std::vector<GUI_WindowBase*> added;
+    for (GUI_WindowBase* window : TopLevelWindows())
+        if (std::find(before.begin(), before.end(), window) == before.end())
+            added.push_back(window);
+    return added;
+}
+
+// The top-level window that holds the window (itself when it is one).
+inline GUI_WindowBase* TopLevelOf(GUI_WindowBase* window)
+{
+    while (window && window->PParent)
+        window = window->PParent;
+    return window;
 }
 
 // The darkest pixel of the last frame within the rectangle.

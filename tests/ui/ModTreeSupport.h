@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
-#include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -39,26 +39,49 @@ class RecordingOpener
     }
 
     // What the opener was given, once it has written as many lines as expected (it runs on
-    // its own); what it wrote when it never got so far.
+    // its own) and every opener has ended; what it wrote when it never got so far.
     std::string Opened(size_t lines) const
     {
-        for (int i = 0; i < 500; ++i)
-        {
-            const std::string text = Text();
-            if (std::count(text.begin(), text.end(), '\n') >= std::ptrdiff_t(lines))
-                return text;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return Text();
+        testsupport::WaitUntil(
+            [&]
+            {
+                const std::string text = Text();
+                return std::count(text.begin(), text.end(), '\n') >= std::ptrdiff_t(lines);
+            });
+        return Settled();
     }
-    // What it has written so far, after a pause that a launch would have needed.
+    // What it has written once every opener the game started has ended: the game starts it
+    // before the click that asks for it returns, so none can be on its way.
     std::string Settled() const
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        testsupport::WaitUntil([] { return !OpenerRunning(); });
         return Text();
     }
 
   private:
+    // A child of this process named like the opener is running or not yet reaped.
+    static bool OpenerRunning()
+    {
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry("/proc", error), end; !error && entry != end;
+             entry.increment(error))
+        {
+            // "pid (name) state parent ..."
+            std::string stat;
+            std::getline(std::ifstream(entry->path() / "stat"), stat);
+            const size_t open = stat.find('('), close = stat.rfind(')');
+            if (open == std::string::npos || close == std::string::npos || close < open)
+                continue;
+            std::istringstream rest(stat.substr(close + 1));
+            char state = 0;
+            long parent = 0;
+            rest >> state >> parent;
+            if (parent == long(getpid()) && stat.substr(open + 1, close - open - 1) == "xdg-open")
+                return true;
+        }
+        return false;
+    }
+
     std::string Text() const
     {
         return std::filesystem::exists(Record) ? testsupport::ReadFile(Record) : std::string();

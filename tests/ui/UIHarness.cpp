@@ -324,10 +324,11 @@ void UIHarness::StartServer()
         close(out[0]);
         FAIL() << "cannot start " << program;
     }
-    // The server writes its display number once it accepts connections.
+    // The server writes its display number once it accepts connections; the minute's bound only
+    // turns a server that never starts into a failure.
     std::string number;
     pollfd wait = {out[0], POLLIN, 0};
-    while (number.find('\n') == std::string::npos && poll(&wait, 1, 20000) > 0)
+    while (number.find('\n') == std::string::npos && poll(&wait, 1, 60000) > 0)
     {
         char buffer[32];
         ssize_t got = read(out[0], buffer, sizeof buffer);

@@ -396,11 +396,13 @@ TEST(Speeches, TheTabAndAPlaybackOnAWideScreen)
 }
 
 // OpenAL Soft's wave writer hears the applause of a flat speech, whose crowd keeps full applause.
+// The writer mixes in real time, so the recording is read by what it holds, not by when things
+// happened: the waits below only make sure that it holds a quiet second before the speech and
+// a second and a half of full applause.
 TEST(Speeches, AFlatSpeechIsHeardApplauded)
 {
     testsupport::TempFolder output;
     std::string heard;
-    std::chrono::steady_clock::time_point quietFrom, quietTo, closed;
     {
         UIHarness ui(1024, 768);
         heard = testsupport::UseWaveWriter(output); // after the harness, which asks for no output
@@ -410,10 +412,9 @@ TEST(Speeches, AFlatSpeechIsHeardApplauded)
         APP_GetOptions().Set("OPTIONS_MUSIC", 0);
         GUI_GetSounds().UpdateVolumes();
         ui.StepFrames(30);
-        quietFrom = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() < quietFrom + std::chrono::seconds(1))
+        const auto quietTo = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (std::chrono::steady_clock::now() < quietTo)
             ui.StepFrames(1);
-        quietTo = std::chrono::steady_clock::now();
         SIM_SpeechManager& speeches = SIM_GetSpeechManager();
         speeches.GenerateSoundbytes();
         ASSERT_FALSE(speeches.Soundbytes.empty());
@@ -434,28 +435,41 @@ TEST(Speeches, AFlatSpeechIsHeardApplauded)
         while (std::chrono::steady_clock::now() < until)
             ui.StepFrames(1);
         EXPECT_EQ(ui.Close(), 0);
-        closed = std::chrono::steady_clock::now();
     }
     const std::string bytes = testsupport::ReadFile(heard);
     PcmSound sound;
     std::string error;
     ASSERT_TRUE(DecodeSound(bytes.data(), bytes.size(), 0, sound, error)) << error << " (" << bytes.size() << " bytes)";
     ASSERT_EQ(sound.Channels, 2);
-    // The last second written, when the applause had long been at full volume.
-    const size_t second = size_t(sound.Frequency) * 2;
-    ASSERT_GT(sound.Samples.size(), 2 * second);
-    const std::vector<int16_t> tail(sound.Samples.end() - long(second), sound.Samples.end());
-    for (double level : testsupport::ChannelLevels(tail, 2))
-        EXPECT_GT(level, 300.0);
-    // The quiet second, counted back from the end; the writer keeps real time only roughly.
-    auto back = [&](std::chrono::steady_clock::time_point t) {
-        const double seconds = std::chrono::duration<double>(closed - t).count();
-        return long(sound.Samples.size()) - long(seconds * sound.Frequency) * 2;
+    // In tenths of a second. The crowd: the last second whose both channels are loud, taken
+    // back to where its loud stretch begins.
+    const auto levels = testsupport::StretchLevels(sound.Samples, 2, size_t(sound.Frequency / 10));
+    auto secondLoud = [&](size_t from)
+    {
+        for (size_t channel = 0; channel < 2; ++channel)
+        {
+            double sum = 0;
+            for (size_t i = from; i < from + 10; ++i)
+                sum += levels[i][channel] * levels[i][channel];
+            if (std::sqrt(sum / 10) <= 300.0)
+                return false;
+        }
+        return true;
     };
-    const long from = back(quietFrom) + long(sound.Frequency / 5) * 2, to = back(quietTo) - long(sound.Frequency / 5) * 2;
-    ASSERT_GT(from, 0);
-    ASSERT_GT(to, from);
-    const std::vector<int16_t> quiet(sound.Samples.begin() + from, sound.Samples.begin() + to);
-    for (double level : testsupport::ChannelLevels(quiet, 2))
-        EXPECT_LT(level, 50.0);
+    auto quiet = [&](size_t i) { return std::max(levels[i][0], levels[i][1]) < 50.0; };
+    ASSERT_GE(levels.size(), 10u);
+    size_t crowd = levels.size() - 10;
+    while (crowd > 0 && !secondLoud(crowd))
+        --crowd;
+    ASSERT_TRUE(secondLoud(crowd)) << "the crowd is heard";
+    while (crowd > 0 && secondLoud(crowd - 1))
+        --crowd;
+    // Its rise from silence, back to the first of three quiet tenths in a row; the second that
+    // ends with them is the quiet second before the speech.
+    size_t rise = crowd;
+    while (rise >= 3 && !(quiet(rise - 1) && quiet(rise - 2) && quiet(rise - 3)))
+        --rise;
+    ASSERT_GE(rise, 10u);
+    for (size_t i = rise - 10; i < rise; ++i)
+        EXPECT_TRUE(quiet(i)) << "at " << i * 100 << " ms: " << levels[i][0] << " / " << levels[i][1];
 }

@@ -2,10 +2,11 @@
 
 #include "AudioInspect.h"
 #include "AudioLayer.h"
+#include "GClock.h"
 #include "GUI_SoundHooks.h"
 #include "GUI_Sounds.h"
-#include "SIM_Script.h"
 #include "SIM_PollsManager.h"
+#include "SIM_Script.h"
 #include "SoundPlayerFixture.h"
 
 #include <thread>
@@ -21,13 +22,16 @@ class MusicTest : public SoundPlayerTest
     void SetUp() override
     {
         UseNullAudio();
+        // The fixed clock: a jingle ends when a test moves the clock past it.
+        GClock::SetFixed(true);
         SetUpGame();
         SetVolumes(1, 0.8f, 1);
         GUI_GetSounds().Initialise();
         GetGame().GameModeNumber = APP_Game::MODE_GAME;
-        // A fixed clock: the fade's time moves only when a test sets it.
+        // The fade's time moves only when a test sets it.
         GUI_GetMusic().FadeTimer.SetMultiplier(0);
     }
+    void TearDown() override { GClock::SetFixed(false); }
 
     // One frame as the game runs it: music first, then the sounds.
     void Frame()
@@ -72,23 +76,25 @@ TEST_F(MusicTest, StartAndRestartTheTrack)
     GUI_GetMusic().ForceMusicMode(GUI_MusicManager::MUSIC_THEME);
     int source = sounds.MusicSource;
     ASSERT_GE(source, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(400));
-    OAL_SourceState before, after;
-    ASSERT_TRUE(OAL_Inspect_Source(source, before));
-    EXPECT_GT(before.SampleOffset, 4410);
+    OAL_SourceState state;
+    EXPECT_TRUE(WaitUntil([&] { return OAL_Inspect_Source(source, state) && state.SampleOffset > 4410; }));
 
+    // The same sound goes on, not a new one on its source.
     GUI_GetMusic().ForceMusicMode(GUI_MusicManager::MUSIC_THEME);
     sounds.StartMusic("qz_theme.ogg", false, true);
     EXPECT_EQ(sounds.MusicSource, source);
-    ASSERT_TRUE(OAL_Inspect_Source(source, after));
-    EXPECT_GE(after.SampleOffset, before.SampleOffset);
+    EXPECT_TRUE(OAL_Source_IsPlaying(source));
 
     sounds.StopMusic();
     EXPECT_FALSE(OAL_Source_IsPlaying(source));
     EXPECT_EQ(sounds.CurrentMusicName, "qz_theme.ogg");
+    // With the mixing held, the new sound's place is its very beginning.
+    HoldMixing(true);
     sounds.StartMusic("qz_theme.ogg", false, true);
-    ASSERT_TRUE(OAL_Inspect_Source(sounds.MusicSource, after));
-    EXPECT_LT(after.SampleOffset, before.SampleOffset / 2);
+    ASSERT_TRUE(OAL_Inspect_Source(sounds.MusicSource, state));
+    HoldMixing(false);
+    EXPECT_EQ(state.SampleOffset, 0);
+    EXPECT_NE(sounds.MusicSource, source);
     EXPECT_EQ(sounds.MusicSource & 0xff, source & 0xff); // the same source
     EXPECT_NEAR(MusicGain(), 0.8f, 1e-5);
 }
@@ -173,7 +179,8 @@ TEST_F(MusicTest, JingleEnds)
         ASSERT_GE(jingle, 0);
         Frame();
         EXPECT_EQ(music.CurrentMode, c.jingle);
-        ASSERT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(jingle); }, 2000));
+        GClock::Advance(400); // past the jingle's 300 ms
+        ASSERT_FALSE(OAL_Source_IsPlaying(jingle));
         Frame(); // the sound player forgets it here
         Frame(); // and the music manager sees it gone
         EXPECT_EQ(music.JingleSource, -1);

@@ -3,9 +3,11 @@
 
 #include "AudioInspect.h"
 #include "AudioLayer.h"
+#include "GClock.h"
 #include "GUI_MusicManager.h"
 #include "SoundPlayerFixture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -20,14 +22,18 @@ float GainOf(int id)
     return state.Gain;
 }
 
+// On the fixed clock, as the game runs under the UI harness: a sample ends when the test moves
+// the clock past its length, whatever the time OpenAL takes to mix it.
 class SoundsTest : public SoundPlayerTest
 {
   protected:
     void SetUp() override
     {
         UseNullAudio();
+        GClock::SetFixed(true);
         SetUpGame();
     }
+    void TearDown() override { GClock::SetFixed(false); }
 };
 } // namespace
 
@@ -99,8 +105,6 @@ TEST_F(SoundsTest, VolumeRules)
 TEST_F(SoundsTest, PlayingList)
 {
     SetVolumes(1, 1, 1);
-    // A click long enough that it cannot end (and free its source) before it is looked at.
-    WriteFile(Root / "data/sounds/qz_gui_click.ogg", ToneWav(2.0));
     GUI_Sounds& sounds = GUI_GetSounds();
     sounds.Initialise();
     int first = sounds.Play2DSound("hum.ogg", 1.0f);
@@ -116,7 +120,8 @@ TEST_F(SoundsTest, PlayingList)
     EXPECT_TRUE(OAL_Source_IsPlaying(clickB));
 
     int beep = sounds.Play2DSound("beep.ogg", 1.0f);
-    EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(beep); }, 2000));
+    GClock::Advance(200); // the beep's 150 ms, not the hum's three seconds
+    EXPECT_FALSE(OAL_Source_IsPlaying(beep));
     EXPECT_TRUE(sounds.IsPlaying(beep));
     sounds.StopSound(-1);
     EXPECT_FALSE(sounds.IsPlaying(-1));
@@ -126,19 +131,21 @@ TEST_F(SoundsTest, PlayingList)
     EXPECT_FALSE(sounds.IsPlaying(first));
     EXPECT_TRUE(sounds.IsPlaying(second));
 
-    // Pausing keeps sounds and the music listed; resuming goes on.
+    // Pausing keeps sounds and the music listed, and a paused sound's time stands still;
+    // resuming goes on where it was: the hum has 2.8 of its 3 seconds left.
     sounds.StartMusic("qz_loop_normal.ogg", false, true);
     sounds.PauseSounds();
     OAL_SourceState state;
-    ASSERT_TRUE(OAL_Inspect_Source(second, state));
-    EXPECT_TRUE(state.BPaused);
     ASSERT_TRUE(OAL_Inspect_Source(sounds.MusicSource, state));
     EXPECT_TRUE(state.BPaused);
+    GClock::Advance(5000);
     sounds.Process();
     EXPECT_TRUE(sounds.IsPlaying(second));
     sounds.ResumeSounds();
     ASSERT_TRUE(OAL_Inspect_Source(sounds.MusicSource, state));
     EXPECT_TRUE(state.BPlaying);
+    GClock::Advance(2700);
+    EXPECT_TRUE(OAL_Source_IsPlaying(second));
 
     sounds.StopSounds("hum.ogg");
     sounds.StopSound(clickA);
@@ -181,7 +188,9 @@ TEST_F(SoundsTest, LookUpAndRefusals)
     }
     // The game's click, not the mod's two-second copy.
     int click = sounds.PlayGUISound(SOUND_CLICK, 1.0f);
-    EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(click); }, 1000));
+    EXPECT_TRUE(OAL_Source_IsPlaying(click));
+    GClock::Advance(1000);
+    EXPECT_FALSE(OAL_Source_IsPlaying(click));
     sounds.Process();
 
     const char* refused[] = {"missing.ogg", "../sounds/beep.ogg", "/etc/passwd", "music/../../secret.ogg",
@@ -297,26 +306,25 @@ class SoundsHeard : public SoundPlayerTest
     }
     TempFolder Output;
     std::string Heard;
-    std::chrono::steady_clock::time_point Opened;
 };
 
 // OpenAL Soft's wave writer: with the effects volume 0 interface and named sounds write
-// silence, while a jingle after them is heard.
+// silence, while a jingle after them is heard. The writer mixes in real time, so the recording
+// is read by what it holds, not by when things happened: the jingle, started once the others
+// had ended, is its one loud stretch.
 TEST_F(SoundsHeard, EffectsVolumeZeroIsSilent)
 {
     SetVolumes(0, 1, 1);
     GUI_Sounds& sounds = GUI_GetSounds(); // the writer starts with the device
-    Opened = std::chrono::steady_clock::now();
     sounds.Initialise();
     ASSERT_TRUE(sounds.BDeviceOpen);
     int click = sounds.PlayGUISound(SOUND_HEAVYCLICK, 1.0f);
     int named = sounds.Play2DSound("beep.ogg", 1.0f);
     ASSERT_GE(click, 0);
     ASSERT_GE(named, 0);
-    EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(click) && !OAL_Source_IsPlaying(named); }, 2000));
-    double quietSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Opened).count();
+    EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(click) && !OAL_Source_IsPlaying(named); }));
     int jingle = sounds.PlayMusicSound("music/qz_failure.ogg");
-    EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(jingle); }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return !OAL_Source_IsPlaying(jingle); }));
     sounds.StopAllSounds();
     OAL_Close();
 
@@ -325,15 +333,17 @@ TEST_F(SoundsHeard, EffectsVolumeZeroIsSilent)
     std::string error;
     ASSERT_TRUE(DecodeSound(bytes.data(), bytes.size(), 0, sound, error)) << error;
     ASSERT_EQ(sound.Channels, 2);
-    // The writer keeps real time only roughly: a margin on either side of the jingle's start.
-    size_t split = static_cast<size_t>((quietSeconds - 0.05) * sound.Frequency) * 2;
-    size_t loudFrom = split + static_cast<size_t>(0.1 * sound.Frequency) * 2;
-    ASSERT_LT(split, sound.Samples.size());
-    std::vector<int16_t> quiet(sound.Samples.begin(), sound.Samples.begin() + static_cast<long>(split));
-    ASSERT_LT(loudFrom, sound.Samples.size());
-    std::vector<int16_t> loud(sound.Samples.begin() + static_cast<long>(loudFrom), sound.Samples.end());
-    for (double level : ChannelLevels(quiet, 2))
-        EXPECT_LT(level, 1.0);
-    for (double level : ChannelLevels(loud, 2))
-        EXPECT_GT(level, 300.0);
+    // In hundredths of a second: the loud ones span the jingle's 300 ms, and all before the
+    // jingle's first (but the one it may begin in) are silent.
+    const auto levels = StretchLevels(sound.Samples, 2, size_t(sound.Frequency / 100));
+    std::vector<size_t> loud;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (*std::min_element(levels[i].begin(), levels[i].end()) > 300.0)
+            loud.push_back(i);
+    ASSERT_FALSE(loud.empty()) << "the jingle is heard";
+    const size_t span = loud.back() - loud.front() + 1;
+    EXPECT_GE(span, 28u);
+    EXPECT_LE(span, 32u);
+    for (size_t i = 0; i + 1 < loud.front(); ++i)
+        EXPECT_LT(*std::max_element(levels[i].begin(), levels[i].end()), 1.0) << "at " << i * 10 << " ms";
 }

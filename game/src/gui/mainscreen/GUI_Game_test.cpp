@@ -236,25 +236,33 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
     grudge.Type = NEURON_GRUDGE;
     auto named = [](const char* name) { return SIM_Neuron::GetNeuronFromName(name); };
 
+    // Each row names the window that opens, null when it does not fit the neuron; a row without
+    // one opens nothing.
+    using Opens = std::function<GUI_WindowBase*()>;
     struct Case
     {
         const char* What;
         SIM_Neuron* Neuron;
         float Effect;
-        // The built window that opens, when it is one.
-        std::function<bool()> Opened = [] { return true; };
+        Opens Opened;
     };
-    auto valueOpen = [] { return GUI_SimValueDetails::PTheWindow != nullptr; };
-    auto situationOpen = [] { return GUI_SituationDetails::PTheWindow != nullptr; };
-    auto historyOpen = [] { return GUI_Finance::PTheWindow && GUI_Finance::PTheWindow->CurrentTab == 2; };
-    // The global leanings open their group's details on the membership tab.
-    auto detailsOpen = [](const char* group, int tab) -> std::function<bool()>
+    auto valueOpen = [] { return GUI_SimValueDetails::PTheWindow; };
+    auto situationOpen = [] { return GUI_SituationDetails::PTheWindow; };
+    auto historyOpen = []() -> GUI_WindowBase*
     {
-        return [group, tab]
+        return GUI_Finance::PTheWindow && GUI_Finance::PTheWindow->CurrentTab == 2 ? GUI_Finance::PTheWindow
+                                                                                   : nullptr;
+    };
+    // The global leanings open their group's details on the membership tab.
+    auto detailsOpen = [](const char* group, int tab) -> Opens
+    {
+        return [group, tab]() -> GUI_WindowBase*
         {
-            return GUI_VoterDetails::PTheWindow && GUI_VoterDetails::PTheWindow->PGroup->Name == group &&
-                   GUI_VoterDetailsSummary::PTheWindow &&
-                   GUI_VoterDetailsSummary::PTheWindow->CurrentTab == tab;
+            GUI_VoterDetails* details = GUI_VoterDetails::PTheWindow;
+            const bool fits = details && details->PGroup->Name == group &&
+                              GUI_VoterDetailsSummary::PTheWindow &&
+                              GUI_VoterDetailsSummary::PTheWindow->CurrentTab == tab;
+            return fits ? details : nullptr;
         };
     };
     const Case cases[] = {
@@ -267,18 +275,33 @@ TEST_F(GameMode, ShowDetailsOpensTheWindowThatFitsTheNeuron)
         {"a value", named("GDP"), 0, valueOpen},
         {"a voter group", named("Retired"), 0, detailsOpen("Retired", 0)},
         {"a policy", named("IncomeTax"), 0,
-         [] { return GUI_PolicyDetails::PTheWindow && GUI_PolicyDetails::PTheWindow->PPolicy->Name == "IncomeTax"; }},
+         []() -> GUI_WindowBase*
+         {
+             GUI_PolicyDetails* details = GUI_PolicyDetails::PTheWindow;
+             return details && details->PPolicy->Name == "IncomeTax" ? details : nullptr;
+         }},
         {"a perception", &perception, 0,
-         [] { return GUI_Campaigncraft::PTheWindow && GUI_Campaigncraft::CurrentTab == 4; }},
-        {"a grudge", &grudge, 0},
-        {"the year, a plain neuron of the value kind", named("_year"), 0},
+         []() -> GUI_WindowBase*
+         { return GUI_Campaigncraft::CurrentTab == 4 ? GUI_Campaigncraft::PTheWindow : nullptr; }},
+        {"a grudge", &grudge, 0, nullptr},
+        {"the year, a plain neuron of the value kind", named("_year"), 0, nullptr},
     };
     for (const Case& c : cases)
     {
-        ASSERT_NE(c.Neuron, nullptr) << c.What;
+        SCOPED_TRACE(c.What);
+        ASSERT_NE(c.Neuron, nullptr);
         RenderLocked lock;
-        GUI_GetGame().ShowDetails(c.Neuron, c.Effect);
-        EXPECT_TRUE(c.Opened()) << c.What;
+        const std::vector<GUI_WindowBase*> added =
+            WindowsOpenedBy([&] { GUI_GetGame().ShowDetails(c.Neuron, c.Effect); });
+        // Exactly the window that fits, and nothing else.
+        if (c.Opened)
+        {
+            GUI_WindowBase* opened = c.Opened();
+            ASSERT_NE(opened, nullptr) << "the window that fits the neuron";
+            EXPECT_EQ(added, std::vector<GUI_WindowBase*>{TopLevelOf(opened)});
+        }
+        else
+            EXPECT_EQ(added, std::vector<GUI_WindowBase*>{}) << "nothing opens";
         GUI_SimValueDetails::Close(0);
         GUI_SituationDetails::Close(0);
         GUI_Finance::Close(0);

@@ -304,7 +304,7 @@ TEST_F(IconRegistry, AMissingNeuronPanelOrCacheIsReportedAndWhatNeedsItIsSkipped
         GUI_GetIconManager().BCacheValid = false;
     }
     Ui.StepFrames(1);
-    Ui.Click(free.x, free.y);
+    EXPECT_EQ(WindowsOpenedBy([&] { Ui.Click(free.x, free.y); }), std::vector<GUI_WindowBase*>{});
 
     // A sector built while the voter panel is closed keeps its icons clear of nothing.
     Ui.ExpectReport("GUI_VoterTypeCluster::PTheWindow");

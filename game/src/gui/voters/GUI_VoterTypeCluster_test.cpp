@@ -139,7 +139,8 @@ TEST_F(VoterPanel, AStripOpensItsGroupAndThePollsBarTheVotingIntentionsAsTheGate
 
     // Between two strips the panel takes the click and nothing opens.
     const RECT& first = Panel->Strips[0]->Rect;
-    Ui.Click(first.right + 2, (first.top + first.bottom) / 2);
+    EXPECT_EQ(WindowsOpenedBy([&] { Ui.Click(first.right + 2, (first.top + first.bottom) / 2); }),
+              std::vector<GUI_WindowBase*>{});
 
     // With the tutorial allowing only other names nothing opens, though both take the click.
     GUI_GetFeatureManager().AddAllowedButton("NEXTTURNBUTTON");
