@@ -1,10 +1,18 @@
 // The harness itself: a test mode draws known rectangles and holds a named element; a click
-// by name reaches it, the probes find the colours, and two runs draw the same frame.
+// by name reaches it, the probes find the colours, and two runs draw the same frame. Stand-ins
+// that fail or leak on purpose show that no failed check or leak passes through the tests'
+// wrapper or a child of RunInChild.
 #include "APP_WindowShell.h"
 #include "RecordingMode.h"
+#include "SimrunSupport.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 using namespace uitest;
 
@@ -59,5 +67,88 @@ TEST(Harness, TwoRunsDrawTheSameFrame)
     std::string second = RunInChild(run);
     ASSERT_EQ(first.size(), size_t(800 * 600 * 3));
     EXPECT_TRUE(first == second);
+}
+
+// This program run again with PALVANE_HARNESS_STAND_IN set plays the stand-in it names in the
+// test below instead of the test.
+const char* const STAND_IN = "PALVANE_HARNESS_STAND_IN";
+
+// A megabyte that nothing points to once this returns.
+void Leak()
+{
+    void* lost = std::malloc(1 << 20);
+    std::memset(lost, 1, 1 << 20);
+}
+
+TEST(Harness, NoFailedCheckOrLeakPassesThroughTheWrapperOrAChild)
+{
+    if (const char* standIn = std::getenv(STAND_IN))
+    {
+        const std::string what = standIn;
+        if (what == "child passes")
+            EXPECT_EQ(RunInChild([] { return std::string("returned"); }), "returned");
+        else if (what == "child fails")
+            RunInChild(
+                []
+                {
+                    ADD_FAILURE() << "a planted failure";
+                    return std::string();
+                });
+        else if (what == "child leaks")
+            RunInChild(
+                []
+                {
+                    Leak();
+                    return std::string();
+                });
+        else if (what == "leaks")
+            Leak();
+        return;
+    }
+
+    testsupport::TempFolder folder;
+    const std::string wrapper = std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/ui/run-ui-test";
+    char self[PATH_MAX] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    struct Case
+    {
+        const char* StandIn;
+        bool Passes;
+        const char* Shown; // in its output
+        bool LeakCheck;    // needs the sanitizer build
+    };
+    const Case cases[] = {
+        {"child passes", true, "[  PASSED  ] 1 test", false},
+        {"child fails", false, "in the child:\nFailed\na planted failure", false},
+        {"child leaks", false, "LeakSanitizer: detected memory leaks", true},
+        {"leaks", false, "LeakSanitizer: detected memory leaks", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.StandIn);
+#if !defined(__SANITIZE_ADDRESS__)
+        if (c.LeakCheck)
+            continue;
+#endif
+        setenv(STAND_IN, c.StandIn, 1);
+        const testsupport::SimrunResult run = testsupport::RunProgram(wrapper, {self, filter}, folder);
+        unsetenv(STAND_IN);
+        EXPECT_EQ(run.Status == 0, c.Passes) << run.Out << run.Err;
+        EXPECT_NE((run.Out + run.Err).find(c.Shown), std::string::npos) << run.Out << run.Err;
+    }
+
+    // A run whose check failed as LeakSanitizer's tracer crashed, and that would pass if run
+    // again, fails: the wrapper runs it once.
+    const std::string once = folder / "ran";
+    const testsupport::SimrunResult crashed = testsupport::RunProgram(
+        wrapper,
+        {"/bin/sh", "-c",
+         "[ -e \"$1\" ] && exit 0; : > \"$1\"; echo \"[  FAILED  ] StandIn.Check\"; "
+         "echo \"Tracer caught signal 11\" >&2; exit 1",
+         "stand-in", once},
+        folder);
+    EXPECT_EQ(crashed.Status, 1) << crashed.Out << crashed.Err;
 }
 } // namespace
