@@ -9,10 +9,18 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <dlfcn.h>
+#include <future>
+#include <thread>
 #include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace uitest;
 
@@ -80,6 +88,56 @@ void Leak()
     std::memset(lost, 1, 1 << 20);
 }
 
+// The leak check while a thread's block of dynamic thread-local storage starts 16 bytes past a
+// page boundary, where the sanitizer runtime takes the allocator's header before it for a block
+// header of old glibc (see tests/support/run-sanitized). Each try is a thread of its own, whose
+// block the library's first use in it makes: first the thread takes small blocks until the
+// allocator's next one of that size starts at a page boundary.
+void CheckLeaksWithATlsBlockPastAPage()
+{
+    void* library = dlopen(TLS_STAND_IN_PATH, RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+    using BlockFunction = long* (*)();
+    static BlockFunction block;
+    block = reinterpret_cast<BlockFunction>(dlsym(library, "TlsStandInBlock"));
+    ASSERT_NE(block, nullptr);
+    bool placed = false;
+    for (int attempt = 0; attempt < 20 && !placed; ++attempt)
+    {
+        std::promise<bool> ready;
+        std::promise<void> release;
+        std::thread thread(
+            [&]
+            {
+                // A fixed array: a growing list would itself take blocks of that size.
+                static void* taken[1 << 16];
+                int count = 0;
+                while (count < int(std::size(taken)))
+                {
+                    taken[count] = std::malloc(16);
+                    if ((reinterpret_cast<uintptr_t>(taken[count++]) & 4095) == 4096 - 16)
+                        break;
+                }
+                const bool pastAPage = (reinterpret_cast<uintptr_t>(block()) & 4095) == 16;
+                ready.set_value(pastAPage);
+                release.get_future().wait();
+                for (int i = 0; i < count; ++i)
+                    std::free(taken[i]);
+            });
+        placed = ready.get_future().get();
+        if (placed)
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan_do_leak_check();
+#endif
+            std::printf("the leak check ran with a block 16 bytes past a page\n");
+        }
+        release.set_value();
+        thread.join();
+    }
+    EXPECT_TRUE(placed) << "no thread's block started 16 bytes past a page";
+}
+
 TEST(Harness, NoFailedCheckOrLeakPassesThroughTheWrapperOrAChild)
 {
     if (const char* standIn = std::getenv(STAND_IN))
@@ -103,6 +161,8 @@ TEST(Harness, NoFailedCheckOrLeakPassesThroughTheWrapperOrAChild)
                 });
         else if (what == "leaks")
             Leak();
+        else if (what == "tls block past a page")
+            CheckLeaksWithATlsBlockPastAPage();
         return;
     }
 
@@ -124,6 +184,8 @@ TEST(Harness, NoFailedCheckOrLeakPassesThroughTheWrapperOrAChild)
         {"child fails", false, "in the child:\nFailed\na planted failure", false},
         {"child leaks", false, "LeakSanitizer: detected memory leaks", true},
         {"leaks", false, "LeakSanitizer: detected memory leaks", true},
+        // The cause of LeakSanitizer's tracer crashes, mended by the wrapper.
+        {"tls block past a page", true, "the leak check ran with a block 16 bytes past a page", true},
     };
     for (const Case& c : cases)
     {
@@ -138,6 +200,21 @@ TEST(Harness, NoFailedCheckOrLeakPassesThroughTheWrapperOrAChild)
         EXPECT_EQ(run.Status == 0, c.Passes) << run.Out << run.Err;
         EXPECT_NE((run.Out + run.Err).find(c.Shown), std::string::npos) << run.Out << run.Err;
     }
+
+#if defined(__SANITIZE_ADDRESS__) && __GNUC__ < 14
+    // Without the wrapper's option that run shows the crash: the runtime still has the fault.
+    {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        const std::string saved = options ? options : "";
+        setenv("ASAN_OPTIONS", (saved + ":intercept_tls_get_addr=1").c_str(), 1);
+        setenv(STAND_IN, "tls block past a page", 1);
+        const testsupport::SimrunResult run = testsupport::RunProgram(self, {filter}, folder);
+        unsetenv(STAND_IN);
+        setenv("ASAN_OPTIONS", saved.c_str(), 1);
+        EXPECT_NE(run.Status, 0);
+        EXPECT_NE(run.Err.find("Tracer caught signal"), std::string::npos) << run.Out << run.Err;
+    }
+#endif
 
     // A run whose check failed as LeakSanitizer's tracer crashed, and that would pass if run
     // again, fails: the wrapper runs it once.
