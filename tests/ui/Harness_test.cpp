@@ -219,13 +219,13 @@ TEST(Harness, NoFailedCheckOrLeakPassesThroughTheWrapperOrAChild)
     // A run whose check failed as LeakSanitizer's tracer crashed, and that would pass if run
     // again, fails: the wrapper runs it once.
     const std::string once = folder / "ran";
-    const testsupport::SimrunResult crashed = testsupport::RunProgram(
-        wrapper,
-        {"/bin/sh", "-c",
-         "[ -e \"$1\" ] && exit 0; : > \"$1\"; echo \"[  FAILED  ] StandIn.Check\"; "
-         "echo \"Tracer caught signal 11\" >&2; exit 1",
-         "stand-in", once},
-        folder);
+    const testsupport::SimrunResult crashed =
+        testsupport::RunProgram(wrapper,
+                                {"/bin/sh", "-c",
+                                 "[ -e \"$1\" ] && exit 0; : > \"$1\"; echo \"[  FAILED  ] StandIn.Check\"; "
+                                 "echo \"Tracer caught signal 11\" >&2; exit 1",
+                                 "stand-in", once},
+                                folder);
     EXPECT_EQ(crashed.Status, 1) << crashed.Out << crashed.Err;
 }
 } // namespace

@@ -316,8 +316,8 @@ std::string RunInChild(const std::function<std::string()>& body)
     while (TakeField(data, at, file) && TakeField(data, at, line) && TakeField(data, at, message))
     {
         ++failed;
-        ADD_FAILURE_AT(file.empty() ? "unknown" : file.c_str(), std::atoi(line.c_str())) << "in the child:\n"
-                                                                                          << message;
+        const char* where = file.empty() ? "unknown" : file.c_str();
+        ADD_FAILURE_AT(where, std::atoi(line.c_str())) << "in the child:\n" << message;
     }
     const bool reported = WIFEXITED(status) && WEXITSTATUS(status) == CHILD_CHECKS_FAILED && failed > 0;
     if (!reported && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
@@ -325,7 +325,8 @@ std::string RunInChild(const std::function<std::string()>& body)
         if (WIFSIGNALED(status))
             ADD_FAILURE() << "the child was ended by signal " << WTERMSIG(status) << " (its report is above)";
         else
-            ADD_FAILURE() << "the child ended with status " << WEXITSTATUS(status) << " (its report is above)";
+            ADD_FAILURE() << "the child ended with status " << WEXITSTATUS(status)
+                          << " (its report is above)";
     }
     return result;
 }

@@ -312,7 +312,8 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
 }
 
-TEST(Achievements, ThreePopUpsFromAWorkerWhileFramesDrawCloseOneByOneAndTheLastEndsTheGameAndOneLeftGoesAtTheClose)
+TEST(Achievements,
+     ThreePopUpsFromAWorkerWhileFramesDrawCloseOneByOneAndTheLastEndsTheGameAndOneLeftGoesAtTheClose)
 {
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
