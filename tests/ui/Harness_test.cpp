@@ -1,10 +1,26 @@
 // The harness itself: a test mode draws known rectangles and holds a named element; a click
-// by name reaches it, the probes find the colours, and two runs draw the same frame.
+// by name reaches it, the probes find the colours, and two runs draw the same frame. Stand-ins
+// that fail or leak on purpose show that no failed check or leak passes through the tests'
+// wrapper or a child of RunInChild.
 #include "APP_WindowShell.h"
 #include "RecordingMode.h"
+#include "SimrunSupport.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <future>
+#include <thread>
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace uitest;
 
@@ -59,5 +75,157 @@ TEST(Harness, TwoRunsDrawTheSameFrame)
     std::string second = RunInChild(run);
     ASSERT_EQ(first.size(), size_t(800 * 600 * 3));
     EXPECT_TRUE(first == second);
+}
+
+// This program run again with PALVANE_HARNESS_STAND_IN set plays the stand-in it names in the
+// test below instead of the test.
+const char* const STAND_IN = "PALVANE_HARNESS_STAND_IN";
+
+// A megabyte that nothing points to once this returns.
+void Leak()
+{
+    void* lost = std::malloc(1 << 20);
+    std::memset(lost, 1, 1 << 20);
+}
+
+// The leak check while a thread's block of dynamic thread-local storage starts 16 bytes past a
+// page boundary, where the sanitizer runtime takes the allocator's header before it for a block
+// header of old glibc (see tests/support/run-sanitized). Each try is a thread of its own, whose
+// block the library's first use in it makes: first the thread takes small blocks until the
+// allocator's next one of that size starts at a page boundary.
+void CheckLeaksWithATlsBlockPastAPage()
+{
+    void* library = dlopen(TLS_STAND_IN_PATH, RTLD_NOW);
+    ASSERT_NE(library, nullptr) << dlerror();
+    using BlockFunction = long* (*)();
+    static BlockFunction block;
+    block = reinterpret_cast<BlockFunction>(dlsym(library, "TlsStandInBlock"));
+    ASSERT_NE(block, nullptr);
+    bool placed = false;
+    for (int attempt = 0; attempt < 20 && !placed; ++attempt)
+    {
+        std::promise<bool> ready;
+        std::promise<void> release;
+        std::thread thread(
+            [&]
+            {
+                // A fixed array: a growing list would itself take blocks of that size.
+                static void* taken[1 << 16];
+                int count = 0;
+                while (count < int(std::size(taken)))
+                {
+                    taken[count] = std::malloc(16);
+                    if ((reinterpret_cast<uintptr_t>(taken[count++]) & 4095) == 4096 - 16)
+                        break;
+                }
+                const bool pastAPage = (reinterpret_cast<uintptr_t>(block()) & 4095) == 16;
+                ready.set_value(pastAPage);
+                release.get_future().wait();
+                for (int i = 0; i < count; ++i)
+                    std::free(taken[i]);
+            });
+        placed = ready.get_future().get();
+        if (placed)
+        {
+#if defined(__SANITIZE_ADDRESS__)
+            __lsan_do_leak_check();
+#endif
+            std::printf("the leak check ran with a block 16 bytes past a page\n");
+        }
+        release.set_value();
+        thread.join();
+    }
+    EXPECT_TRUE(placed) << "no thread's block started 16 bytes past a page";
+}
+
+TEST(Harness, NoFailedCheckOrLeakPassesThroughTheWrapperOrAChild)
+{
+    if (const char* standIn = std::getenv(STAND_IN))
+    {
+        const std::string what = standIn;
+        if (what == "child passes")
+            EXPECT_EQ(RunInChild([] { return std::string("returned"); }), "returned");
+        else if (what == "child fails")
+            RunInChild(
+                []
+                {
+                    ADD_FAILURE() << "a planted failure";
+                    return std::string();
+                });
+        else if (what == "child leaks")
+            RunInChild(
+                []
+                {
+                    Leak();
+                    return std::string();
+                });
+        else if (what == "leaks")
+            Leak();
+        else if (what == "tls block past a page")
+            CheckLeaksWithATlsBlockPastAPage();
+        return;
+    }
+
+    testsupport::TempFolder folder;
+    const std::string wrapper = std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/ui/run-ui-test";
+    char self[PATH_MAX] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    struct Case
+    {
+        const char* StandIn;
+        bool Passes;
+        const char* Shown; // in its output
+        bool LeakCheck;    // needs the sanitizer build
+    };
+    const Case cases[] = {
+        {"child passes", true, "[  PASSED  ] 1 test", false},
+        {"child fails", false, "in the child:\nFailed\na planted failure", false},
+        {"child leaks", false, "LeakSanitizer: detected memory leaks", true},
+        {"leaks", false, "LeakSanitizer: detected memory leaks", true},
+        // The cause of LeakSanitizer's tracer crashes, mended by the wrapper.
+        {"tls block past a page", true, "the leak check ran with a block 16 bytes past a page", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.StandIn);
+#if !defined(__SANITIZE_ADDRESS__)
+        if (c.LeakCheck)
+            continue;
+#endif
+        setenv(STAND_IN, c.StandIn, 1);
+        const testsupport::SimrunResult run = testsupport::RunProgram(wrapper, {self, filter}, folder);
+        unsetenv(STAND_IN);
+        EXPECT_EQ(run.Status == 0, c.Passes) << run.Out << run.Err;
+        EXPECT_NE((run.Out + run.Err).find(c.Shown), std::string::npos) << run.Out << run.Err;
+    }
+
+#if defined(__SANITIZE_ADDRESS__) && __GNUC__ < 14
+    // Without the wrapper's option that run shows the crash: the runtime still has the fault.
+    {
+        const char* options = std::getenv("ASAN_OPTIONS");
+        const std::string saved = options ? options : "";
+        setenv("ASAN_OPTIONS", (saved + ":intercept_tls_get_addr=1").c_str(), 1);
+        setenv(STAND_IN, "tls block past a page", 1);
+        const testsupport::SimrunResult run = testsupport::RunProgram(self, {filter}, folder);
+        unsetenv(STAND_IN);
+        setenv("ASAN_OPTIONS", saved.c_str(), 1);
+        EXPECT_NE(run.Status, 0);
+        EXPECT_NE(run.Err.find("Tracer caught signal"), std::string::npos) << run.Out << run.Err;
+    }
+#endif
+
+    // A run whose check failed as LeakSanitizer's tracer crashed, and that would pass if run
+    // again, fails: the wrapper runs it once.
+    const std::string once = folder / "ran";
+    const testsupport::SimrunResult crashed =
+        testsupport::RunProgram(wrapper,
+                                {"/bin/sh", "-c",
+                                 "[ -e \"$1\" ] && exit 0; : > \"$1\"; echo \"[  FAILED  ] StandIn.Check\"; "
+                                 "echo \"Tracer caught signal 11\" >&2; exit 1",
+                                 "stand-in", once},
+                                folder);
+    EXPECT_EQ(crashed.Status, 1) << crashed.Out << crashed.Err;
 }
 } // namespace

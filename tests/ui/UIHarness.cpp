@@ -31,6 +31,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <lodepng.h>
 
@@ -40,6 +41,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
@@ -58,8 +60,8 @@ namespace uitest
 namespace
 {
 UIHarness* Current = nullptr;
-// Set in a child of RunInChild: see CheckLeaksBeforeQuit.
-bool InForkedChild = false;
+// A child of RunInChild ends with it when a check failed in it.
+constexpr int CHILD_CHECKS_FAILED = 3;
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -194,6 +196,95 @@ const std::vector<uint8_t>& UIHarness::ConvertedShot() const
     return Shot;
 }
 
+namespace
+{
+// The leak check runs when the program has released everything, just before SDL closes the
+// X display (the quit observer): closing it leaves Mesa's per-display state unreachable, and
+// Mesa's allocation stacks cannot be unwound, so no suppression could name them. What the
+// program itself leaks is unreachable already there. It runs once in a process, whatever calls
+// it later: at the first close, else at the end of a child of RunInChild, else at the exit.
+void CheckLeaks()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+}
+
+// A child of RunInChild hands back its result and each check that failed in it as fields of a
+// byte count and the bytes.
+void SendField(int fd, const std::string& text)
+{
+    const uint64_t size = text.size();
+    std::string field(reinterpret_cast<const char*>(&size), sizeof size);
+    field += text;
+    size_t done = 0;
+    while (done < field.size())
+    {
+        ssize_t written = write(fd, field.data() + done, field.size() - done);
+        if (written <= 0)
+            return;
+        done += size_t(written);
+    }
+}
+
+bool TakeField(const std::string& data, size_t& at, std::string& text)
+{
+    uint64_t size = 0;
+    if (data.size() - at < sizeof size)
+        return false;
+    std::memcpy(&size, data.data() + at, sizeof size);
+    at += sizeof size;
+    if (data.size() - at < size)
+        return false;
+    text.assign(data, at, size_t(size));
+    at += size_t(size);
+    return true;
+}
+
+std::string ReadAll(int fd)
+{
+    std::string data;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            data.append(buffer, size_t(got));
+    return data;
+}
+
+// Runs in the child: the body, with every check that fails in it (on any of its threads) taken
+// for the parent, and the leak check. Does not return.
+[[noreturn]] void RunAsChild(const std::function<std::string()>& body, int out)
+{
+    ::testing::TestPartResultArray checks;
+    std::string result;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &checks);
+        result = body();
+    }
+    // A body that closed a program was checked at its close already (a second check does
+    // nothing); one that did not is checked here. A leak ends the child with LeakSanitizer's
+    // report and status.
+    CheckLeaks();
+    SendField(out, result);
+    int failed = 0;
+    for (int i = 0; i < checks.size(); ++i)
+    {
+        const ::testing::TestPartResult& check = checks.GetTestPartResult(i);
+        if (!check.failed())
+            continue;
+        ++failed;
+        SendField(out, check.file_name() ? check.file_name() : "");
+        SendField(out, std::to_string(check.line_number()));
+        SendField(out, check.message());
+    }
+    close(out);
+    std::fflush(nullptr);
+    _exit(failed > 0 ? CHILD_CHECKS_FAILED : 0);
+}
+} // namespace
+
 std::string RunInChild(const std::function<std::string()>& body)
 {
     int out[2];
@@ -202,51 +293,48 @@ std::string RunInChild(const std::function<std::string()>& body)
         ADD_FAILURE() << "no pipe";
         return "";
     }
+    // What the parent printed goes out once, not again from the child's copy of the buffers.
+    std::fflush(nullptr);
     pid_t child = fork();
     if (child == 0)
     {
-        InForkedChild = true;
         close(out[0]);
-        std::string result = body();
-        if (::testing::Test::HasFailure())
-            result = "child failed: " + result;
-        size_t done = 0;
-        while (done < result.size())
-        {
-            ssize_t written = write(out[1], result.data() + done, result.size() - done);
-            if (written <= 0)
-                break;
-            done += size_t(written);
-        }
-        close(out[1]);
-        _exit(0);
+        RunAsChild(body, out[1]);
     }
     close(out[1]);
-    std::string result;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0)
-        result.append(buffer, size_t(got));
+    if (child < 0)
+    {
+        close(out[0]);
+        ADD_FAILURE() << "no child process";
+        return "";
+    }
+    const std::string data = ReadAll(out[0]);
     close(out[0]);
     int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+    std::string result;
+    size_t at = 0;
+    TakeField(data, at, result);
+    int failed = 0;
+    std::string file, line, message;
+    while (TakeField(data, at, file) && TakeField(data, at, line) && TakeField(data, at, message))
+    {
+        ++failed;
+        const char* where = file.empty() ? "unknown" : file.c_str();
+        ADD_FAILURE_AT(where, std::atoi(line.c_str())) << "in the child:\n" << message;
+    }
+    const bool reported = WIFEXITED(status) && WEXITSTATUS(status) == CHILD_CHECKS_FAILED && failed > 0;
+    if (!reported && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+    {
+        if (WIFSIGNALED(status))
+            ADD_FAILURE() << "the child was ended by signal " << WTERMSIG(status) << " (its report is above)";
+        else
+            ADD_FAILURE() << "the child ended with status " << WEXITSTATUS(status)
+                          << " (its report is above)";
+    }
     return result;
-}
-
-// The leak check runs when the program has released everything, just before SDL closes the
-// X display: closing it leaves Mesa's per-display state unreachable, and Mesa's allocation
-// stacks cannot be unwound, so no suppression could name them. What the program itself
-// leaks is unreachable already here. A forked child skips it: LeakSanitizer's tracer has
-// crashed there on loaded machines, and the paths a child runs are checked in-process by
-// the other tests.
-void CheckLeaksBeforeQuit()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    if (InForkedChild)
-        return;
-    __lsan_do_leak_check();
-#endif
 }
 
 UIHarness::UIHarness(int screenWidth, int screenHeight) : ScreenWidth(screenWidth), ScreenHeight(screenHeight)
@@ -260,7 +348,7 @@ UIHarness::UIHarness(int screenWidth, int screenHeight) : ScreenWidth(screenWidt
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     GClock::SetFixed(true);
     SetFrameObserver(CaptureFrame);
-    SetQuitObserver(CheckLeaksBeforeQuit);
+    SetQuitObserver(CheckLeaks);
     StartServer();
     ServerSeconds = SecondsSince(Created);
 }

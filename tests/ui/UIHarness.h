@@ -32,7 +32,9 @@ struct Probe
 };
 
 // Runs the body in a child process of its own (the program's services are process-wide) and
-// returns what it returned; fails the test when the child does not end normally.
+// returns what it returned. Every check that fails in the child, on any of its threads, fails
+// the test at its own place; the child runs the leak check (at the program's close, else at its
+// end), and a leak, a crash or any other abnormal end of the child fails the test too.
 std::string RunInChild(const std::function<std::string()>& body);
 
 class UIHarness

@@ -10,6 +10,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GFile.h"
+#include "GUI_AchievementUnlocked.h"
 #include "GUI_Cursor.h"
 #include "GUI_GameModeBase.h"
 #include "GUI_ShaderManager.h"
@@ -225,6 +226,10 @@ bool StartUp(int argc, char** argv, int& exitStatus)
         // by its exit status.
         GetDebug().DebugOut("Start-up failed");
         GEngine::GetEngine()->Release();
+        // As at the shut-down: what the observer looks at, the libraries' state included, is
+        // still held until SDL closes the display.
+        if (QuitObserver)
+            QuitObserver();
         SDL_Quit();
         exitStatus = 1;
         return false;
@@ -288,6 +293,8 @@ int ShutDown()
     APP_Game& game = GetGame();
     GEngine* engine = GEngine::GetEngine();
     engine->LockRenderer(SOURCE, __LINE__);
+    // A pop-up stands over any mode, also one a turn's worker made just before the close.
+    GUI_AchievementUnlocked::CloseAll();
     if (game.PCurrentMode)
         game.PCurrentMode->Deactivate();
     GUI_GetShaderManager().Release();

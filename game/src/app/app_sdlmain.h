@@ -44,5 +44,6 @@ void RestartGame();
 using FrameObserver = void (*)();
 void SetFrameObserver(FrameObserver observer);
 void NotifyFrameObserver();
-// Called by ShutDown once everything of the program is released, just before SDL closes.
+// Called by ShutDown, and by a start-up that fails after SDL started, once everything of the
+// program is released, just before SDL closes.
 void SetQuitObserver(FrameObserver observer);

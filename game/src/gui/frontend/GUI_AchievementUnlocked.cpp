@@ -57,6 +57,14 @@ void GUI_AchievementUnlocked::Close(unsigned long popup)
     }
 }
 
+void GUI_AchievementUnlocked::CloseAll()
+{
+    // Each leaves the list in its destructor.
+    while (!ActiveWindows.empty())
+        delete ActiveWindows.back();
+    BQuitToMain = false;
+}
+
 void GUI_AchievementUnlocked::Resize()
 {
     PlaceCentral();

@@ -26,6 +26,9 @@ class GUI_AchievementUnlocked : public GUI_Dialog
     // The close button; the user data is the pop-up. After the last one, a deferred return to
     // the main menu ends the game.
     static void Close(unsigned long popup);
+    // The shut-down: every pop-up still standing goes, with nothing else done (nobody holds
+    // them but the window lists, which the exit would drop).
+    static void CloseAll();
 
     void Draw() override;
     void Resize() override;

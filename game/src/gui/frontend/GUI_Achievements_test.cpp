@@ -2,7 +2,8 @@
 // and the scroll positions, texts in place), the progress line with one of three unlocked and
 // with none at all, a locked tile's faded icon, and the pop-ups: three unlocked by a worker while
 // frames draw, each closed with a click (the last with Escape), the game ending at the last when
-// the election asked; the control panel's window closed back into the game.
+// the election asked, and one left standing freed by the shut-down; the control panel's window
+// closed back into the game.
 #include "APP_Game.h"
 #include "FrontEndSupport.h"
 #include "GEngine.h"
@@ -75,6 +76,28 @@ struct FakeAchievements
     }
     std::vector<SIM_Achievement*> Saved;
 };
+
+// A turn's worker unlocks them while the main thread draws; an SDL thread, as the program's
+// worker is, so that SDL frees its per-thread state at the end.
+void UnlockOnAWorker(UIHarness& ui, const std::vector<SIM_Achievement*>& achievements)
+{
+    static std::atomic<bool> done;
+    static std::vector<SIM_Achievement*> toUnlock;
+    done = false;
+    toUnlock = achievements;
+    SDL_Thread* worker = SDL_CreateThread(
+        [](void*) -> int
+        {
+            for (SIM_Achievement* a : toUnlock)
+                a->Trigger();
+            done = true;
+            return 0;
+        },
+        "achievements worker", nullptr);
+    ASSERT_NE(worker, nullptr);
+    ASSERT_TRUE(ui.RunUntil([&] { return done.load(); }, 600));
+    SDL_WaitThread(worker, nullptr);
+}
 
 int Grey(const Colour& c)
 {
@@ -289,7 +312,8 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
 }
 
-TEST(Achievements, ThreePopUpsFromAWorkerWhileFramesDrawCloseOneByOneAndTheLastEndsTheGame)
+TEST(Achievements,
+     ThreePopUpsFromAWorkerWhileFramesDrawCloseOneByOneAndTheLastEndsTheGameAndOneLeftGoesAtTheClose)
 {
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
@@ -323,23 +347,7 @@ TEST(Achievements, ThreePopUpsFromAWorkerWhileFramesDrawCloseOneByOneAndTheLastE
     }
     ASSERT_EQ(three.size(), 3u);
 
-    // A turn's worker unlocks three while the main thread draws; an SDL thread, as the program's
-    // worker is, so that SDL frees its per-thread state at the end.
-    static std::atomic<bool> done{false};
-    static std::vector<SIM_Achievement*> toUnlock;
-    toUnlock = three;
-    SDL_Thread* worker = SDL_CreateThread(
-        [](void*) -> int
-        {
-            for (SIM_Achievement* a : toUnlock)
-                a->Trigger();
-            done = true;
-            return 0;
-        },
-        "achievements worker", nullptr);
-    ASSERT_NE(worker, nullptr);
-    ASSERT_TRUE(ui.RunUntil([&] { return done.load(); }, 600));
-    SDL_WaitThread(worker, nullptr);
+    ASSERT_NO_FATAL_FAILURE(UnlockOnAWorker(ui, three));
     ui.MoveMouse(2, 2);
     ui.StepFrames(2);
     ASSERT_EQ(GUI_AchievementUnlocked::ActiveWindows.size(), 3u);
@@ -426,4 +434,15 @@ TEST(Achievements, ThreePopUpsFromAWorkerWhileFramesDrawCloseOneByOneAndTheLastE
         }
     }
     ui.StepFrames(2);
+
+    // One the worker makes over the menu as the program closes goes with the shut-down.
+    std::vector<SIM_Achievement*> another;
+    for (SIM_Achievement* a : all.All)
+        if (!a->Unlocked && another.empty())
+            another.push_back(a);
+    ASSERT_EQ(another.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(UnlockOnAWorker(ui, another));
+    ASSERT_EQ(GUI_AchievementUnlocked::ActiveWindows.size(), 1u);
+    EXPECT_EQ(ui.Close(), 0);
+    EXPECT_TRUE(GUI_AchievementUnlocked::ActiveWindows.empty());
 }
