@@ -15,3 +15,6 @@ struct OAL_SourceState
 
 // False when the id names no current sound.
 bool OAL_Inspect_Source(int source, OAL_SourceState& state);
+
+// How many sources OpenAL is mixing now at a gain above zero: what a recording hears.
+int OAL_Inspect_AudibleSources();

@@ -696,7 +696,15 @@ bool OAL_Source_IsPlaying(int source)
     Layer& layer = GetLayer();
     std::lock_guard<std::mutex> guard(layer.Lock);
     Slot* slot = FindSlot(layer, source);
-    return slot && IsHolding(*slot);
+    if (!slot)
+        return false;
+    if (IsHolding(*slot))
+        return true;
+    // A sample that has ended on the fixed clock falls silent too, so that what is heard
+    // follows the same clock as what is reported.
+    if (slot->BBusy && slot->Sample && slot->BFixedTimed)
+        alSourceStop(slot->Source);
+    return false;
 }
 
 #include "AudioInspect.h"
@@ -721,4 +729,22 @@ bool OAL_Inspect_Source(int source, OAL_SourceState& state)
     state.BPaused = status == AL_PAUSED;
     state.SampleOffset = offset;
     return true;
+}
+
+int OAL_Inspect_AudibleSources()
+{
+    Layer& layer = GetLayer();
+    std::lock_guard<std::mutex> guard(layer.Lock);
+    int audible = 0;
+    for (const Slot& slot : layer.Slots)
+    {
+        if (!slot.BBusy)
+            continue;
+        ALint status = AL_STOPPED;
+        ALfloat gain = 0;
+        alGetSourcei(slot.Source, AL_SOURCE_STATE, &status);
+        alGetSourcef(slot.Source, AL_GAIN, &gain);
+        audible += status == AL_PLAYING && gain > 0 ? 1 : 0;
+    }
+    return audible;
 }

@@ -6,6 +6,7 @@
 // flat speech as OpenAL Soft's wave writer hears it.
 #include "APP_Game.h"
 #include "AudioDecoder.h"
+#include "AudioInspect.h"
 #include "AudioTestSupport.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
@@ -412,7 +413,12 @@ TEST(Speeches, AFlatSpeechIsHeardApplauded)
         APP_GetOptions().Set("OPTIONS_MUSIC", 0);
         GUI_GetSounds().UpdateVolumes();
         ui.StepFrames(30);
-        const auto quietTo = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        // OpenAL mixes in real time: the sounds of the screens before (the wipe, the click)
+        // may still be heard however few frames have passed, and the writer lags what OpenAL
+        // plays by up to a second or so. Once nothing is heard, three seconds of real time
+        // leave a quiet second before the speech in the recording whatever the frames cost.
+        ASSERT_TRUE(testsupport::WaitUntil([] { return OAL_Inspect_AudibleSources() == 0; }));
+        const auto quietTo = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         while (std::chrono::steady_clock::now() < quietTo)
             ui.StepFrames(1);
         SIM_SpeechManager& speeches = SIM_GetSpeechManager();
