@@ -681,9 +681,8 @@ TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
 
 INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionPlayTest, ::testing::ValuesIn(content::Missions()),
                          [](const auto& info) { return info.param; });
-INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionMoodTest,
-                         ::testing::Combine(::testing::ValuesIn(content::Missions()), ::testing::ValuesIn(FIRST_SEEDS)),
-                         [](const auto& info)
-                         {
-                             return std::get<0>(info.param) + "_seeds" + std::to_string(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Missions, ContentMissionMoodTest,
+    ::testing::Combine(::testing::ValuesIn(content::Missions()), ::testing::ValuesIn(FIRST_SEEDS)),
+    [](const auto& info)
+    { return std::get<0>(info.param) + "_seeds" + std::to_string(std::get<1>(info.param)); });

@@ -123,6 +123,7 @@ TEST_P(ContentPlayerGamesTest, AShortGameGoesOnCleanlyAndThePlayerActs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, ContentPlayerGamesTest,
-                         ::testing::Combine(::testing::ValuesIn(content::Missions()), ::testing::ValuesIn(PLAYERS)),
+                         ::testing::Combine(::testing::ValuesIn(content::Missions()),
+                                            ::testing::ValuesIn(PLAYERS)),
                          [](const auto& info)
                          { return std::get<0>(info.param) + "_" + std::get<1>(info.param).Name; });
