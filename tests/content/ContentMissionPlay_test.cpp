@@ -8,9 +8,9 @@
 //     first election, and the sensible one without it, up to the second: the stated difficulty
 //     (easy, medium, hard) decides how often each wins the first, on seeds 1 to 40 and, apart,
 //     on seeds 101 to 140.
-//   MoodRobustness (with PALVANE_MOOD_TABLE set): the same first elections with the country's
-//     national mood moved by a hundredth either way: each band still holds, widened by at most
-//     five points.
+//   MoodRobustness, a test per seed set: the same first elections with the country's national
+//     mood moved by a hundredth either way: each band still holds, widened by at most five
+//     points.
 //   Play: the players without the autosave (a same-setting comparison, and four times quicker
 //     a turn), up to the second election where it counts: the sensible player does better than
 //     the passive one and the spendthrift loses more first or second elections than the sensible
@@ -62,6 +62,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -241,15 +242,10 @@ class PlayedGameTest : public content::FreshPlayerTest
     }
 };
 
-class ContentMissionPlayTest : public PlayedGameTest, public ::testing::WithParamInterface<std::string>
+// The games of one mission, forty seeds at a time.
+class MissionGamesTest : public PlayedGameTest
 {
   protected:
-    void SetUp() override
-    {
-        PlayedGameTest::SetUp();
-        Mission = SIM_GetMissions().GetByName(GetParam());
-    }
-
     std::vector<GameRecord> Play(ContentPlayer& player, int turns, bool autosave, int firstSeed = 1,
                                  float moodShift = 0)
     {
@@ -274,6 +270,28 @@ class ContentMissionPlayTest : public PlayedGameTest, public ::testing::WithPara
     int TermTurns() const { return std::clamp(Mission->TermLength / 4, 3, 5) * 4; }
 
     SIM_Mission* Mission = nullptr;
+};
+
+class ContentMissionPlayTest : public MissionGamesTest, public ::testing::WithParamInterface<std::string>
+{
+  protected:
+    void SetUp() override
+    {
+        MissionGamesTest::SetUp();
+        Mission = SIM_GetMissions().GetByName(GetParam());
+    }
+};
+
+// A mission and the first of its forty seeds: each of the mood table's tests plays one set.
+class ContentMissionMoodTest : public MissionGamesTest,
+                               public ::testing::WithParamInterface<std::tuple<std::string, int>>
+{
+  protected:
+    void SetUp() override
+    {
+        MissionGamesTest::SetUp();
+        Mission = SIM_GetMissions().GetByName(std::get<0>(GetParam()));
+    }
 };
 } // namespace
 
@@ -388,22 +406,18 @@ TEST_P(ContentMissionPlayTest, Difficulty)
 }
 
 // The bands do not hang on the exact national mood of a country: moved by a hundredth either
-// way, each still holds, widened by at most MOOD_WIDENING points. Prints the table; its middle
-// row is the Difficulty test's. On the first seeds only: the autosave makes the passive games
-// the dearest of the study, and the seeds the tuning never saw are the Difficulty test's.
-// Played only when PALVANE_MOOD_TABLE is set: its eighty games with the autosave a mission
-// would take the suite past its time on two cores.
-TEST_P(ContentMissionPlayTest, MoodRobustness)
+// way, each still holds on both seed sets, widened by at most MOOD_WIDENING points. Prints the
+// table; its middle row is the Difficulty test's.
+TEST_P(ContentMissionMoodTest, MoodRobustness)
 {
-    if (!getenv("PALVANE_MOOD_TABLE"))
-        GTEST_SKIP() << "the mood table is played with PALVANE_MOOD_TABLE=1";
     ASSERT_NE(Mission, nullptr);
     const std::string level = StatedDifficulty(*Mission);
     const Band* band = BandOf(level);
     ASSERT_NE(band, nullptr) << Mission->Name << " states no difficulty";
+    ASSERT_TRUE(APP_GetOptions().GetBool("OPTIONS_AUTOSAVE")) << "the autosave is the game's default";
     PassivePlayer passive;
     SensiblePlayer sensible;
-    const int firstSeed = FIRST_SEEDS[0];
+    const int firstSeed = std::get<1>(GetParam());
     for (const float shift : {-MOOD_SHIFT, MOOD_SHIFT})
     {
         const Results calm = FirstElections(Play(passive, TermTurns(), true, firstSeed, shift));
@@ -414,6 +428,8 @@ TEST_P(ContentMissionPlayTest, MoodRobustness)
                calm.MeanShare(), active.Percent(), active.MeanShare());
         const std::string where =
             Mission->Name + ", mood " + std::to_string(shift) + ", seeds from " + std::to_string(firstSeed);
+        EXPECT_EQ(calm.Held, SEEDS) << "every game reaches its first election: " << where;
+        EXPECT_EQ(active.Held, SEEDS) << "every game reaches its first election: " << where;
         EXPECT_GE(calm.Percent(), band->PassiveLow - MOOD_WIDENING) << "passive: " << where;
         EXPECT_LE(calm.Percent(), band->PassiveHigh + MOOD_WIDENING) << "passive: " << where;
         EXPECT_GE(active.Percent(), band->SensibleLow - MOOD_WIDENING) << "sensible: " << where;
@@ -663,6 +679,10 @@ TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionPlayTest,
-                         ::testing::Values("varnholm", "lorrenburg", "selmarra", "corvenna", "kaldrosk"),
+INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionPlayTest, ::testing::ValuesIn(content::Missions()),
                          [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Missions, ContentMissionMoodTest,
+    ::testing::Combine(::testing::ValuesIn(content::Missions()), ::testing::ValuesIn(FIRST_SEEDS)),
+    [](const auto& info)
+    { return std::get<0>(info.param) + "_seeds" + std::to_string(std::get<1>(info.param)); });

@@ -122,6 +122,14 @@ inline const std::vector<std::string>& RequiredGroups()
     return groups;
 }
 
+// The missions of the game's data, for the tables of cases that play each of them.
+inline const std::vector<std::string>& Missions()
+{
+    static const std::vector<std::string> missions = {"varnholm", "lorrenburg", "selmarra", "corvenna",
+                                                      "kaldrosk"};
+    return missions;
+}
+
 // The campaign pack, as a player gets it.
 inline std::string CampaignFolder()
 {

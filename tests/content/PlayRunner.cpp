@@ -6,6 +6,8 @@
 #include "GDebugEngine.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessScreens.h"
+#include "SIM_ChangeEvent.h"
+#include "SIM_Changelog.h"
 #include "SIM_Dilemma.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_Event.h"
@@ -92,6 +94,31 @@ void FollowSituations(GameRecord& record, const std::set<std::string>& before,
                 if (span.Name == name && span.End < 0)
                     span.End = turn;
 }
+
+// Counts the player's policy changes the changelog took in from that entry on.
+void CountPolicyChanges(GameRecord& record, size_t from)
+{
+    const std::vector<SIM_ChangeEvent>& entries = SIM_GetChangelog().Entries;
+    for (size_t i = from; i < entries.size(); ++i)
+        switch (entries[i].Type)
+        {
+        case SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED:
+            ++record.Actions["introduced"];
+            break;
+        case SIM_ChangeEvent::CHANGE_POLICY_RAISED:
+            ++record.Actions["raised"];
+            break;
+        case SIM_ChangeEvent::CHANGE_POLICY_LOWERED:
+            ++record.Actions["lowered"];
+            break;
+        case SIM_ChangeEvent::CHANGE_POLICY_CANCELLED:
+            ++record.Actions["cancelled"];
+            break;
+        default:
+            break;
+        }
+}
+
 // The national mood is the one grudge on every voter that the mission's traits create; at the
 // start of a game it is the only one.
 bool ShiftNationalMood(float shift)
@@ -150,16 +177,22 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
 
         for (int turn = 1; turn <= turns; ++turn)
         {
-            std::vector<std::string> choices, appointed;
+            std::vector<std::string> choices, appointed, pledges;
             // An event a dilemma's answer fires between turns counts as well as the turn's own.
             std::set<const SIM_Issue*> before;
             for (const auto& issue : SIM_GetIssueManager().Issues)
                 before.insert(issue.get());
             HeadlessPlayer::PlayBetweenTurns(choices, appointed);
+            HeadlessPlayer::PlayCampaign(pledges);
             for (const auto& issue : SIM_GetIssueManager().Issues)
                 if (issue->Type == ISSUE_EVENT && issue->PObject && !before.count(issue.get()))
                     ++record.Events[static_cast<SIM_Event*>(issue->PObject)->Name];
+            record.Actions["answered"] += static_cast<int>(choices.size());
+            record.Actions["appointed"] += static_cast<int>(appointed.size());
+            record.Actions["pledged"] += static_cast<int>(pledges.size());
+            const size_t logged = SIM_GetChangelog().Entries.size();
             player.PlayTurn(turn);
+            CountPolicyChanges(record, logged);
             screens.ClearTurn();
             gameplay.NextTurn();
             FinishJob();

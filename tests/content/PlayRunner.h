@@ -1,8 +1,9 @@
 #pragma once
 // Plays one whole game of the game's own data in process, as simrun does (the new-game and
-// next-turn jobs on the worker thread, the headless player's answers to dilemmas and its
-// appointments, the election count), with a player acting between the turns, and keeps a
-// record of what the game brought. The caller provides the user folder and the options.
+// next-turn jobs on the worker thread, the headless player's answers to dilemmas, its
+// appointments and, with the campaign pack, its pledges, the election count), with a player
+// acting between the turns, and keeps a record of what the game brought. The caller provides
+// the user folder, the options and the enabled packs.
 
 #include <map>
 #include <set>
@@ -56,6 +57,10 @@ struct GameRecord
     std::set<std::string> Pinned;
     std::vector<std::string> PoliciesOutOfForce; // allowed in the mission and not in force at the start
     std::vector<std::string> Introduced;         // by the player
+    // What was done between the turns, by kind: the player's policy changes as the changelog
+    // records them ("introduced", "raised", "lowered", "cancelled") and the headless part's
+    // "answered" dilemmas, "appointed" ministers and "pledged" promises.
+    std::map<std::string, int> Actions;
     std::string Errors;                          // error-log lines written during the game
 
     // The longest time the situation stayed in force, the turns played counting as its end
