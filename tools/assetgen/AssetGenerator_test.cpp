@@ -87,22 +87,15 @@ bool Generate(const testsupport::TempFolder& folder)
                             "' --fonts '" + PALVANE_FONT_FOLDER + "' > /dev/null");
 }
 
-// The generator's output, made once for all the tests here.
+// The generator's output as the build wrote it into the data folder (the build runs the same
+// generator whenever it or what it reads changes); only the tests of a run itself start one.
 class GeneratedAssets : public ::testing::Test
 {
   protected:
-    static void SetUpTestSuite()
-    {
-        First = new testsupport::TempFolder();
-        Ran = Generate(*First);
-    }
-    static void TearDownTestSuite() { delete First; }
-    void SetUp() override { ASSERT_TRUE(Ran) << "the generator failed"; }
-
     static Texture Load(const std::string& name)
     {
         Texture t;
-        t.Bytes = testsupport::ReadFile(*First / name);
+        t.Bytes = testsupport::ReadFile(Built / name);
         if (t.Bytes.size() >= 128)
         {
             t.Height = U32(t.Bytes, 12);
@@ -111,20 +104,18 @@ class GeneratedAssets : public ::testing::Test
         return t;
     }
 
-    static testsupport::TempFolder* First;
-    static bool Ran;
+    static inline const fs::path Built = PALVANE_DATA_FOLDER;
 };
-
-testsupport::TempFolder* GeneratedAssets::First = nullptr;
-bool GeneratedAssets::Ran = false;
 } // namespace
 
 TEST_F(GeneratedAssets, WritesExactlyTheListedFilesAndGitIgnoresThem)
 {
+    const testsupport::TempFolder run;
+    ASSERT_TRUE(Generate(run));
     std::set<std::string> written;
-    for (const auto& entry : fs::recursive_directory_iterator(First->Path))
+    for (const auto& entry : fs::recursive_directory_iterator(run.Path))
         if (entry.is_regular_file())
-            written.insert(fs::relative(entry.path(), First->Path).generic_string());
+            written.insert(fs::relative(entry.path(), run.Path).generic_string());
     const std::vector<std::string> listed = ListedNames();
     EXPECT_EQ(written, std::set<std::string>(listed.begin(), listed.end()));
 
@@ -133,13 +124,14 @@ TEST_F(GeneratedAssets, WritesExactlyTheListedFilesAndGitIgnoresThem)
         EXPECT_NE(ignore.find("/" + name + "\n"), std::string::npos) << name << " is not in data/.gitignore";
 }
 
+// A fresh run writes the same bytes as the build's run.
 TEST_F(GeneratedAssets, TwoRunsWriteTheSameBytes)
 {
     const testsupport::TempFolder second;
     ASSERT_TRUE(Generate(second));
     for (const std::string& name : ListedNames())
     {
-        const std::string a = testsupport::ReadFile(*First / name);
+        const std::string a = testsupport::ReadFile(Built / name);
         EXPECT_FALSE(a.empty()) << name;
         EXPECT_TRUE(a == testsupport::ReadFile(second / name)) << name << " differs between runs";
     }
@@ -202,7 +194,7 @@ TEST_F(GeneratedAssets, FontsFollowTheCellGridAndTheirWidthTables)
     for (const AssetGenerator::FontSpec& font : AssetGenerator::Fonts())
     {
         const std::string widthBytes =
-            testsupport::ReadFile(*First / (std::string("fonts/") + font.Name + ".dds.dat"));
+            testsupport::ReadFile(Built / (std::string("fonts/") + font.Name + ".dds.dat"));
         ASSERT_EQ(widthBytes.size(), 1024u) << font.Name;
         auto width = [&](unsigned char c)
         { return static_cast<int32_t>(U32(widthBytes, 4 * GlyphCells::CellOfCode(c))); };
@@ -290,7 +282,7 @@ TEST_F(GeneratedAssets, ThePolicyWindowsPicturesHoldWhatItCutsFromThem)
             EXPECT_TRUE(icon.AnyInk(10, 10, 30, 30)) << button << look;
             EXPECT_FALSE(icon.AnyInk(41, 0, 64, 64) || icon.AnyInk(0, 41, 64, 64)) << button << look;
         }
-    const std::string divider = testsupport::ReadFile(*First / "bitmaps/interface/divider.bmp");
+    const std::string divider = testsupport::ReadFile(Built / "bitmaps/interface/divider.bmp");
     ASSERT_EQ(divider.size(), 54u + 64 * 4 * 3);
     EXPECT_EQ(divider.substr(0, 2), "BM");
     EXPECT_EQ(U32(divider, 18), 64u);
@@ -348,7 +340,7 @@ TEST_F(GeneratedAssets, TheVoterScreensPicturesHoldWhatTheyCut)
     {
         const std::string name = i ? "threat.bmp" : "lowthreat.bmp";
         SCOPED_TRACE(name);
-        gauges[i].Bytes = testsupport::ReadFile(*First / ("bitmaps/interface/" + name));
+        gauges[i].Bytes = testsupport::ReadFile(Built / ("bitmaps/interface/" + name));
         const std::string& b = gauges[i].Bytes;
         ASSERT_EQ(b.size(), 54u + 256 * 16 * 3);
         EXPECT_EQ(b.substr(0, 2), "BM");
