@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using uitest::PointAt;
+
 namespace
 {
 std::vector<std::string> Log;
