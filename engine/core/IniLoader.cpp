@@ -9,7 +9,6 @@
 #include "TextHelpers.h"
 
 #include <algorithm>
-#include <cstdarg>
 
 namespace
 {

@@ -27,6 +27,8 @@
 
 namespace manifestotest
 {
+using uitest::HostWindow;
+
 inline void SetCampaign(bool on)
 {
     std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;

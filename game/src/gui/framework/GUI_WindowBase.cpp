@@ -7,8 +7,6 @@
 #include "GUI_Tutorial.h"
 #include "GUI_WindowManager.h"
 
-#include <algorithm>
-
 GUI_WindowBase::~GUI_WindowBase()
 {
     if (!GUI_WindowManager::_active)
