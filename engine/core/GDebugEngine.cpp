@@ -2,6 +2,7 @@
 
 #include "GFile.h"
 #include "PlatformUtils.h"
+#include "TextHelpers.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -18,35 +19,11 @@ constexpr size_t REPORT_LIMIT = 1023;
 std::mutex BugReportLock;
 std::string BugReport;
 
-std::string FormatV(const char* format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    int n = vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (n <= 0)
-        return std::string();
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    vsnprintf(out.data(), out.size(), format, args);
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
 std::string Cut(std::string text, size_t limit)
 {
     if (text.size() > limit)
         text.resize(limit);
     return text;
-}
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::string out = FormatV(format, args);
-    va_end(args);
-    return out;
 }
 
 // Shows the box now on the main thread, or queues it for the main thread.
@@ -125,7 +102,7 @@ void GDebugEngine::Debug(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Cut(FormatV(format, args), MESSAGE_LIMIT);
+    std::string text = Cut(FormatTextV(format, args), MESSAGE_LIMIT);
     va_end(args);
     DebugOut(text.c_str());
 }
@@ -150,7 +127,7 @@ void GDebugEngine::Error(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Cut(FormatV(format, args), MESSAGE_LIMIT);
+    std::string text = Cut(FormatTextV(format, args), MESSAGE_LIMIT);
     va_end(args);
     ErrorOut(text.c_str());
 }
@@ -264,13 +241,13 @@ std::string GetBugReport()
 
 void GWarning(const char* message, const char* file, int line)
 {
-    std::string text = Cut(Format("%s:%s %d\n", message ? message : "", file ? file : "", line), MESSAGE_LIMIT);
+    std::string text = Cut(FormatText("%s:%s %d\n", message ? message : "", file ? file : "", line), MESSAGE_LIMIT);
     GetDebug().DebugOut(text.c_str());
 }
 
 void GError(const char* message, const char* file, int line)
 {
-    std::string text = Cut(Format("%s:%s %d", message ? message : "", file ? file : "", line), MESSAGE_LIMIT);
+    std::string text = Cut(FormatText("%s:%s %d", message ? message : "", file ? file : "", line), MESSAGE_LIMIT);
     // Logged before the box, so the line survives even if the program dies while it is open.
     GetDebug().ErrorOut(text.c_str());
     ShowOrQueue({PlatformUtils::ICON_ERROR, "Error", text, "Dismiss", "", ""});
@@ -282,9 +259,9 @@ void GAssert(bool condition, const char* file, int line, const char* format, ...
         return;
     va_list args;
     va_start(args, format);
-    std::string detail = Cut(FormatV(format ? format : "", args), DETAIL_LIMIT);
+    std::string detail = Cut(FormatTextV(format ? format : "", args), DETAIL_LIMIT);
     va_end(args);
-    std::string report = Cut(Format("Assertion failure:filename:%s,linenum:%d,build:%s -- %s", file ? file : "", line,
+    std::string report = Cut(FormatText("Assertion failure:filename:%s,linenum:%d,build:%s -- %s", file ? file : "", line,
                                     GetDebug().GetBuildVersion().c_str(), detail.c_str()),
                              REPORT_LIMIT);
     {
@@ -306,6 +283,6 @@ void GAssertEmail()
 void WindowsError(const char*)
 {
     int error = errno;
-    std::string text = Cut(Format("Error Occured (%d) %s", error, strerror(error)), MESSAGE_LIMIT);
+    std::string text = Cut(FormatText("Error Occured (%d) %s", error, strerror(error)), MESSAGE_LIMIT);
     ShowOrQueue({PlatformUtils::ICON_INFORMATION, "Unexpected Error", text, "OK", "", ""});
 }

@@ -9,27 +9,9 @@
 #include "TextHelpers.h"
 
 #include <algorithm>
-#include <cstdarg>
 
 namespace
 {
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-std::string Format(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int length = vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string out(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-    if (length > 0)
-        vsnprintf(out.data(), out.size() + 1, format, again);
-    va_end(again);
-    return out;
-}
-
 // Reads the next line whole and cuts it to the limit; true when it was cut. The caller logs
 // the cut when the line is one it uses, so nothing is lost unnoticed.
 bool ReadLine(GBufferedFile& file, std::string& line, size_t limit)
@@ -276,12 +258,12 @@ void IniLoader::AddEntry(const std::string& key, int value)
 
 void IniLoader::AddEntry(const std::string& key, float value)
 {
-    AddEntry(key, Format("%.4f", static_cast<double>(value)));
+    AddEntry(key, FormatText("%.4f", static_cast<double>(value)));
 }
 
 void IniLoader::AddEntry(const std::string& key, const RECT& rect)
 {
-    AddEntry(key, Format("%d,%d,%d,%d", rect.left, rect.top, rect.right, rect.bottom));
+    AddEntry(key, FormatText("%d,%d,%d,%d", rect.left, rect.top, rect.right, rect.bottom));
 }
 
 void IniLoader::SetValue(const std::string& key, const std::string& value)
@@ -297,7 +279,7 @@ void IniLoader::SetValueI(const std::string& key, int value)
 
 void IniLoader::SetValueF(const std::string& key, float value)
 {
-    SetValue(key, Format("%.4f", static_cast<double>(value)));
+    SetValue(key, FormatText("%.4f", static_cast<double>(value)));
 }
 
 void IniLoader::RemoveEntry(const std::string& key)

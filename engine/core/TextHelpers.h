@@ -1,11 +1,21 @@
 #pragma once
 // Small text helpers shared by the data readers.
 
+#include <cstdarg>
 #include <string>
+
+// printf's formatting into a string of whatever length it needs; "" when the format fails.
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string FormatTextV(const char* format, va_list args);
 
 // True for the C library's white space in the default locale: space, tab, LF, vertical tab,
 // form feed and CR. Bytes of 128 and above are never white space.
 bool IsWhiteSpace(char c);
+
+// Whether the text ends with end.
+bool EndsWith(const std::string& text, const std::string& end);
+// '0' to '9' only, whatever the locale.
+bool IsDigit(char c);
 
 // A copy without trailing spaces, CR and LF; tabs and other white space stay.
 std::string TrimEnd(const std::string& text);

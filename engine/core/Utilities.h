@@ -38,6 +38,7 @@ bool IntersectRect(RECT* result, const RECT* a, const RECT* b);
 
 // Geometry. Screen angles are degrees, 0 up, growing clockwise (y grows downwards);
 // Angle alone works in radians.
+constexpr float RADIANS_PER_DEGREE = 3.1415927f / 180.0f;
 float GetDist(float x1, float y1, float x2, float y2);
 float GetDistSq(float x1, float y1, float x2, float y2);
 double Angle(double x1, double y1, double x2, double y2);

@@ -24,9 +24,6 @@ using testsupport::WriteFile;
 
 namespace
 {
-constexpr unsigned RED = 0xFF0000FF, GREEN = 0xFF00FF00, BLUE = 0xFFFF0000, WHITE = 0xFFFFFFFF,
-                   BLACK = 0xFF000000;
-
 RECT Rect(int l, int t, int r, int b)
 {
     RECT rect{};

@@ -15,7 +15,6 @@ using testsupport::WriteFile;
 namespace
 {
 constexpr const char* FONT = "Test Font_16.dds";
-constexpr unsigned WHITE = 0xFFFFFFFF;
 
 std::string U32(uint32_t v)
 {

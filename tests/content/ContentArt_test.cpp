@@ -24,6 +24,7 @@
 
 using content::Cells;
 using content::ContentTest;
+using content::NamesUnder;
 using content::Rows;
 using content::Section;
 using content::Value;
@@ -51,17 +52,6 @@ std::string NameFault(const std::string& name)
 }
 
 // The file names under a folder, in their exact case.
-std::set<std::string> NamesUnder(const std::string& folder)
-{
-    std::set<std::string> names;
-    if (!fs::is_directory(folder))
-        return names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            names.insert(entry.path().filename().string());
-    return names;
-}
-
 std::string Lower(std::string s)
 {
     for (char& c : s)

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 using content::ContentTest;
+using testsupport::U32;
 
 namespace
 {
@@ -27,12 +28,6 @@ std::string Find(const std::string& folder, const std::string& name)
         if (entry.is_regular_file() && entry.path().filename() == name)
             return entry.path().string();
     return "";
-}
-
-uint32_t U32(const std::string& bytes, size_t at)
-{
-    return uint32_t(uint8_t(bytes[at])) | uint32_t(uint8_t(bytes[at + 1])) << 8 |
-           uint32_t(uint8_t(bytes[at + 2])) << 16 | uint32_t(uint8_t(bytes[at + 3])) << 24;
 }
 } // namespace
 

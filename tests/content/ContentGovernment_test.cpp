@@ -13,20 +13,7 @@
 #include <set>
 
 using content::ContentTest;
-
-namespace
-{
-std::set<std::string> NamesUnder(const std::string& folder)
-{
-    std::set<std::string> names;
-    if (!std::filesystem::is_directory(folder))
-        return names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            names.insert(entry.path().filename().string());
-    return names;
-}
-} // namespace
+using content::NamesUnder;
 
 TEST_F(ContentTest, TheBudgetAndCabinetTextsArePresentWithTheirTokens)
 {

@@ -13,6 +13,7 @@
 
 using content::Cells;
 using content::ContentTest;
+using content::FindPicture;
 using content::Rows;
 
 namespace
@@ -20,13 +21,6 @@ namespace
 namespace fs = std::filesystem;
 
 // Where a picture is found: any folder under the bitmaps, as the registry looks.
-fs::path FindPicture(const std::string& name)
-{
-    for (const auto& entry : fs::recursive_directory_iterator("data/bitmaps"))
-        if (entry.is_regular_file() && entry.path().filename() == name)
-            return entry.path();
-    return {};
-}
 } // namespace
 
 TEST_F(ContentTest, EveryVoterGroupHasASquareHeadshotAndTheSpeechPicturesAreThere)

@@ -17,6 +17,27 @@ namespace content
 {
 using Cells = std::vector<std::string>;
 
+// The names of the files anywhere under the folder; none when it is not there.
+inline std::set<std::string> NamesUnder(const std::string& folder)
+{
+    std::set<std::string> names;
+    if (!std::filesystem::is_directory(folder))
+        return names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            names.insert(entry.path().filename().string());
+    return names;
+}
+
+// The picture of that file name anywhere under data/bitmaps; empty when there is none.
+inline std::filesystem::path FindPicture(const std::string& name)
+{
+    for (const auto& entry : std::filesystem::recursive_directory_iterator("data/bitmaps"))
+        if (entry.is_regular_file() && entry.path().filename() == name)
+            return entry.path();
+    return {};
+}
+
 inline std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;

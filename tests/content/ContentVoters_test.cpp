@@ -14,6 +14,8 @@
 
 using content::Cells;
 using content::ContentTest;
+using testsupport::U32;
+using content::FindPicture;
 using content::Rows;
 
 namespace
@@ -38,23 +40,7 @@ std::string KeyFault(const std::string& name)
     return "";
 }
 
-uint32_t U32(const std::string& bytes, size_t offset)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return v;
-}
-
 // Where a picture named by data is found: any folder under the bitmaps, as the registry looks.
-fs::path FindPicture(const std::string& name)
-{
-    for (const auto& entry : fs::recursive_directory_iterator("data/bitmaps"))
-        if (entry.is_regular_file() && entry.path().filename() == name)
-            return entry.path();
-    return {};
-}
-
 std::vector<Cells> VoterGroups()
 {
     std::vector<Cells> groups;

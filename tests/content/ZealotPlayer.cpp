@@ -14,7 +14,7 @@
 
 namespace
 {
-struct Candidate
+struct ZealotCandidate
 {
     SIM_Policy* Policy = nullptr;
     bool On = false; // the state the change leads to
@@ -72,7 +72,7 @@ void ZealotPlayer::PlayTurn(int)
 {
     if (Wanted.empty())
         return;
-    std::vector<Candidate> candidates;
+    std::vector<ZealotCandidate> candidates;
     for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
     {
         if (!policy->IsAllowed())
@@ -94,11 +94,11 @@ void ZealotPlayer::PlayTurn(int)
                 {policy, false, 0, policy->CancelCost, Push(policy, true, slider, false, 0)});
     }
     std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.Push > b.Push; });
+              [](const ZealotCandidate& a, const ZealotCandidate& b) { return a.Push > b.Push; });
 
     std::set<std::string> changedNow;
     int moves = 0;
-    for (const Candidate& c : candidates)
+    for (const ZealotCandidate& c : candidates)
     {
         if (moves == MOVES_PER_TURN || c.Push < MIN_PUSH)
             return;

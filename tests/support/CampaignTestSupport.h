@@ -24,6 +24,7 @@
 #include "SIM_SpeechManager.h"
 #include "SIM_SpinEvent.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,6 +32,16 @@
 
 namespace testsupport
 {
+// The campaign pack enabled or not among the enabled mods (its Mac form never).
+inline void SetCampaign(bool on)
+{
+    std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
+    mods.erase(std::remove(mods.begin(), mods.end(), "campaigncraft"), mods.end());
+    mods.erase(std::remove(mods.begin(), mods.end(), "campaigncraft_osx"), mods.end());
+    if (on)
+        mods.push_back("campaigncraft");
+}
+
 inline std::string CampaignPackDir()
 {
     return SourceDir() + "/tests/fixtures/rules/campaign/campaigncraft";

@@ -45,6 +45,17 @@ inline std::string WithoutDate(const std::string& text)
     return text.substr(0, date) + text.substr(end == std::string::npos ? text.size() : end + 1);
 }
 
+// The text with the first occurrence of from (after the first occurrence of after, if given)
+// replaced by to; the test fails when it is not there.
+inline std::string Replace(const std::string& text, const std::string& from, const std::string& to,
+                           const std::string& after = "")
+{
+    const size_t start = after.empty() ? 0 : text.find(after);
+    const size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
+}
+
 // With campaign set, the country carries the campaign's constants and the fixture campaign pack
 // is enabled.
 class SaveTest : public ModelTest

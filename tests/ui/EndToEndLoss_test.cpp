@@ -54,7 +54,7 @@ namespace
 // The fixture missions' term.
 constexpr int TERM = 12;
 
-void Look(UIHarness& ui, const std::string& step)
+void LookAtLoss(UIHarness& ui, const std::string& step)
 {
     ui.MoveMouse(2, ui.ScreenHeight - 2);
     ui.StepFrames(2);
@@ -98,7 +98,7 @@ void TurnsBeforeTheElection(UIHarness& ui)
         ASSERT_EQ(GUI_GameOver::PTheWindow, nullptr);
         ASSERT_EQ(SIM_GetElections().TurnsUntilElection, TERM - turn);
         if (turn == 1 || turn == TERM - 1)
-            Look(ui, "04_report_turn_" + std::to_string(turn));
+            LookAtLoss(ui, "04_report_turn_" + std::to_string(turn));
         ui.ClickTextButton("NEXT_TURN_CONTINUE");
         ASSERT_EQ(GUI_NextTurn::PTheWindow, nullptr);
         ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
@@ -112,7 +112,7 @@ void TurnsBeforeTheElection(UIHarness& ui)
             const RECT next = strip->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN]->Rect;
             EXPECT_LE(next.right, ui.ScreenWidth) << "the next-turn button is cut by the screen's edge";
             EXPECT_LT(DarkestIn(ui, RECT{next.left + 4, next.top + 4, next.right - 4, next.bottom - 4}), 200);
-            Look(ui, "05_main_screen_turn_" + std::to_string(turn));
+            LookAtLoss(ui, "05_main_screen_turn_" + std::to_string(turn));
         }
     }
 }
@@ -128,7 +128,7 @@ void OpenAndLeave(UIHarness& ui, int button, int mode, const std::string& shot)
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ASSERT_EQ(GetGame().GameModeNumber, mode);
     ASSERT_NE(Window::PTheWindow, nullptr);
-    Look(ui, shot);
+    LookAtLoss(ui, shot);
     ClickCentre(ui, Window::PTheWindow->PCloseButton->Rect);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_EQ(Window::PTheWindow, nullptr);
@@ -144,7 +144,7 @@ TEST(EndToEnd, WithoutThePackALostElectionThenTheMenusScreens)
 
     ASSERT_NO_FATAL_FAILURE(e2e::StartMissionFromMenu(ui, e2e::ROUT, "02_"));
     ASSERT_NE(GUI_StartScreen::PTheWin, nullptr) << "the briefing";
-    Look(ui, "03_start_screen");
+    LookAtLoss(ui, "03_start_screen");
     ui.ClickByName("STARTDIALOG_CLOSE");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
@@ -160,23 +160,23 @@ TEST(EndToEnd, WithoutThePackALostElectionThenTheMenusScreens)
     ASSERT_NE(night, nullptr) << "no election after the term's last turn";
     EXPECT_EQ(GUI_NextTurn::PTheWindow, nullptr);
     EXPECT_FALSE(night->BCampaign);
-    Look(ui, "06_election_night");
+    LookAtLoss(ui, "06_election_night");
     ui.ClickTextButton(GUI_ElectionResults::START_KEY);
     ui.StepFrames(240); // half way through the count
     EXPECT_EQ(SIM_GetElectionResults().CountState, SIM_ElectionResults::COUNT_COUNTING);
-    Look(ui, "07_counting");
+    LookAtLoss(ui, "07_counting");
     ASSERT_TRUE(ui.RunUntil([] { return GUI_ElectionResults::PTheWindow->PCountTab->BVisible; }, 600));
     ui.StepFrames(30);
     const SIM_ElectionResults& results = SIM_GetElectionResults();
     EXPECT_EQ(results.Result, SIM_ElectionResults::RESULT_LOST);
     EXPECT_LT(results.PlayerVotes, results.OppositionVotes);
     EXPECT_TRUE(UIHarness::TextButtons(GUI_ElectionResults::CONTINUE_KEY).empty()) << "a lost game goes on";
-    Look(ui, "08_lost");
+    LookAtLoss(ui, "08_lost");
 
     // The main-menu button; the pop-ups of what the term unlocked come first.
     ui.ClickTextButton(GUI_ElectionResults::MAINMENU_KEY);
     if (!GUI_AchievementUnlocked::ActiveWindows.empty())
-        Look(ui, "09_achievement");
+        LookAtLoss(ui, "09_achievement");
     CloseAchievementPopUps(ui);
     ASSERT_TRUE(ui.RunUntil([] { return GetGame().GameModeNumber == APP_Game::MODE_MAINMENU; }, 120));
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
@@ -184,7 +184,7 @@ TEST(EndToEnd, WithoutThePackALostElectionThenTheMenusScreens)
     EXPECT_FALSE(SIM_GetSimulation().BInitialised);
     EXPECT_TRUE(SIM_GetVoterManager().Voters.empty());
     EXPECT_EQ(GUI_TopStrip::PTheWindow, nullptr);
-    Look(ui, "10_main_menu_again");
+    LookAtLoss(ui, "10_main_menu_again");
 
     // The menu's screens, each opened and left.
     ASSERT_NO_FATAL_FAILURE(OpenAndLeave<GUI_Achievements>(ui, GUI_MainMenu::BUTTON_ACHIEVEMENTS,
@@ -206,14 +206,14 @@ TEST(EndToEnd, WithoutThePackALostElectionThenTheMenusScreens)
     ClickCentre(ui, pack->Rect);
     ASSERT_NE(GUI_ModDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_ModDetails::PTheWindow->Name, e2e::CAMPAIGN_PACK);
-    Look(ui, "13_mods_pack_off");
+    LookAtLoss(ui, "13_mods_pack_off");
     ui.ClickTextButton("MOD_ENABLE");
     EXPECT_TRUE(pack->BEnabled);
     EXPECT_TRUE(APP_GetModSupport().IsEnabled(e2e::CAMPAIGN_PACK));
     EXPECT_TRUE(APP_GetModSupport().IsEnabled(e2e::MOD_NAME));
     EXPECT_EQ(testsupport::ReadFile(ui.Home() + "/mod_status.ini").find(e2e::CAMPAIGN_PACK), std::string::npos);
     EXPECT_TRUE(GUI_GetMods().BRestartRequired);
-    Look(ui, "14_mods_pack_on");
+    LookAtLoss(ui, "14_mods_pack_on");
     ClickCentre(ui, GUI_ModsDialog::PTheWindow->PCloseButton->Rect);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
@@ -223,7 +223,7 @@ TEST(EndToEnd, WithoutThePackALostElectionThenTheMenusScreens)
 
     ASSERT_NO_FATAL_FAILURE(
         OpenAndLeave<GUI_OptionsDialog>(ui, GUI_MainMenu::BUTTON_OPTIONS, APP_Game::MODE_OPTIONS, "15_options"));
-    Look(ui, "16_main_menu_last");
+    LookAtLoss(ui, "16_main_menu_last");
 
     ASSERT_NO_FATAL_FAILURE(e2e::CloseAndCheck(ui));
 }

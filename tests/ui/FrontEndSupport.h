@@ -2,6 +2,8 @@
 // Helpers for the tests that walk the front-end screens: the colours of the generated menu art,
 // and the clicks and waits the road into a game repeats.
 
+#include "APP_Game.h"
+#include "GUI_CheckButton.h"
 #include "GUI_Transition.h"
 #include "UIHarness.h"
 
@@ -18,9 +20,19 @@ constexpr int MENU_DISC_X = 64, MENU_DISC_Y = 18;
 // The accent stripe of the title, from its top-left corner.
 constexpr int STRIPE_LEFT = 200, STRIPE_RIGHT = 824, STRIPE_Y = 414;
 
-inline void ClickCentre(UIHarness& ui, const RECT& r)
+// Starts the program into the main menu, restarting no saved game, and runs that many passes;
+// extraConfig holds more lines of "config.txt".
+inline void StartInMenu(UIHarness& ui, int frames = 1, const std::string& extraConfig = "")
 {
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n" + extraConfig);
+    ASSERT_TRUE(ui.Start({"-silent"}));
+    ui.StepFrames(frames);
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+}
+
+inline void ClickBox(UIHarness& ui, const GUI_CheckButton& box)
+{
+    ui.Click(box.Rect.left + GUI_CheckButton::BOX_X, box.Rect.top + GUI_CheckButton::BOX_Y);
 }
 
 // Passes until no screen transition runs.

@@ -161,7 +161,7 @@ TEST(Pacing, TheFrameSleepsOnceWithTheRetraceAndUpToASixtiethWithout)
 
 // Two buttons side by side on a window; each press that reaches one is noted.
 std::vector<unsigned long> Pressed;
-constexpr RECT PANEL{100, 100, 500, 300};
+constexpr RECT INPUT_PANEL{100, 100, 500, 300};
 constexpr RECT LEFT_BUTTON{120, 150, 280, 250}, RIGHT_BUTTON{320, 150, 480, 250};
 
 TEST(Input, APressActsWhereItHappenedNotWhereTheFrameBeganOnAWindow)
@@ -172,7 +172,7 @@ TEST(Input, APressActsWhereItHappenedNotWhereTheFrameBeganOnAWindow)
     {
         uitest::RenderLocked lock;
         auto* panel = new GUI_WindowBase;
-        panel->SetPosition(PANEL.left, PANEL.top, PANEL.right, PANEL.bottom);
+        panel->SetPosition(INPUT_PANEL.left, INPUT_PANEL.top, INPUT_PANEL.right, INPUT_PANEL.bottom);
         for (auto [rect, id] : {std::pair{LEFT_BUTTON, 1ul}, std::pair{RIGHT_BUTTON, 2ul}})
         {
             auto* button = new GUI_ButtonBase([](unsigned long id) { Pressed.push_back(id); }, id);

@@ -83,14 +83,6 @@ RECT DarkPixels(const UIHarness& ui, RECT around)
     return found;
 }
 
-const UIHarness::DrawnText* Drawn(const UIHarness& ui, const std::string& text)
-{
-    for (const UIHarness::DrawnText& drawn : ui.LastStrings())
-        if (drawn.Text == text)
-            return &drawn;
-    return nullptr;
-}
-
 TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
 {
     WidgetScreen screen;
@@ -112,9 +104,9 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
               "none of them over another.",
               20, 50, 300},
              {"Squeezed to fit", 20, 200, 0, 120},
-             // Drawn again in its place, as the tutorial's veil redraws what it highlights.
-             {"Drawn twice", 20, 250},
-             {"Drawn twice", 20, 250}}));
+             // FindDrawn again in its place, as the tutorial's veil redraws what it highlights.
+             {"FindDrawn twice", 20, 250},
+             {"FindDrawn twice", 20, 250}}));
         AddButton(cards.back(), {20 + 300, 300 + 200, 180 + 300, 340 + 200}, "Fine");
     }
     ui.StepFrames(2);
@@ -139,7 +131,7 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
     // pixels of the frame around each box fill it to the pixel.
     for (const char* text : {"A clean window", "Squeezed to fit"})
     {
-        const UIHarness::DrawnText* drawn = Drawn(ui, text);
+        const UIHarness::DrawnText* drawn = FindDrawn(ui, text);
         ASSERT_NE(drawn, nullptr) << text;
         RECT around = drawn->Ink;
         InflateRect(&around, 6, 6);
@@ -149,7 +141,7 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
         EXPECT_NEAR(dark.right, drawn->Ink.right, 1) << text;
         EXPECT_NEAR(dark.bottom, drawn->Ink.bottom, 1) << text;
     }
-    const UIHarness::DrawnText* squeezed = Drawn(ui, "Squeezed to fit");
+    const UIHarness::DrawnText* squeezed = FindDrawn(ui, "Squeezed to fit");
     ASSERT_NE(squeezed, nullptr);
     EXPECT_LE(squeezed->Ink.right - squeezed->Ink.left, 120 + UIHarness::LAYOUT_TOLERANCE);
     {

@@ -21,6 +21,7 @@
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_Tooltip.h"
+#include "GUI_TopStrip.h"
 #include "GUI_Transition.h"
 #include "GUI_VoterTypeCluster.h"
 #include "GUI_WindowManager.h"
@@ -73,9 +74,9 @@ GUI_Issue* FindCard(UIHarness& ui, ISSUETYPE type, Test test)
     return nullptr;
 }
 
-inline bool Near(Colour a, Colour b, int tolerance = 8)
+inline GUI_ControlPanelButton* NextTurnButton()
 {
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance;
+    return GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
 }
 
 inline int Luminance(Colour c)

@@ -58,7 +58,7 @@ using namespace uitest;
 namespace
 {
 constexpr const char* FIRST_MISSION = "varnholm";
-constexpr int TURNS = 3;
+constexpr int LAYOUT_TURNS = 3;
 
 struct ScreenSize
 {
@@ -100,14 +100,6 @@ void Check(UIHarness& ui, const std::string& where, int frames = 1)
         if (!isalnum(static_cast<unsigned char>(c)))
             c = '_';
     Picture(ui, name);
-}
-
-const UIHarness::DrawnText* Drawn(const UIHarness& ui, const std::string& text)
-{
-    for (const UIHarness::DrawnText& drawn : ui.LastStrings())
-        if (drawn.Text == text)
-            return &drawn;
-    return nullptr;
 }
 
 // Each window opened under the render lock, drawn once, checked and closed.
@@ -205,7 +197,7 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInsideTheirWindowsAndApart)
         quit->PTooltip->Ping(true);
         ui.StepFrames(1);
     }
-    ASSERT_NE(Drawn(ui, GTranslation::GetString("MAINMENU_QUIT_TT")), nullptr);
+    ASSERT_NE(FindDrawn(ui, GTranslation::GetString("MAINMENU_QUIT_TT")), nullptr);
     Check(ui, "main menu, the last button's tooltip", 0);
 
     ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_OPTIONS]->Rect);
@@ -285,7 +277,7 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInsideTheirWindowsAndApart)
         GUI_DebugNeuronList::Close(0);
     }
 
-    for (int turn = 1; turn <= TURNS && !HasFatalFailure(); ++turn)
+    for (int turn = 1; turn <= LAYOUT_TURNS && !HasFatalFailure(); ++turn)
         ASSERT_NO_FATAL_FAILURE(PlayTurn(ui, turn));
     ui.MoveMouse(2, 2);
     Check(ui, "main screen after the turns");

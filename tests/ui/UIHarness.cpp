@@ -514,6 +514,16 @@ void UIHarness::Pass(bool drawn)
         ++FramesNotDrawn;
 }
 
+void UIHarness::ResizeTo(int width, int height, std::source_location caller)
+{
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    if (mode.Width == width && mode.Height == height)
+        return;
+    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), width, height);
+    ASSERT_TRUE(RunUntil([&] { return mode.Width == width && mode.Height == height; }, 60, Frames::NotDrawn, caller))
+        << width << " x " << height;
+}
+
 bool UIHarness::RunUntil(const std::function<bool()>& condition, int maxFrames, Frames frames,
                          std::source_location caller)
 {

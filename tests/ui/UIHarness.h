@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <source_location>
 #include <string>
@@ -78,6 +79,9 @@ class UIHarness
     };
     bool RunUntil(const std::function<bool()>& condition, int maxFrames, Frames frames = Frames::NotDrawn,
                   std::source_location caller = std::source_location::current());
+    // Gives the window that size and passes until the engine has taken it; fails the test when
+    // it has not within 60 passes.
+    void ResizeTo(int width, int height, std::source_location caller = std::source_location::current());
     // The debug log holds a line containing the text.
     bool LogHas(const std::string& text) const;
     std::string Log() const;
@@ -230,4 +234,33 @@ class UIHarness
     std::vector<DrawnText> Strings;
     std::vector<char*> Arguments;
 };
+
+inline POINT Centre(const RECT& r)
+{
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+inline void ClickCentre(UIHarness& ui, const RECT& r)
+{
+    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+inline bool Near(Colour a, Colour b, int tolerance = 8)
+{
+    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance && std::abs(a.B - b.B) <= tolerance;
+}
+
+inline int Brightness(Colour c)
+{
+    return c.R + c.G + c.B;
+}
+
+// The string of that text among those the last frame drew; nullptr when it drew none such.
+inline const UIHarness::DrawnText* FindDrawn(const UIHarness& ui, const std::string& text)
+{
+    for (const UIHarness::DrawnText& drawn : ui.LastStrings())
+        if (drawn.Text == text)
+            return &drawn;
+    return nullptr;
+}
 } // namespace uitest

@@ -24,7 +24,7 @@ using namespace uitest;
 namespace
 {
 // The panel the bars sit on, one bar a row with its case named at the left.
-constexpr int PANEL_LEFT = 40, PANEL_TOP = 30, PANEL_RIGHT = 984, PANEL_BOTTOM = 740;
+constexpr int BARS_PANEL_LEFT = 40, BARS_PANEL_TOP = 30, BARS_PANEL_RIGHT = 984, BARS_PANEL_BOTTOM = 740;
 constexpr int LABEL_X = 70, BAR_LEFT = 420, BAR_WIDTH = 200, ROW_TOP = 60, ROW_STEP = 34;
 // A spot of the panel that nothing covers.
 constexpr int PANEL_SPOT_X = 900, PANEL_SPOT_Y = 50;
@@ -35,7 +35,7 @@ class BarPanel : public GUI_WindowBase
     BarPanel()
     {
         Frame.SetTexture("window_background.dds");
-        SetPosition(PANEL_LEFT, PANEL_TOP, PANEL_RIGHT, PANEL_BOTTOM);
+        SetPosition(BARS_PANEL_LEFT, BARS_PANEL_TOP, BARS_PANEL_RIGHT, BARS_PANEL_BOTTOM);
         Frame.SetPosition(Rect, 20, true);
     }
     void Draw() override

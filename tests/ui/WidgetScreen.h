@@ -10,7 +10,11 @@
 #include "GUIButtonList.h"
 #include "GUI_GameModeBase.h"
 #include "GUI_Tooltip.h"
+#include "GUI_TextureCache.h"
+#include "GUI_WindowBackground.h"
+#include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
+#include "LibTextEngine.h"
 
 #include <functional>
 
@@ -75,4 +79,27 @@ inline void PointAt(float x, float y)
     GetInput().BMouseCaptured = false;
     GetInput().PCaptureWindow = nullptr;
 }
+
+// A plain window with the game's window frame, standing in for the windows that hold the
+// tested panels.
+class HostWindow : public GUI_WindowBase
+{
+  public:
+    explicit HostWindow(RECT rect)
+    {
+        SetPosition(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
+        Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
+        Background.SetPosition(Rect, 32, true);
+        AddToGUI();
+    }
+    void Draw() override
+    {
+        Background.Draw();
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        DrawChildren();
+        DrawButtons();
+        GetTextEngine().ProcessTextQueue(-1);
+    }
+    GUI_WindowBackground Background;
+};
 } // namespace uitest

@@ -136,11 +136,11 @@ const std::string& MISSION = e2e::LANDSLIDE;
 constexpr const char* MID_TERM = "winning_run_mid_term";
 constexpr const char* SECOND_TERM = "winning_run_second_term";
 // Turns played at most before the eve of the election.
-constexpr int MAX_TURNS = 20;
+constexpr int WINNING_MAX_TURNS = 20;
 
 // As at a first start on a fresh user folder, the fixture mod installed with the campaign pack,
 // and the adviser's pages to be read.
-void StartFresh(UIHarness& ui)
+void StartFreshWithTutorial(UIHarness& ui)
 {
     ui.BShowTutorial = true;
     ASSERT_NO_FATAL_FAILURE(e2e::StartFresh(ui, true));
@@ -535,7 +535,7 @@ void StartFromHandover(UIHarness& ui, const std::string& save)
     const std::string seen = std::string(PALVANE_UI_HANDOVER_FOLDER) + "/" + save + "_" + SEEN_RECORD;
     if (fs::exists(seen))
         ui.WriteHomeFile(SEEN_RECORD, testsupport::ReadFile(seen));
-    ASSERT_NO_FATAL_FAILURE(StartFresh(ui));
+    ASSERT_NO_FATAL_FAILURE(StartFreshWithTutorial(ui));
     ASSERT_NO_FATAL_FAILURE(TakeOver(ui, save));
 }
 
@@ -557,7 +557,7 @@ void HandOverWithRecord(UIHarness& ui, const std::string& save)
 void PlayTurnsUntil(UIHarness& ui, int turnsLeft, const std::string& introduced, int& answered, int& read,
                     bool& situation)
 {
-    for (int played = 0; played < MAX_TURNS; ++played)
+    for (int played = 0; played < WINNING_MAX_TURNS; ++played)
     {
         const int turn = SIM_GetGameplay().CurrentTurn;
         SCOPED_TRACE("turn " + std::to_string(turn));
@@ -592,7 +592,7 @@ TEST(WinningRun, A1_FromAFirstStartTurnByTurnToTheMiddleOfTheTerm)
     std::error_code ignored;
     fs::remove(HandoverPath(MID_TERM), ignored);
     UIHarness ui(1280, 800);
-    ASSERT_NO_FATAL_FAILURE(StartFresh(ui));
+    ASSERT_NO_FATAL_FAILURE(StartFreshWithTutorial(ui));
     ASSERT_NO_FATAL_FAILURE(MenuToBriefing(ui));
     std::string introduced;
     ASSERT_NO_FATAL_FAILURE(WelcomeLessons(ui, introduced));

@@ -16,17 +16,11 @@
 #include <map>
 #include <set>
 
+using testsupport::U32;
+
 namespace
 {
 namespace fs = std::filesystem;
-
-uint32_t U32(const std::string& bytes, size_t offset)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return v;
-}
 
 // Level 0 of a generated DDS file.
 struct Texture

@@ -1,20 +1,15 @@
 #include "Canvas.h"
 #include "DDSWriter.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
+using testsupport::U32;
+
 namespace
 {
-uint32_t U32(const std::string& bytes, size_t offset)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return v;
-}
-
 Canvas Filled(int w, int h, const Colour& c)
 {
     Canvas canvas(w, h);

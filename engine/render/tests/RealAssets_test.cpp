@@ -22,8 +22,6 @@ using testsupport::ReadFile;
 
 namespace
 {
-constexpr unsigned WHITE = 0xFFFFFFFF, BLACK = 0xFF000000, BLUE = 0xFFFF0000;
-
 // The four fonts as the application's text start-up adds them, and the size it draws each at.
 struct FontRow
 {

@@ -18,6 +18,9 @@ namespace rendertest
 {
 constexpr int WIDTH = 320;
 constexpr int HEIGHT = 240;
+// Colours as the device takes them (0xAABBGGRR).
+constexpr unsigned RED = 0xFF0000FF, GREEN = 0xFF00FF00, BLUE = 0xFFFF0000, WHITE = 0xFFFFFFFF,
+                   BLACK = 0xFF000000;
 
 struct Pixel
 {

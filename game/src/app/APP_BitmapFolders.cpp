@@ -4,9 +4,9 @@
 
 namespace
 {
-std::atomic<APP_BitmapFolders*> Installed{nullptr};
+std::atomic<APP_BitmapFolders*> InstalledBitmapFolders{nullptr};
 
-APP_BitmapFolders& Headless()
+APP_BitmapFolders& HeadlessBitmapFolders()
 {
     static APP_BitmapFolders headless;
     return headless;
@@ -15,11 +15,11 @@ APP_BitmapFolders& Headless()
 
 APP_BitmapFolders& APP_GetBitmapFolders()
 {
-    APP_BitmapFolders* folders = Installed;
-    return folders ? *folders : Headless();
+    APP_BitmapFolders* folders = InstalledBitmapFolders;
+    return folders ? *folders : HeadlessBitmapFolders();
 }
 
 void APP_SetBitmapFolders(APP_BitmapFolders* folders)
 {
-    Installed = folders;
+    InstalledBitmapFolders = folders;
 }

@@ -6,9 +6,9 @@
 
 namespace
 {
-std::atomic<APP_ConfirmDialog*> Installed{nullptr};
+std::atomic<APP_ConfirmDialog*> InstalledConfirmDialog{nullptr};
 
-APP_ConfirmDialog& Headless()
+APP_ConfirmDialog& HeadlessConfirmDialog()
 {
     static APP_ConfirmDialog headless;
     return headless;
@@ -25,11 +25,11 @@ void APP_ConfirmDialog::Create(const std::string& text, const std::string& title
 
 APP_ConfirmDialog& APP_GetConfirmDialog()
 {
-    APP_ConfirmDialog* dialog = Installed;
-    return dialog ? *dialog : Headless();
+    APP_ConfirmDialog* dialog = InstalledConfirmDialog;
+    return dialog ? *dialog : HeadlessConfirmDialog();
 }
 
 void APP_SetConfirmDialog(APP_ConfirmDialog* dialog)
 {
-    Installed = dialog;
+    InstalledConfirmDialog = dialog;
 }

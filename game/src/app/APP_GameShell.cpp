@@ -4,9 +4,9 @@
 
 namespace
 {
-std::atomic<APP_GameShell*> Installed{nullptr};
+std::atomic<APP_GameShell*> InstalledGameShell{nullptr};
 
-APP_GameShell& Headless()
+APP_GameShell& HeadlessGameShell()
 {
     static APP_GameShell headless;
     return headless;
@@ -15,11 +15,11 @@ APP_GameShell& Headless()
 
 APP_GameShell& APP_GetGameShell()
 {
-    APP_GameShell* shell = Installed;
-    return shell ? *shell : Headless();
+    APP_GameShell* shell = InstalledGameShell;
+    return shell ? *shell : HeadlessGameShell();
 }
 
 void APP_SetGameShell(APP_GameShell* shell)
 {
-    Installed = shell;
+    InstalledGameShell = shell;
 }

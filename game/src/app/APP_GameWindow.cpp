@@ -53,7 +53,7 @@
 
 namespace
 {
-constexpr const char* SOURCE = "app_game";
+constexpr const char* GAME_WINDOW_SOURCE = "app_game";
 
 struct FontRow
 {
@@ -228,10 +228,10 @@ bool APP_Game::Init3D()
     GEngine* engine = GEngine::GetEngine();
     if (!engine->Init3D())
     {
-        GError("Failed to initialise 3D Engine", SOURCE, __LINE__);
+        GError("Failed to initialise 3D Engine", GAME_WINDOW_SOURCE, __LINE__);
         return false;
     }
-    engine->LockRenderer(SOURCE, __LINE__);
+    engine->LockRenderer(GAME_WINDOW_SOURCE, __LINE__);
     engine->AddBitmapDirectories("data/bitmaps");
     engine->AddBitmapDirectories(FriendPicturesDirectory);
     // From here on the mods' folders reach the engine; those of mods read before it are
@@ -254,7 +254,7 @@ bool APP_Game::Init3D()
 bool APP_Game::InitText()
 {
     GEngine* engine = GEngine::GetEngine();
-    engine->LockRenderer(SOURCE, __LINE__);
+    engine->LockRenderer(GAME_WINDOW_SOURCE, __LINE__);
     LibTextEngine& text = GetTextEngine();
     text.Initialise();
     bool ok = true;
@@ -281,7 +281,7 @@ void APP_Game::SetFont(int font)
 {
     if (font < FONT_SEMIBOLD || font > FONT_EXTRABOLD)
     {
-        GAssert(false, SOURCE, __LINE__, "font %d", font);
+        GAssert(false, GAME_WINDOW_SOURCE, __LINE__, "font %d", font);
         return;
     }
     const FontRow& row = FONT_TABLE[font];
@@ -301,7 +301,7 @@ void APP_Game::GameProc()
     GUI_GetSounds().Process();
 
     GEngine* engine = GEngine::GetEngine();
-    engine->LockRenderer(SOURCE, __LINE__);
+    engine->LockRenderer(GAME_WINDOW_SOURCE, __LINE__);
     if (PCurrentMode)
         PCurrentMode->ProcessInput();
     GetTextureHistory().Reset();
@@ -383,14 +383,14 @@ void APP_Game::MouseWheelDown()
 
 void APP_Game::SetKeyboardHandler(GUI_WindowBase* window)
 {
-    GAssert(window != nullptr, SOURCE, __LINE__, "pwin");
+    GAssert(window != nullptr, GAME_WINDOW_SOURCE, __LINE__, "pwin");
     if (window && PCurrentMode)
         PCurrentMode->SetKeyboardHandler(window);
 }
 
 void APP_Game::FreeKeyboardHandler(GUI_WindowBase* window)
 {
-    GAssert(window != nullptr, SOURCE, __LINE__, "pwin");
+    GAssert(window != nullptr, GAME_WINDOW_SOURCE, __LINE__, "pwin");
     if (window && PCurrentMode)
         PCurrentMode->FreeKeyboardHandler(window);
 }
@@ -408,7 +408,7 @@ void APP_Game::SaveScreenshot()
 void APP_Game::NotifyResized()
 {
     GEngine* engine = GEngine::GetEngine();
-    engine->LockRenderer(SOURCE, __LINE__);
+    engine->LockRenderer(GAME_WINDOW_SOURCE, __LINE__);
     engine->NotifyResized();
     // The targets are remade only when their power-of-two size changes: each costs the
     // software renderer a cleared 8 MB texture, and the first full-screen resize of every
@@ -440,7 +440,7 @@ void APP_Game::WritePrefs(int width, int height, unsigned display, bool windowed
                                                           width, height, static_cast<int>(display),
                                                           windowed ? 1 : 0) > 0;
                                        });
-    GAssert(written, SOURCE, __LINE__, "pfile");
+    GAssert(written, GAME_WINDOW_SOURCE, __LINE__, "pfile");
 }
 
 void APP_Game::SilentRestart()

@@ -6,9 +6,9 @@
 
 namespace
 {
-std::atomic<APP_LoadingScreen*> Installed{nullptr};
+std::atomic<APP_LoadingScreen*> InstalledLoadingScreen{nullptr};
 
-APP_LoadingScreen& Headless()
+APP_LoadingScreen& HeadlessLoadingScreen()
 {
     static APP_LoadingScreen screen;
     return screen;
@@ -58,11 +58,11 @@ bool APP_LoadingScreen::Click()
 
 APP_LoadingScreen& APP_GetLoadingScreen()
 {
-    APP_LoadingScreen* screen = Installed;
-    return screen ? *screen : Headless();
+    APP_LoadingScreen* screen = InstalledLoadingScreen;
+    return screen ? *screen : HeadlessLoadingScreen();
 }
 
 void APP_SetLoadingScreen(APP_LoadingScreen* screen)
 {
-    Installed = screen;
+    InstalledLoadingScreen = screen;
 }

@@ -11,6 +11,7 @@
 #include "IniLoader.h"
 #include "PlatformUtils.h"
 #include "SIM_ThreadManager.h"
+#include "TextHelpers.h"
 
 #include <zzip/zzip.h>
 
@@ -37,11 +38,6 @@ std::vector<std::string> ListFiles(const std::string& pattern)
 bool Contains(const std::vector<std::string>& list, const std::string& text)
 {
     return std::find(list.begin(), list.end(), text) != list.end();
-}
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 bool EndsWithNoCase(const std::string& text, const std::string& end)

@@ -4,9 +4,9 @@
 
 namespace
 {
-std::atomic<APP_PleaseWaitBox*> Installed{nullptr};
+std::atomic<APP_PleaseWaitBox*> InstalledPleaseWaitBox{nullptr};
 
-APP_PleaseWaitBox& Headless()
+APP_PleaseWaitBox& HeadlessPleaseWaitBox()
 {
     static APP_PleaseWaitBox headless;
     return headless;
@@ -15,11 +15,11 @@ APP_PleaseWaitBox& Headless()
 
 APP_PleaseWaitBox& APP_GetPleaseWaitBox()
 {
-    APP_PleaseWaitBox* box = Installed;
-    return box ? *box : Headless();
+    APP_PleaseWaitBox* box = InstalledPleaseWaitBox;
+    return box ? *box : HeadlessPleaseWaitBox();
 }
 
 void APP_SetPleaseWaitBox(APP_PleaseWaitBox* box)
 {
-    Installed = box;
+    InstalledPleaseWaitBox = box;
 }

@@ -4,9 +4,9 @@
 
 namespace
 {
-std::atomic<APP_SliderConfigCache*> Installed{nullptr};
+std::atomic<APP_SliderConfigCache*> InstalledSliderConfigCache{nullptr};
 
-APP_SliderConfigCache& Headless()
+APP_SliderConfigCache& HeadlessSliderConfigCache()
 {
     static APP_SliderConfigCache headless;
     return headless;
@@ -15,11 +15,11 @@ APP_SliderConfigCache& Headless()
 
 APP_SliderConfigCache& APP_GetSliderConfigCache()
 {
-    APP_SliderConfigCache* cache = Installed;
-    return cache ? *cache : Headless();
+    APP_SliderConfigCache* cache = InstalledSliderConfigCache;
+    return cache ? *cache : HeadlessSliderConfigCache();
 }
 
 void APP_SetSliderConfigCache(APP_SliderConfigCache* cache)
 {
-    Installed = cache;
+    InstalledSliderConfigCache = cache;
 }

@@ -35,7 +35,7 @@ std::string crash_path;
 
 namespace
 {
-constexpr const char* SOURCE = "app_sdlmain";
+constexpr const char* SDLMAIN_SOURCE = "app_sdlmain";
 
 std::deque<SDL_Event> eventQueue;
 FrameObserver Observer = nullptr;
@@ -263,7 +263,7 @@ void mainLoop()
     if (!eventQueue.empty())
     {
         GEngine* engine = GEngine::GetEngine();
-        engine->LockRenderer(SOURCE, __LINE__);
+        engine->LockRenderer(SDLMAIN_SOURCE, __LINE__);
         while (!eventQueue.empty() && BActive)
         {
             SDL_Event input = eventQueue.front();
@@ -292,7 +292,7 @@ int ShutDown()
 
     APP_Game& game = GetGame();
     GEngine* engine = GEngine::GetEngine();
-    engine->LockRenderer(SOURCE, __LINE__);
+    engine->LockRenderer(SDLMAIN_SOURCE, __LINE__);
     // A pop-up stands over any mode, also one a turn's worker made just before the close.
     GUI_AchievementUnlocked::CloseAll();
     if (game.PCurrentMode)

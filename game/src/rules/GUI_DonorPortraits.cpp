@@ -6,14 +6,7 @@
 #include "SIM_Donor.h"
 #include "SIM_Format.h"
 #include "SIM_Fundraising.h"
-
-namespace
-{
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-} // namespace
+#include "TextHelpers.h"
 
 GUI_DonorPortraits::GUI_DonorPortraits()
 {

@@ -2,14 +2,7 @@
 
 #include "APP_ModSupport.h"
 #include "GFileList.h"
-
-namespace
-{
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-} // namespace
+#include "TextHelpers.h"
 
 bool SIM_IsCampaignEnabled()
 {

@@ -20,7 +20,7 @@ using testsupport::WriteFile;
 
 namespace
 {
-SIM_Mission& TestMission()
+SIM_Mission& CompassMission()
 {
     static SIM_Mission mission;
     return mission;
@@ -34,8 +34,8 @@ class CompassTest : public ModelTest
         ModelTest::SetUp();
         Saved = GetGame().UserDirectory;
         GetGame().UserDirectory = User.Path;
-        TestMission().Name = "harbourtown";
-        SIM_GetMissions().SetCurrent(&TestMission());
+        CompassMission().Name = "harbourtown";
+        SIM_GetMissions().SetCurrent(&CompassMission());
         SIM_GetGameplay().CurrentTurn = 0;
         Socialism = MakeNeuron("_global_socialism", NEURON_SIMVALUE, true, true);
         Liberalism = MakeNeuron("_global_liberalism", NEURON_SIMVALUE, true, true);
@@ -103,7 +103,7 @@ TEST_F(CompassTest, TheHistoryKeepsItsOldestEntriesAndTheNewest)
     EXPECT_EQ(compass.Entries[48]->Mission, "old48");
     EXPECT_EQ(compass.Entries[49]->Mission, "harbourtown");
 
-    TestMission().Name = "lakeside";
+    CompassMission().Name = "lakeside";
     compass.AddNewEntry();
     ASSERT_EQ(compass.Entries.size(), 50u);
     for (int i = 0; i < 49; ++i)
@@ -142,7 +142,7 @@ TEST_F(CompassTest, AMissionNameThatWouldBreakTheFileMakesNoEntry)
     const std::string before = File();
     for (const char* name : {"north,south", "a=b", "[entries]", "two\nlines"})
     {
-        TestMission().Name = name;
+        CompassMission().Name = name;
         compass.AddNewEntry();
     }
     EXPECT_EQ(compass.Entries.size(), 1u);

@@ -15,11 +15,6 @@
 
 namespace
 {
-float Config(const char* key)
-{
-    return SIM_GetSimConfig().Get(key);
-}
-
 // The opposition receives as if it had this many donors of this generosity.
 constexpr float OPPONENT_DONORS = 4;
 constexpr float OPPONENT_GENEROSITY = 0.75f;
@@ -51,8 +46,8 @@ void SIM_Fundraising::Initialise()
 
 void SIM_Fundraising::ReadFees()
 {
-    MemberFeeMin = Config("FUNDRAISE_MEMBER_MIN");
-    MemberFeeMax = Config("FUNDRAISE_MEMBER_MAX");
+    MemberFeeMin = SIM_ConfigValue("FUNDRAISE_MEMBER_MIN");
+    MemberFeeMax = SIM_ConfigValue("FUNDRAISE_MEMBER_MAX");
 }
 
 void SIM_Fundraising::Clear()
@@ -108,7 +103,7 @@ float SIM_Fundraising::RaiseFromMembers(const SIM_Party* party) const
 
 void SIM_Fundraising::RaiseFromDonors()
 {
-    const float base = Config("DONOR_BASE_DONATION");
+    const float base = SIM_ConfigValue("DONOR_BASE_DONATION");
     for (const auto& donor : Donors)
     {
         if (!donor)
@@ -124,10 +119,10 @@ void SIM_Fundraising::RaiseFromDonors()
 
 void SIM_Fundraising::UpdateDonors()
 {
-    const float quitLimit = Config("DONOR_QUIT_LIMIT");
-    const float minVacancy = Config("DONOR_MIN_VACANCY");
-    const float newChance = Config("DONOR_NEW_CHANCE");
-    const float quitChance = Config("DONOR_QUIT_CHANCE");
+    const float quitLimit = SIM_ConfigValue("DONOR_QUIT_LIMIT");
+    const float minVacancy = SIM_ConfigValue("DONOR_MIN_VACANCY");
+    const float newChance = SIM_ConfigValue("DONOR_NEW_CHANCE");
+    const float quitChance = SIM_ConfigValue("DONOR_QUIT_CHANCE");
     bool oneLeft = false;
     for (int i = 0; i < NUM_DONORS; ++i)
     {
@@ -166,7 +161,7 @@ void SIM_Fundraising::CalculateRelativeSpend()
     else if (o > p)
         r = p > 0 ? -((o - p) / p) : -1;
     r = std::isfinite(r) ? std::clamp(r, -1.0f, 1.0f) : 0;
-    RelativeSpend = Finite(r * Config("CAMPAIGN_FUNDS_TOTAL_IMPACT"));
+    RelativeSpend = Finite(r * SIM_ConfigValue("CAMPAIGN_FUNDS_TOTAL_IMPACT"));
 }
 
 std::unique_ptr<SIM_Donor> SIM_Fundraising::CreateDonor() const

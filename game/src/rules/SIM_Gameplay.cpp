@@ -44,11 +44,6 @@
 
 namespace
 {
-void Log(const char* text)
-{
-    GetDebug().DebugOut(text);
-}
-
 // The ratio of debt to GDP at which "_winning_" starts to fall, and the largest fall.
 constexpr double DEBT_PENALTY_START = 0.4;
 constexpr double DEBT_PENALTY_MAX = 0.2;
@@ -78,7 +73,7 @@ int NewGameThread(void*)
 
 void SIM_Gameplay::MultithreadNewGame()
 {
-    Log("Starting new game...");
+    GetDebug().DebugOut("Starting new game...");
     SIM_GetScreenHooks().ClearManifestoPendingView();
     // The game's own streams are seeded by the simulation's set-up.
     GSrand(PlatformUtils::GetTicks());
@@ -88,7 +83,7 @@ void SIM_Gameplay::MultithreadNewGame()
     if (!simulation.BInitialised)
     {
         // The managers have reported what the data lacks; there is no game to set up.
-        Log("New game abandoned: the data lacks what every game needs");
+        GetDebug().DebugOut("New game abandoned: the data lacks what every game needs");
         return;
     }
     SIM_GetPartyManager().CalculateActivists();
@@ -155,7 +150,7 @@ void SIM_Gameplay::NextTurn()
     // no click of the last job's ready screen can land while the turn runs.
     APP_LoadingScreen& screen = APP_GetLoadingScreen();
     screen.Initialise(nullptr, NextTurnFunc);
-    Log("Debug::Loading Screen Initialised");
+    GetDebug().DebugOut("Debug::Loading Screen Initialised");
     screen.BThreadDone = false;
     threads.StartNewThread(NextTurnThread, "Next Turn", StaticPrepareNextTurnGUI);
 }
@@ -169,21 +164,21 @@ int NextTurnThread(void*)
 
 void SIM_Gameplay::MultithreadNextTurn()
 {
-    Log("Debug::MultithreadNextTurn Start");
+    GetDebug().DebugOut("Debug::MultithreadNextTurn Start");
     // Read before the election timer counts this turn down: the turn that starts with one turn
     // left is the one the election follows.
     BElectionTurn = SIM_GetElections().TurnsUntilElection <= 1;
 
     SIM_GetSimulation().NextTurn();
-    Log("Debug::simulation processed");
+    GetDebug().DebugOut("Debug::simulation processed");
     SIM_GetPoliticalCapital().NextTurn();
-    Log("Debug::Political capital processed");
+    GetDebug().DebugOut("Debug::Political capital processed");
     SIM_GetElections().NextTurn();
-    Log("Debug::Elections processed");
+    GetDebug().DebugOut("Debug::Elections processed");
     ProcessAutobalance();
-    Log("Debug::Autobal processed");
+    GetDebug().DebugOut("Debug::Autobal processed");
     SIM_GetAchievements().Check();
-    Log("Debug::Achievements checked");
+    GetDebug().DebugOut("Debug::Achievements checked");
     ++CurrentTurn;
     SIM_GetCompassProgress().NextTurn();
     if (SIM_IsCampaignEnabled())
@@ -193,22 +188,22 @@ void SIM_Gameplay::MultithreadNextTurn()
         SIM_GetFundraising().NextTurn();
         SIM_GetPerceptions().NextTurn();
     }
-    Log("Debug::Compass progress checked");
+    GetDebug().DebugOut("Debug::Compass progress checked");
 
     if (APP_GetOptions().GetBool("OPTIONS_AUTOSAVE"))
     {
         // The game goes on from the file only when the file was written.
         if (SIM_SaveGame::AutoSave())
         {
-            Log("Debug::Autosave complete");
+            GetDebug().DebugOut("Debug::Autosave complete");
             SIM_LoadGame::AutoLoad();
-            Log("Debug::Autoload complete");
+            GetDebug().DebugOut("Debug::Autoload complete");
         }
         else
-            Log("Debug::Autosave failed; the game goes on without reloading");
+            GetDebug().DebugOut("Debug::Autosave failed; the game goes on without reloading");
     }
     SIM_GetSoundHooks().UpdateMood();
-    Log("Debug::MultithreadNextTurn complete");
+    GetDebug().DebugOut("Debug::MultithreadNextTurn complete");
 }
 
 void SIM_Gameplay::StaticPrepareNextTurnGUI()

@@ -25,16 +25,6 @@
 
 namespace
 {
-float Config(const char* key)
-{
-    return SIM_GetSimConfig().Get(key);
-}
-
-bool IsVoterGroup(const SIM_Neuron* neuron)
-{
-    return neuron && neuron->Type == NEURON_VOTERTYPE;
-}
-
 // A grudge on a voter group, kept by the grudge manager from here on.
 void GrudgeOnGroup(const std::string& name, const std::string& displayName, float decay, float value,
                    const SIM_Neuron* group)
@@ -117,7 +107,7 @@ bool SIM_ManifestoPledge::MakePledge()
         LinkTarget(target);
     ApplyPledgeEffects();
     manifesto.MoveToCurrent(this);
-    SIM_GetPoliticalCapital().SpendPoints(static_cast<int>(Config("ELECT_CAPITAL_PER_PLEDGE")));
+    SIM_GetPoliticalCapital().SpendPoints(static_cast<int>(SIM_ConfigValue("ELECT_CAPITAL_PER_PLEDGE")));
     return true;
 }
 
@@ -126,15 +116,15 @@ void SIM_ManifestoPledge::ApplyPledgeEffects()
     SIM_Neuron* target = FindTarget();
     if (!target)
         return;
-    const float decay = Config("ELECT_PLEDGE_DECAY");
-    const float effect = Config("ELECT_PLEDGE_EFFECT");
+    const float decay = SIM_ConfigValue("ELECT_PLEDGE_DECAY");
+    const float effect = SIM_ConfigValue("ELECT_PLEDGE_EFFECT");
     const std::string displayName =
         GTranslation::GetString("ELECT_PLEDGE_MADE") + " (" + target->GUIName + ")";
     // By index: a grudge adds inputs to the groups, never outputs to the target.
     for (size_t i = 0; i < target->Outputs.size(); ++i)
     {
         SIM_NeuralEffect* link = target->Outputs[i];
-        if (!IsVoterGroup(link->PTarget))
+        if (!SIM_IsVoterGroup(link->PTarget))
             continue;
         const float input = std::clamp(link->DesiredOutputThrottle * (1 + Amount), 0.0f, 1.0f);
         const float change = link->PredictEffectFromInput(input) - link->GetEffect();
@@ -179,14 +169,14 @@ void SIM_ManifestoPledge::Evaluate()
         return;
     }
     RunJudgementScript("data/simulation/scripts/pledgebroken.txt");
-    const float decay = Config("ELECT_BROKEN_PROMISE_DECAY");
-    const float effect = Config("ELECT_BROKEN_PROMISE_EFFECT");
-    const float cynicism = Config("ELECT_MANIFESTO_BROKEN_CYNICISM");
+    const float decay = SIM_ConfigValue("ELECT_BROKEN_PROMISE_DECAY");
+    const float effect = SIM_ConfigValue("ELECT_BROKEN_PROMISE_EFFECT");
+    const float cynicism = SIM_ConfigValue("ELECT_MANIFESTO_BROKEN_CYNICISM");
     const std::string displayName = GTranslation::GetString("ELECT_PLEDGE_BROKEN");
     for (size_t i = 0; i < target->Outputs.size(); ++i)
     {
         SIM_NeuralEffect* link = target->Outputs[i];
-        if (!IsVoterGroup(link->PTarget))
+        if (!SIM_IsVoterGroup(link->PTarget))
             continue;
         const float input = Type == PLEDGE_RAISE ? Initial - Amount : Initial + Amount;
         const float change = link->PredictEffectFromInput(input) - link->GetEffect();

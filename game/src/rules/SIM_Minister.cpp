@@ -35,11 +35,6 @@ namespace
 {
 const char* const RESIGNATION_EVENT = "_MinisterialResignation";
 
-float Config(const char* key)
-{
-    return SIM_GetSimConfig().Get(key);
-}
-
 bool IsGrudgeAlive(const SIM_Grudge* grudge)
 {
     const std::vector<SIM_Grudge*>& grudges = SIM_GetGrudgeManager().Grudges;
@@ -74,10 +69,10 @@ void SIM_Minister::Initialise()
     BDefaultSkinTone = GRandom::IsChance(0.3f) ? 0 : 1;
     ChooseName();
     Experience =
-        GRandom::RandReal(Config("MINISTER_START_EXPERIENCE_MIN"), Config("MINISTER_START_EXPERIENCE_MAX"));
+        GRandom::RandReal(SIM_ConfigValue("MINISTER_START_EXPERIENCE_MIN"), SIM_ConfigValue("MINISTER_START_EXPERIENCE_MAX"));
     Loyalty =
-        GRandom::RandReal(Config("MINISTER_DEFAULT_LOYALTY_MIN"), Config("MINISTER_DEFAULT_LOYALTY_MAX"));
-    Volatility = GRandom::RandReal(Config("MINISTER_VOLATILITY_MIN"), Config("MINISTER_VOLATILITY_MAX"));
+        GRandom::RandReal(SIM_ConfigValue("MINISTER_DEFAULT_LOYALTY_MIN"), SIM_ConfigValue("MINISTER_DEFAULT_LOYALTY_MAX"));
+    Volatility = GRandom::RandReal(SIM_ConfigValue("MINISTER_VOLATILITY_MIN"), SIM_ConfigValue("MINISTER_VOLATILITY_MAX"));
     const float u = GRandom::RandUnitFloat();
     CampaignRating = std::clamp((u - 0.5f) * 2 + 0.5f, -1.0f, 1.0f);
     RandomiseSuitabilities();
@@ -147,7 +142,7 @@ float SIM_Minister::GetSuitability(const SIM_PolicyGroup* group) const
 
 void SIM_Minister::AddVoterInputs()
 {
-    const std::string formula = SIM_Format("0+(x*%.2f)", Config("MINISTER_SYMPATHY_INPUT"));
+    const std::string formula = SIM_Format("0+(x*%.2f)", SIM_ConfigValue("MINISTER_SYMPATHY_INPUT"));
     for (SIM_VoterType* group : {PSympathyGroup1, PSympathyGroup2})
     {
         if (!group)
@@ -179,39 +174,39 @@ void SIM_Minister::NextTurn()
 
 void SIM_Minister::ProcessExperience()
 {
-    Experience = std::clamp(Experience + Config("MINISTER_EXPERIENCE_RATE"), 0.0f, 1.0f);
+    Experience = std::clamp(Experience + SIM_ConfigValue("MINISTER_EXPERIENCE_RATE"), 0.0f, 1.0f);
 }
 
 void SIM_Minister::ProcessLoyalty()
 {
     const float v = Value;
     const float e = Experience;
-    const float gainMin = Config("MINISTER_LOYALTY_GAIN_THRESHHOLD_MIN");
-    const float gain = gainMin + (Config("MINISTER_LOYALTY_GAIN_THRESHHOLD_MAX") - gainMin) * e;
+    const float gainMin = SIM_ConfigValue("MINISTER_LOYALTY_GAIN_THRESHHOLD_MIN");
+    const float gain = gainMin + (SIM_ConfigValue("MINISTER_LOYALTY_GAIN_THRESHHOLD_MAX") - gainMin) * e;
     if (v > gain)
-        Loyalty += Volatility * Config("MINISTER_LOYALTY_GAINRATE");
+        Loyalty += Volatility * SIM_ConfigValue("MINISTER_LOYALTY_GAINRATE");
     else
     {
-        const float dropMin = Config("MINISTER_LOYALTY_DROP_THRESHHOLD_MIN");
-        const float drop = dropMin + (Config("MINISTER_LOYALTY_DROP_THRESHHOLD_MAX") - dropMin) * e;
+        const float dropMin = SIM_ConfigValue("MINISTER_LOYALTY_DROP_THRESHHOLD_MIN");
+        const float drop = dropMin + (SIM_ConfigValue("MINISTER_LOYALTY_DROP_THRESHHOLD_MAX") - dropMin) * e;
         const float difficulty = SIM_GetMissionOptions().Difficulty;
         Loyalty -=
-            Config("MINISTER_INEVITABLE_DISLOYALTY_OVER_TIME") * (difficulty * 0.5f + 0.75f) * Volatility;
+            SIM_ConfigValue("MINISTER_INEVITABLE_DISLOYALTY_OVER_TIME") * (difficulty * 0.5f + 0.75f) * Volatility;
         if (v < drop)
-            Loyalty -= Volatility * Config("MINISTER_LOYALTY_DROP_RATE");
+            Loyalty -= Volatility * SIM_ConfigValue("MINISTER_LOYALTY_DROP_RATE");
     }
     Loyalty = std::clamp(Loyalty, 0.0f, 1.0f);
 }
 
 void SIM_Minister::ConsiderResignation()
 {
-    if (Loyalty < Config("MINISTER_RESIGN_THRESHHOLD") && GRandom::IsChance(Config("MINISTER_RESIGN_CHANCE")))
+    if (Loyalty < SIM_ConfigValue("MINISTER_RESIGN_THRESHHOLD") && GRandom::IsChance(SIM_ConfigValue("MINISTER_RESIGN_CHANCE")))
     {
         SIM_GetMinisters().PotentiallyResign(this);
         return;
     }
     const int32_t turn = SIM_GetGameplay().CurrentTurn;
-    if (Loyalty < Config("MINISTER_LOW_LOYALTY") && static_cast<int64_t>(turn) - LastWarningTurn >= 4)
+    if (Loyalty < SIM_ConfigValue("MINISTER_LOW_LOYALTY") && static_cast<int64_t>(turn) - LastWarningTurn >= 4)
     {
         SIM_GetIssueManager().AddIssue(this, ISSUE_MINISTER);
         LastWarningTurn = turn;
@@ -243,7 +238,7 @@ void SIM_Minister::AddVoterInfluences()
     GAssert(!PSympathyGrudge1, __FILE__, __LINE__, "%s", "!PSympathyGrudge1");
     GAssert(!PSympathyGrudge2, __FILE__, __LINE__, "%s", "!PSympathyGrudge2");
     // An influence already held is kept rather than doubled.
-    const float boost = Config("MINISTER_VOTER_BOOST");
+    const float boost = SIM_ConfigValue("MINISTER_VOTER_BOOST");
     SIM_GrudgeManager& grudges = SIM_GetGrudgeManager();
     if (PSympathyGroup1 && !PSympathyGrudge1)
         PSympathyGrudge1 = grudges.SCR_CreateGrudge(FullName, Name, PSympathyGroup1->Name, boost, 1);
@@ -351,13 +346,13 @@ void SIM_Minister::CreateDepartureGrudge(const char* nameKey, const char* valueK
         return;
     std::string name = GTranslation::GetString(nameKey);
     GTranslation::ReplaceToken(name, "<NAME>", FullName);
-    SIM_GetGrudgeManager().SCR_CreateGrudge(name, name, PSympathyGroup1->Name, Config(valueKey),
-                                            Config(decayKey));
+    SIM_GetGrudgeManager().SCR_CreateGrudge(name, name, PSympathyGroup1->Name, SIM_ConfigValue(valueKey),
+                                            SIM_ConfigValue(decayKey));
 }
 
 void SIM_Minister::AdjustCabinetLoyalty(const char* key)
 {
-    const float change = Config(key);
+    const float change = SIM_ConfigValue(key);
     for (SIM_Minister* minister : SIM_GetMinisters().Ministers)
     {
         if (minister->PCurrentJob)
@@ -377,7 +372,7 @@ void SIM_Minister::RunCampaignScript(const std::string& script)
 float SIM_Minister::GetPoliticalCapital() const
 {
     const float base =
-        (Loyalty - Config("MINISTER_RESIGN_THRESHHOLD")) * Config("POLITICAL_CAPITAL_PER_MINISTER");
+        (Loyalty - SIM_ConfigValue("MINISTER_RESIGN_THRESHHOLD")) * SIM_ConfigValue("POLITICAL_CAPITAL_PER_MINISTER");
     if (APP_GetOptions().Get("OPTIONS_HONEYMOON") == 0)
         return std::max(1.0f, base);
     // The honeymoon bonus falls from +10% to -10% over two terms; a mission without a term
@@ -393,7 +388,7 @@ float SIM_Minister::GetPoliticalCapital() const
 
 int SIM_Minister::GetFireCost() const
 {
-    return static_cast<int>(GetPoliticalCapital() * Config("COST_FIRE_MINISTER_MULTIPLIER"));
+    return static_cast<int>(GetPoliticalCapital() * SIM_ConfigValue("COST_FIRE_MINISTER_MULTIPLIER"));
 }
 
 bool SIM_Minister::IsMinisterialGrudge(const SIM_Grudge* grudge) const

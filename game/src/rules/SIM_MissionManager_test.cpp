@@ -13,7 +13,7 @@ using testsupport::WriteFile;
 
 namespace
 {
-std::vector<std::string> Names(const SIM_MissionManager& missions)
+std::vector<std::string> MissionNames(const SIM_MissionManager& missions)
 {
     std::vector<std::string> names;
     for (const auto& mission : missions.Missions)
@@ -37,7 +37,7 @@ TEST_F(MissionTest, TheGamesMissionsComeFirstThenEachModsAndNoneIsReplaced)
     missions.LoadMissions();
 
     // Sorted folders; the folder without a mission file is reported and skipped.
-    EXPECT_EQ(Names(missions), (std::vector<std::string>{"lakeland", "moorland", "fenland", "lakeland"}));
+    EXPECT_EQ(MissionNames(missions), (std::vector<std::string>{"lakeland", "moorland", "fenland", "lakeland"}));
     EXPECT_EQ(ErrorCount("!filelist.Filenames.empty()"), 1u);
     // The first "*.txt" of a folder, whatever its letter case, is the mission file.
     EXPECT_EQ(missions.Missions[1]->File, "data/missions/moorland/Moorland.TXT");
@@ -65,7 +65,7 @@ TEST_F(MissionTest, ALookupListsTheMissionsFirst)
     SIM_Mission* moorland = missions.GetByName("moorland");
     ASSERT_NE(moorland, nullptr);
     EXPECT_EQ(moorland->GUIName, "Moorland");
-    EXPECT_EQ(Names(missions), (std::vector<std::string>{"lakeland", "moorland"}));
+    EXPECT_EQ(MissionNames(missions), (std::vector<std::string>{"lakeland", "moorland"}));
 }
 
 TEST_F(MissionTest, MissionsOfAZippedModAreReadFromTheArchive)
@@ -106,7 +106,7 @@ TEST_F(MissionTest, AMissionWhoseNameWouldBreakTheUsersRecordsIsNotListed)
 
     SIM_MissionManager missions;
     missions.LoadMissions();
-    EXPECT_EQ(Names(missions), std::vector<std::string>{std::string(SIM_Mission::MAX_NAME_LENGTH, 'a')});
+    EXPECT_EQ(MissionNames(missions), std::vector<std::string>{std::string(SIM_Mission::MAX_NAME_LENGTH, 'a')});
     EXPECT_EQ(ErrorCount("cannot be stored in the user's records"), std::size(names) + 1);
 }
 

@@ -18,7 +18,7 @@ bool CapitalEnabled()
 }
 
 // Cut toward zero into the int range; a non-finite number (which the data can produce) is 0.
-int32_t WholePart(double value)
+int32_t WholePoints(double value)
 {
     if (!std::isfinite(value))
     {
@@ -47,7 +47,7 @@ int SIM_PoliticalCapital::CalcNewPoints() const
         if (minister->PCurrentJob)
             sum += minister->GetPoliticalCapital();
     }
-    return WholePart(sum);
+    return WholePoints(sum);
 }
 
 void SIM_PoliticalCapital::Initialise()
@@ -60,7 +60,7 @@ void SIM_PoliticalCapital::Initialise()
 int SIM_PoliticalCapital::NextTurn()
 {
     const int32_t income = CalcNewPoints();
-    Maximum = WholePart(static_cast<double>(static_cast<float>(income) *
+    Maximum = WholePoints(static_cast<double>(static_cast<float>(income) *
                                             SIM_GetSimConfig().Get("POLITICAL_CAPITAL_MAX_MULTIPLIER")));
     if (!CapitalEnabled())
     {

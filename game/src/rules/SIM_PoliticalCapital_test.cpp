@@ -19,7 +19,7 @@ using testsupport::RulesGameDir;
 
 namespace
 {
-SIM_Mission& TestMission()
+SIM_Mission& CapitalMission()
 {
     static SIM_Mission mission;
     return mission;
@@ -37,8 +37,8 @@ class CapitalTest : public ModelTest
         ASSERT_EQ(SIM_GetSimConfig().Get("POLITICAL_CAPITAL_MAX_MULTIPLIER"), 2.5f);
         APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
         APP_GetOptions().Set("OPTIONS_HONEYMOON", 0);
-        TestMission().TermLength = 16;
-        SIM_GetMissions().SetCurrent(&TestMission());
+        CapitalMission().TermLength = 16;
+        SIM_GetMissions().SetCurrent(&CapitalMission());
         SIM_GetGameplay().CurrentTurn = 0;
         Capital = SIM_PoliticalCapital();
     }
@@ -147,6 +147,6 @@ TEST_F(CapitalTest, TheHoneymoonBonusFadesOverTwoTerms)
         EXPECT_NEAR(minister->GetPoliticalCapital(), capital, 1e-5) << "turn " << turn;
     }
     // A mission without a term length keeps the opening bonus instead of dividing by zero.
-    TestMission().TermLength = 0;
+    CapitalMission().TermLength = 0;
     EXPECT_NEAR(minister->GetPoliticalCapital(), 5.5f, 1e-5);
 }

@@ -8,6 +8,7 @@
 #include "SIM_Minister.h"
 #include "SIM_MinisterManager.h"
 #include "SIM_RenderHooks.h"
+#include "TextHelpers.h"
 
 #include <algorithm>
 
@@ -28,11 +29,6 @@ const char* const LAYER_PATTERNS[] = {
     "data/bitmaps/ministers/male/faces/*.dds",   "data/bitmaps/ministers/male/glasses/*.dds",
     "data/bitmaps/ministers/male/hair/*.dds",    "data/bitmaps/ministers/male/suits/*.dds",
 };
-
-bool EndsWith(const std::string& text, const std::string& end)
-{
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
 } // namespace
 
 void SIM_PortraitManager::Load()

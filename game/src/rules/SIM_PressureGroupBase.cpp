@@ -10,7 +10,7 @@
 
 namespace
 {
-float Clamp01(float x)
+float ClampFinite01(float x)
 {
     return std::isfinite(x) ? std::clamp(x, 0.0f, 1.0f) : 0;
 }
@@ -67,7 +67,7 @@ void SIM_PressureGroupBase::NextTurn()
 void SIM_PressureGroupBase::RecalculateThreat()
 {
     // A group that no voter could join has no maximum to measure against.
-    const float share = MaximumStrength > 0 ? Clamp01(Strength / MaximumStrength) : 0;
+    const float share = MaximumStrength > 0 ? ClampFinite01(Strength / MaximumStrength) : 0;
     Threat = share * BaseThreatLevel;
 }
 

@@ -26,7 +26,7 @@ using Calls = std::vector<std::string>;
 namespace
 {
 // The mission manager keeps a pointer to the current mission for the rest of the run.
-SIM_Mission& TestMission()
+SIM_Mission& ScriptMission()
 {
     static SIM_Mission mission;
     return mission;
@@ -46,10 +46,10 @@ class ScriptTest : public ModelTest
         ModelTest::SetUp();
         Previous = std::filesystem::current_path();
         std::filesystem::current_path(RulesGameDir());
-        TestMission() = SIM_Mission();
-        TestMission().Name = "harbourtown";
-        TestMission().WealthMod = 1;
-        SIM_GetMissions().SetCurrent(&TestMission());
+        ScriptMission() = SIM_Mission();
+        ScriptMission().Name = "harbourtown";
+        ScriptMission().WealthMod = 1;
+        SIM_GetMissions().SetCurrent(&ScriptMission());
         SIM_GetFinanceManager().Debt = 0;
         SIM_GetScript().Functions.clear();
         Recorded.clear();
@@ -185,7 +185,7 @@ TEST_F(ScriptTest, SpendAdjustedScalesByTheMissionWealthAndCutsToAWholeNumber)
     };
     for (const Case& c : cases)
     {
-        TestMission().WealthMod = c.Wealth;
+        ScriptMission().WealthMod = c.Wealth;
         SIM_GetFinanceManager().Debt = 1000;
         Run(c.Script);
         EXPECT_EQ(SIM_GetFinanceManager().Debt, 1000 + c.Spent) << c.Script << " at " << c.Wealth;
@@ -296,7 +296,7 @@ TEST_F(ScriptTest, ScriptFilesOfAMissionResolveInsideItsFolder)
     EXPECT_EQ(SIM_GetFinanceManager().Debt, 10);
 
     // A new game of the mission runs every script of its "scripts" folder.
-    TestMission().File = "data/missions/harbourtown/harbourtown.txt";
+    ScriptMission().File = "data/missions/harbourtown/harbourtown.txt";
     Hooks.Calls.clear();
     SIM_GetSimulation().ApplyMissionSpecificData(true);
     EXPECT_EQ(Hooks.Calls, (Calls{"Highlight(mission_start)"}));

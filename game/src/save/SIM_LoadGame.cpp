@@ -39,11 +39,6 @@
 
 namespace
 {
-void Log(const char* text)
-{
-    GetDebug().DebugOut(text);
-}
-
 // The containers at the top of the file, in its order: the required ones, then the optional
 // ones, which a file may hold any of (in this order) or none.
 const char* const REQUIRED_CONTAINERS[] = {
@@ -115,7 +110,7 @@ int LoadGameThread(void*)
             SIM_GetScreenHooks().SetFlag(mission->Flag);
     }
     screen.BThreadDone = true;
-    Log("Finished load game thread...");
+    GetDebug().DebugOut("Finished load game thread...");
     return 0;
 }
 
@@ -212,7 +207,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText)
     const GRandom::Position streams = GRandom::GetPosition();
     if (running && !runningText)
         kept = SIM_GetSaveGame().SaveToText();
-    Log("Debug::ProcessGameLoad");
+    GetDebug().DebugOut("Debug::ProcessGameLoad");
     Value.clear();
     Buffer.Position = 0;
     Buffer.Mark = 0;
@@ -260,16 +255,16 @@ bool SIM_LoadGame::ReadOverNewModel()
         KeptDonorGroups.emplace_back(donor ? name(donor->PSympathyGroup1) : "",
                                      donor ? name(donor->PSympathyGroup2) : "");
     }
-    Log("Debug::Releasing gameplay...");
+    GetDebug().DebugOut("Debug::Releasing gameplay...");
     gameplay.Release();
-    Log("Debug::preloading gameplay...");
+    GetDebug().DebugOut("Debug::preloading gameplay...");
     gameplay.PreLoadGame();
     if (!SIM_GetSimulation().BInitialised)
     {
         // The managers have reported what the data lacks.
         return false;
     }
-    Log("Debug::LoadingGameData");
+    GetDebug().DebugOut("Debug::LoadingGameData");
     LoadGameData();
     gameplay.PostLoadGame();
     return true;
@@ -424,11 +419,11 @@ void SIM_LoadGame::LoadGameData()
     };
     for (const Section& section : SECTIONS)
     {
-        Log(section.Name);
+        GetDebug().DebugOut(section.Name);
         (this->*section.Reader)();
     }
     SIM_GetSpeechManager().PostLoad();
-    Log("Finishing Load");
+    GetDebug().DebugOut("Finishing Load");
 }
 
 std::string SIM_LoadGame::LoadDateFromFile(const std::string& name)

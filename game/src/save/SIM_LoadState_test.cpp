@@ -211,18 +211,10 @@ INSTANTIATE_TEST_SUITE_P(Countries, LoadStateTest, ::testing::Combine(::testing:
                          [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& info)
                          { return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) ? "_pack" : ""); });
 
+using testsupport::Replace;
+
 namespace
 {
-// The text with the first occurrence of from after the first occurrence of after replaced by to.
-std::string Replace(const std::string& text, const std::string& from, const std::string& to,
-                    const std::string& after = "")
-{
-    const size_t start = after.empty() ? 0 : text.find(after);
-    const size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
-    EXPECT_NE(at, std::string::npos) << from;
-    return at == std::string::npos ? text : text.substr(0, at) + to + text.substr(at + from.size());
-}
-
 // The text with the value of the first line of that key (after the first occurrence of after)
 // replaced by value.
 std::string WithValue(const std::string& text, const std::string& key, const std::string& value,

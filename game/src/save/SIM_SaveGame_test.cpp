@@ -30,23 +30,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using testsupport::Replace;
 using testsupport::WithoutDate;
 
 namespace
 {
-// The text with the first occurrence of from (after the first occurrence of after, if given)
-// replaced by to; the test fails when it is not there.
-std::string Replace(const std::string& text, const std::string& from, const std::string& to,
-                    const std::string& after = "")
-{
-    const size_t start = after.empty() ? 0 : text.find(after);
-    const size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at == std::string::npos)
-        return text;
-    return text.substr(0, at) + to + text.substr(at + from.size());
-}
-
 // The text of the first value line of that key.
 std::string ValueOf(const std::string& text, const std::string& key)
 {

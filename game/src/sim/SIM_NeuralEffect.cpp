@@ -4,6 +4,7 @@
 #include "SIM_Format.h"
 #include "SIM_Neuron.h"
 #include "SIM_Policy.h"
+#include "TextHelpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,11 +16,6 @@ namespace
 bool IsOperator(char c)
 {
     return c == '*' || c == '+' || c == '-' || c == '/' || c == '^';
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 } // namespace
 

@@ -14,11 +14,6 @@
 
 namespace
 {
-template <typename T> void EraseAll(std::vector<T*>& list, const T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
 SIM_NeuralEffect* MakeLink(SIM_Neuron* host, SIM_Neuron* target, float input, const std::string& formula)
 {
     SIM_NeuralEffect* link = SIM_GetNeuralFactory().CreateEffect();
@@ -27,6 +22,11 @@ SIM_NeuralEffect* MakeLink(SIM_Neuron* host, SIM_Neuron* target, float input, co
     return link;
 }
 } // namespace
+
+bool SIM_IsVoterGroup(const SIM_Neuron* neuron)
+{
+    return neuron && neuron->Type == NEURON_VOTERTYPE;
+}
 
 SIM_Neuron::SIM_Neuron()
 {
@@ -69,8 +69,8 @@ void SIM_Neuron::RemoveFromRunningModel()
     for (SIM_NeuralEffect* link : inputs)
         factory.DeleteEffect(link);
     simulation.RemoveNeuron(this);
-    EraseAll(CachedForNameLookup, this);
-    EraseAll(All, this);
+    std::erase(CachedForNameLookup, this);
+    std::erase(All, this);
     // Another neuron of the same name may answer now.
     ClearNameCache();
 }
@@ -177,7 +177,7 @@ void SIM_Neuron::ClearInputs()
 
 void SIM_Neuron::RemoveOutput(SIM_NeuralEffect* link)
 {
-    EraseAll(Outputs, link);
+    std::erase(Outputs, link);
 }
 
 void SIM_Neuron::UpdateOutputs()

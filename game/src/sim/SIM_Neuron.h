@@ -37,6 +37,10 @@ enum NEURONTYPE : int32_t
     NUM_NEURON_TYPES = 19,
 };
 
+class SIM_Neuron;
+// Whether the neuron is there and is a voter group.
+bool SIM_IsVoterGroup(const SIM_Neuron* neuron);
+
 class SIM_Neuron
 {
   public:

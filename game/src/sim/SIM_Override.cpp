@@ -11,6 +11,7 @@
 #include "SIM_NeuralFactory.h"
 #include "SIM_Neuron.h"
 #include "SIM_Simulation.h"
+#include "TextHelpers.h"
 
 #include <cstddef>
 
@@ -18,11 +19,6 @@ namespace
 {
 const char* const DILEMMA_FORM = "_dilemma_";
 const size_t DILEMMA_PREFIX_LENGTH = 9; // the dilemma's name starts at the tenth character
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // A plain decimal number with an optional sign, blanks around it allowed.
 bool IsPlainNumber(const std::string& text)

@@ -5,14 +5,6 @@
 
 #include <algorithm>
 
-namespace
-{
-template <typename T> void EraseAll(std::vector<T*>& list, const T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-} // namespace
-
 void SIM_PolicyGroup::Initialise(const std::string& name, float startAngle, float endAngle,
                                  const std::string& texture, int width, int height)
 {
@@ -39,7 +31,7 @@ void SIM_PolicyGroup::AddPolicy(SIM_Policy* policy)
 void SIM_PolicyGroup::RemovePolicy(SIM_Policy* policy)
 {
     GAssert(policy != nullptr, __FILE__, __LINE__, "%s", "ppol");
-    EraseAll(Policies, policy);
+    std::erase(Policies, policy);
 }
 
 void SIM_PolicyGroup::AddSimValue(SIM_SimValue* value)
@@ -52,7 +44,7 @@ void SIM_PolicyGroup::AddSimValue(SIM_SimValue* value)
 void SIM_PolicyGroup::RemoveSimValue(SIM_SimValue* value)
 {
     GAssert(value != nullptr, __FILE__, __LINE__, "%s", "psim");
-    EraseAll(SimValues, value);
+    std::erase(SimValues, value);
 }
 
 void SIM_PolicyGroup::AddSituation(SIM_Situation* situation)
@@ -65,5 +57,5 @@ void SIM_PolicyGroup::AddSituation(SIM_Situation* situation)
 void SIM_PolicyGroup::RemoveSituation(SIM_Situation* situation)
 {
     GAssert(situation != nullptr, __FILE__, __LINE__, "%s", "psit");
-    EraseAll(Situations, situation);
+    std::erase(Situations, situation);
 }

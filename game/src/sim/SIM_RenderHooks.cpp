@@ -4,17 +4,17 @@
 
 namespace
 {
-std::atomic<SIM_RenderHooks*> Installed{nullptr};
+std::atomic<SIM_RenderHooks*> InstalledRenderHooks{nullptr};
 } // namespace
 
 SIM_RenderHooks& SIM_GetRenderHooks()
 {
     static SIM_RenderHooks headless;
-    SIM_RenderHooks* hooks = Installed.load();
+    SIM_RenderHooks* hooks = InstalledRenderHooks.load();
     return hooks ? *hooks : headless;
 }
 
 void SIM_SetRenderHooks(SIM_RenderHooks* hooks)
 {
-    Installed.store(hooks);
+    InstalledRenderHooks.store(hooks);
 }

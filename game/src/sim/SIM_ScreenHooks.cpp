@@ -4,17 +4,17 @@
 
 namespace
 {
-std::atomic<SIM_ScreenHooks*> Installed{nullptr};
+std::atomic<SIM_ScreenHooks*> InstalledScreenHooks{nullptr};
 } // namespace
 
 SIM_ScreenHooks& SIM_GetScreenHooks()
 {
     static SIM_ScreenHooks headless;
-    SIM_ScreenHooks* hooks = Installed.load();
+    SIM_ScreenHooks* hooks = InstalledScreenHooks.load();
     return hooks ? *hooks : headless;
 }
 
 void SIM_SetScreenHooks(SIM_ScreenHooks* hooks)
 {
-    Installed.store(hooks);
+    InstalledScreenHooks.store(hooks);
 }

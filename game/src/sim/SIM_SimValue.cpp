@@ -10,7 +10,7 @@
 
 namespace
 {
-const int FIRST_LINK_CELL = 11;
+const int SIMVALUE_FIRST_LINK_CELL = 11;
 } // namespace
 
 SIM_SimValue::SIM_SimValue()
@@ -84,5 +84,5 @@ bool SIM_SimValue::Initialise(const std::string& line)
 
 void SIM_SimValue::InitialiseConnections()
 {
-    AddLinksFromRow(DataLine, FIRST_LINK_CELL);
+    AddLinksFromRow(DataLine, SIMVALUE_FIRST_LINK_CELL);
 }

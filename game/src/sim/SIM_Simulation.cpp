@@ -75,16 +75,6 @@ bool IsRecalculatedByItsHost(const SIM_NeuralEffect* link)
     return link->PTarget->Type == NEURON_VOTER || link->PTarget->Type == NEURON_VOTER_INCOME;
 }
 
-template <typename T> void EraseAll(std::vector<T*>& list, const T* item)
-{
-    list.erase(std::remove(list.begin(), list.end(), item), list.end());
-}
-
-void Log(const char* text)
-{
-    GetDebug().DebugOut(text);
-}
-
 struct GlobalDefinition
 {
     const char* Name;
@@ -173,7 +163,7 @@ void SIM_Simulation::Initialise()
 
 void SIM_Simulation::PreCalcCoreSimulation()
 {
-    Log("Starting PreCalcCoreSimulation...");
+    GetDebug().DebugOut("Starting PreCalcCoreSimulation...");
     GTimer timer;
     timer.StartTimer();
     for (int pass = 0; pass < PRECALC_PASSES; ++pass)
@@ -206,24 +196,24 @@ void SIM_Simulation::PreCalcCoreSimulation()
 
 void SIM_Simulation::NextTurn()
 {
-    Log("Debug::IssueManager initialising");
+    GetDebug().DebugOut("Debug::IssueManager initialising");
     SIM_GetIssueManager().Initialise();
-    Log("Debug::Ministers next turn...");
+    GetDebug().DebugOut("Debug::Ministers next turn...");
     SIM_GetMinisters().NextTurn();
-    Log("Debug::eventmanager next turn...");
+    GetDebug().DebugOut("Debug::eventmanager next turn...");
     SIM_GetEventManager().NextTurn();
-    Log("Debug::Pressure Groups next turn...");
+    GetDebug().DebugOut("Debug::Pressure Groups next turn...");
     SIM_GetPressureGroups().NextTurn();
-    Log("Debug::policy manager next turn...");
+    GetDebug().DebugOut("Debug::policy manager next turn...");
     SIM_GetPolicyManager().NextTurn();
-    Log("Debug::global economy next turn...");
+    GetDebug().DebugOut("Debug::global economy next turn...");
     SIM_GetGlobalEconomy().NextTurn();
-    Log("Debug::situations manager next turn...");
+    GetDebug().DebugOut("Debug::situations manager next turn...");
     SIM_GetSituationsManager().NextTurn();
-    Log("Debug::finance manager next turn...");
+    GetDebug().DebugOut("Debug::finance manager next turn...");
     SIM_GetFinanceManager().NextTurn();
 
-    Log("Debug::neural processing begins...");
+    GetDebug().DebugOut("Debug::neural processing begins...");
     if (SIM_Neuron* year = Globals[GLOBAL_YEAR])
     {
         year->Base = static_cast<float>(SIM_GetGameplay().CurrentTurn) * 0.25f;
@@ -247,19 +237,19 @@ void SIM_Simulation::NextTurn()
         AllNeurons[i]->CalculateValue();
         AllNeurons[i]->UpdateHistory();
     }
-    Log("Debug::neural processing complete");
+    GetDebug().DebugOut("Debug::neural processing complete");
 
-    Log("Debug::dilemma next turn...");
+    GetDebug().DebugOut("Debug::dilemma next turn...");
     SIM_GetDilemmaManager().NextTurn();
-    Log("Debug::party manager next turn...");
+    GetDebug().DebugOut("Debug::party manager next turn...");
     SIM_GetPartyManager().NextTurn();
-    Log("Debug::voter manager next turn...");
+    GetDebug().DebugOut("Debug::voter manager next turn...");
     SIM_GetVoterManager().NextTurn();
-    Log("Debug::polls manager next turn...");
+    GetDebug().DebugOut("Debug::polls manager next turn...");
     SIM_GetPollsManager().NextTurn();
-    Log("Debug::grudge manager next turn...");
+    GetDebug().DebugOut("Debug::grudge manager next turn...");
     SIM_GetGrudgeManager().NextTurn();
-    Log("Debug::finance manager next turn...");
+    GetDebug().DebugOut("Debug::finance manager next turn...");
     SIM_GetFinanceManager().CalculateIncomeAndExpenditure();
     SIM_GetFinanceManager().UpdateHistory();
 }
@@ -273,38 +263,38 @@ void SIM_Simulation::PreLoad()
     bool electorate = SIM_GetVoterManager().PreLoad();
     SIM_GetPressureGroups().Open();
 
-    Log("Debug:Policy Group Initialise...");
+    GetDebug().DebugOut("Debug:Policy Group Initialise...");
     SIM_GetPolicyGroupManager().Initialise();
-    Log("Debug:Event Manager Initialise...");
+    GetDebug().DebugOut("Debug:Event Manager Initialise...");
     SIM_GetEventManager().Initialise();
-    Log("Debug:Policy Manager Initialise...");
+    GetDebug().DebugOut("Debug:Policy Manager Initialise...");
     SIM_GetPolicyManager().Initialise();
-    Log("Debug:Sim Value Initialise...");
+    GetDebug().DebugOut("Debug:Sim Value Initialise...");
     bool values = SIM_GetSimValueManager().Initialise();
     if (!electorate || !values)
     {
         Release();
         return;
     }
-    Log("Debug:Situation Manager Initialise...");
+    GetDebug().DebugOut("Debug:Situation Manager Initialise...");
     SIM_GetSituationsManager().Initialise();
-    Log("Debug:Ministers PreLoad...");
+    GetDebug().DebugOut("Debug:Ministers PreLoad...");
     SIM_GetMinisters().PreLoad();
-    Log("Debug:GrudgeManager Initialise..");
+    GetDebug().DebugOut("Debug:GrudgeManager Initialise..");
     SIM_GetGrudgeManager().Initialise();
 
-    Log("Debug:Dilemma Manager ResolveConnections...");
+    GetDebug().DebugOut("Debug:Dilemma Manager ResolveConnections...");
     SIM_GetDilemmaManager().ResolveConnections();
-    Log("Debug:Policy Manager ResolveConnections...");
+    GetDebug().DebugOut("Debug:Policy Manager ResolveConnections...");
     SIM_GetPolicyManager().ResolveConnections();
-    Log("Debug:Event Manager ResolveConnections...");
+    GetDebug().DebugOut("Debug:Event Manager ResolveConnections...");
     SIM_GetEventManager().ResolveConnections();
-    Log("Debug:Sim Value ResolveConnections...");
+    GetDebug().DebugOut("Debug:Sim Value ResolveConnections...");
     SIM_GetSimValueManager().ResolveConnections();
-    Log("Debug:Situations ResolveConnections...");
+    GetDebug().DebugOut("Debug:Situations ResolveConnections...");
     SIM_GetSituationsManager().ResolveConnections();
 
-    Log("Debug:Simulation pre-load completed");
+    GetDebug().DebugOut("Debug:Simulation pre-load completed");
     BInitialised = true;
 }
 
@@ -458,7 +448,7 @@ void SIM_Simulation::ReleaseGlobals()
     {
         if (!Globals[slot])
             continue;
-        EraseAll(AllNeurons, Globals[slot]);
+        std::erase(AllNeurons, Globals[slot]);
         delete Globals[slot];
         Globals[slot] = nullptr;
     }
@@ -506,10 +496,10 @@ void SIM_Simulation::AddNeuron(SIM_Neuron* neuron)
 
 void SIM_Simulation::RemoveNeuron(SIM_Neuron* neuron)
 {
-    EraseAll(AllNeurons, neuron);
+    std::erase(AllNeurons, neuron);
     // The calculation orders hold no neuron that no longer exists either.
-    EraseAll(CoreNeurons, neuron);
-    EraseAll(VoterNeurons, neuron);
+    std::erase(CoreNeurons, neuron);
+    std::erase(VoterNeurons, neuron);
 }
 
 void SIM_Simulation::AddRandomNeuron(SIM_RandomNeuron* neuron)
@@ -538,10 +528,10 @@ void SIM_Simulation::RemoveNeuralEffects(const std::vector<SIM_NeuralEffect*>& l
 
 void SIM_Simulation::RemoveNeuralEffect(SIM_NeuralEffect* link)
 {
-    EraseAll(AllEffects, link);
+    std::erase(AllEffects, link);
     // A link given back to the pool may be handed out again: no list keeps its old address.
-    EraseAll(CoreEffects, link);
-    EraseAll(VoterEffects, link);
+    std::erase(CoreEffects, link);
+    std::erase(VoterEffects, link);
 }
 
 SIM_Neuron* SIM_Simulation::GetNeuronByName(const std::string& name) const

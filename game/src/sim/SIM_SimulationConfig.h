@@ -49,3 +49,8 @@ class SIM_SimulationConfig
 };
 
 SIM_SimulationConfig& SIM_GetSimConfig();
+// A number of the configuration, as the rules read them.
+inline float SIM_ConfigValue(std::string_view key)
+{
+    return SIM_GetSimConfig().Get(key);
+}

@@ -13,7 +13,7 @@
 namespace
 {
 // The two money cells hold no comma, so reading link cells from them adds nothing.
-const int FIRST_LINK_CELL = 11;
+const int SITUATION_FIRST_LINK_CELL = 11;
 } // namespace
 
 SIM_Situation::SIM_Situation()
@@ -74,7 +74,7 @@ bool SIM_Situation::Initialise(const std::string& line)
 
 void SIM_Situation::InitialiseConnections()
 {
-    AddLinksFromRow(DataLine, FIRST_LINK_CELL);
+    AddLinksFromRow(DataLine, SITUATION_FIRST_LINK_CELL);
 }
 
 void SIM_Situation::NextTurn()

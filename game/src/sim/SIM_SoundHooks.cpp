@@ -4,17 +4,17 @@
 
 namespace
 {
-std::atomic<SIM_SoundHooks*> Installed{nullptr};
+std::atomic<SIM_SoundHooks*> InstalledSoundHooks{nullptr};
 } // namespace
 
 SIM_SoundHooks& SIM_GetSoundHooks()
 {
     static SIM_SoundHooks headless;
-    SIM_SoundHooks* hooks = Installed.load();
+    SIM_SoundHooks* hooks = InstalledSoundHooks.load();
     return hooks ? *hooks : headless;
 }
 
 void SIM_SetSoundHooks(SIM_SoundHooks* hooks)
 {
-    Installed.store(hooks);
+    InstalledSoundHooks.store(hooks);
 }

@@ -4,17 +4,17 @@
 
 namespace
 {
-std::atomic<SIM_TransitionHooks*> Installed{nullptr};
+std::atomic<SIM_TransitionHooks*> InstalledTransitionHooks{nullptr};
 } // namespace
 
 SIM_TransitionHooks& SIM_GetTransitionHooks()
 {
     static SIM_TransitionHooks headless;
-    SIM_TransitionHooks* hooks = Installed.load();
+    SIM_TransitionHooks* hooks = InstalledTransitionHooks.load();
     return hooks ? *hooks : headless;
 }
 
 void SIM_SetTransitionHooks(SIM_TransitionHooks* hooks)
 {
-    Installed.store(hooks);
+    InstalledTransitionHooks.store(hooks);
 }

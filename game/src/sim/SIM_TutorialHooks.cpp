@@ -4,17 +4,17 @@
 
 namespace
 {
-std::atomic<SIM_TutorialHooks*> Installed{nullptr};
+std::atomic<SIM_TutorialHooks*> InstalledTutorialHooks{nullptr};
 } // namespace
 
 SIM_TutorialHooks& SIM_GetTutorialHooks()
 {
     static SIM_TutorialHooks headless;
-    SIM_TutorialHooks* hooks = Installed.load();
+    SIM_TutorialHooks* hooks = InstalledTutorialHooks.load();
     return hooks ? *hooks : headless;
 }
 
 void SIM_SetTutorialHooks(SIM_TutorialHooks* hooks)
 {
-    Installed.store(hooks);
+    InstalledTutorialHooks.store(hooks);
 }

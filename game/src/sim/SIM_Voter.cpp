@@ -37,32 +37,22 @@ float Clamp01(float x)
     return x > 0 ? below : 0;
 }
 
-bool IsVoterGroup(const SIM_Neuron* neuron)
-{
-    return neuron && neuron->Type == NEURON_VOTERTYPE;
-}
-
-float Config(const char* key)
-{
-    return SIM_GetSimConfig().Get(key);
-}
-
 // The party constants every voter weighs every turn. The configuration is read once and never
 // changes afterwards, so they are looked up once.
 struct PartyTuning
 {
-    float OppositionIncreaseBelow = Config("VOTER_OPPOSITION_INCREASE_SYMPATHY_BELOW");
-    float OppositionGain = Config("VOTER_OPPOSITON_SYMPATHY_GAIN");
-    float OppositionDecreaseAbove = Config("VOTER_OPPOSITION_DECREASE_SYMPATHY_ABOVE");
-    float OppositionDecay = Config("VOTER_OPPOSITON_SYMPATHY_DECAY");
-    float PlayerIncreaseAbove = Config("VOTER_PLAYER_INCREASE_SYMPATHY_ABOVE");
-    float PlayerGain = Config("VOTER_PLAYER_SYMPATHY_GAIN");
-    float PlayerDecreaseBelow = Config("VOTER_PLAYER_DECREASE_SYMPATHY_BELOW");
-    float PlayerDecay = Config("VOTER_PLAYER_SYMPATHY_DECAY");
-    float OppositionJoin = Config("VOTER_OPPOSITION_JOIN_THRESHHOLD");
-    float PlayerJoin = Config("VOTER_PLAYER_JOIN_THRESHHOLD");
-    float OppositionLeave = Config("VOTER_OPPOSITION_LEAVE_THRESHHOLD");
-    float PlayerLeave = Config("VOTER_PLAYER_LEAVE_THRESHHOLD");
+    float OppositionIncreaseBelow = SIM_ConfigValue("VOTER_OPPOSITION_INCREASE_SYMPATHY_BELOW");
+    float OppositionGain = SIM_ConfigValue("VOTER_OPPOSITON_SYMPATHY_GAIN");
+    float OppositionDecreaseAbove = SIM_ConfigValue("VOTER_OPPOSITION_DECREASE_SYMPATHY_ABOVE");
+    float OppositionDecay = SIM_ConfigValue("VOTER_OPPOSITON_SYMPATHY_DECAY");
+    float PlayerIncreaseAbove = SIM_ConfigValue("VOTER_PLAYER_INCREASE_SYMPATHY_ABOVE");
+    float PlayerGain = SIM_ConfigValue("VOTER_PLAYER_SYMPATHY_GAIN");
+    float PlayerDecreaseBelow = SIM_ConfigValue("VOTER_PLAYER_DECREASE_SYMPATHY_BELOW");
+    float PlayerDecay = SIM_ConfigValue("VOTER_PLAYER_SYMPATHY_DECAY");
+    float OppositionJoin = SIM_ConfigValue("VOTER_OPPOSITION_JOIN_THRESHHOLD");
+    float PlayerJoin = SIM_ConfigValue("VOTER_PLAYER_JOIN_THRESHHOLD");
+    float OppositionLeave = SIM_ConfigValue("VOTER_OPPOSITION_LEAVE_THRESHHOLD");
+    float PlayerLeave = SIM_ConfigValue("VOTER_PLAYER_LEAVE_THRESHHOLD");
 };
 
 const PartyTuning& Tuning()
@@ -437,7 +427,7 @@ void SIM_Voter::RationaliseInputs()
     for (size_t i = 0; i < GetInputs().size(); ++i)
     {
         SIM_NeuralEffect* link = GetInputs()[i];
-        if (IsVoterGroup(link->PHost) && link->Scale >= threshold)
+        if (SIM_IsVoterGroup(link->PHost) && link->Scale >= threshold)
             adjust(static_cast<const SIM_VoterType*>(link->PHost));
     }
 }
@@ -474,7 +464,7 @@ void SIM_Voter::ReconsiderVoterGroupMemberships()
     }
     for (SIM_NeuralEffect* link : GetInputs())
     {
-        if (IsVoterGroup(link->PHost))
+        if (SIM_IsVoterGroup(link->PHost))
         {
             SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PHost);
             reconsider(group, link->Scale, IsInGroup(group));
@@ -515,9 +505,9 @@ void SIM_Voter::ResolvePending()
 void SIM_Voter::SkewMilitancy(const SIM_VoterType* young, const SIM_VoterType* retired)
 {
     if (young && IsInGroup(young))
-        Militancy = Clamp01(Militancy * Config("MILITANCY_YOUNG_SKEW"));
+        Militancy = Clamp01(Militancy * SIM_ConfigValue("MILITANCY_YOUNG_SKEW"));
     else if (retired && IsInGroup(retired))
-        Militancy = Clamp01(Militancy * Config("MILITANCY_RETIRED_SKEW"));
+        Militancy = Clamp01(Militancy * SIM_ConfigValue("MILITANCY_RETIRED_SKEW"));
 }
 
 void SIM_Voter::SetLinkScale(const SIM_VoterType* group, float scale)
@@ -683,14 +673,14 @@ float SIM_Voter::GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& li
 
 bool SIM_Voter::IsApplicable(SIM_NeuralEffect* link)
 {
-    if (!IsVoterGroup(link->PHost))
+    if (!SIM_IsVoterGroup(link->PHost))
         return true;
     return IsInGroup(static_cast<const SIM_VoterType*>(link->PHost));
 }
 
 float SIM_Voter::GetEffect(SIM_NeuralEffect* link)
 {
-    if (!IsVoterGroup(link->PHost))
+    if (!SIM_IsVoterGroup(link->PHost))
         return link->GetEffect();
     const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PHost);
     if (group->BComputedMembership)
@@ -924,7 +914,7 @@ float SIM_Voter::CalcEffectOfNeuron(SIM_Neuron* neuron)
         return sum;
     for (SIM_NeuralEffect* link : neuron->Outputs)
     {
-        if (IsVoterGroup(link->PTarget) && IsInGroup(static_cast<const SIM_VoterType*>(link->PTarget)))
+        if (SIM_IsVoterGroup(link->PTarget) && IsInGroup(static_cast<const SIM_VoterType*>(link->PTarget)))
             sum += GetEffect(link);
     }
     return Finite(sum, "an estimated effect");
@@ -937,7 +927,7 @@ float SIM_Voter::CalcPotentialPolicyEffect(SIM_Neuron* policy)
         return sum;
     for (SIM_NeuralEffect* link : policy->Outputs)
     {
-        if (!IsVoterGroup(link->PTarget))
+        if (!SIM_IsVoterGroup(link->PTarget))
             continue;
         const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
         if (!IsInGroup(group))
@@ -958,7 +948,7 @@ float SIM_Voter::CalcPotentialChangeEffect(SIM_Neuron* neuron, float x)
         return sum;
     for (SIM_NeuralEffect* link : neuron->Outputs)
     {
-        if (!IsVoterGroup(link->PTarget))
+        if (!SIM_IsVoterGroup(link->PTarget))
             continue;
         const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
         if (!IsInGroup(group))

@@ -23,7 +23,7 @@ using testsupport::ElectorateTest;
 
 namespace
 {
-const char* const READERS = "#,Readers,Readers,x,r.dds,0,0,0,x,\"1,2,3,4\",#\n";
+const char* const READERS_GROUP = "#,Readers,Readers,x,r.dds,0,0,0,x,\"1,2,3,4\",#\n";
 
 class VoterTest : public ElectorateTest
 {
@@ -96,7 +96,7 @@ TEST_F(VoterTest, IncomeChoosesOneBandWithAWeightOfAtLeastTheThreshold)
 
 TEST_F(VoterTest, QueuedMembershipsAreSettledAtTheEndOfTheTurn)
 {
-    SIM_Voter* voter = Lone(READERS);
+    SIM_Voter* voter = Lone(READERS_GROUP);
     SIM_VoterType* readers = Group("Readers");
     voter->GetGroupLink(readers)->Scale = 0.25f;
     readers->Frequency.Base = 0.3f;
@@ -128,7 +128,7 @@ TEST_F(VoterTest, QueuedMembershipsAreSettledAtTheEndOfTheTurn)
 
 TEST_F(VoterTest, ResolvingNeverMakesAVoterAMemberTwice)
 {
-    SIM_Voter* voter = Lone(READERS);
+    SIM_Voter* voter = Lone(READERS_GROUP);
     SIM_VoterType* readers = Group("Readers");
     SIM_VoterType* middle = Group("MiddleIncome");
     voter->ResolvePending();
@@ -164,7 +164,7 @@ TEST_F(VoterTest, AdjustersRaiseLaterLinksOnly)
 
 TEST_F(VoterTest, OpinionWeighsEachGroupByItsMembership)
 {
-    SIM_Voter* voter = Lone(READERS);
+    SIM_Voter* voter = Lone(READERS_GROUP);
     SIM_VoterType* readers = Group("Readers");
     SIM_VoterLink* link = voter->GetGroupLink(readers);
     readers->Base = 0.4f;
@@ -413,7 +413,7 @@ TEST_F(VoterTest, InnateTraitsNamesAndMilitancy)
 
 TEST_F(VoterTest, ProtestAndExtremistGroups)
 {
-    SIM_Voter* voter = Lone(READERS);
+    SIM_Voter* voter = Lone(READERS_GROUP);
     SIM_VoterType* readers = Group("Readers");
     auto* protest = new SIM_PressureGroup();
     protest->Name = "Readers Unite";
@@ -468,7 +468,7 @@ TEST_F(VoterTest, ProtestAndExtremistGroups)
 
 TEST_F(VoterTest, EstimatesOfANeuronsEffect)
 {
-    SIM_Voter* voter = Lone(READERS);
+    SIM_Voter* voter = Lone(READERS_GROUP);
     SIM_VoterType* readers = Group("Readers");
     SIM_VoterType* all = Group("_All_");
     SIM_Neuron* policy = MakeNeuron("Libraries", NEURON_POLICY, true);
@@ -491,7 +491,7 @@ TEST_F(VoterTest, EstimatesOfANeuronsEffect)
 
 TEST_F(VoterTest, TheRulesAtTheirBoundaries)
 {
-    SIM_Voter* voter = Lone(READERS);
+    SIM_Voter* voter = Lone(READERS_GROUP);
     SIM_PartyManager& parties = SIM_GetPartyManager();
     SIM_VoterType* readers = Group("Readers");
     SIM_VoterLink* link = voter->GetGroupLink(readers);

@@ -38,11 +38,6 @@ void ExpectShowing(unsigned long tab, const std::string& where)
         EXPECT_EQ(dialog->PTabButtons[k]->BSelected, k == tab) << where << " " << k;
     }
 }
-
-void ClickCentre(UIHarness& ui, const RECT& r)
-{
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
 } // namespace
 
 TEST(Campaigncraft, KeepsItsTabAcrossOpeningsClosingAndRecoveryAndPlacesItsTabs)

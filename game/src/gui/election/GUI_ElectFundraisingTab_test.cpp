@@ -89,11 +89,6 @@ int Lines(const UIHarness& ui, RECT r)
     return CountNear(ui, r, PLAYER_LINE) + CountNear(ui, r, OPPONENT_LINE);
 }
 
-int Brightness(Colour c)
-{
-    return c.R + c.G + c.B;
-}
-
 // Every donor named with the longest forename and surname of the mission, sympathising with the
 // voter group of the longest name and the longest one that reaches below the line: the texts
 // the rows must hold at their widest and deepest.

@@ -72,14 +72,14 @@ class CountHost : public GUI_WindowBase
 
 // The results window's 1024 x 740 panel in the middle of the screen, and the count panel's
 // place in it: 50 pixels above the bottom with the campaign content, 90 without.
-RECT Panel(const UIHarness& ui)
+RECT CountPanel(const UIHarness& ui)
 {
     const int cx = ui.ScreenWidth / 2, cy = ui.ScreenHeight / 2;
     return RECT{cx - 512, cy - 370, cx + 512, cy + 370};
 }
 RECT CountArea(const UIHarness& ui, bool campaign)
 {
-    const RECT p = Panel(ui);
+    const RECT p = CountPanel(ui);
     return RECT{p.left, p.top + 90, p.right, p.bottom - (campaign ? 50 : 90)};
 }
 
@@ -130,7 +130,7 @@ TEST_F(ElectionCount, FollowsTheClockForEightSecondsWhileTheQueueDrainsAndHandsO
     SIM_ElectionResults& results = SIM_GetElectionResults();
     const std::vector<SIM_Voter*>& voters = SIM_GetVoterManager().Voters;
     ASSERT_EQ(voters.size(), 2000u);
-    auto* count = Host<GUI_NewElectionScreen>(Window, Panel(Ui), CountArea(Ui, true));
+    auto* count = Host<GUI_NewElectionScreen>(Window, CountPanel(Ui), CountArea(Ui, true));
     GUI_ResultsGraph* graph = count->PGraph;
     GUI_ElectionVoterQueue* queue = count->PQueue;
     ASSERT_EQ(GUI_ResultsGraph::PTheWindow, graph);
@@ -286,7 +286,7 @@ TEST_F(ElectionCount, FollowsTheClockForEightSecondsWhileTheQueueDrainsAndHandsO
 TEST_F(ElectionCount, AStallCountsEveryoneAtOnceAndTheQueueFitsWhatItsAreaHolds)
 {
     SIM_ElectionResults& results = SIM_GetElectionResults();
-    auto* alone = Host<GUI_ResultsProgress>(Window, Panel(Ui), CountArea(Ui, false));
+    auto* alone = Host<GUI_ResultsProgress>(Window, CountPanel(Ui), CountArea(Ui, false));
     {
         RenderLocked lock;
         alone->StartCount();
@@ -306,7 +306,7 @@ TEST_F(ElectionCount, AStallCountsEveryoneAtOnceAndTheQueueFitsWhatItsAreaHolds)
     // Queues of other sizes: too narrow or too low for one cell, none; building them counts
     // nobody and moves neither the votes nor the game's random stream.
     SetCountPack(true);
-    auto* count = Host<GUI_NewElectionScreen>(Window, Panel(Ui), CountArea(Ui, true));
+    auto* count = Host<GUI_NewElectionScreen>(Window, CountPanel(Ui), CountArea(Ui, true));
     GUI_ElectionVoterQueue* queue = count->PQueue;
     const GRandom::Position before = GRandom::GetPosition();
     struct Case
@@ -366,8 +366,8 @@ std::string PlayCount(bool queueAndResizes)
     std::unique_ptr<CountHost> host;
     GUI_ElectionProgressBase* count =
         queueAndResizes ? static_cast<GUI_ElectionProgressBase*>(
-                              Host<GUI_NewElectionScreen>(host, Panel(ui), CountArea(ui, true)))
-                        : Host<GUI_ResultsProgress>(host, Panel(ui), CountArea(ui, false));
+                              Host<GUI_NewElectionScreen>(host, CountPanel(ui), CountArea(ui, true)))
+                        : Host<GUI_ResultsProgress>(host, CountPanel(ui), CountArea(ui, false));
     {
         RenderLocked lock;
         count->StartCount();
@@ -382,7 +382,7 @@ std::string PlayCount(bool queueAndResizes)
         {
             // The window changes size twice, once to a queue too small for any figure.
             RenderLocked lock;
-            const RECT p = Panel(ui);
+            const RECT p = CountPanel(ui);
             const RECT sizes[] = {RECT{p.left, p.top + 90, p.right - 100, p.bottom - 200},
                                   RECT{p.left, p.top, p.left + 380, p.top + 40}, CountArea(ui, true)};
             const RECT& r = sizes[(step - 7) / 2];
@@ -448,8 +448,8 @@ TEST_P(ElectionCountLayout, KeepsItsTextsApartWaitingHalfwayAndDone)
         SetCountPack(campaign);
         GUI_ElectionProgressBase* count =
             campaign ? static_cast<GUI_ElectionProgressBase*>(
-                           Host<GUI_NewElectionScreen>(Window, Panel(Ui), CountArea(Ui, true)))
-                     : Host<GUI_ResultsProgress>(Window, Panel(Ui), CountArea(Ui, false));
+                           Host<GUI_NewElectionScreen>(Window, CountPanel(Ui), CountArea(Ui, true)))
+                     : Host<GUI_ResultsProgress>(Window, CountPanel(Ui), CountArea(Ui, false));
         const std::string where = std::string(campaign ? "count_campaign_" : "count_") + size;
         Ui.StepFrames(1);
         Ui.CheckLayout(where + "_waiting");

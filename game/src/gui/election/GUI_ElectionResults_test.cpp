@@ -132,16 +132,6 @@ bool Drew(const UIHarness& ui, const std::string& start)
             return true;
     return false;
 }
-
-void ResizeTo(UIHarness& ui, int width, int height)
-{
-    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
-    if (mode.Width == width && mode.Height == height)
-        return;
-    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), width, height);
-    ASSERT_TRUE(ui.RunUntil([&] { return mode.Width == width && mode.Height == height; }, 60))
-        << width << " x " << height;
-}
 } // namespace
 
 TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
@@ -348,7 +338,7 @@ TEST(ElectionResults, EveryTabWonAndLostWithAndWithoutThePackKeepsItsTextsInPlac
     const std::pair<int, int> sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
     for (const auto& [width, height] : sizes)
     {
-        ASSERT_NO_FATAL_FAILURE(ResizeTo(ui, width, height));
+        ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(width, height));
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         for (bool pack : {false, true})
             for (bool won : {true, false})

@@ -30,7 +30,7 @@ constexpr RowText ROWS[GUI_ElectionSidebar::ROW_COUNT] = {
     {"ELECT_OPP_SPENDING", "ELECT_OPP_SPENDING_TT"},
 };
 
-std::string Percent(float share)
+std::string SidebarPercent(float share)
 {
     return SIM_Format("%.2f%%", share * 100);
 }
@@ -56,10 +56,10 @@ void GUI_ElectionSidebar::Initialise()
                                      0,
                                      funds.PlayerFunds / most,
                                      funds.OpponentFunds / most};
-    const std::string texts[ROW_COUNT] = {Percent(playerActivists),
-                                          Percent(oppositionActivists),
-                                          Percent(results.GetPlayerTurnout()),
-                                          Percent(results.GetOppositionTurnout()),
+    const std::string texts[ROW_COUNT] = {SidebarPercent(playerActivists),
+                                          SidebarPercent(oppositionActivists),
+                                          SidebarPercent(results.GetPlayerTurnout()),
+                                          SidebarPercent(results.GetOppositionTurnout()),
                                           "?",
                                           "?",
                                           "?",

@@ -53,16 +53,6 @@ int WrappedHeight(const std::string& text, int width = GUI_GameOver::MEASURE_WID
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     return int(GetTextEngine().GetWrappedHeight(text.c_str(), float(width)));
 }
-
-void ResizeTo(UIHarness& ui, int width, int height)
-{
-    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
-    if (mode.Width == width && mode.Height == height)
-        return;
-    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), width, height);
-    ASSERT_TRUE(ui.RunUntil([&] { return mode.Width == width && mode.Height == height; }, 60))
-        << width << " x " << height;
-}
 } // namespace
 
 TEST(GameOver, ItsTextSizesItASecondReplacesTheFirstNothingElseOpensAndOKEndsTheGame)
@@ -153,7 +143,7 @@ TEST(GameOver, ItsTextSizesItASecondReplacesTheFirstNothingElseOpensAndOKEndsThe
     // Its texts stay in place at each size.
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1920, 1080}})
     {
-        ASSERT_NO_FATAL_FAILURE(ResizeTo(ui, width, height));
+        ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(width, height));
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         ui.MoveMouse(2, 2);
         ui.StepFrames(1);

@@ -47,7 +47,7 @@ using namespace uitest;
 namespace
 {
 // The saved game, loaded through the loading screen, with the turn's report closed.
-void LoadCampaignFixture(UIHarness& ui)
+void LoadPerceptionsFixture(UIHarness& ui)
 {
     const std::string save = "campaign_pack";
     std::filesystem::copy_file(
@@ -72,18 +72,13 @@ SIM_SpinEvent* SavedAction(bool used)
     return nullptr;
 }
 
-void ClickCentre(UIHarness& ui, const RECT& r)
-{
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
 int IndexOf(const std::vector<GUI_WindowBase*>& list, const GUI_WindowBase* window)
 {
     const auto at = std::find(list.begin(), list.end(), window);
     return at == list.end() ? -1 : int(at - list.begin());
 }
 
-void Look(UIHarness& ui, const std::string& name)
+void LookAtPerceptions(UIHarness& ui, const std::string& name)
 {
     ui.StepFrames(2);
     ui.CheckLayout(name);
@@ -110,14 +105,14 @@ void LayOutEveryWindow(UIHarness& ui, const std::string& size)
     GUI_ElectPerceptionsTab* tab = OpenTab(ui);
     ASSERT_NE(tab, nullptr);
     ASSERT_EQ(tab->Icons.size(), 3u);
-    Look(ui, size + "_tab");
+    LookAtPerceptions(ui, size + "_tab");
     for (int p = 0; p < SIM_Perceptions::NUM_PERCEPTIONS; ++p)
     {
         {
             RenderLocked lock;
             GUI_SpinDialog::Create(static_cast<SIM_Perceptions::PERCEPTIONS>(p));
         }
-        Look(ui, size + "_spin" + std::to_string(p));
+        LookAtPerceptions(ui, size + "_spin" + std::to_string(p));
         RenderLocked lock;
         GUI_SpinDialog::Close();
     }
@@ -125,13 +120,13 @@ void LayOutEveryWindow(UIHarness& ui, const std::string& size)
         RenderLocked lock;
         GUI_PerceptionInputs::Create(SIM_GetPerceptions().GetPerception(0));
     }
-    Look(ui, size + "_inputs");
+    LookAtPerceptions(ui, size + "_inputs");
     {
         RenderLocked lock;
         GUI_PerceptionInputs::Close();
         GUI_SpinResultsDialog::Create(SIM_GetSpinManager().Events.front().get(), false, 0.3f);
     }
-    Look(ui, size + "_result");
+    LookAtPerceptions(ui, size + "_result");
     RenderLocked lock;
     GUI_SpinResultsDialog::Close();
     GUI_Campaigncraft::Close();
@@ -142,7 +137,7 @@ TEST(Perceptions, ValueBarAndInputsHeightTables)
 {
     UIHarness ui(1024, 768);
     ASSERT_TRUE(ui.Start());
-    ASSERT_NO_FATAL_FAILURE(LoadCampaignFixture(ui));
+    ASSERT_NO_FATAL_FAILURE(LoadPerceptionsFixture(ui));
 
     // A bar 600 wide: area 420 (from 90 to 510 in), centre at 300 in, half width 210.
     struct Case
@@ -198,7 +193,7 @@ TEST(Perceptions, SmallScreenSpinDialogScrollsCardsAndEveryWindowFits)
 {
     UIHarness ui(1024, 768);
     ASSERT_TRUE(ui.Start());
-    ASSERT_NO_FATAL_FAILURE(LoadCampaignFixture(ui));
+    ASSERT_NO_FATAL_FAILURE(LoadPerceptionsFixture(ui));
     SIM_SpinManager& spin = SIM_GetSpinManager();
     ASSERT_FALSE(spin.Events.empty());
 
@@ -288,7 +283,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
 {
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
-    ASSERT_NO_FATAL_FAILURE(LoadCampaignFixture(ui));
+    ASSERT_NO_FATAL_FAILURE(LoadPerceptionsFixture(ui));
     ui.MoveMouse(5, 5);
     SIM_GetPoliticalCapital().CurrentPoints = 50;
 
@@ -435,7 +430,7 @@ TEST(Perceptions, LargeScreenShowsThreeCardsWithoutScrollingAndEveryWindowFits)
 {
     UIHarness ui(1920, 1080);
     ASSERT_TRUE(ui.Start());
-    ASSERT_NO_FATAL_FAILURE(LoadCampaignFixture(ui));
+    ASSERT_NO_FATAL_FAILURE(LoadPerceptionsFixture(ui));
     {
         RenderLocked lock;
         GUI_SpinDialog::Create(SIM_Perceptions::PERCEPTION_COMPASSIONATE);

@@ -13,7 +13,7 @@
 
 namespace
 {
-std::string Percent(float value)
+std::string PledgePercent(float value)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%.0f%%", double(value * 100.0f));
@@ -32,8 +32,8 @@ GUI_PledgeDetails::GUI_PledgeDetails(SIM_ManifestoPledge* pledge) : PPledge(pled
     Title = GTranslation::GetString("ELECT_PLEDGE_TITLE");
     const SIM_Neuron* target = SIM_Neuron::GetNeuronFromName(pledge->Target);
     GAssert(target != nullptr, __FILE__, __LINE__, "%s", "ptarg");
-    CurrentValue = target ? Percent(target->Value) : "?";
-    TargetValue = target ? Percent(pledge->TargVal) : "?";
+    CurrentValue = target ? PledgePercent(target->Value) : "?";
+    TargetValue = target ? PledgePercent(pledge->TargVal) : "?";
     TurnsValue = target ? std::to_string(pledge->Turns) : "?";
 }
 

@@ -114,7 +114,7 @@ void OpenSpeechesTab(UIHarness& ui)
     ui.StepFrames(2);
 }
 
-void Look(UIHarness& ui, const std::string& step)
+void LookAtSpeeches(UIHarness& ui, const std::string& step)
 {
     ui.MoveMouse(2, ui.ScreenHeight - 2);
     ui.StepFrames(2);
@@ -141,14 +141,14 @@ void PlayOut(UIHarness& ui, const std::string& shots)
     EXPECT_FALSE(playback->PContinueButton->BEnabled);
     for (const GUI_SpeechEffect* card : playback->PEffects->Icons)
         EXPECT_FALSE(card->BShowData);
-    Look(ui, shots + "_running");
+    LookAtSpeeches(ui, shots + "_running");
     playback->SpeechTimer.TotalTime = 20000;
     ui.StepFrames(1);
     EXPECT_TRUE(playback->BFinished);
     EXPECT_TRUE(playback->PContinueButton->BEnabled);
     for (const GUI_SpeechEffect* card : playback->PEffects->Icons)
         EXPECT_TRUE(card->BShowData);
-    Look(ui, shots + "_results");
+    LookAtSpeeches(ui, shots + "_results");
 }
 } // namespace
 
@@ -173,7 +173,7 @@ TEST(Speeches, TheTabsButtonListAndLimitThenASpeechPlayedOutAndTheTabAfterIt)
     EXPECT_FALSE(tab->PSpeechButton->BEnabled);
     EXPECT_EQ(tab->PSpeechButton->Text, GUI_ElectSpeechesTab::CostLabel(GUI_ElectSpeechesTab::CAPITAL_KEY));
     EXPECT_NE(tab->PSpeechButton->Text.find(" " + std::to_string(cost) + " "), std::string::npos);
-    Look(ui, "speeches_01_no_capital");
+    LookAtSpeeches(ui, "speeches_01_no_capital");
 
     // The list stays hidden once capital runs short (capital only falls while the dialog is
     // open); a dialog built with the cost in hand shows it.
@@ -208,7 +208,7 @@ TEST(Speeches, TheTabsButtonListAndLimitThenASpeechPlayedOutAndTheTabAfterIt)
     EXPECT_EQ(first->Rect.top, second->Rect.top);
     EXPECT_EQ(first->Rect.right, second->Rect.left);
     EXPECT_EQ(list->SoundbyteCards[2]->Rect.top, first->Rect.top + 70);
-    Look(ui, "speeches_02_offer");
+    LookAtSpeeches(ui, "speeches_02_offer");
 
     // The wheel over the description does nothing; over the list it scrolls a row.
     if (list->PScrollBar->GetMaxScrollPos() > 0)
@@ -237,7 +237,7 @@ TEST(Speeches, TheTabsButtonListAndLimitThenASpeechPlayedOutAndTheTabAfterIt)
     EXPECT_EQ(list->CountSelected(), 4);
     EXPECT_FALSE(list->SoundbyteCards[5]->BSelected);
     EXPECT_TRUE(GUI_GetSounds().Started().empty());
-    Look(ui, "speeches_03_four_selected");
+    LookAtSpeeches(ui, "speeches_03_four_selected");
     const RECT hidden = list->SoundbyteCards[5]->Rect;
     const Colour empty = ui.PixelAt((hidden.left + hidden.right) / 2, hidden.bottom - 4);
     for (int i = 0; i < 4; ++i)
@@ -245,7 +245,7 @@ TEST(Speeches, TheTabsButtonListAndLimitThenASpeechPlayedOutAndTheTabAfterIt)
     EXPECT_EQ(list->CountSelected(), 0);
     EXPECT_EQ(tab->ButtonStatus, GUI_ElectSpeechesTab::STATUS_NONE_SELECTED);
     EXPECT_TRUE(list->BVisible);
-    Look(ui, "speeches_04_none_selected");
+    LookAtSpeeches(ui, "speeches_04_none_selected");
     const Colour shown = ui.PixelAt((hidden.left + hidden.right) / 2, hidden.bottom - 4);
     EXPECT_NE(std::tie(empty.R, empty.G, empty.B), std::tie(shown.R, shown.G, shown.B));
 
@@ -289,7 +289,7 @@ TEST(Speeches, TheTabsButtonListAndLimitThenASpeechPlayedOutAndTheTabAfterIt)
     EXPECT_TRUE(SIM_GetSpeechManager().Chosen.empty());
     EXPECT_EQ(tab->ButtonStatus, GUI_ElectSpeechesTab::STATUS_NO_SPEECH);
     EXPECT_FALSE(GUI_SoundbyteList::PTheWindow->BVisible);
-    Look(ui, "speeches_06_given");
+    LookAtSpeeches(ui, "speeches_06_given");
 }
 
 // A speech that only offends: the worm falls below the zero line and the crowd boos; and a
@@ -372,7 +372,7 @@ TEST(Speeches, FallingAndFlatWormsOnANarrowScreen)
         speeches.Chosen.clear();
         SIM_GetPoliticalCapital().CurrentPoints = 100;
         OpenSpeechesTab(ui);
-        Look(ui, "speeches_narrow_tab");
+        LookAtSpeeches(ui, "speeches_narrow_tab");
     }
 }
 
@@ -388,7 +388,7 @@ TEST(Speeches, TheTabAndAPlaybackOnAWideScreen)
         GUI_SoundbyteList* list = GUI_SoundbyteList::PTheWindow;
         ASSERT_NE(list, nullptr);
         ClickCard(ui, list->SoundbyteCards[0]);
-        Look(ui, "speeches_wide_tab");
+        LookAtSpeeches(ui, "speeches_wide_tab");
         ui.ClickTextButton(GUI_ElectSpeechesTab::GIVE_KEY);
         ASSERT_NE(GUI_SpeechProgress::PTheWindow, nullptr);
         EXPECT_EQ(GUI_SpeechProgress::PTheWindow->Width, 1200);

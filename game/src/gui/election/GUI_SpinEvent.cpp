@@ -15,7 +15,7 @@
 
 namespace
 {
-std::string Percent(float fraction)
+std::string SpinPercent(float fraction)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f%%", double(fraction * 100.0f));
@@ -30,9 +30,9 @@ GUI_SpinEvent::GUI_SpinEvent(SIM_SpinEvent* action) : PAction(action), IconTint(
     ImpactLabel = GTranslation::GetString("SPIN_IMPACT");
     CapitalLabel = GTranslation::GetString("SPIN_CAPITAL");
     SuccessLabel = GTranslation::GetString("SPIN_SUCCESS");
-    ImpactText = Percent(action->Impact);
+    ImpactText = SpinPercent(action->Impact);
     CostText = std::to_string(action->CapitalCost);
-    ChanceText = Percent(action->SuccessChance);
+    ChanceText = SpinPercent(action->SuccessChance);
     Picture.SetTexture(action->Sprite);
     Picture.width = float(PICTURE_SIZE);
     Picture.height = float(PICTURE_SIZE);

@@ -27,6 +27,8 @@
 
 namespace manifestotest
 {
+using uitest::HostWindow;
+
 inline void SetCampaign(bool on)
 {
     std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
@@ -34,28 +36,6 @@ inline void SetCampaign(bool on)
     if (on)
         mods.push_back("campaigncraft");
 }
-
-// A plain framed window, standing in for the windows that hold the tested panels.
-class HostWindow : public GUI_WindowBase
-{
-  public:
-    explicit HostWindow(RECT rect)
-    {
-        SetPosition(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
-        Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
-        Background.SetPosition(Rect, 32, true);
-        AddToGUI();
-    }
-    void Draw() override
-    {
-        Background.Draw();
-        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-        DrawChildren();
-        DrawButtons();
-        GetTextEngine().ProcessTextQueue(-1);
-    }
-    GUI_WindowBackground Background;
-};
 
 inline SIM_ManifestoPledge* AddPledge(bool made, const std::string& target, int type, float amount, int turns = 0,
                                       float promised = 0)

@@ -39,16 +39,6 @@ void AskAgain(unsigned long)
     ++Confirmed;
     GUI_ConfirmDialog::Create("And are you quite sure?", "Second thoughts", OnConfirm, OnCancel);
 }
-
-void ClickCentre(UIHarness& ui, const RECT& r)
-{
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
-
-int Brightness(Colour c)
-{
-    return c.R + c.G + c.B;
-}
 } // namespace
 
 TEST(Dialogs, ClientAreaAndFrame)

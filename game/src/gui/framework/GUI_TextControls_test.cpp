@@ -30,7 +30,7 @@ using namespace uitest;
 
 namespace
 {
-constexpr int W = 800, H = 600;
+constexpr int TEXT_W = 800, TEXT_H = 600;
 constexpr unsigned PANEL_COLOUR = 0xFFEAE4DC; // r 0xDC, g 0xE4, b 0xEA
 constexpr unsigned FIELD_COLOUR = 0xFFFFFFFF;
 constexpr unsigned FIELD_FRAME = 0xFF8C7A6A;
@@ -167,7 +167,7 @@ TEST(TextBox, TypedCharactersPassTheFilter)
         {"\t\r\x7f", false, ""},
     };
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     Panel* panel = new Panel(RECT{50, 50, 750, 550});
     GUI_TextEditWindow* box = panel->Add(new GUI_TextEditWindow("", 32), BOX_A, true);
@@ -198,7 +198,7 @@ TEST(TextBox, TypedCharactersPassTheFilter)
 TEST(TextBox, SetTextAndTheInitialTextPassTheFilterAndTheLimit)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     struct Case
     {
@@ -236,7 +236,7 @@ TEST(TextBox, SetTextAndTheInitialTextPassTheFilterAndTheLimit)
 TEST(TextBox, LimitKeysAndCaret)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     Panel* panel = new Panel(RECT{50, 50, 750, 550});
     GUI_TextEditWindow* box = panel->Add(new GUI_TextEditWindow("", 32), BOX_A, true);
@@ -304,7 +304,7 @@ TEST(TextBox, LimitKeysAndCaret)
 TEST(TextBox, AClickPlacesTheCaretBeforeTheLetterHit)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     Panel* panel = new Panel(RECT{50, 50, 750, 550});
     GUI_TextEditWindow* box = panel->Add(new GUI_TextEditWindow("ab      cd", 32), BOX_A, true);
@@ -341,7 +341,7 @@ TEST(TextBox, AClickPlacesTheCaretBeforeTheLetterHit)
 TEST(TextBox, FocusMovesBetweenBoxesAndTheCaretBlinks)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     Panel* panel = new Panel(RECT{50, 50, 750, 550});
     GUI_TextEditWindow* a = panel->Add(new GUI_TextEditWindow("", 32), BOX_A, true);
@@ -397,7 +397,7 @@ TEST(TextBox, FocusMovesBetweenBoxesAndTheCaretBlinks)
 TEST(TextContainer, FitScrollAndWrap)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     RenderLocked lock;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
@@ -441,7 +441,7 @@ TEST(TextContainer, FitScrollAndWrap)
 TEST(TextContainer, LastPositionAndTheWheel)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     const RECT r{100, 100, 400, 250};
     GUI_TextContainer* box = MakeContainer();
@@ -499,7 +499,7 @@ TEST(TextContainer, LastPositionAndTheWheel)
 TEST(TextContainer, AWordWiderThanTheLineIsBrokenAndTheRestShown)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     const std::string text =
         "Read the Intergovernmentalparliamentarycommitteereport before the vote on Friday";
@@ -547,7 +547,7 @@ void OnBackdrop(unsigned long)
 TEST(DropDownList, UnfoldFoldAndChoose)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     // A button of the screen under where the list unfolds: a folding click must not reach it.
     GUI_ButtonBase* behind = new GUI_ButtonBase(OnBackdrop, 0);
@@ -613,7 +613,7 @@ TEST(DropDownList, UnfoldFoldAndChoose)
 TEST(TextControls, ScreenWithEveryControl)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TEXT_W, TEXT_H);
     ASSERT_TRUE(ui.Start());
     const RECT PANEL_RECT{40, 40, 760, 560};
     const RECT NAME{80, 90, 380, 120}, NOTE{420, 90, 720, 120}, PARTY{80, 170, 380, 200};

@@ -16,13 +16,13 @@ using namespace uitest;
 
 namespace
 {
-constexpr int W = 640, H = 480;
+constexpr int TIP_W = 640, TIP_H = 480;
 } // namespace
 
 TEST(Tooltips, FadeInWhileHoveredAndOutAfterwards)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TIP_W, TIP_H);
     ASSERT_TRUE(ui.Start());
     RenderLocked lock;
     GUI_Tooltip tip("Fades", 3);
@@ -58,7 +58,7 @@ TEST(Tooltips, FadeInWhileHoveredAndOutAfterwards)
 TEST(Tooltips, LayoutKeepsOnScreen)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TIP_W, TIP_H);
     ASSERT_TRUE(ui.Start());
     RenderLocked lock;
     LibTextEngine& text = GetTextEngine();
@@ -68,10 +68,10 @@ TEST(Tooltips, LayoutKeepsOnScreen)
     EXPECT_EQ(tip.CalcWidth(), float(text.GetStringLength("Short tip") + 14));
     // The drawn panel, MARGIN wider than the text's rectangle, lies wholly on the screen.
     const int m = GUI_Tooltip::MARGIN;
-    tip.ReCalcPosition(W - 5, H - 2);
-    EXPECT_EQ(tip.Rect.right, W - m);
-    EXPECT_EQ(tip.Rect.bottom, H - m);
-    EXPECT_EQ(tip.Rect.left, W - m - tip.Width);
+    tip.ReCalcPosition(TIP_W - 5, TIP_H - 2);
+    EXPECT_EQ(tip.Rect.right, TIP_W - m);
+    EXPECT_EQ(tip.Rect.bottom, TIP_H - m);
+    EXPECT_EQ(tip.Rect.left, TIP_W - m - tip.Width);
 
     // A line too long for one row makes the whole tooltip wrap at 240.
     tip.AddText("This second line is much too long to fit on a single row of a tooltip, so it wraps");
@@ -85,7 +85,7 @@ TEST(Tooltips, LayoutKeepsOnScreen)
     for (int i = 0; i < 60; ++i)
         tall.AddText("row");
     tall.ReCalcPosition(-20, 100);
-    EXPECT_GT(tall.Height, H);
+    EXPECT_GT(tall.Height, TIP_H);
     EXPECT_EQ(tall.Rect.top, m);
     EXPECT_EQ(tall.Rect.left, m);
 }
@@ -93,7 +93,7 @@ TEST(Tooltips, LayoutKeepsOnScreen)
 TEST(Tooltips, FollowThePointerAndDrawTheQueue)
 {
     WidgetScreen screen;
-    UIHarness ui(W, H);
+    UIHarness ui(TIP_W, TIP_H);
     ASSERT_TRUE(ui.Start());
     RenderLocked lock;
 
@@ -104,11 +104,11 @@ TEST(Tooltips, FollowThePointerAndDrawTheQueue)
     follower.ReallyDraw();
     EXPECT_EQ(follower.Rect.left, 130);
     EXPECT_EQ(follower.Rect.top, 100);
-    PointAt(W - 50, H - 5); // near the right edge and the bottom: left of and above the pointer
+    PointAt(TIP_W - 50, TIP_H - 5); // near the right edge and the bottom: left of and above the pointer
     follower.Opacity = 1;
     follower.ReallyDraw();
-    EXPECT_EQ(follower.Rect.right, W - 50);
-    EXPECT_EQ(follower.Rect.bottom, H - 5);
+    EXPECT_EQ(follower.Rect.right, TIP_W - 50);
+    EXPECT_EQ(follower.Rect.bottom, TIP_H - 5);
     // Placed above a pointer at the bottom, a tooltip taller than the room there stays on the
     // screen, as does one left of a pointer at the right edge that is wider than the room left.
     GUI_Tooltip tall("row", 0);
@@ -116,11 +116,11 @@ TEST(Tooltips, FollowThePointerAndDrawTheQueue)
         tall.AddText("row");
     tall.BAutoPosition = 1;
     tall.Opacity = 1;
-    PointAt(W - 5, 200);
+    PointAt(TIP_W - 5, 200);
     tall.ReallyDraw();
     EXPECT_GE(tall.Rect.top, GUI_Tooltip::MARGIN);
-    EXPECT_LE(tall.Rect.right, W - GUI_Tooltip::MARGIN);
-    EXPECT_LE(tall.Rect.bottom, H - GUI_Tooltip::MARGIN);
+    EXPECT_LE(tall.Rect.right, TIP_W - GUI_Tooltip::MARGIN);
+    EXPECT_LE(tall.Rect.bottom, TIP_H - GUI_Tooltip::MARGIN);
 
     GUI_Tooltip first("First", 0), second("Second", 0);
     auto queueBoth = [&]

@@ -18,7 +18,7 @@ using namespace motiontest;
 
 namespace
 {
-constexpr int W = 1024, H = 768;
+constexpr int FADE_W = 1024, FADE_H = 768;
 
 class Transition : public ::testing::Test
 {
@@ -26,7 +26,7 @@ class Transition : public ::testing::Test
     void SetUp() override
     {
         Install(Mode);
-        Ui.WritePrefs(W, H, 0, true);
+        Ui.WritePrefs(FADE_W, FADE_H, 0, true);
         ASSERT_TRUE(Ui.Start());
         Ui.StepFrames(1);
     }
@@ -46,7 +46,7 @@ class Transition : public ::testing::Test
     std::vector<Probe> Whole(unsigned colour) const
     {
         Colour c = Rgb(colour);
-        return {{W / 2, H / 2, c}, {2, 2, c}, {W - 3, 2, c}, {2, H - 3, c}, {W - 3, H - 3, c}, {W / 2, 2, c}};
+        return {{FADE_W / 2, FADE_H / 2, c}, {2, 2, c}, {FADE_W - 3, 2, c}, {2, FADE_H - 3, c}, {FADE_W - 3, FADE_H - 3, c}, {FADE_W / 2, 2, c}};
     }
 
     FillMode Mode;
@@ -63,15 +63,15 @@ TEST_F(Transition, TheWipeGrowsFromTheCentreAndEndsAt550Milliseconds)
 
     // Half-way the circle has half the half-diagonal: the centre is new, the corners old.
     ASSERT_TRUE(Ui.RunUntil([&] { return transition.Timer.TotalTime >= 275; }, 40, UIHarness::Frames::Drawn));
-    float radius = 0.5f * std::sqrt(float(W * W + H * H)) * float(transition.Timer.TotalTime) / 550.0f;
+    float radius = 0.5f * std::sqrt(float(FADE_W * FADE_W + FADE_H * FADE_H)) * float(transition.Timer.TotalTime) / 550.0f;
     int inside = int(radius) - 8, outside = int(radius) + 8;
-    Ui.CheckProbes({{W / 2, H / 2, Rgb(BLUE)},
-                    {W / 2 + inside, H / 2, Rgb(BLUE)},
-                    {W / 2 - outside, H / 2, Rgb(RED)},
-                    {W / 2, H / 2 - inside, Rgb(BLUE)},
-                    {W / 2, H / 2 + outside, Rgb(RED)},
+    Ui.CheckProbes({{FADE_W / 2, FADE_H / 2, Rgb(BLUE)},
+                    {FADE_W / 2 + inside, FADE_H / 2, Rgb(BLUE)},
+                    {FADE_W / 2 - outside, FADE_H / 2, Rgb(RED)},
+                    {FADE_W / 2, FADE_H / 2 - inside, Rgb(BLUE)},
+                    {FADE_W / 2, FADE_H / 2 + outside, Rgb(RED)},
                     {2, 2, Rgb(RED)},
-                    {W - 3, H - 3, Rgb(RED)}});
+                    {FADE_W - 3, FADE_H - 3, Rgb(RED)}});
     Ui.SaveShot("half-way");
 
     double before = 0;
@@ -106,7 +106,7 @@ TEST_F(Transition, ASecondStartBeginsAgainUnlessHeld)
     Ui.StepFrames(1);
     transition.BHoldTransition = false;
     EXPECT_GT(transition.Timer.TotalTime, running) << "held: the running wipe goes on";
-    Ui.CheckProbes({{W / 2, H / 2, Rgb(BLUE)}, {2, 2, Rgb(RED)}});
+    Ui.CheckProbes({{FADE_W / 2, FADE_H / 2, Rgb(BLUE)}, {2, 2, Rgb(RED)}});
 }
 
 TEST_F(Transition, SwitchedOffNothingIsCapturedOrDrawn)
@@ -121,7 +121,7 @@ TEST_F(Transition, SwitchedOffNothingIsCapturedOrDrawn)
 TEST_F(Transition, AResizeGivesNewScalesAndRadius)
 {
     GUI_Transition& transition = GUI_GetTransition();
-    EXPECT_FLOAT_EQ(transition.UScale, float(W) / float(GetGame().RenderTargetWidth));
+    EXPECT_FLOAT_EQ(transition.UScale, float(FADE_W) / float(GetGame().RenderTargetWidth));
     EXPECT_FLOAT_EQ(transition.Radius, 640.0f);
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 800, 600);
     ASSERT_TRUE(Ui.RunUntil([] { return GEngine::GetEngine()->CurrentMode.Width == 800; }, 60));
@@ -157,7 +157,7 @@ TEST_F(Transition, AScreenOfFireworksOverTheFlagWipesToTheBackdrop)
         GUI_GetFireworks().Draw();
     };
     Ui.StepFrames(3);
-    Colour backdropCentre = Ui.PixelAt(W / 2, H / 2);
+    Colour backdropCentre = Ui.PixelAt(FADE_W / 2, FADE_H / 2);
     flagScreen = true;
     GUI_GetFireworks().Start(6000);
     Ui.StepFrames(20);
@@ -170,7 +170,7 @@ TEST_F(Transition, AScreenOfFireworksOverTheFlagWipesToTheBackdrop)
     GUI_GetFireworks().ForceEnd();
     ASSERT_TRUE(
         Ui.RunUntil([] { return GUI_GetTransition().Timer.TotalTime >= 275; }, 40, UIHarness::Frames::Drawn));
-    Ui.CheckProbes({{W / 2, H / 2, backdropCentre}});
+    Ui.CheckProbes({{FADE_W / 2, FADE_H / 2, backdropCentre}});
     Ui.SaveShot("half-way");
     Mode.OnDraw = nullptr;
 }

@@ -7,16 +7,6 @@
 #include "GUI_Tutorial.h"
 #include "GUI_WindowManager.h"
 
-#include <algorithm>
-
-namespace
-{
-void Erase(std::vector<GUI_WindowBase*>& list, GUI_WindowBase* window)
-{
-    list.erase(std::remove(list.begin(), list.end(), window), list.end());
-}
-} // namespace
-
 GUI_WindowBase::~GUI_WindowBase()
 {
     if (!GUI_WindowManager::_active)
@@ -27,7 +17,7 @@ GUI_WindowBase::~GUI_WindowBase()
     RemoveFromGUI();
     if (PParent)
     {
-        Erase(PParent->Children, this);
+        std::erase(PParent->Children, this);
         PParent = nullptr;
     }
     // Each child unlinks itself, so the first entry is always the next one.
@@ -167,7 +157,7 @@ void GUI_WindowBase::SetModal(bool modal)
 void GUI_WindowBase::AddChild(GUI_WindowBase* child)
 {
     if (child->PParent)
-        Erase(child->PParent->Children, child);
+        std::erase(child->PParent->Children, child);
     Children.push_back(child);
     child->PParent = this;
 }
@@ -175,7 +165,7 @@ void GUI_WindowBase::AddChild(GUI_WindowBase* child)
 void GUI_WindowBase::RemoveChild(GUI_WindowBase* child)
 {
     child->PParent = nullptr;
-    Erase(Children, child);
+    std::erase(Children, child);
 }
 
 void GUI_WindowBase::KillChildren()

@@ -12,11 +12,6 @@ bool GUI_WindowManager::_active = false;
 
 namespace
 {
-void Erase(std::vector<GUI_WindowBase*>& list, GUI_WindowBase* window)
-{
-    list.erase(std::remove(list.begin(), list.end(), window), list.end());
-}
-
 bool Holds(const std::vector<GUI_WindowBase*>& list, GUI_WindowBase* window)
 {
     return std::find(list.begin(), list.end(), window) != list.end();
@@ -24,14 +19,14 @@ bool Holds(const std::vector<GUI_WindowBase*>& list, GUI_WindowBase* window)
 
 void MoveToTop(std::vector<GUI_WindowBase*>& list, GUI_WindowBase* window)
 {
-    Erase(list, window);
+    std::erase(list, window);
     list.push_back(window);
 }
 } // namespace
 
 void GUI_WindowManager::AddWindow(GUI_WindowBase* window, bool top)
 {
-    Erase(Windows, window);
+    std::erase(Windows, window);
     if (top)
         Windows.push_back(window);
     else
@@ -40,7 +35,7 @@ void GUI_WindowManager::AddWindow(GUI_WindowBase* window, bool top)
 
 void GUI_WindowManager::RemoveWindow(GUI_WindowBase* window)
 {
-    Erase(Windows, window);
+    std::erase(Windows, window);
 }
 
 void GUI_WindowManager::AddFullscreen(GUI_WindowBase* window)
@@ -50,7 +45,7 @@ void GUI_WindowManager::AddFullscreen(GUI_WindowBase* window)
 
 void GUI_WindowManager::RemoveFullscreen(GUI_WindowBase* window)
 {
-    Erase(Fullscreens, window);
+    std::erase(Fullscreens, window);
 }
 
 void GUI_WindowManager::AddModal(GUI_WindowBase* window)
@@ -60,7 +55,7 @@ void GUI_WindowManager::AddModal(GUI_WindowBase* window)
 
 void GUI_WindowManager::RemoveModal(GUI_WindowBase* window)
 {
-    Erase(Modals, window);
+    std::erase(Modals, window);
 }
 
 void GUI_WindowManager::MakeTopmost(GUI_WindowBase* window)
@@ -81,7 +76,7 @@ void GUI_WindowManager::MakeModalTopmost(GUI_WindowBase* window)
 
 void GUI_WindowManager::MakeBottomFullscreen(GUI_WindowBase* window)
 {
-    Erase(Fullscreens, window);
+    std::erase(Fullscreens, window);
     Fullscreens.insert(Fullscreens.begin(), window);
 }
 
@@ -95,7 +90,7 @@ void GUI_WindowManager::KillWindow(GUI_WindowBase* window)
 
 void GUI_WindowManager::RemoveFromDeath(GUI_WindowBase* window)
 {
-    Erase(DeathList, window);
+    std::erase(DeathList, window);
 }
 
 void GUI_WindowManager::Draw()

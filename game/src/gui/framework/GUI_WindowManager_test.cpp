@@ -5,6 +5,7 @@
 #include "GUI_ButtonBase.h"
 #include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
+#include "WidgetScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,29 +13,23 @@
 #include <string>
 #include <vector>
 
+using uitest::PointAt;
+
 namespace
 {
 std::vector<std::string> Log;
 int Destroyed = 0;
 
-void PointAt(float x, float y)
-{
-    GetInput().MouseX = x;
-    GetInput().MouseY = y;
-    GetInput().BMouseCaptured = false;
-    GetInput().PCaptureWindow = nullptr;
-}
-
 // Logs every offer the manager makes to it.
-class Probe : public GUI_WindowBase
+class ProbeWindow : public GUI_WindowBase
 {
   public:
-    Probe(const std::string& name, RECT rect, bool dialog = false) : Dialog(dialog)
+    ProbeWindow(const std::string& name, RECT rect, bool dialog = false) : Dialog(dialog)
     {
         Name = name;
         SetPosition(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
     }
-    ~Probe() override { ++Destroyed; }
+    ~ProbeWindow() override { ++Destroyed; }
     void Draw() override { Log.push_back(Name + " draw"); }
     void ProcessInput() override
     {
@@ -60,10 +55,10 @@ class Probe : public GUI_WindowBase
 constexpr RECT WIDE{0, 0, 600, 400};
 constexpr RECT SMALL{100, 100, 200, 200};
 
-Probe* Open(const std::string& name, RECT rect, bool dialog = false, bool fullscreen = false,
+ProbeWindow* Open(const std::string& name, RECT rect, bool dialog = false, bool fullscreen = false,
             bool modal = false)
 {
-    Probe* window = new Probe(name, rect, dialog);
+    ProbeWindow* window = new ProbeWindow(name, rect, dialog);
     window->BFullscreen = fullscreen;
     window->AddToGUI();
     if (modal)
@@ -131,7 +126,7 @@ TEST(WindowManager, DispatchTable)
          []
          {
              Open("F1", WIDE, false, true);
-             Probe* top = Open("F2", WIDE, false, true);
+             ProbeWindow* top = Open("F2", WIDE, false, true);
              top->BSolid = top->BRaiseOnClick = false;
          },
          300,
@@ -161,7 +156,7 @@ TEST(WindowManager, DispatchTable)
          []
          {
              Open("S", WIDE);
-             Probe* glass = Open("P", WIDE);
+             ProbeWindow* glass = Open("P", WIDE);
              glass->BCaptureMouse = glass->BSolid = glass->BRaiseOnClick = false;
          },
          300,
@@ -175,7 +170,7 @@ TEST(WindowManager, DispatchTable)
         {"a clipped window outside its clip takes nothing",
          []
          {
-             Probe* row = Open("R", WIDE);
+             ProbeWindow* row = Open("R", WIDE);
              row->SetClipRect(RECT{0, 0, 100, 100});
          },
          300,
@@ -238,7 +233,7 @@ TEST(WindowManager, TheTopCapturingWindowShutsOutHoverBelow)
     frame();
     EXPECT_EQ(button->State, 1);
 
-    Probe* over = Open("W", SMALL);
+    ProbeWindow* over = Open("W", SMALL);
     frame();
     EXPECT_EQ(button->State, 0);
     EXPECT_EQ(GetInput().PCaptureWindow, over);
@@ -259,8 +254,8 @@ TEST(WindowManager, TheTopCapturingWindowShutsOutHoverBelow)
 TEST(WindowManager, KillWindowWaitsForTheEndOfTheNextInput)
 {
     Destroyed = 0;
-    Probe* parent = Open("P", WIDE);
-    Probe* child = new Probe("C", SMALL);
+    ProbeWindow* parent = Open("P", WIDE);
+    ProbeWindow* child = new ProbeWindow("C", SMALL);
     parent->AddChild(child);
     GUI_WindowManager& manager = GUI_GetWindowManager();
     // Queued child and parent: the parent's deletion takes the child, which is not deleted twice.
@@ -288,7 +283,7 @@ TEST(WindowManager, ClosingDialogs)
     EXPECT_FALSE(manager.CloseTopDialog());
     EXPECT_EQ(Destroyed, 0);
 
-    Probe* lower = Open("D1", SMALL, true);
+    ProbeWindow* lower = Open("D1", SMALL, true);
     Open("D2", SMALL, true);
     Open("W2", WIDE);
     EXPECT_TRUE(manager.DialogActive());
@@ -298,7 +293,7 @@ TEST(WindowManager, ClosingDialogs)
     EXPECT_EQ(manager.Windows[1], lower);
 
     // A dialog made the child of a dialog below it: each is deleted once.
-    Probe* child = Open("D3", SMALL, true);
+    ProbeWindow* child = Open("D3", SMALL, true);
     lower->AddChild(child);
     Destroyed = 0;
     manager.CloseAllDialogs();
@@ -311,14 +306,14 @@ TEST(WindowManager, ClosingDialogs)
 TEST(WindowManager, RaisingWindows)
 {
     GUI_WindowManager& manager = GUI_GetWindowManager();
-    Probe* full1 = Open("F1", WIDE, false, true);
-    Probe* full2 = Open("F2", WIDE, false, true);
+    ProbeWindow* full1 = Open("F1", WIDE, false, true);
+    ProbeWindow* full2 = Open("F2", WIDE, false, true);
     manager.MakeTopmost(full1); // not in the window list: nothing changes
     EXPECT_EQ(manager.Fullscreens, (std::vector<GUI_WindowBase*>{full1, full2}));
     EXPECT_TRUE(manager.Windows.empty());
 
-    Probe* a = Open("A", SMALL, false, false, true);
-    Probe* b = Open("B", WIDE, false, false, true);
+    ProbeWindow* a = Open("A", SMALL, false, false, true);
+    ProbeWindow* b = Open("B", WIDE, false, false, true);
     PointAt(150, 150);
     manager.CheckClick(); // only the top modal, B, is offered the click; it raises itself
     a->MakeTopmost();

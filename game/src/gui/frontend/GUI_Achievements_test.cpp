@@ -43,16 +43,6 @@ using namespace uitest;
 
 namespace
 {
-void ResizeTo(UIHarness& ui, int width, int height)
-{
-    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
-    if (mode.Width == width && mode.Height == height)
-        return;
-    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), width, height);
-    ASSERT_TRUE(ui.RunUntil([&] { return mode.Width == width && mode.Height == height; }, 60))
-        << width << " x " << height;
-}
-
 // Puts a list of made-up achievements in place of the game's for the life of the object.
 struct FakeAchievements
 {
@@ -115,7 +105,7 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.RunUntil([] { return GetGame().GameModeNumber == APP_Game::MODE_MAINMENU; }, 600));
     WaitForTransition(ui);
-    ASSERT_NO_FATAL_FAILURE(ResizeTo(ui, 1280, 800));
+    ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(1280, 800));
 
     // The menu's awards button opens the achievements mode and its window.
     ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_ACHIEVEMENTS]->Rect);
@@ -143,7 +133,7 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
     {
         const std::string where = std::to_string(s.Width) + "x" + std::to_string(s.Height);
         SCOPED_TRACE(where);
-        ASSERT_NO_FATAL_FAILURE(ResizeTo(ui, s.Width, s.Height));
+        ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(s.Width, s.Height));
         ui.MoveMouse(2, 2);
         WaitForTransition(ui);
         ui.StepFrames(1);
@@ -205,7 +195,7 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
     // Back at 1024 x 768 (but three columns now, as the window stays wide): a new window is
     // narrow again. Forty tiles in two columns with four rows in view scroll over 0 to 16, and
     // position 3 puts the seventh tile top left with the rest in order.
-    ASSERT_NO_FATAL_FAILURE(ResizeTo(ui, 1024, 768));
+    ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(1024, 768));
     {
         RenderLocked lock;
         GUI_Achievements::CloseScreen();

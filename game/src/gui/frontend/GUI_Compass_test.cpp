@@ -20,6 +20,7 @@
 #include "SIM_CompassManager.h"
 #include "SIM_CompassProgress.h"
 #include "SIM_Gameplay.h"
+#include "TestSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -31,6 +32,7 @@
 #include <vector>
 
 using namespace uitest;
+using testsupport::ReadFile;
 
 namespace
 {
@@ -42,28 +44,10 @@ const std::string COMPASS_FILE = "[entries]\r\n"
                                  "nowhere,5-6-2026,0.3000,0.3000\r\n"
                                  "selmarra,7-8-2026,0.2500,0.7000\r\n";
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WaitForTransition(UIHarness& ui)
+void WaitForTransitionDrawn(UIHarness& ui)
 {
     ASSERT_TRUE(
         ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn));
-}
-
-void ResizeTo(UIHarness& ui, int width, int height)
-{
-    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
-    if (mode.Width == width && mode.Height == height)
-        return;
-    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), width, height);
-    ASSERT_TRUE(ui.RunUntil([&] { return mode.Width == width && mode.Height == height; }, 60))
-        << width << " x " << height;
 }
 
 // The next frame read back and kept as a picture.
@@ -74,11 +58,6 @@ void Picture(UIHarness& ui, const std::string& name)
     ui.SaveShot(name);
 }
 
-POINT Centre(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 GUI_CompassEntry* EntryNamed(const std::string& name)
 {
     for (GUI_CompassEntry* entry : GUI_CompassDialog::PTheWindow->Entries)
@@ -87,7 +66,7 @@ GUI_CompassEntry* EntryNamed(const std::string& name)
     return nullptr;
 }
 
-bool Reddish(Colour c)
+bool CompassReddish(Colour c)
 {
     return c.R > c.B + 80 && c.R > c.G + 60;
 }
@@ -107,12 +86,12 @@ TEST(Compass, PastGamesFromTheMainMenuTheirPlacesTooltipsTheClearAndTheWayBack)
     ASSERT_TRUE(ui.Start({"-silent"}));
     ui.StepFrames(1);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-    WaitForTransition(ui);
+    WaitForTransitionDrawn(ui);
 
     // From the main menu's button.
     const POINT button = Centre(GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_COMPASS]->Rect);
     ui.Click(button.x, button.y);
-    WaitForTransition(ui);
+    WaitForTransitionDrawn(ui);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_COMPASS);
     GUI_CompassDialog* window = GUI_CompassDialog::PTheWindow;
     ASSERT_NE(window, nullptr);
@@ -143,7 +122,7 @@ TEST(Compass, PastGamesFromTheMainMenuTheirPlacesTooltipsTheClearAndTheWayBack)
     for (const Screen& s : screens)
     {
         const std::string where = std::to_string(s.W) + "x" + std::to_string(s.H);
-        ResizeTo(ui, s.W, s.H);
+        ui.ResizeTo(s.W, s.H);
         window = GUI_CompassDialog::PTheWindow;
         ASSERT_NE(window, nullptr) << where;
         ui.MoveMouse(2, 2);
@@ -223,7 +202,7 @@ TEST(Compass, PastGamesFromTheMainMenuTheirPlacesTooltipsTheClearAndTheWayBack)
     // The close button leads back to the main menu, and the window is gone.
     const POINT close = Centre(GUI_CompassDialog::PTheWindow->PCloseButton->Rect);
     ui.Click(close.x, close.y);
-    WaitForTransition(ui);
+    WaitForTransitionDrawn(ui);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     EXPECT_EQ(GUI_CompassDialog::PTheWindow, nullptr);
 }
@@ -242,7 +221,7 @@ TEST(Compass, TheTrailInThePollsPlacesItsDotsRedForTheCurrentTurnAndBlueBefore)
         RenderLocked lock;
         GUI_Polls::Create();
     }
-    WaitForTransition(ui);
+    WaitForTransitionDrawn(ui);
     ASSERT_NE(GUI_Polls::PTheWindow, nullptr);
     ui.ClickTextButton("MAINMENU_COMPASS");
     GUI_CompassProgress* trail = GUI_Polls::PTheWindow->PCompass;
@@ -257,7 +236,7 @@ TEST(Compass, TheTrailInThePollsPlacesItsDotsRedForTheCurrentTurnAndBlueBefore)
     for (const auto& [w, h] : {std::pair{1280, 800}, std::pair{1024, 768}, std::pair{1920, 1080}})
     {
         const std::string where = std::to_string(w) + "x" + std::to_string(h);
-        ResizeTo(ui, w, h);
+        ui.ResizeTo(w, h);
         ui.MoveMouse(2, 2);
         // The chart is square, centred across the tab, 10 below its middle.
         const RECT& chart = trail->ChartRect;
@@ -283,7 +262,7 @@ TEST(Compass, TheTrailInThePollsPlacesItsDotsRedForTheCurrentTurnAndBlueBefore)
         {
             const POINT c = Centre(trail->Turns[k]->Rect);
             const Colour seen = ui.PixelAt(c.x - 10, c.y);
-            EXPECT_TRUE(k == 2 ? Reddish(seen) : Bluish(seen))
+            EXPECT_TRUE(k == 2 ? CompassReddish(seen) : Bluish(seen))
                 << where << " turn " << k + 1 << ": " << seen.R << "," << seen.G << "," << seen.B;
         }
     }

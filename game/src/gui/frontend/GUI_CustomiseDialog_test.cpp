@@ -43,14 +43,6 @@ using namespace uitest;
 
 namespace
 {
-void StartInMenu(UIHarness& ui)
-{
-    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\nOPTIONS_AUTOSAVE = 0.00\n");
-    ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(1);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-}
-
 // The customisation of that mission, reached as the browser's Play reaches it.
 GUI_CustomiseDialog& Customise(UIHarness& ui, SIM_Mission* mission)
 {
@@ -65,11 +57,6 @@ GUI_CustomiseDialog& Customise(UIHarness& ui, SIM_Mission* mission)
 }
 
 // A click on the square of a check box.
-void ClickBox(UIHarness& ui, const GUI_CheckButton& box)
-{
-    ui.Click(box.Rect.left + GUI_CheckButton::BOX_X, box.Rect.top + GUI_CheckButton::BOX_Y);
-}
-
 GUI_CheckButton* BoxOf(GUI_CheckBoxGroup& group, int value)
 {
     for (GUI_CheckButton* box : group.Options)
@@ -87,7 +74,7 @@ std::vector<std::string> Entries(const GUI_DropDownList& list)
 }
 
 // Types character by character; a space through its key, as the text box takes it.
-void Type(UIHarness& ui, const std::string& text)
+void TypeName(UIHarness& ui, const std::string& text)
 {
     for (char c : text)
     {
@@ -143,7 +130,7 @@ TEST(CustomiseDialog, PlayWritesTheTermTheOptionsAndTheSliders)
         {"12 turns and no limit", "selmarra", 3, -1, 0, 0, 12, -1},
     };
     UIHarness ui(1280, 800);
-    StartInMenu(ui);
+    StartInMenu(ui, 1, "OPTIONS_AUTOSAVE = 0.00\n");
     APP_GetModSupport().EnabledFolders.push_back(mod.Path);
     APP_GetModSupport().ConfineFolders();
     SIM_GetMissions().LoadMissions();
@@ -197,7 +184,7 @@ TEST(CustomiseDialog, PlayWritesTheTermTheOptionsAndTheSliders)
 TEST(CustomiseDialog, TheSlidersShowTheirValuesAsPercentages)
 {
     UIHarness ui(1280, 800);
-    StartInMenu(ui);
+    StartInMenu(ui, 1, "OPTIONS_AUTOSAVE = 0.00\n");
     SIM_GetMissions().LoadMissions();
     // Corvenna's apathy is 0.3.
     GUI_CustomiseDialog& dialog = Customise(ui, SIM_GetMissions().GetByName("corvenna"));
@@ -216,7 +203,7 @@ namespace
 void CheckListsOnScreen(int height, bool entries)
 {
     UIHarness ui(1280, height);
-    StartInMenu(ui);
+    StartInMenu(ui, 1, "OPTIONS_AUTOSAVE = 0.00\n");
     ASSERT_EQ(GEngine::GetEngine()->CurrentMode.Height, height);
     SIM_GetMissions().LoadMissions();
     const std::vector<std::string> names = GUI_CustomiseDialog::ReadPartyNames("data/partynames.txt");
@@ -251,7 +238,7 @@ TEST(CustomiseDialog, OnAScreen801HighThePartyListsOfferEveryNameInFileOrder)
 TEST(CustomiseDialog, OnTheSmallestScreenTheWindowItsGroupsAndItsLabelsKeepTheirPlaces)
 {
     UIHarness ui(1024, 768);
-    StartInMenu(ui);
+    StartInMenu(ui, 1, "OPTIONS_AUTOSAVE = 0.00\n");
     GUI_CustomiseDialog& dialog = Customise(ui, SIM_GetMissions().GetByName("varnholm"));
     ui.StepFrames(1);
     EXPECT_GE(dialog.Rect.left, 8);
@@ -301,7 +288,7 @@ TEST(CustomiseDialog, TypedNamesReachTheGameExactlyAndOneNameForBothIsRefused)
 {
     testsupport::TempFolder folder;
     UIHarness ui(1280, 900);
-    StartInMenu(ui);
+    StartInMenu(ui, 1, "OPTIONS_AUTOSAVE = 0.00\n");
     SIM_GetMissions().LoadMissions();
     SIM_Mission* mission = SIM_GetMissions().GetByName("selmarra");
 
@@ -326,7 +313,7 @@ TEST(CustomiseDialog, TypedNamesReachTheGameExactlyAndOneNameForBothIsRefused)
     EXPECT_EQ(dialog->POppositionList->GetText(), "");
     // The player's box typed into, the opposition's left empty.
     ClickCentre(ui, dialog->PPlayerList->Rect);
-    Type(ui, "  Dawn  Party");
+    TypeName(ui, "  Dawn  Party");
     ui.Click(5, 5);
     ASSERT_EQ(dialog->PPlayerList->GetText(), "  Dawn  Party");
     ui.ClickTextButton("MISSION_DETAILS_PLAY");
@@ -341,7 +328,7 @@ TEST(CustomiseDialog, TypedNamesReachTheGameExactlyAndOneNameForBothIsRefused)
 TEST(CustomiseDialog, TheCloseButtonReturnsToTheBrowserWithoutATransition)
 {
     UIHarness ui(1280, 800);
-    StartInMenu(ui);
+    StartInMenu(ui, 1, "OPTIONS_AUTOSAVE = 0.00\n");
     SIM_GetMissions().LoadMissions();
     GUI_CustomiseDialog& dialog = Customise(ui, SIM_GetMissions().GetByName("selmarra"));
     ASSERT_FALSE(GUI_GetTransition().BInTransition);
@@ -365,7 +352,7 @@ TEST(CustomiseDialog, NamesWithDescendersStayInsideTheirBoxes)
             [&]
             {
                 UIHarness ui(width, height);
-                StartInMenu(ui);
+                StartInMenu(ui, 1, "OPTIONS_AUTOSAVE = 0.00\n");
                 GUI_CustomiseDialog& dialog = Customise(ui, SIM_GetMissions().GetByName("varnholm"));
                 dialog.PPlayerList->SetText("Progress League");
                 dialog.POppositionList->SetText("Jolly Yeoman Party (qg)");

@@ -23,14 +23,6 @@ using namespace uitest;
 
 namespace
 {
-void StartInMenu(UIHarness& ui)
-{
-    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
-    ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(2);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-}
-
 GUI_DLCBar& Bar()
 {
     return *GUI_GetMainMenu().PDLCBar;
@@ -42,14 +34,6 @@ int CreditsWindows()
     for (GUI_WindowBase* window : GUI_GetWindowManager().Windows)
         count += dynamic_cast<GUI_Credits*>(window) != nullptr;
     return count;
-}
-
-const UIHarness::DrawnText* Drawn(const UIHarness& ui, const std::string& text)
-{
-    for (const UIHarness::DrawnText& drawn : ui.LastStrings())
-        if (drawn.Text == text)
-            return &drawn;
-    return nullptr;
 }
 } // namespace
 
@@ -79,7 +63,7 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
     tree.FolderMod("folder", "foldermod", "data/mods/folder");
     tree.Write("mods/folder/data/installs/folder.txt", "yes");
     ui.RecordLayout();
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
 
     // The list's fields: trailing blanks dropped, the sixth field a number or 0.
     GUI_DLCBar& bar = Bar();
@@ -172,12 +156,12 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
     const int centre = (credits.Rect.left + credits.Rect.right) / 2;
     for (int r = 0; r < GUI_Credits::ROWS; ++r)
     {
-        const UIHarness::DrawnText* name = Drawn(ui, credits.Names[r]);
+        const UIHarness::DrawnText* name = FindDrawn(ui, credits.Names[r]);
         ASSERT_NE(name, nullptr) << credits.Names[r];
         EXPECT_GE(name->Ink.left, centre);
         EXPECT_LE(name->Ink.left, centre + 4);
     }
-    const UIHarness::DrawnText* label = Drawn(ui, "Designer:");
+    const UIHarness::DrawnText* label = FindDrawn(ui, "Designer:");
     ASSERT_NE(label, nullptr);
     EXPECT_GE(label->Ink.left, credits.Rect.left + 36);
     EXPECT_LE(label->Ink.left, credits.Rect.left + 40);

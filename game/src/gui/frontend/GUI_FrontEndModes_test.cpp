@@ -3,6 +3,7 @@
 // restart that leaving the mods screen schedules.
 #include "APP_Game.h"
 #include "APP_Options.h"
+#include "FrontEndSupport.h"
 #include "GUI_Message.h"
 #include "GUI_Mods.h"
 #include "GUI_Transition.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace uitest;
+using testsupport::Occurrences;
 
 namespace
 {
@@ -46,23 +48,7 @@ class Recorder : public GUI_WindowBase
 };
 
 // A start straight into the main menu, with no transition running.
-void StartInMenu(UIHarness& ui)
-{
-    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
-    ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(1);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-}
-
-size_t Occurrences(const std::string& text, const std::string& what)
-{
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++count;
-    return count;
-}
-
-void WaitForTransition(UIHarness& ui)
+void WaitForModeTransition(UIHarness& ui)
 {
     ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120));
 }
@@ -84,7 +70,7 @@ TEST(FrontEndModes, EscapeClosesADialogOrLeavesTheMode)
             {
                 const std::string what = "mode " + std::to_string(mode) + (dialog ? ", a dialog" : "") +
                                          (holder ? ", a keyboard holder" : "");
-                WaitForTransition(ui);
+                WaitForModeTransition(ui);
                 GetGame().SetGameMode(mode);
                 ASSERT_EQ(GetGame().GameModeNumber, mode) << what;
                 Recorder window;

@@ -11,7 +11,7 @@
 
 namespace
 {
-void (*const SLIDER_CALLBACKS[GUI_InGameOptions::SLIDER_COUNT])(unsigned long) = {
+void (*const IN_GAME_SLIDER_CALLBACKS[GUI_InGameOptions::SLIDER_COUNT])(unsigned long) = {
     GUI_InGameOptions::SFXChanged, GUI_InGameOptions::MusicChanged, GUI_InGameOptions::MasterVolumeChanged};
 
 void StoreVolume(GUI_InGameOptions::SLIDER slider)
@@ -39,7 +39,7 @@ GUI_InGameOptions::GUI_InGameOptions() : GUI_Dialog(true)
     for (int i = 0; i < SLIDER_COUNT; ++i)
     {
         Sliders[i] =
-            new GUI_OptionsSlider(options.Get(SLIDER_OPTIONS[i]), SLIDER_OPTIONS[i], SLIDER_CALLBACKS[i]);
+            new GUI_OptionsSlider(options.Get(SLIDER_OPTIONS[i]), SLIDER_OPTIONS[i], IN_GAME_SLIDER_CALLBACKS[i]);
         AddChild(Sliders[i]);
     }
     Resize();

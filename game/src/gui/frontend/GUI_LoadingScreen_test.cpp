@@ -15,6 +15,7 @@
 #include "SIM_ScreenHooks.h"
 #include "SIM_Simulation.h"
 #include "SIM_ThreadManager.h"
+#include "TestSupport.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include <vector>
 
 using namespace uitest;
+using testsupport::Occurrences;
 
 namespace
 {
@@ -58,15 +60,7 @@ void OnClick(unsigned long)
     ++Clicks;
 }
 
-size_t Occurrences(const std::string& text, const std::string& what)
-{
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++count;
-    return count;
-}
-
-void StartInMenu(UIHarness& ui)
+void StartWithoutAutosave(UIHarness& ui)
 {
     ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\nOPTIONS_AUTOSAVE = 0.00\n");
     ASSERT_TRUE(ui.Start({"-silent"}));
@@ -128,7 +122,7 @@ bool Same(const std::vector<Colour>& a, const std::vector<Colour>& b)
 TEST(LoadingScreen, MessagesAreTypedOutAndScrolledWhileTheJobRuns)
 {
     UIHarness ui(1280, 800);
-    StartInMenu(ui);
+    StartWithoutAutosave(ui);
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
     screen.Messages = TenMessages();
     const int length = int(screen.Messages[0].size());
@@ -206,7 +200,7 @@ TEST(LoadingScreen, MessagesAreTypedOutAndScrolledWhileTheJobRuns)
 TEST(LoadingScreen, OnceReadyNoMessageIsAddedButTypingGoesOn)
 {
     UIHarness ui(1280, 800);
-    StartInMenu(ui);
+    StartWithoutAutosave(ui);
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
     screen.Messages = TenMessages();
     StartHeldJob(ui);
@@ -237,7 +231,7 @@ TEST(LoadingScreen, OnceReadyNoMessageIsAddedButTypingGoesOn)
 TEST(LoadingScreen, TheEndOfTheJobRunsItsActionsOnceAndThenEveryClickRunsTheClickAction)
 {
     UIHarness ui(1280, 800);
-    StartInMenu(ui);
+    StartWithoutAutosave(ui);
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
     StartHeldJob(ui);
     ui.StepFrames(3);
@@ -284,7 +278,7 @@ TEST(LoadingScreen, TheEndOfTheJobRunsItsActionsOnceAndThenEveryClickRunsTheClic
 TEST(LoadingScreen, ArmingDrawsTheGearsFromTheGamesStreamTheShuffleFromTheScreensAndASaveNothing)
 {
     UIHarness ui(1280, 800);
-    StartInMenu(ui);
+    StartWithoutAutosave(ui);
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
     // The gears take two values of the game's stream, as every turn's arming does headless too;
     // the shuffle of the messages, which only a window makes, draws from the screens' stream.
@@ -338,7 +332,7 @@ class ReportCounter : public GUI_ScreenHooks
 TEST(LoadingScreen, ANewGameLoadAndSaveRunBehindItAndASaveNeverRepeatsTheLoad)
 {
     UIHarness ui(1280, 800);
-    StartInMenu(ui);
+    StartWithoutAutosave(ui);
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
     ASSERT_NE(testsupport::ChooseCountryMission("varnholm", 16), nullptr);
 

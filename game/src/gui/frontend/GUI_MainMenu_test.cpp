@@ -45,22 +45,9 @@ int HeldCheck(void*)
     return 0;
 }
 
-void StartInMenu(UIHarness& ui)
-{
-    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
-    ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(2);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-}
-
 GUI_MainMenu& Menu()
 {
     return GUI_GetMainMenu();
-}
-
-POINT Centre(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
 void ClickAt(UIHarness& ui, POINT p)
@@ -75,17 +62,17 @@ void BackToMenu(UIHarness& ui)
         ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn));
 }
 
-struct LayoutCase
+struct MenuLayoutCase
 {
     int Width, Height;
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* os)
+void PrintTo(const MenuLayoutCase& c, std::ostream* os)
 {
     *os << c.Width << " x " << c.Height;
 }
 
-class MainMenuLayout : public ::testing::TestWithParam<LayoutCase>
+class MainMenuLayout : public ::testing::TestWithParam<MenuLayoutCase>
 {
 };
 } // namespace
@@ -98,7 +85,7 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
     // size, as a player would, so that the whole menu is seen.
     ui.WritePrefs(1024, 768, 0, true);
     ui.RecordLayout();
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     SDL_SetWindowPosition(GEngine::GetEngine()->GetWindow(), 0, 0);
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), W, H);
     ASSERT_TRUE(ui.RunUntil([&] { return GEngine::GetEngine()->CurrentMode.Width == W; }, 60));
@@ -198,8 +185,8 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainMenuLayout,
-                         ::testing::Values(LayoutCase{1024, 768}, LayoutCase{1920, 1080}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info) {
+                         ::testing::Values(MenuLayoutCase{1024, 768}, MenuLayoutCase{1920, 1080}),
+                         [](const ::testing::TestParamInfo<MenuLayoutCase>& info) {
                              return std::to_string(info.param.Width) + "x" +
                                     std::to_string(info.param.Height);
                          });
@@ -209,7 +196,7 @@ TEST(MainMenu, EachButtonLeadsWhereItSays)
     RecordingOpener opener;
     setenv(GUI_MainMenu::WEBSITE_SETTING, "https://palvane.example/", 1);
     UIHarness ui(1024, 768);
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
 
     struct Row
     {
@@ -265,7 +252,7 @@ TEST(MainMenu, LinksWithoutAnAddressAreSwitchedOffAndSaySo)
     unsetenv(GUI_MainMenu::WEBSITE_SETTING);
     setenv(GUI_MainMenu::SOCIAL_SETTING, "", 1);
     UIHarness ui(1024, 768);
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     GUI_MainMenu& menu = Menu();
     GUI_MainMenuButton* web = menu.MenuButtons[GUI_MainMenu::BUTTON_WEB];
     const RECT& help = menu.MenuButtons[GUI_MainMenu::BUTTON_HELP]->Rect;
@@ -315,7 +302,7 @@ TEST(MainMenu, LinksWithoutAnAddressAreSwitchedOffAndSaySo)
 TEST(MainMenu, ATapActsOnTheButtonUnderItNotWhereThePointerWas)
 {
     UIHarness ui(1024, 768);
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     // The pointer rests on the compass; a tap on New delivers its motion and press together.
     const POINT compass = Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_COMPASS]->Rect);
     ui.MoveMouse(compass.x, compass.y);
@@ -329,7 +316,7 @@ TEST(MainMenu, TheLogoOpensTheWebPageAndNeverTheCreditsToo)
     RecordingOpener opener;
     setenv(GUI_MainMenu::WEBSITE_SETTING, "https://palvane.example/", 1);
     UIHarness ui(1024, 768);
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     GUI_MainMenu& menu = Menu();
     // The logo's edges are outside it, and the credits link starts on its lower edge.
     const int bottom = int(menu.Logo.vertices[3].y);
@@ -350,7 +337,7 @@ TEST(MainMenu, TheLogoOpensTheWebPageAndNeverTheCreditsToo)
 TEST(MainMenu, AModalBoxBlocksTheButtonsAndTheirHoverPictures)
 {
     UIHarness ui(1024, 768);
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     const RECT& options = Menu().MenuButtons[GUI_MainMenu::BUTTON_OPTIONS]->Rect;
     const POINT disc{options.left + MENU_DISC_X, options.top + MENU_DISC_Y};
 
@@ -384,7 +371,7 @@ TEST(MainMenu, AModalBoxBlocksTheButtonsAndTheirHoverPictures)
 TEST(MainMenu, AButtonsTooltipShowsAfterSixtyStillFrames)
 {
     UIHarness ui(1024, 768);
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     GUI_MainMenuButton* button = Menu().MenuButtons[GUI_MainMenu::BUTTON_COMPASS];
     ASSERT_NE(button->PTooltip, nullptr);
     EXPECT_EQ(button->PTooltip->Lines.front().rfind("See where your past governments", 0), 0u);
@@ -406,7 +393,7 @@ TEST(MainMenu, TheMenuEndsTheUpdateCheckAndAsksAboutTheDownloadedPatch)
 {
     RecordingOpener opener;
     UIHarness ui(1024, 768);
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     ui.HoldJobs(true);
     HoldCheck = true;
     {

@@ -61,14 +61,6 @@ void EnableMod(const std::string& root)
     APP_GetModSupport().ConfineFolders();
 }
 
-void StartInMenu(UIHarness& ui)
-{
-    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
-    ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(1);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-}
-
 GUI_MissionBrowser& OpenBrowser(UIHarness& ui)
 {
     ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);

@@ -39,14 +39,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-void StartInMenu(UIHarness& ui)
-{
-    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
-    ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(2);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-}
-
 void OpenMods(UIHarness& ui)
 {
     ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_MODS]->Rect);
@@ -81,11 +73,6 @@ GUI_Mod* RowNamed(const std::string& name)
     return nullptr;
 }
 
-POINT Centre(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 std::string StatusFile(const UIHarness& ui)
 {
     return ui.Home() + "/mod_status.ini";
@@ -111,7 +98,7 @@ TEST(ModsScreen, ListRecordLinksAndTheWayBack)
     }
     const std::string record = "[config]\nmod4\n\n";
     ui.WriteHomeFile("mod_status.ini", record);
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     const auto recordTime = fs::last_write_time(StatusFile(ui));
     OpenMods(ui);
 
@@ -225,7 +212,7 @@ TEST(ModsScreen, NoModsNoDetails)
     UIHarness ui(1024, 768);
     ModTree tree;
     tree.Use();
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     OpenMods(ui);
     EXPECT_TRUE(Browser().Rows.empty());
     EXPECT_FALSE(Details().BVisible);
@@ -290,7 +277,7 @@ TEST(ModsScreen, RemoveDeletesOnlyInsideTheModsFolder)
     for (const auto& entry : outward)
         record += entry.first + "\n";
     ui.WriteHomeFile("mod_status.ini", record + "\n");
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     OpenMods(ui);
 
     auto descriptionOf = [&](const std::string& name) -> std::string
@@ -387,7 +374,7 @@ TEST_P(ModsScreensLayout, EveryWindowKeepsItsTexts)
     const std::string size = std::to_string(W) + "x" + std::to_string(H);
     UIHarness ui(W, H);
     ui.WritePrefs(1024, 768, 0, true);
-    StartInMenu(ui);
+    StartInMenu(ui, 2);
     SDL_SetWindowPosition(GEngine::GetEngine()->GetWindow(), 0, 0);
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), W, H);
     ASSERT_TRUE(ui.RunUntil([&] { return GEngine::GetEngine()->CurrentMode.Width == W; }, 60));

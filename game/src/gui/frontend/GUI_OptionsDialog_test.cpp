@@ -6,6 +6,8 @@
 #include "APP_Input.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
+#include "CampaignTestSupport.h"
+#include "FrontEndSupport.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CheckButton.h"
@@ -29,24 +31,7 @@ using namespace uitest;
 
 namespace
 {
-void SetCampaign(bool on)
-{
-    std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
-    mods.erase(std::remove(mods.begin(), mods.end(), "campaigncraft"), mods.end());
-    mods.erase(std::remove(mods.begin(), mods.end(), "campaigncraft_osx"), mods.end());
-    if (on)
-        mods.push_back("campaigncraft");
-}
-
 // Starts straight into the main menu, with no transition running.
-void StartInMenu(UIHarness& ui)
-{
-    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
-    ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(1);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-}
-
 GUI_OptionsDialog& OpenOptions(UIHarness& ui)
 {
     ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
@@ -63,11 +48,6 @@ void LeaveOptions(UIHarness& ui)
 }
 
 // A click on the square of the check box.
-void ClickBox(UIHarness& ui, const GUI_CheckButton& box)
-{
-    ui.Click(box.Rect.left + GUI_CheckButton::BOX_X, box.Rect.top + GUI_CheckButton::BOX_Y);
-}
-
 int Callbacks = 0;
 void Count(unsigned long)
 {
@@ -81,7 +61,7 @@ TEST(OptionsDialog, SizeAndBoxesFollowTheCampaignContent)
     StartInMenu(ui);
     for (bool campaign : {false, true})
     {
-        SetCampaign(campaign);
+        testsupport::SetCampaign(campaign);
         GUI_OptionsDialog& dialog = OpenOptions(ui);
         const RECT r = dialog.Rect;
         EXPECT_EQ(r.right - r.left, 724);
@@ -258,7 +238,7 @@ namespace
 constexpr RECT SLIDER{100, 100, 500, 170};
 // The knob's run on that slider: from the track's left end plus half the knob to its right end
 // less half the knob.
-constexpr float FIRST = 110 + GUI_OptionsSlider::HALF_KNOB, LAST = 490 - GUI_OptionsSlider::HALF_KNOB;
+constexpr float KNOB_FIRST = 110 + GUI_OptionsSlider::HALF_KNOB, KNOB_LAST = 490 - GUI_OptionsSlider::HALF_KNOB;
 
 GUI_OptionsSlider* MakeSlider(float value, const std::string& name)
 {
@@ -323,7 +303,7 @@ TEST(OptionsSlider, DragsPinAtTheEndsAndTheReleaseCountsOnceMore)
     ui.StepFrames(1);
     // Drawn at 0.5: the knob in the middle of its run.
     const float centreX = slider->Knob.GetCenterX(), centreY = slider->Knob.GetCenterY();
-    EXPECT_FLOAT_EQ(centreX, (FIRST + LAST) / 2);
+    EXPECT_FLOAT_EQ(centreX, (KNOB_FIRST + KNOB_LAST) / 2);
     // The knob keeps below its label's line and inside the slider.
     EXPECT_GE(centreY - GUI_OptionsSlider::KNOB_HEIGHT / 2, float(slider->Rect.top + GUI_OptionsSlider::LABEL_LINE));
     EXPECT_LE(centreY + GUI_OptionsSlider::KNOB_HEIGHT / 2, float(slider->Rect.bottom));
@@ -353,7 +333,7 @@ TEST(OptionsSlider, DragsPinAtTheEndsAndTheReleaseCountsOnceMore)
         {"far past the right end", 900, true, 1, true, 1},
         {"still past it", 700, true, 1, true, 0},
         {"far past the left end", -300, true, 0, true, 1},
-        {"released over the middle", (FIRST + LAST) / 2 + 5, false, 0.5f, false, 1},
+        {"released over the middle", (KNOB_FIRST + KNOB_LAST) / 2 + 5, false, 0.5f, false, 1},
         {"moved after the release", 900, false, 0.5f, false, 0},
     };
     for (const Step& s : steps)
@@ -390,7 +370,7 @@ TEST(OptionsSlider, SetValueAndTheRangeChangeNothingElse)
     slider->SetMinMax(0, 10);
     slider->SetValue(5);
     ui.StepFrames(1);
-    EXPECT_FLOAT_EQ(slider->Knob.GetCenterX(), (FIRST + LAST) / 2);
+    EXPECT_FLOAT_EQ(slider->Knob.GetCenterX(), (KNOB_FIRST + KNOB_LAST) / 2);
     Remove(slider);
 }
 

@@ -24,11 +24,6 @@ namespace
 const Colour LIT{44, 158, 255};
 const Colour UNLIT{32, 32, 42};
 
-POINT Centre(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 void OpenBox()
 {
     RenderLocked lock;

@@ -37,11 +37,6 @@ GUI_ResolutionStrip* StripOf(GUI_ResolutionPicker& picker, int width, int height
             return strip;
     return nullptr;
 }
-
-void ClickCentre(UIHarness& ui, const RECT& r)
-{
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
 } // namespace
 
 TEST(ResolutionPicker, ModesChoicePrefsAndRestart)

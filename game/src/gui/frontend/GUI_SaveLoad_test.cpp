@@ -37,6 +37,7 @@
 #include "GUI_TopStrip.h"
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
+#include "MainScreenSupport.h"
 #include "SIM_Gameplay.h"
 #include "SIM_LoadGame.h"
 #include "SIM_PoliticalCapital.h"
@@ -88,14 +89,6 @@ void Truncated(const std::string& file, int bytes)
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-void StartInMenu(UIHarness& ui)
-{
-    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
-    ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(2);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-}
-
 std::vector<std::pair<std::string, std::string>> Listed(const GUI_SaveListBase& list)
 {
     std::vector<std::pair<std::string, std::string>> rows;
@@ -112,23 +105,13 @@ template <class Strip> Strip* StripNamed(const GUI_SaveListBase& list, const std
     return nullptr;
 }
 
-void ResizeTo(UIHarness& ui, int width, int height)
-{
-    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
-    if (mode.Width == width && mode.Height == height)
-        return;
-    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), width, height);
-    ASSERT_TRUE(ui.RunUntil([&] { return mode.Width == width && mode.Height == height; }, 60))
-        << width << " x " << height;
-}
-
 // At each size, the window's texts inside their boxes, and a picture to look at.
 void CheckSizes(UIHarness& ui, const std::string& what)
 {
     ui.RecordLayout();
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{1280, 800}})
     {
-        ASSERT_NO_FATAL_FAILURE(ResizeTo(ui, width, height));
+        ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(width, height));
         const std::string size = what + "_" + std::to_string(width) + "x" + std::to_string(height);
         ui.MoveMouse(2, 2);
         ui.StepFrames(1);
@@ -139,7 +122,7 @@ void CheckSizes(UIHarness& ui, const std::string& what)
 }
 
 // Typed one character at a time, as a keyboard delivers them.
-void Type(UIHarness& ui, const std::string& text)
+void TypeSaveName(UIHarness& ui, const std::string& text)
 {
     for (char c : text)
         ui.TypeText(std::string(1, c));
@@ -176,19 +159,14 @@ class MenuStandIn : public GUI_GameModeBase
     bool BActivated = false;
     bool BGameAtActivate = false;
 };
-
-GUI_ControlPanelButton* NextTurnButton()
-{
-    return GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
-}
 } // namespace
 
 TEST(SaveLoadScreens, TheLoadScreenListsCutsScrollsDeletesAndLoadsByTheFullName)
 {
     UIHarness ui(1920, 1080);
     ui.WritePrefs(1280, 800, 0, true);
-    ASSERT_NO_FATAL_FAILURE(StartInMenu(ui));
-    ASSERT_NO_FATAL_FAILURE(ResizeTo(ui, 1280, 800));
+    ASSERT_NO_FATAL_FAILURE(StartInMenu(ui, 2));
+    ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(1280, 800));
     const std::string real = DateIn(FIXTURE_SAVE);
     ASSERT_FALSE(real.empty());
     ASSERT_NO_FATAL_FAILURE(Truncated("empty.xml", 0));
@@ -324,7 +302,7 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
     UIHarness ui(1920, 1080);
     ui.WritePrefs(1280, 800, 0, true);
     ASSERT_TRUE(ui.Start());
-    ASSERT_NO_FATAL_FAILURE(ResizeTo(ui, 1280, 800));
+    ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(1280, 800));
     ASSERT_TRUE(ui.StartNewGame());
     const std::string configPath = ui.Home() + "/config.txt";
     const bool configThere = fs::exists(configPath);
@@ -409,17 +387,17 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
     // Save is enabled exactly while the box holds a name.
     ui.StepFrames(1);
     EXPECT_FALSE(dialog->PSaveButton->BEnabled);
-    Type(ui, "ab/.:?*<>\\\"`#&';{|}~");
+    TypeSaveName(ui, "ab/.:?*<>\\\"`#&';{|}~");
     ui.PressKey(SDL_SCANCODE_SPACE);
-    Type(ui, "c");
+    TypeSaveName(ui, "c");
     EXPECT_EQ(box->GetText(), "ab c");
     EXPECT_TRUE(dialog->PSaveButton->BEnabled);
     for (int i = 0; i < 4; ++i)
         ui.PressKey(SDL_SCANCODE_BACKSPACE);
     EXPECT_FALSE(dialog->PSaveButton->BEnabled);
     // The 33rd character is dropped.
-    Type(ui, std::string(31, 'x'));
-    Type(ui, "yz");
+    TypeSaveName(ui, std::string(31, 'x'));
+    TypeSaveName(ui, "yz");
     EXPECT_EQ(box->GetText(), std::string(31, 'x') + "y");
     // Return ends the editing and saves nothing.
     const std::vector<std::string> before32 = testsupport::Listing(GetGame().SaveDirectory);
@@ -456,7 +434,7 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
         GUI_SaveGame::Create();
     }
     dialog = GUI_SaveGame::PTheWindow;
-    Type(ui, "autosave");
+    TypeSaveName(ui, "autosave");
     ui.ClickTextButton("OPTIONS_SAVE");
     ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr);
     ui.SaveShot("save_overwrite_question");
@@ -478,7 +456,7 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
         GUI_SaveGame::Create();
     }
     dialog = GUI_SaveGame::PTheWindow;
-    Type(ui, "typed");
+    TypeSaveName(ui, "typed");
     EXPECT_EQ(Listed(*dialog->PList), (std::vector<std::pair<std::string, std::string>>{
                                           {"First Term", DateIn(SavePath("First Term.xml"))},
                                           {"autosave", DateIn(SavePath("autosave.xml"))},
@@ -507,7 +485,7 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
     const int capital = SIM_GetPoliticalCapital().CurrentPoints;
     ui.PressKey(SDL_SCANCODE_ESCAPE);
     ui.ClickTextButton("OPTIONS_SAVE");
-    Type(ui, "Walk");
+    TypeSaveName(ui, "Walk");
     ui.SaveShot("walk_save_dialog");
     ui.ClickTextButton("OPTIONS_SAVE");
     ASSERT_NO_FATAL_FAILURE(FinishJob(ui));

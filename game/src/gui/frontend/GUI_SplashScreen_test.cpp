@@ -4,6 +4,7 @@
 #include "GUI_MusicManager.h"
 #include "GUI_SplashScreen.h"
 #include "GUI_Transition.h"
+#include "TestSupport.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,12 @@
 #include <string>
 
 using namespace uitest;
+using testsupport::Occurrences;
 
 namespace
 {
 // StartupCheck says this once each time it is asked, since the tests set no update server.
 constexpr const char* ASKED = "No update server set: no update check";
-
-size_t Occurrences(const std::string& text, const std::string& what)
-{
-    size_t count = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++count;
-    return count;
-}
 
 double Shown()
 {

@@ -36,6 +36,7 @@
 #include <sstream>
 
 using namespace uitest;
+using testsupport::ReadFile;
 
 namespace
 {
@@ -51,27 +52,11 @@ const char* const FIXTURE =
     "#,6,Delta,Fourth,0,100,100,500,1,,QuitTutorial(),Text\r\n"
     "#,8,Epsilon,Fifth,0,100,100,500,1,Highlight(FIN_E),,Text\r\n";
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 size_t AdvisorWindows()
 {
     const auto& windows = GUI_GetWindowManager().Windows;
     return size_t(std::count_if(windows.begin(), windows.end(), [](GUI_WindowBase* w)
                                 { return dynamic_cast<GUI_TutorialWindow*>(w) != nullptr; }));
-}
-
-void StartInMenu(UIHarness& ui)
-{
-    ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
-    ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(1);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
 }
 
 void Reset(GUI_Tutorial& tutorial)

@@ -66,11 +66,6 @@ void Capital(bool on, int points)
     SIM_GetPoliticalCapital().CurrentPoints = points;
 }
 
-POINT Middle(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 // The pixels of a texture's render target, rows from the bottom as OpenGL keeps them.
 std::vector<uint8_t> ReadTarget(const std::string& name, int size)
 {
@@ -368,7 +363,7 @@ TEST_F(Cabinet, DismissingAndAppointingThroughTheListAndTheListAlone)
     ASSERT_GT(list->PScrollBar->GetMaxScrollPos(), 0);
     // The wheel moves one row: the third card is placed where the first was.
     const RECT top = list->Cards[0]->Rect;
-    Ui.MoveMouse(Middle(top).x, Middle(top).y);
+    Ui.MoveMouse(Centre(top).x, Centre(top).y);
     Ui.Wheel(-1);
     Ui.StepFrames(1);
     EXPECT_EQ(list->PScrollBar->GetScrollPos(), 1);
@@ -379,7 +374,7 @@ TEST_F(Cabinet, DismissingAndAppointingThroughTheListAndTheListAlone)
     // Appointed: the cabinet opens again on the next vacant post.
     SIM_Minister* chosen = list->Cards[2]->PMinister;
     EXPECT_EQ(GUI_Minister::TooltipFor(chosen), chosen->FullName);
-    Ui.Click(Middle(list->Cards[2]->PHireButton->Rect).x, Middle(list->Cards[2]->PHireButton->Rect).y);
+    Ui.Click(Centre(list->Cards[2]->PHireButton->Rect).x, Centre(list->Cards[2]->PHireButton->Rect).y);
     EXPECT_EQ(GUI_PotentialMinisters::PTheWindow, nullptr);
     ASSERT_NE(GUI_Cabinet::PTheWindow, nullptr);
     EXPECT_EQ(first->GetMinister(), chosen);
@@ -471,8 +466,8 @@ TEST_F(Cabinet, PostsReshuffleAndCapitalPanel)
     }
     ASSERT_NE(window->PCapital, nullptr);
     EXPECT_EQ(window->PCapital->CurrentValue, "40");
-    Ui.Click(Middle(window->PCurrentCabinet->PReshuffleButton->Rect).x,
-             Middle(window->PCurrentCabinet->PReshuffleButton->Rect).y);
+    Ui.Click(Centre(window->PCurrentCabinet->PReshuffleButton->Rect).x,
+             Centre(window->PCurrentCabinet->PReshuffleButton->Rect).y);
     for (SIM_PolicyGroup* group : Departments())
         EXPECT_EQ(group->GetMinister(), nullptr) << group->Name;
     EXPECT_EQ(serving->Status, SIM_Minister::STATUS_AVAILABLE);

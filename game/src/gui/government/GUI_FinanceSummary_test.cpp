@@ -40,11 +40,6 @@ void Restore()
     RenderLocked lock;
     GUI_TopStrip::PTheWindow->Resize();
 }
-
-POINT Middle(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
 } // namespace
 
 TEST(FinanceSummary, LabelsAndFiguresFollowTheBudget)
@@ -119,7 +114,7 @@ TEST(FinanceSummary, EachCellOpensItsBudgetTabAndTheGateTakesRefusedClicks)
         {
             if (rects[k].right <= rects[k].left + 1)
                 continue;
-            const POINT p = Middle(rects[k]);
+            const POINT p = Centre(rects[k]);
             ui.Click(p.x, p.y);
             ASSERT_NE(GUI_Finance::PTheWindow, nullptr) << k;
             EXPECT_EQ(GUI_Finance::PTheWindow->CurrentTab, int(GUI_FinanceSummary::TAB_OF_CELL[k])) << k;
@@ -135,7 +130,7 @@ TEST(FinanceSummary, EachCellOpensItsBudgetTabAndTheGateTakesRefusedClicks)
     // While the tutorial allows only the next-turn button, a click is taken and opens nothing.
     GUI_FinanceSummary* summary = GUI_TopStrip::PTheWindow->PFinanceSummary;
     GUI_GetFeatureManager().AddAllowedButton("NEXTTURNBUTTON");
-    const POINT p = Middle(summary->ClickRects[0]);
+    const POINT p = Centre(summary->ClickRects[0]);
     ui.MoveMouse(p.x, p.y);
     EXPECT_TRUE(summary->CheckClick(0, 0));
     EXPECT_EQ(GUI_Finance::PTheWindow, nullptr);

@@ -9,13 +9,13 @@
 
 namespace
 {
-constexpr const char* SOURCE = "game/src/GUI_Loyalty";
+constexpr const char* LOYALTY_SOURCE = "game/src/GUI_Loyalty";
 }
 
 GUI_Loyalty::GUI_Loyalty(SIM_Issue* issue) : GUI_Issue(issue)
 {
-    GAssert(issue != nullptr, SOURCE, __LINE__, "%s", "pissue");
-    GAssert(!issue || issue->Type == ISSUE_MINISTER, SOURCE, __LINE__, "%s",
+    GAssert(issue != nullptr, LOYALTY_SOURCE, __LINE__, "%s", "pissue");
+    GAssert(!issue || issue->Type == ISSUE_MINISTER, LOYALTY_SOURCE, __LINE__, "%s",
             "pissue->Type == ISSUE_MINISTER_LOYALTY");
     PMinister = issue && issue->Type == ISSUE_MINISTER ? static_cast<SIM_Minister*>(issue->PObject) : nullptr;
     PPortrait = new GUI_MinisterPortrait;

@@ -12,7 +12,7 @@ std::vector<GUI_MinisterPortrait*> GUI_MinisterPortrait::All;
 
 namespace
 {
-constexpr const char* SOURCE = "game/src/GUI_MinisterPortrait";
+constexpr const char* PORTRAIT_SOURCE = "game/src/GUI_MinisterPortrait";
 constexpr float HALF = GUI_MinisterPortrait::SIZE * 0.5f;
 } // namespace
 
@@ -35,7 +35,7 @@ GUI_MinisterPortrait::~GUI_MinisterPortrait()
 
 void GUI_MinisterPortrait::SetMinister(SIM_MinisterPortrait* portrait)
 {
-    GAssert(portrait != nullptr, SOURCE, __LINE__, "%s", "pp");
+    GAssert(portrait != nullptr, PORTRAIT_SOURCE, __LINE__, "%s", "pp");
     if (!portrait)
         return;
     PSource = portrait;
@@ -70,12 +70,12 @@ void GUI_MinisterPortrait::CacheSprite()
 {
     GEngine* engine = GEngine::GetEngine();
     GEngine::IRenderTarget* pold = engine->GetCurrentRenderTarget(0);
-    GAssert(pold != nullptr, SOURCE, __LINE__, "%s", "pold");
+    GAssert(pold != nullptr, PORTRAIT_SOURCE, __LINE__, "%s", "pold");
     // A name already registered (a composition of an earlier device) is logged by the engine
     // and drawn into again.
     engine->CreateRenderTarget(SIZE, SIZE, PSource->CachedFilename, true);
     GEngine::ITexture* ptex = engine->GetTexture(COMPOSITOR);
-    GAssert(ptex != nullptr, SOURCE, __LINE__, "%s", "ptex");
+    GAssert(ptex != nullptr, PORTRAIT_SOURCE, __LINE__, "%s", "ptex");
     GEngine::IRenderTarget* compositor = pold && ptex ? ptex->GetRenderTarget() : nullptr;
     if (ptex)
         ptex->Release();
@@ -116,7 +116,7 @@ void GUI_MinisterPortrait::CombineSprite()
 {
     GEngine* engine = GEngine::GetEngine();
     GEngine::ITexture* ptex = engine->GetTexture(PSource->CachedFilename);
-    GAssert(ptex != nullptr, SOURCE, __LINE__, "%s", "ptex");
+    GAssert(ptex != nullptr, PORTRAIT_SOURCE, __LINE__, "%s", "ptex");
     if (!ptex)
         return;
     GEngine::IRenderTarget* target = ptex->GetRenderTarget();
@@ -126,7 +126,7 @@ void GUI_MinisterPortrait::CombineSprite()
     engine->ClearScreen(0);
     engine->SetTextureByName(COMPOSITOR);
     GShaderEffect* pshader = GUI_GetShaderManager().GetShader(SHADER);
-    GAssert(pshader != nullptr, SOURCE, __LINE__, "%s", "pshader");
+    GAssert(pshader != nullptr, PORTRAIT_SOURCE, __LINE__, "%s", "pshader");
     if (pshader)
     {
         pshader->Begin();

@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr const char* SOURCE = "game/src/GUI_MinisterWarning";
+constexpr const char* WARNING_SOURCE = "game/src/GUI_MinisterWarning";
 
 std::string TextOf(const SIM_VoterType* group)
 {
@@ -22,7 +22,7 @@ std::string TextOf(const SIM_VoterType* group)
 
 GUI_MinisterWarning::GUI_MinisterWarning(SIM_Minister* minister) : GUI_Dialog(true), PMinister(minister)
 {
-    GAssert(minister != nullptr, SOURCE, __LINE__, "%s", "pmin");
+    GAssert(minister != nullptr, WARNING_SOURCE, __LINE__, "%s", "pmin");
     PTheWindow = this;
     Message = MessageFor(minister);
     SetModal(true);
@@ -46,7 +46,7 @@ GUI_MinisterWarning::~GUI_MinisterWarning()
 
 void GUI_MinisterWarning::Create(SIM_Minister* minister)
 {
-    GAssert(minister != nullptr, SOURCE, __LINE__, "%s", "pmin");
+    GAssert(minister != nullptr, WARNING_SOURCE, __LINE__, "%s", "pmin");
     if (!minister)
         return;
     GUI_MinisterWarning* open = PTheWindow;

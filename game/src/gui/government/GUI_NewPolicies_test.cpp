@@ -62,11 +62,6 @@ size_t ManagerIndex(const SIM_Policy* policy)
     return size_t(std::find(all.begin(), all.end(), policy) - all.begin());
 }
 
-POINT Centre(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 // A point of a strip's frame away from its icon and name.
 POINT FramePoint(const GUI_NewPolicyStrip* strip)
 {
@@ -78,7 +73,7 @@ bool Whitish(Colour c)
     return c.R > 225 && c.G > 225 && c.B > 220;
 }
 
-bool Reddish(Colour c)
+bool PolicyReddish(Colour c)
 {
     return c.R > c.G + 80 && c.R > c.B + 80;
 }
@@ -88,7 +83,7 @@ bool SelectedGrey(Colour c)
     return c.R > 170 && c.R < 215 && std::abs(c.R - c.G) < 10 && std::abs(c.R - c.B) < 12;
 }
 
-bool Greenish(Colour c)
+bool PolicyGreenish(Colour c)
 {
     return c.G > c.R + 15 && c.G > c.B + 15;
 }
@@ -187,7 +182,7 @@ TEST(NewPolicies, EachDepartmentListsItsPoliciesNotInForceAffordableFirstAndTheD
     EXPECT_TRUE(SelectedGrey(ui.PixelAt(FramePoint(first).x, FramePoint(first).y)));
     EXPECT_TRUE(Whitish(ui.PixelAt(FramePoint(second).x, FramePoint(second).y)));
     EXPECT_TRUE(
-        Greenish(ui.PixelAt(FramePoint(list->VisibleStrips[2]).x, FramePoint(list->VisibleStrips[2]).y)));
+        PolicyGreenish(ui.PixelAt(FramePoint(list->VisibleStrips[2]).x, FramePoint(list->VisibleStrips[2]).y)));
     SIM_GetPoliticalCapital().CurrentPoints = 0;
     {
         RenderLocked lock;
@@ -202,7 +197,7 @@ TEST(NewPolicies, EachDepartmentListsItsPoliciesNotInForceAffordableFirstAndTheD
     for (const GUI_NewPolicyStrip* strip : list->VisibleStrips)
         if (strip->Rect.bottom < list->ClipRect.bottom)
         {
-            EXPECT_TRUE(Reddish(ui.PixelAt(FramePoint(strip).x, FramePoint(strip).y)))
+            EXPECT_TRUE(PolicyReddish(ui.PixelAt(FramePoint(strip).x, FramePoint(strip).y)))
                 << strip->PPolicy->Name;
         }
 

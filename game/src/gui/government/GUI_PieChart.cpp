@@ -11,6 +11,7 @@
 #include "SIM_Policy.h"
 #include "SIM_Simulation.h"
 #include "SIM_Situation.h"
+#include "Utilities.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,6 @@ constexpr int PALETTE[GUI_PieChart::PALETTE_COLOURS][3] = {
     {96, 32, 220},  {16, 166, 64},  {255, 64, 255}, {128, 128, 64},  {54, 32, 222},  {155, 100, 50},
 };
 constexpr int PALETTE_ALPHA = 160;
-constexpr float DEGREES = 3.14159265358979f / 180.0f;
 } // namespace
 
 GUI_PieChart::GUI_PieChart()
@@ -136,7 +136,7 @@ int GUI_PieChart::Steps(float sweep)
 
 V2 GUI_PieChart::PointAt(float angle, float distance) const
 {
-    return V2{CentreX + std::sin(angle * DEGREES) * distance, CentreY - std::cos(angle * DEGREES) * distance};
+    return V2{CentreX + std::sin(angle * RADIANS_PER_DEGREE) * distance, CentreY - std::cos(angle * RADIANS_PER_DEGREE) * distance};
 }
 
 void GUI_PieChart::Draw()

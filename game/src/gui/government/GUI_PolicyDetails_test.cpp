@@ -39,7 +39,7 @@ using namespace uitest;
 
 namespace
 {
-constexpr const char* CAPITAL_OPTION = "OPTIONS_POLITICAL_CAPITAL";
+constexpr const char* CAPITAL_OPTION_KEY = "OPTIONS_POLITICAL_CAPITAL";
 
 enum class Action
 {
@@ -177,7 +177,7 @@ TEST_F(PolicyWindowTest, ClosingConfirmsChargesAndRecordsWhatThePlayerDid)
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.What);
-        APP_GetOptions().Set(CAPITAL_OPTION, row.Capital ? 1.0f : 0.0f);
+        APP_GetOptions().Set(CAPITAL_OPTION_KEY, row.Capital ? 1.0f : 0.0f);
         policy->SetSlider(initial);
         Points() = std::max(0, CostOf(policy, row.Priced) + row.Margin);
         const int before = Points();
@@ -268,7 +268,7 @@ TEST_F(PolicyWindowTest, ClosingConfirmsChargesAndRecordsWhatThePlayerDid)
 
     // A cancellation the capital does not pay is not offered; one it just pays removes the
     // policy from the model and the icon web, and the cost is spent once.
-    APP_GetOptions().Set(CAPITAL_OPTION, 1.0f);
+    APP_GetOptions().Set(CAPITAL_OPTION_KEY, 1.0f);
     policy->SetSlider(initial);
     Points() = policy->CancelCost - 1;
     EXPECT_FALSE(OpenPolicyWindow(Ui, policy)->PCancelButton->BEnabled);

@@ -41,11 +41,6 @@ void PlayTurn(UIHarness& ui)
         [] { return GetGame().GameModeNumber == APP_Game::MODE_GAME && !GUI_GetTransition().BInTransition; }, 600));
     ui.StepFrames(1);
 }
-
-void Centre(UIHarness& ui, const RECT& r)
-{
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-}
 } // namespace
 
 TEST(GrudgeList, TwentyGrudgesScrollTenAtATimeNoneLeaveNothingToScrollAndATurnClosesIt)
@@ -154,7 +149,7 @@ TEST_F(DebugPanel, ItsListsShowWhatHasNotHappenedAndARowShowsEveryInputOfItsNeur
     Ui.SaveShot("panel");
 
     // The inactive situations, in the manager's order.
-    Centre(Ui, ButtonRect(1));
+    ClickCentre(Ui, ButtonRect(1));
     GUI_DebugNeuronList* list = GUI_DebugNeuronList::PTheWindow;
     ASSERT_NE(list, nullptr);
     std::vector<SIM_Neuron*> expected;
@@ -174,7 +169,7 @@ TEST_F(DebugPanel, ItsListsShowWhatHasNotHappenedAndARowShowsEveryInputOfItsNeur
     for (int k : {0, 1})
     {
         GUI_DebugNeuronStrip* row = list->Rows[k];
-        Centre(Ui, row->Rect);
+        ClickCentre(Ui, row->Rect);
         EXPECT_EQ(list->PEffectsList, effects);
         EXPECT_EQ(effects->Title, row->PNeuron->GUIName);
         EXPECT_EQ(effects->Strips.size(), row->PNeuron->GetInputs().size());
@@ -188,7 +183,7 @@ TEST_F(DebugPanel, ItsListsShowWhatHasNotHappenedAndARowShowsEveryInputOfItsNeur
     Ui.SaveShot("situations");
 
     // The events not yet triggered.
-    Centre(Ui, ButtonRect(2));
+    ClickCentre(Ui, ButtonRect(2));
     list = GUI_DebugNeuronList::PTheWindow;
     ASSERT_NE(list, nullptr);
     size_t untriggered = 0;
@@ -212,7 +207,7 @@ TEST_F(DebugPanel, ItsListsShowWhatHasNotHappenedAndARowShowsEveryInputOfItsNeur
     EXPECT_TRUE(GUI_DebugNeuronList::PTheWindow->PEffectsList->Title.empty());
 
     // The grudges, then a turn: the lists close and the panel is back.
-    Centre(Ui, ButtonRect(0));
+    ClickCentre(Ui, ButtonRect(0));
     EXPECT_NE(GUI_GrudgeList::PTheWindow, nullptr);
     {
         RenderLocked lock;

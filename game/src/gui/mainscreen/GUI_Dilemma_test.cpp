@@ -51,11 +51,6 @@ int InkIn(const UIHarness& ui, int left, int top, int right, int bottom)
         }
     return ink;
 }
-
-GUI_ControlPanelButton* NextTurnButton()
-{
-    return GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
-}
 } // namespace
 
 TEST(Dilemma, TheDialogFitsItsTextsClosingLeavesItWaitingAndAChoiceIsRecorded)

@@ -62,7 +62,7 @@ class CornerWindow : public GUI_WindowBase
 };
 
 // Holds the keyboard and notes the keys it gets.
-class KeyWindow : public GUI_WindowBase
+class GameKeyWindow : public GUI_WindowBase
 {
   public:
     void HandleKey(unsigned int scancode) override { Keys.push_back(scancode); }
@@ -154,7 +154,7 @@ TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
         {"the election results", true, false, 1, 1, 0, false},
         {"the game over", true, true, 2, 1, 1, false},
     };
-    KeyWindow keys;
+    GameKeyWindow keys;
     SIM_Attack attack;
     attack.GUIName = "A Plot";
     attack.SuccessText = "It worked.";

@@ -7,14 +7,13 @@
 #include "GUI_IconManager.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_TopStrip.h"
+#include "Utilities.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr float DEGREES = 3.1415927f / 180.0f;
-
 int ScreenWidth()
 {
     return GEngine::GetEngine()->CurrentMode.Width;
@@ -35,8 +34,8 @@ V2 Centre()
 V2 Moved(float angle, float distance, float sideAngle, float offset)
 {
     const V2 c = Centre();
-    return V2{c.x + distance * std::sin(angle * DEGREES) + offset * std::sin(sideAngle * DEGREES),
-              c.y - distance * std::cos(angle * DEGREES) - offset * std::cos(sideAngle * DEGREES)};
+    return V2{c.x + distance * std::sin(angle * RADIANS_PER_DEGREE) + offset * std::sin(sideAngle * RADIANS_PER_DEGREE),
+              c.y - distance * std::cos(angle * RADIANS_PER_DEGREE) - offset * std::cos(sideAngle * RADIANS_PER_DEGREE)};
 }
 
 float AngleFromCentre(V2 p)
@@ -205,7 +204,7 @@ void GUI_IconsList::JiggleIcon(GUI_IconBase* icon)
         // Drawn in this order from the screens' own stream.
         const float angle = GInterfaceRandom::Real(0, 360);
         const float distance = GInterfaceRandom::Real(JIGGLE_MIN, JIGGLE_MAX);
-        const V2 p{centre.x + std::sin(angle * DEGREES) * distance, centre.y - std::cos(angle * DEGREES) * distance};
+        const V2 p{centre.x + std::sin(angle * RADIANS_PER_DEGREE) * distance, centre.y - std::cos(angle * RADIANS_PER_DEGREE) * distance};
         if (!OnScreenAndClear(p.x, p.y) || !AngleValid(p.x, p.y))
             continue;
         const float separation = GetSeparation(p, icon);

@@ -13,14 +13,13 @@
 #include "GUI_VoterTypeCluster.h"
 #include "SIM_Neuron.h"
 #include "SIM_PolicyGroup.h"
+#include "Utilities.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace
 {
-constexpr float DEGREES = 3.1415927f / 180.0f;
-
 // One step of 360 either way.
 float Normalised(float angle)
 {
@@ -137,8 +136,8 @@ void GUI_PolicyGroup::Resize()
     const float w = float(screen.Width);
     const float cx = float(screen.Width / 2), cy = float(screen.Height / 2);
     // Both far points lie a screen width away, well off the screen.
-    const float xs[3] = {cx + w * std::sin(StartAngle * DEGREES), cx + w * std::sin(EndAngle * DEGREES), cx};
-    const float ys[3] = {cy - w * std::cos(StartAngle * DEGREES), cy - w * std::cos(EndAngle * DEGREES), cy};
+    const float xs[3] = {cx + w * std::sin(StartAngle * RADIANS_PER_DEGREE), cx + w * std::sin(EndAngle * RADIANS_PER_DEGREE), cx};
+    const float ys[3] = {cy - w * std::cos(StartAngle * RADIANS_PER_DEGREE), cy - w * std::cos(EndAngle * RADIANS_PER_DEGREE), cy};
     const float tileWidth = PGroup && PGroup->TextureWidth > 0 ? float(PGroup->TextureWidth) : 1.0f;
     const float tileHeight = PGroup && PGroup->TextureHeight > 0 ? float(PGroup->TextureHeight) : 1.0f;
     for (int i = 0; i < 3; ++i)

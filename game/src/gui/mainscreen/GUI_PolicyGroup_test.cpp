@@ -61,25 +61,25 @@ void OpenAt(UIHarness& ui, int width, int height)
     }
 }
 
-struct LayoutCase
+struct SectorLayoutCase
 {
     int Width, Height;
     bool Crowded; // every policy of the country in force
 };
 
-void PrintTo(const LayoutCase& c, std::ostream* out)
+void PrintTo(const SectorLayoutCase& c, std::ostream* out)
 {
     *out << c.Width << " x " << c.Height << (c.Crowded ? ", crowded" : ", as dealt");
 }
 
-class SectorLayout : public ::testing::TestWithParam<LayoutCase>
+class SectorLayout : public ::testing::TestWithParam<SectorLayoutCase>
 {
 };
 } // namespace
 
 TEST_P(SectorLayout, EveryIconSitsInItsSectorWithoutCrowdingAfterAtMostThirtyOneSteps)
 {
-    const LayoutCase& c = GetParam();
+    const SectorLayoutCase& c = GetParam();
     UIHarness ui(c.Width, c.Height);
     OpenAt(ui, c.Width, c.Height);
     ASSERT_TRUE(ui.StartNewGame());
@@ -152,10 +152,10 @@ TEST_P(SectorLayout, EveryIconSitsInItsSectorWithoutCrowdingAfterAtMostThirtyOne
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SectorLayout,
-                         ::testing::Values(LayoutCase{1024, 768, false}, LayoutCase{1024, 768, true},
-                                           LayoutCase{1280, 800, false}, LayoutCase{1280, 800, true},
-                                           LayoutCase{1920, 1080, false}, LayoutCase{1920, 1080, true}),
-                         [](const ::testing::TestParamInfo<LayoutCase>& info)
+                         ::testing::Values(SectorLayoutCase{1024, 768, false}, SectorLayoutCase{1024, 768, true},
+                                           SectorLayoutCase{1280, 800, false}, SectorLayoutCase{1280, 800, true},
+                                           SectorLayoutCase{1920, 1080, false}, SectorLayoutCase{1920, 1080, true}),
+                         [](const ::testing::TestParamInfo<SectorLayoutCase>& info)
                          {
                              return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height) +
                                     (info.param.Crowded ? "_crowded" : "_as_dealt");

@@ -22,7 +22,7 @@ using namespace uitest;
 
 namespace
 {
-SIM_SimValue* Value(const char* name)
+SIM_SimValue* SimValueNamed(const char* name)
 {
     return dynamic_cast<SIM_SimValue*>(SIM_Neuron::GetNeuronFromName(name));
 }
@@ -85,7 +85,7 @@ TEST(ValueDetails, ThePanelIconMarkersGraphAndListsFollowTheScreen)
                 UIHarness ui(c.Width, c.Height);
                 if (!StartAt(ui, c.Width, c.Height) || !ui.StartNewGame())
                     return std::string("no game");
-                GUI_SimValueDetails* window = Open(ui, Value("GDP"));
+                GUI_SimValueDetails* window = Open(ui, SimValueNamed("GDP"));
                 if (!window)
                     return std::string("no window");
                 ui.SaveShot("gdp_" + std::to_string(c.Width));
@@ -158,7 +158,7 @@ TEST_F(ValueWindow, AValueWithoutLinksShowsBothListsEmptyUnderTheirTitles)
 
 TEST_F(ValueWindow, APledgeNarrowsTheGraphAndTwoLayoutsLeaveOneBox)
 {
-    SIM_SimValue* gdp = Value("GDP");
+    SIM_SimValue* gdp = SimValueNamed("GDP");
     ASSERT_NE(gdp, nullptr);
     SIM_ManifestoPledge pledge;
     pledge.Target = "GDP";

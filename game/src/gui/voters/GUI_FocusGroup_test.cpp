@@ -6,6 +6,7 @@
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
+#include "CampaignTestSupport.h"
 #include "GEngine.h"
 #include "GRand.h"
 #include "GTranslation.h"
@@ -55,15 +56,6 @@ using namespace uitest;
 
 namespace
 {
-void SetCampaign(bool on)
-{
-    std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
-    mods.erase(std::remove(mods.begin(), mods.end(), "campaigncraft"), mods.end());
-    mods.erase(std::remove(mods.begin(), mods.end(), "campaigncraft_osx"), mods.end());
-    if (on)
-        mods.push_back("campaigncraft");
-}
-
 SIM_VoterType* Everyone()
 {
     return SIM_GetVoterManager().GetVoterTypeByName("_All_");
@@ -81,28 +73,6 @@ SIM_Voter* RichestVoter()
     return best;
 }
 
-// A plain window with the game's window frame, standing in for the windows that hold a focus group.
-class HostWindow : public GUI_WindowBase
-{
-  public:
-    explicit HostWindow(RECT rect)
-    {
-        SetPosition(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
-        Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
-        Background.SetPosition(Rect, 32, true);
-        AddToGUI();
-    }
-    void Draw() override
-    {
-        Background.Draw();
-        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-        DrawChildren();
-        DrawButtons();
-        GetTextEngine().ProcessTextQueue(-1);
-    }
-    GUI_WindowBackground Background;
-};
-
 class FocusGroupTest : public ::testing::Test
 {
   protected:
@@ -117,7 +87,7 @@ class FocusGroupTest : public ::testing::Test
         RenderLocked lock;
         delete Host;
         Host = nullptr;
-        SetCampaign(false);
+        testsupport::SetCampaign(false);
     }
     // A focus group of the group in a host window, at that rectangle, with its members drawn
     // from the seed.
@@ -143,7 +113,7 @@ class FocusGroupTest : public ::testing::Test
 };
 
 // One place of the membership and opinion fills: its left and right edge and its u range.
-struct Piece
+struct FocusPiece
 {
     int Left, Right;
     float U0, U1;
@@ -160,7 +130,7 @@ float Exact(float target, float scale)
     return x;
 }
 
-void ExpectPiece(const BaseSprite& sprite, const Piece& expected, const std::string& what)
+void ExpectPiece(const BaseSprite& sprite, const FocusPiece& expected, const std::string& what)
 {
     EXPECT_EQ(int(sprite.vertices[0].x), expected.Left) << what;
     EXPECT_EQ(int(sprite.vertices[3].x), expected.Right) << what;
@@ -359,7 +329,7 @@ TEST_F(FocusGroupTest, FewMembersNoMembersAndTheVotersFacts)
 
 TEST_F(FocusGroupTest, TheGraphExplainsTheVoterWithStripsCircleAndCampaignBars)
 {
-    SetCampaign(true);
+    testsupport::SetCampaign(true);
     SIM_Voter* voter = RichestVoter();
     ASSERT_NE(voter, nullptr);
     GUI_FocusGroup* focus = Make(Everyone(), RECT{100, 60, 1180, 740}, 1);
@@ -373,7 +343,7 @@ TEST_F(FocusGroupTest, TheGraphExplainsTheVoterWithStripsCircleAndCampaignBars)
         struct MembershipCase
         {
             float L;
-            Piece Left, Right;
+            FocusPiece Left, Right;
             int MiddleWidth;
         } memberships[] = {
             {10, {270, 280, 1 - 10 * 0.03125f, 0.5f}, {0, 0, 0, 0}, 0},
@@ -567,7 +537,7 @@ TEST_F(FocusGroupTest, ManyRowsScrollWithTheCampaignBarsBelowAndNoBarsWithoutThe
 {
     SIM_Voter* voter = RichestVoter();
     ASSERT_NE(voter, nullptr);
-    SetCampaign(true);
+    testsupport::SetCampaign(true);
     Ui.RecordLayout();
     GUI_FocusGroupGraph* graph = nullptr;
     // Room for five rows below the headings.
@@ -637,7 +607,7 @@ TEST_F(FocusGroupTest, ManyRowsScrollWithTheCampaignBarsBelowAndNoBarsWithoutThe
     Ui.StepFrames(2);
 
     // Without the pack: no bars and no bar labels; the rows alone are counted.
-    SetCampaign(false);
+    testsupport::SetCampaign(false);
     {
         RenderLocked lock;
         delete graph;
@@ -668,7 +638,7 @@ class PollsFocusTab : public ::testing::TestWithParam<std::pair<int, int>>
     {
         RenderLocked lock;
         delete Host;
-        SetCampaign(false);
+        testsupport::SetCampaign(false);
     }
     void Open()
     {
@@ -688,7 +658,7 @@ class PollsFocusTab : public ::testing::TestWithParam<std::pair<int, int>>
     // Draws the tab until its figures show, then shows the richest voter; checks the layout.
     void Check(const std::string& where, bool campaign)
     {
-        SetCampaign(campaign);
+        testsupport::SetCampaign(campaign);
         Open();
         Ui.StepFrames(1);
         GUI_FocusGroup* focus = Tab->PFocusGroup;

@@ -116,12 +116,12 @@ void CloseWindows(UIHarness& ui)
     ui.StepFrames(40);
 }
 
-bool Reddish(Colour c)
+bool IntelReddish(Colour c)
 {
     return c.R > 150 && c.G < 110;
 }
 
-bool Greenish(Colour c)
+bool IntelGreenish(Colour c)
 {
     return c.G > 150 && c.R < 110;
 }
@@ -136,10 +136,10 @@ int RedToGreen(const UIHarness& ui, const GUI_IntelInput* input, bool& coloured)
     for (int y = input->Rect.top; y < input->Rect.bottom; ++y)
     {
         const Colour c = ui.PixelAt(x, y);
-        coloured = coloured || Reddish(c) || Greenish(c);
-        if (Reddish(c))
+        coloured = coloured || IntelReddish(c) || IntelGreenish(c);
+        if (IntelReddish(c))
             lastRed = y;
-        else if (Greenish(c) && lastRed >= 0)
+        else if (IntelGreenish(c) && lastRed >= 0)
             return y;
     }
     return -1;
@@ -171,11 +171,6 @@ GUI_IntelInput* InputOf(const GUI_Intel* intel, const SIM_Policy* policy)
         if (input->PPolicy == policy)
             return input;
     return nullptr;
-}
-
-POINT Middle(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 } // namespace
 
@@ -263,7 +258,7 @@ TEST(Intel, TheGaugesShowTheSecurityPoliciesAndOpenThemAndTheSoundEndsWithTheWin
               (std::vector<std::string>{fixture.NotInForce->GUIName,
                                         GTranslation::GetString("MOD_STATUS_DISABLED")}));
     // Hovered, its tooltip fades in at once.
-    const POINT q = Middle(quarter->Rect);
+    const POINT q = Centre(quarter->Rect);
     ui.MoveMouse(q.x, q.y);
     ui.StepFrames(3);
     EXPECT_GT(quarter->PTooltip->Opacity, 0);
@@ -292,7 +287,7 @@ TEST(Intel, TheGaugesShowTheSecurityPoliciesAndOpenThemAndTheSoundEndsWithTheWin
     {
         SCOPED_TRACE(c.Policy->Name);
         ForgetSounds();
-        const POINT p = Middle(c.Input->Rect);
+        const POINT p = Centre(c.Input->Rect);
         ui.Click(p.x, p.y);
         ui.StepFrames(40);
         EXPECT_EQ(StartedCount(SOUND_CLICK), 1);
@@ -366,7 +361,7 @@ TEST_P(IntelLayout, TheReportsKeepTheirTextsInPlace)
     EXPECT_EQ(intel->PInputs->Rect.top, list->Rect.bottom + 10);
     EXPECT_LE(intel->Panel.bottom, Ui.ScreenHeight);
     // The wheel over the bar moves the rows by one.
-    const POINT bar = Middle(list->PScrollBar->Rect);
+    const POINT bar = Centre(list->PScrollBar->Rect);
     Ui.MoveMouse(bar.x, bar.y);
     Ui.Wheel(-1);
     Ui.StepFrames(1);

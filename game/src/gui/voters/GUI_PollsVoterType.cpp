@@ -13,7 +13,7 @@
 
 namespace
 {
-std::string Percent(float share)
+std::string PollsPercent(float share)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f%%", double(share * 100.0f));
@@ -45,9 +45,9 @@ void GUI_PollsVoterType::Resize()
     BNumbersShown = false;
     if (GUI_Polls::PTheWindow && GUI_Polls::PTheWindow->BWide)
     {
-        MembershipText = Percent(PVoterType->GetPercentage());
-        CynicismText = Percent(PVoterType->Cynicism.Value);
-        ComplacencyText = Percent(PVoterType->Complacency.Value);
+        MembershipText = PollsPercent(PVoterType->GetPercentage());
+        CynicismText = PollsPercent(PVoterType->Cynicism.Value);
+        ComplacencyText = PollsPercent(PVoterType->Complacency.Value);
         BNumbersShown = true;
     }
     GetGame().SetFont(APP_Game::FONT_BOLD);

@@ -71,7 +71,7 @@ GUI_Polls* OpenPolls(UIHarness& ui, bool wait = true)
 }
 
 // The next frame read back and kept as a picture.
-void Picture(UIHarness& ui, const std::string& name)
+void PollsPicture(UIHarness& ui, const std::string& name)
 {
     ui.BCaptureFrames = true;
     ui.StepFrames(1);
@@ -84,12 +84,6 @@ void ClosePolls()
     RenderLocked lock;
     GUI_SimValueDetails::Close(0);
     GUI_Polls::Close(0);
-}
-
-bool Near(Colour a, Colour b, int tolerance)
-{
-    return std::abs(a.R - b.R) <= tolerance && std::abs(a.G - b.G) <= tolerance &&
-           std::abs(a.B - b.B) <= tolerance;
 }
 
 std::string Describe(Colour c)
@@ -129,16 +123,6 @@ ino_t Inode(const std::string& path)
     struct stat info = {};
     return stat(path.c_str(), &info) == 0 ? info.st_ino : 0;
 }
-
-void ResizeTo(UIHarness& ui, int width, int height)
-{
-    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
-    if (mode.Width == width && mode.Height == height)
-        return;
-    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), width, height);
-    ASSERT_TRUE(ui.RunUntil([&] { return mode.Width == width && mode.Height == height; }, 60))
-        << width << " x " << height;
-}
 } // namespace
 
 TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckAndEachOpenStartsOnTheFirstTab)
@@ -167,7 +151,7 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
     {
         const std::string size = std::to_string(c.ScreenWidth) + "x" + std::to_string(c.ScreenHeight);
         SCOPED_TRACE(size);
-        ResizeTo(ui, c.ScreenWidth, c.ScreenHeight);
+        ui.ResizeTo(c.ScreenWidth, c.ScreenHeight);
         ui.RecordLayout(c.LayoutCheck);
         GUI_Polls* window = OpenPolls(ui, c.LayoutCheck);
         ASSERT_NE(window, nullptr);
@@ -221,7 +205,7 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
                     EXPECT_EQ(window->PTabButtons[k]->BSelected, k == tab) << tab << " " << k;
                 }
                 ui.CheckLayout(size + " tab " + keys[tab]);
-                Picture(ui, "polls_" + size + "_" + std::to_string(tab));
+                PollsPicture(ui, "polls_" + size + "_" + std::to_string(tab));
             }
             // Opening again replaces the window and starts on the voter groups.
             GUI_Polls* again = OpenPolls(ui, false);

@@ -32,7 +32,7 @@ void ClickRect(UIHarness& ui, const RECT& r)
 }
 
 // A step's screenshot and its layout check, after the screen transition has run its course.
-void Look(UIHarness& ui, const std::string& step)
+void LookAtVoters(UIHarness& ui, const std::string& step)
 {
     ui.MoveMouse(2, ui.ScreenHeight - 2);
     ui.StepFrames(30);
@@ -51,12 +51,12 @@ TEST(VoterPlay, EveryVoterScreenOpensFromWhereThePlayerFindsIt)
     // The polls from the control panel, through every tab.
     ClickRect(ui, GUI_TopStrip::PTheWindow->PControlPanel->Buttons[1]->Rect);
     ASSERT_NE(GUI_Polls::PTheWindow, nullptr);
-    Look(ui, "01_polls");
+    LookAtVoters(ui, "01_polls");
     for (unsigned long tab = GUI_Polls::TAB_FOCUSGROUP; tab < GUI_Polls::TAB_COUNT; ++tab)
     {
         ClickRect(ui, GUI_Polls::PTheWindow->PTabButtons[tab]->Rect);
         EXPECT_EQ(GUI_Polls::PTheWindow->CurrentTab, int(tab));
-        Look(ui, "02_polls_tab_" + std::to_string(tab));
+        LookAtVoters(ui, "02_polls_tab_" + std::to_string(tab));
     }
     ui.ClickByName(GUI_Polls::CLOSE_NAME);
     ui.StepFrames(30);
@@ -67,7 +67,7 @@ TEST(VoterPlay, EveryVoterScreenOpensFromWhereThePlayerFindsIt)
     ASSERT_NE(group, nullptr);
     ui.ClickByName(GUI_VoterTypeStrip::NAME_PREFIX + group->Name);
     ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
-    Look(ui, "03_voter_details");
+    LookAtVoters(ui, "03_voter_details");
     GUI_VoterDetails* details = GUI_VoterDetails::PTheWindow;
     ASSERT_NE(details->PFocusGroupButton, nullptr);
     ClickRect(ui, details->PFocusGroupButton->Rect);
@@ -80,7 +80,7 @@ TEST(VoterPlay, EveryVoterScreenOpensFromWhereThePlayerFindsIt)
     ASSERT_NE(other->PVoter, focus->CurrentVoter);
     ClickRect(ui, other->Rect);
     EXPECT_EQ(focus->CurrentVoter, other->PVoter);
-    Look(ui, "04_focus_group_figure");
+    LookAtVoters(ui, "04_focus_group_figure");
     ui.ClickByName(GUI_VoterDetails::CLOSE_NAME);
     ui.StepFrames(30);
     ASSERT_EQ(GUI_VoterDetails::PTheWindow, nullptr);
@@ -88,7 +88,7 @@ TEST(VoterPlay, EveryVoterScreenOpensFromWhereThePlayerFindsIt)
     // The security report from the control panel.
     ClickRect(ui, GUI_TopStrip::PTheWindow->PControlPanel->Buttons[0]->Rect);
     ASSERT_NE(GUI_Intel::PTheWindow, nullptr);
-    Look(ui, "05_security_report");
+    LookAtVoters(ui, "05_security_report");
     ui.ClickByName(GUI_Intel::CLOSE_NAME);
     ui.StepFrames(30);
     ASSERT_EQ(GUI_Intel::PTheWindow, nullptr);
@@ -96,11 +96,11 @@ TEST(VoterPlay, EveryVoterScreenOpensFromWhereThePlayerFindsIt)
     // The polls bar to the voting intentions, and their button on to the polls.
     ui.ClickByName(GUI_PollsBar::NAME);
     ASSERT_NE(GUI_VotingIntentions::PTheWindow, nullptr);
-    Look(ui, "06_voting_intentions");
+    LookAtVoters(ui, "06_voting_intentions");
     ui.ClickTextButton("VOTING_INTENTIONS_POLLS");
     ui.StepFrames(30);
     EXPECT_EQ(GUI_VotingIntentions::PTheWindow, nullptr);
     ASSERT_NE(GUI_Polls::PTheWindow, nullptr);
     EXPECT_EQ(GUI_Polls::PTheWindow->CurrentTab, int(GUI_Polls::TAB_VOTERTYPES));
-    Look(ui, "07_polls_from_intentions");
+    LookAtVoters(ui, "07_polls_from_intentions");
 }

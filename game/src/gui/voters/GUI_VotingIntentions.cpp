@@ -18,7 +18,7 @@
 
 namespace
 {
-std::string PercentLine(const char* key, float rate)
+std::string IntentionsPercentLine(const char* key, float rate)
 {
     return SIM_Format("%s: %.2f%%", GTranslation::GetString(key).c_str(), double(rate) * 100.0);
 }
@@ -29,8 +29,8 @@ GUI_VotingIntentions::GUI_VotingIntentions()
     PTheWindow = this;
     const SIM_PollsManager& polls = SIM_GetPollsManager();
     Description = GTranslation::GetString("VOTE_INTENT_DESC");
-    Current = PercentLine("VOTE_INTENT_CURR", polls.PotentialVoteRate);
-    Best = PercentLine("VOTE_INTENT_PEAK", polls.PeakVoteRate);
+    Current = IntentionsPercentLine("VOTE_INTENT_CURR", polls.PotentialVoteRate);
+    Best = IntentionsPercentLine("VOTE_INTENT_PEAK", polls.PeakVoteRate);
     Title = GTranslation::GetString("VOTE_INTENT_TITLE");
     SetSize(WIDTH, HEIGHT);
     AddToGUI();
