@@ -2,9 +2,9 @@
 
 #include "TextHelpers.h"
 
-void CSV::Initialise(const std::string& line, char separator)
+void CSV::Initialise(std::string_view line, char separator)
 {
-    Line = line;
+    Line.assign(line);
     Length = static_cast<uint32_t>(Line.size());
     Cursor = 0;
     Separator = separator;
@@ -13,18 +13,26 @@ void CSV::Initialise(const std::string& line, char separator)
 
 const std::string& CSV::GetNextToken()
 {
+    const std::string_view token = GetNextView();
+    if (token.data() != Token.data())
+        Token.assign(token);
+    return Token;
+}
+
+std::string_view CSV::GetNextView()
+{
     Token.clear();
     if (Cursor > Length)
         return Token;
-    // A token without a quote, the common one, is copied whole up to its separator.
+    // A token without a quote, the common one, is the line's own text up to its separator.
     uint32_t end = Cursor;
     while (end < Length && Line[end] != Separator && Line[end] != '"')
         ++end;
     if (end >= Length || Line[end] != '"')
     {
-        Token.assign(Line, Cursor, end - Cursor);
+        const std::string_view token = std::string_view(Line).substr(Cursor, end - Cursor);
         Cursor = end + 1; // past the separator, or one past the end of the line
-        return Token;
+        return token;
     }
     bool quoted = false;
     while (Cursor < Length)

@@ -5,18 +5,22 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CSV
 {
   public:
     // Copies the line and starts reading at its beginning (replacing any earlier line).
-    void Initialise(const std::string& line, char separator);
+    void Initialise(std::string_view line, char separator);
     // True once the cursor has reached the end of the line: a trailing separator gives no
     // further token, and an empty line is finished at once.
     bool Finished() const { return Cursor >= Length; }
 
     // The next token, untrimmed; valid until the next read. Past the end: "".
     const std::string& GetNextToken();
+    // The same without a copy: a view into the line, or into the token when quotes were
+    // dropped from it; valid until the next read.
+    std::string_view GetNextView();
     // The next token less its trailing spaces, CR and LF.
     std::string GetNextString();
     int GetNextInt();

@@ -8,7 +8,7 @@
 //     first election, and the sensible one without it, up to the second: the stated difficulty
 //     (easy, medium, hard) decides how often each wins the first, on seeds 1 to 40 and, apart,
 //     on seeds 101 to 140.
-//   MoodRobustness (with PALVANE_MOOD_TABLE set), a test per seed set: the same first elections
+//   MoodRobustness, a test per seed set: the same first elections
 //     with the country's national mood moved by a hundredth either way: each band still holds,
 //     widened by at most five points.
 //   Play: the players without the autosave (a same-setting comparison, and four times quicker
@@ -407,13 +407,9 @@ TEST_P(ContentMissionPlayTest, Difficulty)
 
 // The bands do not hang on the exact national mood of a country: moved by a hundredth either
 // way, each still holds on both seed sets, widened by at most MOOD_WIDENING points. Prints the
-// table; its middle row is the Difficulty test's. Played only when PALVANE_MOOD_TABLE is set:
-// its 1,600 games, most of their time in the autosave's reload, would take the suite past its
-// time on two cores.
+// table; its middle row is the Difficulty test's.
 TEST_P(ContentMissionMoodTest, MoodRobustness)
 {
-    if (!getenv("PALVANE_MOOD_TABLE"))
-        GTEST_SKIP() << "the mood table is played with PALVANE_MOOD_TABLE=1";
     ASSERT_NE(Mission, nullptr);
     const std::string level = StatedDifficulty(*Mission);
     const Band* band = BandOf(level);

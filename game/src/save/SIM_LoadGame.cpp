@@ -568,7 +568,7 @@ std::string SIM_LoadGame::NextTagName() const
     return data.substr(open + 1, std::min<size_t>(close - open - 1, 128));
 }
 
-bool SIM_LoadGame::LoadVar(const std::string& key)
+bool SIM_LoadGame::LoadVar(std::string_view key)
 {
     Value.clear();
     // The keys of a record stand in their order: another line here means one is missing or one
@@ -577,10 +577,10 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
     bool whole = false;
     const std::string_view next = PeekTag(close, whole);
     if (next != key)
-        Refuse("expected <" + key + "> but found <" + std::string(next) + ">");
+        Refuse("expected <" + std::string(key) + "> but found <" + std::string(next) + ">");
     if (next == key && whole && close < Buffer.Size)
         Buffer.Position = close + 1; // as Seek finds it, without looking again
-    else if (!Seek(key))
+    else if (!Seek(std::string(key)))
         return false;
     const std::string& data = Buffer.Data;
     const size_t from = Buffer.Position;
@@ -591,7 +591,7 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
     // The value ends at its closing tag, as nearly always: past it, as Seek would move.
     const size_t after = to + 2 + key.size();
     if (after < Buffer.Size && data[to + 1] == '/' && data[after] == '>' && data.compare(to + 2, key.size(), key) == 0 &&
-        key.size() < 127 && key.find_first_of("<>") == std::string::npos)
+        key.size() < 127 && key.find_first_of("<>") == std::string_view::npos)
     {
         Buffer.Position = after + 1;
         return true;
@@ -602,60 +602,63 @@ bool SIM_LoadGame::LoadVar(const std::string& key)
     return true;
 }
 
-void SIM_LoadGame::LoadInt(int32_t* out, const std::string& key)
+void SIM_LoadGame::LoadInt(int32_t* out, std::string_view key)
 {
     LoadVar(key);
     *out = ToWhole(Value, key);
 }
 
-int32_t SIM_LoadGame::ToWhole(const std::string& text, const std::string& key)
+int32_t SIM_LoadGame::ToWhole(std::string_view text, std::string_view key)
 {
-    // Written as "%d": a sign and digits, nothing after them.
-    const char* start = text.c_str();
+    // Written as "%d": a sign and digits, nothing after them. strtoll needs its text ended; a
+    // number's copy is short enough to need no memory of its own.
+    const std::string number(text);
+    const char* start = number.c_str();
     char* end = nullptr;
     errno = 0;
     const long long value = std::strtoll(start, &end, 10);
-    if (end == start || end != start + text.size())
+    const std::string shown(text.substr(0, 32));
+    if (end == start || end != start + number.size())
     {
-        Refuse(SIM_Format("the whole number <%s> '%s' is not a number", key.c_str(), text.substr(0, 32).c_str()));
+        Refuse(SIM_Format("the whole number <%s> '%s' is not a number", std::string(key).c_str(), shown.c_str()));
         return 0;
     }
     if (errno == ERANGE || value < -WHOLE_LIMIT || value > WHOLE_LIMIT)
     {
-        Refuse(SIM_Format("the whole number <%s> %s is outside -%d..%d", key.c_str(), text.substr(0, 32).c_str(),
+        Refuse(SIM_Format("the whole number <%s> %s is outside -%d..%d", std::string(key).c_str(), shown.c_str(),
                           WHOLE_LIMIT, WHOLE_LIMIT));
         return 0;
     }
     return static_cast<int32_t>(value);
 }
 
-void SIM_LoadGame::LoadFloat(float* out, const std::string& key)
+void SIM_LoadGame::LoadFloat(float* out, std::string_view key)
 {
     LoadVar(key);
     *out = ToFloat(Value, key);
 }
 
-void SIM_LoadGame::LoadString(std::string* out, const std::string& key, bool trimmed)
+void SIM_LoadGame::LoadString(std::string* out, std::string_view key, bool trimmed)
 {
     LoadVar(key);
     *out = SIM_UnescapeSaveText(trimmed ? TrimEnd(Value) : Value);
 }
 
-int32_t SIM_LoadGame::ReadInt(const std::string& key)
+int32_t SIM_LoadGame::ReadInt(std::string_view key)
 {
     int32_t value = 0;
     LoadInt(&value, key);
     return value;
 }
 
-float SIM_LoadGame::ReadFloat(const std::string& key)
+float SIM_LoadGame::ReadFloat(std::string_view key)
 {
     float value = 0;
     LoadFloat(&value, key);
     return value;
 }
 
-std::string SIM_LoadGame::ReadText(const std::string& key, bool trimmed)
+std::string SIM_LoadGame::ReadText(std::string_view key, bool trimmed)
 {
     std::string text;
     LoadString(&text, key, trimmed);
@@ -691,25 +694,30 @@ void SIM_LoadGame::LoadNextTag()
     Buffer.Position = close + 1;
 }
 
-float SIM_LoadGame::ToFloat(const std::string& text, const std::string& key)
+float SIM_LoadGame::ToFloat(std::string_view text, std::string_view key)
 {
-    const char* start = text.c_str();
-    char* end = nullptr;
     // A plain decimal number, as the game writes them, is read by from_chars, which rounds to
     // the same double as strtod at a fraction of its cost (after the blanks strtod would skip);
-    // anything else (a sign "+", hexadecimal, a number beyond a double) is left to strtod.
-    double value = 0;
-    const char* number = start;
-    while (number < start + text.size() && std::isspace(static_cast<unsigned char>(*number)))
+    // anything else (a sign "+", hexadecimal, a number beyond a double) is left to strtod, on a
+    // copy that ends as it needs.
+    const char* const stop = text.data() + text.size();
+    const char* number = text.data();
+    while (number < stop && std::isspace(static_cast<unsigned char>(*number)))
         ++number;
-    const auto [last, error] = std::from_chars(number, start + text.size(), value);
-    if (error == std::errc() && last == start + text.size())
-        end = const_cast<char*>(last);
-    else
-        value = std::strtod(start, &end);
-    if (end == start || end != start + text.size())
+    double value = 0;
+    const auto [last, error] = std::from_chars(number, stop, value);
+    bool whole = error == std::errc() && last == stop;
+    if (!whole)
     {
-        Refuse(SIM_Format("the number <%s> '%s' is not a number", key.c_str(), text.substr(0, 32).c_str()));
+        const std::string copy(text);
+        char* end = nullptr;
+        value = std::strtod(copy.c_str(), &end);
+        whole = end != copy.c_str() && end == copy.c_str() + copy.size();
+    }
+    if (!whole)
+    {
+        Refuse(SIM_Format("the number <%s> '%s' is not a number", std::string(key).c_str(),
+                          std::string(text.substr(0, 32)).c_str()));
         return 0;
     }
     if (std::isfinite(value) && std::fabs(value) <= static_cast<double>(FLT_MAX))
@@ -717,48 +725,49 @@ float SIM_LoadGame::ToFloat(const std::string& text, const std::string& key)
     if (!BReportedNonFinite)
     {
         BReportedNonFinite = true;
-        Refuse(SIM_Format("the saved game holds a number that is not finite ('%s')", text.substr(0, 64).c_str()));
+        Refuse(SIM_Format("the saved game holds a number that is not finite ('%s')",
+                          std::string(text.substr(0, 64)).c_str()));
     }
     return 0;
 }
 
-CSV SIM_LoadGame::LoadList(const std::string& key)
+CSV SIM_LoadGame::LoadList(std::string_view key)
 {
     LoadVar(key);
     // The game writes every list it keeps in full: an empty one was never written by it.
     if (Value.empty())
-        Refuse("the list <" + key + "> is empty");
+        Refuse("the list <" + std::string(key) + "> is empty");
     CSV csv;
     csv.Initialise(Value, ',');
     return csv;
 }
 
-void SIM_LoadGame::LoadHistory(SIM_Neuron* neuron, const std::string& key)
+void SIM_LoadGame::LoadHistory(SIM_Neuron* neuron, std::string_view key)
 {
     CSV csv = LoadList(key);
     for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !csv.Finished(); ++i)
-        neuron->History[i] = ToFloat(csv.GetNextToken(), key);
+        neuron->History[i] = ToFloat(csv.GetNextView(), key);
 }
 
-void SIM_LoadGame::LoadActiveHistory(SIM_Neuron* neuron, const std::string& key)
+void SIM_LoadGame::LoadActiveHistory(SIM_Neuron* neuron, std::string_view key)
 {
     CSV csv = LoadList(key);
     for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !csv.Finished(); ++i)
-        neuron->ActiveHistory[i] = ToWhole(csv.GetNextToken(), key) != 0;
+        neuron->ActiveHistory[i] = ToWhole(csv.GetNextView(), key) != 0;
 }
 
-void SIM_LoadGame::LoadFloatList(const std::string& key, float* out, int count)
+void SIM_LoadGame::LoadFloatList(std::string_view key, float* out, int count)
 {
     CSV csv = LoadList(key);
     for (int i = 0; i < count; ++i)
-        out[i] = csv.Finished() ? 0 : ToFloat(csv.GetNextToken(), key);
+        out[i] = csv.Finished() ? 0 : ToFloat(csv.GetNextView(), key);
 }
 
-void SIM_LoadGame::LoadIntList(const std::string& key, int32_t* out, int count)
+void SIM_LoadGame::LoadIntList(std::string_view key, int32_t* out, int count)
 {
     CSV csv = LoadList(key);
     for (int i = 0; i < count; ++i)
-        out[i] = csv.Finished() ? 0 : ToWhole(csv.GetNextToken(), key);
+        out[i] = csv.Finished() ? 0 : ToWhole(csv.GetNextView(), key);
 }
 
 void SIM_LoadGame::AddHash(const std::string& name, int32_t number)

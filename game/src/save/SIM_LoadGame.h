@@ -95,14 +95,14 @@ class SIM_LoadGame
     std::string NextTagName() const;
     // The value of the next line, which must be of that key, into the value buffer (raw, as in
     // the file).
-    bool LoadVar(const std::string& key);
-    void LoadInt(int32_t* out, const std::string& key);
-    void LoadFloat(float* out, const std::string& key);
+    bool LoadVar(std::string_view key);
+    void LoadInt(int32_t* out, std::string_view key);
+    void LoadFloat(float* out, std::string_view key);
     // Unescaped; trimmed of blanks, CR and LF at the end unless asked otherwise.
-    void LoadString(std::string* out, const std::string& key, bool trimmed = true);
-    int32_t ReadInt(const std::string& key);
-    float ReadFloat(const std::string& key);
-    std::string ReadText(const std::string& key, bool trimmed = true);
+    void LoadString(std::string* out, std::string_view key, bool trimmed = true);
+    int32_t ReadInt(std::string_view key);
+    float ReadFloat(std::string_view key);
+    std::string ReadText(std::string_view key, bool trimmed = true);
     bool CheckNextTag(const std::string& name);
     void LoadNextTag();
     void Checkpoint() { Buffer.Mark = Buffer.Position; }
@@ -110,19 +110,19 @@ class SIM_LoadGame
     bool AtEnd() const { return Buffer.AtEnd(); }
     // Up to 33 history values; slots past a shorter list keep theirs. The values of every list
     // are checked as single ones are.
-    void LoadHistory(SIM_Neuron* neuron, const std::string& key);
-    void LoadActiveHistory(SIM_Neuron* neuron, const std::string& key);
+    void LoadHistory(SIM_Neuron* neuron, std::string_view key);
+    void LoadActiveHistory(SIM_Neuron* neuron, std::string_view key);
     // Exactly count values from the list; missing ones are 0, extra ones ignored.
-    void LoadFloatList(const std::string& key, float* out, int count);
-    void LoadIntList(const std::string& key, int32_t* out, int count);
+    void LoadFloatList(std::string_view key, float* out, int count);
+    void LoadIntList(std::string_view key, int32_t* out, int count);
 
     // Text to number. Text that is not a number through to its end (empty, "abc", "1x") refuses
     // the file; a number that is not finite, or beyond a float, too, logged once per load.
-    float ToFloat(const std::string& text, const std::string& key);
+    float ToFloat(std::string_view text, std::string_view key);
     // Text to whole number: a sign and digits only, within WHOLE_LIMIT, else the file is refused.
-    int32_t ToWhole(const std::string& text, const std::string& key);
+    int32_t ToWhole(std::string_view text, std::string_view key);
     // The value of the next line as a comma list; an empty one refuses the file.
-    CSV LoadList(const std::string& key);
+    CSV LoadList(std::string_view key);
 
     void AddHash(const std::string& name, int32_t number);
     // "" with "Save hash not found" for a number the table lacks.

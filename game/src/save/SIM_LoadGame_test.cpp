@@ -5,7 +5,11 @@
 #include "ModelTestSupport.h"
 #include "SIM_Neuron.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
 class ScannerTest : public testsupport::ModelTest
 {
@@ -112,6 +116,38 @@ TEST_F(ScannerTest, ListsAndHistoriesTakeTheirCountAndNumbersThatAreNotFiniteBec
     EXPECT_FALSE(neuron.ActiveHistory[1]);
     EXPECT_TRUE(neuron.ActiveHistory[2]);
     EXPECT_EQ(ErrorCount("not finite"), 1u); // once per load
+}
+
+// Every number is read to the float strtod gives, bit for bit, whichever way the reader takes
+// it: the game's own decimals (the quick whole-number way), longer ones, exponents, a "+",
+// blanks before it, the signed zeros.
+TEST_F(ScannerTest, NumbersAreReadExactlyAsStrtodReadsThem)
+{
+    std::vector<std::string> texts = {"0", "-0", "-0.000000", "5.", ".5", "-.5", "0.1", "0.30000000",
+                                      "123456789012345", "1234567890123456", "0.000000000000001",
+                                      "99999.99999999", "340282346638528859811704183484516925440.0",
+                                      "1e5", "+2.5", "  -7.25", "0.100000001490116119384765625"};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> values(-20000.0f, 20000.0f);
+    char text[64];
+    for (int i = 0; i < 3000; ++i)
+    {
+        const float value = values(random) / static_cast<float>(1 << (i % 20));
+        for (const int decimals : {3, 6, 8})
+        {
+            snprintf(text, sizeof(text), "%.*f", decimals, static_cast<double>(value));
+            texts.push_back(text);
+        }
+        snprintf(text, sizeof(text), "%llu.%llu", static_cast<unsigned long long>(random() % 100000000),
+                 static_cast<unsigned long long>(random()));
+        texts.push_back(text);
+    }
+    for (const std::string& number : texts)
+    {
+        const float expected = static_cast<float>(std::strtod(number.c_str(), nullptr));
+        EXPECT_EQ(std::bit_cast<uint32_t>(Reader.ToFloat(number, "n")), std::bit_cast<uint32_t>(expected)) << number;
+    }
+    EXPECT_FALSE(Reader.IsRefused()) << Reader.Refusal;
 }
 
 TEST_F(ScannerTest, TheNameTableAnswersItsOwnNumbersOnly)

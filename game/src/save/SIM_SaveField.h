@@ -105,7 +105,11 @@ template <class T, size_t N> SIM_SaveField<T> FloatList(const char* key, float (
 {
     return {key,
             [member, decimals](SIM_SaveGame& w, const char* k, const T& r)
-            { w.SaveRawValue(k, w.FloatList(r.*member, static_cast<int>(N), decimals)); },
+            {
+                w.OpenValue(k);
+                w.AppendFloatList(r.*member, static_cast<int>(N), decimals);
+                w.CloseValue(k);
+            },
             [member](SIM_LoadGame& l, const char* k, T& r)
             { l.LoadFloatList(k, r.*member, static_cast<int>(N)); }};
 }

@@ -155,52 +155,86 @@ void SIM_SaveGame::SaveHeader()
     SaveString("</load_data>");
 }
 
-void SIM_SaveGame::SaveString(const std::string& line)
+void SIM_SaveGame::SaveString(std::string_view line)
 {
     Output += line;
     Output += '\n';
 }
 
-void SIM_SaveGame::SaveRawValue(const std::string& key, const std::string& value)
+void SIM_SaveGame::OpenValue(std::string_view key)
 {
     Output += '<';
     Output += key;
     Output += '>';
-    Output += value;
+}
+
+void SIM_SaveGame::CloseValue(std::string_view key)
+{
     Output += "</";
     Output += key;
     Output += ">\n";
 }
 
-void SIM_SaveGame::SaveKeyValue(const std::string& key, int32_t value)
+void SIM_SaveGame::SaveRawValue(std::string_view key, std::string_view value)
 {
-    SaveRawValue(key, SIM_SaveInt(value));
+    OpenValue(key);
+    Output += value;
+    CloseValue(key);
 }
 
-void SIM_SaveGame::SaveKeyValue(const std::string& key, float value)
+void SIM_SaveGame::SaveKeyValue(std::string_view key, int32_t value)
 {
-    SaveRawValue(key, Float(value));
+    OpenValue(key);
+    SIM_AppendSaveInt(Output, value);
+    CloseValue(key);
 }
 
-void SIM_SaveGame::SaveKeyValue(const std::string& key, const std::string& text)
+void SIM_SaveGame::SaveKeyValue(std::string_view key, float value)
+{
+    OpenValue(key);
+    AppendFloat(value);
+    CloseValue(key);
+}
+
+void SIM_SaveGame::SaveKeyValue(std::string_view key, const std::string& text)
 {
     SaveRawValue(key, SIM_EscapeSaveText(text));
 }
 
-void SIM_SaveGame::SaveKeyValue(const std::string& key, const char* text)
+void SIM_SaveGame::SaveKeyValue(std::string_view key, const char* text)
 {
     SaveRawValue(key, SIM_EscapeSaveText(text ? text : ""));
 }
 
-std::string SIM_SaveGame::Float(float value, int decimals)
+void SIM_SaveGame::AppendFloatTo(std::string& text, float value, int decimals)
 {
     bool nonFinite = false;
-    std::string text = SIM_SaveFloat(value, decimals, &nonFinite);
+    SIM_AppendSaveFloat(text, value, decimals, &nonFinite);
     if (nonFinite && !BReportedNonFinite)
     {
         BReportedNonFinite = true;
         GetDebug().Error("A value of the game is not a finite number; the save holds 0 in its place");
     }
+}
+
+void SIM_SaveGame::AppendFloat(float value, int decimals)
+{
+    AppendFloatTo(Output, value, decimals);
+}
+
+void SIM_SaveGame::AppendFloatList(const float* values, int count, int decimals)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        AppendFloat(values[i], decimals);
+        Output += ',';
+    }
+}
+
+std::string SIM_SaveGame::Float(float value, int decimals)
+{
+    std::string text;
+    AppendFloatTo(text, value, decimals);
     return text;
 }
 
@@ -209,7 +243,7 @@ std::string SIM_SaveGame::FloatList(const float* values, int count, int decimals
     std::string text;
     for (int i = 0; i < count; ++i)
     {
-        text += Float(values[i], decimals);
+        AppendFloatTo(text, values[i], decimals);
         text += ',';
     }
     return text;
@@ -220,23 +254,25 @@ std::string SIM_SaveGame::IntList(const int32_t* values, int count)
     std::string text;
     for (int i = 0; i < count; ++i)
     {
-        text += SIM_SaveInt(values[i]);
+        SIM_AppendSaveInt(text, values[i]);
         text += ',';
     }
     return text;
 }
 
-void SIM_SaveGame::SaveHistory(const SIM_Neuron* neuron, const std::string& key)
+void SIM_SaveGame::SaveHistory(const SIM_Neuron* neuron, std::string_view key)
 {
-    SaveRawValue(key, FloatList(neuron->History, SIM_Neuron::HISTORY_SIZE, 3));
+    OpenValue(key);
+    AppendFloatList(neuron->History, SIM_Neuron::HISTORY_SIZE, 3);
+    CloseValue(key);
 }
 
-void SIM_SaveGame::SaveActiveHistory(const SIM_Neuron* neuron, const std::string& key)
+void SIM_SaveGame::SaveActiveHistory(const SIM_Neuron* neuron, std::string_view key)
 {
-    std::string text;
+    OpenValue(key);
     for (bool active : neuron->ActiveHistory)
-        text += active ? "1," : "0,";
-    SaveRawValue(key, text);
+        Output += active ? "1," : "0,";
+    CloseValue(key);
 }
 
 void SIM_SaveGame::AddHash(const std::string& name)

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -49,16 +50,23 @@ class SIM_SaveGame
     const std::string* GetWrittenText(const std::string& name) const;
 
     // Primitives: a line, and value lines "<key>value</key>".
-    void SaveString(const std::string& line);
-    void SaveKeyValue(const std::string& key, int32_t value);
-    void SaveKeyValue(const std::string& key, float value);
+    void SaveString(std::string_view line);
+    void SaveKeyValue(std::string_view key, int32_t value);
+    void SaveKeyValue(std::string_view key, float value);
     // The text escaped.
-    void SaveKeyValue(const std::string& key, const std::string& text);
-    void SaveKeyValue(const std::string& key, const char* text);
+    void SaveKeyValue(std::string_view key, const std::string& text);
+    void SaveKeyValue(std::string_view key, const char* text);
     // A value already in its saved form (a list of numbers and escaped items).
-    void SaveRawValue(const std::string& key, const std::string& value);
-    void SaveHistory(const SIM_Neuron* neuron, const std::string& key);
-    void SaveActiveHistory(const SIM_Neuron* neuron, const std::string& key);
+    void SaveRawValue(std::string_view key, std::string_view value);
+    void SaveHistory(const SIM_Neuron* neuron, std::string_view key);
+    void SaveActiveHistory(const SIM_Neuron* neuron, std::string_view key);
+    // A value line written in place, without a text of its own: OpenValue writes "<key>", the
+    // Append calls the value, CloseValue "</key>".
+    void OpenValue(std::string_view key);
+    void CloseValue(std::string_view key);
+    void AppendFloat(float value, int decimals = 8);
+    void AppendFloatList(const float* values, int count, int decimals);
+    void AppendRaw(std::string_view text) { Output += text; }
 
     // Numbers as list items, each followed by a comma.
     std::string FloatList(const float* values, int count, int decimals);
@@ -120,6 +128,9 @@ class SIM_SaveGame
     std::unordered_map<std::string, int32_t> HashIndex;
     std::vector<std::string> GroupEntryPrefixes; // by the group's index; "" until made
     bool BReportedNonFinite = false;
+
+    // Appends the number to text, logging the first value of the save that is not finite.
+    void AppendFloatTo(std::string& text, float value, int decimals);
 };
 
 SIM_SaveGame& SIM_GetSaveGame();

@@ -113,7 +113,17 @@ std::string SIM_UnescapeSaveText(const std::string& text)
 
 std::string SIM_SaveInt(int32_t value)
 {
-    return std::to_string(value);
+    std::string text;
+    SIM_AppendSaveInt(text, value);
+    return text;
+}
+
+void SIM_AppendSaveInt(std::string& out, int32_t value)
+{
+    // to_chars writes exactly what "%d" writes.
+    char buffer[16];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, end);
 }
 
 namespace
@@ -122,7 +132,7 @@ namespace
 // whole numbers: the float is m x 2^e, so the value times 10^decimals is m x 10^decimals x 2^e,
 // rounded to the nearest whole number and a tie to the even one, as printf rounds. False for
 // other numbers.
-bool FixedFloat(float value, int decimals, std::string& out)
+bool AppendFixedFloat(std::string& out, float value, int decimals)
 {
     if (decimals < 0 || decimals > 9 || !(std::fabs(value) < 4294967296.0f))
         return false;
@@ -171,12 +181,19 @@ bool FixedFloat(float value, int decimals, std::string& out)
     } while (integer > 0);
     if (bits >> 31)
         *--at = '-';
-    out.assign(at, end);
+    out.append(at, end);
     return true;
 }
 } // namespace
 
 std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite)
+{
+    std::string text;
+    SIM_AppendSaveFloat(text, value, decimals, nonFinite);
+    return text;
+}
+
+void SIM_AppendSaveFloat(std::string& out, float value, int decimals, bool* nonFinite)
 {
     if (!std::isfinite(value))
     {
@@ -184,21 +201,25 @@ std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite)
             *nonFinite = true;
         value = 0;
     }
-    std::string fixed;
-    if (FixedFloat(value, decimals, fixed))
-        return fixed;
+    if (AppendFixedFloat(out, value, decimals))
+        return;
     // std::to_chars with a precision writes exactly what printf's "%.*f" writes, at a fraction
     // of its cost: a save writes tens of thousands of numbers.
     char buffer[96];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value),
                                             std::chars_format::fixed, decimals);
     if (error == std::errc())
-        return std::string(buffer, end);
+    {
+        out.append(buffer, end);
+        return;
+    }
     const int length = snprintf(nullptr, 0, "%.*f", decimals, static_cast<double>(value));
-    std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-    snprintf(text.data(), text.size(), "%.*f", decimals, static_cast<double>(value));
-    text.resize(text.size() - 1);
-    return text;
+    if (length <= 0)
+        return;
+    const size_t at = out.size();
+    out.resize(at + static_cast<size_t>(length) + 1);
+    snprintf(out.data() + at, static_cast<size_t>(length) + 1, "%.*f", decimals, static_cast<double>(value));
+    out.resize(at + static_cast<size_t>(length));
 }
 
 bool SIM_IsValidSaveName(const std::string& name)

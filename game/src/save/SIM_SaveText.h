@@ -22,6 +22,9 @@ std::string SIM_SaveInt(int32_t value);
 // A float with that many decimals ("%.8f" for values, "%.3f" in histories). A value that is
 // not a finite number is written as 0; the caller learns of it through nonFinite.
 std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite = nullptr);
+// The same, appended to out: a save writes its numbers straight into its text.
+void SIM_AppendSaveInt(std::string& out, int32_t value);
+void SIM_AppendSaveFloat(std::string& out, float value, int decimals, bool* nonFinite = nullptr);
 
 // A save name that is a plain file name: not empty, no "/" or "\", not beginning with ".", and
 // no control characters.

@@ -118,26 +118,27 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
             "groups",
             [](SIM_SaveGame& w, const char* k, const V& r)
             {
-                std::string list;
+                w.OpenValue(k);
                 // The voter's table comes first among its inputs.
                 const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
                 for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
                 {
                     if (const SIM_VoterLink* link = r.GetGroupLinkAt(g))
                     {
-                        list += w.GroupEntryPrefix(groups[g]);
-                        list += w.Float(link->Scale, 6);
-                        list += ',';
+                        w.AppendRaw(w.GroupEntryPrefix(groups[g]));
+                        w.AppendFloat(link->Scale, 6);
+                        w.AppendRaw(",");
                     }
                 }
                 for (const SIM_NeuralEffect* link : r.GetInputs())
                 {
                     if (!link->PHost || link->PHost->Type != NEURON_VOTERTYPE)
                         continue;
-                    list += std::to_string(w.TextToHash(link->PHost->Name)) + " = " +
-                            w.Float(link->Scale, 6) + ",";
+                    w.AppendRaw(std::to_string(w.TextToHash(link->PHost->Name)) + " = ");
+                    w.AppendFloat(link->Scale, 6);
+                    w.AppendRaw(",");
                 }
-                w.SaveRawValue(k, list);
+                w.CloseValue(k);
             },
             [](SIM_LoadGame& l, const char* k, V& r)
             {
@@ -146,13 +147,14 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                 entries.Initialise(l.Value, ',');
                 while (!entries.Finished())
                 {
-                    const std::string entry = entries.GetNextToken();
-                    if (entry.find('=') == std::string::npos)
+                    // "number = weight": the weight ends at a further "=", should there be one.
+                    const std::string_view entry = entries.GetNextView();
+                    const size_t equals = entry.find('=');
+                    if (equals == std::string_view::npos)
                         continue;
-                    CSV parts;
-                    parts.Initialise(entry, '=');
-                    const int32_t number = parts.GetNextInt();
-                    const float weight = l.ToFloat(parts.GetNextToken(), k);
+                    const std::string_view rest = entry.substr(equals + 1);
+                    const int32_t number = TextToInt(std::string(entry.substr(0, equals)));
+                    const float weight = l.ToFloat(rest.substr(0, rest.find('=')), k);
                     SIM_VoterType* group = l.VoterGroupByNumber(number);
                     if (!group)
                     {
