@@ -18,9 +18,9 @@ constexpr int MENU_DISC_X = 64, MENU_DISC_Y = 18;
 // The accent stripe of the title, from its top-left corner.
 constexpr int STRIPE_LEFT = 200, STRIPE_RIGHT = 824, STRIPE_Y = 414;
 
-inline void ClickCentre(UIHarness& ui, const RECT& r)
+inline void ClickCentre(UIHarness& ui, const RECT& r, UIHarness::Frames frames = UIHarness::Frames::NotDrawn)
 {
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, frames);
 }
 
 // Passes until no screen transition runs.

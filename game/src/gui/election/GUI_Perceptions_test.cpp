@@ -74,7 +74,7 @@ SIM_SpinEvent* SavedAction(bool used)
 
 void ClickCentre(UIHarness& ui, const RECT& r)
 {
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, UIHarness::Frames::Drawn);
 }
 
 int IndexOf(const std::vector<GUI_WindowBase*>& list, const GUI_WindowBase* window)
@@ -85,7 +85,7 @@ int IndexOf(const std::vector<GUI_WindowBase*>& list, const GUI_WindowBase* wind
 
 void Look(UIHarness& ui, const std::string& name)
 {
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.CheckLayout(name);
     ui.SaveShot("perceptions_" + name);
 }
@@ -98,7 +98,7 @@ GUI_ElectPerceptionsTab* OpenTab(UIHarness& ui)
         GUI_Campaigncraft::Create();
         GUI_Campaigncraft::SetTab(GUI_Campaigncraft::TAB_PERCEPTIONS);
     }
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     return GUI_ElectPerceptionsTab::PTheWindow;
 }
 
@@ -302,7 +302,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
     // The Spin button of the first row lists the actions aimed at trust; the first is chosen.
     GUI_Perception* row = tab->Icons[0];
     ClickCentre(ui, row->PSpinButton->Rect);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     GUI_SpinDialog* dialog = GUI_SpinDialog::PTheWindow;
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Perception, SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
@@ -330,7 +330,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
     const std::vector<std::string> started = GUI_GetSounds().Started();
     const std::string crowd = result->BSuccess ? "qz_crowd_applause.ogg" : "qz_boo.ogg";
     EXPECT_NE(std::find(started.begin(), started.end(), crowd), started.end()) << crowd;
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("perceptions_flow_03_result");
     ClickCentre(ui, result->PCloseButton->Rect);
     ui.StepFrames(2);
@@ -370,7 +370,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
         GUI_PerceptionInputs::Create(SIM_GetPerceptions().GetPerception(1));
         GUI_PerceptionInputs::Create(trust);
     }
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
     EXPECT_EQ(std::count_if(GUI_GetWindowManager().Windows.begin(), GUI_GetWindowManager().Windows.end(),
                             [](GUI_WindowBase* w)

@@ -70,7 +70,7 @@ void ResizeTo(UIHarness& ui, int width, int height)
 void Picture(UIHarness& ui, const std::string& name)
 {
     ui.BCaptureFrames = true;
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot(name);
 }
 
