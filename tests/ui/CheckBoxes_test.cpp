@@ -299,7 +299,7 @@ TEST(CheckBoxes, OnScreen)
     ASSERT_TRUE(ui.Start());
     Screen s = Build();
     ui.MoveMouse(5, 5);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     // Length 4 and no limit were set by the owner; autosave is on, music off.
     EXPECT_FALSE(Ticked(ui, s.Length->Options[0]));
     EXPECT_TRUE(Ticked(ui, s.Length->Options[1]));
@@ -315,7 +315,7 @@ TEST(CheckBoxes, OnScreen)
         ui.Click(p.x, p.y);
     }
     ui.MoveMouse(5, 5);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("check_boxes");
     EXPECT_TRUE(Ticked(ui, s.Length->Options[2]));
     EXPECT_FALSE(Ticked(ui, s.Length->Options[1]));

@@ -60,7 +60,7 @@ TEST(EndToEnd, AGameEndedByAnAttackLeadsBackToTheMenuAndANewGameStartsClean)
     // The downfall: its new game's job opens the game over on the worker.
     ASSERT_NO_FATAL_FAILURE(e2e::StartMissionFromMenu(ui, e2e::DOWNFALL, "02_"));
     ui.MoveMouse(2, 2);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     GUI_GameOver* window = GUI_GameOver::PTheWindow;
     ASSERT_NE(window, nullptr) << "no game over after the loading screen's click";
     SIM_Attack* attack = SIM_GetAttackManager().GetByName(e2e::DOWNFALL_ATTACK);
@@ -83,7 +83,7 @@ TEST(EndToEnd, AGameEndedByAnAttackLeadsBackToTheMenuAndANewGameStartsClean)
 
     // Escape changes nothing.
     ui.PressKey(SDL_SCANCODE_ESCAPE);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_EQ(GUI_GameOver::PTheWindow, window);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
     EXPECT_EQ(GUI_GetWindowManager().Fullscreens.back(), window);
@@ -98,7 +98,7 @@ TEST(EndToEnd, AGameEndedByAnAttackLeadsBackToTheMenuAndANewGameStartsClean)
     EXPECT_TRUE(SIM_GetGrudgeManager().Grudges.empty());
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ui.MoveMouse(2, 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
     EXPECT_EQ(GUI_GetMusic().CurrentMode, GUI_MusicManager::MUSIC_THEME);
     ui.CheckLayout("05_main_menu_again");
@@ -111,11 +111,11 @@ TEST(EndToEnd, AGameEndedByAnAttackLeadsBackToTheMenuAndANewGameStartsClean)
     const std::string first = browser->Cards.front()->PMission->Name;
     EXPECT_EQ(browser->PDetails->PMission->Name, first) << "the first card is selected";
     EXPECT_EQ(first, "varnholm");
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.CheckLayout("06_mission_browser");
     ui.SaveShot("06_mission_browser");
     ASSERT_NO_FATAL_FAILURE(e2e::PlayToCustomisation(ui));
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.CheckLayout("07_customisation");
     ui.SaveShot("07_customisation");
     ASSERT_NO_FATAL_FAILURE(e2e::PlayToLoadingScreen(ui));
@@ -123,7 +123,7 @@ TEST(EndToEnd, AGameEndedByAnAttackLeadsBackToTheMenuAndANewGameStartsClean)
     ui.SaveShot("08_loading_ready");
     ui.Click(ui.ScreenWidth / 2, ui.ScreenHeight / 2);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
     EXPECT_EQ(GUI_GameOver::PTheWindow, nullptr);
     ASSERT_NE(GUI_StartScreen::PTheWin, nullptr) << "the new game's briefing";
@@ -134,7 +134,7 @@ TEST(EndToEnd, AGameEndedByAnAttackLeadsBackToTheMenuAndANewGameStartsClean)
     ui.ClickByName("STARTDIALOG_CLOSE");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ui.MoveMouse(2, 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
     EXPECT_NE(GUI_GetMusic().CurrentMode, GUI_MusicManager::MUSIC_FAILURE);
     const POINT bare = BareSpot();
@@ -151,14 +151,14 @@ TEST(EndToEnd, AGameEndedByAnAttackLeadsBackToTheMenuAndANewGameStartsClean)
     EXPECT_EQ(GUI_GameOver::PTheWindow, nullptr);
     ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr) << "no quarterly report after the first turn";
     ui.MoveMouse(2, ui.ScreenHeight - 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckLayout("11_report");
     ui.SaveShot("11_report");
     ui.ClickTextButton("NEXT_TURN_CONTINUE");
     EXPECT_EQ(GUI_NextTurn::PTheWindow, nullptr);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ui.MoveMouse(2, 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
     ui.CheckProbes({{BareSpot().x, BareSpot().y, SCREEN_BACKGROUND, 2}});
     ui.CheckLayout("12_main_screen_turn_1");

@@ -57,7 +57,7 @@ constexpr int TERM = 12;
 void LookAtLoss(UIHarness& ui, const std::string& step)
 {
     ui.MoveMouse(2, ui.ScreenHeight - 2);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.CheckLayout(step);
     ui.SaveShot(step);
 }

@@ -91,12 +91,14 @@ inline void SplashToMenu(UIHarness& ui, const std::string& shot)
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_SPLASH);
     // Past its fade from black, before it ends by itself.
     ASSERT_TRUE(ui.RunUntil([] { return GUI_GetSplashScreen().Timer.TotalTime > 1100; }, 120));
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckLayout(shot + "_splash");
     ui.SaveShot(shot + "_splash");
     ui.Click(ui.ScreenWidth - 5, 5);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ui.StepFrames(1);
+    // The menu, which the caller looks at.
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckLayout(shot);
     ui.SaveShot(shot);
 }
@@ -166,7 +168,8 @@ inline void PlayToLoadingScreen(UIHarness& ui)
     ui.ClickTextButton("MISSION_DETAILS_PLAY");
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
     ASSERT_TRUE(ui.RunUntil([] { return GUI_GetLoadingScreen().BReady.load(); }, 2000)) << "the loading screen never got ready";
-    ui.StepFrames(1);
+    // The screen ready for its click, which the caller looks at.
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
 }
 
 // The whole road from the main menu to the loading screen's click, with a screenshot at each
@@ -175,11 +178,11 @@ inline void StartMissionFromMenu(UIHarness& ui, const std::string& name, const s
 {
     ASSERT_NO_FATAL_FAILURE(OpenMissionBrowser(ui));
     ASSERT_NO_FATAL_FAILURE(ChooseMission(ui, name));
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.CheckLayout(shots + "mission_browser");
     ui.SaveShot(shots + "mission_browser");
     ASSERT_NO_FATAL_FAILURE(PlayToCustomisation(ui));
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.CheckLayout(shots + "customisation");
     ui.SaveShot(shots + "customisation");
     ASSERT_NO_FATAL_FAILURE(PlayToLoadingScreen(ui));

@@ -107,7 +107,7 @@ void SplashToMenu(UIHarness& ui)
     ui.Click(ui.ScreenWidth - 5, 5);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     const int L = ui.ScreenWidth / 2 - 512, T = ui.ScreenHeight / 2 - 256;
     const RECT newGame = GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_NEWGAME]->Rect;
     ui.CheckProbes({{L + STRIPE_LEFT + 6, T + STRIPE_Y, MENU_ACCENT, 24},
@@ -129,7 +129,7 @@ void MenuToMainScreen(UIHarness& ui)
     ASSERT_NE(browser->PDetails->PMission, nullptr);
     EXPECT_EQ(browser->PDetails->PMission, browser->Cards.front()->PMission);
     EXPECT_EQ(browser->PDetails->PMission->Name, "varnholm");
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     // The details show their texts and the Play button its label.
     EXPECT_LT(DarkestIn(ui, browser->PDetails->Rect), 90);
     EXPECT_LT(DarkestIn(ui, browser->PDetails->PPlayButton->Rect), 90);
@@ -140,7 +140,7 @@ void MenuToMainScreen(UIHarness& ui)
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CUSTOMISEMISSION);
     GUI_CustomiseDialog* dialog = GUI_CustomiseDialog::PTheWindow;
     ASSERT_NE(dialog, nullptr);
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     EXPECT_LT(DarkestIn(ui, dialog->PPlayButton->Rect), 90);
     ui.SaveShot("04_customisation");
 
@@ -167,14 +167,14 @@ void MenuToMainScreen(UIHarness& ui)
     ui.HoldJobs(false);
     EXPECT_GT(turned, 0) << "the gears stood still";
     ASSERT_TRUE(ui.RunUntil([&] { return ui.LogHas("Setting loading screen ready"); }, 600));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     // The band that asks for the click.
     ui.CheckProbes({{3, ui.ScreenHeight / 2 - 40, BLACK, 4}});
     ui.SaveShot("06_loading_ready");
 
     ui.Click(ui.ScreenWidth / 2, ui.ScreenHeight / 2);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
     GUI_BaseElement* start = GUI_BaseElement::GetByName("STARTDIALOG");
     ASSERT_NE(start, nullptr);
@@ -184,7 +184,7 @@ void MenuToMainScreen(UIHarness& ui)
     ui.ClickByName("STARTDIALOG_CLOSE");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ui.MoveMouse(2, 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(GUI_StartScreen::PTheWin, nullptr);
     EXPECT_EQ(GUI_BaseElement::GetByName("STARTDIALOG"), nullptr);
     EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
@@ -234,7 +234,7 @@ void MainScreen(UIHarness& ui)
     const std::vector<POINT> others = UnlinkedDiscs(gdp);
     ASSERT_FALSE(others.empty());
     ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
-    ui.StepFrames(REST_FRAMES);
+    ui.StepFrames(REST_FRAMES, UIHarness::Frames::Drawn);
     ui.SaveShot("09_rest_on_a_value");
     ExpectFadedOut(ui, gdp, others);
     EXPECT_GT(DrawnLines(ui, gdp), 0);
@@ -242,7 +242,7 @@ void MainScreen(UIHarness& ui)
 
     // Away from it, everything comes back.
     ui.MoveMouse(2, 2);
-    ui.StepFrames(61);
+    ui.StepFrames(61, UIHarness::Frames::Drawn);
     EXPECT_FALSE(Near(ui.PixelAt(others.front().x, others.front().y), SCREEN_BACKGROUND, 8));
 }
 
@@ -278,7 +278,7 @@ void PlayTurns(UIHarness& ui)
         next = GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN];
         if (turn == 1)
         {
-            ui.MoveMouse(2, ui.ScreenHeight - 2);
+            ui.MoveMouse(2, ui.ScreenHeight - 2, UIHarness::Frames::Drawn);
             const RECT panel = report->Panel;
             ui.CheckProbes({{panel.left + 20, panel.top + 12, WHITE, 40},
                             {panel.right - 20, panel.bottom - 25, WHITE, 40}});
@@ -300,7 +300,7 @@ void PlayTurns(UIHarness& ui)
             GUI_Dilemma* dialog = GUI_Dilemma::PTheWindow;
             ASSERT_NE(dialog, nullptr);
             ASSERT_FALSE(dialog->Options.empty());
-            ui.StepFrames(1);
+            ui.StepFrames(1, UIHarness::Frames::Drawn);
             EXPECT_LT(DarkestIn(ui, dialog->Options.front()->PSelect->Rect), 90);
             if (!answered)
                 ui.SaveShot("11_dilemma");
@@ -324,7 +324,7 @@ void PlayTurns(UIHarness& ui)
                 ClickCentre(ui, card->Rect);
                 ASSERT_NE(GUI_Event::PTheWindow, nullptr);
                 EXPECT_EQ(GUI_Event::PTheWindow->PEvent, card->PIssue->PObject);
-                ui.StepFrames(1);
+                ui.StepFrames(1, UIHarness::Frames::Drawn);
                 EXPECT_LT(DarkestIn(ui, GUI_Event::PTheWindow->Rect), 90);
                 ui.SaveShot("12_event");
                 ClickCentre(ui, GUI_Event::PTheWindow->PCloseButton->Rect);
@@ -343,7 +343,7 @@ void PlayTurns(UIHarness& ui)
     }
     EXPECT_TRUE(answered) << "no dilemma within " << MAX_TURNS << " turns";
     EXPECT_TRUE(read) << "no event within " << MAX_TURNS << " turns";
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckProbes({{BareSpot().x, BareSpot().y, SCREEN_BACKGROUND, 2}});
     ui.SaveShot("13_main_screen_after_the_turns");
 }
@@ -358,7 +358,7 @@ void DetailsWindows(UIHarness& ui)
     GUI_SimValueDetails* window = GUI_SimValueDetails::PTheWindow;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->PValue->Name, "GDP");
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     // The history line, in its colour (packed red first), across the graph.
     const unsigned line = GUI_NeuronGraph::LINE_COLOUR;
     const Colour blue{int(line & 0xff), int((line >> 8) & 0xff), int((line >> 16) & 0xff)};
@@ -373,7 +373,7 @@ void DetailsWindows(UIHarness& ui)
     ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, named);
     EXPECT_EQ(GUI_GetWindowManager().Fullscreens.size(), 1u) << "one details window at a time";
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("15_named_value");
     ui.ClickByName(GUI_SimValueDetails::CLOSE_NAME);
     EXPECT_EQ(GUI_SimValueDetails::PTheWindow, nullptr);
@@ -387,14 +387,14 @@ void DetailsWindows(UIHarness& ui)
         ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
         ASSERT_NE(GUI_SituationDetails::PTheWindow, nullptr);
         EXPECT_EQ(GUI_SituationDetails::PTheWindow->PSituation->PIcon, situation);
-        ui.MoveMouse(2, 2);
+        ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
         EXPECT_LT(DarkestIn(ui, GUI_SituationDetails::PTheWindow->Rect), 90);
         ui.SaveShot("16_situation_details");
         ui.ClickByName(GUI_SituationDetails::CLOSE_NAME);
         EXPECT_EQ(GUI_SituationDetails::PTheWindow, nullptr);
         ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     }
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
     ui.CheckProbes({{BareSpot().x, BareSpot().y, SCREEN_BACKGROUND, 2}});
     ui.SaveShot("17_main_screen");

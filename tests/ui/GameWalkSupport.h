@@ -67,7 +67,7 @@ inline void ReadAdviserPages(UIHarness& ui, const std::string& step)
         GUI_TutorialWindow* adviser = GUI_TutorialWindow::PTheWindow;
         if (!adviser || !adviser->PNextButton || !adviser->PNextButton->BVisible)
             return;
-        ui.StepFrames(60); // the text types itself out
+        ui.StepFrames(60, UIHarness::Frames::Drawn); // the text types itself out
         const std::string shot = step + "_adviser_" + std::to_string(page);
         ui.SaveShot(shot);
         ui.CheckLayout(shot);
@@ -92,7 +92,7 @@ inline void Look(UIHarness& ui, const std::string& step, int frames = 30)
 {
     ReadAdviserPages(ui, step);
     ui.MoveMouse(2, ui.ScreenHeight - 2);
-    ui.StepFrames(frames);
+    ui.StepFrames(frames, UIHarness::Frames::Drawn);
     ui.SaveShot(step);
     ui.CheckLayout(step);
 }

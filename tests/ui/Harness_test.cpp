@@ -7,6 +7,7 @@
 #include "SimrunSupport.h"
 #include "UIHarness.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <thread>
 #include <unistd.h>
@@ -41,7 +44,7 @@ TEST(Harness, ClickByNameReachesTheElementAndProbesFindTheColours)
     UIHarness ui(1280, 800);
     APP_GetWindowShell().SetModeObject(APP_Game::MODE_SPLASH, &mode);
     ASSERT_TRUE(ui.Start());
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ASSERT_EQ(ui.FrameWidth(), 1280);
     ASSERT_EQ(ui.FrameHeight(), 800);
     ui.CheckProbes(PROBES);
@@ -65,7 +68,7 @@ TEST(Harness, TwoRunsDrawTheSameFrame)
         APP_GetWindowShell().SetModeObject(APP_Game::MODE_SPLASH, &mode);
         if (!ui.Start())
             return std::string("no start");
-        ui.StepFrames(5);
+        ui.StepFrames(5, UIHarness::Frames::Drawn);
         ui.SaveShot("run");
         std::string frame(ui.Frame().begin(), ui.Frame().end());
         ui.Close();
@@ -75,6 +78,59 @@ TEST(Harness, TwoRunsDrawTheSameFrame)
     std::string second = RunInChild(run);
     ASSERT_EQ(first.size(), size_t(800 * 600 * 3));
     EXPECT_TRUE(first == second);
+}
+
+// Each step draws its last pass into the window only when asked (RunUntil then draws every
+// pass), and a look at the pixels of a frame it did not draw fails once, naming the step and the
+// line that made it.
+TEST(Harness, AStepDrawsItsLastPassOnlyWhenAskedAndALookAtAnUndrawnOneNamesTheStep)
+{
+    std::vector<std::string> log;
+    RecordingMode mode(log);
+    UIHarness ui(1280, 800);
+    APP_GetWindowShell().SetModeObject(APP_Game::MODE_SPLASH, &mode);
+    ASSERT_TRUE(ui.Start());
+    using Frames = UIHarness::Frames;
+    struct Case
+    {
+        const char* Step;
+        int Line;
+        int DrawnPasses;
+        std::function<void(Frames)> Run;
+    } cases[] = {
+        {"StepFrames", __LINE__, 1, [&](Frames f) { ui.StepFrames(3, f); }},
+        {"RunUntil", __LINE__, 3, [&](Frames f) { ui.RunUntil([] { return false; }, 3, f); }},
+        {"MoveMouse", __LINE__, 1, [&](Frames f) { ui.MoveMouse(600, 600, f); }},
+        {"Click", __LINE__, 1, [&](Frames f) { ui.Click(10, 10, f); }},
+        {"Click", __LINE__, 1, [&](Frames f) { ui.Click(10, 10, SDL_BUTTON_RIGHT, f); }},
+        {"Tap", __LINE__, 1, [&](Frames f) { ui.Tap(10, 10, f); }},
+        {"ClickByName", __LINE__, 1, [&](Frames f) { ui.ClickByName("test_button", f); }},
+        {"PressKey", __LINE__, 1, [&](Frames f) { ui.PressKey(SDL_SCANCODE_A, f); }},
+        {"PressKey", __LINE__, 1, [&](Frames f) { ui.PressKey(SDL_SCANCODE_A, KMOD_LSHIFT, f); }},
+        {"TypeText", __LINE__, 1, [&](Frames f) { ui.TypeText("a", f); }},
+        {"Wheel", __LINE__, 1, [&](Frames f) { ui.Wheel(1, f); }},
+    };
+    const auto drawn = [&] { return ui.FramesDrawn - ui.FramesNotDrawn; };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.Step) + " of line " + std::to_string(c.Line));
+        int before = drawn();
+        c.Run(Frames::NotDrawn);
+        EXPECT_EQ(drawn(), before);
+        const std::string named = std::string(c.Step) + " at " + __FILE__ + ":" + std::to_string(c.Line);
+        EXPECT_NONFATAL_FAILURE(ui.PixelAt(50, 50), named);
+        // Once for each frame: the picture is not written either.
+        EXPECT_FALSE(std::filesystem::remove(ui.SaveShot("undrawn")));
+
+        before = drawn();
+        c.Run(Frames::Drawn);
+        EXPECT_EQ(drawn(), before + c.DrawnPasses);
+        // Away from the pointer, which the steps leave at (10, 10), (600, 600) or the button.
+        ui.CheckProbes({{1000, 700, {0x10, 0x20, 0x40}},
+                        {RED_RECT.left, RED_RECT.top, {0xE0, 0, 0}},
+                        {RED_RECT.right - 1, RED_RECT.bottom - 1, {0xE0, 0, 0}}});
+    }
+    EXPECT_EQ(ui.Close(), 0);
 }
 
 // This program run again with PALVANE_HARNESS_STAND_IN set plays the stand-in it names in the

@@ -109,7 +109,7 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
              {"FindDrawn twice", 20, 250}}));
         AddButton(cards.back(), {20 + 300, 300 + 200, 180 + 300, 340 + 200}, "Fine");
     }
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("cards");
 
     const std::vector<std::string> findings = ui.LayoutFindings();

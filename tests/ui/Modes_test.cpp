@@ -68,7 +68,8 @@ TEST_F(ModesTest, AltReturnAndF8AreTheGamesAndOtherKeysReachTheMode)
     ui.PressKey(SDL_SCANCODE_RETURN, KMOD_LALT); // back, for the screenshot at the screen's size
     ui.StepFrames(3);
 
-    ui.PressKey(SDL_SCANCODE_F8);
+    // The screenshot is taken in the key's frame, drawn into the window.
+    ui.PressKey(SDL_SCANCODE_F8, UIHarness::Frames::Drawn);
     ui.StepFrames(1);
     EXPECT_EQ(Count(Log, "splash key 65"), 0);
     std::vector<std::string> shots;

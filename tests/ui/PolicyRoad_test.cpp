@@ -67,7 +67,7 @@ void FromTheMenuIntoANewGame(UIHarness& ui)
     ui.ClickByName("STARTDIALOG_CLOSE");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ui.MoveMouse(2, 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
     ASSERT_EQ(GUI_StartScreen::PTheWin, nullptr);
 }
@@ -98,7 +98,7 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     SIM_Policy* introduced = strip->PPolicy;
     ClickCentre(ui, strip->Rect);
     ASSERT_EQ(list->PDetails->PPolicy, introduced);
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("02_new_policies");
     ui.ClickByName("IMPLEMENTPOLICY");
     EXPECT_EQ(GUI_NewPolicies::PTheWindow, nullptr);
@@ -108,7 +108,8 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     DragKnobTo(ui, 1.0f);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(30); // the capital's tooltip, shown where the knob was let go, fades out
+    ui.StepFrames(
+        30, UIHarness::Frames::Drawn); // the capital's tooltip, shown where the knob was let go, fades out
     ui.SaveShot("03_new_policy_set");
     ui.ClickTextButton("POLICY_APPLY_BUTTON");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
@@ -130,9 +131,9 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ASSERT_NE(ClickIcon(ui, changed), nullptr);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     DragKnobTo(ui, from + Notch(changed));
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("05_slider_moved");
-    ui.ClickTextButton("POLICY_APPLY_BUTTON");
+    ui.ClickTextButton("POLICY_APPLY_BUTTON", UIHarness::Frames::Drawn);
     ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr);
     ui.SaveShot("06_confirmation");
     ui.ClickTextButton("CONFIRM_OK");
@@ -150,13 +151,13 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ASSERT_NE(cancelled, nullptr);
     ASSERT_NE(ClickIcon(ui, cancelled), nullptr);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ui.ClickTextButton("POLICY_CANCEL_BUTTON");
+    ui.ClickTextButton("POLICY_CANCEL_BUTTON", UIHarness::Frames::Drawn);
     ui.SaveShot("07_cancel_confirmation");
     ui.ClickTextButton("CONFIRM_OK");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_FALSE(cancelled->BActive);
     EXPECT_EQ(UIHarness::IconOf(cancelled->Name), nullptr);
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("08_cancelled");
 
     // The next turn: the report, then the histories that show the three decisions. The turn's
@@ -167,7 +168,7 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ui.ClickByName("NEXTTURNBUTTON");
     ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight / 2));
     ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("09_report");
     EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 1);
     introduced = SIM_GetPolicyManager().GetPolicy(introducedName);
@@ -190,7 +191,7 @@ TEST(PolicyRoad, IntroduceChangeAndCancelPoliciesThenPlayTheTurn)
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ASSERT_NE(ClickIcon(ui, changed), nullptr);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("10_changed_after_the_turn");
     EXPECT_FLOAT_EQ(GUI_PolicyDetails::PTheWindow->InitialSetting, raised);
     ui.ClickByName(GUI_PolicyDetails::CLOSE_NAME);

@@ -51,23 +51,24 @@ inline float Notch(const SIM_Policy* policy)
     return 1.0f / float(policy->PSliderConfig->NotchCount - 1);
 }
 
-inline GUI_PolicyDetails* OpenPolicyWindow(UIHarness& ui, SIM_Policy* policy, bool newPolicy = false)
+inline GUI_PolicyDetails* OpenPolicyWindow(UIHarness& ui, SIM_Policy* policy, bool newPolicy = false,
+                                           UIHarness::Frames frames = UIHarness::Frames::NotDrawn)
 {
     {
         RenderLocked lock;
         GUI_PolicyDetails::Create(policy, newPolicy);
     }
-    ui.StepFrames(2);
+    ui.StepFrames(2, frames);
     return GUI_PolicyDetails::PTheWindow;
 }
 
-inline void DiscardPolicyWindow(UIHarness& ui)
+inline void DiscardPolicyWindow(UIHarness& ui, UIHarness::Frames frames = UIHarness::Frames::NotDrawn)
 {
     {
         RenderLocked lock;
         GUI_PolicyDetails::Discard();
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, frames);
 }
 
 // The left button pressed or released there, then one pass.

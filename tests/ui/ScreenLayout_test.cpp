@@ -78,7 +78,7 @@ class ScreenLayout : public ::testing::TestWithParam<ScreenSize>
 void Picture(UIHarness& ui, const std::string& name)
 {
     ui.BCaptureFrames = true;
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.BCaptureFrames = false;
     ui.SaveShot(name);
 }

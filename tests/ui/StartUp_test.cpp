@@ -77,7 +77,7 @@ TEST(StartUp, AFirstStartFillsTheScreen)
 {
     UIHarness ui(1280, 800);
     ASSERT_TRUE(ui.Start());
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_FALSE(GEngine::GetEngine()->BWindowed);
     EXPECT_EQ(GEngine::GetEngine()->CurrentMode.Width, 1280);
     EXPECT_EQ(GEngine::GetEngine()->CurrentMode.Height, 800);
@@ -121,7 +121,7 @@ TEST(StartUp, AFirstStartFillsALargerScreenWithNoWindowManager)
     // Until the logo has faded in from black.
     ASSERT_TRUE(
         ui.RunUntil([] { return GUI_GetSplashScreen().Timer.TotalTime > GUI_SplashScreen::FADE_TIME; }, 90));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     XSync(display, False);
 
     // The splash's black reaches every corner of the screen, and its logo is centred: its

@@ -131,25 +131,49 @@ void CaptureFrame()
     if (!Current->BCaptureFrames)
         return;
     GEngine* engine = GEngine::GetEngine();
-    Current->BLastFrameBlank = !engine->DrawsToWindow();
-    if (Current->BLastFrameBlank)
+    if (!engine->DrawsToWindow())
+    {
+        Current->FrameNotDrawn();
         return;
-    SDL_Window* window = engine->GetWindow();
-    if (!window)
-        return;
+    }
     int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(window, &width, &height);
-    if (width <= 0 || height <= 0)
-        return;
+    if (SDL_Window* window = engine->GetWindow())
+        SDL_GL_GetDrawableSize(window, &width, &height);
     Current->FrameDrawn(width, height);
 }
 
 void UIHarness::FrameDrawn(int width, int height)
 {
+    BLastFrameBlank = false;
+    if (width <= 0 || height <= 0)
+        return;
     ShotWidth = width;
     ShotHeight = height;
     BFrameUnread = true;
     BShotCurrent = false;
+}
+
+void UIHarness::FrameNotDrawn()
+{
+    BLastFrameBlank = true;
+    BlankFrameStep = CurrentStep.empty() ? "a pass outside the steps" : CurrentStep;
+    BBlankLookReported = false;
+}
+
+bool UIHarness::ExpectDrawnFrame(Where look) const
+{
+    if (!BLastFrameBlank)
+        return true;
+    if (!BBlankLookReported)
+    {
+        BBlankLookReported = true;
+        ADD_FAILURE_AT(look.file_name(), int(look.line()))
+            << "the pixels of a frame that was not drawn were asked for: it is the last pass of "
+            << BlankFrameStep
+            << ". Ask that step for a drawn frame (its UIHarness::Frames::Drawn argument) or step a drawn "
+               "frame before looking.";
+    }
+    return false;
 }
 
 // Only the frames a test looks at are read back, and only when it looks: reading every frame
@@ -172,11 +196,14 @@ void UIHarness::ReadShownFrame() const
     engine->UnlockRenderer();
 }
 
+const std::vector<uint8_t>& UIHarness::Frame(Where look) const
+{
+    ExpectDrawnFrame(look);
+    return ConvertedShot();
+}
+
 const std::vector<uint8_t>& UIHarness::ConvertedShot() const
 {
-    EXPECT_FALSE(BLastFrameBlank)
-        << "the pixels of a frame that was not drawn were asked for, after RunUntil at " << BlankFrameCaller
-        << ": step a frame first, or RunUntil(..., Frames::Drawn)";
     if (BShotCurrent)
         return Shot;
     ReadShownFrame();
@@ -488,15 +515,34 @@ void UIHarness::WaitForJob()
         SIM_GetThreadManager().AbandonThread();
 }
 
-void UIHarness::StepFrames(int count)
+UIHarness::StepScope::StepScope(UIHarness& harness, const char* step, Where caller)
+    : Harness(harness), Outer(std::move(harness.CurrentStep))
 {
-    for (int i = 0; i < count && BActive; ++i)
-        Pass(i == count - 1 && InnerSteps == 0);
+    Harness.CurrentStep =
+        std::string(step) + " at " + caller.file_name() + ":" + std::to_string(caller.line());
 }
 
-// Only a frame that a test can look at is drawn into the window: the last pass of a step the
-// test asked for. The passes before it are worked out whole (input, layout, the strings the
-// layout check notes) but not drawn, which is most of a frame's time on the software renderer.
+UIHarness::StepScope::~StepScope()
+{
+    Harness.CurrentStep = std::move(Outer);
+}
+
+void UIHarness::StepFrames(int count, Frames frames, Where caller)
+{
+    StepScope step(*this, "StepFrames", caller);
+    Passes(count, frames == Frames::Drawn);
+}
+
+void UIHarness::Passes(int count, bool lastDrawn)
+{
+    for (int i = 0; i < count && BActive; ++i)
+        Pass(i == count - 1 && lastDrawn);
+}
+
+// Only a frame that a test looks at is drawn into the window: the last pass of a step that the
+// test asked to draw it. The others are worked out whole (input, layout, the strings the layout
+// check notes, render targets) but not drawn, which is most of a frame's time on the software
+// renderer.
 void UIHarness::Pass(bool drawn)
 {
     // With the capture switched off, Frame() keeps the last frame drawn while it was on: read
@@ -505,36 +551,59 @@ void UIHarness::Pass(bool drawn)
         ReadShownFrame();
     WaitForJob();
     GEngine* engine = GEngine::GetEngine();
+    SDL_Window* window = engine ? engine->GetWindow() : nullptr;
+    int width = 0, height = 0;
+    if (window)
+        SDL_GL_GetDrawableSize(window, &width, &height);
+    // Mesa's software renderer takes a new size of the window into its buffers at a swap, and the
+    // frame drawn before that swap is lost (the back buffer read then is blank). A window made or
+    // resized during passes that were not drawn is swapped once first, outside any pass.
+    if (drawn && window && (width != SwappedWidth || height != SwappedHeight))
+    {
+        engine->LockRenderer(__FILE__, __LINE__);
+        SDL_GL_SwapWindow(window);
+        engine->UnlockRenderer();
+    }
     if (engine)
         engine->SetWindowDrawing(drawn);
     mainLoop();
     if (engine)
         engine->SetWindowDrawing(true);
-    if (!drawn)
+    if (drawn)
+    {
+        SwappedWidth = width;
+        SwappedHeight = height;
+    }
+    else
         ++FramesNotDrawn;
 }
 
-void UIHarness::ResizeTo(int width, int height, std::source_location caller)
+void UIHarness::ResizeTo(int width, int height, Where caller)
 {
     const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
     if (mode.Width == width && mode.Height == height)
         return;
+    StepScope step(*this, "ResizeTo", caller);
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), width, height);
-    ASSERT_TRUE(RunUntil([&] { return mode.Width == width && mode.Height == height; }, 60, Frames::NotDrawn, caller))
+    ASSERT_TRUE(PassesUntil([&] { return mode.Width == width && mode.Height == height; }, 60, false))
         << width << " x " << height;
 }
 
-bool UIHarness::RunUntil(const std::function<bool()>& condition, int maxFrames, Frames frames,
-                         std::source_location caller)
+bool UIHarness::RunUntil(const std::function<bool()>& condition, int maxFrames, Frames frames, Where caller)
 {
-    BlankFrameCaller = std::string(caller.file_name()) + ":" + std::to_string(caller.line());
+    StepScope step(*this, "RunUntil", caller);
+    return PassesUntil(condition, maxFrames, frames == Frames::Drawn);
+}
+
+bool UIHarness::PassesUntil(const std::function<bool()>& condition, int maxFrames, bool drawn)
+{
     for (int i = 0; i < maxFrames; ++i)
     {
         if (condition())
             return true;
         if (!BActive)
             return false;
-        Pass(frames == Frames::Drawn);
+        Pass(drawn);
     }
     return condition();
 }
@@ -572,34 +641,50 @@ SDL_Event UIHarness::WindowEvent(SDL_WindowEventID id, int data1, int data2)
     return event;
 }
 
-void UIHarness::MoveMouse(int x, int y)
+void UIHarness::MoveMouse(int x, int y, Frames frames, Where caller)
+{
+    StepScope step(*this, "MoveMouse", caller);
+    Warp(x, y, frames == Frames::Drawn);
+}
+
+void UIHarness::Warp(int x, int y, bool drawn)
 {
     if (SDL_Window* window = GEngine::GetEngine()->GetWindow())
         SDL_WarpMouseInWindow(window, x, y);
     // One pass lets SDL take the server's report, the next frame reads the new position.
-    StepFrames(2);
+    Passes(2, drawn);
 }
 
-void UIHarness::Click(int x, int y, int button)
+void UIHarness::Click(int x, int y, int button, Frames frames, Where caller)
 {
-    {
-        InnerStep inner(*this);
-        MoveMouse(x, y);
-    }
-    PressAndRelease(x, y, button);
+    StepScope step(*this, "Click", caller);
+    ClickAt(x, y, button, frames == Frames::Drawn);
 }
 
-void UIHarness::Tap(int x, int y)
+void UIHarness::Click(int x, int y, Frames frames, Where caller)
 {
+    StepScope step(*this, "Click", caller);
+    ClickAt(x, y, SDL_BUTTON_LEFT, frames == Frames::Drawn);
+}
+
+void UIHarness::ClickAt(int x, int y, int button, bool drawn)
+{
+    Warp(x, y, false);
+    PressAndRelease(x, y, button, drawn);
+}
+
+void UIHarness::Tap(int x, int y, Frames frames, Where caller)
+{
+    StepScope step(*this, "Tap", caller);
     SDL_Event motion = {};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = x;
     motion.motion.y = y;
     Push(motion);
-    PressAndRelease(x, y, SDL_BUTTON_LEFT);
+    PressAndRelease(x, y, SDL_BUTTON_LEFT, frames == Frames::Drawn);
 }
 
-void UIHarness::PressAndRelease(int x, int y, int button)
+void UIHarness::PressAndRelease(int x, int y, int button, bool drawn)
 {
     SDL_Event event = {};
     event.type = SDL_MOUSEBUTTONDOWN;
@@ -609,17 +694,20 @@ void UIHarness::PressAndRelease(int x, int y, int button)
     event.button.x = x;
     event.button.y = y;
     Push(event);
-    {
-        InnerStep inner(*this);
-        StepFrames(1);
-    }
+    Passes(1, false);
     event.type = SDL_MOUSEBUTTONUP;
     event.button.state = SDL_RELEASED;
     Push(event);
-    StepFrames(1);
+    Passes(1, drawn);
 }
 
-void UIHarness::ClickByName(const std::string& name)
+void UIHarness::ClickByName(const std::string& name, Frames frames, Where caller)
+{
+    StepScope step(*this, "ClickByName", caller);
+    ClickElement(name, frames == Frames::Drawn);
+}
+
+void UIHarness::ClickElement(const std::string& name, bool drawn)
 {
     GUI_BaseElement* element = GUI_BaseElement::GetByName(name);
     std::string names;
@@ -633,7 +721,7 @@ void UIHarness::ClickByName(const std::string& name)
                 y < screen.Height)
         << "element \"" << name << "\" is hidden or off screen at " << r.left << "," << r.top << ","
         << r.right << "," << r.bottom;
-    Click(x, y);
+    ClickAt(x, y, SDL_BUTTON_LEFT, drawn);
 }
 
 std::vector<GUI_ButtonText*> UIHarness::TextButtons(const std::string& labelKey)
@@ -661,17 +749,29 @@ std::vector<GUI_ButtonText*> UIHarness::TextButtons(const std::string& labelKey)
     return found;
 }
 
-void UIHarness::ClickTextButton(const std::string& labelKey, size_t index)
+void UIHarness::ClickTextButton(const std::string& labelKey, Frames frames, Where caller)
 {
+    ClickTextButton(labelKey, 0, frames, caller);
+}
+
+void UIHarness::ClickTextButton(const std::string& labelKey, size_t index, Frames frames, Where caller)
+{
+    StepScope step(*this, "ClickTextButton", caller);
     const std::vector<GUI_ButtonText*> buttons = TextButtons(labelKey);
     ASSERT_LT(index, buttons.size()) << "no visible text button " << index << " labelled \"" << labelKey
                                      << "\"";
     const RECT& r = buttons[index]->Rect;
-    Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2, SDL_BUTTON_LEFT, frames == Frames::Drawn);
 }
 
-void UIHarness::PressKey(SDL_Scancode scancode, SDL_Keymod modifiers)
+void UIHarness::PressKey(SDL_Scancode scancode, Frames frames, Where caller)
 {
+    PressKey(scancode, KMOD_NONE, frames, caller);
+}
+
+void UIHarness::PressKey(SDL_Scancode scancode, SDL_Keymod modifiers, Frames frames, Where caller)
+{
+    StepScope step(*this, "PressKey", caller);
     SDL_Keymod before = SDL_GetModState();
     SDL_SetModState(modifiers);
     SDL_Event event = {};
@@ -684,21 +784,23 @@ void UIHarness::PressKey(SDL_Scancode scancode, SDL_Keymod modifiers)
     event.type = SDL_KEYUP;
     event.key.state = SDL_RELEASED;
     Push(event);
-    StepFrames(1);
+    Passes(1, frames == Frames::Drawn);
     SDL_SetModState(before);
 }
 
-void UIHarness::TypeText(const std::string& text)
+void UIHarness::TypeText(const std::string& text, Frames frames, Where caller)
 {
+    StepScope step(*this, "TypeText", caller);
     SDL_Event event = {};
     event.type = SDL_TEXTINPUT;
     snprintf(event.text.text, sizeof event.text.text, "%s", text.c_str());
     Push(event);
-    StepFrames(1);
+    Passes(1, frames == Frames::Drawn);
 }
 
-void UIHarness::Wheel(int vertical)
+void UIHarness::Wheel(int vertical, Frames frames, Where caller)
 {
+    StepScope step(*this, "Wheel", caller);
     SDL_Event event = {};
     event.type = SDL_MOUSEWHEEL;
     event.wheel.y = vertical;
@@ -707,18 +809,19 @@ void UIHarness::Wheel(int vertical)
     SDL_GetMouseState(&event.wheel.mouseX, &event.wheel.mouseY);
 #endif
     Push(event);
-    StepFrames(1);
+    Passes(1, frames == Frames::Drawn);
 }
 
 bool UIHarness::StartNewGame(const std::string& missionName, int seed,
-                             const std::function<void()>& atBriefing)
+                             const std::function<void()>& atBriefing, Frames frames, Where caller)
 {
+    StepScope step(*this, "StartNewGame", caller);
     if (!ChooseGameMission(missionName))
         return false;
     SIM_GetSimulation().ChosenSeed = seed;
     // In the corner, where no icon or strip can be, so that nothing is hovered when the main
     // screen shows.
-    MoveMouse(2, 2);
+    Warp(2, 2, false);
     SIM_GetGameplay().NewGame();
     APP_LoadingScreen& screen = APP_GetLoadingScreen();
     GEngine* engine = GEngine::GetEngine();
@@ -726,7 +829,7 @@ bool UIHarness::StartNewGame(const std::string& missionName, int seed,
     // noticed here, on the main thread under the render lock, as that frame would.
     for (int i = 0; i < 600 && !screen.BReady; ++i)
     {
-        StepFrames(1);
+        Passes(1, false);
         engine->LockRenderer(__FILE__, __LINE__);
         screen.NoticeJobEnd();
         engine->UnlockRenderer();
@@ -737,18 +840,19 @@ bool UIHarness::StartNewGame(const std::string& missionName, int seed,
     screen.Click();
     engine->UnlockRenderer();
     // The screen wipes over from the loading screen first.
-    RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600);
+    const auto wiped = [] { return !GUI_GetTransition().BInTransition; };
+    PassesUntil(wiped, 600, false);
     // The briefing covers the new game until its button is clicked; then the pointer goes back
     // to the corner.
     if (GUI_StartScreen::PTheWin)
     {
         if (atBriefing)
             atBriefing();
-        ClickByName("STARTDIALOG_CLOSE");
-        RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600);
-        MoveMouse(2, 2);
+        ClickElement("STARTDIALOG_CLOSE", false);
+        PassesUntil(wiped, 600, false);
+        Warp(2, 2, false);
     }
-    StepFrames(1);
+    Passes(1, frames == Frames::Drawn);
     return SIM_GetSimulation().BInitialised && GetGame().GameModeNumber == APP_Game::MODE_GAME &&
            !GUI_StartScreen::PTheWin;
 }
@@ -788,20 +892,20 @@ int UIHarness::Close()
     return Status;
 }
 
-Colour UIHarness::PixelAt(int x, int y) const
+Colour UIHarness::PixelAt(int x, int y, Where look) const
 {
-    const std::vector<uint8_t>& frame = ConvertedShot();
+    const std::vector<uint8_t>& frame = Frame(look);
     if (x < 0 || y < 0 || x >= ShotWidth || y >= ShotHeight)
         return Colour{-1, -1, -1};
     const uint8_t* p = &frame[(size_t(y) * size_t(ShotWidth) + size_t(x)) * 3];
     return Colour{p[0], p[1], p[2]};
 }
 
-void UIHarness::CheckProbes(const std::vector<Probe>& probes) const
+void UIHarness::CheckProbes(const std::vector<Probe>& probes, Where look) const
 {
     for (const Probe& probe : probes)
     {
-        Colour found = PixelAt(probe.X, probe.Y);
+        Colour found = PixelAt(probe.X, probe.Y, look);
         bool close = std::abs(found.R - probe.Expected.R) <= probe.Tolerance &&
                      std::abs(found.G - probe.Expected.G) <= probe.Tolerance &&
                      std::abs(found.B - probe.Expected.B) <= probe.Tolerance;
@@ -944,12 +1048,12 @@ void UIHarness::CheckLayout(const std::string& where) const
         ADD_FAILURE() << (where.empty() ? "" : where + ": ") << finding;
 }
 
-std::string UIHarness::SaveShot(const std::string& name) const
+std::string UIHarness::SaveShot(const std::string& name, Where look) const
 {
     std::string folder = std::string(PALVANE_UI_SHOT_FOLDER) + "/" + TestName();
     std::filesystem::create_directories(folder);
     std::string path = folder + "/" + name + ".png";
-    if (ShotWidth > 0 && ShotHeight > 0)
+    if (ExpectDrawnFrame(look) && ShotWidth > 0 && ShotHeight > 0)
         WriteScreenshot(path, ConvertedShot(), ShotWidth, ShotHeight);
     return path;
 }

@@ -64,46 +64,56 @@ class UIHarness
     int StartStatus() const { return Status; }
     bool Running() const;
 
-    // Loop passes. Each first lets a running worker job finish, unless jobs are held. Only the
-    // last pass of a step is drawn into the window: what a test looks at after a step (and
-    // after Click, MoveMouse, PressKey...) is its last frame. Asking for the pixels of a frame
-    // that was not drawn fails the test.
-    void StepFrames(int count);
-    // Passes until the condition holds; false when it did not within the number of passes.
-    // Its passes are not drawn unless asked for: a test that looks at the frame in which the
-    // condition came true asks for Frames::Drawn (or steps a frame further first).
+    // Steps: loop passes, and the input that runs them. Each pass first lets a running worker
+    // job finish, unless jobs are held, and is worked out whole (input, layout, the strings the
+    // layout check notes, render targets), but none is drawn into the window unless the test
+    // asks: a step given Frames::Drawn draws its last pass (RunUntil every pass, since the one in
+    // which the condition comes true is known only after it), the frame the test then looks at.
+    // Asking for the pixels of a frame that was not drawn (Frame(), PixelAt, CheckProbes,
+    // SaveShot) fails the test, naming the step that ended in it and its caller's line.
     enum class Frames
     {
         NotDrawn,
         Drawn
     };
+    using Where = std::source_location;
+    void StepFrames(int count, Frames frames = Frames::NotDrawn, Where caller = Where::current());
+    // Passes until the condition holds; false when it did not within the number of passes.
     bool RunUntil(const std::function<bool()>& condition, int maxFrames, Frames frames = Frames::NotDrawn,
-                  std::source_location caller = std::source_location::current());
+                  Where caller = Where::current());
     // Gives the window that size and passes until the engine has taken it; fails the test when
     // it has not within 60 passes.
-    void ResizeTo(int width, int height, std::source_location caller = std::source_location::current());
+    void ResizeTo(int width, int height, Where caller = Where::current());
     // The debug log holds a line containing the text.
     bool LogHas(const std::string& text) const;
     std::string Log() const;
     std::string ErrorLog() const;
 
-    // Input through SDL's queue, each followed by passes.
-    void MoveMouse(int x, int y);
-    void Click(int x, int y, int button = SDL_BUTTON_LEFT);
+    // Input through SDL's queue, each followed by passes; only the last pass of each can be
+    // drawn (a click's pointer move and press never are).
+    void MoveMouse(int x, int y, Frames frames = Frames::NotDrawn, Where caller = Where::current());
+    void Click(int x, int y, int button = SDL_BUTTON_LEFT, Frames frames = Frames::NotDrawn,
+               Where caller = Where::current());
+    void Click(int x, int y, Frames frames, Where caller = Where::current());
     // A tap, as a touch screen or a tablet delivers it: the motion to the spot and the left
     // press in one pass, the release in the next, with the pointer not warped first.
-    void Tap(int x, int y);
+    void Tap(int x, int y, Frames frames = Frames::NotDrawn, Where caller = Where::current());
     // Clicks the centre of the named element; fails the test (listing the names) when there
     // is none, or when it is hidden or off screen.
-    void ClickByName(const std::string& name);
+    void ClickByName(const std::string& name, Frames frames = Frames::NotDrawn,
+                     Where caller = Where::current());
     // The visible text buttons whose label has that translation key, in every window the
     // window manager holds (and their children), topmost window first.
     static std::vector<GUI_ButtonText*> TextButtons(const std::string& labelKey);
     // Clicks the centre of the index-th of them; fails the test when there is none such.
-    void ClickTextButton(const std::string& labelKey, size_t index = 0);
-    void PressKey(SDL_Scancode scancode, SDL_Keymod modifiers = KMOD_NONE);
-    void TypeText(const std::string& text);
-    void Wheel(int vertical);
+    void ClickTextButton(const std::string& labelKey, size_t index = 0, Frames frames = Frames::NotDrawn,
+                         Where caller = Where::current());
+    void ClickTextButton(const std::string& labelKey, Frames frames, Where caller = Where::current());
+    void PressKey(SDL_Scancode scancode, SDL_Keymod modifiers = KMOD_NONE, Frames frames = Frames::NotDrawn,
+                  Where caller = Where::current());
+    void PressKey(SDL_Scancode scancode, Frames frames, Where caller = Where::current());
+    void TypeText(const std::string& text, Frames frames = Frames::NotDrawn, Where caller = Where::current());
+    void Wheel(int vertical, Frames frames = Frames::NotDrawn, Where caller = Where::current());
     // Puts an event into SDL's queue without running a pass.
     static void Push(const SDL_Event& event);
     static SDL_Event WindowEvent(SDL_WindowEventID id, int data1 = 0, int data2 = 0);
@@ -117,24 +127,29 @@ class UIHarness
     // A new game of the game's own content through the turn driver's job, as the mission
     // screens start one: the mission with its own term and a party name each, the seed, the
     // pointer in the top-left corner, then the click into the main screen, its wipe, the
-    // briefing's OK button and its wipe, and one frame after it. True when the main screen
-    // shows the game with nothing covering it. A check at the briefing runs while it shows.
+    // briefing's OK button and its wipe, and one frame after it (the step's last pass, drawn when
+    // asked). True when the main screen shows the game with nothing covering it. A check at the
+    // briefing runs while it shows, after a pass that was not drawn.
     bool StartNewGame(const std::string& mission = "varnholm", int seed = 1,
-                      const std::function<void()>& atBriefing = {});
+                      const std::function<void()>& atBriefing = {}, Frames frames = Frames::NotDrawn,
+                      Where caller = Where::current());
     // The icon of the main screen that shows the neuron of that internal name, or null. The
     // icons share their element names ("POLICYICON", "SIMICON", "SITICON"), so they are found
     // by their neuron rather than by name.
     static GUI_IconBase* IconOf(const std::string& neuronName);
 
-    // The last frame drawn: RGB rows from the top.
+    // The last frame: RGB rows from the top (its size that of the last frame drawn). Each look at
+    // it fails the test, at the look's line, when the frame was not drawn. The game's own
+    // screenshot (F8, the report's) is taken in the next frame drawn.
     int FrameWidth() const { return ShotWidth; }
     int FrameHeight() const { return ShotHeight; }
-    const std::vector<uint8_t>& Frame() const { return ConvertedShot(); }
-    Colour PixelAt(int x, int y) const;
+    const std::vector<uint8_t>& Frame(Where look = Where::current()) const;
+    Colour PixelAt(int x, int y, Where look = Where::current()) const;
     // Checks every probe against the last frame, reporting the colour found.
-    void CheckProbes(const std::vector<Probe>& probes) const;
-    // Writes the last frame as PNG into the build's screenshot folder; the path.
-    std::string SaveShot(const std::string& name) const;
+    void CheckProbes(const std::vector<Probe>& probes, Where look = Where::current()) const;
+    // Writes the last frame as PNG into the build's screenshot folder (not when it was not
+    // drawn); the path.
+    std::string SaveShot(const std::string& name, Where look = Where::current()) const;
 
     // Writes an RGBA picture (rows from the top) as PNG; false when it could not.
     static bool WritePicture(const std::string& path, int width, int height,
@@ -173,13 +188,9 @@ class UIHarness
 
     int ScreenWidth, ScreenHeight;
     // Frames drawn since the start (counted by the frame capture), and how many of them were
-    // worked out without being drawn into the window (all but the last of a step's passes).
+    // worked out without being drawn into the window.
     int FramesDrawn = 0;
     int FramesNotDrawn = 0;
-    // The last frame was not drawn into the window: there are no pixels to look at. Where the
-    // step that ended in it was asked for, for the failure that a look at it makes.
-    bool BLastFrameBlank = false;
-    std::string BlankFrameCaller;
     // The last frame drawn is what the probes and pictures look at unless switched off: a test
     // that only looks at the layout's strings keeps the frame it last looked at (Frame() then
     // holds the last frame read) while it goes on.
@@ -188,21 +199,46 @@ class UIHarness
     // For the frame capture: a frame of that size was drawn and shown; it is read back only
     // when a test looks at it.
     void FrameDrawn(int width, int height);
+    // For the frame capture: the frame just worked out was not drawn into the window, so there
+    // are no pixels to look at until the next drawn one.
+    void FrameNotDrawn();
 
   private:
+    // The step a test asked for, named with its caller's line ("Click at file:line"), for the
+    // failure that a look at a frame it did not draw makes. Set for the step's passes and put
+    // back after it, since a step can run a test's own steps (StartNewGame's check at the
+    // briefing).
+    class StepScope
+    {
+      public:
+        StepScope(UIHarness& harness, const char* step, Where caller);
+        ~StepScope();
+
+      private:
+        UIHarness& Harness;
+        std::string Outer;
+    };
+    std::string CurrentStep;
+    // The step that ended in the last frame, when that frame was not drawn.
+    std::string BlankFrameStep;
+    bool BLastFrameBlank = false;
+    // Fails the test once for each undrawn frame a test looks at; false for such a frame.
+    bool ExpectDrawnFrame(Where look) const;
+    mutable bool BBlankLookReported = false;
+
+    // What the steps are made of: passes whose last is drawn or not, passes until a condition
+    // holds, the pointer's move, a click.
+    void Passes(int count, bool lastDrawn);
+    bool PassesUntil(const std::function<bool()>& condition, int maxFrames, bool drawn);
+    void Warp(int x, int y, bool drawn);
+    void ClickAt(int x, int y, int button, bool drawn);
+    void ClickElement(const std::string& name, bool drawn);
     // A press at the point in one pass and its release in the next.
-    void PressAndRelease(int x, int y, int button);
+    void PressAndRelease(int x, int y, int button, bool drawn);
     // One loop pass, drawn into the window or not.
     void Pass(bool drawn);
-    // The steps inside one input (the pointer's move before a click, the press before the
-    // release) end in frames nobody looks at.
-    int InnerSteps = 0;
-    struct InnerStep
-    {
-        explicit InnerStep(UIHarness& harness) : Harness(harness) { ++Harness.InnerSteps; }
-        ~InnerStep() { --Harness.InnerSteps; }
-        UIHarness& Harness;
-    };
+    // The window's size at the last swap of a drawn pass.
+    int SwappedWidth = 0, SwappedHeight = 0;
     void StartServer();
     void StopServer();
     void WaitForJob();
@@ -240,9 +276,9 @@ inline POINT Centre(const RECT& r)
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-inline void ClickCentre(UIHarness& ui, const RECT& r)
+inline void ClickCentre(UIHarness& ui, const RECT& r, UIHarness::Frames frames = UIHarness::Frames::NotDrawn)
 {
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, frames);
 }
 
 inline bool Near(Colour a, Colour b, int tolerance = 8)

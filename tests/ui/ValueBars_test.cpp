@@ -291,7 +291,7 @@ TEST(ValueBars, FillsAndBandsOnScreen)
     lock.reset();
     panel->AddToGUI();
     ui.MoveMouse(5, 5);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("value_bars");
 
     const Colour panelColour = ui.PixelAt(PANEL_SPOT_X, PANEL_SPOT_Y);

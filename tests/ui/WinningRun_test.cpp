@@ -206,7 +206,7 @@ void MenuToBriefing(UIHarness& ui)
     ui.HoldJobs(false);
     EXPECT_GT(turned, 0) << "the gears stood still";
     ASSERT_TRUE(ui.RunUntil([&] { return loading.BReady.load(); }, 600));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("06_loading_ready");
     ui.CheckLayout("06_loading_ready");
     ui.Click(ui.ScreenWidth / 2, ui.ScreenHeight / 2);
@@ -255,14 +255,14 @@ void WelcomeLessons(UIHarness& ui, std::string& introducedName)
     EXPECT_EQ(Step(), first + 5);
     ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
     EXPECT_TRUE(GUI_PolicyDetails::PTheWindow->BNewPolicy);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("12_welcome_slider");
     ui.CheckLayout("12_welcome_slider");
     ui.ClickByName("TUTORIAL_NEXT");
     EXPECT_EQ(Step(), first + 6);
     DragKnobTo(ui, 1.0f);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("13_welcome_apply");
     ui.CheckLayout("13_welcome_apply");
     ui.ClickByName("POLICY_APPLY");
@@ -406,7 +406,7 @@ void VoterScreens(UIHarness& ui, const std::string& step)
         // turns' numbered dots lie on one another, the newest drawn over the older and hiding
         // their numbers; that is no text over text as the player sees it.
         ui.MoveMouse(2, ui.ScreenHeight - 2);
-        ui.StepFrames(30);
+        ui.StepFrames(30, UIHarness::Frames::Drawn);
         const std::string shot = step + "_polls_tab_" + std::to_string(tab);
         ui.SaveShot(shot);
         const std::string dot = "of GUI_CompassTurn";
@@ -520,7 +520,7 @@ void ContinueFromReport(UIHarness& ui)
     EXPECT_EQ(GUI_NextTurn::PTheWindow, nullptr);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ui.MoveMouse(2, 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
     ASSERT_FALSE(GUI_GetWindowManager().HasFullscreen());
     const POINT bare = BareSpot();

@@ -70,7 +70,7 @@ namespace
 void WalkLook(UIHarness& ui, const std::string& step)
 {
     ui.MoveMouse(2, ui.ScreenHeight - 2);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("campaign_walk_" + step);
     ui.CheckLayout(step);
 }

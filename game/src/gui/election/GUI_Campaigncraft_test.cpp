@@ -53,7 +53,7 @@ TEST(Campaigncraft, KeepsItsTabAcrossOpeningsClosingAndRecoveryAndPlacesItsTabs)
         RenderLocked lock;
         GUI_Campaigncraft::Create();
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ExpectShowing(0, "created");
     GUI_Campaigncraft* dialog = GUI_Campaigncraft::PTheWindow;
     ASSERT_NE(dialog, nullptr);

@@ -66,7 +66,7 @@ GUI_ElectFundraisingTab* OpenFundraising(UIHarness& ui)
     }
     ui.StepFrames(1);
     GClock::Advance(1000);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     return GUI_ElectFundraisingTab::PTheWindow;
 }
 
@@ -185,7 +185,7 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
         GUI_Campaigncraft::Create();
         GUI_Campaigncraft::SetTab(GUI_Campaigncraft::TAB_FUNDRAISING);
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     GUI_ElectFundraisingTab* tab = GUI_ElectFundraisingTab::PTheWindow;
     ASSERT_NE(tab, nullptr);
     GUI_FundraisingChart* chart = tab->PChart;
@@ -194,7 +194,7 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     const RECT whole{area.left, area.top, area.right + 2, area.bottom + 2};
     EXPECT_EQ(Lines(ui, rightHalf), 0);
     GClock::Advance(1000);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_GT(CountNear(ui, rightHalf, PLAYER_LINE), 0);
     EXPECT_GT(CountNear(ui, rightHalf, OPPONENT_LINE), 0);
     ui.CheckLayout("fundraising tab");

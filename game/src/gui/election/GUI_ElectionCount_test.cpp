@@ -140,7 +140,7 @@ TEST_F(ElectionCount, FollowsTheClockForEightSecondsWhileTheQueueDrainsAndHandsO
     // However long the player waits, nothing is counted before the start.
     Ui.StepFrames(2);
     GClock::Advance(60000);
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_EQ(results.Counted(), 0);
     EXPECT_EQ(Texts(graph), "0 (0%) | 0 (0%) | 0 (0%)");
     // The graph area is a whole number of tens, centred, with three equal columns.
@@ -242,7 +242,7 @@ TEST_F(ElectionCount, FollowsTheClockForEightSecondsWhileTheQueueDrainsAndHandsO
     // Every figure has left the queue by then, and the last lands within 500 ms of the end.
     Ui.StepFrames(30);
     Ui.BCaptureFrames = true;
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(everyone->ElectionTurnout, -1) << "handed over a second time";
     for (const GUI_ElectionVoterIcon* icon : queue->Icons)
         EXPECT_EQ(icon->State, GUI_ElectionVoterIcon::STATE_FINISHED);
@@ -299,7 +299,7 @@ TEST_F(ElectionCount, AStallCountsEveryoneAtOnceAndTheQueueFitsWhatItsAreaHolds)
     EXPECT_EQ(results.Counted(), 2000);
     EXPECT_EQ(results.CountState, SIM_ElectionResults::COUNT_DONE);
     EXPECT_TRUE(alone->PGraph->BCounting);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_FALSE(alone->PGraph->BCounting);
     Ui.SaveShot("stalled_done");
 
@@ -451,7 +451,7 @@ TEST_P(ElectionCountLayout, KeepsItsTextsApartWaitingHalfwayAndDone)
                            Host<GUI_NewElectionScreen>(Window, CountPanel(Ui), CountArea(Ui, true)))
                      : Host<GUI_ResultsProgress>(Window, CountPanel(Ui), CountArea(Ui, false));
         const std::string where = std::string(campaign ? "count_campaign_" : "count_") + size;
-        Ui.StepFrames(1);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
         Ui.CheckLayout(where + "_waiting");
         Ui.SaveShot(where + "_waiting");
         {
@@ -459,11 +459,11 @@ TEST_P(ElectionCountLayout, KeepsItsTextsApartWaitingHalfwayAndDone)
             count->StartCount();
         }
         GClock::Advance(4000);
-        Ui.StepFrames(1);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
         Ui.CheckLayout(where + "_half");
         Ui.SaveShot(where + "_half");
         GClock::Advance(4500);
-        Ui.StepFrames(2);
+        Ui.StepFrames(2, UIHarness::Frames::Drawn);
         EXPECT_EQ(SIM_GetElectionResults().CountState, SIM_ElectionResults::COUNT_DONE);
         Ui.CheckLayout(where + "_done");
         Ui.SaveShot(where + "_done");

@@ -102,7 +102,7 @@ GUI_MusicManager::MUSICMODE CountAndFinish(UIHarness& ui)
     }
     EXPECT_TRUE(ui.RunUntil([] { return GUI_ElectionResults::PTheWindow->PCountTab->BVisible; }, 5));
     const GUI_MusicManager::MUSICMODE music = GUI_GetMusic().CurrentMode;
-    ui.StepFrames(1); // a stopped sound leaves the playing list in the next frame
+    ui.StepFrames(1, UIHarness::Frames::Drawn); // a stopped sound leaves the playing list in the next frame
     return music;
 }
 
@@ -215,7 +215,7 @@ TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
         EXPECT_FALSE(window->PCountPanel->BVisible);
         EXPECT_TRUE(window->PBreakdown->BVisible);
         EXPECT_FALSE(window->PChanges->BVisible);
-        ui.ClickTextButton(GUI_ElectionResults::BREAKDOWN_KEY);
+        ui.ClickTextButton(GUI_ElectionResults::BREAKDOWN_KEY, UIHarness::Frames::Drawn);
         EXPECT_TRUE(window->PBreakdown->BVisible);
         ui.SaveShot(std::string("results_breakdown_") + (won ? "won" : "lost"));
         ui.ClickTextButton(GUI_ElectionResults::CHANGES_KEY);
@@ -370,7 +370,7 @@ TEST(ElectionResults, EveryTabWonAndLostWithAndWithoutThePackKeepsItsTextsInPlac
                         RenderLocked lock;
                         GUI_ElectionResults::SetCurrentTab(tab);
                     }
-                    ui.StepFrames(1);
+                    ui.StepFrames(1, UIHarness::Frames::Drawn);
                     ui.CheckLayout(where + "_tab" + std::to_string(tab));
                     if (width == 1280 || tab == 1)
                         ui.SaveShot("results_" + where + "_tab" + std::to_string(tab));

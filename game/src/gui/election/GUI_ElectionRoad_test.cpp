@@ -172,7 +172,7 @@ TEST(ElectionRoad, WithoutThePackACountToALossAndTheMainMenu)
     // Any achievement the term unlocked is cheered first; the menu comes once the last is closed.
     CloseAchievementPopUps(ui);
     ASSERT_TRUE(ui.RunUntil([] { return GetGame().GameModeNumber == APP_Game::MODE_MAINMENU; }, 120));
-    ui.StepFrames(30);
+    ui.StepFrames(30, UIHarness::Frames::Drawn);
     EXPECT_TRUE(SIM_GetVoterManager().Voters.empty());
     ui.SaveShot("05_main_menu");
 }

@@ -77,7 +77,7 @@ class ElectionSidebar : public ::testing::Test
     void Refresh()
     {
         GClock::Advance(300);
-        Ui.StepFrames(1);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
     }
     UIHarness Ui{1280, 800};
     std::unique_ptr<SidebarHost> Host;
@@ -187,7 +187,7 @@ TEST_F(ElectionSidebar, ShowsTheCampaignAndFollowsTheSwingsOfTheVotesCounted)
     ASSERT_NE(cabinet->PTooltip, nullptr);
     EXPECT_GT(cabinet->PTooltip->Opacity, 0);
     EXPECT_EQ(row(GUI_ElectionSidebar::ROW_FUNDRAISING)->PTooltip->Opacity, 0);
-    Ui.StepFrames(4);
+    Ui.StepFrames(4, UIHarness::Frames::Drawn);
     const RECT tip = cabinet->PTooltip->Rect;
     EXPECT_LT(std::abs((tip.left + tip.right) / 2 - x) + std::abs((tip.top + tip.bottom) / 2 - y), 300)
         << "beside the pointer";

@@ -146,7 +146,7 @@ TEST(GameOver, ItsTextSizesItASecondReplacesTheFirstNothingElseOpensAndOKEndsThe
         ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(width, height));
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
         ui.MoveMouse(2, 2);
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         EXPECT_EQ(window->Rect.left, width / 2 - 275) << size;
         ui.CheckLayout("game_over_" + size);
         ui.SaveShot("game_over_" + size);
@@ -208,7 +208,7 @@ TEST(GameOver, APlotThatEndsTheGameInATurnOpensTheWindowFromTheWorkerWhileFrames
     EXPECT_EQ(GUI_GameOver::PTheWindow, window);
     ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("game_over_after_turn");
     ui.ClickTextButton(GUI_GameOver::OK_KEY);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);

@@ -200,7 +200,7 @@ TEST_F(ManifestoTab, MadeCardsComeFirstTheButtonFollowsCapitalAndLimitAndTheList
             AddPledge(false, i % 2 ? policy->Name : value->Name, PLEDGE_CUT, -0.25f);
     }
     tab = OpenTab(Host, RECT{100, 40, 1020, 40 + height + 20});
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     ASSERT_EQ(tab->Cards.size(), 12u);
     EXPECT_EQ(tab->FullyVisible, 5);
     EXPECT_EQ(tab->PScrollBar->GetMaxScrollPos(), 7);
@@ -256,7 +256,7 @@ TEST_F(ManifestoTab, ThePledgeButtonAndTheIconLeaveByTheirOwnRoadsAndJudgedPledg
     // The pledge button: the clicked card goes with the rebuild; the confirmation opens and the
     // pledge shows among the made ones with its texts.
     const int points = SIM_GetPoliticalCapital().CurrentPoints;
-    Ui.ClickTextButton("ELECT_MAKE_PLEDGE", 0);
+    Ui.ClickTextButton("ELECT_MAKE_PLEDGE", 0, UIHarness::Frames::Drawn);
     ASSERT_NE(GUI_Elect_PledgeMade::PTheWindow, nullptr);
     EXPECT_EQ(GUI_Elect_PledgeMade::PTheWindow->PPledge, offer);
     EXPECT_EQ(offer->Status, SIM_ManifestoPledge::PLEDGE_MADE);
@@ -321,7 +321,7 @@ TEST_F(ManifestoTab, ThePledgeButtonAndTheIconLeaveByTheirOwnRoadsAndJudgedPledg
             AddPledge(true, value->Name, t.Type, 0.25f, t.Turns, t.Promised);
         tab->Refresh();
     }
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     ASSERT_EQ(tab->Cards.size(), std::size(tints));
     for (size_t i = 0; i < std::size(tints); ++i)
         EXPECT_EQ(tab->Cards[i]->Background.Cells[GUI_WindowBackground::CENTRE].vertices[0].diffuse,
@@ -397,7 +397,7 @@ TEST(PendingManifesto, TheNextTurnButtonWaitsForTheTabAndTheFlagFollowsNewGamesA
     // The tab's first draw clears the flag and refreshes the strip.
     if (!GUI_Elect_ManifestoTab::PTheWindow)
         OpenTab(host, RECT{100, 60, 1000, 700});
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_FALSE(GUI_Elect_ManifestoTab::BPendingView);
     EXPECT_EQ(next->NormalCell, ready.Normal);
     ui.SaveShot("pending_manifesto_seen");
@@ -488,7 +488,7 @@ TEST_P(ManifestoLayout, TheTabTheConfirmationAndTheBoxesKeepTheirTextsInsideAndA
     ui.StepFrames(1);
     ui.CheckLayout("manifesto tab");
     ui.BCaptureFrames = true;
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("manifesto_layout_" + std::to_string(w));
     ui.BCaptureFrames = false;
 
@@ -507,7 +507,7 @@ TEST_P(ManifestoLayout, TheTabTheConfirmationAndTheBoxesKeepTheirTextsInsideAndA
         GUI_Elect_PledgeMade::Create(&widest);
     }
     ui.BCaptureFrames = true;
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckLayout("confirmation");
     ui.SaveShot("pledge_confirmation_layout_" + std::to_string(w));
     {
@@ -521,7 +521,7 @@ TEST_P(ManifestoLayout, TheTabTheConfirmationAndTheBoxesKeepTheirTextsInsideAndA
     policy->PPledge = onPolicy;
     OpenPolicyWindow(ui, policy);
     ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     // Only the box's own texts: the window's other panels have their own layout tests.
     for (const std::string& finding : ui.LayoutFindings())
         EXPECT_EQ(finding.find("GUI_PledgeDetails"), std::string::npos) << "policy window: " << finding;
@@ -546,7 +546,7 @@ TEST_P(ManifestoLayout, TheTabTheConfirmationAndTheBoxesKeepTheirTextsInsideAndA
         GUI_SimValueDetails::Create(value);
     }
     ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckLayout("value details with its pledge");
     ui.SaveShot("pledge_box_value_" + std::to_string(w));
     RenderLocked lock;

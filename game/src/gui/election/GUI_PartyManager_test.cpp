@@ -170,7 +170,7 @@ TEST(PartyManager, OpensTheRightWindowAndShowsEachPartysFiguresAndHistory)
     EXPECT_EQ(dialog->PPlayer->Title, player->Name + GTranslation::GetString("PARTY_CHART_TITLE_PLAYER"));
 
     ui.RecordLayout();
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("parties_dialog");
     // An entry of 6 stands at half the grid's height, in the player's green; above it, the grid.
     const int half = grid.bottom - (grid.bottom - grid.top) / 2;
@@ -185,7 +185,7 @@ TEST(PartyManager, OpensTheRightWindowAndShowsEachPartysFiguresAndHistory)
     SIM_MissionOptions& options = SIM_GetMissionOptions();
     const std::vector<std::string> active = options.ActiveOptions;
     options.AddOption("COMPULSORY_VOTING");
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     options.ActiveOptions = active;
     EXPECT_FALSE(Drawn(ui, GTranslation::GetString("PARTY_TURNOUT_ENCOURAGEMENT")));
     EXPECT_FALSE(Drawn(ui, dialog->PPlayer->TurnoutFigure));
@@ -241,7 +241,7 @@ TEST_P(PartiesLayout, BothWindowsKeepTheirTextsApartWithTheLongestPartyNames)
         ASSERT_NE(dialog, nullptr);
         // Inside the frame, where nothing shows a tooltip.
         Ui.MoveMouse(dialog->Rect.left + 20, dialog->Rect.bottom - 8);
-        Ui.StepFrames(2);
+        Ui.StepFrames(2, UIHarness::Frames::Drawn);
         EXPECT_GE(dialog->Rect.left, 0);
         EXPECT_GE(dialog->Rect.top, 0);
         EXPECT_LE(dialog->Rect.right, Ui.ScreenWidth);

@@ -80,7 +80,7 @@ int IndexOf(const std::vector<GUI_WindowBase*>& list, const GUI_WindowBase* wind
 
 void LookAtPerceptions(UIHarness& ui, const std::string& name)
 {
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.CheckLayout(name);
     ui.SaveShot("perceptions_" + name);
 }
@@ -93,7 +93,7 @@ GUI_ElectPerceptionsTab* OpenTab(UIHarness& ui)
         GUI_Campaigncraft::Create();
         GUI_Campaigncraft::SetTab(GUI_Campaigncraft::TAB_PERCEPTIONS);
     }
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     return GUI_ElectPerceptionsTab::PTheWindow;
 }
 
@@ -296,8 +296,8 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
 
     // The Spin button of the first row lists the actions aimed at trust; the first is chosen.
     GUI_Perception* row = tab->Icons[0];
-    ClickCentre(ui, row->PSpinButton->Rect);
-    ui.StepFrames(2);
+    ClickCentre(ui, row->PSpinButton->Rect, UIHarness::Frames::Drawn);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     GUI_SpinDialog* dialog = GUI_SpinDialog::PTheWindow;
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Perception, SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
@@ -308,7 +308,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
     SIM_Perception* trust = SIM_GetPerceptions().GetPerception(0);
     const float before = trust->Value;
     GUI_GetSounds().ForgetStarted();
-    ClickCentre(ui, card->PSelect->Rect); // deletes the dialog and the card in the click
+    ClickCentre(ui, card->PSelect->Rect, UIHarness::Frames::Drawn); // deletes the dialog and the card in the click
     EXPECT_EQ(GUI_SpinDialog::PTheWindow, nullptr);
     EXPECT_TRUE(action->BUsed);
     EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, 50 - action->CapitalCost);
@@ -325,18 +325,18 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
     const std::vector<std::string> started = GUI_GetSounds().Started();
     const std::string crowd = result->BSuccess ? "qz_crowd_applause.ogg" : "qz_boo.ogg";
     EXPECT_NE(std::find(started.begin(), started.end(), crowd), started.end()) << crowd;
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("perceptions_flow_03_result");
-    ClickCentre(ui, result->PCloseButton->Rect);
+    ClickCentre(ui, result->PCloseButton->Rect, UIHarness::Frames::Drawn);
     ui.StepFrames(2);
     EXPECT_EQ(GUI_SpinResultsDialog::PTheWindow, nullptr);
 
     // The used action's card is disabled at the next opening.
-    ClickCentre(ui, row->PSpinButton->Rect);
+    ClickCentre(ui, row->PSpinButton->Rect, UIHarness::Frames::Drawn);
     ui.StepFrames(2);
     ASSERT_NE(GUI_SpinDialog::PTheWindow, nullptr);
     EXPECT_FALSE(GUI_SpinDialog::PTheWindow->Cards.front()->PSelect->BEnabled);
-    ClickCentre(ui, GUI_SpinDialog::PTheWindow->PCloseButton->Rect);
+    ClickCentre(ui, GUI_SpinDialog::PTheWindow->PCloseButton->Rect, UIHarness::Frames::Drawn);
     ui.StepFrames(2);
     ASSERT_EQ(GUI_SpinDialog::PTheWindow, nullptr);
 
@@ -355,7 +355,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
     }
 
     // A bar clicked opens the causes of its perception; another replaces it.
-    ClickCentre(ui, row->PValue->Rect);
+    ClickCentre(ui, row->PValue->Rect, UIHarness::Frames::Drawn);
     ui.StepFrames(2);
     ASSERT_NE(GUI_PerceptionInputs::PTheWindow, nullptr);
     EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
@@ -365,7 +365,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
         GUI_PerceptionInputs::Create(SIM_GetPerceptions().GetPerception(1));
         GUI_PerceptionInputs::Create(trust);
     }
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_EQ(GUI_PerceptionInputs::PTheWindow->PPerception, trust);
     EXPECT_EQ(std::count_if(GUI_GetWindowManager().Windows.begin(), GUI_GetWindowManager().Windows.end(),
                             [](GUI_WindowBase* w)
@@ -384,7 +384,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
     // Marks on the windows that go, since their successors may take the same addresses.
     GUI_PerceptionInputs::PTheWindow->Title = "hidden";
     GUI_Campaigncraft::PTheWindow->Title = "closed";
-    ClickCentre(ui, followed->Rect);
+    ClickCentre(ui, followed->Rect, UIHarness::Frames::Drawn);
     ui.SaveShot("perceptions_flow_05_details");
     // Whatever details the cause opened are closed.
     for (int guard = 0; guard < 5 && GUI_PerceptionInputs::PTheWindow == nullptr &&

@@ -105,7 +105,7 @@ TEST(PledgeConfirmation, ItsHeightFollowsTheGroupsItsBarsGrowForTwoSecondsAndThe
     EXPECT_EQ(gain->ValueText, "+15%");
     EXPECT_TRUE(gain->BAnimating);
     RunBarTo(ui, gain, 2000);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_FALSE(gain->BAnimating);
     EXPECT_EQ(gain->ValueText, "+30%");
     EXPECT_EQ(loss->ValueText, "-20%");
@@ -166,7 +166,7 @@ TEST(PledgeConfirmation, ItsHeightFollowsTheGroupsItsBarsGrowForTwoSecondsAndThe
             box->SetPosition(820, 210, 990, 390);
             box->Initialise();
         }
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         EXPECT_EQ(LibColor(box->Fill[0], box->Fill[1], box->Fill[2], box->Fill[3]).Packed(), c.Fill.Packed());
         ui.CheckProbes({{box->Rect.left + 3, box->Rect.bottom - 4, Colour{c.Fill.r, c.Fill.g, c.Fill.b}}});
         EXPECT_EQ(box->TurnsValue, std::to_string(c.Turns));
@@ -201,7 +201,7 @@ TEST(PledgeConfirmation, ItsHeightFollowsTheGroupsItsBarsGrowForTwoSecondsAndThe
         EXPECT_EQ(box.CurrentValue, "46%");
         value->Value = now;
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("pledge_confirmation");
 
     // A target the game lacks: its raw name, no bars, "?" for the values; the box shows "?".

@@ -117,7 +117,7 @@ void OpenSpeechesTab(UIHarness& ui)
 void LookAtSpeeches(UIHarness& ui, const std::string& step)
 {
     ui.MoveMouse(2, ui.ScreenHeight - 2);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot(step);
     ui.CheckLayout(step);
 }
@@ -356,7 +356,7 @@ TEST(Speeches, FallingAndFlatWormsOnANarrowScreen)
         // A flat worm (every point 0): a scale of 1, labels of 0% and full applause.
         std::fill(std::begin(playback->PWorm->Points), std::end(playback->PWorm->Points), 0.0f);
         playback->PWorm->ScaleToPoints();
-        ui.StepFrames(10);
+        ui.StepFrames(10, UIHarness::Frames::Drawn);
         EXPECT_FLOAT_EQ(playback->PWorm->Scale, 1.0f);
         EXPECT_EQ(playback->PWorm->TopLabel, "+0%");
         EXPECT_EQ(playback->PWorm->BottomLabel, "-0%");

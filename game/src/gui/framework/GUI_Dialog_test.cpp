@@ -211,7 +211,7 @@ TEST(Dialogs, ConfirmationOnScreen)
     ASSERT_TRUE(ui.Start());
     GUI_ConfirmDialog::Create("Close the border crossings for the winter?", "Borders", OnConfirm, OnCancel);
     ui.MoveMouse(5, 5);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("confirmation");
     const RECT r = GUI_ConfirmDialog::PTheWindow->Rect;
     const Colour backdrop{0x40, 0x60, 0x80};
@@ -259,7 +259,7 @@ TEST(Dialogs, EveryBoxOnOneScreenWithATooltip)
         GUI_ConfirmDialog::Create("Send the army to help?", "Relief", OnConfirm, OnCancel);
     }
     ui.MoveMouse(100, 720);
-    ui.StepFrames(10);
+    ui.StepFrames(10, UIHarness::Frames::Drawn);
     ui.SaveShot("every_box");
     const RECT tip = archive->PTooltip->Rect;
     EXPECT_EQ(archive->State, 1) << "outside the modal boxes the screen's own button still hovers";

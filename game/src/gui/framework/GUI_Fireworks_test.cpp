@@ -40,7 +40,7 @@ TEST_F(Decorations, SixSecondsOfFireworksThenTheyBurnOut)
     std::vector<float> launches{fireworks.LastLaunchTime};
     while (fireworks.BOn)
     {
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         if (fireworks.LastLaunchTime != launches.back())
             launches.push_back(fireworks.LastLaunchTime);
     }
@@ -86,7 +86,7 @@ TEST_F(Decorations, ForceEndClearsAtOnceAndStopDisplayLetsThemFinish)
     fireworks.ForceEnd();
     EXPECT_FALSE(fireworks.BOn);
     EXPECT_TRUE(GUI_ParticleManager::Emmiters.empty());
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckProbes({{512, 384, Rgb(BLACK)}, {100, 100, Rgb(BLACK)}, {900, 700, Rgb(BLACK)}});
     Mode.OnDraw = nullptr;
 }
@@ -114,7 +114,7 @@ TEST_F(Decorations, TheBackdropIs2048SquareOrAsWideAsAWiderScreen)
     mode = real;
     backdrop.Resize();
     Mode.OnDraw = [&] { backdrop.Draw(); };
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     Mode.OnDraw = nullptr;
     // The picture covers the screen, so nothing of the fill shows at the corners.
     for (auto [x, y] : {std::pair{1, 1}, {1022, 1}, {1, 766}, {1022, 766}})
@@ -152,7 +152,7 @@ TEST_F(Decorations, TheFlagIsAScreenWideSquareCentredOnTheScreen)
 
     Mode.Colour = GREEN;
     Mode.OnDraw = [&] { flag.Draw(); };
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     // Its edges lie on the screen's left and right edges and beyond its top and bottom.
     for (auto [x, y] : {std::pair{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}})
         EXPECT_NE(ui.PixelAt(x, y).G, 255) << x << "," << y << " shows the fill";

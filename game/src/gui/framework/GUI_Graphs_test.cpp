@@ -31,7 +31,10 @@ class Graphs : public ::testing::Test
 
 TEST_F(Graphs, GridRowsRiseFromTheBottomAndColumnsRunEvery30Pixels)
 {
-    InFrame(Ui, Mode, [] { GUI_GraphBase::DrawGrid(RECT{100, 100, 400, 200}, 30); });
+    InFrame(Ui, Mode, UIHarness::Frames::Drawn,
+            [] {
+                GUI_GraphBase::DrawGrid(RECT{100, 100, 400, 200}, 30);
+            });
     std::vector<Probe> probes;
     // Rows at the bottom and every 30 pixels up to the first at or above the top (y = 80).
     for (int y : {200, 170, 140, 110, 80})
@@ -93,10 +96,12 @@ TEST_F(Graphs, ACountDrawsOnlyTheLatestTurnsAtTheRight)
     GUI_NeuronGraph graph;
     graph.SetPosition(100, 100, 420, 300);
     graph.SetNeuron(&neuron, -1);
-    InFrame(Ui, Mode, [&] {
-        GUI_GraphBase::DrawGrid(graph.Rect, 10);
-        graph.DrawLine(LibColor(255, 0, 0, 255), graph.Rect, &neuron, 3, 10);
-    });
+    InFrame(Ui, Mode, UIHarness::Frames::Drawn,
+            [&]
+            {
+                GUI_GraphBase::DrawGrid(graph.Rect, 10);
+                graph.DrawLine(LibColor(255, 0, 0, 255), graph.Rect, &neuron, 3, 10);
+            });
     // Ten points span 90 pixels from the right edge; the line stops there.
     Colour line = Ui.PixelAt(375, 200), beyond = Ui.PixelAt(300, 200);
     EXPECT_GT(line.R, 200);
@@ -106,7 +111,7 @@ TEST_F(Graphs, ACountDrawsOnlyTheLatestTurnsAtTheRight)
     // Without a node only the grid.
     GUI_NeuronGraph empty;
     empty.SetPosition(500, 100, 820, 300);
-    InFrame(Ui, Mode, [&] { empty.Draw(); });
+    InFrame(Ui, Mode, UIHarness::Frames::Drawn, [&] { empty.Draw(); });
     Ui.CheckProbes({{605, 205, GridFill}, {605, 200, GridLine}});
 }
 
@@ -132,10 +137,12 @@ TEST_F(Graphs, PieSlicesUseAboutOneTrianglePerFiveDegreesWithinTheirVertices)
     EXPECT_NEAR(quarter.Vertices[19].y, 300.0f, 1e-3) << "90 degrees is right";
     GUI_SimplePieChartSegment wide;
     wide.Init({600, 300}, 0, 700, LibColor(0, 0, 255, 255), 100);
-    InFrame(Ui, Mode, [&] {
-        quarter.Draw();
-        wide.Draw();
-    });
+    InFrame(Ui, Mode, UIHarness::Frames::Drawn,
+            [&]
+            {
+                quarter.Draw();
+                wide.Draw();
+            });
     Ui.CheckProbes({{340, 260, Rgb(RED)}, {260, 260, Rgb(BLACK)}, {340, 340, Rgb(BLACK)}, {600, 250, Rgb(BLUE)},
                     {600, 350, Rgb(BLUE)}});
 }
@@ -144,12 +151,14 @@ TEST_F(Graphs, ASpriteLineOfOnePointIsADotAndOfNoneNothing)
 {
     V2 one[1] = {{200, 200}};
     V2 two[2] = {{400, 200}, {600, 200}};
-    InFrame(Ui, Mode, [&] {
-        GUI_SpriteLine::Draw(one, 1, 0xFFFFFFFF, 4);
-        GUI_SpriteLine::Draw(nullptr, 0, 0xFFFFFFFF, 4);
-        GUI_SpriteLine::Draw(two, 0, 0xFFFFFFFF, 4);
-        GUI_SpriteLine::Draw(two, 2, 0xFFFFFFFF, 4);
-    });
+    InFrame(Ui, Mode, UIHarness::Frames::Drawn,
+            [&]
+            {
+                GUI_SpriteLine::Draw(one, 1, 0xFFFFFFFF, 4);
+                GUI_SpriteLine::Draw(nullptr, 0, 0xFFFFFFFF, 4);
+                GUI_SpriteLine::Draw(two, 0, 0xFFFFFFFF, 4);
+                GUI_SpriteLine::Draw(two, 2, 0xFFFFFFFF, 4);
+            });
     Colour dot = Ui.PixelAt(200, 200);
     EXPECT_GT(dot.R, 200);
     Ui.CheckProbes({{215, 200, Rgb(BLACK)}, {500, 200, {255, 255, 255}}, {500, 210, Rgb(BLACK)}});

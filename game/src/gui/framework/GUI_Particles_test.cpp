@@ -200,7 +200,7 @@ TEST_F(Particles, TheGameEffectsDrawLightOnTheScreen)
         ASSERT_NE(config->Texture.GetTexture(), nullptr) << name;
     }
     GUI_ParticleManager::CreateEmmiter("slowsparks", {320, 240});
-    InFrame(Ui, Mode, [] { GUI_ParticleManager::Draw(); });
+    InFrame(Ui, Mode, UIHarness::Frames::Drawn, [] { GUI_ParticleManager::Draw(); });
     Colour centre = Ui.PixelAt(320, 240);
     EXPECT_GT(centre.R + centre.G + centre.B, 200) << "additive white over black";
     Ui.SaveShot("sparks");
@@ -231,7 +231,7 @@ TEST_F(Particles, EachGameSparkIsDrawnFromItsTexture)
         config->ParticlesPerSecond = 0;
         GUI_ParticleManager::KillActiveEmmiters();
         GUI_ParticleManager::CreateEmmiter(c.Effect, {320, 240});
-        InFrame(Ui, Mode, [] { GUI_ParticleManager::Draw(); });
+        InFrame(Ui, Mode, UIHarness::Frames::Drawn, [] { GUI_ParticleManager::Draw(); });
         // The particle sank by the drift; the dot is round, so its turn does not matter.
         int x = 320, y = 240;
         auto at = [&](float radius) { return Ui.PixelAt(x + int(radius * HALF), y); };

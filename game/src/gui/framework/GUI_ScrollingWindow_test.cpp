@@ -189,7 +189,7 @@ TEST(ScrollBar, ThumbLengthAndPlaceAsDrawn)
         bar->SetMaxScrollPos(c.Max);
         bar->Position = c.Position;
         bar->ThumbArea = RECT{0, 0, 0, 0};
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         if (c.Length == 0)
         {
             EXPECT_EQ(bar->ThumbArea.bottom, 0);
@@ -217,7 +217,7 @@ TEST(ScrollBar, ThumbLengthAndPlaceAsDrawn)
     bar->Setup(10, 3);
     bar->SetMaxScrollPos(7);
     bar->Position = 3;
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("thumb");
     Remove(bar);
 }

@@ -86,7 +86,7 @@ void Type(UIHarness& ui, const std::string& text)
         event.text.text[0] = c;
         UIHarness::Push(event);
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
 }
 
 // Made under the render lock, as its scroll bar's pictures are loaded then.
@@ -100,7 +100,7 @@ GUI_TextContainer* MakeContainer()
 
 void ClickIn(UIHarness& ui, const RECT& r)
 {
-    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, UIHarness::Frames::Drawn);
 }
 
 // The rectangles of the glyphs the box lays out for a click, as the box does.
@@ -380,7 +380,7 @@ TEST(TextBox, FocusMovesBetweenBoxesAndTheCaretBlinks)
     while (a->BCaretOn && frames < 100)
     {
         before = a->CaretTimer.TotalTime;
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         ++frames;
     }
     // Off at the first frame that took the time past 200 ms, and the time set back to 0.
@@ -426,7 +426,7 @@ TEST(TextContainer, FitScrollAndWrap)
         EXPECT_EQ(box->BFits, c.Fits) << c.What;
         EXPECT_EQ(!box->Lines.empty(), c.HasLines) << c.What;
         EXPECT_EQ(box->PScrollBar->Rect.left, LEFT + c.Width - 20) << c.What;
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         const RECT text{LEFT + 5, TOP + 2, LEFT + std::max(c.Width - 20, 5), TOP + c.Height};
         EXPECT_EQ(AnyInk(ui, text), c.Fits || c.HasLines) << c.What;
         if (c.Fits)
@@ -523,7 +523,7 @@ TEST(TextContainer, AWordWiderThanTheLineIsBrokenAndTheRestShown)
     // Scrolled to the end, the words after the long one are drawn.
     ui.StepFrames(1);
     box->PScrollBar->SetScrollPos(1000);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_GT(box->PScrollBar->GetScrollPos(), 0);
     EXPECT_TRUE(AnyInk(ui, RECT{r.left + 5, r.top + 6, r.right - 20, r.bottom}));
     ui.SaveShot("broken-word");
@@ -590,7 +590,8 @@ TEST(DropDownList, UnfoldFoldAndChoose)
     ASSERT_TRUE(container.BUnfolded);
     Type(ui, " Typed");
     EXPECT_EQ(list->GetText(), "Our PartyTyped");
-    ui.MoveMouse((second.left + second.right) / 2, (second.top + second.bottom) / 2);
+    ui.MoveMouse((second.left + second.right) / 2, (second.top + second.bottom) / 2,
+                 UIHarness::Frames::Drawn);
     ui.SaveShot("unfolded");
     ui.CheckProbes({{second.left + 3, second.top + 3, Colour{0xC8, 0xC8, 0xC8}},
                     {second.left + 3, second.bottom + 3, WHITE}});
@@ -642,7 +643,7 @@ TEST(TextControls, ScreenWithEveryControl)
     terms->Resize();
     GUI_ValueBar* poll = panel->Add(new GUI_ValueBar, POLL);
     poll->SetPercentage(0.72f, false);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("start");
 
     ClickIn(ui, NAME);
@@ -660,7 +661,7 @@ TEST(TextControls, ScreenWithEveryControl)
     EXPECT_TRUE(AnyInk(ui, NOTE));
 
     ClickIn(ui, PARTY);
-    ui.MoveMouse(200, PARTY.bottom + 30);
+    ui.MoveMouse(200, PARTY.bottom + 30, UIHarness::Frames::Drawn);
     ui.SaveShot("unfolded");
     ui.Click(200, PARTY.bottom + 30);
     EXPECT_EQ(party->GetText(), "Commonwealth Party");
@@ -696,7 +697,7 @@ TEST(TextControls, ScreenWithEveryControl)
 
     // The group's second square: its value becomes the group's, and only its box is checked.
     const RECT four = terms->Options[1]->Rect;
-    ui.Click(four.left + GUI_CheckButton::BOX_X, four.top + GUI_CheckButton::BOX_Y);
+    ui.Click(four.left + GUI_CheckButton::BOX_X, four.top + GUI_CheckButton::BOX_Y, UIHarness::Frames::Drawn);
     EXPECT_EQ(terms->CurrentValue, 4);
     EXPECT_FALSE(terms->Options[0]->BChecked);
     EXPECT_TRUE(terms->Options[1]->BChecked);
@@ -707,7 +708,7 @@ TEST(TextControls, ScreenWithEveryControl)
 
     ClickIn(ui, NAME);
     ui.MoveMouse(600, 520);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.CheckProbes({{60, 60, PANEL}, {NOTE.left + 3, NOTE.top + 3, WHITE}});
     ui.SaveShot("used");
     Remove(panel);

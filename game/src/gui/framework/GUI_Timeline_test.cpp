@@ -60,13 +60,16 @@ class Timeline : public ::testing::Test
         SIM_GetChangelog().Entries.push_back(entry);
     }
     // One frame with the pointer at (x, y).
-    void Frame(GUI_TimelineCollection& stack, float x, float y)
+    void Frame(GUI_TimelineCollection& stack, float x, float y,
+               UIHarness::Frames frames = UIHarness::Frames::NotDrawn)
     {
-        InFrame(Ui, Mode, [&] {
-            GetInput().MouseX = x;
-            GetInput().MouseY = y;
-            stack.Draw();
-        });
+        InFrame(Ui, Mode, frames,
+                [&]
+                {
+                    GetInput().MouseX = x;
+                    GetInput().MouseY = y;
+                    stack.Draw();
+                });
     }
     static std::vector<int> Tops(const GUI_TimelineCollection& stack)
     {
@@ -114,7 +117,7 @@ TEST_F(Timeline, AnEmptyTurnDrawsNothingAndIgnoresThePointer)
     stack.SetPosition(100, 400, 140, 440);
     stack.Initialise(TURN + 1, nullptr);
     stack.Resize();
-    Frame(stack, 120, 420);
+    Frame(stack, 120, 420, UIHarness::Frames::Drawn);
     EXPECT_EQ(stack.State, GUI_TimelineCollection::STATE_CLOSED);
     EXPECT_TRUE(stack.Children.empty());
     Ui.CheckProbes({{120, 420, Rgb(BLACK)}, {100, 400, Rgb(BLACK)}});

@@ -58,7 +58,7 @@ TEST_F(Transition, TheWipeGrowsFromTheCentreAndEndsAt550Milliseconds)
     GUI_Transition& transition = GUI_GetTransition();
     Begin(RED, BLUE);
     EXPECT_TRUE(transition.BInTransition);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.CheckProbes(Whole(RED));
 
     // Half-way the circle has half the half-diagonal: the centre is new, the corners old.
@@ -78,7 +78,7 @@ TEST_F(Transition, TheWipeGrowsFromTheCentreAndEndsAt550Milliseconds)
     while (transition.BInTransition)
     {
         before = transition.Timer.TotalTime;
-        Ui.StepFrames(1);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
     }
     EXPECT_LT(before, 550.0);
     EXPECT_GE(transition.Timer.TotalTime, 550.0);
@@ -90,12 +90,12 @@ TEST_F(Transition, ASecondStartBeginsAgainUnlessHeld)
     GUI_Transition& transition = GUI_GetTransition();
     Begin(RED, BLUE);
     Begin(GREEN, BLUE);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.CheckProbes(Whole(GREEN));
 
     Ui.StepFrames(10);
     Begin(RED, BLUE);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     // A restart goes back to progress 0 with the new picture.
     Ui.CheckProbes(Whole(RED));
 
@@ -103,7 +103,7 @@ TEST_F(Transition, ASecondStartBeginsAgainUnlessHeld)
     double running = transition.Timer.TotalTime;
     transition.BHoldTransition = true;
     Begin(GREEN, BLUE);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     transition.BHoldTransition = false;
     EXPECT_GT(transition.Timer.TotalTime, running) << "held: the running wipe goes on";
     Ui.CheckProbes({{FADE_W / 2, FADE_H / 2, Rgb(BLUE)}, {2, 2, Rgb(RED)}});
@@ -114,7 +114,7 @@ TEST_F(Transition, SwitchedOffNothingIsCapturedOrDrawn)
     APP_GetOptions().Set("OPTIONS_TRANSITIONS", 0);
     Begin(RED, BLUE);
     EXPECT_FALSE(GUI_GetTransition().BInTransition);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.CheckProbes(Whole(BLUE));
 }
 
@@ -130,7 +130,7 @@ TEST_F(Transition, AResizeGivesNewScalesAndRadius)
     EXPECT_FLOAT_EQ(transition.Radius, 500.0f);
 
     Begin(RED, BLUE);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.CheckProbes({{2, 2, Rgb(RED)}, {797, 597, Rgb(RED)}, {400, 300, Rgb(RED)}});
 }
 
@@ -140,7 +140,7 @@ TEST_F(Transition, WithoutTheBlendShaderItEndsAtOnce)
     Ui.ExpectReport("peffect");
     GUI_GetShaderManager().Release();
     Begin(RED, BLUE);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_FALSE(GUI_GetTransition().BInTransition);
     Ui.CheckProbes(Whole(BLUE));
 }
@@ -156,7 +156,7 @@ TEST_F(Transition, AScreenOfFireworksOverTheFlagWipesToTheBackdrop)
         GUI_GetFlag().Draw();
         GUI_GetFireworks().Draw();
     };
-    Ui.StepFrames(3);
+    Ui.StepFrames(3, UIHarness::Frames::Drawn);
     Colour backdropCentre = Ui.PixelAt(FADE_W / 2, FADE_H / 2);
     flagScreen = true;
     GUI_GetFireworks().Start(6000);

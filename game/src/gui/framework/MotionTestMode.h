@@ -42,11 +42,18 @@ inline void Install(FillMode& mode)
     APP_GetWindowShell().SetModeObject(APP_Game::MODE_SPLASH, &mode);
 }
 
-// Runs the body once, inside the next frame, after the fill.
-inline void InFrame(uitest::UIHarness& ui, FillMode& mode, const std::function<void()>& body)
+// Runs the body once, inside the next frame, after the fill; the frame is drawn into the window
+// when asked, for a test that looks at it.
+inline void InFrame(uitest::UIHarness& ui, FillMode& mode, uitest::UIHarness::Frames frames,
+                    const std::function<void()>& body)
 {
     mode.OnDraw = body;
-    ui.StepFrames(1);
+    ui.StepFrames(1, frames);
     mode.OnDraw = nullptr;
+}
+
+inline void InFrame(uitest::UIHarness& ui, FillMode& mode, const std::function<void()>& body)
+{
+    InFrame(ui, mode, uitest::UIHarness::Frames::NotDrawn, body);
 }
 } // namespace motiontest

@@ -136,7 +136,7 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
         ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(s.Width, s.Height));
         ui.MoveMouse(2, 2);
         WaitForTransition(ui);
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         const RECT panel = window->PanelRect;
         EXPECT_EQ(panel.right - panel.left, s.PanelWidth);
         EXPECT_EQ(panel.bottom - panel.top, s.PanelHeight);
@@ -180,7 +180,7 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
             if (a->Description.size() > longest->Description.size())
                 longest = a;
         GUI_AchievementUnlocked::Create(longest);
-        ui.StepFrames(2);
+        ui.StepFrames(2, UIHarness::Frames::Drawn);
         WaitForTransition(ui);
         ASSERT_EQ(GUI_AchievementUnlocked::ActiveWindows.size(), 1u);
         ui.CheckLayout("popup_" + where);
@@ -235,7 +235,7 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
     }
     ui.MoveMouse(2, 2);
     WaitForTransition(ui);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("achievements_locked_and_unlocked");
     const GUI_Achievement* unlocked = window->Tiles[0];
     const GUI_Achievement* locked = window->Tiles[1];
@@ -268,7 +268,7 @@ TEST(Achievements, TheGridFromTheMenuAtFiveSizesItsScrollingProgressAndLockedTil
         EXPECT_EQ(window->PProgress->Label, progress + " 33%");
         EXPECT_NEAR(window->PProgress->PBar->Value, 1.0f / 3.0f, 1e-6f);
         WaitForTransition(ui);
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         ui.SaveShot("achievements_one_of_three");
         // Filled over the first third, the bare track beyond.
         const RECT bar = window->PProgress->PBar->Rect;
@@ -358,7 +358,7 @@ TEST(Achievements,
     ASSERT_NE(top->PProgress, nullptr);
     EXPECT_NEAR(top->PProgress->PBar->Value, all.GetTotalProgress(), 1e-6f);
     ui.RecordLayout();
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckLayout("popup");
     ui.SaveShot("achievement_popup");
 

@@ -54,7 +54,7 @@ void WaitForTransitionDrawn(UIHarness& ui)
 void Picture(UIHarness& ui, const std::string& name)
 {
     ui.BCaptureFrames = true;
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot(name);
 }
 

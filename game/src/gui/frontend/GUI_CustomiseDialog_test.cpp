@@ -52,7 +52,7 @@ GUI_CustomiseDialog& Customise(UIHarness& ui, SIM_Mission* mission)
     GetGame().SetGameMode(APP_Game::MODE_CUSTOMISEMISSION);
     EXPECT_NE(GUI_CustomiseDialog::PTheWindow, nullptr);
     GUI_CustomiseDialog::PTheWindow->SetMission(mission);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     return *GUI_CustomiseDialog::PTheWindow;
 }
 
@@ -167,7 +167,7 @@ TEST(CustomiseDialog, PlayWritesTheTermTheOptionsAndTheSliders)
     // The sliders: the social one pushed to the right end.
     GUI_OptionsSlider& social = *dialog.Sliders[GUI_CustomiseDialog::SLIDER_SOCIAL];
     social.SetValue(1.0f);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("customise_varnholm");
     ui.ClickTextButton("MISSION_DETAILS_PLAY");
     const SIM_MissionOptions& options = SIM_GetMissionOptions();
@@ -240,7 +240,7 @@ TEST(CustomiseDialog, OnTheSmallestScreenTheWindowItsGroupsAndItsLabelsKeepTheir
     UIHarness ui(1024, 768);
     StartInMenu(ui, 1, "OPTIONS_AUTOSAVE = 0.00\n");
     GUI_CustomiseDialog& dialog = Customise(ui, SIM_GetMissions().GetByName("varnholm"));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_GE(dialog.Rect.left, 8);
     EXPECT_LE(dialog.Rect.right, 1024 - 8);
     EXPECT_LT(dialog.PTermLength->Rect.right, dialog.PTermLimit->Rect.left) << "the two groups touch";
@@ -298,7 +298,7 @@ TEST(CustomiseDialog, TypedNamesReachTheGameExactlyAndOneNameForBothIsRefused)
     GUI_CustomiseDialog* dialog = &Customise(ui, mission);
     EXPECT_EQ(dialog->PPlayerList->GetText(), "Only Party");
     EXPECT_EQ(dialog->POppositionList->GetText(), "Only Party");
-    ui.ClickTextButton("MISSION_DETAILS_PLAY");
+    ui.ClickTextButton("MISSION_DETAILS_PLAY", UIHarness::Frames::Drawn);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CUSTOMISEMISSION);
     ASSERT_NE(GUI_Message::PTheWindow, nullptr);
     ui.SaveShot("same_names_refused");
@@ -358,7 +358,7 @@ TEST(CustomiseDialog, NamesWithDescendersStayInsideTheirBoxes)
                 dialog.POppositionList->SetText("Jolly Yeoman Party (qg)");
                 ui.RecordLayout();
                 ui.MoveMouse(2, 2);
-                ui.StepFrames(2);
+                ui.StepFrames(2, UIHarness::Frames::Drawn);
                 ui.SaveShot("descenders_" + size);
                 std::string findings;
                 for (const std::string& finding : ui.LayoutFindings())

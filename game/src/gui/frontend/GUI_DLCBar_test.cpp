@@ -126,7 +126,7 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
     clickIcon(3);
     EXPECT_EQ(opener.Opened(1), "https://store.example/absent\n");
     // The tooltip at the pointer.
-    ui.StepFrames(40);
+    ui.StepFrames(40, UIHarness::Frames::Drawn);
     ui.CheckLayout("content-pack bar with a tooltip");
     ui.SaveShot("dlc_bar");
 
@@ -152,7 +152,7 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
     EXPECT_EQ(credits.Rect.top, (800 - 300) / 2);
     EXPECT_EQ(credits.ClientArea.left, credits.Rect.left + 36);
     ui.MoveMouse(5, 5);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     const int centre = (credits.Rect.left + credits.Rect.right) / 2;
     for (int r = 0; r < GUI_Credits::ROWS; ++r)
     {

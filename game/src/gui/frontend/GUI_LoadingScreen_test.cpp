@@ -151,7 +151,7 @@ TEST(LoadingScreen, MessagesAreTypedOutAndScrolledWhileTheJobRuns)
     for (size_t i = 0; i < std::size(steps); ++i)
     {
         GClock::Advance(steps[i].Extra);
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         EXPECT_EQ(screen.NewestMessage, steps[i].Newest) << "step " << i;
         EXPECT_EQ(screen.RevealedCount, steps[i].Revealed) << "step " << i;
         if (i == 0)
@@ -171,7 +171,7 @@ TEST(LoadingScreen, MessagesAreTypedOutAndScrolledWhileTheJobRuns)
     }
     EXPECT_EQ(screen.FirstLineShown(), 0);
     GClock::Advance(1000);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(screen.NewestMessage, 8);
     EXPECT_EQ(screen.FirstLineShown(), 1);
     EXPECT_EQ(screen.TotalToReveal, 9 * length);
@@ -188,7 +188,7 @@ TEST(LoadingScreen, MessagesAreTypedOutAndScrolledWhileTheJobRuns)
     while (screen.NewestMessage < 17)
     {
         GClock::Advance(1000);
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
     }
     EXPECT_EQ(screen.FirstLineShown(), 10);
     EXPECT_TRUE(Same(MessageArea(ui, screen), empty)) << "the message area is empty again";
@@ -244,7 +244,7 @@ TEST(LoadingScreen, TheEndOfTheJobRunsItsActionsOnceAndThenEveryClickRunsTheClic
     // The worker sets the done flag while frames are drawn.
     Release(ui);
     ASSERT_TRUE(ui.RunUntil([&] { return screen.BReady.load(); }, 100));
-    ui.StepFrames(5);
+    ui.StepFrames(5, UIHarness::Frames::Drawn);
     EXPECT_EQ(Completions, 1);
     EXPECT_EQ(Finishes, 1);
     EXPECT_FALSE(SIM_GetThreadManager().IsThreadRunning());

@@ -138,7 +138,7 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
 
     // On screen: the title's stripe begins where the title says, and every button shows its
     // disc in the normal form.
-    ui.MoveMouse(W - 5, 5);
+    ui.MoveMouse(W - 5, 5, UIHarness::Frames::Drawn);
     std::vector<Probe> probes = {{L + STRIPE_LEFT + 6, T + STRIPE_Y, MENU_ACCENT, 24},
                                  {L + STRIPE_RIGHT - 6, T + STRIPE_Y, MENU_ACCENT, 24}};
     for (int i = 0; i < GUI_MainMenu::BUTTON_COUNT; ++i)
@@ -259,7 +259,7 @@ TEST(MainMenu, LinksWithoutAnAddressAreSwitchedOffAndSaySo)
     const std::string noAddress = "No web address is set for this link, so it is switched off.";
 
     // Drawn faded beside a button that is on, and the social icon washed out.
-    ui.MoveMouse(1000, 5);
+    ui.MoveMouse(1000, 5, UIHarness::Frames::Drawn);
     EXPECT_FALSE(web->BEnabled);
     EXPECT_LT(DarkPixels(ui, web->Rect), DarkPixels(ui, help) / 10) << "the website button is drawn as on";
     EXPECT_EQ(DarkPixels(ui, menu.SocialRect), 0) << "the social icon is drawn as on";
@@ -273,7 +273,7 @@ TEST(MainMenu, LinksWithoutAnAddressAreSwitchedOffAndSaySo)
     ASSERT_TRUE(ui.RunUntil([&] { return menu.PSocialTooltip->Opacity > 0; }, 90));
     EXPECT_EQ(menu.PSocialTooltip->Lines.front(), noAddress);
     EXPECT_NE(GUI_GetCursor().CursorStyle, GUI_Cursor::CURSOR_HAND);
-    ui.StepFrames(8);
+    ui.StepFrames(8, UIHarness::Frames::Drawn);
     ui.SaveShot("social_tooltip");
 
     // Clicks on them, and on the logo, open nothing and log nothing.
@@ -342,7 +342,7 @@ TEST(MainMenu, AModalBoxBlocksTheButtonsAndTheirHoverPictures)
     const POINT disc{options.left + MENU_DISC_X, options.top + MENU_DISC_Y};
 
     ui.MoveMouse(options.left + 64, options.top + 64);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     const Colour hovered = ui.PixelAt(disc.x, disc.y);
     EXPECT_GT(std::abs(hovered.B - MENU_DISC.B), 100) << "the hover picture shows under the pointer";
     ui.SaveShot("hover");
@@ -351,9 +351,9 @@ TEST(MainMenu, AModalBoxBlocksTheButtonsAndTheirHoverPictures)
         RenderLocked lock;
         GUI_PleaseWait::Create();
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckProbes({{disc.x, disc.y, MENU_DISC, 12}});
-    ui.Click(options.left + 64, options.top + 64);
+    ui.Click(options.left + 64, options.top + 64, UIHarness::Frames::Drawn);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     ui.SaveShot("please_wait_over_menu");
 
@@ -361,7 +361,7 @@ TEST(MainMenu, AModalBoxBlocksTheButtonsAndTheirHoverPictures)
     ui.PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(GUI_PleaseWait::PTheWindow, nullptr);
     EXPECT_TRUE(ui.Running());
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_GT(std::abs(ui.PixelAt(disc.x, disc.y).B - MENU_DISC.B), 100) << "the hover picture is back";
     ui.PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_FALSE(ui.Running());
@@ -380,7 +380,7 @@ TEST(MainMenu, AButtonsTooltipShowsAfterSixtyStillFrames)
     EXPECT_EQ(button->PTooltip->Opacity, 0.0f);
     ui.StepFrames(10);
     EXPECT_GT(button->PTooltip->Opacity, 0.0f);
-    ui.StepFrames(10);
+    ui.StepFrames(10, UIHarness::Frames::Drawn);
     // Drawn under the button, in the tooltip's light panel.
     const RECT& panel = button->PTooltip->Rect;
     ASSERT_GE(panel.top, button->Rect.bottom);
@@ -411,7 +411,7 @@ TEST(MainMenu, TheMenuEndsTheUpdateCheckAndAsksAboutTheDownloadedPatch)
     EXPECT_EQ(GUI_PleaseWait::PTheWindow, nullptr);
     ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr);
     EXPECT_EQ(GUI_ConfirmDialog::PTheWindow->Title, "Update Ready");
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("patch_question");
 
     // Declined with Escape: the dialog closes, nothing is opened and the menu stays.

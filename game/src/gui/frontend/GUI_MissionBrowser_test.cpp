@@ -65,7 +65,7 @@ GUI_MissionBrowser& OpenBrowser(UIHarness& ui)
 {
     ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
     GetGame().SetGameMode(APP_Game::MODE_CHOOSEMISSION);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_NE(GUI_MissionBrowser::PTheWindow, nullptr);
     return *GUI_MissionBrowser::PTheWindow;
 }
@@ -117,7 +117,7 @@ TEST(MissionBrowser, TheDatasAndTheModsMissionsComeInGuidOrderAndTheFirstIsSelec
     ui.Click((second.right + third.left) / 2, (second.top + second.bottom) / 2);
     EXPECT_EQ(details.PMission->Name, "kaldrosk");
     EXPECT_EQ(StartedCount(SOUND_HEAVYCLICK), 0);
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("mod_mission_from_a_package");
 }
 
@@ -154,7 +154,7 @@ TEST(MissionBrowser, EightMissionsScrollByOneCardPerWheelStep)
     }
     ui.Wheel(-1);
     ui.Wheel(-1);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     // The card left of the row takes no click where it stood before.
     GUI_Mission* hidden = browser.Cards[0];
     EXPECT_EQ(hidden->PParent, nullptr);
@@ -266,7 +266,7 @@ TEST(MissionBrowser, EveryDescriptionEndsAboveThePictureAndALongOneIsDrawnSmalle
             RenderLocked lock;
             browser.SelectMission(card->PMission);
         }
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         // The description is the panel's one wrapped text: whole (its lines end where it had
         // spaces), its tallest line's letters smaller than the font's 24 pixels when it is long.
         int lowest = 0, lines = 0, tallest = 0;

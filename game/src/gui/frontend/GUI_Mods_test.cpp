@@ -154,7 +154,7 @@ TEST(ModsScreen, ListRecordLinksAndTheWayBack)
     EXPECT_FALSE(GUI_GetMods().BRestartRequired);
 
     ui.RecordLayout();
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.CheckLayout("mods screen");
     ui.SaveShot("mods_list");
     ui.RecordLayout(false);
@@ -174,7 +174,7 @@ TEST(ModsScreen, ListRecordLinksAndTheWayBack)
     EXPECT_TRUE(RowNamed("mod4")->BEnabled);
     EXPECT_TRUE(APP_GetModSupport().IsEnabled("mod4"));
     EXPECT_TRUE(Details().PDisableButton->BVisible);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("mods_switched");
 
     // The two links: the mods page and the game's folder, each one argument of the opener.
@@ -344,7 +344,7 @@ TEST(ModsScreen, RemoveDeletesOnlyInsideTheModsFolder)
     EXPECT_TRUE(fs::exists(tree.Outside() + "/victim.txt"));
     EXPECT_EQ(Browser().Rows.size(), before - 4);
     EXPECT_TRUE(fs::exists(tree.Data + "/keep/file.txt"));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("mods_removed");
 }
 
@@ -389,7 +389,7 @@ TEST_P(ModsScreensLayout, EveryWindowKeepsItsTexts)
     EXPECT_EQ(bar->Rect.top, H - 190);
     const POINT icon = Centre(bar->Icons[0]->Rect);
     ui.MoveMouse(icon.x, icon.y);
-    ui.StepFrames(40);
+    ui.StepFrames(40, UIHarness::Frames::Drawn);
     ui.CheckLayout("content-pack bar " + size);
     ui.SaveShot("dlc_bar_" + size);
 
@@ -398,7 +398,7 @@ TEST_P(ModsScreensLayout, EveryWindowKeepsItsTexts)
         GUI_Credits::Create();
     }
     ui.MoveMouse(5, 5);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.CheckLayout("credits " + size);
     ui.SaveShot("credits_" + size);
     GUI_ResolutionPicker* picker = nullptr;
@@ -410,7 +410,7 @@ TEST_P(ModsScreensLayout, EveryWindowKeepsItsTexts)
         picker->Initialise();
         picker->AddToGUI();
     }
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.CheckLayout("resolution picker " + size);
     ui.SaveShot("resolution_picker_" + size);
     {
@@ -420,7 +420,7 @@ TEST_P(ModsScreensLayout, EveryWindowKeepsItsTexts)
 
     OpenMods(ui);
     ui.MoveMouse(5, 5);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ASSERT_FALSE(Browser().Rows.empty());
     EXPECT_EQ(Details().Name, "campaigncraft");
     EXPECT_FALSE(Details().PUninstallButton->BVisible) << "the campaign pack is a content pack";

@@ -35,7 +35,7 @@ TEST(NewGameFlow, FromTheMainMenuToTheMainScreenOfEachMission)
     UIHarness ui(1280, 800);
     ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\nOPTIONS_AUTOSAVE = 0.00\n");
     ASSERT_TRUE(ui.Start({"-silent"}));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     for (const char* name : {"varnholm", "corvenna", "selmarra"})
     {
         const std::string step = name;
@@ -55,7 +55,7 @@ TEST(NewGameFlow, FromTheMainMenuToTheMainScreenOfEachMission)
         ASSERT_NE(browser, nullptr);
         for (GUI_Mission* card : browser->Cards)
             if (card->PMission->Name == step)
-                ClickCentre(ui, card->Rect);
+                ClickCentre(ui, card->Rect, UIHarness::Frames::Drawn);
         ASSERT_EQ(browser->PDetails->PMission->Name, step);
         shot("2_mission_choice");
 
@@ -65,27 +65,27 @@ TEST(NewGameFlow, FromTheMainMenuToTheMainScreenOfEachMission)
         GUI_CustomiseDialog* dialog = GUI_CustomiseDialog::PTheWindow;
         ASSERT_NE(dialog, nullptr);
         const std::string player = dialog->PPlayerList->GetText();
-        ui.MoveMouse(2, 2);
+        ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
         shot("3_customisation");
 
-        ClickCentre(ui, dialog->PPlayButton->Rect);
+        ClickCentre(ui, dialog->PPlayButton->Rect, UIHarness::Frames::Drawn);
         ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN) << name;
         shot("4_loading");
         ASSERT_TRUE(ui.RunUntil([] { return APP_GetLoadingScreen().BReady.load(); }, 900)) << name;
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         ASSERT_NE(GUI_StartScreen::PTheWin, nullptr);
         shot("5_loading_done");
 
         ui.Click(640, 400);
         WaitForTransition(ui);
-        ui.MoveMouse(2, 2);
+        ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
         ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME) << name;
         ASSERT_NE(GUI_StartScreen::PTheWin, nullptr);
         shot("6_start_screen");
 
         ui.ClickByName("STARTDIALOG_CLOSE");
         WaitForTransition(ui);
-        ui.MoveMouse(2, 2);
+        ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
         EXPECT_EQ(GUI_StartScreen::PTheWin, nullptr);
         EXPECT_TRUE(GUI_GetWindowManager().Fullscreens.empty());
         EXPECT_NE(GUI_TopStrip::PTheWindow, nullptr);

@@ -36,7 +36,7 @@ GUI_OptionsDialog& OpenOptions(UIHarness& ui)
 {
     ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
     GetGame().SetGameMode(APP_Game::MODE_OPTIONS);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_NE(GUI_OptionsDialog::PTheWindow, nullptr);
     return *GUI_OptionsDialog::PTheWindow;
 }
@@ -200,7 +200,7 @@ TEST(OptionsDialog, LeavingWritesEveryOptionAndTheSlidersAreHeardAtOnce)
     EXPECT_FLOAT_EQ(music.GetValue(), 1.0f);
     // One wheel step up over the slider lowers the music by 5%.
     ui.MoveMouse((music.Rect.left + music.Rect.right) / 2, (music.Rect.top + music.Rect.bottom) / 2);
-    ui.Wheel(1);
+    ui.Wheel(1, UIHarness::Frames::Drawn);
     EXPECT_FLOAT_EQ(music.GetValue(), 0.95f);
     EXPECT_FLOAT_EQ(APP_GetOptions().Get("OPTIONS_MUSIC"), 0.95f);
     ui.SaveShot("options");
@@ -387,7 +387,7 @@ TEST(OptionsSlider, AnUnnamedSliderHasNoLabelPanelOrTooltip)
     EXPECT_EQ(unnamed->Label, "");
     EXPECT_EQ(unnamed->PTooltip, nullptr);
     ui.MoveMouse(20, 20);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     // The backdrop shows through where the panel would be; the track is drawn.
     const Colour backdrop{0x40, 0x60, 0x80};
     ui.CheckProbes({{SLIDER.left + 20, SLIDER.top + 10, backdrop}, {250,

@@ -90,7 +90,7 @@ TEST(PleaseWait, LayoutAndTheRunningLight)
     for (size_t i = 0; i < std::size(steps); ++i)
     {
         GClock::Advance(steps[i].Extra);
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         EXPECT_EQ(box->LitSegment, steps[i].Lit) << "step " << i;
     }
     std::vector<Probe> probes;
@@ -115,7 +115,7 @@ TEST(PleaseWait, LayoutAndTheRunningLight)
 
     GUI_PleaseWait::SetDetailsText("Details of the step");
     GUI_PleaseWait::SetText("Checking the shelves...");
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(box->Text, "Checking the shelves...");
     EXPECT_EQ(box->DetailsText, "Details of the step");
     ui.SaveShot("please_wait_texts");

@@ -71,7 +71,7 @@ TEST(ResolutionPicker, ModesChoicePrefsAndRestart)
     EXPECT_FALSE(picker->PApplyButton->BEnabled);
     EXPECT_FALSE(picker->PFullscreenBox->BChecked);
     ui.MoveMouse(5, 5);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ASSERT_EQ(picker->Strips.size(), 5u) << "every mode fits";
     EXPECT_EQ(picker->PScrollBar->GetMaxScrollPos(), 0);
     ui.SaveShot("resolution_picker");

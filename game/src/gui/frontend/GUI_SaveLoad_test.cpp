@@ -114,7 +114,7 @@ void CheckSizes(UIHarness& ui, const std::string& what)
         ASSERT_NO_FATAL_FAILURE(ui.ResizeTo(width, height));
         const std::string size = what + "_" + std::to_string(width) + "x" + std::to_string(height);
         ui.MoveMouse(2, 2);
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         ui.CheckLayout(size);
         ui.SaveShot(size);
     }
@@ -125,7 +125,7 @@ void CheckSizes(UIHarness& ui, const std::string& what)
 void TypeSaveName(UIHarness& ui, const std::string& text)
 {
     for (char c : text)
-        ui.TypeText(std::string(1, c));
+        ui.TypeText(std::string(1, c), UIHarness::Frames::Drawn);
 }
 
 // The loading screen of a job through to its click.
@@ -191,7 +191,7 @@ TEST(SaveLoadScreens, TheLoadScreenListsCutsScrollsDeletesAndLoadsByTheFullName)
 
     WaitForTransition(ui);
     GetGame().SetGameMode(APP_Game::MODE_LOADGAME);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     GUI_LoadGame& mode = GUI_GetLoadGame();
     GUI_LoadGameList& list = *mode.PList;
 
@@ -262,7 +262,7 @@ TEST(SaveLoadScreens, TheLoadScreenListsCutsScrollsDeletesAndLoadsByTheFullName)
     EXPECT_EQ(list.Strips.size(), 12u);
     EXPECT_EQ(bar.GetMaxScrollPos(), 2);
     EXPECT_EQ(bar.GetScrollPos(), 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(list.Strips[2]->Rect.top, list.Inner.top);
     ui.SaveShot("load_screen_deleted");
 
@@ -316,7 +316,7 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
     ui.PressKey(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(GUI_Message::PTheWindow, nullptr);
     EXPECT_EQ(GUI_InGameOptions::PTheWindow, nullptr);
-    ui.PressKey(SDL_SCANCODE_ESCAPE);
+    ui.PressKey(SDL_SCANCODE_ESCAPE, UIHarness::Frames::Drawn);
     ASSERT_NE(GUI_InGameOptions::PTheWindow, nullptr);
     ui.SaveShot("ingame_options");
 
@@ -435,7 +435,7 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
     }
     dialog = GUI_SaveGame::PTheWindow;
     TypeSaveName(ui, "autosave");
-    ui.ClickTextButton("OPTIONS_SAVE");
+    ui.ClickTextButton("OPTIONS_SAVE", UIHarness::Frames::Drawn);
     ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr);
     ui.SaveShot("save_overwrite_question");
     ui.ClickTextButton("CONFIRM_CANCEL");
@@ -497,7 +497,7 @@ TEST(SaveLoadScreens, InAGameTheOptionsAndTheSaveDialogHoldTheGameSaveQuitAndLoa
     MenuStandIn standIn;
     APP_GetWindowShell().SetModeObject(APP_Game::MODE_MAINMENU, &standIn);
     ui.PressKey(SDL_SCANCODE_ESCAPE);
-    ui.ClickTextButton("OPTIONS_QUIT");
+    ui.ClickTextButton("OPTIONS_QUIT", UIHarness::Frames::Drawn);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     EXPECT_TRUE(standIn.BActivated);
     EXPECT_TRUE(standIn.BGameAtActivate);

@@ -43,7 +43,7 @@ TEST(Splash, EndsOnTheFirstFrameAfterFiveSecondsAndOnlyThenAsksForTheUpdateCheck
     ui.StepFrames(1);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     EXPECT_TRUE(GUI_GetTransition().BInTransition);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     EXPECT_EQ(Occurrences(ui.Log(), ASKED), 1u);
     ui.SaveShot("main_menu");
 
@@ -107,7 +107,7 @@ TEST(Splash, TheLogoAndTextFadeInFromBlack)
         return Colour{expected, expected, expected};
     };
 
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ASSERT_LT(Shown(), 20);
     ui.CheckProbes({{logoX, logoY, veiled(255), 6}, {5, 5, Colour{0, 0, 0}, 2}});
     EXPECT_LT(ui.PixelAt(logoX, logoY).R, 10);
@@ -117,7 +117,7 @@ TEST(Splash, TheLogoAndTextFadeInFromBlack)
     ui.CheckProbes({{logoX, logoY, veiled(255), 6}, {5, 5, Colour{0, 0, 0}, 2}});
     ui.SaveShot("half_faded");
 
-    ui.StepFrames(40);
+    ui.StepFrames(40, UIHarness::Frames::Drawn);
     ASSERT_GT(Shown(), 1000);
     ui.CheckProbes({{logoX, logoY, Colour{255, 255, 255}, 6}, {5, 5, Colour{0, 0, 0}, 2}});
     // The text under the logo, centred, in its grey.

@@ -52,7 +52,7 @@ TEST(StartScreen, ItWaitsBehindTheLoadingScreenAndItsButtonUncoversTheGame)
     ui.MoveMouse(2, 2);
     SIM_GetGameplay().NewGame();
     ASSERT_TRUE(ui.RunUntil([] { return APP_GetLoadingScreen().BReady.load(); }, 600));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     // Made, but the loading screen draws no window.
     ASSERT_NE(GUI_StartScreen::PTheWin, nullptr);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
@@ -65,7 +65,7 @@ TEST(StartScreen, ItWaitsBehindTheLoadingScreenAndItsButtonUncoversTheGame)
 
     ui.Click(640, 400);
     ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
     ASSERT_NE(GUI_StartScreen::PTheWin, nullptr);
     ASSERT_FALSE(GUI_GetWindowManager().Fullscreens.empty());
@@ -78,7 +78,7 @@ TEST(StartScreen, ItWaitsBehindTheLoadingScreenAndItsButtonUncoversTheGame)
     EXPECT_EQ(GUI_StartScreen::PTheWin, nullptr);
     EXPECT_TRUE(GUI_GetTransition().BInTransition);
     ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     EXPECT_TRUE(GUI_GetWindowManager().Fullscreens.empty());
     EXPECT_EQ(GUI_BaseElement::GetByName("STARTDIALOG"), nullptr);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);

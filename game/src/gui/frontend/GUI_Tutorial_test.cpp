@@ -101,7 +101,7 @@ TEST(Tutorial, StepsChainWaitsSeenListAndWindowPlace)
 
     // Alpha: its window at 1280 - 400, the short text at the least height, the job title twice.
     tutorial.StartTutorial("Alpha");
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
     GUI_TutorialWindow* window = GUI_TutorialWindow::PTheWindow;
     EXPECT_EQ(tutorial.CurrentEventID, 1);
@@ -242,14 +242,14 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     GUI_Tutorial& tutorial = GUI_GetTutorial();
     ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
     EXPECT_EQ(GUI_TutorialWindow::PTheWindow->PEvent->Name, "Welcome");
-    ui.StepFrames(60); // the text types itself out
+    ui.StepFrames(60, UIHarness::Frames::Drawn); // the text types itself out
     ui.SaveShot("welcome_01_start_screen");
     const int first = Step();
     ui.ClickByName("STARTDIALOG_CLOSE");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_EQ(Step(), first + 1);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_02_web");
     // The veil: a policy icon stands above it, a bare corner of the web lies under it.
     {
@@ -268,7 +268,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     }
     ui.ClickByName("TUTORIAL_NEXT");
     EXPECT_EQ(Step(), first + 2);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_03_new_policies_button");
     ExpectClearOfThePage("NEWPOLICYBUTTON");
     // Only the awaited button and the Quit button respond now.
@@ -278,7 +278,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     EXPECT_EQ(Step(), first + 3);
     EXPECT_TRUE(GUI_GetFeatureManager().AllowedButtons.empty());
     ASSERT_NE(GUI_NewPolicies::PTheWindow, nullptr);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_04_strips");
     SIM_GetPoliticalCapital().CurrentPoints = 200;
     GUI_NewPolicies* list = GUI_NewPolicies::PTheWindow;
@@ -287,14 +287,14 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     SIM_Policy* introduced = strip->PPolicy;
     ClickCentre(ui, strip->Rect);
     EXPECT_EQ(Step(), first + 4);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_05_implement");
     ExpectClearOfThePage("IMPLEMENTPOLICY");
     ui.ClickByName("IMPLEMENTPOLICY");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_EQ(Step(), first + 5);
     ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_06_slider");
     ExpectClearOfThePage("POLICY_SLIDER");
     // Over the policy window the advisor is modal: Next first, then the knob.
@@ -302,7 +302,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     EXPECT_EQ(Step(), first + 6);
     DragKnobTo(ui, 1.0f);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_07_apply");
     ExpectClearOfThePage("POLICY_APPLY");
     ui.ClickByName("POLICY_APPLY");
@@ -310,7 +310,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     EXPECT_TRUE(introduced->BActive);
     EXPECT_EQ(Step(), first + 7);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_08_next_turn");
     ExpectClearOfThePage("NEXTTURNBUTTON");
     ui.ClickByName("NEXTTURNBUTTON");
@@ -322,7 +322,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     EXPECT_TRUE(GUI_GetTutorialHighlighter().HighlightFilter.empty());
     ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);
     EXPECT_EQ(GUI_TutorialWindow::PTheWindow->PEvent->Name, "Report");
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_09_report");
     ui.ClickByName("TUTORIAL_NEXT");
     EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
@@ -399,15 +399,15 @@ TEST(Tutorial, QuittingAnyThreadLeavesTheGameFree)
     ASSERT_NE(button, nullptr);
     const int x = (button->Rect.left + button->Rect.right) / 2, y = (button->Rect.top + button->Rect.bottom) / 2;
     ui.MoveMouse(2, 400);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     const Colour bare = ui.PixelAt(x, y);
     GUI_GetTutorialHighlighter().Highlight("NEXTTURNBUTTON");
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_TRUE(Near(ui.PixelAt(x, y), bare, 12));
     const Colour dim = ui.PixelAt(640, 400);
     EXPECT_GT(dim.B, dim.R + 20);
     button->BVisible = false;
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     const Colour hidden = ui.PixelAt(x, y);
     EXPECT_GT(hidden.B, hidden.R + 20);
     EXPECT_FALSE(Near(hidden, bare, 12));
@@ -437,7 +437,7 @@ TEST_P(TutorialPages, EveryPageFitsItsWindow)
             GUI_TutorialWindow::PTheWindow->RevealTimer.StartTimer();
             GUI_TutorialWindow::PTheWindow->RevealTimer.TotalTime = 1e6;
         }
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         const std::string where = event->Name + " at " + std::to_string(width) + "x" + std::to_string(height);
         ui.CheckLayout(where);
         const RECT r = GUI_TutorialWindow::PTheWindow->Rect;

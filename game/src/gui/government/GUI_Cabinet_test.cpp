@@ -144,7 +144,7 @@ class Cabinet : public ::testing::Test
             RenderLocked lock;
             GUI_Cabinet::Create();
         }
-        Ui.StepFrames(40); // past the wipe
+        Ui.StepFrames(40, UIHarness::Frames::Drawn); // past the wipe
         return GUI_Cabinet::PTheWindow;
     }
     UIHarness Ui{1280, 800};
@@ -349,7 +349,7 @@ TEST_F(Cabinet, DismissingAndAppointingThroughTheListAndTheListAlone)
     EXPECT_EQ(GUI_Cabinet::PTheWindow, nullptr);
     GUI_PotentialMinisters* list = GUI_PotentialMinisters::PTheWindow;
     ASSERT_NE(list, nullptr);
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("list");
     EXPECT_EQ(list->PHiringGroup, first);
     std::string title = GTranslation::GetString("NEW_MINISTER_TITLE");
@@ -492,7 +492,7 @@ TEST_F(Cabinet, PostsReshuffleAndCapitalPanel)
         window->Refresh();
     }
     EXPECT_FALSE(window->PCurrentCabinet->PReshuffleButton->BEnabled);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("reshuffled");
 }
 
@@ -603,7 +603,7 @@ TEST_F(Cabinet, TheWarningNamesTheMinisterAndTheLoyaltyCardLeadsToIt)
         RenderLocked lock;
         GUI_NextTurn::Create();
     }
-    Ui.StepFrames(40);
+    Ui.StepFrames(40, UIHarness::Frames::Drawn);
     GUI_NextTurn* report = GUI_NextTurn::PTheWindow;
     ASSERT_NE(report, nullptr);
     GUI_Loyalty* card = nullptr;
@@ -621,7 +621,7 @@ TEST_F(Cabinet, TheWarningNamesTheMinisterAndTheLoyaltyCardLeadsToIt)
     ASSERT_NE(GUI_MinisterWarning::PTheWindow, nullptr);
     EXPECT_EQ(GUI_MinisterWarning::PTheWindow->PMinister, minister);
     EXPECT_EQ(GUI_MinisterWarning::PTheWindow->Message, filled("MINISTER_LOW_LOYALTY_DIALOG", department->CabinetTitle));
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("warning");
     Ui.CheckLayout("warning");
     one->Value = before1;

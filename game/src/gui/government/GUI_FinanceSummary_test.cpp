@@ -86,7 +86,7 @@ TEST(FinanceSummary, LabelsAndFiguresFollowTheBudget)
     }
     // The tooltip shows while the pointer rests on the summary.
     ui.MoveMouse(summary->Rect.left + 30, summary->Rect.top + 20);
-    ui.StepFrames(40);
+    ui.StepFrames(40, UIHarness::Frames::Drawn);
     ui.SaveShot("summary_tooltip");
     EXPECT_GT(summary->PTooltip->Opacity, 0.5f);
     EXPECT_LT(DarkestIn(ui, RECT{summary->Rect.left + 10, summary->Rect.top + 20, summary->Rect.left + 120,
@@ -154,7 +154,7 @@ TEST(FinanceSummary, ANarrowScreenShowsTheTwoCompactTexts)
         GUI_TopStrip::Open();
     }
     ui.MoveMouse(600, 600);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("compact_game_figures");
     {
         const RECT r = GUI_TopStrip::PTheWindow->PFinanceSummary->Rect;
@@ -187,7 +187,7 @@ TEST(FinanceSummary, ANarrowScreenShowsTheTwoCompactTexts)
     EXPECT_EQ(summary->IncomeLabel, "Inc: " + SIM_MoneyText(250));
     EXPECT_EQ(summary->ExpenditureLabel, "Exp: -" + SIM_MoneyText(260));
     ui.MoveMouse(600, 600);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("compact");
     // Grey text in each half, centred.
     const RECT& r = summary->Rect;

@@ -91,7 +91,7 @@ class Budget : public ::testing::Test
             GUI_Finance::Create();
             GUI_Finance::SetTab(tab);
         }
-        Ui.StepFrames(40); // past the wipe, the pie grown
+        Ui.StepFrames(40, UIHarness::Frames::Drawn); // past the wipe, the pie grown
         return GUI_Finance::PTheWindow;
     }
     UIHarness Ui{1280, 800};
@@ -310,10 +310,10 @@ TEST_F(Budget, ThePieGrowsHighlightsAndOpensItsItemsAndTheKeysTypeTheirTexts)
         GUI_Finance::SetTab(1);
         GUI_Finance::SetTab(0);
     }
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_GT(DarkestIn(Ui, label), 150) << "no glyph in the first frame";
     EXPECT_FALSE(Near(Ui.PixelAt(ring.x, ring.y), before, 12)) << "the segment has not reached the ring yet";
-    Ui.StepFrames(60);
+    Ui.StepFrames(60, UIHarness::Frames::Drawn);
     EXPECT_LT(DarkestIn(Ui, label), 80) << "the label typed out";
     EXPECT_TRUE(Near(Ui.PixelAt(ring.x, ring.y), before, 12));
     for (const GUI_PieSegment* s : pie->Segments)
@@ -335,7 +335,7 @@ TEST_F(Budget, ThePieGrowsHighlightsAndOpensItsItemsAndTheKeysTypeTheirTexts)
         pie->AddFiller("rest");
     }
     POINT p = Inside(pie, pie->Segments[0]);
-    Ui.Click(p.x, p.y);
+    Ui.Click(p.x, p.y, UIHarness::Frames::Drawn);
     EXPECT_TRUE(PolicyWindowAsked(policy));
     Ui.SaveShot("policy_slice");
     {
@@ -362,7 +362,7 @@ TEST_F(Budget, ThePieGrowsHighlightsAndOpensItsItemsAndTheKeysTypeTheirTexts)
     ASSERT_EQ(GUI_Finance::PTheWindow, window);
     // The outline of the segment under the pointer, white along its start edge, drawn last.
     Ui.MoveMouse(Inside(pie, pie->Segments[1]).x, Inside(pie, pie->Segments[1]).y);
-    Ui.StepFrames(40); // grown again after the tab came back
+    Ui.StepFrames(40, UIHarness::Frames::Drawn); // grown again after the tab came back
     Ui.SaveShot("highlighted");
     EXPECT_TRUE(pie->Segments[1]->BHighlighted);
     const V2 edge = pie->PointAt(90.0f, pie->Radius * 0.6f);
@@ -473,7 +473,7 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
         RenderLocked lock;
         GUI_Finance::Create();
     }
-    ui.StepFrames(40);
+    ui.StepFrames(40, UIHarness::Frames::Drawn);
     ui.SaveShot("wide");
     GUI_Finance* window = GUI_Finance::PTheWindow;
     ASSERT_NE(window, nullptr);
@@ -497,7 +497,7 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
     // Narrowed: one column right of the pie, which moves left; 23 items and the filler.
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 1280, 800);
     ASSERT_TRUE(ui.RunUntil([&] { return mode.Width == 1280 && mode.Height == 800; }, 60));
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("narrowed");
     ASSERT_EQ(GUI_Finance::PTheWindow, window);
     EXPECT_FALSE(window->BWide);
@@ -539,7 +539,7 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
             RenderLocked lock;
             chart->Refresh();
         }
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         ui.SaveShot(std::string("chart ") + c.What);
         const GUI_FinanceChart::Line& debt = chart->Lines[GUI_FinanceChart::LINE_DEBT];
         const GUI_FinanceChart::Line& reserves = chart->Lines[GUI_FinanceChart::LINE_RESERVES];

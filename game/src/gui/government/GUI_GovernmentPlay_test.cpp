@@ -43,7 +43,7 @@ class GovernmentPlay : public ::testing::TestWithParam<std::pair<int, int>>
     void ClickPanelButton(unsigned long index)
     {
         ClickRect(GUI_TopStrip::PTheWindow->PControlPanel->Buttons[index]->Rect);
-        Ui.StepFrames(30); // past the wipe
+        Ui.StepFrames(30, UIHarness::Frames::Drawn); // past the wipe
     }
     UIHarness Ui{GetParam().first, GetParam().second};
 };
@@ -66,7 +66,7 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     for (const char* tab : {"FINANCE_TAB_INCOME", "FINANCE_TAB_CHART", "FINANCE_TAB_EXPENSES"})
     {
         Ui.ClickByName(tab);
-        Ui.StepFrames(20); // grown
+        Ui.StepFrames(20, UIHarness::Frames::Drawn); // grown
         Ui.SaveShot(std::string("budget_") + tab);
         Ui.CheckLayout(std::string("budget_") + tab);
     }
@@ -81,7 +81,7 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     const V2 inside = pie->PointAt((slice->StartAngle + slice->EndAngle) * 0.5f, pie->Radius * 0.5f);
     Ui.Click(int(inside.x), int(inside.y));
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow ? GUI_PolicyDetails::PTheWindow->PPolicy : nullptr, policy);
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("policy_from_slice");
     Ui.CheckLayout("policy_from_slice");
     {
@@ -105,13 +105,13 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     ASSERT_NE(post->GetMinister(), nullptr);
     Ui.ClickByName(GUI_SelectedMinister::FIRE_NAME);
     EXPECT_EQ(post->GetMinister(), nullptr);
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("dismissed");
     Ui.CheckLayout("dismissed");
     Ui.ClickByName(GUI_SelectedMinister::HIRE_NAME);
     GUI_PotentialMinisters* list = GUI_PotentialMinisters::PTheWindow;
     ASSERT_NE(list, nullptr);
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("candidates");
     Ui.CheckLayout("candidates");
     ASSERT_FALSE(list->Cards.empty());
@@ -120,14 +120,14 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     EXPECT_EQ(post->GetMinister(), chosen);
     cabinet = GUI_Cabinet::PTheWindow;
     ASSERT_NE(cabinet, nullptr);
-    Ui.StepFrames(30);
+    Ui.StepFrames(30, UIHarness::Frames::Drawn);
     Ui.SaveShot("appointed");
     Ui.CheckLayout("appointed");
     ClickRect(cabinet->PCurrentCabinet->PReshuffleButton->Rect);
     EXPECT_TRUE(SIM_GetPolicyGroupManager().IsMinisterJobAvailable());
     for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
         EXPECT_EQ(group->GetMinister(), nullptr);
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("reshuffled");
     Ui.CheckLayout("reshuffled");
     Ui.ClickByName(GUI_Cabinet::CLOSE_NAME);

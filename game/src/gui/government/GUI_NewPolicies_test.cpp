@@ -177,7 +177,7 @@ TEST(NewPolicies, EachDepartmentListsItsPoliciesNotInForceAffordableFirstAndTheD
     GUI_NewPolicyStrip* second = list->VisibleStrips[1];
     const POINT hover = Centre(list->VisibleStrips[2]->Rect);
     ui.MoveMouse(hover.x, hover.y);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("picked_and_hovered");
     EXPECT_TRUE(SelectedGrey(ui.PixelAt(FramePoint(first).x, FramePoint(first).y)));
     EXPECT_TRUE(Whitish(ui.PixelAt(FramePoint(second).x, FramePoint(second).y)));
@@ -189,7 +189,7 @@ TEST(NewPolicies, EachDepartmentListsItsPoliciesNotInForceAffordableFirstAndTheD
         Window()->SetCurrentGroup(Window()->PCurrentGroup);
     }
     ui.MoveMouse(Window()->WindowRect.left + 100, Window()->WindowRect.top + 20);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("none_affordable");
     first = list->VisibleStrips[0];
     EXPECT_EQ(Window()->PDetails->PPolicy, first->PPolicy);
@@ -244,7 +244,7 @@ TEST(NewPolicies, EachDepartmentListsItsPoliciesNotInForceAffordableFirstAndTheD
             RenderLocked lock;
             details->SetPolicy(shown);
         }
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         EXPECT_EQ(details->PImplementButton->BEnabled, c.Enabled) << c.What;
         EXPECT_EQ(details->PImplementButton->LabelKey,
                   c.Enabled ? "NEWPOLICY_BUTTON_IMPLEMENT" : "NEWPOLICY_BUTTON_CANTIMPLEMENT")
@@ -323,7 +323,7 @@ TEST(NewPolicies, IntroducingAPolicyClosesTheListShowsItsIconAndOpensItsWindowBu
     EXPECT_EQ(SectorOf(icon)->PGroup, policy->PGroup);
     ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("introduced");
     ui.ClickByName(GUI_PolicyDetails::CLOSE_NAME);
     ui.RunUntil([] { return GUI_PolicyDetails::PTheWindow == nullptr; }, 120);
@@ -393,7 +393,7 @@ TEST(NewPolicies, ThePanelGrowsWithTheScreenInStepsAndTheListCountsOnlyTheStrips
         }
         ui.MoveMouse(2, 2);
         ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         ui.SaveShot("height_" + std::to_string(c.ScreenHeight));
         EXPECT_EQ(GUI_NewPolicies::PanelHeight(c.ScreenHeight), c.PanelHeight);
         const RECT w = Window()->WindowRect;
@@ -487,7 +487,7 @@ TEST_P(NewPoliciesLayout, EveryListAndEveryPolicysDetailsKeepTheirTextsInsideAnd
                 RenderLocked lock;
                 Window()->PDetails->SetPolicy(policy);
             }
-            ui.StepFrames(1);
+            ui.StepFrames(1, UIHarness::Frames::Drawn);
             ui.CheckLayout(department + " / " + policy->Name);
             ++shown;
         }

@@ -283,7 +283,7 @@ TEST_F(PolicyWindowTest, ClosingConfirmsChargesAndRecordsWhatThePlayerDid)
     DragKnobTo(Ui, initial + notch);
     Ui.ClickTextButton("POLICY_CANCEL_BUTTON");
     ASSERT_NE(GUI_ConfirmDialog::PTheWindow, nullptr);
-    Ui.ClickTextButton("CONFIRM_OK");
+    Ui.ClickTextButton("CONFIRM_OK", UIHarness::Frames::Drawn);
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
     EXPECT_FALSE(policy->BActive);
     EXPECT_FLOAT_EQ(policy->GetSlider(), initial) << "the setting put back before the cancellation";
@@ -323,7 +323,7 @@ TEST_F(PolicyWindowTest, APolicyIntroducedAMomentAgoTakesItsChosenSettingAtOnceA
     ASSERT_TRUE(SIM_PolicyActions::Introduce(policy));
     EXPECT_EQ(Points(), 0);
     const size_t logged = Log().size();
-    GUI_PolicyDetails* window = OpenPolicyWindow(Ui, policy, true);
+    GUI_PolicyDetails* window = OpenPolicyWindow(Ui, policy, true, UIHarness::Frames::Drawn);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->PApplyButton->BEnabled);
     GUI_PolicyPower* power = window->PSlider->PPolicyPower;
@@ -391,7 +391,7 @@ TEST_F(PolicyWindowTest, ClicksThatDeleteTheWindowFromInsideItsOwnActions)
     EXPECT_TRUE(window->BWide);
     EXPECT_EQ(window->WindowRect.right - window->WindowRect.left, 1240);
     EXPECT_EQ(window->DescRect.left, window->UpperRect.left + GUI_PolicyDetails::DESC_LEFT_WIDE);
-    Ui.MoveMouse(2, 2);
+    Ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     Ui.SaveShot("wide");
     // The icon's light base where the narrow layout has its text.
     EXPECT_GT(Luminance(Ui.PixelAt(window->WindowRect.left + GUI_PolicyDetails::ICON_X - 50,
@@ -456,7 +456,7 @@ TEST_F(PolicyWindowTest, ClicksThatDeleteTheWindowFromInsideItsOwnActions)
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
     ASSERT_NE(GUI_PolicyGroupManager::PTheWindow, nullptr);
     EXPECT_EQ(UIHarness::IconOf(policy->Name), nullptr);
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("main_screen_after_cancel");
 
     // The program closed over a window with a change: nothing leaks, and the shut-down (which
@@ -481,7 +481,7 @@ TEST(PolicyWindowLayout, ANarrowScreenGivesTheNarrowWindowWithoutTheIcon)
     EXPECT_FALSE(window->BWide);
     EXPECT_EQ(window->WindowRect.right - window->WindowRect.left, 1024);
     EXPECT_EQ(window->DescRect.left, window->UpperRect.left + GUI_PolicyDetails::DESC_LEFT);
-    ui.MoveMouse(2, 2);
+    ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("narrow");
     // The description begins near the panel's left edge, where the wide layout has its icon.
     const RECT& d = window->DescRect;

@@ -109,7 +109,7 @@ TEST_F(PolicyPanels, EachPanelShowsWhatTheModelHoldsAndFollowsTheSlider)
     for (SIM_Policy* policy : {cancellable, fixed})
     {
         GUI_PolicyDetails* window = OpenPolicyWindow(Ui, policy);
-        Ui.MoveMouse(2, 2);
+        Ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
         const GUI_PolicyPower* power = window->PSlider->PPolicyPower;
         ASSERT_NE(power, nullptr);
         const RECT row{power->Rect.left + 80, power->Rect.top + GUI_PolicyPower::CANCEL_Y + 4,
@@ -163,7 +163,7 @@ TEST_F(PolicyPanels, EachPanelShowsWhatTheModelHoldsAndFollowsTheSlider)
     outputs.clear();
     for (size_t i = 0; i < 12; ++i)
         outputs.push_back(shown[i % shown.size()]);
-    GUI_PolicyDetails* window = OpenPolicyWindow(Ui, policy);
+    GUI_PolicyDetails* window = OpenPolicyWindow(Ui, policy, false, UIHarness::Frames::Drawn);
     outputs = own;
     GUI_PolicyEffects* effects = window->PEffects;
     ASSERT_EQ(effects->AllStrips.size(), 12u);
@@ -209,7 +209,7 @@ TEST_F(PolicyPanels, EachPanelShowsWhatTheModelHoldsAndFollowsTheSlider)
     EXPECT_EQ(finances->AmountText(0), SIM_MoneyText(0));
     EXPECT_EQ(finances->AmountText(12),
               SIM_MoneyText(12) + " / " + GTranslation::GetString("POLICYSLIDER_TURN"));
-    Ui.MoveMouse(2, 2);
+    Ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     const RECT costText{finances->Rect.left + GUI_PolicyFinances::AMOUNT_LEFT, finances->Rect.top + 8,
                         finances->Rect.right - GUI_PolicyFinances::BUTTON_LEFT, finances->Rect.top + 34};
     auto pixels = [&]
@@ -221,7 +221,7 @@ TEST_F(PolicyPanels, EachPanelShowsWhatTheModelHoldsAndFollowsTheSlider)
     };
     const std::vector<int> before = pixels();
     spending->SetSlider(setting == 1.0f ? 0.0f : 1.0f);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_NE(pixels(), before) << "the cost text follows the setting";
     spending->SetSlider(setting);
 
@@ -241,7 +241,7 @@ TEST_F(PolicyPanels, EachPanelShowsWhatTheModelHoldsAndFollowsTheSlider)
     EXPECT_EQ(history->PInfluences != nullptr, !spending->CostNeuron.GetInputs().empty());
     EXPECT_EQ(history->Width, history->PInfluences ? GUI_PolicyFinanceHistory::WIDE_WIDTH
                                                    : GUI_PolicyFinanceHistory::NARROW_CLIENT + 32);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("cost_history");
     for (SIM_Policy* other : SIM_GetPolicyManager().Policies)
         for (auto type : {GUI_PolicyFinanceHistory::HISTORY_COST, GUI_PolicyFinanceHistory::HISTORY_INCOME})

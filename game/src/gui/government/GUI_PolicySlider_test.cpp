@@ -55,7 +55,7 @@ TEST(PolicySlider, PressesDragsKeysAndTheGateMoveTheSettingAsThePlayerMeansIt)
     ui.MoveMouse(knobX, y);
     EXPECT_TRUE(slider->BDragging);
     EXPECT_TRUE(window->BChangesMade);
-    ui.MoveMouse(slider->Rect.right - 5, y);
+    ui.MoveMouse(slider->Rect.right - 5, y, UIHarness::Frames::Drawn);
     EXPECT_FLOAT_EQ(notched->GetSlider(), 1.0f);
     ui.SaveShot("dragged_to_the_top");
     // While an adopted policy is dragged its level stays: the solid knob keeps its place and
@@ -135,7 +135,7 @@ TEST(PolicySlider, PressesDragsKeysAndTheGateMoveTheSettingAsThePlayerMeansIt)
     ui.StepFrames(1);
     EXPECT_EQ(slider->PledgeMarker.vertices[0].diffuse, GUI_PolicySlider::PLEDGE_MISSED.Packed());
     percentage->SetSlider(0.6f);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(slider->PledgeMarker.vertices[0].diffuse, GUI_PolicySlider::PLEDGE_MET.Packed());
     ui.SaveShot("pledge_met");
     {

@@ -61,7 +61,7 @@ void EveryPolicyKeepsInsideItsWindow(int width, int height)
         RenderLocked lock;
         backdrop = new BackdropWindow;
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     const std::vector<uint8_t> reference = ui.Frame();
     {
         RenderLocked lock;
@@ -72,7 +72,7 @@ void EveryPolicyKeepsInsideItsWindow(int width, int height)
     size_t bandPixels = 0;
     for (SIM_Policy* policy : policies)
     {
-        GUI_PolicyDetails* window = OpenPolicyWindow(ui, policy);
+        GUI_PolicyDetails* window = OpenPolicyWindow(ui, policy, false, UIHarness::Frames::Drawn);
         ASSERT_NE(window, nullptr) << policy->Name;
         ui.CheckLayout(policy->Name);
         const std::vector<uint8_t>& frame = ui.Frame();
@@ -90,7 +90,9 @@ void EveryPolicyKeepsInsideItsWindow(int width, int height)
         EXPECT_EQ(differing, 0) << policy->Name << " draws past its window";
         if (differing)
             ui.SaveShot("past_the_edge_" + policy->Name);
-        DiscardPolicyWindow(ui);
+        // The screen after the last is looked at.
+        DiscardPolicyWindow(ui, policy == policies.back() ? UIHarness::Frames::Drawn
+                                                          : UIHarness::Frames::NotDrawn);
     }
     EXPECT_GT(bandPixels, 8000u) << "the bands are checked";
     ui.SaveShot("last_closed");

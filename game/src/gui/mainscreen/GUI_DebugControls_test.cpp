@@ -57,7 +57,7 @@ TEST(GrudgeList, TwentyGrudgesScrollTenAtATimeNoneLeaveNothingToScrollAndATurnCl
         RenderLocked lock;
         GUI_GrudgeList::Create();
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     GUI_GrudgeList* list = GUI_GrudgeList::PTheWindow;
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->Rows.empty());
@@ -73,7 +73,7 @@ TEST(GrudgeList, TwentyGrudgesScrollTenAtATimeNoneLeaveNothingToScrollAndATurnCl
         RenderLocked lock;
         GUI_GrudgeList::Create();
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     list = GUI_GrudgeList::PTheWindow;
     ASSERT_NE(list, nullptr);
     ui.SaveShot("twenty");
@@ -145,7 +145,7 @@ TEST_F(DebugPanel, ItsListsShowWhatHasNotHappenedAndARowShowsEveryInputOfItsNeur
     EXPECT_EQ(panel->Rect.top, 400 - 250);
     EXPECT_EQ(ButtonRect(2).top,
               panel->Rect.top + GUI_DebugControls::BUTTON_INSET + 2 * GUI_DebugControls::BUTTON_HEIGHT);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("panel");
 
     // The inactive situations, in the manager's order.
@@ -179,7 +179,7 @@ TEST_F(DebugPanel, ItsListsShowWhatHasNotHappenedAndARowShowsEveryInputOfItsNeur
     for (GUI_WindowBase* child : list->Children)
         lists += dynamic_cast<GUI_EffectsList*>(child) != nullptr;
     EXPECT_EQ(lists, 1);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("situations");
 
     // The events not yet triggered.

@@ -88,7 +88,7 @@ TEST(Dilemma, TheDialogFitsItsTextsClosingLeavesItWaitingAndAChoiceIsRecorded)
     EXPECT_EQ(dialog->Options[1]->Rect.top, dialog->Options[0]->Rect.bottom);
     EXPECT_EQ(dialog->Options[0]->Rect.left, dialog->ClientArea.left);
     EXPECT_EQ(dialog->Options[0]->PSelect->ClickSound, SOUND_HEAVYCLICK);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("dilemma");
 
     // A second opening replaces the first.
@@ -150,7 +150,7 @@ TEST(Dilemma, EveryDilemmaOfTheGameCanBeAnsweredOnA1024By768Screen)
         }
         EXPECT_EQ(ui.TextButtons("DILEMMA_OPTION_SELECT").size(), dilemma->Options.size());
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("last_dilemma");
     // Every dialog's texts keep inside their places: each option's label inside its button
     // (nothing in the strips just beside it) and the title left of the close button.
@@ -158,7 +158,7 @@ TEST(Dilemma, EveryDilemmaOfTheGameCanBeAnsweredOnA1024By768Screen)
     {
         SCOPED_TRACE(dilemma->Name);
         GUI_Dilemma* dialog = Open(dilemma);
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         for (const GUI_DilemmaOption* option : dialog->Options)
         {
             const RECT r = option->PSelect->Rect;

@@ -169,7 +169,7 @@ TEST_F(Strips, TheSignedBarGrowsFromTheCentreGreenToTheRightAndRedToTheLeft)
         link->Effect = c.Value;
         GUI_EffectStrip* strip = ShowStrip(link);
         ASSERT_EQ(strip->BarRect.right - strip->BarRect.left, 200);
-        Ui.StepFrames(1);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
         const std::string what = "value " + std::to_string(c.Value);
         ExpectPieces(*strip, GUI_EffectStrip::CURRENT_START, c.Pieces, what);
         // Equal values draw one bar, the current one.
@@ -231,7 +231,7 @@ TEST_F(Strips, TheMultiplierBarGrowsFromTheLeftEdgeAndCutsItsLastPiece)
         RenderLocked lock;
         strip->Initialise();
     }
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("multiplier");
     EXPECT_FLOAT_EQ(strip->Sprites[GUI_EffectStrip::CURRENT_END].vertices[1].x, 350 + 100 + 0.5f);
     const Colour in = Ui.PixelAt(350 + 50, BAR_Y);
@@ -273,7 +273,7 @@ TEST_F(Strips, TheValueTooltipShowsOneValueOrBothAndTheInertiaShowsItsTurns)
     }
     // Unequal values draw the longer bar first and the shorter over it: both lengths show.
     signedStrip->SetValues(0.12f, 0.30f, false);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("two_bars");
     EXPECT_FLOAT_EQ(signedStrip->Sprites[GUI_EffectStrip::CURRENT_END].width, 12);
     EXPECT_FLOAT_EQ(signedStrip->Sprites[GUI_EffectStrip::FINAL_BODY].width, 10);
@@ -463,7 +463,7 @@ TEST_F(Strips, AListShowsTheLinksWithAnEffectAndScrollsWhatDoesNotFit)
         list->SetPosition(100, 100, 600, 100 + 254 + 20);
         list->Resize();
     }
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("list_of_20");
     ASSERT_EQ(list->Strips.size(), 20u);
     EXPECT_EQ(list->VisibleStrips.size(), 8u) << "the eighth is laid out, clipped";
@@ -533,11 +533,11 @@ TEST_F(Strips, AStripInAValueWindowClosesItAndOpensTheDetailsOfTheNeuronItNames)
     ASSERT_NE(target, nullptr) << "GDP links to no other value";
     SIM_Neuron* named = target->PTargetNeuron;
     const RECT r = target->Rect;
-    Ui.MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    Ui.MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2, UIHarness::Frames::Drawn);
     EXPECT_TRUE(target->BHighlight);
     Ui.SaveShot("value_window_hover");
     Ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Ui.StepFrames(40);
+    Ui.StepFrames(40, UIHarness::Frames::Drawn);
     if (named->Type == NEURON_SIMVALUE)
     {
         ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);

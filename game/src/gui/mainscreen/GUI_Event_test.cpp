@@ -143,7 +143,7 @@ TEST(Event, RowsComeFromTheScriptsGrudgesAtOtherNeurons)
         if (c.Rows.size() == 4)
         {
             ui.MoveMouse(5, 760);
-            ui.StepFrames(2);
+            ui.StepFrames(2, UIHarness::Frames::Drawn);
             ui.SaveShot("event_rows");
             // The values are drawn at the right of their rows in their colours.
             const GUI_EventEffect* row = dialog->Effects[0];
@@ -182,7 +182,7 @@ TEST(Event, TheDialogShowsTheWholeDescriptionPlaysTheSoundAndARowOpensItsDetails
     ASSERT_NE(dialog->SoundSource, -1);
     const int source = dialog->SoundSource;
     EXPECT_TRUE(GUI_GetSounds().IsPlaying(source));
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("event");
     const RECT close = dialog->PCloseButton->Rect;
     ui.Click((close.left + close.right) / 2, (close.top + close.bottom) / 2);
@@ -254,7 +254,7 @@ TEST(SituationMessage, TheBadgeIsGreenForAGoodSituationAndItReplacesAnOpenPictur
         EXPECT_EQ(message->Height, 220);
         EXPECT_EQ(message->Title, situation->GUIName);
         ui.MoveMouse(5, 760);
-        ui.StepFrames(2);
+        ui.StepFrames(2, UIHarness::Frames::Drawn);
         ui.SaveShot(situation->BGood ? "situation_good" : "situation_bad");
         const int x = message->ClientArea.left + 74, y = message->ClientArea.top + 74;
         const RECT badge{x - 64, y - 64, x + 64, y + 64};

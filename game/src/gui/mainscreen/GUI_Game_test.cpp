@@ -110,7 +110,7 @@ class GameMode : public ::testing::Test
 TEST_F(GameMode, ANewGameShowsTheBackgroundTheIconsAndTheStripsAndHoveringFadesTheRest)
 {
     Ui.MoveMouse(5, 5);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("new_game");
     const POINT bare = BareSpot();
     ASSERT_GE(bare.x, 0) << "no bare spot";
@@ -130,7 +130,7 @@ TEST_F(GameMode, ANewGameShowsTheBackgroundTheIconsAndTheStripsAndHoveringFadesT
     const std::vector<POINT> others = UnlinkedDiscs(gdp);
     ASSERT_FALSE(others.empty());
     Ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
-    Ui.StepFrames(REST_FRAMES);
+    Ui.StepFrames(REST_FRAMES, UIHarness::Frames::Drawn);
     Ui.SaveShot("hovered");
     ExpectFadedOut(Ui, gdp, others);
     ExpectFadedOut(Ui, gdp, {stripSpot});
@@ -321,7 +321,7 @@ TEST_F(GameMode, UnderAFullScreenWindowNothingOfTheIconWebIsDrawn)
     const POINT disc = DiscPoint(gdp);
     const RECT panel = GUI_VoterTypeCluster::PTheWindow->Rect;
     new CornerWindow;
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("fullscreen");
     const Colour black{0, 0, 0};
     Ui.CheckProbes({{30, 30, {255, 0, 255}, 4},
@@ -329,7 +329,7 @@ TEST_F(GameMode, UnderAFullScreenWindowNothingOfTheIconWebIsDrawn)
                     {disc.x, disc.y, black, 4},
                     {(panel.left + panel.right) / 2, panel.top + 20, black, 4}});
     CloseAll();
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.CheckProbes({{bare.x, bare.y, SCREEN_BACKGROUND, 2}});
 }
 
@@ -352,13 +352,14 @@ TEST_F(GameMode, AScreenshotIsAPlainFileInTheScreenshotsFolderTakenOnceTheReport
         GUI_NextTurn::Create();
     }
     GUI_GetGame().PrepareScreenshot("main.jpg");
-    Ui.StepFrames(2);
+    // Drawn frames: the screenshot is taken only in a frame drawn into the window.
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_FALSE(std::filesystem::exists(folder + "/main.jpg"));
     {
         RenderLocked lock;
         GUI_NextTurn::Close();
     }
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/main.jpg"));
     EXPECT_FALSE(GUI_GetGame().BScreenshotPending);
 
@@ -378,7 +379,7 @@ TEST_F(GameMode, AValueOrSituationIconOpensItsDetailsWhoseStripsLeadFromOneToThe
     GUI_IconBase* gdp = UIHarness::IconOf("GDP");
     ASSERT_NE(gdp, nullptr);
     Ui.Click(int(gdp->CentreX()), int(gdp->CentreY()));
-    Ui.StepFrames(40); // past the wipe
+    Ui.StepFrames(40, UIHarness::Frames::Drawn); // past the wipe
     GUI_SimValueDetails* window = GUI_SimValueDetails::PTheWindow;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->PValue->Name, "GDP");
@@ -390,7 +391,7 @@ TEST_F(GameMode, AValueOrSituationIconOpensItsDetailsWhoseStripsLeadFromOneToThe
     const std::string named = next->PTargetNeuron->Name;
     const RECT r = next->Rect;
     Ui.Click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    Ui.StepFrames(40);
+    Ui.StepFrames(40, UIHarness::Frames::Drawn);
     ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, named);
     EXPECT_EQ(GUI_GetWindowManager().Fullscreens.size(), 1u);
@@ -403,12 +404,12 @@ TEST_F(GameMode, AValueOrSituationIconOpensItsDetailsWhoseStripsLeadFromOneToThe
     ASSERT_NE(situation, nullptr) << "no situation is active";
     Ui.StepFrames(40);
     Ui.Click(int(situation->CentreX()), int(situation->CentreY()));
-    Ui.StepFrames(40);
+    Ui.StepFrames(40, UIHarness::Frames::Drawn);
     ASSERT_NE(GUI_SituationDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_SituationDetails::PTheWindow->PSituation->PIcon, situation);
     Ui.SaveShot("situation");
     Ui.ClickByName("SITUATION_CLOSE");
     EXPECT_EQ(GUI_SituationDetails::PTheWindow, nullptr);
-    Ui.StepFrames(40);
+    Ui.StepFrames(40, UIHarness::Frames::Drawn);
     Ui.CheckProbes({{BareSpot().x, BareSpot().y, SCREEN_BACKGROUND, 2}});
 }

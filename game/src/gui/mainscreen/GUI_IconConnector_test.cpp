@@ -245,7 +245,7 @@ TEST_F(Connectors, HoveringAValueFadesItsLinesInAndLeavingFadesThemOut)
     ASSERT_NE(gdp, nullptr);
     ASSERT_FALSE(gdp->PConnector->Effects.empty());
     Ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
-    Ui.StepFrames(51 + 60);
+    Ui.StepFrames(51 + 60, UIHarness::Frames::Drawn);
     Ui.SaveShot("hovered_value");
     // Along the middle of each line, pixels of the colour of its effect's sign (the line or an
     // arrow on it), where no label, icon or voter panel is drawn over it.
@@ -297,7 +297,7 @@ TEST_F(Connectors, HoveringAValueFadesItsLinesInAndLeavingFadesThemOut)
     const POINT bare = BareSpot();
     ASSERT_GE(bare.x, 0);
     Ui.MoveMouse(bare.x, bare.y);
-    Ui.StepFrames(13);
+    Ui.StepFrames(13, UIHarness::Frames::Drawn);
     for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
         EXPECT_EQ(line->Alpha, 0);
     Ui.SaveShot("left_value");

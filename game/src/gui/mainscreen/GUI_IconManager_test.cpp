@@ -53,7 +53,10 @@ class IconRegistry : public ::testing::Test
                 return icon;
         return nullptr;
     }
-    void Rest(const GUI_IconBase* icon) { Ui.MoveMouse(int(icon->CentreX()), int(icon->CentreY())); }
+    void Rest(const GUI_IconBase* icon)
+    {
+        Ui.MoveMouse(int(icon->CentreX()), int(icon->CentreY()), UIHarness::Frames::Drawn);
+    }
     Colour At(POINT p) const { return Ui.PixelAt(p.x, p.y); }
 
     UIHarness Ui{1280, 800};
@@ -110,7 +113,7 @@ TEST_F(IconRegistry, ARestOfMoreThanFiftyFramesHighlightsAndTheRestFadeOutOverAS
     EXPECT_FLOAT_EQ(Gdp->Brightness, 1.0f);
     Ui.StepFrames(29);
     EXPECT_GE(other->CurrentAlpha(), 1);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(other->CurrentAlpha(), 0);
     Ui.SaveShot("faded");
     EXPECT_TRUE(Near(At(otherDisc), SCREEN_BACKGROUND, 8));
@@ -138,7 +141,7 @@ TEST_F(IconRegistry, AFadedIconDrawsNothingNotEvenItsTooltip)
     {
         Gdp->Touch();
         other->Touch();
-        Ui.StepFrames(1);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
     }
     Ui.SaveShot("tooltips");
     for (GUI_IconBase* icon : {Gdp, other})
@@ -168,7 +171,7 @@ TEST_F(IconRegistry, IconsHighlightedByTheHoveredOneStayLitWhileTheOthersFade)
         GUI_GetIconManager().BCacheValid = false;
     }
     Rest(Gdp);
-    Ui.StepFrames(55 + 60);
+    Ui.StepFrames(55 + 60, UIHarness::Frames::Drawn);
     Ui.SaveShot("linked");
     EXPECT_TRUE(linked->BHighlight);
     EXPECT_FLOAT_EQ(linked->Brightness, 1.0f);
@@ -239,7 +242,7 @@ TEST_F(IconRegistry, ThePictureCacheIsRebuiltOnlyAfterALayoutAndShowsPicturesUpr
 {
     GUI_IconManager& icons = GUI_GetIconManager();
     Ui.MoveMouse(5, 5);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     ASSERT_TRUE(icons.BCacheValid);
     EXPECT_LT(DarkestIn(Ui, PictureArea(Gdp)), 80) << "the picture is drawn";
 
@@ -258,12 +261,12 @@ TEST_F(IconRegistry, ThePictureCacheIsRebuiltOnlyAfterALayoutAndShowsPicturesUpr
         screen->Release();
         texture->Release();
     }
-    Ui.StepFrames(5);
+    Ui.StepFrames(5, UIHarness::Frames::Drawn);
     EXPECT_GT(DarkestIn(Ui, PictureArea(Gdp)), 100) << "the cache was rebuilt without a layout";
 
     // ...until a layout, after which the next frame rebuilds it.
     Ui.TypeText("j");
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_TRUE(icons.BCacheValid);
     EXPECT_LT(DarkestIn(Ui, PictureArea(Gdp)), 80);
 
@@ -281,7 +284,7 @@ TEST_F(IconRegistry, ThePictureCacheIsRebuiltOnlyAfterALayoutAndShowsPicturesUpr
         Gdp->Icon.SetTexture("upright_test.png");
         icons.BCacheValid = false;
     }
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("upright");
     const int x = int(Gdp->CentreX()), y = int(Gdp->CentreY()), quarter = Gdp->Width / 5;
     EXPECT_LT(Luminance(Ui.PixelAt(x, y - quarter)), 60);
@@ -326,7 +329,7 @@ TEST_F(IconRegistry, AMissingNeuronPanelOrCacheIsReportedAndWhatNeedsItIsSkipped
         GEngine::GetEngine()->ReleaseTexture(GUI_IconManager::CACHE_TARGET);
         GUI_GetIconManager().BCacheValid = false;
     }
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("no_cache");
     EXPECT_TRUE(GUI_GetIconManager().BCacheValid);
     EXPECT_GT(DarkestIn(Ui, PictureArea(Gdp)), 100) << "no picture without the cache";

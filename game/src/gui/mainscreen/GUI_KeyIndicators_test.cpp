@@ -203,7 +203,7 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
         panel->Resize();
     }
     ui.MoveMouse(5, 760);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("key_indicators");
     const float column = (1024 - 60) / 3.0f;
     for (int i = 0; i < GUI_KeyIndicators::COUNT; ++i)
@@ -242,7 +242,7 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
         panel->SetPosition(112, 300, 912, 480);
         panel->Resize();
     }
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("key_indicators_narrow");
     for (int i : {0, 1, 3, 4})
     {

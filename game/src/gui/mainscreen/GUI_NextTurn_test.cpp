@@ -227,7 +227,7 @@ TEST(Report, CardsFollowTheEntriesAndTheScrollPosition)
                       SIM_GetIssueManager().Issues[2].get());
         }
     }
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("report_scrolled");
     CloseAll();
 }
@@ -419,7 +419,7 @@ TEST(Report, TheWheelScrollsACardsTextOrTheCardsAndAChosenOptionLeavesTheReport)
     ui.Click(d.left + 40, d.top + 40);
     ASSERT_NE(GUI_Dilemma::PTheWindow, nullptr);
     EXPECT_EQ(GUI_NextTurn::PTheWindow, report);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("report_dilemma");
     ui.ClickTextButton("DILEMMA_OPTION_SELECT", 1);
     EXPECT_EQ(GUI_Dilemma::PTheWindow, nullptr);
@@ -464,7 +464,7 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
     report->Cards[2]->Title = "Gang Everyday Rivalry";
     ui.RecordLayout();
     ui.MoveMouse(5, h - 5);
-    ui.StepFrames(60);
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.CheckLayout("report with situations");
     ui.RecordLayout(false);
     const std::string name = "report_" + std::to_string(w);
@@ -511,7 +511,7 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
         "\"A budget is a list of promises, written in the only language that cannot lie, and read "
         "by nobody.\" - Ilse Brennholm - Finance Minister";
     report->Cards[0]->Title = "Teach the Old Language in Schools, Courts and Town Halls";
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot(name + "_long_texts");
     const RECT button = report->PContinue->Rect;
     EXPECT_GT(DarkestIn(ui, RECT{panel.left + 20, button.top - 3, panel.right - 20, button.top}), 160);
@@ -549,7 +549,7 @@ TEST(Report, AfterATurnTheReportOpensItsCardsLeadOnAndContinueReturnsToTheMainSc
     // A card for every issue of the turn and every paragraph of its report.
     EXPECT_EQ(report->EntryCount, int(SIM_GetIssueManager().Issues.size() + SIM_GetReports().Items.size()));
     EXPECT_FALSE(report->Cards.empty());
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("after_turn");
 
     // Issues that reach the open report through the issue list show at once: the dilemma's card
@@ -577,7 +577,7 @@ TEST(Report, AfterATurnTheReportOpensItsCardsLeadOnAndContinueReturnsToTheMainSc
     ui.Click(card.left + 40, card.top + 40);
     ASSERT_NE(GUI_Event::PTheWindow, nullptr);
     EXPECT_EQ(GUI_Event::PTheWindow->PEvent, game.Event);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("event_over_report");
     const RECT close = GUI_Event::PTheWindow->PCloseButton->Rect;
     ui.Click((close.left + close.right) / 2, (close.top + close.bottom) / 2);

@@ -92,7 +92,7 @@ TEST_P(SectorLayout, EveryIconSitsInItsSectorWithoutCrowdingAfterAtMostThirtyOne
         SIM_GetGameplay().RebuildGUI();
     }
     ui.MoveMouse(5, 5);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("layout");
 
     // The sectors lay out in their order, each keeping its icons clear of the strips, of its
@@ -308,7 +308,7 @@ TEST(Sectors, AfterATurnEveryIconKeepsItsPlaceANewOneFindsRoomAndANewScreenSizeL
     ASSERT_TRUE(ui.LogHas("Debug::Autoload complete"));
     ui.ClickTextButton("NEXT_TURN_CONTINUE");
     ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("after_turn");
 
     const auto after = Layout();

@@ -34,7 +34,7 @@ GUI_SimValueDetails* Open(UIHarness& ui, SIM_SimValue* value)
         GUI_SimValueDetails::Create(value);
     }
     // Past the screen wipe.
-    ui.StepFrames(40);
+    ui.StepFrames(40, UIHarness::Frames::Drawn);
     return GUI_SimValueDetails::PTheWindow;
 }
 
@@ -171,7 +171,7 @@ TEST_F(ValueWindow, APledgeNarrowsTheGraphAndTwoLayoutsLeaveOneBox)
         window->Resize();
         window->Resize();
     }
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("pledge");
     int boxes = 0;
     for (GUI_WindowBase* child : window->Children)

@@ -38,7 +38,7 @@ class SituationWindow : public ::testing::Test
             RenderLocked lock;
             GUI_SituationDetails::Create(situation);
         }
-        Ui.StepFrames(40); // past the screen wipe
+        Ui.StepFrames(40, UIHarness::Frames::Drawn); // past the screen wipe
         return GUI_SituationDetails::PTheWindow;
     }
     static SIM_Situation* Find(const std::function<bool(SIM_Situation*)>& test)

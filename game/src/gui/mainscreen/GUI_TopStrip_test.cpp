@@ -138,7 +138,7 @@ TEST_P(RealScreen, TheStripShowsItsReadOutsAndTenButtons)
     ASSERT_EQ(GEngine::GetEngine()->CurrentMode.Width, w);
     ASSERT_TRUE(ui.StartNewGame());
     ui.MoveMouse(w / 2, h - 5);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("strip_" + std::to_string(w));
     GUI_TopStrip* strip = GUI_TopStrip::PTheWindow;
     ASSERT_NE(strip, nullptr);
@@ -360,7 +360,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     EXPECT_EQ(GUI_BaseElement::GetByName(GUI_PoliticalCapital::ELEMENT_NAME), nullptr);
     EXPECT_EQ(strip->PFinanceSummary->Rect.left, strip->Rect.left + 20);
     EXPECT_FALSE(strip->SpacerVisible[0]);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("no_capital");
 }
 
@@ -372,7 +372,7 @@ TEST(TopStrip, HoverAValueThenPlayATurnThroughTheLoadingScreen)
     GUI_IconBase* gdp = UIHarness::IconOf("GDP");
     ASSERT_NE(gdp, nullptr);
     ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
-    ui.StepFrames(REST_FRAMES);
+    ui.StepFrames(REST_FRAMES, UIHarness::Frames::Drawn);
     ui.SaveShot("hover");
     ASSERT_FALSE(gdp->PConnector->Effects.empty());
     EXPECT_GT(DrawnLines(ui, gdp), 0);
@@ -395,7 +395,7 @@ TEST(TopStrip, HoverAValueThenPlayATurnThroughTheLoadingScreen)
     EXPECT_NE(timelineTip->Lines.front(), tooltip);
     EXPECT_NE(timelineTip->Lines.front().find("(" + std::to_string(turnsLeft - 1) + " "), std::string::npos);
     ui.MoveMouse(5, 790);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("after_turn");
     ProbeButtons(ui);
 

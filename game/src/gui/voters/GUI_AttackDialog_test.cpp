@@ -96,7 +96,7 @@ TEST(AttackReport, ItsTextSizesItASecondReplacesTheFirstAndClosingEndsTheSound)
     EXPECT_EQ(report->Picture.GetCenterX(), float(report->Rect.left));
     EXPECT_EQ(report->Picture.GetCenterY(), float(report->Rect.top + report->Rect.bottom) / 2);
     EXPECT_EQ(GUI_AttackDialog::PictureOf(&first), plotters->BaseGroup->Picture);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("attack_one_line");
     const int firstSound = report->SoundId;
     ASSERT_NE(firstSound, -1);
@@ -121,7 +121,7 @@ TEST(AttackReport, ItsTextSizesItASecondReplacesTheFirstAndClosingEndsTheSound)
     const int sound = report->SoundId;
     ASSERT_NE(sound, -1);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("attack_replaced");
 
     // Its button closes it, with the wipe, and the sound stops.
@@ -164,7 +164,7 @@ TEST(AttackReport, APlotThatSucceedsInATurnIsReportedFromTheWorkerWhileFramesDra
     EXPECT_EQ(report->Title, title);
     EXPECT_EQ(ReportsHeld(), 1u);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("attack_after_turn");
     {
         RenderLocked lock;

@@ -196,7 +196,7 @@ TEST_F(FocusGroupTest, FiguresAreDistinctMembersAndAClickedOneBecomesTheVoterSho
     const int darkBefore = darkPixels();
     Ui.Click(int(cx), int(cy));
     EXPECT_EQ(focus->CurrentVoter, fourth->PVoter);
-    Ui.MoveMouse(5, 5);
+    Ui.MoveMouse(5, 5, UIHarness::Frames::Drawn);
     EXPECT_GT(darkPixels(), darkBefore + 40);
     for (GUI_FocusGroupMember* m : people->Members)
     {
@@ -513,7 +513,7 @@ TEST_F(FocusGroupTest, TheGraphExplainsTheVoterWithStripsCircleAndCampaignBars)
         plus->Resize();
         minus->Resize();
     }
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("strips");
     const int y = 762 + 3, y2 = 787 + 3;
     const Colour blue{24, 134, 207}, green{155, 231, 97}, red{231, 85, 85};
@@ -562,7 +562,7 @@ TEST_F(FocusGroupTest, ManyRowsScrollWithTheCampaignBarsBelowAndNoBarsWithoutThe
     PointAt(500, 180);
     for (int i = 0; i < rows; ++i)
         graph->MouseWheelDown();
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     const int position = graph->PScrollBar->GetScrollPos();
     EXPECT_GT(position, 0);
     EXPECT_EQ(graph->Strips[size_t(position)]->PParent, graph);
@@ -677,7 +677,7 @@ class PollsFocusTab : public ::testing::TestWithParam<std::pair<int, int>>
             RenderLocked lock;
             focus->SetCurrentVoter(RichestVoter());
         }
-        Ui.StepFrames(2);
+        Ui.StepFrames(2, UIHarness::Frames::Drawn);
         EXPECT_EQ(Tab->PPicturedVoter, RichestVoter()) << "the picture follows the voter";
         EXPECT_LE(focus->PPeople->Rect.bottom, Tab->Rect.bottom);
         EXPECT_GE(focus->PGraph->Rect.bottom - focus->PGraph->Rect.top, 25 * 4) << where;
@@ -694,7 +694,7 @@ class PollsFocusTab : public ::testing::TestWithParam<std::pair<int, int>>
             RenderLocked lock;
             focus->SetCurrentVoter(plain);
         }
-        Ui.StepFrames(1);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
         EXPECT_TRUE(focus->PGraph->BPlaced[GUI_FocusGroupGraph::BAR_MINISTERS]) << where;
         Ui.SaveShot(where + "_bars");
         Ui.CheckLayout(where + "_bars");

@@ -217,7 +217,7 @@ TEST(Intel, TheGaugesShowTheSecurityPoliciesAndOpenThemAndTheSoundEndsWithTheWin
     GUI_Intel* intel = GUI_Intel::PTheWindow;
     ASSERT_NE(intel, nullptr);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("intel_gauges");
 
     // The game's own groups, one row each, all in view: the scroll bar shows with nothing to
@@ -289,7 +289,7 @@ TEST(Intel, TheGaugesShowTheSecurityPoliciesAndOpenThemAndTheSoundEndsWithTheWin
         ForgetSounds();
         const POINT p = Centre(c.Input->Rect);
         ui.Click(p.x, p.y);
-        ui.StepFrames(40);
+        ui.StepFrames(40, UIHarness::Frames::Drawn);
         EXPECT_EQ(StartedCount(SOUND_CLICK), 1);
         GUI_NewPolicies* chooser = GUI_NewPolicies::PTheWindow;
         ASSERT_NE(chooser, nullptr);
@@ -336,7 +336,7 @@ TEST_P(IntelLayout, TheReportsKeepTheirTextsInPlace)
               GUI_IntelInputs::SecurityPolicies(SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_SECURITY])
                   .size());
     Ui.MoveMouse(2, 2);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("intel_" + size);
     Ui.CheckLayout("intel");
     CloseWindows(Ui);
@@ -350,7 +350,7 @@ TEST_P(IntelLayout, TheReportsKeepTheirTextsInPlace)
     GUI_Intel* intel = OpenIntel(Ui);
     ASSERT_NE(intel, nullptr);
     Ui.MoveMouse(2, 2);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("intel_many_" + size);
     Ui.CheckLayout("intel, many groups");
     GUI_PressureGroupList* list = intel->PPressureGroups;
@@ -397,7 +397,7 @@ TEST_P(IntelLayout, TheReportsKeepTheirTextsInPlace)
     }
     Ui.StepFrames(2);
     Ui.MoveMouse(2, 2);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("attack_" + size);
     Ui.CheckLayout("attack report");
     CloseWindows(Ui);

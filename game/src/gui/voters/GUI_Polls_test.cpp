@@ -74,7 +74,7 @@ GUI_Polls* OpenPolls(UIHarness& ui, bool wait = true)
 void PollsPicture(UIHarness& ui, const std::string& name)
 {
     ui.BCaptureFrames = true;
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.BCaptureFrames = false;
     ui.SaveShot(name);
 }
@@ -311,7 +311,7 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
     EXPECT_EQ(changes->VisibleStrips[1]->Rect.left, panel.left + 20 + (1240 - 60) / 4);
     ui.MoveMouse(panel.left + 100, panel.top + 200);
     ui.Wheel(-1);
-    ui.StepFrames(1);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(changes->PScrollBar->GetScrollPos(), 1);
     ASSERT_FALSE(changes->VisibleStrips.empty());
     EXPECT_EQ(changes->VisibleStrips.front(), changes->Strips[4]);
@@ -392,7 +392,7 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
         RenderLocked lock;
         GUI_Polls::RefreshPolicies();
     }
-    ui.StepFrames(2);
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
     ui.SaveShot("polls_popularity");
     for (size_t i = 0; i < 4; ++i)
     {
@@ -555,7 +555,7 @@ TEST(PollsWindow, VoterGroupTogglesLiveInTheOptionsFileAndLinesShowTheTurnsPlaye
     {
         SCOPED_TRACE(c.Turn);
         SIM_GetGameplay().CurrentTurn = c.Turn;
-        ui.StepFrames(1);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
         const Colour recent = ui.PixelAt(int(float(graph.right) - chunk * 0.5f), y);
         const Colour older = ui.PixelAt(int(float(graph.right) - chunk * 4.5f), y);
         EXPECT_EQ(Near(recent, full, 20), c.RecentSolid) << Describe(recent);

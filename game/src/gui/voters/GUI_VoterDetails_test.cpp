@@ -426,7 +426,7 @@ TEST_P(VoterDetailsLayout, BothTabsOfEveryGroupKeepTheirTextsInPlace)
     Ui.ClickByName("VOTERSTRIP_Poor");
     ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
     Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120);
-    Ui.ClickTextButton("VOTDET_FOCUSGROUP");
+    Ui.ClickTextButton("VOTDET_FOCUSGROUP", UIHarness::Frames::Drawn);
     EXPECT_FALSE(GUI_VoterDetails::PTheWindow->PSummary->BVisible);
     Ui.SaveShot("strip_to_focus_group_" + size);
     Ui.CheckLayout("strip_to_focus_group_" + size);
@@ -460,7 +460,7 @@ TEST_P(VoterDetailsLayout, BothTabsOfEveryGroupKeepTheirTextsInPlace)
             RenderLocked lock;
             GUI_VoterDetails::SetTab(1);
         }
-        Ui.StepFrames(1);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
         if (keep)
             Ui.SaveShot("details_" + size + "_focus");
         Ui.CheckLayout(group->Name + " focus group " + size);

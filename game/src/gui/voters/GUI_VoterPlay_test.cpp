@@ -35,7 +35,7 @@ void ClickRect(UIHarness& ui, const RECT& r)
 void LookAtVoters(UIHarness& ui, const std::string& step)
 {
     ui.MoveMouse(2, ui.ScreenHeight - 2);
-    ui.StepFrames(30);
+    ui.StepFrames(30, UIHarness::Frames::Drawn);
     ui.SaveShot(step);
     ui.CheckLayout(step);
 }

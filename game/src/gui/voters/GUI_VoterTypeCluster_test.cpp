@@ -153,7 +153,7 @@ TEST_F(VoterPanel, AStripOpensItsGroupAndThePollsBarTheVotingIntentionsAsTheGate
 TEST_F(VoterPanel, ThePanelFadesWithTheIconsButAHighlightedStripStaysLit)
 {
     Ui.MoveMouse(5, 5);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     // Points on the panel's frame along its left and bottom edges. An icon of the web or its name
     // may lie over any one of them (where depends on the game), so most of them decide.
     const RECT& back = Panel->BackgroundRect;
@@ -179,7 +179,7 @@ TEST_F(VoterPanel, ThePanelFadesWithTheIconsButAHighlightedStripStaysLit)
     // An icon of the web: the panel and every strip fade out with the other icons.
     GUI_IconBase* gdp = UIHarness::IconOf("GDP");
     Ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
-    Ui.StepFrames(51 + 60);
+    Ui.StepFrames(51 + 60, UIHarness::Frames::Drawn);
     Ui.SaveShot("icon_hovered");
     // The panel's frame faded wherever the icon's lines, its linked icons and their names leave
     // it to be seen, which is at most of its points.
@@ -193,7 +193,7 @@ TEST_F(VoterPanel, ThePanelFadesWithTheIconsButAHighlightedStripStaysLit)
     EXPECT_FALSE(hovered->BHighlight);
     Ui.StepFrames(5);
     EXPECT_TRUE(hovered->BHighlight);
-    Ui.StepFrames(60);
+    Ui.StepFrames(60, UIHarness::Frames::Drawn);
     Ui.SaveShot("strip_hovered");
     EXPECT_EQ(GUI_GetIconManager().Fade, 0.0f);
     EXPECT_TRUE(Near(Ui.PixelAt(hoveredSpot.x, hoveredSpot.y), Colour{255, 255, 255}, 6));

@@ -46,7 +46,7 @@ TEST_P(VotingIntentions, FromThePollsBarTheSharesOnTheirScaleThenOnToThePolls)
     Ui.ClickByName("POLLSBAR");
     GUI_VotingIntentions* window = GUI_VotingIntentions::PTheWindow;
     ASSERT_NE(window, nullptr);
-    Ui.StepFrames(2);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     const std::string size = std::to_string(GetParam().first) + "x" + std::to_string(GetParam().second);
     Ui.SaveShot("voting_intentions_" + size);
     Ui.CheckLayout("voting_intentions_" + size);
@@ -77,7 +77,7 @@ TEST_P(VotingIntentions, FromThePollsBarTheSharesOnTheirScaleThenOnToThePolls)
             RenderLocked lock;
             SetHistory(c.Share);
         }
-        Ui.StepFrames(1);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
         SCOPED_TRACE(c.Share);
         Ui.CheckProbes({{x, c.Y, blue, 40}});
         if (c.Share != 0.5f)
