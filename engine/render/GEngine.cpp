@@ -11,6 +11,7 @@
 #include "OGLTexture.h"
 #include "PlatformUtils.h"
 #include "RenderFiles.h"
+#include "TextHelpers.h"
 
 #include <GL/glew.h>
 #include <turbojpeg.h>
@@ -22,38 +23,12 @@ SDL_atomic_t isActive = {0};
 
 static GEngine* _engine = nullptr;
 
-namespace
-{
-std::string Format(const char* format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    int length = vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (length <= 0)
-        return std::string();
-    std::string text(size_t(length) + 1, '\0');
-    vsnprintf(text.data(), text.size(), format, args);
-    text.resize(size_t(length));
-    return text;
-}
-
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::string text = Format(format, args);
-    va_end(args);
-    return text;
-}
-} // namespace
 
 GEngine::VideoMode::VideoMode(int width, int height, unsigned display, const std::string& name)
     : Width(width), Height(height), Display(display), Name(name)
 {
     if (Name.empty())
-        Name = Format("%d x %d", width, height);
+        Name = FormatText("%d x %d", width, height);
 }
 
 bool GEngine::VideoMode::operator<(const VideoMode& o) const
@@ -284,7 +259,7 @@ std::vector<GEngine::VideoMode>& GEngine::GetDisplayModes()
             continue;
         std::string name = "Full Desktop";
         if (displays > 1)
-            name += Format(" Display (%d)", d);
+            name += FormatText(" Display (%d)", d);
         std::vector<VideoMode> modes;
         modes.emplace_back(desktop.w, desktop.h, unsigned(d), name);
         for (int i = 0, n = SDL_GetNumDisplayModes(d); i < n; ++i)
@@ -292,9 +267,9 @@ std::vector<GEngine::VideoMode>& GEngine::GetDisplayModes()
             SDL_DisplayMode mode;
             if (SDL_GetDisplayMode(d, i, &mode) != 0 || !(mode.w < desktop.w || mode.h < desktop.h))
                 continue;
-            std::string modeName = Format("%d x %d", mode.w, mode.h);
+            std::string modeName = FormatText("%d x %d", mode.w, mode.h);
             if (displays > 1)
-                modeName += Format(" Display(%d)", d);
+                modeName += FormatText(" Display(%d)", d);
             VideoMode entry(mode.w, mode.h, unsigned(d), modeName);
             if (std::find(modes.begin(), modes.end(), entry) == modes.end())
                 modes.push_back(entry);
@@ -425,7 +400,7 @@ void GEngine::LockRenderer(const char* file, int line)
 {
     if (!RenderLock.TryLock())
     {
-        GetDebug().DebugOut(Format("Waiting for render thread [%s,%d]]", file ? file : "", line).c_str());
+        GetDebug().DebugOut(FormatText("Waiting for render thread [%s,%d]]", file ? file : "", line).c_str());
         RenderLock.Lock();
     }
     if (RenderLock.Depth() == 1 && HasDevice())
@@ -522,7 +497,7 @@ void GEngine::Debug(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string text = Format(format, args);
+    std::string text = FormatTextV(format, args);
     va_end(args);
     DebugOut(text.c_str());
 }

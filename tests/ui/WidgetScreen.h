@@ -102,4 +102,18 @@ class HostWindow : public GUI_WindowBase
     }
     GUI_WindowBackground Background;
 };
+
+// A host whose panels choose their own fonts, with no buttons of its own: the frame the
+// election's windows draw around their panels.
+class PanelHostWindow : public HostWindow
+{
+  public:
+    using HostWindow::HostWindow;
+    void Draw() override
+    {
+        Background.Draw();
+        DrawChildren();
+        GetTextEngine().ProcessTextQueue(-1);
+    }
+};
 } // namespace uitest

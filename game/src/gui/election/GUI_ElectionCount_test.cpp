@@ -51,24 +51,7 @@ void SetCountPack(bool on)
 }
 
 // The window frame the results window draws, standing in for it around the count panel.
-class CountHost : public GUI_WindowBase
-{
-  public:
-    explicit CountHost(RECT rect)
-    {
-        SetPosition(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
-        Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
-        Background.SetPosition(Rect, 32, true);
-        AddToGUI();
-    }
-    void Draw() override
-    {
-        Background.Draw();
-        DrawChildren();
-        GetTextEngine().ProcessTextQueue(-1);
-    }
-    GUI_WindowBackground Background;
-};
+using CountHost = PanelHostWindow;
 
 // The results window's 1024 x 740 panel in the middle of the screen, and the count panel's
 // place in it: 50 pixels above the bottom with the campaign content, 90 without.

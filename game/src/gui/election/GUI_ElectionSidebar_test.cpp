@@ -26,24 +26,7 @@ using namespace uitest;
 
 namespace
 {
-class SidebarHost : public GUI_WindowBase
-{
-  public:
-    explicit SidebarHost(RECT rect)
-    {
-        SetPosition(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
-        Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
-        Background.SetPosition(Rect, 32, true);
-        AddToGUI();
-    }
-    void Draw() override
-    {
-        Background.Draw();
-        DrawChildren();
-        GetTextEngine().ProcessTextQueue(-1);
-    }
-    GUI_WindowBackground Background;
-};
+using SidebarHost = PanelHostWindow;
 
 class ElectionSidebar : public ::testing::Test
 {

@@ -81,6 +81,12 @@ void StartHeldJob(UIHarness& ui)
     ASSERT_TRUE(SIM_GetThreadManager().StartNewThread(HeldJob, "Held", OnCompletion));
 }
 
+// Lets a held job go when a test ends early, so that the window's close does not wait on it.
+struct HeldJobLetGo
+{
+    ~HeldJobLetGo() { Hold = false; }
+};
+
 void Release(UIHarness& ui)
 {
     Hold = false;
@@ -126,6 +132,7 @@ TEST(LoadingScreen, MessagesAreTypedOutAndScrolledWhileTheJobRuns)
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
     screen.Messages = TenMessages();
     const int length = int(screen.Messages[0].size());
+    const HeldJobLetGo letGo;
     StartHeldJob(ui);
     ASSERT_EQ(screen.TotalToReveal, length);
     std::vector<Colour> empty;
@@ -164,11 +171,13 @@ TEST(LoadingScreen, MessagesAreTypedOutAndScrolledWhileTheJobRuns)
 
     // One message a frame from here: the ninth scrolls the first out, and the total still
     // counts it, so the new line shows whole at once.
-    while (screen.NewestMessage < 7)
+    // Bounded, so that a screen that stops taking messages fails here rather than hanging.
+    for (int frame = 0; frame < 20 && screen.NewestMessage < 7; ++frame)
     {
         GClock::Advance(1000);
         ui.StepFrames(1);
     }
+    ASSERT_EQ(screen.NewestMessage, 7);
     EXPECT_EQ(screen.FirstLineShown(), 0);
     GClock::Advance(1000);
     ui.StepFrames(1, UIHarness::Frames::Drawn);
@@ -185,11 +194,12 @@ TEST(LoadingScreen, MessagesAreTypedOutAndScrolledWhileTheJobRuns)
     EXPECT_GT(strongest, 120) << "the messages hardly stand out from the backdrop";
 
     // Past ten messages and seven more seconds every line has scrolled out.
-    while (screen.NewestMessage < 17)
+    for (int frame = 0; frame < 30 && screen.NewestMessage < 17; ++frame)
     {
         GClock::Advance(1000);
         ui.StepFrames(1, UIHarness::Frames::Drawn);
     }
+    ASSERT_EQ(screen.NewestMessage, 17);
     EXPECT_EQ(screen.FirstLineShown(), 10);
     EXPECT_TRUE(Same(MessageArea(ui, screen), empty)) << "the message area is empty again";
     EXPECT_EQ(screen.TotalToReveal, 10 * length);
@@ -203,6 +213,7 @@ TEST(LoadingScreen, OnceReadyNoMessageIsAddedButTypingGoesOn)
     StartWithoutAutosave(ui);
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
     screen.Messages = TenMessages();
+    const HeldJobLetGo letGo;
     StartHeldJob(ui);
     GClock::Advance(1001);
     ui.StepFrames(1);
@@ -233,6 +244,7 @@ TEST(LoadingScreen, TheEndOfTheJobRunsItsActionsOnceAndThenEveryClickRunsTheClic
     UIHarness ui(1280, 800);
     StartWithoutAutosave(ui);
     GUI_LoadingScreen& screen = GUI_GetLoadingScreen();
+    const HeldJobLetGo letGo;
     StartHeldJob(ui);
     ui.StepFrames(3);
     ui.Click(640, 400);
@@ -291,6 +303,7 @@ TEST(LoadingScreen, ArmingDrawsTheGearsFromTheGamesStreamTheShuffleFromTheScreen
     EXPECT_NE(GInterfaceRandom::GetState().Index, screens.Index);
 
     // A new game asked for while a job runs arms the screen and starts nothing.
+    const HeldJobLetGo letGo;
     StartHeldJob(ui);
     before = GRandom::GetPosition();
     screens = GInterfaceRandom::GetState();
