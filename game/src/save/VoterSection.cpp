@@ -26,6 +26,19 @@ namespace
 // The party of a voter without one.
 const char* const NO_PARTY = "0";
 
+// The number at the start of a text, as TextToInt reads it; the digits the game writes there
+// are read without a copy.
+int32_t LeadingNumber(std::string_view text)
+{
+    int32_t number = 0;
+    size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        number = number * 10 + (text[digits++] - '0');
+    if (digits == 0 || digits > 9)
+        return TextToInt(std::string(text));
+    return number;
+}
+
 const SIM_SaveTable<SIM_Voter>& VoterFields()
 {
     using V = SIM_Voter;
@@ -64,8 +77,7 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
             },
             [](SIM_LoadGame& l, const char* k, V& r)
             {
-                l.LoadVar(k);
-                const std::string raw = TrimEnd(l.Value);
+                const std::string raw = TrimEnd(std::string(l.LoadView(k)));
                 if (raw == NO_PARTY)
                     return;
                 const std::string name = SIM_UnescapeSaveText(raw);
@@ -142,9 +154,8 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
             },
             [](SIM_LoadGame& l, const char* k, V& r)
             {
-                l.LoadVar(k);
                 CSV entries;
-                entries.Initialise(l.Value, ',');
+                entries.Initialise(l.LoadView(k), ',');
                 while (!entries.Finished())
                 {
                     // "number = weight": the weight ends at a further "=", should there be one.
@@ -153,7 +164,7 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                     if (equals == std::string_view::npos)
                         continue;
                     const std::string_view rest = entry.substr(equals + 1);
-                    const int32_t number = TextToInt(std::string(entry.substr(0, equals)));
+                    const int32_t number = LeadingNumber(entry.substr(0, equals));
                     const float weight = l.ToFloat(rest.substr(0, rest.find('=')), k);
                     SIM_VoterType* group = l.VoterGroupByNumber(number);
                     if (!group)
@@ -204,14 +215,20 @@ const std::string& SIM_SaveGame::GroupEntryPrefix(const SIM_VoterType* group)
 
 SIM_VoterType* SIM_LoadGame::VoterGroupByNumber(int32_t number)
 {
-    auto found = VoterGroupNumbers.find(number);
-    if (found != VoterGroupNumbers.end())
-        return found->second;
+    // The game numbers its groups from 0: a table by number, as long as the name table.
+    const size_t index = static_cast<size_t>(number);
+    const bool kept = number >= 0 && index < Hashes.size();
+    if (kept && index < VoterGroupNumbers.size() && VoterGroupNumbers[index])
+        return VoterGroupNumbers[index];
     const std::string name = HashToText(number);
     SIM_VoterType* group = name.empty() ? nullptr : SIM_GetVoterManager().GetVoterTypeByName(name);
     // A number that names no group is looked up (and reported) again.
-    if (group)
-        VoterGroupNumbers.emplace(number, group);
+    if (group && kept)
+    {
+        if (index >= VoterGroupNumbers.size())
+            VoterGroupNumbers.resize(Hashes.size());
+        VoterGroupNumbers[index] = group;
+    }
     return group;
 }
 
