@@ -32,6 +32,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -284,8 +285,9 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
     }
     // Every line a container line or a value line, the containers nested, the sections at the
     // top in their order.
-    std::vector<std::string> open;
-    std::vector<std::string> top;
+    // Views of the buffer, which stays as it is while it is checked.
+    std::vector<std::string_view> open;
+    std::vector<std::string_view> top;
     size_t lineNumber = 0;
     const size_t last = end - endLength;
     for (size_t at = 0; at < last;)
@@ -317,7 +319,7 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
             }
             else
             {
-                const std::string name(line.substr(1, line.size() - 2));
+                const std::string_view name = line.substr(1, line.size() - 2);
                 if (open.empty())
                     top.push_back(name);
                 open.push_back(name);
@@ -333,18 +335,18 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
         {
             if (key != TOP_VALUE)
                 return fault("stands outside every section");
-            top.push_back(std::string(key));
+            top.push_back(key);
         }
     }
     if (!open.empty())
     {
-        reason = SIM_Format("the section \"%s\" is not closed", open.front().c_str());
+        reason = SIM_Format("the section \"%s\" is not closed", std::string(open.front()).c_str());
         return false;
     }
     size_t next = 0;
     for (const char* container : REQUIRED_CONTAINERS)
     {
-        if (std::string(container) == "pressuregroups" && next < top.size() && top[next] == TOP_VALUE)
+        if (std::string_view(container) == "pressuregroups" && next < top.size() && top[next] == TOP_VALUE)
             ++next;
         if (next >= top.size() || top[next] != container)
         {
@@ -360,7 +362,7 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
     }
     if (next < top.size())
     {
-        reason = SIM_Format("the section \"%s\" is out of place", top[next].c_str());
+        reason = SIM_Format("the section \"%s\" is out of place", std::string(top[next]).c_str());
         return false;
     }
     // The mission decides the data the rest is read against.
@@ -687,31 +689,28 @@ bool ReadPlainDecimal(std::string_view text, double& value)
 {
     static constexpr double POWERS[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    size_t at = 0;
-    const bool negative = !text.empty() && text[0] == '-';
+    const char* at = text.data();
+    const char* const stop = at + text.size();
+    const bool negative = at < stop && *at == '-';
     if (negative)
         ++at;
+    // Digits beyond 15 are refused below, before any could overflow the count.
     uint64_t digits = 0;
-    int count = 0;
-    int decimals = -1; // none until the point
-    const size_t first = at;
-    for (; at < text.size(); ++at)
+    const char* const first = at;
+    for (; at < stop && *at >= '0' && *at <= '9'; ++at)
+        digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+    const ptrdiff_t whole = at - first;
+    ptrdiff_t decimals = 0;
+    if (whole > 0 && at < stop && *at == '.')
     {
-        const char c = text[at];
-        if (c == '.' && decimals < 0 && at > first)
-        {
-            decimals = 0;
-            continue;
-        }
-        if (c < '0' || c > '9' || ++count > 15)
-            return false;
-        digits = digits * 10 + static_cast<uint64_t>(c - '0');
-        if (decimals >= 0)
-            ++decimals;
+        const char* const point = ++at;
+        for (; at < stop && *at >= '0' && *at <= '9'; ++at)
+            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+        decimals = at - point;
     }
-    if (count == 0)
+    if (whole == 0 || at != stop || whole + decimals > 15)
         return false;
-    const double number = static_cast<double>(digits) / POWERS[decimals < 0 ? 0 : decimals];
+    const double number = static_cast<double>(digits) / POWERS[decimals];
     value = negative ? -number : number;
     return true;
 }
@@ -816,7 +815,11 @@ float SIM_LoadGame::ToFloat(std::string_view text, std::string_view key)
     // double) is left to strtod, on a copy that ends as it needs.
     const char* const stop = text.data() + text.size();
     const char* number = text.data();
-    while (number < stop && std::isspace(static_cast<unsigned char>(*number)))
+    // A space is a blank and a digit or a sign none in any locale: the common texts ask the
+    // library nothing.
+    const auto blank = [](char c)
+    { return c == ' ' || ((c < '0' || c > '9') && c != '-' && std::isspace(static_cast<unsigned char>(c))); };
+    while (number < stop && blank(*number))
         ++number;
     double value = 0;
     bool whole = ReadPlainDecimal(std::string_view(number, static_cast<size_t>(stop - number)), value);

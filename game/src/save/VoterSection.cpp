@@ -154,15 +154,12 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
             },
             [](SIM_LoadGame& l, const char* k, V& r)
             {
-                CSV entries;
-                entries.Initialise(l.LoadView(k), ',');
-                while (!entries.Finished())
+                const auto read = [&l, k, &r](std::string_view entry)
                 {
                     // "number = weight": the weight ends at a further "=", should there be one.
-                    const std::string_view entry = entries.GetNextView();
                     const size_t equals = entry.find('=');
                     if (equals == std::string_view::npos)
-                        continue;
+                        return;
                     const std::string_view rest = entry.substr(equals + 1);
                     const int32_t number = LeadingNumber(entry.substr(0, equals));
                     const float weight = l.ToFloat(rest.substr(0, rest.find('=')), k);
@@ -172,10 +169,26 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                         l.ReportSkipped("ptype",
                                         "Saved voter group number " + std::to_string(number) +
                                             " is not a voter group of the game; the weight is skipped");
-                        continue;
+                        return;
                     }
                     group->ForceVoter(&r, weight);
+                };
+                const std::string_view list = l.LoadView(k);
+                // Without quotes the list splits at its commas, as CSV would split it.
+                if (list.find('"') == std::string_view::npos)
+                {
+                    for (size_t at = 0; at < list.size();)
+                    {
+                        const size_t comma = std::min(list.find(',', at), list.size());
+                        read(list.substr(at, comma - at));
+                        at = comma + 1;
+                    }
+                    return;
                 }
+                CSV entries;
+                entries.Initialise(list, ',');
+                while (!entries.Finished())
+                    read(entries.GetNextView());
             }),
     };
     return table;
