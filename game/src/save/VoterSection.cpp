@@ -136,11 +136,7 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                 for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
                 {
                     if (const SIM_VoterLink* link = r.GetGroupLinkAt(g))
-                    {
-                        w.AppendRaw(w.GroupEntryPrefix(groups[g]));
-                        w.AppendFloat(link->Scale, 6);
-                        w.AppendRaw(",");
-                    }
+                        w.AppendListItem(w.GroupEntryPrefix(groups[g]), link->Scale, 6);
                 }
                 for (const SIM_NeuralEffect* link : r.GetInputs())
                 {
