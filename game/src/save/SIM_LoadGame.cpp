@@ -32,6 +32,7 @@
 #include <charconv>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
@@ -284,8 +285,9 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
     }
     // Every line a container line or a value line, the containers nested, the sections at the
     // top in their order.
-    std::vector<std::string> open;
-    std::vector<std::string> top;
+    // Views of the buffer, which stays as it is while it is checked.
+    std::vector<std::string_view> open;
+    std::vector<std::string_view> top;
     size_t lineNumber = 0;
     const size_t last = end - endLength;
     for (size_t at = 0; at < last;)
@@ -317,7 +319,7 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
             }
             else
             {
-                const std::string name(line.substr(1, line.size() - 2));
+                const std::string_view name = line.substr(1, line.size() - 2);
                 if (open.empty())
                     top.push_back(name);
                 open.push_back(name);
@@ -333,18 +335,18 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
         {
             if (key != TOP_VALUE)
                 return fault("stands outside every section");
-            top.push_back(std::string(key));
+            top.push_back(key);
         }
     }
     if (!open.empty())
     {
-        reason = SIM_Format("the section \"%s\" is not closed", open.front().c_str());
+        reason = SIM_Format("the section \"%s\" is not closed", std::string(open.front()).c_str());
         return false;
     }
     size_t next = 0;
     for (const char* container : REQUIRED_CONTAINERS)
     {
-        if (std::string(container) == "pressuregroups" && next < top.size() && top[next] == TOP_VALUE)
+        if (std::string_view(container) == "pressuregroups" && next < top.size() && top[next] == TOP_VALUE)
             ++next;
         if (next >= top.size() || top[next] != container)
         {
@@ -360,7 +362,7 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
     }
     if (next < top.size())
     {
-        reason = SIM_Format("the section \"%s\" is out of place", top[next].c_str());
+        reason = SIM_Format("the section \"%s\" is out of place", std::string(top[next]).c_str());
         return false;
     }
     // The mission decides the data the rest is read against.
@@ -568,9 +570,61 @@ std::string SIM_LoadGame::NextTagName() const
     return data.substr(open + 1, std::min<size_t>(close - open - 1, 128));
 }
 
+namespace
+{
+// A key that the scanner reads whole as a tag name: short, without "<" or ">".
+bool IsPlainKey(std::string_view key)
+{
+    if (key.size() >= 127)
+        return false;
+    for (const char c : key)
+    {
+        if (c == '<' || c == '>')
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 bool SIM_LoadGame::LoadVar(std::string_view key)
 {
-    Value.clear();
+    std::string_view value;
+    const bool found = ReadValue(key, value);
+    Value.assign(value);
+    return found;
+}
+
+std::string_view SIM_LoadGame::LoadView(std::string_view key)
+{
+    std::string_view value;
+    ReadValue(key, value);
+    return value;
+}
+
+bool SIM_LoadGame::ReadValue(std::string_view key, std::string_view& value)
+{
+    const std::string& data = Buffer.Data;
+    const size_t size = Buffer.Size;
+    // The line as the game writes it, "<key>value</key>" next, is taken in one pass; the general
+    // scan below finds the same place and value, and deals with everything else.
+    size_t open = Buffer.Position;
+    if (open < size && data[open] == '\n')
+        ++open;
+    const size_t from = open + key.size() + 2;
+    if (from < size && data[open] == '<' && data[from - 1] == '>' && data.compare(open + 1, key.size(), key) == 0 &&
+        IsPlainKey(key))
+    {
+        const size_t to = std::min(data.find('<', from), size);
+        const size_t after = to + 2 + key.size();
+        if (after < size && data[to + 1] == '/' && data[after] == '>' && data.compare(to + 2, key.size(), key) == 0)
+        {
+            Buffer.Mark = to;
+            Buffer.Position = after + 1;
+            value = std::string_view(data).substr(from, to - from);
+            return true;
+        }
+    }
+    value = std::string_view();
     // The keys of a record stand in their order: another line here means one is missing or one
     // is too many.
     size_t close = 0;
@@ -582,16 +636,15 @@ bool SIM_LoadGame::LoadVar(std::string_view key)
         Buffer.Position = close + 1; // as Seek finds it, without looking again
     else if (!Seek(std::string(key)))
         return false;
-    const std::string& data = Buffer.Data;
-    const size_t from = Buffer.Position;
-    const size_t to = std::min(data.find('<', from), Buffer.Size);
-    Value.assign(data, from, to - from);
+    const size_t start = Buffer.Position;
+    const size_t to = std::min(data.find('<', start), Buffer.Size);
+    value = std::string_view(data).substr(start, to - start);
     Buffer.Position = to;
     Buffer.Mark = to;
     // The value ends at its closing tag, as nearly always: past it, as Seek would move.
     const size_t after = to + 2 + key.size();
     if (after < Buffer.Size && data[to + 1] == '/' && data[after] == '>' && data.compare(to + 2, key.size(), key) == 0 &&
-        key.size() < 127 && key.find_first_of("<>") == std::string_view::npos)
+        IsPlainKey(key))
     {
         Buffer.Position = after + 1;
         return true;
@@ -604,29 +657,90 @@ bool SIM_LoadGame::LoadVar(std::string_view key)
 
 void SIM_LoadGame::LoadInt(int32_t* out, std::string_view key)
 {
-    LoadVar(key);
-    *out = ToWhole(Value, key);
+    *out = ToWhole(LoadView(key), key);
 }
+
+namespace
+{
+// "-" and one to nine digits, nothing else: the whole numbers the game writes, read without
+// strtoll, which gives the same for them. False for any other text.
+bool ReadPlainWhole(std::string_view text, long long& value)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || digits.size() > 9)
+        return false;
+    long long number = 0;
+    for (const char c : digits)
+    {
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+    }
+    value = negative ? -number : number;
+    return true;
+}
+
+// A plain decimal ("-", digits, "." and digits) of at most 15 digits: the numbers the game
+// writes. Its digits as a whole number and the power of ten are both exact doubles, and one
+// division rounds correctly, so the result is the double from_chars and strtod give. False for
+// any other text.
+bool ReadPlainDecimal(std::string_view text, double& value)
+{
+    static constexpr double POWERS[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const char* at = text.data();
+    const char* const stop = at + text.size();
+    const bool negative = at < stop && *at == '-';
+    if (negative)
+        ++at;
+    // Digits beyond 15 are refused below, before any could overflow the count.
+    uint64_t digits = 0;
+    const char* const first = at;
+    for (; at < stop && *at >= '0' && *at <= '9'; ++at)
+        digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+    const ptrdiff_t whole = at - first;
+    ptrdiff_t decimals = 0;
+    if (whole > 0 && at < stop && *at == '.')
+    {
+        const char* const point = ++at;
+        for (; at < stop && *at >= '0' && *at <= '9'; ++at)
+            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+        decimals = at - point;
+    }
+    if (whole == 0 || at != stop || whole + decimals > 15)
+        return false;
+    const double number = static_cast<double>(digits) / POWERS[decimals];
+    value = negative ? -number : number;
+    return true;
+}
+} // namespace
 
 int32_t SIM_LoadGame::ToWhole(std::string_view text, std::string_view key)
 {
     // Written as "%d": a sign and digits, nothing after them. strtoll needs its text ended; a
     // number's copy is short enough to need no memory of its own.
-    const std::string number(text);
-    const char* start = number.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(start, &end, 10);
-    const std::string shown(text.substr(0, 32));
-    if (end == start || end != start + number.size())
+    long long value = 0;
+    bool outside = false;
+    if (!ReadPlainWhole(text, value))
     {
-        Refuse(SIM_Format("the whole number <%s> '%s' is not a number", std::string(key).c_str(), shown.c_str()));
-        return 0;
+        const std::string number(text);
+        const char* start = number.c_str();
+        char* end = nullptr;
+        errno = 0;
+        value = std::strtoll(start, &end, 10);
+        if (end == start || end != start + number.size())
+        {
+            Refuse(SIM_Format("the whole number <%s> '%s' is not a number", std::string(key).c_str(),
+                              std::string(text.substr(0, 32)).c_str()));
+            return 0;
+        }
+        outside = errno == ERANGE;
     }
-    if (errno == ERANGE || value < -WHOLE_LIMIT || value > WHOLE_LIMIT)
+    if (outside || value < -WHOLE_LIMIT || value > WHOLE_LIMIT)
     {
-        Refuse(SIM_Format("the whole number <%s> %s is outside -%d..%d", std::string(key).c_str(), shown.c_str(),
-                          WHOLE_LIMIT, WHOLE_LIMIT));
+        Refuse(SIM_Format("the whole number <%s> %s is outside -%d..%d", std::string(key).c_str(),
+                          std::string(text.substr(0, 32)).c_str(), WHOLE_LIMIT, WHOLE_LIMIT));
         return 0;
     }
     return static_cast<int32_t>(value);
@@ -634,14 +748,13 @@ int32_t SIM_LoadGame::ToWhole(std::string_view text, std::string_view key)
 
 void SIM_LoadGame::LoadFloat(float* out, std::string_view key)
 {
-    LoadVar(key);
-    *out = ToFloat(Value, key);
+    *out = ToFloat(LoadView(key), key);
 }
 
 void SIM_LoadGame::LoadString(std::string* out, std::string_view key, bool trimmed)
 {
-    LoadVar(key);
-    *out = SIM_UnescapeSaveText(trimmed ? TrimEnd(Value) : Value);
+    const std::string text(LoadView(key));
+    *out = SIM_UnescapeSaveText(trimmed ? TrimEnd(text) : text);
 }
 
 int32_t SIM_LoadGame::ReadInt(std::string_view key)
@@ -696,17 +809,25 @@ void SIM_LoadGame::LoadNextTag()
 
 float SIM_LoadGame::ToFloat(std::string_view text, std::string_view key)
 {
-    // A plain decimal number, as the game writes them, is read by from_chars, which rounds to
-    // the same double as strtod at a fraction of its cost (after the blanks strtod would skip);
-    // anything else (a sign "+", hexadecimal, a number beyond a double) is left to strtod, on a
-    // copy that ends as it needs.
+    // A plain decimal number, as the game writes them, is read directly, or by from_chars when
+    // longer; both round to the same double as strtod at a fraction of its cost (after the
+    // blanks strtod would skip). Anything else (a sign "+", hexadecimal, a number beyond a
+    // double) is left to strtod, on a copy that ends as it needs.
     const char* const stop = text.data() + text.size();
     const char* number = text.data();
-    while (number < stop && std::isspace(static_cast<unsigned char>(*number)))
+    // A space is a blank and a digit or a sign none in any locale: the common texts ask the
+    // library nothing.
+    const auto blank = [](char c)
+    { return c == ' ' || ((c < '0' || c > '9') && c != '-' && std::isspace(static_cast<unsigned char>(c))); };
+    while (number < stop && blank(*number))
         ++number;
     double value = 0;
-    const auto [last, error] = std::from_chars(number, stop, value);
-    bool whole = error == std::errc() && last == stop;
+    bool whole = ReadPlainDecimal(std::string_view(number, static_cast<size_t>(stop - number)), value);
+    if (!whole)
+    {
+        const auto [last, error] = std::from_chars(number, stop, value);
+        whole = error == std::errc() && last == stop;
+    }
     if (!whole)
     {
         const std::string copy(text);
@@ -733,12 +854,12 @@ float SIM_LoadGame::ToFloat(std::string_view text, std::string_view key)
 
 CSV SIM_LoadGame::LoadList(std::string_view key)
 {
-    LoadVar(key);
+    const std::string_view list = LoadView(key);
     // The game writes every list it keeps in full: an empty one was never written by it.
-    if (Value.empty())
+    if (list.empty())
         Refuse("the list <" + std::string(key) + "> is empty");
     CSV csv;
-    csv.Initialise(Value, ',');
+    csv.Initialise(list, ',');
     return csv;
 }
 

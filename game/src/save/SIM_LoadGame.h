@@ -96,6 +96,9 @@ class SIM_LoadGame
     // The value of the next line, which must be of that key, into the value buffer (raw, as in
     // the file).
     bool LoadVar(std::string_view key);
+    // The same value without the value buffer: a view into the file's text, valid until the
+    // buffer is released or loaded again.
+    std::string_view LoadView(std::string_view key);
     void LoadInt(int32_t* out, std::string_view key);
     void LoadFloat(float* out, std::string_view key);
     // Unescaped; trimmed of blanks, CR and LF at the end unless asked otherwise.
@@ -169,7 +172,7 @@ class SIM_LoadGame
 
     SIM_LoadFileBuffer Buffer;
     std::vector<SaveLoadHash> Hashes;
-    std::string Value; // the last value or tag name read
+    std::string Value; // the last value (LoadVar) or tag name read
     std::string SaveName;
     // The sympathy groups' names of the donors held before the model was released: a file
     // without the fundraising section keeps its donors, whose groups are found again by name.
@@ -178,6 +181,8 @@ class SIM_LoadGame
     std::atomic<bool> BLastLoadSucceeded{false};
 
   private:
+    // The value of the next line, which must be of that key; false when the line is missing.
+    bool ReadValue(std::string_view key, std::string_view& value);
     // Moves past the next tag named exactly tag; false, at the end of the data, when none.
     bool ScanTo(const std::string& tag);
     // The next tag's name as NextTagName gives it, without a copy; with its place, and whether
@@ -197,7 +202,7 @@ class SIM_LoadGame
     bool ProcessLoadedBuffer(const std::string* runningText = nullptr);
 
     std::unordered_map<int32_t, std::string> HashIndex;
-    std::unordered_map<int32_t, SIM_VoterType*> VoterGroupNumbers; // those found in this load
+    std::vector<SIM_VoterType*> VoterGroupNumbers; // by number, those found in this load
     std::string TagName;
     std::string ClosingTag; // "/" and the key of the value line being read
     std::set<std::string> Reported;

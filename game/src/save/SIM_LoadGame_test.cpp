@@ -126,7 +126,8 @@ TEST_F(ScannerTest, NumbersAreReadExactlyAsStrtodReadsThem)
     std::vector<std::string> texts = {"0", "-0", "-0.000000", "5.", ".5", "-.5", "0.1", "0.30000000",
                                       "123456789012345", "1234567890123456", "0.000000000000001",
                                       "99999.99999999", "340282346638528859811704183484516925440.0",
-                                      "1e5", "+2.5", "  -7.25", "0.100000001490116119384765625"};
+                                      "1e5", "+2.5", "  -7.25", "0.100000001490116119384765625",
+                                      " 0.333278", "\t1.5", "00000000000000012.5", "-1."};
     std::mt19937 random(7);
     std::uniform_real_distribution<float> values(-20000.0f, 20000.0f);
     char text[64];
@@ -148,6 +149,38 @@ TEST_F(ScannerTest, NumbersAreReadExactlyAsStrtodReadsThem)
         EXPECT_EQ(std::bit_cast<uint32_t>(Reader.ToFloat(number, "n")), std::bit_cast<uint32_t>(expected)) << number;
     }
     EXPECT_FALSE(Reader.IsRefused()) << Reader.Refusal;
+}
+
+TEST_F(ScannerTest, WholeNumbersAreReadAsStrtollReadsThemWithinTheLimit)
+{
+    const struct
+    {
+        const char* Text;
+        int32_t Value;
+        const char* Refusal; // "" when read
+    } cases[] = {
+        {"0", 0, ""},
+        {"-0", 0, ""},
+        {"007", 7, ""},
+        {"-42", -42, ""},
+        {"1000000", 1000000, ""},
+        {"-1000000", -1000000, ""},
+        {"+5", 5, ""},
+        {" 5", 5, ""},
+        {"1000001", 0, "the whole number <n> 1000001 is outside -1000000..1000000"},
+        {"-999999999", 0, "the whole number <n> -999999999 is outside -1000000..1000000"},
+        {"99999999999999999999", 0, "the whole number <n> 99999999999999999999 is outside -1000000..1000000"},
+        {"5 ", 0, "the whole number <n> '5 ' is not a number"},
+        {"-", 0, "the whole number <n> '-' is not a number"},
+        {"", 0, "the whole number <n> '' is not a number"},
+        {"1.0", 0, "the whole number <n> '1.0' is not a number"},
+    };
+    for (const auto& c : cases)
+    {
+        SIM_LoadGame reader;
+        EXPECT_EQ(reader.ToWhole(c.Text, "n"), c.Value) << c.Text;
+        EXPECT_EQ(reader.Refusal, c.Refusal) << c.Text;
+    }
 }
 
 TEST_F(ScannerTest, TheNameTableAnswersItsOwnNumbersOnly)

@@ -12,7 +12,10 @@
 #include "SIM_ThreadManager.h"
 #include "SIM_TransitionHooks.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 
 namespace
 {
@@ -108,8 +111,9 @@ std::string SIM_SaveGame::SaveToText()
 const std::string& SIM_SaveGame::BuildText()
 {
     WrittenName.clear();
-    Output.clear();
-    Output.reserve(EXPECTED_SIZE);
+    // The text is written into room made ahead, and cut to its length at the end.
+    Length = 0;
+    Output.resize(std::max(Output.capacity(), EXPECTED_SIZE));
     BReportedNonFinite = false;
     SaveHeader();
     SaveMission();
@@ -140,6 +144,7 @@ const std::string& SIM_SaveGame::BuildText()
     SaveFundraising();
     SavePerceptions();
     SaveString("</xml>");
+    Output.resize(Length);
     return Output;
 }
 
@@ -155,37 +160,67 @@ void SIM_SaveGame::SaveHeader()
     SaveString("</load_data>");
 }
 
+namespace
+{
+// The text copied to at; past it. An empty view may have no characters to point at.
+char* Copy(char* at, std::string_view text)
+{
+    if (!text.empty())
+        std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+} // namespace
+
+char* SIM_SaveGame::Room(size_t size)
+{
+    if (Length + size > Output.size())
+        Output.resize(std::max(2 * Output.size(), Length + size));
+    return Output.data() + Length;
+}
+
+void SIM_SaveGame::Put(std::string_view text)
+{
+    Copy(Room(text.size()), text);
+    Length += text.size();
+}
+
 void SIM_SaveGame::SaveString(std::string_view line)
 {
-    Output += line;
-    Output += '\n';
+    *Copy(Room(line.size() + 1), line) = '\n';
+    Length += line.size() + 1;
 }
 
 void SIM_SaveGame::OpenValue(std::string_view key)
 {
-    Output += '<';
-    Output += key;
-    Output += '>';
+    char* at = Room(key.size() + 2);
+    *at = '<';
+    *Copy(at + 1, key) = '>';
+    Length += key.size() + 2;
 }
 
 void SIM_SaveGame::CloseValue(std::string_view key)
 {
-    Output += "</";
-    Output += key;
-    Output += ">\n";
+    char* at = Room(key.size() + 4);
+    at[0] = '<';
+    at[1] = '/';
+    at = Copy(at + 2, key);
+    at[0] = '>';
+    at[1] = '\n';
+    Length += key.size() + 4;
 }
 
 void SIM_SaveGame::SaveRawValue(std::string_view key, std::string_view value)
 {
     OpenValue(key);
-    Output += value;
+    Put(value);
     CloseValue(key);
 }
 
 void SIM_SaveGame::SaveKeyValue(std::string_view key, int32_t value)
 {
     OpenValue(key);
-    SIM_AppendSaveInt(Output, value);
+    char* at = Room(16);
+    Length = static_cast<size_t>(std::to_chars(at, at + 16, value).ptr - Output.data());
     CloseValue(key);
 }
 
@@ -219,16 +254,28 @@ void SIM_SaveGame::AppendFloatTo(std::string& text, float value, int decimals)
 
 void SIM_SaveGame::AppendFloat(float value, int decimals)
 {
-    AppendFloatTo(Output, value, decimals);
+    if (char* end = SIM_WriteSaveFloat(Room(SIM_SAVE_FLOAT_ROOM), value, decimals))
+    {
+        Length = static_cast<size_t>(end - Output.data());
+        return;
+    }
+    // Not finite, or far beyond what the game holds.
+    std::string text;
+    AppendFloatTo(text, value, decimals);
+    Put(text);
 }
 
 void SIM_SaveGame::AppendFloatList(const float* values, int count, int decimals)
 {
     for (int i = 0; i < count; ++i)
-    {
-        AppendFloat(values[i], decimals);
-        Output += ',';
-    }
+        AppendListItem(std::string_view(), values[i], decimals);
+}
+
+void SIM_SaveGame::AppendListItem(std::string_view prefix, float value, int decimals)
+{
+    Put(prefix);
+    AppendFloat(value, decimals);
+    Put(",");
 }
 
 std::string SIM_SaveGame::Float(float value, int decimals)
@@ -271,7 +318,7 @@ void SIM_SaveGame::SaveActiveHistory(const SIM_Neuron* neuron, std::string_view 
 {
     OpenValue(key);
     for (bool active : neuron->ActiveHistory)
-        Output += active ? "1," : "0,";
+        Put(active ? "1," : "0,");
     CloseValue(key);
 }
 

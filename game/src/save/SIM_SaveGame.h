@@ -66,7 +66,9 @@ class SIM_SaveGame
     void CloseValue(std::string_view key);
     void AppendFloat(float value, int decimals = 8);
     void AppendFloatList(const float* values, int count, int decimals);
-    void AppendRaw(std::string_view text) { Output += text; }
+    // One item of a list of numbers: the prefix, the number and a comma.
+    void AppendListItem(std::string_view prefix, float value, int decimals);
+    void AppendRaw(std::string_view text) { Put(text); }
 
     // Numbers as list items, each followed by a comma.
     std::string FloatList(const float* values, int count, int decimals);
@@ -123,7 +125,13 @@ class SIM_SaveGame
     // Builds the whole file into Output, whose memory is kept from one save to the next.
     const std::string& BuildText();
 
-    std::string Output; // the file being built, then the file written
+    // Room for size more characters after the text built so far, where they go; Length then
+    // grows by as many as were written.
+    char* Room(size_t size);
+    void Put(std::string_view text);
+
+    std::string Output; // the file being built (its first Length characters), then the file written
+    size_t Length = 0;
     std::string WrittenName; // the save whose text Output holds; "" when none
     std::unordered_map<std::string, int32_t> HashIndex;
     std::vector<std::string> GroupEntryPrefixes; // by the group's index; "" until made

@@ -128,14 +128,38 @@ void SIM_AppendSaveInt(std::string& out, int32_t value)
 
 namespace
 {
+// Two decimal digits at a time: half the divisions of one at a time.
+constexpr char DIGIT_PAIRS[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// Writes the lowest count digits of number before at, zeros in front as needed; the new start.
+char* WriteDigits(char* at, uint64_t number, int count)
+{
+    for (; count >= 2; count -= 2)
+    {
+        const size_t pair = static_cast<size_t>(number % 100) * 2;
+        number /= 100;
+        at -= 2;
+        at[0] = DIGIT_PAIRS[pair];
+        at[1] = DIGIT_PAIRS[pair + 1];
+    }
+    if (count > 0)
+        *--at = static_cast<char>('0' + number % 10);
+    return at;
+}
+} // namespace
+
 // "%.*f" of a float of magnitude below 2^32 with at most nine decimals, worked out exactly in
 // whole numbers: the float is m x 2^e, so the value times 10^decimals is m x 10^decimals x 2^e,
-// rounded to the nearest whole number and a tie to the even one, as printf rounds. False for
+// rounded to the nearest whole number and a tie to the even one, as printf rounds. Null for
 // other numbers.
-bool AppendFixedFloat(std::string& out, float value, int decimals)
+char* SIM_WriteSaveFloat(char* out, float value, int decimals)
 {
+    static constexpr uint64_t SCALES[] = {1,      10,      100,      1000,      10000,
+                                          100000, 1000000, 10000000, 100000000, 1000000000};
     if (decimals < 0 || decimals > 9 || !(std::fabs(value) < 4294967296.0f))
-        return false;
+        return nullptr;
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     const uint32_t field = (bits >> 23) & 0xff;
     uint64_t mantissa = bits & 0x7fffff;
@@ -145,9 +169,7 @@ bool AppendFixedFloat(std::string& out, float value, int decimals)
         mantissa |= 0x800000;
         exponent = static_cast<int>(field) - 150;
     }
-    uint64_t scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
+    const uint64_t scale = SCALES[decimals];
     const uint64_t product = mantissa * scale; // below 2^54
     uint64_t whole = 0;
     if (exponent >= 0)
@@ -161,30 +183,21 @@ bool AppendFixedFloat(std::string& out, float value, int decimals)
         if (rest > half || (rest == half && (whole & 1)))
             ++whole;
     }
-    // Else below 2^-10 before the shift: 0.
-    char buffer[48];
-    char* end = buffer + sizeof(buffer);
-    char* at = end;
-    uint64_t fraction = whole % scale;
-    for (int i = 0; i < decimals; ++i)
-    {
-        *--at = static_cast<char>('0' + fraction % 10);
-        fraction /= 10;
-    }
+    // Else below 2^-10 before the shift: 0. Written from its end, once its length is known.
+    const uint64_t integer = whole / scale;
+    int count = 1;
+    for (uint64_t rest = integer / 10; rest > 0; rest /= 10)
+        ++count;
+    const bool negative = (bits >> 31) != 0;
+    char* const end = out + (negative ? 1 : 0) + count + (decimals > 0 ? decimals + 1 : 0);
+    char* at = WriteDigits(end, whole % scale, decimals);
     if (decimals > 0)
         *--at = '.';
-    uint64_t integer = whole / scale;
-    do
-    {
-        *--at = static_cast<char>('0' + integer % 10);
-        integer /= 10;
-    } while (integer > 0);
-    if (bits >> 31)
+    at = WriteDigits(at, integer, count);
+    if (negative)
         *--at = '-';
-    out.append(at, end);
-    return true;
+    return end;
 }
-} // namespace
 
 std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite)
 {
@@ -201,8 +214,12 @@ void SIM_AppendSaveFloat(std::string& out, float value, int decimals, bool* nonF
             *nonFinite = true;
         value = 0;
     }
-    if (AppendFixedFloat(out, value, decimals))
+    char fixed[SIM_SAVE_FLOAT_ROOM];
+    if (char* end = SIM_WriteSaveFloat(fixed, value, decimals))
+    {
+        out.append(fixed, end);
         return;
+    }
     // std::to_chars with a precision writes exactly what printf's "%.*f" writes, at a fraction
     // of its cost: a save writes tens of thousands of numbers.
     char buffer[96];

@@ -7,6 +7,7 @@
 // too, so that the list splits where the writer put the separators. Reading undoes exactly
 // these; a "&" that begins none of them is an ordinary character, as it was in older saves.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,11 @@ std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite = nullptr);
 // The same, appended to out: a save writes its numbers straight into its text.
 void SIM_AppendSaveInt(std::string& out, int32_t value);
 void SIM_AppendSaveFloat(std::string& out, float value, int decimals, bool* nonFinite = nullptr);
+// The same written at out, for a finite float below 2^32 with at most nine decimals (every
+// number the game saves); the end of the text, at most SIM_SAVE_FLOAT_ROOM characters on. Null,
+// with nothing written, for any other value.
+constexpr size_t SIM_SAVE_FLOAT_ROOM = 24;
+char* SIM_WriteSaveFloat(char* out, float value, int decimals);
 
 // A save name that is a plain file name: not empty, no "/" or "\", not beginning with ".", and
 // no control characters.

@@ -26,6 +26,19 @@ namespace
 // The party of a voter without one.
 const char* const NO_PARTY = "0";
 
+// The number at the start of a text, as TextToInt reads it; the digits the game writes there
+// are read without a copy.
+int32_t LeadingNumber(std::string_view text)
+{
+    int32_t number = 0;
+    size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        number = number * 10 + (text[digits++] - '0');
+    if (digits == 0 || digits > 9)
+        return TextToInt(std::string(text));
+    return number;
+}
+
 const SIM_SaveTable<SIM_Voter>& VoterFields()
 {
     using V = SIM_Voter;
@@ -64,8 +77,7 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
             },
             [](SIM_LoadGame& l, const char* k, V& r)
             {
-                l.LoadVar(k);
-                const std::string raw = TrimEnd(l.Value);
+                const std::string raw = TrimEnd(std::string(l.LoadView(k)));
                 if (raw == NO_PARTY)
                     return;
                 const std::string name = SIM_UnescapeSaveText(raw);
@@ -124,11 +136,7 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                 for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
                 {
                     if (const SIM_VoterLink* link = r.GetGroupLinkAt(g))
-                    {
-                        w.AppendRaw(w.GroupEntryPrefix(groups[g]));
-                        w.AppendFloat(link->Scale, 6);
-                        w.AppendRaw(",");
-                    }
+                        w.AppendListItem(w.GroupEntryPrefix(groups[g]), link->Scale, 6);
                 }
                 for (const SIM_NeuralEffect* link : r.GetInputs())
                 {
@@ -142,18 +150,14 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
             },
             [](SIM_LoadGame& l, const char* k, V& r)
             {
-                l.LoadVar(k);
-                CSV entries;
-                entries.Initialise(l.Value, ',');
-                while (!entries.Finished())
+                const auto read = [&l, k, &r](std::string_view entry)
                 {
                     // "number = weight": the weight ends at a further "=", should there be one.
-                    const std::string_view entry = entries.GetNextView();
                     const size_t equals = entry.find('=');
                     if (equals == std::string_view::npos)
-                        continue;
+                        return;
                     const std::string_view rest = entry.substr(equals + 1);
-                    const int32_t number = TextToInt(std::string(entry.substr(0, equals)));
+                    const int32_t number = LeadingNumber(entry.substr(0, equals));
                     const float weight = l.ToFloat(rest.substr(0, rest.find('=')), k);
                     SIM_VoterType* group = l.VoterGroupByNumber(number);
                     if (!group)
@@ -161,10 +165,26 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                         l.ReportSkipped("ptype",
                                         "Saved voter group number " + std::to_string(number) +
                                             " is not a voter group of the game; the weight is skipped");
-                        continue;
+                        return;
                     }
                     group->ForceVoter(&r, weight);
+                };
+                const std::string_view list = l.LoadView(k);
+                // Without quotes the list splits at its commas, as CSV would split it.
+                if (list.find('"') == std::string_view::npos)
+                {
+                    for (size_t at = 0; at < list.size();)
+                    {
+                        const size_t comma = std::min(list.find(',', at), list.size());
+                        read(list.substr(at, comma - at));
+                        at = comma + 1;
+                    }
+                    return;
                 }
+                CSV entries;
+                entries.Initialise(list, ',');
+                while (!entries.Finished())
+                    read(entries.GetNextView());
             }),
     };
     return table;
@@ -204,14 +224,20 @@ const std::string& SIM_SaveGame::GroupEntryPrefix(const SIM_VoterType* group)
 
 SIM_VoterType* SIM_LoadGame::VoterGroupByNumber(int32_t number)
 {
-    auto found = VoterGroupNumbers.find(number);
-    if (found != VoterGroupNumbers.end())
-        return found->second;
+    // The game numbers its groups from 0: a table by number, as long as the name table.
+    const size_t index = static_cast<size_t>(number);
+    const bool kept = number >= 0 && index < Hashes.size();
+    if (kept && index < VoterGroupNumbers.size() && VoterGroupNumbers[index])
+        return VoterGroupNumbers[index];
     const std::string name = HashToText(number);
     SIM_VoterType* group = name.empty() ? nullptr : SIM_GetVoterManager().GetVoterTypeByName(name);
     // A number that names no group is looked up (and reported) again.
-    if (group)
-        VoterGroupNumbers.emplace(number, group);
+    if (group && kept)
+    {
+        if (index >= VoterGroupNumbers.size())
+            VoterGroupNumbers.resize(Hashes.size());
+        VoterGroupNumbers[index] = group;
+    }
     return group;
 }
 

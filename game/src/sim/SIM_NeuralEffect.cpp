@@ -10,6 +10,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <unordered_map>
 
 namespace
 {
@@ -41,22 +43,39 @@ std::string SIM_NeuralEffect::Describe() const
 
 void SIM_NeuralEffect::SetFunction(const std::string& text)
 {
-    // Links are made in long runs of one formula (every voter's link from every group), so the
-    // last formula split without a report is kept, per thread, and copied when it comes again.
-    thread_local bool BLastSplitKept = false;
-    thread_local std::string lastText;
-    thread_local SIM_NeuralEffect lastSplit;
-    if (BLastSplitKept && text == lastText)
+    // Links are made in long runs of one formula (every voter's link from every group), and the
+    // model is rebuilt from the same data at every reload: a formula split without a report is
+    // kept, per thread, and copied when it comes again, the last one first. The data holds a few
+    // hundred formulas; should there be far more, the kept ones start over.
+    static constexpr size_t KEPT_LIMIT = 4096;
+    thread_local const SIM_NeuralEffect* last = nullptr;
+    thread_local const std::string* lastText = nullptr;
+    thread_local std::unordered_map<std::string, std::unique_ptr<SIM_NeuralEffect>> kept;
+    if (last && text == *lastText)
     {
-        CopySplit(lastSplit);
+        CopySplit(*last);
         return;
     }
-    if (SplitFunction(text))
+    if (const auto found = kept.find(text); found != kept.end())
     {
-        lastSplit.CopySplit(*this);
-        lastText = text;
-        BLastSplitKept = true;
+        CopySplit(*found->second);
+        last = found->second.get();
+        lastText = &found->first;
+        return;
     }
+    if (!SplitFunction(text))
+        return;
+    if (kept.size() >= KEPT_LIMIT)
+    {
+        kept.clear();
+        last = nullptr;
+        lastText = nullptr;
+    }
+    auto split = std::make_unique<SIM_NeuralEffect>();
+    split->CopySplit(*this);
+    const auto added = kept.emplace(text, std::move(split)).first;
+    last = added->second.get();
+    lastText = &added->first;
 }
 
 void SIM_NeuralEffect::CopySplit(const SIM_NeuralEffect& other)

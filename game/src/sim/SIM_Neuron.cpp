@@ -304,7 +304,10 @@ void SIM_Neuron::AddEffectFromString(const std::string& cell)
 void SIM_Neuron::ClearNameCache()
 {
     CachedForNameLookup.clear();
-    CacheIndex.clear();
+    // Cleared for every neuron released: an empty index is left alone, as clearing one still
+    // wipes its whole bucket table.
+    if (!CacheIndex.empty())
+        CacheIndex.clear();
     ++NameLookupGeneration;
 }
 
