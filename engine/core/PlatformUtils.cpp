@@ -260,21 +260,21 @@ bool GIsWebAddress(const std::string& url)
     return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
 }
 
-void PlatformUtils::LaunchWebPage(const std::string& url, const std::string&)
+bool PlatformUtils::LaunchWebPage(const std::string& url, const std::string&)
 {
     // Addresses come from data files and settings: the desktop's opener would as readily run
     // a "file:" address or a local program, so only web addresses reach it.
     if (url.empty())
     {
         GetDebug().Debug("No web address to open");
-        return;
+        return false;
     }
     if (!GIsWebAddress(url))
     {
         GetDebug().Debug("Not an http or https address, not opened: %s", url.c_str());
-        return;
+        return false;
     }
-    Spawn({"xdg-open", url});
+    return Spawn({"xdg-open", url});
 }
 
 std::string GMailtoAddress(const std::string& subject, const std::string& body, const std::string& address)
@@ -295,14 +295,14 @@ std::string GMailtoAddress(const std::string& subject, const std::string& body, 
     return "mailto:" + address + "?subject=" + subject + "&body=" + escaped;
 }
 
-void PlatformUtils::LaunchEmail(const std::string& subject, const std::string& body, const std::string& address)
+bool PlatformUtils::LaunchEmail(const std::string& subject, const std::string& body, const std::string& address)
 {
-    Spawn({"xdg-open", GMailtoAddress(subject, body, address)});
+    return Spawn({"xdg-open", GMailtoAddress(subject, body, address)});
 }
 
-void PlatformUtils::LaunchFile(const std::string& path, bool)
+bool PlatformUtils::LaunchFile(const std::string& path, bool)
 {
-    Spawn({"xdg-open", path});
+    return Spawn({"xdg-open", path});
 }
 
 bool PlatformUtils::LaunchApplication(const std::string& path, const std::vector<std::string>& arguments)
@@ -368,17 +368,17 @@ FILE* PlatformUtils::OpenFile(const std::string& path, const char* mode)
     return f;
 }
 
-void LaunchWebPage(const std::string& url, const std::string& second)
+bool LaunchWebPage(const std::string& url, const std::string& second)
 {
-    PlatformUtils::LaunchWebPage(url, second);
+    return PlatformUtils::LaunchWebPage(url, second);
 }
 
-void LaunchEmail(const std::string& subject, const std::string& body, const std::string& address)
+bool LaunchEmail(const std::string& subject, const std::string& body, const std::string& address)
 {
-    PlatformUtils::LaunchEmail(subject, body, address);
+    return PlatformUtils::LaunchEmail(subject, body, address);
 }
 
-void LaunchFile(const std::string& path, bool flag)
+bool LaunchFile(const std::string& path, bool flag)
 {
-    PlatformUtils::LaunchFile(path, flag);
+    return PlatformUtils::LaunchFile(path, flag);
 }

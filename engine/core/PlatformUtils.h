@@ -43,10 +43,11 @@ class PlatformUtils
     static GTimeParts GetTimePartsForNow(bool local);
     static void TriggerBreakpoint();
 
-    // Handing over to the desktop
-    static void LaunchWebPage(const std::string& url, const std::string& second);
-    static void LaunchEmail(const std::string& subject, const std::string& body, const std::string& address);
-    static void LaunchFile(const std::string& path, bool flag);
+    // Handing over to the desktop: true when the desktop's opener was started, so a screen
+    // can tell the player when nothing will open.
+    static bool LaunchWebPage(const std::string& url, const std::string& second);
+    static bool LaunchEmail(const std::string& subject, const std::string& body, const std::string& address);
+    static bool LaunchFile(const std::string& path, bool flag);
     static bool LaunchApplication(const std::string& path, const std::vector<std::string>& arguments);
     static bool ApplyPatch(const std::string& path);
 
@@ -92,9 +93,9 @@ const char* const* GArchiveExtensions();
 // first ".qzmod"; std::string::npos when it holds neither. length receives the extension's length.
 size_t GFindArchiveExtension(const std::string& path, size_t& length);
 
-void LaunchWebPage(const std::string& url, const std::string& second);
-void LaunchEmail(const std::string& subject, const std::string& body, const std::string& address);
-void LaunchFile(const std::string& path, bool flag);
+bool LaunchWebPage(const std::string& url, const std::string& second);
+bool LaunchEmail(const std::string& subject, const std::string& body, const std::string& address);
+bool LaunchFile(const std::string& path, bool flag);
 inline bool IsVista() { return false; }
 inline bool IsWindows7() { return false; }
 inline bool IsWindowsXP() { return false; }

@@ -1,8 +1,8 @@
 #pragma once
 // For the tests of the mods screen, the content-pack bar and the links that leave the game: a
 // data tree of the test's own whose mods, pack list and presence files the test writes, with
-// everything else taken from the game's data through links; and a program named like the
-// desktop's opener that records what it is handed.
+// everything else taken from the game's data through links; a program named like the
+// desktop's opener that records what it is handed, and a search path without one.
 
 #include "TestSupport.h"
 
@@ -89,6 +89,26 @@ class RecordingOpener
 
     testsupport::TempFolder Folder;
     std::string Record;
+};
+
+// A search path without any opener for as long as it lives: the desktop of a machine that
+// has no xdg-open.
+class NoOpener
+{
+  public:
+    NoOpener()
+    {
+        const char* path = getenv("PATH");
+        Saved = path ? path : "";
+        setenv("PATH", Folder.Path.c_str(), 1);
+    }
+    ~NoOpener() { setenv("PATH", Saved.c_str(), 1); }
+    NoOpener(const NoOpener&) = delete;
+    NoOpener& operator=(const NoOpener&) = delete;
+
+  private:
+    testsupport::TempFolder Folder;
+    std::string Saved;
 };
 
 // <temp>/outer/game/data: the game's data entries linked in, except the mods folder, the pack

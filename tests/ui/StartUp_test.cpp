@@ -166,7 +166,7 @@ TEST(StartUp, TheFirstStartGuardSwitchesToAWindowAndGoesOnceTheDeviceIsUp)
     ASSERT_TRUE(ui.Start());
     EXPECT_TRUE(GEngine::GetEngine()->BWindowed);
     EXPECT_EQ(testsupport::ReadFile(ui.Home() + "/prefs.ini"),
-              "[prefs]\nwidth = 1280\nheight = 800\ndisplay = 0\nwindowed = 1\n\n");
+              "[prefs]\nwidth = 1280\nheight = 800\ndisplay = 0\nwindowed = 1\n");
     EXPECT_FALSE(std::filesystem::exists(ui.Home() + "/firstruncrash.txt"));
 }
 

@@ -436,7 +436,7 @@ void APP_Game::WritePrefs(int width, int height, unsigned display, bool windowed
                                        {
                                            return fprintf(stream,
                                                           "[prefs]\nwidth = %d\nheight = %d\ndisplay = %d\n"
-                                                          "windowed = %d\n\n",
+                                                          "windowed = %d\n",
                                                           width, height, static_cast<int>(display),
                                                           windowed ? 1 : 0) > 0;
                                        });

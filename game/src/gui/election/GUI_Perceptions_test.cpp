@@ -22,6 +22,7 @@
 #include "GUI_SpinResultsDialog.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
+#include "SIM_CampaignContent.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_LoadGame.h"
 #include "SIM_NeuralEffect.h"
@@ -29,6 +30,7 @@
 #include "SIM_Perceptions.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_ScreenHooks.h"
+#include "SIM_Script.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_SpinManager.h"
@@ -421,6 +423,41 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
         SIM_GetScreenHooks().ForgetGameWindows();
         GUI_PerceptionInputs::Recover();
         EXPECT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
+    }
+
+    // What the campaign's own rules do to the perceptions (an attack survived, a reversal, a
+    // pledge kept or broken, a minister gone) is listed among the causes of each perception.
+    const struct
+    {
+        const char* Script;
+        std::vector<std::pair<int, const char*>> Causes; // perception, cause's display name
+    } scripts[] = {{"survived_attack", {{1, "Survived an attack"}, {2, "Survived an attack"}}},
+                   {"flipflop", {{0, "Policy reversal"}, {1, "Policy reversal"}}},
+                   {"pledgemet", {{0, "Pledge kept"}}},
+                   {"pledgebroken", {{0, "Pledge broken"}}},
+                   {"elect_minister_resign", {{1, "Minister walked out"}}},
+                   {"elect_fire_minister", {{1, "Minister sacked"}}}};
+    for (const auto& run : scripts)
+    {
+        const std::string script = std::string("data/simulation/scripts/") + run.Script + ".txt";
+        const std::string folder = SIM_FindCampaignFolder(script);
+        ASSERT_FALSE(folder.empty()) << script;
+        RenderLocked lock;
+        SIM_GetScript().RunScript(script, folder);
+    }
+    for (const auto& run : scripts)
+        for (const auto& [index, name] : run.Causes)
+        {
+            RenderLocked lock;
+            GUI_PerceptionInputs::Create(SIM_GetPerceptions().GetPerception(index));
+            const std::vector<GUI_EffectStrip*>& strips = GUI_PerceptionInputs::PTheWindow->PCauses->Strips;
+            EXPECT_TRUE(std::any_of(strips.begin(), strips.end(), [&](GUI_EffectStrip* strip)
+                                    { return strip->PEffect->PHost->GUIName == name; }))
+                << run.Script << " on perception " << index;
+        }
+    {
+        RenderLocked lock;
+        GUI_PerceptionInputs::Close();
     }
 
     ASSERT_NO_FATAL_FAILURE(LayOutEveryWindow(ui, "1280x800"));

@@ -14,7 +14,9 @@ GUI_CompassEntry::GUI_CompassEntry(const SIM_CompassEntry& entry, const SIM_Miss
                                    const GUI_CompassChart& chart)
     : Date(entry.Date), Chart(chart)
 {
+    // The element keeps the mission's key; the player reads its display name.
     SetName(mission.Name);
+    Title = mission.GUIName.empty() ? mission.Name : mission.GUIName;
     IconSprite.SetTexture(IconFile(mission.Name));
     IconSprite.width = IconSprite.height = float(IconSide(chart.ChartSide()));
     SetValues(entry.Liberalism, entry.Socialism);
@@ -24,6 +26,7 @@ GUI_CompassEntry::GUI_CompassEntry(const APP_SteamFriend& pal, const GUI_Compass
     : BFriend(1), PFriend(&pal), Chart(chart)
 {
     SetName(pal.Name);
+    Title = pal.Name;
     IconSprite.SetTexture(pal.PictureFile);
     IconSprite.width = IconSprite.height = float(IconSide(chart.ChartSide()));
     FrameSprite.SetTexture(FRAME_TEXTURE);
@@ -54,7 +57,7 @@ void GUI_CompassEntry::SetValues(float liberalism, float socialism)
     IconSprite.PlaceLocal(ScreenX, ScreenY);
     FrameSprite.PlaceLocal(ScreenX, ScreenY);
 
-    PTooltip = std::make_unique<GUI_Tooltip>(Name.c_str(), TOOLTIP_DELAY);
+    PTooltip = std::make_unique<GUI_Tooltip>(Title.c_str(), TOOLTIP_DELAY);
     PTooltip->AddText(GUI_CompassChart::SocialismLine(socialism));
     PTooltip->AddText(GUI_CompassChart::LiberalismLine(liberalism));
     if (!BFriend)

@@ -1,6 +1,6 @@
 #pragma once
 // One past government on the compass window's chart: the compass picture of the mission it
-// governed, centred on where it stood when it won, with a tooltip of the mission's name, the
+// governed, centred on where it stood when it won, with a tooltip of the mission's display name, the
 // two positions and the date. In the friends view it shows a friend on a framed backing
 // instead, placed once the friend's position is known.
 
@@ -42,7 +42,8 @@ class GUI_CompassEntry : public GUI_WindowBase
     float ScreenX = 0, ScreenY = 0;
     const APP_SteamFriend* PFriend = nullptr;
     bool BPlaced = false;
-    std::string Date; // a past game's, the tooltip's last line
+    std::string Date;  // a past game's, the tooltip's last line
+    std::string Title; // the tooltip's first line: the mission's display name, or the friend's name
 
     static constexpr int ICON_DIVISOR = 15, MIN_ICON = 32, MAX_ICON = 128;
     static constexpr float FRAME_SCALE = 1.35f;

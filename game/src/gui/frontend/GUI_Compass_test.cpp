@@ -157,12 +157,13 @@ TEST(Compass, PastGamesFromTheMainMenuTheirPlacesTooltipsTheClearAndTheWayBack)
         EXPECT_FALSE(badge.R == 243 && badge.G == 243 && badge.B == 243) << where;
     }
 
-    // The four-line tooltip of (0.7, 0.25), shown when the pointer rests on the badge.
+    // The four-line tooltip of (0.7, 0.25) under the mission's display name, shown when the
+    // pointer rests on the badge.
     GUI_CompassEntry* selmarra = EntryNamed("selmarra");
     ASSERT_NE(selmarra, nullptr);
     ASSERT_NE(selmarra->PTooltip, nullptr);
     EXPECT_EQ(selmarra->PTooltip->Lines,
-              (std::vector<std::string>{"selmarra", "Socialism 40.00%", "Conservatism 50.00%", "7-8-2026"}));
+              (std::vector<std::string>{"Selmarra Islands", "Socialism 40.00%", "Conservatism 50.00%", "7-8-2026"}));
     const POINT spot = Centre(selmarra->Rect);
     ui.MoveMouse(spot.x, spot.y);
     ui.StepFrames(GUI_CompassEntry::TOOLTIP_DELAY + 8);

@@ -1,8 +1,8 @@
 #include "GUI_DLC_Icon.h"
 
+#include "GUI_DesktopOpener.h"
 #include "GUI_TextOwner.h"
 #include "GUI_Tooltip.h"
-#include "PlatformUtils.h"
 
 GUI_DLC_Icon::GUI_DLC_Icon(const SIM_DLCPackage& package) : Package(package)
 {
@@ -57,6 +57,6 @@ bool GUI_DLC_Icon::CheckClick(float, float)
 {
     // The platform layer opens web addresses only, and logs an empty one.
     if (MouseInside() && !Package.BInstalled)
-        LaunchWebPage(Package.WebPage, "");
+        GUI_DesktopOpener::OpenWebPage(Package.WebPage, "OPEN_PAGE_FAILED");
     return false;
 }

@@ -8,6 +8,7 @@
 #include "GTranslation.h"
 #include "GUI_Credits.h"
 #include "GUI_Cursor.h"
+#include "GUI_DesktopOpener.h"
 #include "GUI_DLCBar.h"
 #include "GUI_GameBackground.h"
 #include "GUI_MainMenuButton.h"
@@ -16,7 +17,6 @@
 #include "GUI_Transition.h"
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
-#include "PlatformUtils.h"
 
 #include <cstdlib>
 
@@ -50,7 +50,7 @@ bool MouseIn(const RECT& rect)
 }
 
 // Hands an address from a setting to the desktop's browser, as one argument.
-void OpenAddressSetting(const char* setting, const char* label)
+void OpenAddressSetting(const char* setting)
 {
     const char* value = getenv(setting);
     const std::string address = value ? value : "";
@@ -64,7 +64,7 @@ void OpenAddressSetting(const char* setting, const char* label)
         GetDebug().Debug("The address in %s is not an http or https address: not opened", setting);
         return;
     }
-    LaunchWebPage(address, label);
+    GUI_DesktopOpener::OpenWebPage(address, "OPEN_PAGE_FAILED");
 }
 } // namespace
 
@@ -302,8 +302,7 @@ void GUI_MainMenu::OnClick(unsigned long id)
         SwitchTo(APP_Game::MODE_MODS);
         break;
     case BUTTON_HELP:
-        // Handed to the desktop as one argument of the opener: no shell sees it.
-        LaunchFile(MANUAL_FILE, true);
+        GUI_DesktopOpener::OpenFile(MANUAL_FILE, "OPEN_MANUAL_FAILED");
         break;
     case BUTTON_QUIT:
         GetGame().ReleaseResources();
@@ -315,12 +314,12 @@ void GUI_MainMenu::OnClick(unsigned long id)
 
 void GUI_MainMenu::VisitOrvelle(unsigned long)
 {
-    OpenAddressSetting(WEBSITE_SETTING, "PalvaneWebsite");
+    OpenAddressSetting(WEBSITE_SETTING);
 }
 
 void GUI_MainMenu::VisitSocialPage()
 {
-    OpenAddressSetting(SOCIAL_SETTING, "PalvaneFacebook");
+    OpenAddressSetting(SOCIAL_SETTING);
 }
 
 GUI_MainMenu& GUI_GetMainMenu()

@@ -6,8 +6,10 @@
 #include "FrontEndSupport.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_Cursor.h"
+#include "GUI_DesktopOpener.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
+#include "GUI_Message.h"
 #include "GUI_MusicManager.h"
 #include "GUI_PleaseWait.h"
 #include "GUI_Tooltip.h"
@@ -225,6 +227,24 @@ TEST(MainMenu, EachButtonLeadsWhereItSays)
     EXPECT_EQ(opener.Opened(2), "https://palvane.example/\ndata/QZManual.pdf\n");
     EXPECT_TRUE(std::filesystem::exists("data/QZManual.pdf")) << "the manual is where the button looks";
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+    EXPECT_EQ(GUI_Message::PTheWindow, nullptr) << "an opener that starts needs no word";
+
+    // Without an opener the player is told, in the game, what did not open and where it is.
+    {
+        NoOpener none;
+        ClickAt(ui, Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_HELP]->Rect));
+        ASSERT_NE(GUI_Message::PTheWindow, nullptr);
+        EXPECT_EQ(GUI_Message::PTheWindow->TitleKey, GUI_DesktopOpener::TITLE_KEY);
+        EXPECT_EQ(GUI_Message::PTheWindow->Text,
+                  GUI_DesktopOpener::FailureText(
+                      "OPEN_MANUAL_FAILED", std::filesystem::absolute("data/QZManual.pdf").lexically_normal().string()));
+        EXPECT_EQ(GUI_Message::PTheWindow->Text.rfind("No program was found to show the manual.", 0), 0u);
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
+        ui.SaveShot("manual_not_opened");
+        ui.PressKey(SDL_SCANCODE_ESCAPE);
+        EXPECT_EQ(GUI_Message::PTheWindow, nullptr);
+    }
+    EXPECT_EQ(opener.Settled(), "https://palvane.example/\ndata/QZManual.pdf\n");
 
     // Quit ends the program at once, cleanly.
     ClickAt(ui, Centre(Menu().MenuButtons[GUI_MainMenu::BUTTON_QUIT]->Rect));

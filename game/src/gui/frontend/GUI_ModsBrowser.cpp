@@ -6,6 +6,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
+#include "GUI_DesktopOpener.h"
 #include "GUI_Mod.h"
 #include "GUI_ModDetails.h"
 #include "GUI_ScrollingWindow.h"
@@ -173,11 +174,10 @@ void GUI_ModsBrowser::VisitWebsite(unsigned long)
 {
     const char* value = getenv(WEBSITE_SETTING);
     // The platform layer logs an empty address and refuses any but a web address.
-    LaunchWebPage(value ? value : "", "");
+    GUI_DesktopOpener::OpenWebPage(value ? value : "", "OPEN_PAGE_FAILED");
 }
 
 void GUI_ModsBrowser::OpenGameFolder(unsigned long)
 {
-    // Handed to the desktop's opener as one argument: no shell sees it.
-    LaunchFile(PlatformUtils::GetResourceDirectory(), false);
+    GUI_DesktopOpener::OpenFile(PlatformUtils::GetResourceDirectory(), "OPEN_FOLDER_FAILED");
 }

@@ -9,10 +9,12 @@
 #include "GUI_ButtonText.h"
 #include "GUI_IconButton.h"
 #include "GUI_Credits.h"
+#include "GUI_DesktopOpener.h"
 #include "GUI_DLCBar.h"
 #include "GUI_DLC_Icon.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
+#include "GUI_Message.h"
 #include "GUI_Mod.h"
 #include "GUI_ModDetails.h"
 #include "GUI_Mods.h"
@@ -189,6 +191,27 @@ TEST(ModsScreen, ListRecordLinksAndTheWayBack)
         ui.ClickTextButton("MODS_WEBSITE");
     }
     EXPECT_EQ(opener.Settled(), "https://mods.example/palvane\n" + PlatformUtils::GetResourceDirectory() + "\n");
+    EXPECT_EQ(GUI_Message::PTheWindow, nullptr) << "a refused setting is the packager's, not the player's";
+    // Without an opener each link says in the game what did not open and where it is.
+    {
+        NoOpener none;
+        setenv(GUI_ModsBrowser::WEBSITE_SETTING, "https://mods.example/palvane", 1);
+        const struct
+        {
+            const char* Button;
+            const char* What;
+            std::string Where;
+        } links[] = {{"MODS_WEBSITE", "OPEN_PAGE_FAILED", "https://mods.example/palvane"},
+                     {"OPEN_GAME_FOLDER", "OPEN_FOLDER_FAILED", PlatformUtils::GetResourceDirectory()}};
+        for (const auto& link : links)
+        {
+            ui.ClickTextButton(link.Button);
+            ASSERT_NE(GUI_Message::PTheWindow, nullptr) << link.Button;
+            EXPECT_EQ(GUI_Message::PTheWindow->Text, GUI_DesktopOpener::FailureText(link.What, link.Where));
+            ui.PressKey(SDL_SCANCODE_ESCAPE);
+            EXPECT_EQ(GUI_Message::PTheWindow, nullptr) << link.Button;
+        }
+    }
     unsetenv(GUI_ModsBrowser::WEBSITE_SETTING);
 
     // Escape leaves for the main menu and stores the restart once.

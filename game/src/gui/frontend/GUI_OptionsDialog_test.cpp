@@ -178,7 +178,7 @@ TEST(OptionsDialog, FullScreenSwitchesAtOnceAndReachesThePreferencesOnLeaving)
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     EXPECT_TRUE(GUI_GetTransition().BInTransition);
     EXPECT_EQ(GUI_OptionsDialog::PTheWindow, nullptr);
-    EXPECT_EQ(testsupport::ReadFile(prefs), startSize + "windowed = 0\n\n");
+    EXPECT_EQ(testsupport::ReadFile(prefs), startSize + "windowed = 0\n");
 
     // And back again.
     GUI_OptionsDialog& again = OpenOptions(ui);
@@ -186,7 +186,7 @@ TEST(OptionsDialog, FullScreenSwitchesAtOnceAndReachesThePreferencesOnLeaving)
     ClickBox(ui, *again.CheckBoxes[GUI_OptionsDialog::FULLSCREEN_BOX]);
     EXPECT_TRUE(engine->BWindowed);
     LeaveOptions(ui);
-    EXPECT_EQ(testsupport::ReadFile(prefs), startSize + "windowed = 1\n\n");
+    EXPECT_EQ(testsupport::ReadFile(prefs), startSize + "windowed = 1\n");
     EXPECT_FALSE(APP_GetOptions().Has("OPTIONS_FULLSCREEN"));
 }
 

@@ -80,22 +80,22 @@ TEST(ResolutionPicker, ModesChoicePrefsAndRestart)
     // Another mode: Apply enabled, the choice written.
     ClickCentre(ui, StripOf(*picker, 1600, 900, 0)->Rect);
     EXPECT_TRUE(picker->PApplyButton->BEnabled);
-    EXPECT_EQ(testsupport::ReadFile(prefs), "[prefs]\nwidth = 1600\nheight = 900\ndisplay = 0\nwindowed = 1\n\n");
+    EXPECT_EQ(testsupport::ReadFile(prefs), "[prefs]\nwidth = 1600\nheight = 900\ndisplay = 0\nwindowed = 1\n");
     // The same size on the second display differs too.
     ClickCentre(ui, StripOf(*picker, 1280, 800, 1)->Rect);
     EXPECT_TRUE(picker->PApplyButton->BEnabled);
-    EXPECT_EQ(testsupport::ReadFile(prefs), "[prefs]\nwidth = 1280\nheight = 800\ndisplay = 1\nwindowed = 1\n\n");
+    EXPECT_EQ(testsupport::ReadFile(prefs), "[prefs]\nwidth = 1280\nheight = 800\ndisplay = 1\nwindowed = 1\n");
     // The current mode again: Apply disabled, still written.
     ClickCentre(ui, StripOf(*picker, 1280, 800, 0)->Rect);
     EXPECT_FALSE(picker->PApplyButton->BEnabled);
-    EXPECT_EQ(testsupport::ReadFile(prefs), "[prefs]\nwidth = 1280\nheight = 800\ndisplay = 0\nwindowed = 1\n\n");
+    EXPECT_EQ(testsupport::ReadFile(prefs), "[prefs]\nwidth = 1280\nheight = 800\ndisplay = 0\nwindowed = 1\n");
     // The full-screen box alone makes a difference, and is written.
     ui.Click(picker->PFullscreenBox->Rect.left + GUI_CheckButton::BOX_X,
              picker->PFullscreenBox->Rect.top + GUI_CheckButton::BOX_Y);
     EXPECT_TRUE(picker->PFullscreenBox->BChecked);
     EXPECT_FALSE(picker->BDesiredWindowed);
     EXPECT_TRUE(picker->PApplyButton->BEnabled);
-    EXPECT_EQ(testsupport::ReadFile(prefs), "[prefs]\nwidth = 1280\nheight = 800\ndisplay = 0\nwindowed = 0\n\n");
+    EXPECT_EQ(testsupport::ReadFile(prefs), "[prefs]\nwidth = 1280\nheight = 800\ndisplay = 0\nwindowed = 0\n");
 
     // Apply asks for the silent restart: the program ends, to start again with "-silent".
     ClickCentre(ui, picker->PApplyButton->Rect);

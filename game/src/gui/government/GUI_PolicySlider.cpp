@@ -124,8 +124,10 @@ void GUI_PolicySlider::Resize()
     BarLeft.PlaceLocal(float(BarRect.left + 2), float(m));
     BarRight.PlaceLocal(float(BarRect.right - 2), float(m));
     BarMiddle.PlaceLocal(float((BarRect.left + BarRect.right) / 2), float(m));
-    const int k = int(KNOB_WIDTH) / 2;
-    SliderRect = RECT{BarRect.left + k, BarRect.top, BarRect.right - (k - 5), BarRect.bottom};
+    // Half the knob stays a real number until each end is truncated (right - 41.5 is right - 42).
+    const float k = KNOB_WIDTH / 2;
+    SliderRect = RECT{int(float(BarRect.left) + k), BarRect.top, int(float(BarRect.right) - (k - 5)),
+                      BarRect.bottom};
 
     PFinances->SetPosition(float(a + FINANCES_LEFT), float(t + FINANCES_TOP), float(r - FINANCES_RIGHT),
                            float(b));

@@ -31,6 +31,9 @@ TEST(PolicySlider, PressesDragsKeysAndTheGateMoveTheSettingAsThePlayerMeansIt)
     const float initial = notched->GetSlider();
     GUI_PolicyDetails* window = OpenPolicyWindow(ui, notched);
     GUI_PolicySlider* slider = window->PSlider;
+    // The travel of a 93-px knob: half of it in from the left, 41.5 truncated from the right.
+    EXPECT_EQ(slider->SliderRect.left, slider->BarRect.left + 46);
+    EXPECT_EQ(slider->SliderRect.right, slider->BarRect.right - 42);
     const int knobX = int(slider->Knob.GetCenterX()), y = int(slider->Knob.GetCenterY());
 
     // A press on the knob and its release without a move: the window counts it as a change.

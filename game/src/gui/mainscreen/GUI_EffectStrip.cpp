@@ -6,6 +6,7 @@
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_Campaigncraft.h"
+#include "GUI_ChangeSense.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_Game.h"
 #include "GUI_Inertia.h"
@@ -167,21 +168,30 @@ void GUI_EffectStrip::SetValues(float current, float final, bool force)
     current = std::clamp(current, -1.0f, 1.0f);
     final = std::clamp(final, -1.0f, 1.0f);
     const bool multiply = DisplayMode == MODE_MULTIPLY;
+    // Green for an effect that is good for the neuron it changes, red for a bad one; grey for a
+    // multiplier and for a neuron where neither way is good.
+    auto judged = [&](float value)
+    {
+        return multiply ? GUI_ChangeSense::NEUTRAL
+                        : GUI_ChangeSense::Of(PEffect ? PEffect->PTarget : nullptr, value);
+    };
     bool changed = force;
     if (current != CurrentValue || force)
     {
         CurrentValue = current;
-        CurrentTop = multiply ? MULTIPLY_CURRENT_TOP : current <= 0 ? NEGATIVE_CURRENT_TOP : POSITIVE_CURRENT_TOP;
-        CurrentBottom = multiply        ? MULTIPLY_CURRENT_BOTTOM
-                        : current <= 0 ? NEGATIVE_CURRENT_BOTTOM
-                                       : POSITIVE_CURRENT_BOTTOM;
+        const GUI_ChangeSense::JUDGEMENT judgement = judged(current);
+        CurrentTop = GUI_ChangeSense::Pick(judgement, POSITIVE_CURRENT_TOP, NEGATIVE_CURRENT_TOP, MULTIPLY_CURRENT_TOP);
+        CurrentBottom =
+            GUI_ChangeSense::Pick(judgement, POSITIVE_CURRENT_BOTTOM, NEGATIVE_CURRENT_BOTTOM, MULTIPLY_CURRENT_BOTTOM);
         changed = true;
     }
     if (final != FinalValue || force)
     {
         FinalValue = final;
-        FinalTop = multiply ? MULTIPLY_FINAL_TOP : final <= 0 ? NEGATIVE_FINAL_TOP : POSITIVE_FINAL_TOP;
-        FinalBottom = multiply ? MULTIPLY_FINAL_BOTTOM : final <= 0 ? NEGATIVE_FINAL_BOTTOM : POSITIVE_FINAL_BOTTOM;
+        const GUI_ChangeSense::JUDGEMENT judgement = judged(final);
+        FinalTop = GUI_ChangeSense::Pick(judgement, POSITIVE_FINAL_TOP, NEGATIVE_FINAL_TOP, MULTIPLY_FINAL_TOP);
+        FinalBottom =
+            GUI_ChangeSense::Pick(judgement, POSITIVE_FINAL_BOTTOM, NEGATIVE_FINAL_BOTTOM, MULTIPLY_FINAL_BOTTOM);
         changed = true;
     }
     if (changed)

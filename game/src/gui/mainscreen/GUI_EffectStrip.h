@@ -39,7 +39,7 @@ class GUI_EffectStrip : public GUI_WindowBase
     };
     enum DISPLAYMODE
     {
-        MODE_SIGNED = 0,   // from the bar's centre, green or red
+        MODE_SIGNED = 0,   // from the bar's centre, coloured by what the change means for its target
         MODE_MULTIPLY = 1, // from the bar's left edge, grey
     };
 

@@ -190,6 +190,40 @@ TEST_F(Strips, TheSignedBarGrowsFromTheCentreGreenToTheRightAndRedToTheLeft)
             EXPECT_LT(std::abs(past.G - past.R), 40) << what << ": " << past.R << "," << past.G << "," << past.B;
         }
     }
+
+    // The colour says what the effect means for the neuron it changes: more crime or a
+    // recession is red, less crime or a boom green, more car use (neither) grey.
+    enum Look
+    {
+        GREEN,
+        RED,
+        GREY
+    };
+    const struct
+    {
+        const char* Target;
+        float Value;
+        Look Expected;
+    } judged[] = {{"CrimeRate", 0.5f, RED},   {"CrimeRate", -0.5f, GREEN}, {"EconomicBoom", 0.5f, GREEN},
+                  {"Recession", 0.5f, RED},   {"CarUsage", 0.5f, GREY},    {"CarUsage", -0.5f, GREY}};
+    for (const auto& j : judged)
+    {
+        const std::string what = std::string(j.Target) + " " + std::to_string(j.Value);
+        SIM_Neuron* subject = SIM_Neuron::GetNeuronFromName(j.Target);
+        ASSERT_NE(subject, nullptr) << what;
+        SIM_NeuralEffect* into = Net::Link(host, subject, j.Value);
+        ShowStrip(into);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
+        const Colour in = Ui.PixelAt(CENTRE_X + int(100 * j.Value * 0.66f), BAR_Y);
+        const std::string seen = what + ": " + std::to_string(in.R) + "," + std::to_string(in.G) + "," +
+                                 std::to_string(in.B);
+        if (j.Expected == GREEN)
+            EXPECT_GT(in.G, in.R + 60) << seen;
+        else if (j.Expected == RED)
+            EXPECT_GT(in.R, in.G + 60) << seen;
+        else
+            EXPECT_LT(std::abs(in.R - in.G), 30) << seen;
+    }
 }
 
 TEST_F(Strips, TheMultiplierBarGrowsFromTheLeftEdgeAndCutsItsLastPiece)

@@ -4,6 +4,7 @@
 #include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
+#include "GUI_ChangeSense.h"
 #include "GUI_Event.h"
 #include "GUI_Game.h"
 #include "GUI_Tooltip.h"
@@ -20,7 +21,7 @@ GUI_EventEffect::GUI_EventEffect(float value, const std::string& target) : Value
     GAssert(PTarget != nullptr, __FILE__, __LINE__, "%s", "PTarget");
     FullName = Name = PTarget ? PTarget->GUIName : target;
     ValueText = FormatValue(value);
-    ValueColour = value > 0 ? POSITIVE : NEGATIVE;
+    ValueColour = GUI_ChangeSense::Pick(GUI_ChangeSense::Of(PTarget, value), GOOD, BAD, NEUTRAL);
     const char* icon = IconFor(PTarget);
     BHasIcon = icon[0] != 0;
     if (BHasIcon)

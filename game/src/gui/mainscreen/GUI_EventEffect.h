@@ -39,7 +39,8 @@ class GUI_EventEffect : public GUI_WindowBase
     bool BHasIcon = false;
     GUI_Tooltip* PTooltip = nullptr; // owned
 
-    static constexpr unsigned POSITIVE = 0xFF0FAA0F, NEGATIVE = 0xFF0F0FAA, FILL = 0x80C8C8C8;
+    // The value's colour: good or bad for the neuron it changes, or neither (0xAABBGGRR).
+    static constexpr unsigned GOOD = 0xFF0FAA0F, BAD = 0xFF0F0FAA, NEUTRAL = 0xFF3D3D3D, FILL = 0x80C8C8C8;
     static constexpr float ICON_SIZE = 24, ICON_UV = 0.6875f;
     static constexpr int ICON_X = 14, NAME_X = 30, NAME_ROOM = 180, VALUE_RIGHT = 150, VALUE_WIDTH = 140;
     static constexpr int TOOLTIP_DELAY = 30;

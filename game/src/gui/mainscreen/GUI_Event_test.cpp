@@ -94,13 +94,22 @@ TEST(Event, RowsComeFromTheScriptsGrudgesAtOtherNeurons)
         std::vector<Row> Rows;
         bool Reported = false;
     };
-    const unsigned green = GUI_EventEffect::POSITIVE, red = GUI_EventEffect::NEGATIVE;
+    const unsigned green = GUI_EventEffect::GOOD, red = GUI_EventEffect::BAD, grey = GUI_EventEffect::NEUTRAL;
     const Case cases[] = {
         {"no grudge", "SpendAdjusted(100);PlaySound(fire.wav)", {}},
         {"a grudge at the event itself", "CreateGrudge(Self,_hidden_," + self + ",0.3,0.8)", {}},
         {"a ';' inside quotes",
          "CreateGrudge(\"Strikes; riots\",_hidden_,GDP,0.5,0.8);CreateGrudge(Calm,_hidden_,Health,0,0.8)",
-         {{"GDP", "+0.50", green, ""}, {"Health", "0.00", red, ""}}},
+         {{"GDP", "+0.50", green, ""}, {"Health", "0.00", grey, ""}}},
+        // Green is good for what changes: more congestion or a recession is bad news, less is
+        // good, and more car use is neither.
+        {"good and bad for what changes",
+         "CreateGrudge(A,_hidden_,Congestion,0.05,0.8);CreateGrudge(B,_hidden_,Congestion,-0.05,0.8);"
+         "CreateGrudge(C,_hidden_,Recession,0.1,0.8);CreateGrudge(D,_hidden_,CarUsage,0.05,0.8)",
+         {{"Congestion", "+0.05", red, ""},
+          {"Congestion", "-0.05", green, ""},
+          {"Recession", "+0.10", red, ""},
+          {"CarUsage", "+0.05", grey, ""}}},
         {"a missing target",
          "CreateGrudge(Gone,_hidden_,NoSuchNeuron,0.2,0.8);CreateGrudge(Dip,_hidden_,GDP,-0.2,0.8)",
          {{"GDP", "-0.20", red, ""}},
@@ -144,13 +153,14 @@ TEST(Event, RowsComeFromTheScriptsGrudgesAtOtherNeurons)
         {
             ui.MoveMouse(5, 760);
             ui.StepFrames(2, UIHarness::Frames::Drawn);
-            ui.SaveShot("event_rows");
+            ui.SaveShot(c.Rows[0].Colour == green ? "event_rows" : "event_rows_judged");
             // The values are drawn at the right of their rows in their colours.
-            const GUI_EventEffect* row = dialog->Effects[0];
-            EXPECT_GT(ColouredPixels(ui, RECT{row->Rect.right - 150, row->Rect.top, row->Rect.right - 10,
-                                              row->Rect.bottom},
-                                     true),
-                      10);
+            for (size_t i = 0; i < 2; ++i)
+            {
+                const GUI_EventEffect* row = dialog->Effects[i];
+                const RECT value{row->Rect.right - 150, row->Rect.top, row->Rect.right - 10, row->Rect.bottom};
+                EXPECT_GT(ColouredPixels(ui, value, c.Rows[i].Colour == green), 10) << "row " << i;
+            }
         }
         CloseEvent();
     }

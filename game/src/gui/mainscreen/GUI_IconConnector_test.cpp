@@ -1,6 +1,7 @@
 // The main screen's connector lines: which links get a line, the fade, the arrows' spacing,
 // speed and colour, a line of no length, a cancelled policy's lines, and hovering a value in
 // the running game.
+#include "GUI_ChangeSense.h"
 #include "GUI_Game.h"
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconConnector.h"
@@ -123,7 +124,9 @@ TEST_F(Connectors, CreateTargetsBuildsTheLinesOfActiveShownEndsWithIcons)
 
 TEST_F(Connectors, LinesFadeByTheFrameFactorAndArrowsFollowTheEffect)
 {
-    SIM_NeuralEffect* link = FindLink([](SIM_NeuralEffect*) { return true; });
+    // A link into a neuron where a rise is good, such as a voter group.
+    SIM_NeuralEffect* link = FindLink([](SIM_NeuralEffect* l)
+                                      { return GUI_ChangeSense::OfRise(l->PTarget) == GUI_ChangeSense::GOOD; });
     ASSERT_NE(link, nullptr);
     GUI_Game& game = GUI_GetGame();
     const float factor = game.FrameFactor;
@@ -175,6 +178,36 @@ TEST_F(Connectors, LinesFadeByTheFrameFactorAndArrowsFollowTheEffect)
         EXPECT_EQ(line.Colour, a.Colour);
     }
     link->Effect = saved;
+
+    // Into a value where a rise is bad news the colours turn (more crime is red), and into one
+    // where neither way is good they stay grey; the icons' rings follow the line.
+    const struct
+    {
+        GUI_ChangeSense::JUDGEMENT Rise;
+        uint32_t Up, Down;
+    } targets[] = {{GUI_ChangeSense::BAD, 0xff0322c5, 0xff06b54e}, {GUI_ChangeSense::NEUTRAL, 0xff505050, 0xff505050}};
+    for (const auto& t : targets)
+    {
+        SCOPED_TRACE(t.Rise);
+        SIM_NeuralEffect* into =
+            FindLink([&](SIM_NeuralEffect* l) { return GUI_ChangeSense::OfRise(l->PTarget) == t.Rise; });
+        ASSERT_NE(into, nullptr);
+        const float kept = into->Effect;
+        for (const float effect : {0.5f, -0.5f})
+        {
+            into->Effect = effect;
+            GUI_NeuralEffect line(into);
+            line.Alpha = 1;
+            line.SetColors();
+            EXPECT_EQ(line.Colour, effect > 0 ? t.Up : t.Down) << effect;
+            line.Highlight();
+            GUI_IconBase* ringed = IconOfNeuron(into->PTarget);
+            EXPECT_EQ(ringed->RingColour.Packed(),
+                      (line.Colour == 0xff0322c5 ? ringed->NegativeColour : ringed->PositiveColour).Packed())
+                << effect;
+        }
+        into->Effect = kept;
+    }
 }
 
 TEST_F(Connectors, ArrowsFillTheLineAndALineOfNoLengthHasNone)
@@ -247,8 +280,8 @@ TEST_F(Connectors, HoveringAValueFadesItsLinesInAndLeavingFadesThemOut)
     Ui.MoveMouse(int(gdp->CentreX()), int(gdp->CentreY()));
     Ui.StepFrames(51 + 60, UIHarness::Frames::Drawn);
     Ui.SaveShot("hovered_value");
-    // Along the middle of each line, pixels of the colour of its effect's sign (the line or an
-    // arrow on it), where no label, icon or voter panel is drawn over it.
+    // Along the middle of each line, pixels of the colour of what its effect means for its
+    // target (the line or an arrow on it), where no label, icon or voter panel is drawn over it.
     const auto covered = [](int x, int y)
     {
         const POINT p{x, y};
@@ -273,8 +306,8 @@ TEST_F(Connectors, HoveringAValueFadesItsLinesInAndLeavingFadesThemOut)
     for (const GUI_NeuralEffect* line : gdp->PConnector->Effects)
     {
         EXPECT_FLOAT_EQ(line->Alpha, 1.0f);
-        const float e = line->PEffect->GetEffect();
-        if (line->Length < 100 || e == 0)
+        const GUI_ChangeSense::JUDGEMENT judgement = line->Judgement();
+        if (line->Length < 100 || judgement == GUI_ChangeSense::NEUTRAL)
             continue;
         bool open = false, found = false;
         for (float t = 0.3f; t <= 0.7f && !found; t += 0.01f)
@@ -285,7 +318,7 @@ TEST_F(Connectors, HoveringAValueFadesItsLinesInAndLeavingFadesThemOut)
                 continue;
             open = true;
             const Colour c = Ui.PixelAt(x, y);
-            found = e < 0 ? c.R > c.G + 60 : c.G > c.R + 60;
+            found = judgement == GUI_ChangeSense::BAD ? c.R > c.G + 60 : c.G > c.R + 60;
         }
         lines += open;
         shown += found;

@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "APP_Input.h"
 #include "GEngine.h"
+#include "GUI_ChangeSense.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_Sounds.h"
 #include "GUI_ValueBar.h"
@@ -13,8 +14,9 @@
 
 const LibColor GUI_KeyIndicator::BADGE_TOP(94, 193, 255, 255);
 const LibColor GUI_KeyIndicator::BADGE_BOTTOM(30, 142, 223, 255);
-const LibColor GUI_KeyIndicator::RISE(6, 192, 6, 224);
-const LibColor GUI_KeyIndicator::FALL(192, 6, 6, 224);
+const LibColor GUI_KeyIndicator::GOOD(6, 192, 6, 224);
+const LibColor GUI_KeyIndicator::BAD(192, 6, 6, 224);
+const LibColor GUI_KeyIndicator::NEUTRAL(110, 110, 110, 224);
 
 GUI_KeyIndicator::GUI_KeyIndicator(SIM_SimValue* value) : PValue(value)
 {
@@ -35,16 +37,15 @@ GUI_KeyIndicator::GUI_KeyIndicator(SIM_SimValue* value) : PValue(value)
         return;
     const double change = double(value->Value) - double(value->History[1]);
     BShowArrow = ShowsArrowFor(change);
-    if (BShowArrow && change > 0)
-    {
+    if (!BShowArrow)
+        return;
+    // The arrow points the way the value went and is coloured by what that means: a rise of
+    // crime points up in red.
+    if (change > 0)
         Arrow.SetUV(0.0f, 0.0f, 1.0f, 1.0f);
-        Arrow.SetVertexColor(RISE);
-    }
-    else if (BShowArrow)
-    {
+    else
         Arrow.SetUV(1.0f, 0.0f, 0.0f, 1.0f);
-        Arrow.SetVertexColor(FALL);
-    }
+    Arrow.SetVertexColor(GUI_ChangeSense::Pick(GUI_ChangeSense::Of(value, float(change)), GOOD, BAD, NEUTRAL));
 }
 
 bool GUI_KeyIndicator::ShowsArrowFor(double change)
@@ -54,7 +55,7 @@ bool GUI_KeyIndicator::ShowsArrowFor(double change)
 
 bool GUI_KeyIndicator::Inverted(const SIM_SimValue* value)
 {
-    return value && value->Direction == SIM_SimValue::HIGH_BAD;
+    return value && GUI_ChangeSense::OfRise(value) == GUI_ChangeSense::BAD;
 }
 
 void GUI_KeyIndicator::Initialise()

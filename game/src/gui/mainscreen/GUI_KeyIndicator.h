@@ -50,5 +50,6 @@ class GUI_KeyIndicator : public GUI_WindowBase
     // A change larger than this shows the arrow; within the slack a stored 0.03 counts as 0.03.
     static constexpr double TREND_LIMIT = 0.03, TREND_SLACK = 1e-5;
     static constexpr unsigned FILL = 0x80C8C8C8;
-    static const LibColor BADGE_TOP, BADGE_BOTTOM, RISE, FALL;
+    // The arrow's colour: a change good, bad or neither for the value.
+    static const LibColor BADGE_TOP, BADGE_BOTTOM, GOOD, BAD, NEUTRAL;
 };

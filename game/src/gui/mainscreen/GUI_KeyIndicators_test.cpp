@@ -157,31 +157,37 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
         value->Value = saved;
     }
 
-    // Arrows by the change since the last turn.
+    // Arrows by the change since the last turn: pointing the way the value went, green when
+    // that is good for it and red when bad (more crime is red).
     struct ArrowCase
     {
+        const char* Name;
         float Change;
         bool Shown;
         LibColor Colour;
         bool Mirrored;
     };
     const ArrowCase arrows[] = {
-        {0.02f, false, {}, false},
-        {-0.02f, false, {}, false},
-        {0.03f, false, {}, false},
-        {-0.03f, false, {}, false},
-        {0.05f, true, GUI_KeyIndicator::RISE, false},
-        {-0.05f, true, GUI_KeyIndicator::FALL, true},
+        {"Health", 0.02f, false, {}, false},
+        {"Health", -0.02f, false, {}, false},
+        {"Health", 0.03f, false, {}, false},
+        {"Health", -0.03f, false, {}, false},
+        {"Health", 0.05f, true, GUI_KeyIndicator::GOOD, false},
+        {"Health", -0.05f, true, GUI_KeyIndicator::BAD, true},
+        {"CrimeRate", 0.05f, true, GUI_KeyIndicator::BAD, false},
+        {"CrimeRate", -0.05f, true, GUI_KeyIndicator::GOOD, true},
     };
-    SIM_SimValue* health = Value("Health");
-    const float savedValue = health->Value, savedBefore = health->History[1];
     for (const ArrowCase& c : arrows)
     {
-        SCOPED_TRACE(c.Change);
-        health->History[1] = 0.47f;
-        health->Value = 0.47f + c.Change;
+        SCOPED_TRACE(std::string(c.Name) + " " + std::to_string(c.Change));
+        SIM_SimValue* value = Value(c.Name);
+        const float savedValue = value->Value, savedBefore = value->History[1];
+        value->History[1] = 0.47f;
+        value->Value = 0.47f + c.Change;
         RenderLocked lock;
-        GUI_KeyIndicator cell(health);
+        GUI_KeyIndicator cell(value);
+        value->Value = savedValue;
+        value->History[1] = savedBefore;
         EXPECT_EQ(cell.BShowArrow, c.Shown);
         if (!c.Shown)
             continue;
@@ -189,8 +195,6 @@ TEST(KeyIndicators, BarsArrowsCellsAndClicks)
         EXPECT_EQ(topLeft.u, c.Mirrored ? 1.0f : 0.0f);
         EXPECT_EQ(topLeft.diffuse, c.Colour.Packed());
     }
-    health->Value = savedValue;
-    health->History[1] = savedBefore;
 
     // The panel on screen: six cells in two rows, each with its blue badge and name.
     GUI_KeyIndicators* panel = nullptr;

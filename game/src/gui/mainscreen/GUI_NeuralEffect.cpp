@@ -1,6 +1,7 @@
 #include "GUI_NeuralEffect.h"
 
 #include "GDebugEngine.h"
+#include "GUI_ChangeSense.h"
 #include "GUI_Game.h"
 #include "GUI_IconBase.h"
 #include "SIM_NeuralEffect.h"
@@ -106,11 +107,17 @@ void GUI_NeuralEffect::DrawLine()
 void GUI_NeuralEffect::SetColors()
 {
     const uint32_t a = static_cast<uint32_t>(static_cast<int>(Alpha * 255.0f));
-    const float e = PEffect ? PEffect->GetEffect() : 0.0f;
-    const float* uv = e < 0 ? NEGATIVE_UV : (e > 0 ? POSITIVE_UV : NEUTRAL_UV);
+    // Green for an effect that is good for its target, red for a bad one, grey for neither.
+    const GUI_ChangeSense::JUDGEMENT judgement = Judgement();
+    const float* uv = GUI_ChangeSense::Pick(judgement, POSITIVE_UV, NEGATIVE_UV, NEUTRAL_UV);
     ArrowSprite.SetUV(uv[0], uv[1], uv[2], uv[3]);
-    Colour = (a << 24) | (e < 0 ? RED : (e > 0 ? GREEN : GREY));
+    Colour = (a << 24) | GUI_ChangeSense::Pick(judgement, GREEN, RED, GREY);
     ArrowSprite.SetVertexColor(255, 255, 255, static_cast<int>(a));
+}
+
+GUI_ChangeSense::JUDGEMENT GUI_NeuralEffect::Judgement() const
+{
+    return PEffect ? GUI_ChangeSense::Of(PEffect->PTarget, PEffect->GetEffect()) : GUI_ChangeSense::NEUTRAL;
 }
 
 void GUI_NeuralEffect::DrawSprites()
@@ -137,7 +144,7 @@ void GUI_NeuralEffect::Highlight()
 {
     PSourceIcon = PEffect ? IconOf(PEffect->PHost) : nullptr;
     PTargetIcon = PEffect ? IconOf(PEffect->PTarget) : nullptr;
-    const bool positive = PEffect && PEffect->GetEffect() >= 0;
+    const bool positive = Judgement() != GUI_ChangeSense::BAD;
     for (GUI_IconBase* icon : {PTargetIcon, PSourceIcon})
         if (icon)
         {

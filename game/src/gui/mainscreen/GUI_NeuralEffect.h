@@ -1,11 +1,12 @@
 #pragma once
 // One animated line of the main screen: a link drawn from its host's icon to its target's
-// icon, with arrows travelling along it, green for a positive effect, red for a negative one
-// and grey for none, closer together and faster the stronger the effect. It fades in while
+// icon, with arrows travelling along it, green for an effect that is good for the target, red
+// for a bad one and grey for neither, closer together and faster the stronger the effect. It fades in while
 // its owner icon is hovered and out again after. All lines share two sprites, set up once.
 
 #include "CTexturedSprite.h"
 #include "GTimer.h"
+#include "GUI_ChangeSense.h"
 
 #include <cstdint>
 
@@ -29,8 +30,10 @@ class GUI_NeuralEffect
     void SetColors();
     void DrawLine();
     void DrawSprites();
-    // Highlights both icons, ringed in the colour of the effect's sign.
+    // Highlights both icons, ringed in the colour of what the effect means for the target.
     void Highlight();
+    // What the link's current effect means for its target.
+    GUI_ChangeSense::JUDGEMENT Judgement() const;
 
     // The arrows' spacing and their advance in a frame of that many milliseconds, for an
     // effect of that strength.

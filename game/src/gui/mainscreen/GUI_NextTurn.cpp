@@ -13,6 +13,7 @@
 #include "GUI_Quote.h"
 #include "GUI_Quotes.h"
 #include "GUI_ScrollingWindow.h"
+#include "GUI_TextContainer.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
 #include "GUI_WindowManager.h"
@@ -155,8 +156,10 @@ void GUI_NextTurn::Populate()
 
 bool GUI_NextTurn::ScrollEaten()
 {
+    // Only a text that scrolls itself keeps the wheel: anywhere else over a card (its icon, its
+    // title) the wheel moves the cards, or it would do nothing at all.
     for (GUI_NextTurnItem* card : Cards)
-        if (card->MouseInside() && card->HasScrollBar())
+        if (card->HasScrollBar() && card->PTextBox->MouseInside())
             return true;
     return false;
 }

@@ -30,7 +30,7 @@ class GUI_NextTurn : public GUI_WindowBase
     // The Continue button's action.
     static void Continue(unsigned long);
 
-    // The pointer is over a card whose text scrolls by itself.
+    // The pointer is over the text of a card, which scrolls by itself.
     bool ScrollEaten();
     // Builds the cards of the rows from the scroll position down.
     void Populate();

@@ -391,10 +391,20 @@ TEST(Report, TheWheelScrollsACardsTextOrTheCardsAndAChosenOptionLeavesTheReport)
     ASSERT_FALSE(report->Cards.empty());
     EXPECT_EQ(report->Cards[0]->Rect.top, report->Panel.top + 270);
     EXPECT_EQ(report->Cards[0]->PItem, SIM_GetReports().Items[0].get());
-    // Now a paragraph with its own scroll bar lies under the pointer: it takes the wheel.
-    ui.Wheel(1);
+    // Now a paragraph with its own scroll bar lies there: over its text the text takes the
+    // wheel; over the rest of its card (its icon) the cards move, as they do beside them.
+    GUI_NextTurnItem* under = nullptr;
+    for (GUI_NextTurnItem* card : report->Cards)
+        if (card->HasScrollBar())
+            under = card;
+    ASSERT_NE(under, nullptr);
+    const RECT text = under->PTextBox->Rect;
+    ui.MoveMouse(text.left + 30, text.top + 20);
+    ui.Wheel(-1);
+    EXPECT_EQ(under->PTextBox->PScrollBar->GetScrollPos(), 1);
     EXPECT_EQ(report->PScrollBar->GetScrollPos(), 1);
-    ui.MoveMouse(report->Panel.left + 300, report->Panel.top + 40);
+    ASSERT_GT(text.left - under->Rect.left, 20);
+    ui.MoveMouse(under->Rect.left + 10, text.top + 20);
     ui.Wheel(1);
     EXPECT_EQ(report->PScrollBar->GetScrollPos(), 0);
     // Over the report's own scroll bar a notch is one row too.

@@ -2,6 +2,7 @@
 
 #include "APP_Game.h"
 #include "GEngine.h"
+#include "GUI_ChangeSense.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_Sounds.h"
 #include "LibTextEngine.h"
@@ -36,12 +37,7 @@ GUI_PollsChangeStrip::GUI_PollsChangeStrip(SIM_SimValue* value, float) : PSimVal
         ChangeText = text;
         Arrow.SetTexture(ARROW);
         Arrow.angle = rise ? 0 : FALL_ANGLE;
-        if (value->Direction == SIM_SimValue::HIGH_GOOD)
-            colour = rise ? GOOD : BAD;
-        else if (value->Direction == SIM_SimValue::HIGH_BAD)
-            colour = rise ? BAD : GOOD;
-        else
-            colour = NEUTRAL;
+        colour = GUI_ChangeSense::Pick(GUI_ChangeSense::Of(value, current - start), GOOD, BAD, NEUTRAL);
         Arrow.SetVertexColor(colour);
     }
     ChangeColour[0] = colour.r;
