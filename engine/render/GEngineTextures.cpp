@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -119,8 +120,9 @@ void LoadJPEG(OGLTexture* texture, const std::string& path, const std::vector<ui
         tjDestroy(decoder);
         return;
     }
-    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 3);
-    if (tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.data(), width, width * 3, height, TJPF_RGB,
+    // Left uncleared: the decoder writes every byte.
+    const auto pixels = std::make_unique_for_overwrite<uint8_t[]>(size_t(width) * size_t(height) * 3);
+    if (tjDecompress2(decoder, bytes.data(), bytes.size(), pixels.get(), width, width * 3, height, TJPF_RGB,
                       0) != 0)
     {
         Placeholder(texture, path, tjGetErrorStr2(decoder));
@@ -130,7 +132,7 @@ void LoadJPEG(OGLTexture* texture, const std::string& path, const std::vector<ui
     tjDestroy(decoder);
     texture->Width = unsigned(width);
     texture->Height = unsigned(height);
-    Upload(GL_RGB, texture->Width, texture->Height, GL_RGB, pixels.data());
+    Upload(GL_RGB, texture->Width, texture->Height, GL_RGB, pixels.get());
     texture->BOpaque = true;
 }
 

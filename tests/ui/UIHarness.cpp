@@ -883,9 +883,10 @@ int UIHarness::Close()
         for (int i = 0; i < 10 && BActive; ++i)
             mainLoop();
     }
-    // The last frame stays readable after the window has gone (when it was drawn).
+    // The last frame stays readable after the window has gone (when it was drawn): read back
+    // now, converted only if the test looks at it.
     if (BFrameUnread && !BLastFrameBlank)
-        ConvertedShot();
+        ReadShownFrame();
     BShutDown = true;
     Status = ShutDown();
     CloseSeconds = SecondsSince(started);

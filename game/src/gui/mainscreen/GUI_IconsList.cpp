@@ -48,6 +48,39 @@ V2 CentreOf(const GUI_IconBase* icon)
 {
     return V2{icon->CentreX(), icon->CentreY()};
 }
+
+// The centres of the icons of a list but one, gathered once for the many points a search tries
+// while they stay put.
+void AddCentres(std::vector<V2>& centres, const std::vector<GUI_IconBase*>& icons, const GUI_IconBase* except)
+{
+    for (const GUI_IconBase* other : icons)
+        if (other != except)
+            centres.push_back(CentreOf(other));
+}
+
+// The squared distance from the point to the nearest of the centres (MAX_SEPARATION at most),
+// the same sums as GetDistSq. A search that only asks whether a point beats floor stops at the
+// first centre at or within it and gets that centre's distance: the point loses either way.
+float NearestSq(V2 pos, const std::vector<V2>& centres, float floor = -1)
+{
+    float best = GUI_IconsList::MAX_SEPARATION;
+    for (const V2& c : centres)
+    {
+        const float dx = c.x - pos.x;
+        const float dy = c.y - pos.y;
+        best = std::min(best, dx * dx + dy * dy);
+        if (best <= floor)
+            break;
+    }
+    return best;
+}
+
+std::vector<V2> AllCentres(const GUI_IconBase* except)
+{
+    std::vector<V2> centres;
+    AddCentres(centres, GUI_GetIconManager().All, except);
+    return centres;
+}
 } // namespace
 
 GUI_IconsList::GUI_IconsList(GUI_PolicyGroup* group) : PPolicyGroup(group)
@@ -113,81 +146,82 @@ bool GUI_IconsList::AngleValid(float x, float y) const
     return !(theta < lo && theta > hi);
 }
 
-float GUI_IconsList::GetSeparationFromList(V2 pos, const GUI_IconBase* icon, const GUI_IconsList* list,
-                                           float start) const
-{
-    float best = start;
-    if (!list)
-        return best;
-    for (const GUI_IconBase* other : list->Icons)
-    {
-        if (other == icon)
-            continue;
-        best = std::min(best, GetDistSq(pos.x, pos.y, other->CentreX(), other->CentreY()));
-    }
-    return best;
-}
-
 float GUI_IconsList::GetSeparation(V2 pos, const GUI_IconBase* icon) const
 {
-    float best = MAX_SEPARATION;
-    for (const GUI_IconBase* other : GUI_GetIconManager().All)
-    {
-        if (other == icon)
-            continue;
-        best = std::min(best, GetDistSq(pos.x, pos.y, other->CentreX(), other->CentreY()));
-    }
-    return best;
+    return NearestSq(pos, AllCentres(icon));
+}
+
+std::vector<V2> GUI_IconsList::NeighbourCentres(const GUI_IconBase* icon) const
+{
+    GAssert(PPrevious != nullptr, __FILE__, __LINE__, "%s", "PPrevious");
+    GAssert(PNext != nullptr, __FILE__, __LINE__, "%s", "PNext");
+    std::vector<V2> centres;
+    for (const GUI_IconsList* list : std::initializer_list<const GUI_IconsList*>{PPrevious, this, PNext})
+        if (list)
+            AddCentres(centres, list->Icons, icon);
+    return centres;
 }
 
 float GUI_IconsList::NewGetSeparation(V2 pos, const GUI_IconBase* icon) const
 {
-    GAssert(PPrevious != nullptr, __FILE__, __LINE__, "%s", "PPrevious");
-    GAssert(PNext != nullptr, __FILE__, __LINE__, "%s", "PNext");
-    float best = GetSeparationFromList(pos, icon, PPrevious, MAX_SEPARATION);
-    best = GetSeparationFromList(pos, icon, this, best);
-    return GetSeparationFromList(pos, icon, PNext, best);
+    return NearestSq(pos, NeighbourCentres(icon));
 }
 
 int GUI_IconsList::GetOverlapCount(float spacing) const
 {
     const float limit = (CROWDING * spacing) * (CROWDING * spacing);
+    // Closer than the limit is at or within the float just below it: the count may stop at the
+    // first such centre.
+    const float crowded = std::nextafter(limit, 0.0f);
     int count = 0;
     for (const GUI_IconBase* icon : Icons)
-        if (GetSeparation(CentreOf(icon), icon) < limit)
+        if (NearestSq(CentreOf(icon), AllCentres(icon), crowded) < limit)
             ++count;
     return count;
 }
 
-void GUI_IconsList::RepositionIcons(const std::vector<GUI_IconBase*>& icons, float startAngle, float endAngle)
+std::vector<V2> GUI_IconsList::SweepPoints(float startAngle, float endAngle) const
 {
     const int w = ScreenWidth(), h = ScreenHeight();
     // About half the screen's diagonal, with the integer steps of the layout's own sums.
     const int sum = (h * (h / 2)) / 2 + (w * (w / 2)) / 2;
     const float maxRadius = std::sqrt(float(sum));
     const float s = Spacing;
+    std::vector<V2> points;
+    for (float r = SWEEP_FIRST_RADIUS; r < maxRadius; r += SWEEP_RADIUS_STEP)
+    {
+        const float lo = AngleFromCentre(Moved(startAngle, r, startAngle + 90, s));
+        float hi = AngleFromCentre(Moved(endAngle, r, endAngle - 90, s));
+        if (hi < lo)
+            hi += 360;
+        for (float t = lo; t < hi; t += SWEEP_ANGLE_STEP)
+        {
+            const V2 candidate = GetPosition(t > 360 ? t - 360 : t, r);
+            if (OnScreenAndClear(candidate.x, candidate.y))
+                points.push_back(candidate);
+        }
+    }
+    return points;
+}
+
+void GUI_IconsList::RepositionIcons(const std::vector<GUI_IconBase*>& icons, float startAngle, float endAngle)
+{
+    // The points depend on the spacing and the sector alone, the same for every icon.
+    const std::vector<V2> points = SweepPoints(startAngle, endAngle);
+    const float s = Spacing;
     for (GUI_IconBase* icon : icons)
     {
+        const std::vector<V2> neighbours = NeighbourCentres(icon);
         float best = 0;
         V2 place{0, 0};
-        for (float r = SWEEP_FIRST_RADIUS; r < maxRadius; r += SWEEP_RADIUS_STEP)
+        for (const V2& candidate : points)
         {
-            const float lo = AngleFromCentre(Moved(startAngle, r, startAngle + 90, s));
-            float hi = AngleFromCentre(Moved(endAngle, r, endAngle - 90, s));
-            if (hi < lo)
-                hi += 360;
-            for (float t = lo; t < hi; t += SWEEP_ANGLE_STEP)
+            // Strictly greater: among equals the first found, nearest the centre, wins.
+            const float separation = NearestSq(candidate, neighbours, best);
+            if (separation > best)
             {
-                const V2 candidate = GetPosition(t > 360 ? t - 360 : t, r);
-                if (!OnScreenAndClear(candidate.x, candidate.y))
-                    continue;
-                // Strictly greater: among equals the first found, nearest the centre, wins.
-                const float separation = NewGetSeparation(candidate, icon);
-                if (separation > best)
-                {
-                    best = separation;
-                    place = candidate;
-                }
+                best = separation;
+                place = candidate;
             }
         }
         icon->SetPosition(place.x - s, place.y - s, place.x + s, place.y + s);
@@ -197,7 +231,8 @@ void GUI_IconsList::RepositionIcons(const std::vector<GUI_IconBase*>& icons, flo
 void GUI_IconsList::JiggleIcon(GUI_IconBase* icon)
 {
     const V2 centre = CentreOf(icon);
-    float best = GetSeparation(centre, icon);
+    const std::vector<V2> others = AllCentres(icon);
+    float best = NearestSq(centre, others);
     V2 place = centre;
     for (int i = 0; i < JIGGLE_TRIES; ++i)
     {
@@ -207,7 +242,7 @@ void GUI_IconsList::JiggleIcon(GUI_IconBase* icon)
         const V2 p{centre.x + std::sin(angle * RADIANS_PER_DEGREE) * distance, centre.y - std::cos(angle * RADIANS_PER_DEGREE) * distance};
         if (!OnScreenAndClear(p.x, p.y) || !AngleValid(p.x, p.y))
             continue;
-        const float separation = GetSeparation(p, icon);
+        const float separation = NearestSq(p, others, best);
         if (separation > best)
         {
             best = separation;

@@ -49,7 +49,6 @@ class GUI_IconsList
     void JiggleIcon(GUI_IconBase* icon);
     // The point at that angle (degrees clockwise from up) and distance from the centre.
     static V2 GetPosition(float angle, float radius);
-    float GetSeparationFromList(V2 pos, const GUI_IconBase* icon, const GUI_IconsList* list, float start) const;
 
     std::vector<GUI_IconBase*> Icons; // not owned
     float Spacing = 0;
@@ -69,4 +68,8 @@ class GUI_IconsList
   private:
     // Within the screen margins and outside the grown panel; the angle is not tested.
     bool OnScreenAndClear(float x, float y) const;
+    // The sweep's points that may hold a centre, nearest the centre first.
+    std::vector<V2> SweepPoints(float startAngle, float endAngle) const;
+    // The centres of the icons of this sector and its two neighbours but this one.
+    std::vector<V2> NeighbourCentres(const GUI_IconBase* icon) const;
 };
