@@ -554,63 +554,110 @@ void SIM_Voter::RefreshIncomeInputs()
     }
 }
 
+bool SIM_Voter::SetIncomeScalesInTables(const SIM_VoterManager& manager)
+{
+    if (!PIncomeNeuron->GetInputs().empty())
+        return false;
+    const std::vector<SIM_VoterType*>& groups = manager.Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    const size_t seat = static_cast<size_t>(Seat);
+    const auto indexOf = [](const SIM_VoterType* band)
+    { return band && band->Index >= 0 ? static_cast<size_t>(band->Index) : SIZE_MAX; };
+    const size_t poor = indexOf(manager.Poor);
+    const size_t middle = indexOf(manager.MiddleIncome);
+    const size_t wealthy = indexOf(manager.Wealthy);
+    size_t members = 0;
+    for (size_t g = 0; g < count; ++g)
+    {
+        const uint8_t flags = GroupFlags[g];
+        if (!(flags & LINK_INCOME))
+            continue;
+        const bool member = (flags & (MEMBER | LINK_GROUP)) == (MEMBER | LINK_GROUP);
+        members += member;
+        SIM_VoterType* group = groups[g];
+        float scale = 0;
+        // The bands are set last, in this order, over whatever the memberships gave.
+        if (g == wealthy)
+            scale = InnateWealthy;
+        else if (g == middle)
+            scale = InnateMiddle;
+        else if (g == poor)
+            scale = InnatePoor;
+        else if (member)
+        {
+            const float raw = group->VoterLinks[seat].Scale;
+            scale = group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
+        }
+        group->VoterIncomeLinks[seat].Scale = scale;
+    }
+    // Each group of the list counted once: none outside the tables, none twice.
+    return members == Groups.size();
+}
+
 void SIM_Voter::CalculateIncome()
 {
     if (!PIncomeNeuron)
         return;
     SIM_VoterManager& manager = SIM_GetVoterManager();
-    RefreshIncomeInputs();
-    // The three bands weigh in by the innate position, whatever the memberships.
-    const std::pair<SIM_VoterType*, float> bands[] = {
-        {manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}};
-    for (const auto& band : bands)
+    if (!SetIncomeScalesInTables(manager))
     {
-        if (band.first)
-            SetIncomeScale(band.first, band.second);
+        RefreshIncomeInputs();
+        // The three bands weigh in by the innate position, whatever the memberships.
+        const std::pair<SIM_VoterType*, float> bands[] = {
+            {manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}};
+        for (const auto& band : bands)
+        {
+            if (band.first)
+                SetIncomeScale(band.first, band.second);
+        }
     }
     float v = PIncomeNeuron->CalculateValue();
     Income = Clamp01(v + InnateIncome);
 }
 
-void SIM_Voter::UpdateIncome()
+void SIM_Voter::UpdateIncome(bool queue)
 {
     if (!PIncomeNeuron)
         return;
     SIM_VoterManager& manager = SIM_GetVoterManager();
     CalculateIncome();
 
-    Queue(false, manager.Wealthy);
-    Queue(false, manager.MiddleIncome);
-    Queue(false, manager.Poor);
+    if (queue)
+    {
+        Queue(false, manager.Wealthy);
+        Queue(false, manager.MiddleIncome);
+        Queue(false, manager.Poor);
+    }
     float p = Clamp01(GetSineMembership(-0.3f, 0.3f, Income));
     float m = Clamp01(GetSineMembership(0.2f, 0.8f, Income));
     float w = Clamp01(GetSineMembership(0.7f, 1.3f, Income));
     if (p > m && p > w)
     {
-        AddToIncomeGroup(manager.Poor, p);
+        AddToIncomeGroup(manager.Poor, p, queue);
         RemoveFromIncomeGroup(manager.MiddleIncome);
         RemoveFromIncomeGroup(manager.Wealthy);
     }
     else if (m >= p && m >= w)
     {
         RemoveFromIncomeGroup(manager.Poor);
-        AddToIncomeGroup(manager.MiddleIncome, m);
+        AddToIncomeGroup(manager.MiddleIncome, m, queue);
         RemoveFromIncomeGroup(manager.Wealthy);
     }
     else if (w > m && w > p)
     {
         RemoveFromIncomeGroup(manager.Poor);
         RemoveFromIncomeGroup(manager.MiddleIncome);
-        AddToIncomeGroup(manager.Wealthy, w);
+        AddToIncomeGroup(manager.Wealthy, w, queue);
     }
 }
 
-void SIM_Voter::AddToIncomeGroup(SIM_VoterType* group, float x)
+void SIM_Voter::AddToIncomeGroup(SIM_VoterType* group, float x, bool queue)
 {
     if (!group)
         return;
     float threshold = SIM_GetVoterManager().MembershipThreshold;
-    Queue(true, group);
+    if (queue)
+        Queue(true, group);
     SetLinkScale(group, Clamp01(threshold + (1 - threshold) * x));
 }
 
@@ -693,13 +740,34 @@ float SIM_Voter::GetEffect(SIM_NeuralEffect* link)
     return Finite(unscaled * Clamp01(link->Scale + group->Frequency.Value), "a group's effect on a voter");
 }
 
-void SIM_Voter::CalculateApproval()
+SIM_Voter::ApprovalInputs SIM_Voter::ApprovalInputs::Read()
+{
+    ApprovalInputs inputs;
+    inputs.BCampaign = SIM_IsCampaignEnabled();
+    // Read only where the approval reads them, as each voter did before.
+    if (inputs.BCampaign)
+        inputs.ReadTerms();
+    return inputs;
+}
+
+void SIM_Voter::ApprovalInputs::ReadTerms()
+{
+    Perceptions = SIM_GetPerceptions().TotalImpact;
+    Funding = SIM_GetFundraising().RelativeSpend;
+    Ministers = SIM_GetElections().GetMinisterEffect();
+    BEducationLink = !(Perceptions == 0 && Funding == 0 && Ministers == 0) &&
+                     APP_GetOptions().GetBool("EDUCATION_VOTE_LINK");
+    if (BEducationLink)
+        Education = EducationValue();
+}
+
+void SIM_Voter::CalculateApproval(const ApprovalInputs& inputs)
 {
     float a = (Value + 1) * 0.5f;
-    if (SIM_IsCampaignEnabled())
+    if (inputs.BCampaign)
     {
         float g = 0, f = 0, h = 0;
-        if (GetCampaignTerms(g, f, h))
+        if (GetCampaignTerms(inputs, g, f, h))
         {
             a += g + f + h;
             if (BCountingVotes)
@@ -725,17 +793,18 @@ void SIM_Voter::CalculateApproval()
     Approval = Clamp01(a);
 }
 
-bool SIM_Voter::GetCampaignTerms(float& perceptions, float& funding, float& ministers) const
+bool SIM_Voter::GetCampaignTerms(const ApprovalInputs& inputs, float& perceptions, float& funding,
+                                 float& ministers) const
 {
-    perceptions = SIM_GetPerceptions().TotalImpact;
-    funding = SIM_GetFundraising().RelativeSpend;
-    ministers = SIM_GetElections().GetMinisterEffect();
+    perceptions = inputs.Perceptions;
+    funding = inputs.Funding;
+    ministers = inputs.Ministers;
     if (perceptions == 0 && funding == 0 && ministers == 0)
         return false;
-    if (APP_GetOptions().GetBool("EDUCATION_VOTE_LINK"))
+    if (inputs.BEducationLink)
     {
         float incomeValue = PIncomeNeuron ? PIncomeNeuron->Value : 0;
-        float factor = Clamp01(1 - (incomeValue * 0.5f + 0.5f) * EducationValue());
+        float factor = Clamp01(1 - (incomeValue * 0.5f + 0.5f) * inputs.Education);
         perceptions *= factor;
         funding *= factor;
         ministers *= factor;
@@ -809,8 +878,12 @@ void SIM_Voter::ConsiderProtestGroup(SIM_PressureGroup* group)
 {
     if (!group)
         return;
-    const bool inBase = group->BaseGroup && IsInGroup(group->BaseGroup);
     const bool member = IsInOrganisation(group);
+    // The usual case, settled before the base group is looked up: no member, and too content
+    // or too calm to join.
+    if (!member & !((Approval <= group->ApprovalThreshold) & (Militancy >= group->MilitancyThreshold)))
+        return;
+    const bool inBase = group->BaseGroup && IsInGroup(group->BaseGroup);
     // Chosen without a branch on each test: a member leaves, or a voter may join, seldom.
     const bool leaves = member & ((Approval >= group->ApprovalThreshold) | !inBase);
     const bool mayJoin = !member & inBase & (Approval <= group->ApprovalThreshold) &
@@ -852,11 +925,6 @@ void SIM_Voter::ConsiderExtremistGroup(SIM_ExtremistGroup* group)
         group->Join(this);
         Organisations.push_back(group);
     }
-}
-
-bool SIM_Voter::IsInOrganisation(const SIM_PressureGroupBase* group) const
-{
-    return std::find(Organisations.begin(), Organisations.end(), group) != Organisations.end();
 }
 
 void SIM_Voter::ChangeRadicalisation(float x)
@@ -1016,18 +1084,17 @@ void SIM_Voter::GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) c
         second = next;
 }
 
-void SIM_Voter::PreSimulatedNextTurn()
+void SIM_Voter::PreSimulatedNextTurn(const ApprovalInputs& inputs)
 {
-    // The pre-calculation's changes are never applied as such; keeping only the last pass's
-    // bounds the queue.
+    // The pre-calculation's changes are never applied (the turn that follows it starts by
+    // emptying the queue), so none is queued: the memberships are not reconsidered.
     PendingChanges.clear();
-    ReconsiderVoterGroupMemberships();
-    CalculateApproval();
+    CalculateApproval(inputs);
     ConsiderOrganisationMemberships();
-    UpdateIncome();
+    UpdateIncome(false);
 }
 
-void SIM_Voter::NextTurn()
+void SIM_Voter::NextTurn(const ApprovalInputs& inputs)
 {
     PendingChanges.clear();
     ProcessLiberalism();
@@ -1036,7 +1103,7 @@ void SIM_Voter::NextTurn()
     ConsiderOrganisationMemberships();
     ConsiderPartyMembership(1);
     UpdateIncome();
-    CalculateApproval();
+    CalculateApproval(inputs);
     // Applied at the end of the turn, as a reload of the end-of-turn autosave would, so that the
     // memberships a turn leaves do not depend on whether the autosave is on.
     ResolvePending();

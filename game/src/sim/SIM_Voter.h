@@ -23,6 +23,7 @@ class SIM_Party;
 class SIM_Policy;
 class SIM_PressureGroup;
 class SIM_PressureGroupBase;
+class SIM_VoterManager;
 class SIM_VoterType;
 
 class SIM_Voter : public SIM_Neuron
@@ -108,8 +109,9 @@ class SIM_Voter : public SIM_Neuron
 
     // The income from the income links, without the band memberships that follow from it.
     void CalculateIncome();
-    void UpdateIncome();
-    void AddToIncomeGroup(SIM_VoterType* group, float x);
+    // Ends queueing the income band's join and the other bands' leaves, unless queue is false.
+    void UpdateIncome(bool queue = true);
+    void AddToIncomeGroup(SIM_VoterType* group, float x, bool queue = true);
     void RefreshIncomeInputs();
     void RemoveFromIncomeGroup(SIM_VoterType* group);
 
@@ -118,19 +120,52 @@ class SIM_Voter : public SIM_Neuron
     bool IsApplicable(SIM_NeuralEffect* link) override;
     float GetEffect(SIM_NeuralEffect* link) override;
 
-    void CalculateApproval();
+    // What every voter's approval weighs alike: the campaign's three terms before a voter's own
+    // scaling and what that scaling reads. Nothing a voter's turn does changes them, so a pass
+    // over all the voters reads them once.
+    struct ApprovalInputs
+    {
+        bool BCampaign = false;
+        float Perceptions = 0;
+        float Funding = 0;
+        float Ministers = 0;
+        bool BEducationLink = false; // the option "EDUCATION_VOTE_LINK"
+        float Education = 0;         // read only with the option
+        static ApprovalInputs Read();
+        // The terms and the scaling's inputs, campaign or not.
+        void ReadTerms();
+    };
+
+    void CalculateApproval() { CalculateApproval(ApprovalInputs::Read()); }
+    void CalculateApproval(const ApprovalInputs& inputs);
     // The campaign terms of the approval (perceptions, funding, ministers), each scaled down for
     // the educated and the better off when the option "EDUCATION_VOTE_LINK" links them; false
     // when all three are 0 before scaling, and then they are not added. The screens that explain
     // a voter's approval read them here.
-    bool GetCampaignTerms(float& perceptions, float& funding, float& ministers) const;
+    bool GetCampaignTerms(float& perceptions, float& funding, float& ministers) const
+    {
+        ApprovalInputs inputs;
+        inputs.ReadTerms();
+        return GetCampaignTerms(inputs, perceptions, funding, ministers);
+    }
+    bool GetCampaignTerms(const ApprovalInputs& inputs, float& perceptions, float& funding,
+                          float& ministers) const;
     // Sympathies, then joining or leaving a party; steps is 1 per turn, 10 at a new game. A
     // voter joins at most one party in one call.
     void ConsiderPartyMembership(int steps);
     void ConsiderOrganisationMemberships();
     void ConsiderProtestGroup(SIM_PressureGroup* group);
     void ConsiderExtremistGroup(SIM_ExtremistGroup* group);
-    bool IsInOrganisation(const SIM_PressureGroupBase* group) const;
+    bool IsInOrganisation(const SIM_PressureGroupBase* group) const
+    {
+        // Asked of every voter for every organisation every turn; most voters belong to none.
+        for (const SIM_PressureGroupBase* joined : Organisations)
+        {
+            if (joined == group)
+                return true;
+        }
+        return false;
+    }
     void ChangeRadicalisation(float x);
 
     void CalculateVoteChance();
@@ -149,9 +184,13 @@ class SIM_Voter : public SIM_Neuron
     // Outputs left as they were when there is no such group.
     void GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) const;
 
-    void PreSimulatedNextTurn();
+    // A pass of the new game's pre-calculation: the group changes a turn would queue are left
+    // out, as the pre-calculation never applies them.
+    void PreSimulatedNextTurn() { PreSimulatedNextTurn(ApprovalInputs::Read()); }
+    void PreSimulatedNextTurn(const ApprovalInputs& inputs);
     // Ends by applying the changes it queued.
-    void NextTurn();
+    void NextTurn() { NextTurn(ApprovalInputs::Read()); }
+    void NextTurn(const ApprovalInputs& inputs);
     void PreLoad();
     void PostLoad();
 
@@ -227,6 +266,10 @@ class SIM_Voter : public SIM_Neuron
     void SetLinkScale(const SIM_VoterType* group, float scale);
     // The scale of the income neuron's first link from the group's income neuron.
     void SetIncomeScale(const SIM_VoterType* group, float scale);
+    // RefreshIncomeInputs and the bands' scales of CalculateIncome in one walk of the tables,
+    // for the usual voter whose every group and band link sits in them; false, with the walk
+    // left for the general way to overwrite, for any other.
+    bool SetIncomeScalesInTables(const SIM_VoterManager& manager);
     void ResetFields();
 };
 

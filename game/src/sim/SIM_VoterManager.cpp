@@ -215,16 +215,18 @@ void SIM_VoterManager::InitialisePercentages()
 
 void SIM_VoterManager::PreSimulatedNextTurn()
 {
+    const SIM_Voter::ApprovalInputs inputs = SIM_Voter::ApprovalInputs::Read();
     for (SIM_Voter* voter : Voters)
-        voter->PreSimulatedNextTurn();
+        voter->PreSimulatedNextTurn(inputs);
     for (SIM_VoterType* group : Groups)
         group->NextTurn();
 }
 
 void SIM_VoterManager::NextTurn()
 {
+    const SIM_Voter::ApprovalInputs inputs = SIM_Voter::ApprovalInputs::Read();
     for (SIM_Voter* voter : Voters)
-        voter->NextTurn();
+        voter->NextTurn(inputs);
     for (SIM_VoterType* group : Groups)
         group->NextTurn();
 }
