@@ -561,37 +561,35 @@ bool SIM_Voter::SetIncomeScalesInTables(const SIM_VoterManager& manager)
     const std::vector<SIM_VoterType*>& groups = manager.Groups;
     const size_t count = std::min(GroupFlags.size(), groups.size());
     const size_t seat = static_cast<size_t>(Seat);
-    const auto indexOf = [](const SIM_VoterType* band)
-    { return band && band->Index >= 0 ? static_cast<size_t>(band->Index) : SIZE_MAX; };
-    const size_t poor = indexOf(manager.Poor);
-    const size_t middle = indexOf(manager.MiddleIncome);
-    const size_t wealthy = indexOf(manager.Wealthy);
     size_t members = 0;
     for (size_t g = 0; g < count; ++g)
     {
         const uint8_t flags = GroupFlags[g];
         if (!(flags & LINK_INCOME))
             continue;
-        const bool member = (flags & (MEMBER | LINK_GROUP)) == (MEMBER | LINK_GROUP);
-        members += member;
         SIM_VoterType* group = groups[g];
         float scale = 0;
-        // The bands are set last, in this order, over whatever the memberships gave.
-        if (g == wealthy)
-            scale = InnateWealthy;
-        else if (g == middle)
-            scale = InnateMiddle;
-        else if (g == poor)
-            scale = InnatePoor;
-        else if (member)
+        if (flags & MEMBER & (flags << 2))
         {
+            // A member with its link from the group (LINK_GROUP shifted onto MEMBER).
+            ++members;
             const float raw = group->VoterLinks[seat].Scale;
             scale = group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
         }
         group->VoterIncomeLinks[seat].Scale = scale;
     }
     // Each group of the list counted once: none outside the tables, none twice.
-    return members == Groups.size();
+    if (members != Groups.size())
+        return false;
+    // The three bands weigh in by the innate position, whatever the memberships.
+    const std::pair<SIM_VoterType*, float> bands[] = {
+        {manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}};
+    for (const auto& band : bands)
+    {
+        if (SIM_VoterLink* link = GetIncomeLink(band.first))
+            link->Scale = band.second;
+    }
+    return true;
 }
 
 void SIM_Voter::CalculateIncome()
@@ -864,13 +862,25 @@ void SIM_Voter::ConsiderPartyMembership(int steps)
 void SIM_Voter::ConsiderOrganisationMemberships()
 {
     std::vector<SIM_PressureGroupBase*>& groups = SIM_GetPressureGroups().Groups;
+    // Most voters neither belong to an organisation nor may join it (too content, too calm or
+    // not radical enough): that is seen here, and the rest is weighed as ever.
     for (size_t i = 0; i < groups.size(); ++i)
     {
         SIM_PressureGroupBase* group = groups[i];
+        const bool member = IsInOrganisation(group);
         if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_PROTEST)
-            ConsiderProtestGroup(static_cast<SIM_PressureGroup*>(group));
+        {
+            SIM_PressureGroup* protest = static_cast<SIM_PressureGroup*>(group);
+            if (member | ((Approval <= protest->ApprovalThreshold) & (Militancy >= protest->MilitancyThreshold)))
+                ConsiderProtestGroup(protest);
+        }
         else if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_EXTREMIST)
-            ConsiderExtremistGroup(static_cast<SIM_ExtremistGroup*>(group));
+        {
+            const SIM_ExtremistGroup* extremist = static_cast<const SIM_ExtremistGroup*>(group);
+            if (member || (Radicalisation > extremist->RadicalisationToJoin &&
+                           Militancy > extremist->MilitancyThreshold))
+                ConsiderExtremistGroup(static_cast<SIM_ExtremistGroup*>(group));
+        }
     }
 }
 
@@ -878,12 +888,8 @@ void SIM_Voter::ConsiderProtestGroup(SIM_PressureGroup* group)
 {
     if (!group)
         return;
-    const bool member = IsInOrganisation(group);
-    // The usual case, settled before the base group is looked up: no member, and too content
-    // or too calm to join.
-    if (!member & !((Approval <= group->ApprovalThreshold) & (Militancy >= group->MilitancyThreshold)))
-        return;
     const bool inBase = group->BaseGroup && IsInGroup(group->BaseGroup);
+    const bool member = IsInOrganisation(group);
     // Chosen without a branch on each test: a member leaves, or a voter may join, seldom.
     const bool leaves = member & ((Approval >= group->ApprovalThreshold) | !inBase);
     const bool mayJoin = !member & inBase & (Approval <= group->ApprovalThreshold) &
