@@ -125,7 +125,8 @@ void SIM_Voter::ResetFields()
 void SIM_Voter::OnConstruction()
 {
     ResetFields();
-    PIncomeNeuron = new SIM_VoterIncome(this);
+    PIncome = new SIM_VoterIncome(this);
+    PIncomeNeuron = PIncome;
     PIncomeNeuron->Name = "Voter_income_";
     PIncomeNeuron->Type = NEURON_VOTER_INCOME;
 }
@@ -139,6 +140,7 @@ void SIM_Voter::OnDestruction()
         PIncomeNeuron->Outputs.clear();
         delete PIncomeNeuron;
         PIncomeNeuron = nullptr;
+        PIncome = nullptr;
     }
     SIM_GetSimulation().RemoveNeuron(this);
     PendingChanges.clear();
@@ -554,13 +556,20 @@ void SIM_Voter::RefreshIncomeInputs()
     }
 }
 
-bool SIM_Voter::SetIncomeScalesInTables(const SIM_VoterManager& manager)
+std::array<std::pair<SIM_VoterType*, float>, 3> SIM_Voter::IncomeBands(const SIM_VoterManager& manager) const
 {
-    if (!PIncomeNeuron->GetInputs().empty())
+    return {{{manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}}};
+}
+
+bool SIM_Voter::SettleIncomeFromTables(const SIM_VoterManager& manager, float& value)
+{
+    if (!PIncome || PIncome != PIncomeNeuron || !PIncome->GetInputs().empty())
         return false;
     const std::vector<SIM_VoterType*>& groups = manager.Groups;
     const size_t count = std::min(GroupFlags.size(), groups.size());
     const size_t seat = static_cast<size_t>(Seat);
+    const int32_t mode = PIncome->Mode;
+    float combined = mode == 1 ? 1.0f : 0.0f;
     size_t members = 0;
     for (size_t g = 0; g < count; ++g)
     {
@@ -568,6 +577,15 @@ bool SIM_Voter::SetIncomeScalesInTables(const SIM_VoterManager& manager)
         if (!(flags & LINK_INCOME))
             continue;
         SIM_VoterType* group = groups[g];
+        SIM_VoterLink& link = group->VoterIncomeLinks[seat];
+        // The effect the last push left, before the new scale reaches it with the next.
+        if (mode == 1)
+        {
+            if (group->Income.BActive)
+                combined *= link.Effect;
+        }
+        else
+            combined += link.Effect;
         float scale = 0;
         if (flags & MEMBER & (flags << 2))
         {
@@ -576,19 +594,17 @@ bool SIM_Voter::SetIncomeScalesInTables(const SIM_VoterManager& manager)
             const float raw = group->VoterLinks[seat].Scale;
             scale = group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
         }
-        group->VoterIncomeLinks[seat].Scale = scale;
+        link.Scale = scale;
     }
     // Each group of the list counted once: none outside the tables, none twice.
     if (members != Groups.size())
         return false;
-    // The three bands weigh in by the innate position, whatever the memberships.
-    const std::pair<SIM_VoterType*, float> bands[] = {
-        {manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}};
-    for (const auto& band : bands)
+    for (const auto& [band, scale] : IncomeBands(manager))
     {
-        if (SIM_VoterLink* link = GetIncomeLink(band.first))
-            link->Scale = band.second;
+        if (SIM_VoterLink* link = GetIncomeLink(band))
+            link->Scale = scale;
     }
+    value = PIncome->SettleCombined(combined);
     return true;
 }
 
@@ -597,19 +613,17 @@ void SIM_Voter::CalculateIncome()
     if (!PIncomeNeuron)
         return;
     SIM_VoterManager& manager = SIM_GetVoterManager();
-    if (!SetIncomeScalesInTables(manager))
+    float v = 0;
+    if (!SettleIncomeFromTables(manager, v))
     {
         RefreshIncomeInputs();
-        // The three bands weigh in by the innate position, whatever the memberships.
-        const std::pair<SIM_VoterType*, float> bands[] = {
-            {manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}};
-        for (const auto& band : bands)
+        for (const auto& [band, scale] : IncomeBands(manager))
         {
-            if (band.first)
-                SetIncomeScale(band.first, band.second);
+            if (band)
+                SetIncomeScale(band, scale);
         }
+        v = PIncomeNeuron->CalculateValue();
     }
-    float v = PIncomeNeuron->CalculateValue();
     Income = Clamp01(v + InnateIncome);
 }
 

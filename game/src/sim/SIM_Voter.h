@@ -13,9 +13,11 @@
 #include "SIM_VoterType.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SIM_ExtremistGroup;
@@ -23,6 +25,7 @@ class SIM_Party;
 class SIM_Policy;
 class SIM_PressureGroup;
 class SIM_PressureGroupBase;
+class SIM_VoterIncome;
 class SIM_VoterManager;
 class SIM_VoterType;
 
@@ -266,10 +269,15 @@ class SIM_Voter : public SIM_Neuron
     void SetLinkScale(const SIM_VoterType* group, float scale);
     // The scale of the income neuron's first link from the group's income neuron.
     void SetIncomeScale(const SIM_VoterType* group, float scale);
-    // RefreshIncomeInputs and the bands' scales of CalculateIncome in one walk of the tables,
-    // for the usual voter whose every group and band link sits in them; false, with the walk
-    // left for the general way to overwrite, for any other.
-    bool SetIncomeScalesInTables(const SIM_VoterManager& manager);
+    // CalculateIncome's income neuron value in one walk of the tables: the links' effects
+    // combined as CombineIncomeLinks does, and the scales of RefreshIncomeInputs and of the
+    // bands set, for the usual voter whose every group and band link sits in them; false, with
+    // the walk's scales left for the general way to overwrite, for any other.
+    bool SettleIncomeFromTables(const SIM_VoterManager& manager, float& value);
+    // The three income bands with the voter's innate weight in each, in the order they are set:
+    // they weigh in by the innate position, whatever the memberships.
+    std::array<std::pair<SIM_VoterType*, float>, 3> IncomeBands(const SIM_VoterManager& manager) const;
+    SIM_VoterIncome* PIncome = nullptr; // PIncomeNeuron as made by OnConstruction
     void ResetFields();
 };
 

@@ -10,6 +10,8 @@
 #include "SIM_VoterFactory.h"
 #include "SIM_VoterType.h"
 
+#include <algorithm>
+
 namespace
 {
 // The groups the rules look up by name: every voter's group, the income bands and the two
@@ -120,6 +122,15 @@ bool SIM_VoterManager::CheckRequiredGroups() const
 void SIM_VoterManager::CreateVoters()
 {
     Voters.clear();
+    // Every voter takes a seat in every group's tables: room for them all at once.
+    const size_t seats = static_cast<size_t>(std::clamp(VoterCount, 0, SIM_VoterFactory::POOL_SIZE));
+    for (SIM_VoterType* group : Groups)
+    {
+        group->LinkedVoters.reserve(group->LinkedVoters.size() + seats);
+        group->VoterLinks.reserve(group->VoterLinks.size() + seats);
+        group->VoterIncomeLinks.reserve(group->VoterIncomeLinks.size() + seats);
+        group->BHasIncomeLink.reserve(group->BHasIncomeLink.size() + seats);
+    }
     SIM_VoterFactory& factory = SIM_GetVoterFactory();
     for (int32_t i = 0; i < VoterCount; ++i)
     {
