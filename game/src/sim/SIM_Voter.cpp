@@ -568,34 +568,39 @@ bool SIM_Voter::SettleIncomeFromTables(const SIM_VoterManager& manager, float& v
     const std::vector<SIM_VoterType*>& groups = manager.Groups;
     const size_t count = std::min(GroupFlags.size(), groups.size());
     const size_t seat = static_cast<size_t>(Seat);
-    const int32_t mode = PIncome->Mode;
-    float combined = mode == 1 ? 1.0f : 0.0f;
     size_t members = 0;
-    for (size_t g = 0; g < count; ++g)
+    // The walk, once for each way the links combine (product is std::true_type for mode 1).
+    const auto walk = [&](auto product)
     {
-        const uint8_t flags = GroupFlags[g];
-        if (!(flags & LINK_INCOME))
-            continue;
-        SIM_VoterType* group = groups[g];
-        SIM_VoterLink& link = group->VoterIncomeLinks[seat];
-        // The effect the last push left, before the new scale reaches it with the next.
-        if (mode == 1)
+        float combined = product ? 1.0f : 0.0f;
+        for (size_t g = 0; g < count; ++g)
         {
-            if (group->Income.BActive)
-                combined *= link.Effect;
+            const uint8_t flags = GroupFlags[g];
+            if (!(flags & LINK_INCOME))
+                continue;
+            SIM_VoterType* group = groups[g];
+            SIM_VoterLink& link = group->VoterIncomeLinks[seat];
+            // The effect the last push left, before the new scale reaches it with the next.
+            if constexpr (product)
+            {
+                if (group->Income.BActive)
+                    combined *= link.Effect;
+            }
+            else
+                combined += link.Effect;
+            float scale = 0;
+            if (flags & MEMBER & (flags << 2))
+            {
+                // A member with its link from the group (LINK_GROUP shifted onto MEMBER).
+                ++members;
+                const float raw = group->VoterLinks[seat].Scale;
+                scale = group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
+            }
+            link.Scale = scale;
         }
-        else
-            combined += link.Effect;
-        float scale = 0;
-        if (flags & MEMBER & (flags << 2))
-        {
-            // A member with its link from the group (LINK_GROUP shifted onto MEMBER).
-            ++members;
-            const float raw = group->VoterLinks[seat].Scale;
-            scale = group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
-        }
-        link.Scale = scale;
-    }
+        return combined;
+    };
+    const float combined = PIncome->Mode == 1 ? walk(std::true_type{}) : walk(std::false_type{});
     // Each group of the list counted once: none outside the tables, none twice.
     if (members != Groups.size())
         return false;

@@ -17,6 +17,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,8 @@ class SIM_Voter : public SIM_Neuron
     SIM_VoterLink* GetIncomeLink(const SIM_VoterType* group);
     // The tables' length; by index, as above.
     size_t GetGroupLinkCount() const { return GroupFlags.size(); }
+    // Room for the links from that many groups, made one group at a time; the length is kept.
+    void ReserveGroupLinks(size_t groups) { GroupFlags.reserve(groups); }
     SIM_VoterLink* GetGroupLinkAt(size_t index);
     const SIM_VoterLink* GetGroupLinkAt(size_t index) const;
     SIM_VoterLink* GetIncomeLinkAt(size_t index);

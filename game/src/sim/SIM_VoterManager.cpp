@@ -149,6 +149,7 @@ void SIM_VoterManager::AddDummyConnections(SIM_Voter* voter)
     if (!voter)
         return;
     float threshold = MembershipThreshold;
+    voter->ReserveGroupLinks(Groups.size());
     for (SIM_VoterType* group : Groups)
     {
         float weight = 0;

@@ -263,15 +263,21 @@ void SIM_VoterType::StepVoterLinks(SIM_VoterLink::STEP step, bool inactiveOnly)
 {
     if (!(inactiveOnly && BActive))
     {
+        // The voter is reached only for a problem: the links are stepped by the thousand.
         for (size_t seat = 0; seat < VoterLinks.size(); ++seat)
-            LinkedVoters[seat]->ReportLink(VoterLinks[seat].Step(step, BActive), this, false);
+        {
+            if (const char* problem = VoterLinks[seat].Step(step, BActive))
+                LinkedVoters[seat]->ReportLink(problem, this, false);
+        }
     }
     if (!(inactiveOnly && Income.BActive))
     {
         for (size_t seat = 0; seat < VoterIncomeLinks.size(); ++seat)
         {
-            if (BHasIncomeLink[seat])
-                LinkedVoters[seat]->ReportLink(VoterIncomeLinks[seat].Step(step, Income.BActive), this, true);
+            if (!BHasIncomeLink[seat])
+                continue;
+            if (const char* problem = VoterIncomeLinks[seat].Step(step, Income.BActive))
+                LinkedVoters[seat]->ReportLink(problem, this, true);
         }
     }
 }
