@@ -878,8 +878,46 @@ void SIM_Voter::ConsiderPartyMembership(int steps)
     }
 }
 
-void SIM_Voter::ConsiderOrganisationMemberships()
+SIM_Voter::OrganisationBounds SIM_Voter::OrganisationBounds::Read()
 {
+    OrganisationBounds bounds;
+    bounds.MaxProtestApproval = -INFINITY;
+    bounds.MinProtestMilitancy = INFINITY;
+    bounds.MinExtremistRadicalisation = INFINITY;
+    bounds.MinExtremistMilitancy = INFINITY;
+    bool numbers = true;
+    for (const SIM_PressureGroupBase* group : SIM_GetPressureGroups().Groups)
+    {
+        if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_PROTEST)
+        {
+            const SIM_PressureGroup* protest = static_cast<const SIM_PressureGroup*>(group);
+            numbers &= !std::isnan(protest->ApprovalThreshold) && !std::isnan(protest->MilitancyThreshold);
+            bounds.MaxProtestApproval = std::max(bounds.MaxProtestApproval, protest->ApprovalThreshold);
+            bounds.MinProtestMilitancy = std::min(bounds.MinProtestMilitancy, protest->MilitancyThreshold);
+        }
+        else if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_EXTREMIST)
+        {
+            const SIM_ExtremistGroup* extremist = static_cast<const SIM_ExtremistGroup*>(group);
+            numbers &= !std::isnan(extremist->RadicalisationToJoin) && !std::isnan(extremist->MilitancyThreshold);
+            bounds.MinExtremistRadicalisation =
+                std::min(bounds.MinExtremistRadicalisation, extremist->RadicalisationToJoin);
+            bounds.MinExtremistMilitancy = std::min(bounds.MinExtremistMilitancy, extremist->MilitancyThreshold);
+        }
+    }
+    // A threshold that is not a number compares like none of the bounds: no voter is passed over.
+    bounds.BValid = numbers;
+    return bounds;
+}
+
+void SIM_Voter::ConsiderOrganisationMemberships(const OrganisationBounds& bounds)
+{
+    // A voter in no organisation leaves none; it joins a protest group only within that group's
+    // approval and militancy thresholds, and an extremist group only beyond its radicalisation
+    // and militancy thresholds.
+    if (bounds.BValid && Organisations.empty() &&
+        !((Approval <= bounds.MaxProtestApproval) & (Militancy >= bounds.MinProtestMilitancy)) &&
+        !((Radicalisation > bounds.MinExtremistRadicalisation) & (Militancy > bounds.MinExtremistMilitancy)))
+        return;
     std::vector<SIM_PressureGroupBase*>& groups = SIM_GetPressureGroups().Groups;
     // Most voters neither belong to an organisation nor may join it (too content, too calm or
     // not radical enough): that is seen here, and the rest is weighed as ever.
@@ -1109,26 +1147,26 @@ void SIM_Voter::GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) c
         second = next;
 }
 
-void SIM_Voter::PreSimulatedNextTurn(const ApprovalInputs& inputs)
+void SIM_Voter::PreSimulatedNextTurn(const TurnInputs& inputs)
 {
     // The pre-calculation's changes are never applied (the turn that follows it starts by
     // emptying the queue), so none is queued: the memberships are not reconsidered.
     PendingChanges.clear();
-    CalculateApproval(inputs);
-    ConsiderOrganisationMemberships();
+    CalculateApproval(inputs.Approval);
+    ConsiderOrganisationMemberships(inputs.Organisations);
     UpdateIncome(false);
 }
 
-void SIM_Voter::NextTurn(const ApprovalInputs& inputs)
+void SIM_Voter::NextTurn(const TurnInputs& inputs)
 {
     PendingChanges.clear();
     ProcessLiberalism();
     ProcessSocialism();
     ReconsiderVoterGroupMemberships();
-    ConsiderOrganisationMemberships();
+    ConsiderOrganisationMemberships(inputs.Organisations);
     ConsiderPartyMembership(1);
     UpdateIncome();
-    CalculateApproval(inputs);
+    CalculateApproval(inputs.Approval);
     // Applied at the end of the turn, as a reload of the end-of-turn autosave would, so that the
     // memberships a turn leaves do not depend on whether the autosave is on.
     ResolvePending();

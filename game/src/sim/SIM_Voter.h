@@ -159,7 +159,21 @@ class SIM_Voter : public SIM_Neuron
     // Sympathies, then joining or leaving a party; steps is 1 per turn, 10 at a new game. A
     // voter joins at most one party in one call.
     void ConsiderPartyMembership(int steps);
-    void ConsiderOrganisationMemberships();
+    // Over all the organisations, the easiest terms to join one: a voter in none who meets
+    // none of them joins none, and is passed over. Read once for a pass over the voters (the
+    // terms are read with the organisations and never change); without them (BValid false)
+    // every voter is weighed.
+    struct OrganisationBounds
+    {
+        bool BValid = false;
+        float MaxProtestApproval = 0;
+        float MinProtestMilitancy = 0;
+        float MinExtremistRadicalisation = 0;
+        float MinExtremistMilitancy = 0;
+        static OrganisationBounds Read();
+    };
+    void ConsiderOrganisationMemberships() { ConsiderOrganisationMemberships(OrganisationBounds{}); }
+    void ConsiderOrganisationMemberships(const OrganisationBounds& bounds);
     void ConsiderProtestGroup(SIM_PressureGroup* group);
     void ConsiderExtremistGroup(SIM_ExtremistGroup* group);
     bool IsInOrganisation(const SIM_PressureGroupBase* group) const
@@ -192,11 +206,18 @@ class SIM_Voter : public SIM_Neuron
 
     // A pass of the new game's pre-calculation: the group changes a turn would queue are left
     // out, as the pre-calculation never applies them.
-    void PreSimulatedNextTurn() { PreSimulatedNextTurn(ApprovalInputs::Read()); }
-    void PreSimulatedNextTurn(const ApprovalInputs& inputs);
+    // What a pass over all the voters reads once for them all.
+    struct TurnInputs
+    {
+        ApprovalInputs Approval;
+        OrganisationBounds Organisations;
+        static TurnInputs Read() { return {ApprovalInputs::Read(), OrganisationBounds::Read()}; }
+    };
+    void PreSimulatedNextTurn() { PreSimulatedNextTurn(TurnInputs::Read()); }
+    void PreSimulatedNextTurn(const TurnInputs& inputs);
     // Ends by applying the changes it queued.
-    void NextTurn() { NextTurn(ApprovalInputs::Read()); }
-    void NextTurn(const ApprovalInputs& inputs);
+    void NextTurn() { NextTurn(TurnInputs::Read()); }
+    void NextTurn(const TurnInputs& inputs);
     void PreLoad();
     void PostLoad();
 

@@ -227,7 +227,7 @@ void SIM_VoterManager::InitialisePercentages()
 
 void SIM_VoterManager::PreSimulatedNextTurn()
 {
-    const SIM_Voter::ApprovalInputs inputs = SIM_Voter::ApprovalInputs::Read();
+    const SIM_Voter::TurnInputs inputs = SIM_Voter::TurnInputs::Read();
     for (SIM_Voter* voter : Voters)
         voter->PreSimulatedNextTurn(inputs);
     for (SIM_VoterType* group : Groups)
@@ -236,7 +236,7 @@ void SIM_VoterManager::PreSimulatedNextTurn()
 
 void SIM_VoterManager::NextTurn()
 {
-    const SIM_Voter::ApprovalInputs inputs = SIM_Voter::ApprovalInputs::Read();
+    const SIM_Voter::TurnInputs inputs = SIM_Voter::TurnInputs::Read();
     for (SIM_Voter* voter : Voters)
         voter->NextTurn(inputs);
     for (SIM_VoterType* group : Groups)
