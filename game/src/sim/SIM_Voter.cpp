@@ -588,15 +588,14 @@ bool SIM_Voter::SettleIncomeFromTables(const SIM_VoterManager& manager, float& v
             }
             else
                 combined += link.Effect;
-            float scale = 0;
-            if (flags & MEMBER & (flags << 2))
+            if ((flags & (MEMBER | LINK_GROUP)) == (MEMBER | LINK_GROUP))
             {
-                // A member with its link from the group (LINK_GROUP shifted onto MEMBER).
                 ++members;
                 const float raw = group->VoterLinks[seat].Scale;
-                scale = group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
+                link.Scale = group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
             }
-            link.Scale = scale;
+            else
+                link.Scale = 0;
         }
         return combined;
     };
@@ -613,11 +612,10 @@ bool SIM_Voter::SettleIncomeFromTables(const SIM_VoterManager& manager, float& v
     return true;
 }
 
-void SIM_Voter::CalculateIncome()
+void SIM_Voter::CalculateIncome(SIM_VoterManager& manager)
 {
     if (!PIncomeNeuron)
         return;
-    SIM_VoterManager& manager = SIM_GetVoterManager();
     float v = 0;
     if (!SettleIncomeFromTables(manager, v))
     {
@@ -637,7 +635,8 @@ void SIM_Voter::UpdateIncome(bool queue)
     if (!PIncomeNeuron)
         return;
     SIM_VoterManager& manager = SIM_GetVoterManager();
-    CalculateIncome();
+    CalculateIncome(manager);
+    const float threshold = manager.MembershipThreshold;
 
     if (queue)
     {
@@ -650,29 +649,33 @@ void SIM_Voter::UpdateIncome(bool queue)
     float w = Clamp01(GetSineMembership(0.7f, 1.3f, Income));
     if (p > m && p > w)
     {
-        AddToIncomeGroup(manager.Poor, p, queue);
+        JoinIncomeBand(manager.Poor, p, threshold, queue);
         RemoveFromIncomeGroup(manager.MiddleIncome);
         RemoveFromIncomeGroup(manager.Wealthy);
     }
     else if (m >= p && m >= w)
     {
         RemoveFromIncomeGroup(manager.Poor);
-        AddToIncomeGroup(manager.MiddleIncome, m, queue);
+        JoinIncomeBand(manager.MiddleIncome, m, threshold, queue);
         RemoveFromIncomeGroup(manager.Wealthy);
     }
     else if (w > m && w > p)
     {
         RemoveFromIncomeGroup(manager.Poor);
         RemoveFromIncomeGroup(manager.MiddleIncome);
-        AddToIncomeGroup(manager.Wealthy, w, queue);
+        JoinIncomeBand(manager.Wealthy, w, threshold, queue);
     }
 }
 
-void SIM_Voter::AddToIncomeGroup(SIM_VoterType* group, float x, bool queue)
+void SIM_Voter::AddToIncomeGroup(SIM_VoterType* group, float x)
+{
+    JoinIncomeBand(group, x, SIM_GetVoterManager().MembershipThreshold, true);
+}
+
+void SIM_Voter::JoinIncomeBand(SIM_VoterType* group, float x, float threshold, bool queue)
 {
     if (!group)
         return;
-    float threshold = SIM_GetVoterManager().MembershipThreshold;
     if (queue)
         Queue(true, group);
     SetLinkScale(group, Clamp01(threshold + (1 - threshold) * x));

@@ -10,6 +10,7 @@
 
 #include "SIM_Neuron.h"
 #include "SIM_VoterLink.h"
+#include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
 
 #include <algorithm>
@@ -114,10 +115,10 @@ class SIM_Voter : public SIM_Neuron
     void SkewMilitancy(const SIM_VoterType* young, const SIM_VoterType* retired);
 
     // The income from the income links, without the band memberships that follow from it.
-    void CalculateIncome();
+    void CalculateIncome() { CalculateIncome(SIM_GetVoterManager()); }
     // Ends queueing the income band's join and the other bands' leaves, unless queue is false.
     void UpdateIncome(bool queue = true);
-    void AddToIncomeGroup(SIM_VoterType* group, float x, bool queue = true);
+    void AddToIncomeGroup(SIM_VoterType* group, float x);
     void RefreshIncomeInputs();
     void RemoveFromIncomeGroup(SIM_VoterType* group);
 
@@ -298,6 +299,9 @@ class SIM_Voter : public SIM_Neuron
     // bands set, for the usual voter whose every group and band link sits in them; false, with
     // the walk's scales left for the general way to overwrite, for any other.
     bool SettleIncomeFromTables(const SIM_VoterManager& manager, float& value);
+    void CalculateIncome(SIM_VoterManager& manager);
+    // AddToIncomeGroup with the manager's threshold given; the join is queued only with queue.
+    void JoinIncomeBand(SIM_VoterType* group, float x, float threshold, bool queue);
     // The three income bands with the voter's innate weight in each, in the order they are set:
     // they weigh in by the innate position, whatever the memberships.
     std::array<std::pair<SIM_VoterType*, float>, 3> IncomeBands(const SIM_VoterManager& manager) const;

@@ -11,6 +11,7 @@
 #include "SIM_VoterType.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace
 {
@@ -160,7 +161,8 @@ void SIM_VoterManager::AddDummyConnections(SIM_Voter* voter)
             else
                 weight = GRandom::RandReal(0, threshold);
         }
-        if (group->Name == "_All_")
+        // Compared as a view: its length first, for every group of every new voter.
+        if (std::string_view(group->Name) == "_All_")
             weight = 1;
         group->CreateDummyLink(voter, weight);
     }
