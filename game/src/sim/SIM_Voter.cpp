@@ -434,12 +434,6 @@ void SIM_Voter::RationaliseInputs()
     }
 }
 
-void SIM_Voter::Queue(bool join, SIM_VoterType* group)
-{
-    if (group)
-        PendingChanges.push_back({join, group});
-}
-
 void SIM_Voter::ReconsiderVoterGroupMemberships()
 {
     float threshold = SIM_GetVoterManager().MembershipThreshold;

@@ -290,7 +290,12 @@ class SIM_Voter : public SIM_Neuron
     // The effect of the link from the group, as GetEffect gives it for a link from a group.
     float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);
 
-    void Queue(bool join, SIM_VoterType* group);
+    // Inline: every voter queues its income bands every turn, and the queue keeps its memory.
+    void Queue(bool join, SIM_VoterType* group)
+    {
+        if (group)
+            PendingChanges.push_back({join, group});
+    }
     void SetLinkScale(const SIM_VoterType* group, float scale);
     // The scale of the income neuron's first link from the group's income neuron.
     void SetIncomeScale(const SIM_VoterType* group, float scale);
