@@ -51,9 +51,11 @@ void GRandGenerator::Set(const GRandState& state)
 
 unsigned int GRandGenerator::Step()
 {
-    uint32_t value = State[(Index + 3) % 34] + State[(Index + 31) % 34];
+    // Index is within 0..33: each place wraps with one subtraction rather than a division.
+    const auto wrap = [](int place) { return place >= 34 ? place - 34 : place; };
+    uint32_t value = State[wrap(Index + 3)] + State[wrap(Index + 31)];
     State[Index] = value;
-    Index = (Index + 1) % 34;
+    Index = wrap(Index + 1);
     return value;
 }
 
@@ -78,6 +80,14 @@ int GRand()
 {
     std::lock_guard<std::mutex> guard(GeneratorLock);
     return Generator().Next();
+}
+
+void GRandFill(int* values, int count)
+{
+    std::lock_guard<std::mutex> guard(GeneratorLock);
+    GRandGenerator& generator = Generator();
+    for (int i = 0; i < count; ++i)
+        values[i] = generator.Next();
 }
 
 GRandState GRandGetState()

@@ -7,6 +7,8 @@ constexpr int G_RAND_MAX = 2147483647;
 
 void GSrand(unsigned int seed);
 int GRand();
+// count draws of GRand, in order, taken under one lock: for a caller that fills a table.
+void GRandFill(int* values, int count);
 
 // The generator's whole state, so that a game put back as it was also draws as it would have.
 struct GRandState

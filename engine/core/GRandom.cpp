@@ -5,6 +5,8 @@
 
 #include "GClock.h"
 
+#include <algorithm>
+
 namespace
 {
 float UnitFloat(int value)
@@ -42,10 +44,18 @@ void GRandom::Init(int32_t count, int32_t seed)
         PPrecalculatedUnitFloats = std::make_unique<std::atomic<float>[]>(count);
         PPrecalculatedUIUnitFloats = std::make_unique<std::atomic<float>[]>(count);
     }
-    for (int32_t i = 0; i < count; ++i)
+    // The two streams take the draws in turn, as before; drawn a block at a time under one lock.
+    constexpr int32_t BLOCK = 256;
+    int draws[2 * BLOCK];
+    for (int32_t start = 0; start < count; start += BLOCK)
     {
-        PPrecalculatedUnitFloats[i].store(UnitFloat(GRand()), std::memory_order_relaxed);
-        PPrecalculatedUIUnitFloats[i].store(UnitFloat(GRand()), std::memory_order_relaxed);
+        const int32_t n = std::min(BLOCK, count - start);
+        GRandFill(draws, 2 * n);
+        for (int32_t i = 0; i < n; ++i)
+        {
+            PPrecalculatedUnitFloats[start + i].store(UnitFloat(draws[2 * i]), std::memory_order_relaxed);
+            PPrecalculatedUIUnitFloats[start + i].store(UnitFloat(draws[2 * i + 1]), std::memory_order_relaxed);
+        }
     }
     PrecalcIndex = 0;
     PrecalcUIIndex = 0;

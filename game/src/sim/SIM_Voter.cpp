@@ -125,7 +125,8 @@ void SIM_Voter::ResetFields()
 void SIM_Voter::OnConstruction()
 {
     ResetFields();
-    PIncomeNeuron = new SIM_VoterIncome(this);
+    PIncome = new SIM_VoterIncome(this);
+    PIncomeNeuron = PIncome;
     PIncomeNeuron->Name = "Voter_income_";
     PIncomeNeuron->Type = NEURON_VOTER_INCOME;
 }
@@ -139,6 +140,7 @@ void SIM_Voter::OnDestruction()
         PIncomeNeuron->Outputs.clear();
         delete PIncomeNeuron;
         PIncomeNeuron = nullptr;
+        PIncome = nullptr;
     }
     SIM_GetSimulation().RemoveNeuron(this);
     PendingChanges.clear();
@@ -432,12 +434,6 @@ void SIM_Voter::RationaliseInputs()
     }
 }
 
-void SIM_Voter::Queue(bool join, SIM_VoterType* group)
-{
-    if (group)
-        PendingChanges.push_back({join, group});
-}
-
 void SIM_Voter::ReconsiderVoterGroupMemberships()
 {
     float threshold = SIM_GetVoterManager().MembershipThreshold;
@@ -554,63 +550,128 @@ void SIM_Voter::RefreshIncomeInputs()
     }
 }
 
-void SIM_Voter::CalculateIncome()
+std::array<std::pair<SIM_VoterType*, float>, 3> SIM_Voter::IncomeBands(const SIM_VoterManager& manager) const
+{
+    return {{{manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}}};
+}
+
+bool SIM_Voter::SettleIncomeFromTables(const SIM_VoterManager& manager, float& value)
+{
+    if (!PIncome || PIncome != PIncomeNeuron || !PIncome->GetInputs().empty())
+        return false;
+    const std::vector<SIM_VoterType*>& groups = manager.Groups;
+    const size_t count = std::min(GroupFlags.size(), groups.size());
+    const size_t seat = static_cast<size_t>(Seat);
+    size_t members = 0;
+    // The walk, once for each way the links combine (product is std::true_type for mode 1).
+    const auto walk = [&](auto product)
+    {
+        float combined = product ? 1.0f : 0.0f;
+        for (size_t g = 0; g < count; ++g)
+        {
+            const uint8_t flags = GroupFlags[g];
+            if (!(flags & LINK_INCOME))
+                continue;
+            SIM_VoterType* group = groups[g];
+            SIM_VoterLink& link = group->VoterIncomeLinks[seat];
+            // The effect the last push left, before the new scale reaches it with the next.
+            if constexpr (product)
+            {
+                if (group->Income.BActive)
+                    combined *= link.Effect;
+            }
+            else
+                combined += link.Effect;
+            if ((flags & (MEMBER | LINK_GROUP)) == (MEMBER | LINK_GROUP))
+            {
+                ++members;
+                const float raw = group->VoterLinks[seat].Scale;
+                link.Scale = group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
+            }
+            else
+                link.Scale = 0;
+        }
+        return combined;
+    };
+    const float combined = PIncome->Mode == 1 ? walk(std::true_type{}) : walk(std::false_type{});
+    // Each group of the list counted once: none outside the tables, none twice.
+    if (members != Groups.size())
+        return false;
+    for (const auto& [band, scale] : IncomeBands(manager))
+    {
+        if (SIM_VoterLink* link = GetIncomeLink(band))
+            link->Scale = scale;
+    }
+    value = PIncome->SettleCombined(combined);
+    return true;
+}
+
+void SIM_Voter::CalculateIncome(SIM_VoterManager& manager)
 {
     if (!PIncomeNeuron)
         return;
-    SIM_VoterManager& manager = SIM_GetVoterManager();
-    RefreshIncomeInputs();
-    // The three bands weigh in by the innate position, whatever the memberships.
-    const std::pair<SIM_VoterType*, float> bands[] = {
-        {manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}};
-    for (const auto& band : bands)
+    float v = 0;
+    if (!SettleIncomeFromTables(manager, v))
     {
-        if (band.first)
-            SetIncomeScale(band.first, band.second);
+        RefreshIncomeInputs();
+        for (const auto& [band, scale] : IncomeBands(manager))
+        {
+            if (band)
+                SetIncomeScale(band, scale);
+        }
+        v = PIncomeNeuron->CalculateValue();
     }
-    float v = PIncomeNeuron->CalculateValue();
     Income = Clamp01(v + InnateIncome);
 }
 
-void SIM_Voter::UpdateIncome()
+void SIM_Voter::UpdateIncome(bool queue)
 {
     if (!PIncomeNeuron)
         return;
     SIM_VoterManager& manager = SIM_GetVoterManager();
-    CalculateIncome();
+    CalculateIncome(manager);
+    const float threshold = manager.MembershipThreshold;
 
-    Queue(false, manager.Wealthy);
-    Queue(false, manager.MiddleIncome);
-    Queue(false, manager.Poor);
+    if (queue)
+    {
+        Queue(false, manager.Wealthy);
+        Queue(false, manager.MiddleIncome);
+        Queue(false, manager.Poor);
+    }
     float p = Clamp01(GetSineMembership(-0.3f, 0.3f, Income));
     float m = Clamp01(GetSineMembership(0.2f, 0.8f, Income));
     float w = Clamp01(GetSineMembership(0.7f, 1.3f, Income));
     if (p > m && p > w)
     {
-        AddToIncomeGroup(manager.Poor, p);
+        JoinIncomeBand(manager.Poor, p, threshold, queue);
         RemoveFromIncomeGroup(manager.MiddleIncome);
         RemoveFromIncomeGroup(manager.Wealthy);
     }
     else if (m >= p && m >= w)
     {
         RemoveFromIncomeGroup(manager.Poor);
-        AddToIncomeGroup(manager.MiddleIncome, m);
+        JoinIncomeBand(manager.MiddleIncome, m, threshold, queue);
         RemoveFromIncomeGroup(manager.Wealthy);
     }
     else if (w > m && w > p)
     {
         RemoveFromIncomeGroup(manager.Poor);
         RemoveFromIncomeGroup(manager.MiddleIncome);
-        AddToIncomeGroup(manager.Wealthy, w);
+        JoinIncomeBand(manager.Wealthy, w, threshold, queue);
     }
 }
 
 void SIM_Voter::AddToIncomeGroup(SIM_VoterType* group, float x)
 {
+    JoinIncomeBand(group, x, SIM_GetVoterManager().MembershipThreshold, true);
+}
+
+void SIM_Voter::JoinIncomeBand(SIM_VoterType* group, float x, float threshold, bool queue)
+{
     if (!group)
         return;
-    float threshold = SIM_GetVoterManager().MembershipThreshold;
-    Queue(true, group);
+    if (queue)
+        Queue(true, group);
     SetLinkScale(group, Clamp01(threshold + (1 - threshold) * x));
 }
 
@@ -693,13 +754,34 @@ float SIM_Voter::GetEffect(SIM_NeuralEffect* link)
     return Finite(unscaled * Clamp01(link->Scale + group->Frequency.Value), "a group's effect on a voter");
 }
 
-void SIM_Voter::CalculateApproval()
+SIM_Voter::ApprovalInputs SIM_Voter::ApprovalInputs::Read()
+{
+    ApprovalInputs inputs;
+    inputs.BCampaign = SIM_IsCampaignEnabled();
+    // Read only where the approval reads them, as each voter did before.
+    if (inputs.BCampaign)
+        inputs.ReadTerms();
+    return inputs;
+}
+
+void SIM_Voter::ApprovalInputs::ReadTerms()
+{
+    Perceptions = SIM_GetPerceptions().TotalImpact;
+    Funding = SIM_GetFundraising().RelativeSpend;
+    Ministers = SIM_GetElections().GetMinisterEffect();
+    BEducationLink = !(Perceptions == 0 && Funding == 0 && Ministers == 0) &&
+                     APP_GetOptions().GetBool("EDUCATION_VOTE_LINK");
+    if (BEducationLink)
+        Education = EducationValue();
+}
+
+void SIM_Voter::CalculateApproval(const ApprovalInputs& inputs)
 {
     float a = (Value + 1) * 0.5f;
-    if (SIM_IsCampaignEnabled())
+    if (inputs.BCampaign)
     {
         float g = 0, f = 0, h = 0;
-        if (GetCampaignTerms(g, f, h))
+        if (GetCampaignTerms(inputs, g, f, h))
         {
             a += g + f + h;
             if (BCountingVotes)
@@ -725,17 +807,18 @@ void SIM_Voter::CalculateApproval()
     Approval = Clamp01(a);
 }
 
-bool SIM_Voter::GetCampaignTerms(float& perceptions, float& funding, float& ministers) const
+bool SIM_Voter::GetCampaignTerms(const ApprovalInputs& inputs, float& perceptions, float& funding,
+                                 float& ministers) const
 {
-    perceptions = SIM_GetPerceptions().TotalImpact;
-    funding = SIM_GetFundraising().RelativeSpend;
-    ministers = SIM_GetElections().GetMinisterEffect();
+    perceptions = inputs.Perceptions;
+    funding = inputs.Funding;
+    ministers = inputs.Ministers;
     if (perceptions == 0 && funding == 0 && ministers == 0)
         return false;
-    if (APP_GetOptions().GetBool("EDUCATION_VOTE_LINK"))
+    if (inputs.BEducationLink)
     {
         float incomeValue = PIncomeNeuron ? PIncomeNeuron->Value : 0;
-        float factor = Clamp01(1 - (incomeValue * 0.5f + 0.5f) * EducationValue());
+        float factor = Clamp01(1 - (incomeValue * 0.5f + 0.5f) * inputs.Education);
         perceptions *= factor;
         funding *= factor;
         ministers *= factor;
@@ -792,16 +875,66 @@ void SIM_Voter::ConsiderPartyMembership(int steps)
     }
 }
 
-void SIM_Voter::ConsiderOrganisationMemberships()
+SIM_Voter::OrganisationBounds SIM_Voter::OrganisationBounds::Read()
 {
+    OrganisationBounds bounds;
+    bounds.MaxProtestApproval = -INFINITY;
+    bounds.MinProtestMilitancy = INFINITY;
+    bounds.MinExtremistRadicalisation = INFINITY;
+    bounds.MinExtremistMilitancy = INFINITY;
+    bool numbers = true;
+    for (const SIM_PressureGroupBase* group : SIM_GetPressureGroups().Groups)
+    {
+        if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_PROTEST)
+        {
+            const SIM_PressureGroup* protest = static_cast<const SIM_PressureGroup*>(group);
+            numbers &= !std::isnan(protest->ApprovalThreshold) && !std::isnan(protest->MilitancyThreshold);
+            bounds.MaxProtestApproval = std::max(bounds.MaxProtestApproval, protest->ApprovalThreshold);
+            bounds.MinProtestMilitancy = std::min(bounds.MinProtestMilitancy, protest->MilitancyThreshold);
+        }
+        else if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_EXTREMIST)
+        {
+            const SIM_ExtremistGroup* extremist = static_cast<const SIM_ExtremistGroup*>(group);
+            numbers &= !std::isnan(extremist->RadicalisationToJoin) && !std::isnan(extremist->MilitancyThreshold);
+            bounds.MinExtremistRadicalisation =
+                std::min(bounds.MinExtremistRadicalisation, extremist->RadicalisationToJoin);
+            bounds.MinExtremistMilitancy = std::min(bounds.MinExtremistMilitancy, extremist->MilitancyThreshold);
+        }
+    }
+    // A threshold that is not a number compares like none of the bounds: no voter is passed over.
+    bounds.BValid = numbers;
+    return bounds;
+}
+
+void SIM_Voter::ConsiderOrganisationMemberships(const OrganisationBounds& bounds)
+{
+    // A voter in no organisation leaves none; it joins a protest group only within that group's
+    // approval and militancy thresholds, and an extremist group only beyond its radicalisation
+    // and militancy thresholds.
+    if (bounds.BValid && Organisations.empty() &&
+        !((Approval <= bounds.MaxProtestApproval) & (Militancy >= bounds.MinProtestMilitancy)) &&
+        !((Radicalisation > bounds.MinExtremistRadicalisation) & (Militancy > bounds.MinExtremistMilitancy)))
+        return;
     std::vector<SIM_PressureGroupBase*>& groups = SIM_GetPressureGroups().Groups;
+    // Most voters neither belong to an organisation nor may join it (too content, too calm or
+    // not radical enough): that is seen here, and the rest is weighed as ever.
     for (size_t i = 0; i < groups.size(); ++i)
     {
         SIM_PressureGroupBase* group = groups[i];
+        const bool member = IsInOrganisation(group);
         if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_PROTEST)
-            ConsiderProtestGroup(static_cast<SIM_PressureGroup*>(group));
+        {
+            SIM_PressureGroup* protest = static_cast<SIM_PressureGroup*>(group);
+            if (member | ((Approval <= protest->ApprovalThreshold) & (Militancy >= protest->MilitancyThreshold)))
+                ConsiderProtestGroup(protest);
+        }
         else if (group->OrganisationType == SIM_PressureGroupBase::ORGANISATION_EXTREMIST)
-            ConsiderExtremistGroup(static_cast<SIM_ExtremistGroup*>(group));
+        {
+            const SIM_ExtremistGroup* extremist = static_cast<const SIM_ExtremistGroup*>(group);
+            if (member || (Radicalisation > extremist->RadicalisationToJoin &&
+                           Militancy > extremist->MilitancyThreshold))
+                ConsiderExtremistGroup(static_cast<SIM_ExtremistGroup*>(group));
+        }
     }
 }
 
@@ -852,11 +985,6 @@ void SIM_Voter::ConsiderExtremistGroup(SIM_ExtremistGroup* group)
         group->Join(this);
         Organisations.push_back(group);
     }
-}
-
-bool SIM_Voter::IsInOrganisation(const SIM_PressureGroupBase* group) const
-{
-    return std::find(Organisations.begin(), Organisations.end(), group) != Organisations.end();
 }
 
 void SIM_Voter::ChangeRadicalisation(float x)
@@ -1016,27 +1144,26 @@ void SIM_Voter::GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) c
         second = next;
 }
 
-void SIM_Voter::PreSimulatedNextTurn()
+void SIM_Voter::PreSimulatedNextTurn(const TurnInputs& inputs)
 {
-    // The pre-calculation's changes are never applied as such; keeping only the last pass's
-    // bounds the queue.
+    // The pre-calculation's changes are never applied (the turn that follows it starts by
+    // emptying the queue), so none is queued: the memberships are not reconsidered.
     PendingChanges.clear();
-    ReconsiderVoterGroupMemberships();
-    CalculateApproval();
-    ConsiderOrganisationMemberships();
-    UpdateIncome();
+    CalculateApproval(inputs.Approval);
+    ConsiderOrganisationMemberships(inputs.Organisations);
+    UpdateIncome(false);
 }
 
-void SIM_Voter::NextTurn()
+void SIM_Voter::NextTurn(const TurnInputs& inputs)
 {
     PendingChanges.clear();
     ProcessLiberalism();
     ProcessSocialism();
     ReconsiderVoterGroupMemberships();
-    ConsiderOrganisationMemberships();
+    ConsiderOrganisationMemberships(inputs.Organisations);
     ConsiderPartyMembership(1);
     UpdateIncome();
-    CalculateApproval();
+    CalculateApproval(inputs.Approval);
     // Applied at the end of the turn, as a reload of the end-of-turn autosave would, so that the
     // memberships a turn leaves do not depend on whether the autosave is on.
     ResolvePending();

@@ -10,12 +10,16 @@
 
 #include "SIM_Neuron.h"
 #include "SIM_VoterLink.h"
+#include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class SIM_ExtremistGroup;
@@ -23,6 +27,8 @@ class SIM_Party;
 class SIM_Policy;
 class SIM_PressureGroup;
 class SIM_PressureGroupBase;
+class SIM_VoterIncome;
+class SIM_VoterManager;
 class SIM_VoterType;
 
 class SIM_Voter : public SIM_Neuron
@@ -69,6 +75,8 @@ class SIM_Voter : public SIM_Neuron
     SIM_VoterLink* GetIncomeLink(const SIM_VoterType* group);
     // The tables' length; by index, as above.
     size_t GetGroupLinkCount() const { return GroupFlags.size(); }
+    // Room for the links from that many groups, made one group at a time; the length is kept.
+    void ReserveGroupLinks(size_t groups) { GroupFlags.reserve(groups); }
     SIM_VoterLink* GetGroupLinkAt(size_t index);
     const SIM_VoterLink* GetGroupLinkAt(size_t index) const;
     SIM_VoterLink* GetIncomeLinkAt(size_t index);
@@ -107,8 +115,9 @@ class SIM_Voter : public SIM_Neuron
     void SkewMilitancy(const SIM_VoterType* young, const SIM_VoterType* retired);
 
     // The income from the income links, without the band memberships that follow from it.
-    void CalculateIncome();
-    void UpdateIncome();
+    void CalculateIncome() { CalculateIncome(SIM_GetVoterManager()); }
+    // Ends queueing the income band's join and the other bands' leaves, unless queue is false.
+    void UpdateIncome(bool queue = true);
     void AddToIncomeGroup(SIM_VoterType* group, float x);
     void RefreshIncomeInputs();
     void RemoveFromIncomeGroup(SIM_VoterType* group);
@@ -118,19 +127,66 @@ class SIM_Voter : public SIM_Neuron
     bool IsApplicable(SIM_NeuralEffect* link) override;
     float GetEffect(SIM_NeuralEffect* link) override;
 
-    void CalculateApproval();
+    // What every voter's approval weighs alike: the campaign's three terms before a voter's own
+    // scaling and what that scaling reads. Nothing a voter's turn does changes them, so a pass
+    // over all the voters reads them once.
+    struct ApprovalInputs
+    {
+        bool BCampaign = false;
+        float Perceptions = 0;
+        float Funding = 0;
+        float Ministers = 0;
+        bool BEducationLink = false; // the option "EDUCATION_VOTE_LINK"
+        float Education = 0;         // read only with the option
+        static ApprovalInputs Read();
+        // The terms and the scaling's inputs, campaign or not.
+        void ReadTerms();
+    };
+
+    void CalculateApproval() { CalculateApproval(ApprovalInputs::Read()); }
+    void CalculateApproval(const ApprovalInputs& inputs);
     // The campaign terms of the approval (perceptions, funding, ministers), each scaled down for
     // the educated and the better off when the option "EDUCATION_VOTE_LINK" links them; false
     // when all three are 0 before scaling, and then they are not added. The screens that explain
     // a voter's approval read them here.
-    bool GetCampaignTerms(float& perceptions, float& funding, float& ministers) const;
+    bool GetCampaignTerms(float& perceptions, float& funding, float& ministers) const
+    {
+        ApprovalInputs inputs;
+        inputs.ReadTerms();
+        return GetCampaignTerms(inputs, perceptions, funding, ministers);
+    }
+    bool GetCampaignTerms(const ApprovalInputs& inputs, float& perceptions, float& funding,
+                          float& ministers) const;
     // Sympathies, then joining or leaving a party; steps is 1 per turn, 10 at a new game. A
     // voter joins at most one party in one call.
     void ConsiderPartyMembership(int steps);
-    void ConsiderOrganisationMemberships();
+    // Over all the organisations, the easiest terms to join one: a voter in none who meets
+    // none of them joins none, and is passed over. Read once for a pass over the voters (the
+    // terms are read with the organisations and never change); without them (BValid false)
+    // every voter is weighed.
+    struct OrganisationBounds
+    {
+        bool BValid = false;
+        float MaxProtestApproval = 0;
+        float MinProtestMilitancy = 0;
+        float MinExtremistRadicalisation = 0;
+        float MinExtremistMilitancy = 0;
+        static OrganisationBounds Read();
+    };
+    void ConsiderOrganisationMemberships() { ConsiderOrganisationMemberships(OrganisationBounds{}); }
+    void ConsiderOrganisationMemberships(const OrganisationBounds& bounds);
     void ConsiderProtestGroup(SIM_PressureGroup* group);
     void ConsiderExtremistGroup(SIM_ExtremistGroup* group);
-    bool IsInOrganisation(const SIM_PressureGroupBase* group) const;
+    bool IsInOrganisation(const SIM_PressureGroupBase* group) const
+    {
+        // Asked of every voter for every organisation every turn; most voters belong to none.
+        for (const SIM_PressureGroupBase* joined : Organisations)
+        {
+            if (joined == group)
+                return true;
+        }
+        return false;
+    }
     void ChangeRadicalisation(float x);
 
     void CalculateVoteChance();
@@ -149,9 +205,20 @@ class SIM_Voter : public SIM_Neuron
     // Outputs left as they were when there is no such group.
     void GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) const;
 
-    void PreSimulatedNextTurn();
+    // A pass of the new game's pre-calculation: the group changes a turn would queue are left
+    // out, as the pre-calculation never applies them.
+    // What a pass over all the voters reads once for them all.
+    struct TurnInputs
+    {
+        ApprovalInputs Approval;
+        OrganisationBounds Organisations;
+        static TurnInputs Read() { return {ApprovalInputs::Read(), OrganisationBounds::Read()}; }
+    };
+    void PreSimulatedNextTurn() { PreSimulatedNextTurn(TurnInputs::Read()); }
+    void PreSimulatedNextTurn(const TurnInputs& inputs);
     // Ends by applying the changes it queued.
-    void NextTurn();
+    void NextTurn() { NextTurn(TurnInputs::Read()); }
+    void NextTurn(const TurnInputs& inputs);
     void PreLoad();
     void PostLoad();
 
@@ -223,10 +290,27 @@ class SIM_Voter : public SIM_Neuron
     // The effect of the link from the group, as GetEffect gives it for a link from a group.
     float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);
 
-    void Queue(bool join, SIM_VoterType* group);
+    // Inline: every voter queues its income bands every turn, and the queue keeps its memory.
+    void Queue(bool join, SIM_VoterType* group)
+    {
+        if (group)
+            PendingChanges.push_back({join, group});
+    }
     void SetLinkScale(const SIM_VoterType* group, float scale);
     // The scale of the income neuron's first link from the group's income neuron.
     void SetIncomeScale(const SIM_VoterType* group, float scale);
+    // CalculateIncome's income neuron value in one walk of the tables: the links' effects
+    // combined as CombineIncomeLinks does, and the scales of RefreshIncomeInputs and of the
+    // bands set, for the usual voter whose every group and band link sits in them; false, with
+    // the walk's scales left for the general way to overwrite, for any other.
+    bool SettleIncomeFromTables(const SIM_VoterManager& manager, float& value);
+    void CalculateIncome(SIM_VoterManager& manager);
+    // AddToIncomeGroup with the manager's threshold given; the join is queued only with queue.
+    void JoinIncomeBand(SIM_VoterType* group, float x, float threshold, bool queue);
+    // The three income bands with the voter's innate weight in each, in the order they are set:
+    // they weigh in by the innate position, whatever the memberships.
+    std::array<std::pair<SIM_VoterType*, float>, 3> IncomeBands(const SIM_VoterManager& manager) const;
+    SIM_VoterIncome* PIncome = nullptr; // PIncomeNeuron as made by OnConstruction
     void ResetFields();
 };
 

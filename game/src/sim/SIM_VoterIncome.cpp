@@ -6,7 +6,12 @@ SIM_VoterIncome::SIM_VoterIncome(const SIM_Voter* voter) : PVoter(voter) {}
 
 float SIM_VoterIncome::CalculateValue()
 {
-    Value = PVoter->CombineIncomeLinks(Mode == 1 ? 1.0f : 0.0f, Mode);
+    return SettleCombined(PVoter->CombineIncomeLinks(Mode == 1 ? 1.0f : 0.0f, Mode));
+}
+
+float SIM_VoterIncome::SettleCombined(float value)
+{
+    Value = value;
     CombineInputs();
     return SettleValue();
 }

@@ -14,6 +14,9 @@ class SIM_VoterIncome : public SIM_Neuron
 
     // The neuron rule over the voter's income links, then the neuron's own inputs.
     float CalculateValue() override;
+    // The rest of the rule once the income links are combined into value: the neuron's own
+    // inputs, then the base and the bounds.
+    float SettleCombined(float value);
 
   private:
     const SIM_Voter* PVoter;

@@ -10,6 +10,9 @@
 #include "SIM_VoterFactory.h"
 #include "SIM_VoterType.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace
 {
 // The groups the rules look up by name: every voter's group, the income bands and the two
@@ -120,6 +123,15 @@ bool SIM_VoterManager::CheckRequiredGroups() const
 void SIM_VoterManager::CreateVoters()
 {
     Voters.clear();
+    // Every voter takes a seat in every group's tables: room for them all at once.
+    const size_t seats = static_cast<size_t>(std::clamp(VoterCount, 0, SIM_VoterFactory::POOL_SIZE));
+    for (SIM_VoterType* group : Groups)
+    {
+        group->LinkedVoters.reserve(group->LinkedVoters.size() + seats);
+        group->VoterLinks.reserve(group->VoterLinks.size() + seats);
+        group->VoterIncomeLinks.reserve(group->VoterIncomeLinks.size() + seats);
+        group->BHasIncomeLink.reserve(group->BHasIncomeLink.size() + seats);
+    }
     SIM_VoterFactory& factory = SIM_GetVoterFactory();
     for (int32_t i = 0; i < VoterCount; ++i)
     {
@@ -138,6 +150,7 @@ void SIM_VoterManager::AddDummyConnections(SIM_Voter* voter)
     if (!voter)
         return;
     float threshold = MembershipThreshold;
+    voter->ReserveGroupLinks(Groups.size());
     for (SIM_VoterType* group : Groups)
     {
         float weight = 0;
@@ -148,7 +161,8 @@ void SIM_VoterManager::AddDummyConnections(SIM_Voter* voter)
             else
                 weight = GRandom::RandReal(0, threshold);
         }
-        if (group->Name == "_All_")
+        // Compared as a view: its length first, for every group of every new voter.
+        if (std::string_view(group->Name) == "_All_")
             weight = 1;
         group->CreateDummyLink(voter, weight);
     }
@@ -215,16 +229,18 @@ void SIM_VoterManager::InitialisePercentages()
 
 void SIM_VoterManager::PreSimulatedNextTurn()
 {
+    const SIM_Voter::TurnInputs inputs = SIM_Voter::TurnInputs::Read();
     for (SIM_Voter* voter : Voters)
-        voter->PreSimulatedNextTurn();
+        voter->PreSimulatedNextTurn(inputs);
     for (SIM_VoterType* group : Groups)
         group->NextTurn();
 }
 
 void SIM_VoterManager::NextTurn()
 {
+    const SIM_Voter::TurnInputs inputs = SIM_Voter::TurnInputs::Read();
     for (SIM_Voter* voter : Voters)
-        voter->NextTurn();
+        voter->NextTurn(inputs);
     for (SIM_VoterType* group : Groups)
         group->NextTurn();
 }

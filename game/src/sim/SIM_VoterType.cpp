@@ -235,43 +235,66 @@ void SIM_VoterType::PushVoterLinks(bool income)
     bool finite = true;
     const float formula = active ? probe.CalcEffectFunction(finite) : 0.0f;
     const size_t count = links.size();
-    SIM_VoterLink* link = links.data();
+    SIM_VoterLink* const first = links.data();
     const uint8_t* present = BHasIncomeLink.data();
-    for (size_t seat = 0; seat < count; ++seat, ++link)
+    // One loop for each case, so that the loop itself tests only what differs from link to
+    // link: whether an income link is there, and whether its effect is a number.
+    const auto each = [&](auto body)
     {
-        if (income && !present[seat])
-            continue;
-        link->DesiredOutputThrottle = value;
-        if (!active)
+        if (!income)
         {
-            link->Effect = 0;
-            continue;
+            for (size_t seat = 0; seat < count; ++seat)
+                body(seat, first[seat]);
+            return;
         }
-        link->OutputThrottle = value;
-        const float effect = formula * link->Scale;
-        if (finite && std::isfinite(effect))
+        for (size_t seat = 0; seat < count; ++seat)
         {
-            link->Effect = std::clamp(effect, -1.0f, 1.0f);
-            continue;
+            if (present[seat])
+                body(seat, first[seat]);
         }
-        link->Effect = std::isfinite(effect) ? std::clamp(effect, -1.0f, 1.0f) : 0.0f;
-        LinkedVoters[seat]->ReportLink(finite ? "the effect" : "the formula's value", this, income);
+    };
+    if (!active)
+    {
+        each([&](size_t, SIM_VoterLink& link) {
+            link.DesiredOutputThrottle = value;
+            link.Effect = 0;
+        });
+        return;
     }
+    each([&](size_t seat, SIM_VoterLink& link) {
+        link.DesiredOutputThrottle = value;
+        link.OutputThrottle = value;
+        const float effect = formula * link.Scale;
+        if (finite & std::isfinite(effect))
+        {
+            // std::clamp's result for a number, without its branches.
+            link.Effect = std::min(std::max(effect, -1.0f), 1.0f);
+            return;
+        }
+        link.Effect = std::isfinite(effect) ? std::clamp(effect, -1.0f, 1.0f) : 0.0f;
+        LinkedVoters[seat]->ReportLink(finite ? "the effect" : "the formula's value", this, income);
+    });
 }
 
 void SIM_VoterType::StepVoterLinks(SIM_VoterLink::STEP step, bool inactiveOnly)
 {
     if (!(inactiveOnly && BActive))
     {
+        // The voter is reached only for a problem: the links are stepped by the thousand.
         for (size_t seat = 0; seat < VoterLinks.size(); ++seat)
-            LinkedVoters[seat]->ReportLink(VoterLinks[seat].Step(step, BActive), this, false);
+        {
+            if (const char* problem = VoterLinks[seat].Step(step, BActive))
+                LinkedVoters[seat]->ReportLink(problem, this, false);
+        }
     }
     if (!(inactiveOnly && Income.BActive))
     {
         for (size_t seat = 0; seat < VoterIncomeLinks.size(); ++seat)
         {
-            if (BHasIncomeLink[seat])
-                LinkedVoters[seat]->ReportLink(VoterIncomeLinks[seat].Step(step, Income.BActive), this, true);
+            if (!BHasIncomeLink[seat])
+                continue;
+            if (const char* problem = VoterIncomeLinks[seat].Step(step, Income.BActive))
+                LinkedVoters[seat]->ReportLink(problem, this, true);
         }
     }
 }

@@ -466,6 +466,66 @@ TEST_F(VoterTest, ProtestAndExtremistGroups)
     EXPECT_FALSE(voter->IsInOrganisation(protest));
 }
 
+TEST_F(VoterTest, TheOrganisationsBoundsPassOverOnlyVotersWhoCouldChangeNothing)
+{
+    SIM_Voter* voter = Lone(READERS_GROUP);
+    SIM_VoterType* readers = Group("Readers");
+    auto* protest = new SIM_PressureGroup();
+    protest->Name = "Readers Unite";
+    protest->BaseGroup = readers;
+    protest->ApprovalThreshold = 0.4f;
+    protest->MilitancyThreshold = 0.6f;
+    protest->Influences.push_back({readers, 1});
+    auto* extremist = new SIM_ExtremistGroup();
+    extremist->Name = "Red Pages";
+    extremist->ParentGroup = "Readers Unite";
+    extremist->MilitancyThreshold = 0.7f;
+    extremist->RadicalisationToJoin = 0.5f;
+    extremist->RadicalisationToLeave = 0.3f;
+    SIM_GetPressureGroups().Groups = {protest, extremist};
+    readers->ForceVoter(voter, 0.9f);
+
+    const SIM_Voter::OrganisationBounds bounds = SIM_Voter::OrganisationBounds::Read();
+    ASSERT_TRUE(bounds.BValid);
+    struct Case
+    {
+        float Approval, Militancy, Radicalisation;
+        bool BProtester;
+    };
+    // At each threshold, and just beyond it; a protester outside every bound still leaves.
+    const Case cases[] = {
+        {0.4f, 0.6f, 0, false},   {0.41f, 0.6f, 0, false}, {0.4f, 0.59f, 0, false}, {0.9f, 0.1f, 0, false},
+        {0.9f, 0.71f, 0.51f, false}, {0.9f, 0.7f, 0.51f, false}, {0.9f, 0.1f, 0, true}, {0.3f, 0.8f, 0.6f, true},
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<SIM_PressureGroupBase*> outcomes[2];
+        for (int bounded = 0; bounded < 2; ++bounded)
+        {
+            voter->Approval = c.Approval;
+            voter->Militancy = c.Militancy;
+            voter->Radicalisation = c.Radicalisation;
+            voter->Organisations.clear();
+            protest->Members.clear();
+            extremist->Members.clear();
+            if (c.BProtester)
+            {
+                voter->Organisations.push_back(protest);
+                protest->Members.push_back(voter);
+            }
+            if (bounded)
+                voter->ConsiderOrganisationMemberships(bounds);
+            else
+                voter->ConsiderOrganisationMemberships();
+            outcomes[bounded] = voter->Organisations;
+        }
+        EXPECT_EQ(outcomes[1], outcomes[0]) << c.Approval << " " << c.Militancy << " " << c.Radicalisation;
+    }
+    // A threshold that is no number leaves no voter out.
+    protest->ApprovalThreshold = NAN;
+    EXPECT_FALSE(SIM_Voter::OrganisationBounds::Read().BValid);
+}
+
 TEST_F(VoterTest, EstimatesOfANeuronsEffect)
 {
     SIM_Voter* voter = Lone(READERS_GROUP);
