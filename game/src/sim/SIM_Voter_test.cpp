@@ -47,6 +47,30 @@ class VoterTest : public ElectorateTest
         voter->InnateIncome = income;
         voter->CacheInnateIncomes();
     }
+
+    // "Readers Unite", the readers' protest group, and "Red Pages", its extremist wing; the
+    // test puts them in the manager's list in the order it needs.
+    struct ReadersOrganisations
+    {
+        SIM_PressureGroup* Protest;
+        SIM_ExtremistGroup* Extremist;
+    };
+    static ReadersOrganisations MakeReadersOrganisations(SIM_VoterType* readers)
+    {
+        auto* protest = new SIM_PressureGroup();
+        protest->Name = "Readers Unite";
+        protest->BaseGroup = readers;
+        protest->ApprovalThreshold = 0.4f;
+        protest->MilitancyThreshold = 0.6f;
+        protest->Influences.push_back({readers, 1});
+        auto* extremist = new SIM_ExtremistGroup();
+        extremist->Name = "Red Pages";
+        extremist->ParentGroup = "Readers Unite";
+        extremist->MilitancyThreshold = 0.7f;
+        extremist->RadicalisationToJoin = 0.5f;
+        extremist->RadicalisationToLeave = 0.3f;
+        return {protest, extremist};
+    }
 };
 } // namespace
 
@@ -415,18 +439,7 @@ TEST_F(VoterTest, ProtestAndExtremistGroups)
 {
     SIM_Voter* voter = Lone(READERS_GROUP);
     SIM_VoterType* readers = Group("Readers");
-    auto* protest = new SIM_PressureGroup();
-    protest->Name = "Readers Unite";
-    protest->BaseGroup = readers;
-    protest->ApprovalThreshold = 0.4f;
-    protest->MilitancyThreshold = 0.6f;
-    protest->Influences.push_back({readers, 1});
-    auto* extremist = new SIM_ExtremistGroup();
-    extremist->Name = "Red Pages";
-    extremist->ParentGroup = "Readers Unite";
-    extremist->MilitancyThreshold = 0.7f;
-    extremist->RadicalisationToJoin = 0.5f;
-    extremist->RadicalisationToLeave = 0.3f;
+    const auto [protest, extremist] = MakeReadersOrganisations(readers);
     SIM_GetPressureGroups().Groups = {extremist, protest};
 
     readers->ForceVoter(voter, 0.9f);
@@ -470,18 +483,7 @@ TEST_F(VoterTest, TheOrganisationsBoundsPassOverOnlyVotersWhoCouldChangeNothing)
 {
     SIM_Voter* voter = Lone(READERS_GROUP);
     SIM_VoterType* readers = Group("Readers");
-    auto* protest = new SIM_PressureGroup();
-    protest->Name = "Readers Unite";
-    protest->BaseGroup = readers;
-    protest->ApprovalThreshold = 0.4f;
-    protest->MilitancyThreshold = 0.6f;
-    protest->Influences.push_back({readers, 1});
-    auto* extremist = new SIM_ExtremistGroup();
-    extremist->Name = "Red Pages";
-    extremist->ParentGroup = "Readers Unite";
-    extremist->MilitancyThreshold = 0.7f;
-    extremist->RadicalisationToJoin = 0.5f;
-    extremist->RadicalisationToLeave = 0.3f;
+    const auto [protest, extremist] = MakeReadersOrganisations(readers);
     SIM_GetPressureGroups().Groups = {protest, extremist};
     readers->ForceVoter(voter, 0.9f);
 
