@@ -572,8 +572,12 @@ void LibTextEngine::TruncateText(int width, std::string& text, std::string& rest
         if (lineEnd == 0 && text[0] != ' ')
         {
             // A word wider than the width: it is broken where it overflows, at least one
-            // character on the line, so no text is lost.
+            // character on the line, so no text is lost. A path (a file's place, an address)
+            // breaks after its last slash that fits, so that no name in it is cut in two.
             size_t cut = std::min(std::max<size_t>(i, 1), length);
+            const size_t slash = text.rfind('/', cut - 1);
+            if (slash != std::string::npos && slash > 0)
+                cut = slash + 1;
             rest = text.substr(cut);
             text.resize(cut);
             return;

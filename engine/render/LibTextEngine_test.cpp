@@ -388,6 +388,15 @@ TEST_F(Text, WrapsWithoutLosingText)
         word = rest;
     }
     EXPECT_EQ(joined, "ABCDEFGHIJ");
+    // A path breaks after its last slash that fits; a leading slash alone is no place to break.
+    std::string path = "AB/CDEFGH", pathRest;
+    text->TruncateText(40, path, pathRest);
+    EXPECT_EQ(path, "AB/");
+    EXPECT_EQ(pathRest, "CDEFGH");
+    std::string rooted = "/ABCDEFGH", rootedRest;
+    text->TruncateText(40, rooted, rootedRest);
+    EXPECT_EQ(rooted + rootedRest, "/ABCDEFGH");
+    EXPECT_GT(rooted.size(), 1u);
     std::string narrow = "AB", narrowRest;
     text->TruncateText(0, narrow, narrowRest);
     EXPECT_EQ(narrow, "A") << "even a width of 0 moves on by a character";
