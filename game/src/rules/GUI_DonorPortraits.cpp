@@ -8,6 +8,8 @@
 #include "SIM_Fundraising.h"
 #include "TextHelpers.h"
 
+#include <algorithm>
+
 GUI_DonorPortraits::GUI_DonorPortraits()
 {
     CountPortraits();
@@ -17,10 +19,12 @@ void GUI_DonorPortraits::CountPortraits()
 {
     GFileList male;
     GFileList female;
+    BPackEnabled = false;
     for (const std::string& folder : APP_GetModSupport().EnabledFolders)
     {
         if (!EndsWith(folder, "campaigncraft"))
             continue;
+        BPackEnabled = true;
         male.AddFiles(folder + "/data/bitmaps/donors/male/*.png");
         female.AddFiles(folder + "/data/bitmaps/donors/female/*.png");
         if (!male.Files.empty() || !female.Files.empty())
@@ -34,10 +38,14 @@ std::string GUI_DonorPortraits::GetNewDonorPortrait(int32_t gender) const
 {
     const char letter = gender == GENDER_MALE ? 'm' : 'f';
     const int count = gender == GENDER_MALE ? MaleCount : FemaleCount;
+    if (!BPackEnabled)
+        return std::string();
+    // With the pack, drawn whether or not its pictures are there, so that the game's course never
+    // hangs on picture files: a tree whose generated pictures are missing plays the same game.
+    int r = GRandom::RandomChoice(std::max(count, 1));
     if (count <= 0)
         return std::string();
     const SIM_Fundraising& fundraising = SIM_GetFundraising();
-    int r = GRandom::RandomChoice(count);
     for (int tries = 0; tries < count; ++tries)
     {
         const std::string name = SIM_Format("don_%c_%d.png", letter, r);

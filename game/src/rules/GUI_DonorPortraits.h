@@ -22,6 +22,8 @@ class GUI_DonorPortraits
 
     int MaleCount = 0;
     int FemaleCount = 0;
+    // An enabled campaign pack folder was found, whether or not its pictures are there.
+    bool BPackEnabled = false;
 };
 
 // Made on first use; the counts are taken then, once per run.

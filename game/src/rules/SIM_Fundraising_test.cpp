@@ -5,6 +5,8 @@
 #include "SIM_Fundraising.h"
 
 #include "CampaignTestSupport.h"
+#include "GRand.h"
+#include "GRandom.h"
 #include "GUI_DonorPortraits.h"
 #include "SIM_Event.h"
 #include "SIM_EventManager.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 using testsupport::CampaignTest;
@@ -148,10 +151,27 @@ TEST_F(FundraisingTest, ANewGameHasFourDonorsEachWithAFreePortrait)
     EXPECT_EQ(portraits.GetNewDonorPortrait(GENDER_MALE), "");
     EXPECT_EQ(portraits.GetNewDonorPortrait(GENDER_FEMALE), "don_f_0.png");
 
-    // Without the pack there are no portraits to give.
+    // A pack without its pictures gives none, but the pick still takes its one number from the
+    // game's random stream: a game never hangs on whether the pictures were made. Without the
+    // pack nothing is drawn.
+    const GRandom::Position start = GRandom::GetPosition();
+    // The number the game's stream gives next, after a pick or none.
+    const auto nextAfter = [&](const std::function<void()>& pick)
+    {
+        GRandom::SetPosition(start);
+        pick();
+        return GRand();
+    };
+    const auto pick = [&](const char* expected)
+    { return [&portraits, expected] { EXPECT_EQ(portraits.GetNewDonorPortrait(GENDER_FEMALE), expected); }; };
+    const auto withPicture = nextAfter(pick("don_f_0.png"));
+    EXPECT_NE(withPicture, nextAfter([] {}));
+    portraits.MaleCount = portraits.FemaleCount = 0;
+    EXPECT_EQ(nextAfter(pick("")), withPicture);
     EnablePack("");
     portraits.CountPortraits();
-    EXPECT_EQ(portraits.GetNewDonorPortrait(GENDER_FEMALE), "");
+    EXPECT_FALSE(portraits.BPackEnabled);
+    EXPECT_EQ(nextAfter(pick("")), nextAfter([] {}));
 }
 
 TEST_F(FundraisingTest, ATurnRaisesFeesAndDonationsAndKeepsTheHistory)
