@@ -584,6 +584,13 @@ bool IsPlainKey(std::string_view key)
     }
     return true;
 }
+
+// Whether the text at "to" is the closing tag of the key, "</key>", ending before "size".
+bool ClosesAt(const std::string& data, size_t size, size_t to, std::string_view key)
+{
+    const size_t after = to + 2 + key.size();
+    return after < size && data[to + 1] == '/' && data[after] == '>' && data.compare(to + 2, key.size(), key) == 0;
+}
 } // namespace
 
 bool SIM_LoadGame::LoadVar(std::string_view key)
@@ -615,11 +622,10 @@ bool SIM_LoadGame::ReadValue(std::string_view key, std::string_view& value)
         IsPlainKey(key))
     {
         const size_t to = std::min(data.find('<', from), size);
-        const size_t after = to + 2 + key.size();
-        if (after < size && data[to + 1] == '/' && data[after] == '>' && data.compare(to + 2, key.size(), key) == 0)
+        if (ClosesAt(data, size, to, key))
         {
             Buffer.Mark = to;
-            Buffer.Position = after + 1;
+            Buffer.Position = to + 3 + key.size(); // past "</key>"
             value = std::string_view(data).substr(from, to - from);
             return true;
         }
@@ -642,11 +648,9 @@ bool SIM_LoadGame::ReadValue(std::string_view key, std::string_view& value)
     Buffer.Position = to;
     Buffer.Mark = to;
     // The value ends at its closing tag, as nearly always: past it, as Seek would move.
-    const size_t after = to + 2 + key.size();
-    if (after < Buffer.Size && data[to + 1] == '/' && data[after] == '>' && data.compare(to + 2, key.size(), key) == 0 &&
-        IsPlainKey(key))
+    if (ClosesAt(data, Buffer.Size, to, key) && IsPlainKey(key))
     {
-        Buffer.Position = after + 1;
+        Buffer.Position = to + 3 + key.size();
         return true;
     }
     ClosingTag.assign(1, '/');
