@@ -35,10 +35,12 @@ inline void ClickBox(UIHarness& ui, const GUI_CheckButton& box)
     ui.Click(box.Rect.left + GUI_CheckButton::BOX_X, box.Rect.top + GUI_CheckButton::BOX_Y);
 }
 
-// Passes until no screen transition runs.
-inline void WaitForTransition(UIHarness& ui)
+// Passes until no screen transition runs, then one drawn pass of the screen wiped to. The wipe's
+// own passes are not drawn: which of them ends it is known only after it, and drawing them all
+// cost about thirty frames of the software renderer for every wipe waited for.
+inline void WaitForTransition(UIHarness& ui, int maxFrames = 600)
 {
-    ASSERT_TRUE(
-        ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600, UIHarness::Frames::Drawn));
+    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, maxFrames));
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
 }
 } // namespace uitest
