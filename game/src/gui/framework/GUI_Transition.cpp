@@ -63,6 +63,10 @@ void GUI_Transition::InitiateTransition()
 {
     if (BInTransition && BHoldTransition)
         return;
+    // Without wipes nothing shows the screen wiped from: drawing it would be a whole frame's
+    // work for nothing.
+    if (!TransitionsOn())
+        return;
     GEngine* engine = GEngine::GetEngine();
     GUI_GameModeBase* mode = GetGame().PCurrentMode;
     // The screen wiped from is drawn for the wipe even in a frame that does not reach the

@@ -112,7 +112,11 @@ TEST_F(Transition, ASecondStartBeginsAgainUnlessHeld)
 TEST_F(Transition, SwitchedOffNothingIsCapturedOrDrawn)
 {
     APP_GetOptions().Set("OPTIONS_TRANSITIONS", 0);
+    int drawn = 0;
+    Mode.OnDraw = [&] { ++drawn; };
     Begin(RED, BLUE);
+    EXPECT_EQ(drawn, 0) << "the screen wiped from is not drawn for a wipe that never runs";
+    Mode.OnDraw = nullptr;
     EXPECT_FALSE(GUI_GetTransition().BInTransition);
     Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.CheckProbes(Whole(BLUE));

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 using namespace uitest;
 
@@ -80,13 +81,17 @@ void EveryPolicyKeepsInsideItsWindow(int width, int height)
         bandPixels = 0;
         for (const RECT& band : BandsAround(window->WindowRect, width, height))
             for (int y = band.top; y < band.bottom; ++y)
-                for (int x = band.left; x < band.right; ++x)
-                {
-                    const size_t i = (size_t(y) * size_t(width) + size_t(x)) * 3;
-                    for (int c = 0; c < 3; ++c)
-                        differing += std::abs(int(frame[i + c]) - int(reference[i + c])) > 6 ? 1 : 0;
-                    ++bandPixels;
-                }
+            {
+                const size_t start = (size_t(y) * size_t(width) + size_t(band.left)) * 3;
+                const size_t length = size_t(band.right - band.left) * 3;
+                bandPixels += size_t(band.right - band.left);
+                // Most rows are the backdrop's exactly: only a row that differs is looked at
+                // channel by channel, against the tolerance.
+                if (std::memcmp(frame.data() + start, reference.data() + start, length) == 0)
+                    continue;
+                for (size_t i = start; i < start + length; ++i)
+                    differing += std::abs(int(frame[i]) - int(reference[i])) > 6 ? 1 : 0;
+            }
         EXPECT_EQ(differing, 0) << policy->Name << " draws past its window";
         if (differing)
             ui.SaveShot("past_the_edge_" + policy->Name);
