@@ -50,6 +50,7 @@
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
+#include <zlib.h>
 #include <typeinfo>
 #include <unistd.h>
 
@@ -95,8 +96,27 @@ std::string ReadWhole(const std::string& path)
     return out.str();
 }
 
-// Every step of a UI test keeps a screenshot: deflated quickly (no row filters, a short window,
-// greedy matching), about twice the default's size in half its time.
+// Every step of a UI test keeps a screenshot, deflated quickly: no row filters and zlib's fastest
+// level, several times quicker than lodepng's own deflate (which was a tenth of a long walk's
+// time); the files stay ordinary PNGs.
+unsigned FastDeflate(unsigned char** out, size_t* outSize, const unsigned char* in, size_t inSize,
+                     const LodePNGCompressSettings*)
+{
+    uLongf size = compressBound(uLong(inSize));
+    // lodepng frees what it is given with free().
+    auto* buffer = static_cast<unsigned char*>(malloc(size));
+    if (!buffer)
+        return 83; // lodepng's "memory allocation failed"
+    if (compress2(buffer, &size, in, uLong(inSize), Z_BEST_SPEED) != Z_OK)
+    {
+        free(buffer);
+        return 111; // lodepng's "custom zlib or inflate decompression failed"
+    }
+    *out = buffer;
+    *outSize = size;
+    return 0;
+}
+
 bool WriteScreenshot(const std::string& path, const std::vector<uint8_t>& rgb, int width, int height)
 {
     LodePNGState state;
@@ -107,9 +127,7 @@ bool WriteScreenshot(const std::string& path, const std::vector<uint8_t>& rgb, i
     state.info_png.color.bitdepth = 8;
     state.encoder.auto_convert = 0;
     state.encoder.filter_strategy = LFS_ZERO;
-    state.encoder.zlibsettings.windowsize = 512;
-    state.encoder.zlibsettings.lazymatching = 0;
-    state.encoder.zlibsettings.nicematch = 16;
+    state.encoder.zlibsettings.custom_zlib = FastDeflate;
     unsigned char* png = nullptr;
     size_t size = 0;
     unsigned error = lodepng_encode(&png, &size, rgb.data(), unsigned(width), unsigned(height), &state);
