@@ -311,6 +311,14 @@ void GEngine::SetWindowDrawing(bool on)
     }
 }
 
+bool GEngine::SkipsWindowDraws() const
+{
+    if (BWindowDrawing)
+        return false;
+    const OGLRenderTarget* target = static_cast<const OGLRenderTarget*>(CurrentTarget);
+    return !target || target->Framebuffer == 0;
+}
+
 void GEngine::ApplyWindowScissor(bool drawingToWindow)
 {
     if (!BWindowDrawing && drawingToWindow)

@@ -377,6 +377,9 @@ class GEngine
     IRenderTarget* CurrentTarget = nullptr;
     bool ScreenshotPending = false;
     bool BWindowDrawing = true;
+    // A draw into the window while frames do not reach it: its call is not made at all, as
+    // the window's scissor would throw away every pixel after the renderer's vertex work.
+    bool SkipsWindowDraws() const;
     IMAGEFORMAT ScreenshotFormat = IMAGEFORMAT_JPG;
     std::string ScreenshotPath;
 

@@ -369,7 +369,7 @@ bool GEngine::DrawsOpaque(const uint8_t* vertices, unsigned stride, unsigned cou
 
 int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* vertices, unsigned stride)
 {
-    if (!State || !vertices)
+    if (!State || !vertices || SkipsWindowDraws())
         return 0;
     // Client arrays read the caller's memory only while no buffer object is bound.
     glBindBuffer(GL_ARRAY_BUFFER, 0);
@@ -400,7 +400,7 @@ int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* ver
 int GEngine::DrawIndexedPrimitive(PRIMITIVETYPE type, int baseVertex, unsigned minIndex, unsigned vertexCount,
                                   unsigned startIndex, unsigned count)
 {
-    if (!State)
+    if (!State || SkipsWindowDraws())
         return 0;
     OGLVertexBuffer* vertices = dynamic_cast<OGLVertexBuffer*>(State->BoundVertexBuffer);
     OGLIndexBuffer* indices = dynamic_cast<OGLIndexBuffer*>(State->BoundIndexBuffer);

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 using namespace rendertest;
@@ -534,6 +535,44 @@ TEST_F(Device, RenderTargetsDrawAndCopy)
     EXPECT_EQ(texels[size_t(WIDTH) * 3], 0) << "second row is black";
     copyTarget->Release();
     copy->Release();
+    target->Release();
+    texture->Release();
+}
+
+// With frames kept from the window, a draw into it makes no call to the renderer at all (no
+// primitive reaches it), while a render target is still drawn; drawing resumes mid-frame.
+TEST_F(Device, WithoutWindowDrawingOnlyRenderTargetsAreDrawn)
+{
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    auto primitives = [&](const std::function<void()>& draw)
+    {
+        glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+        draw();
+        glEndQuery(GL_PRIMITIVES_GENERATED);
+        GLuint count = 0;
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &count);
+        return count;
+    };
+    RECT r = Rect(10, 10, 20, 20);
+    engine->SetWindowDrawing(false);
+    EXPECT_EQ(primitives([&] { engine->FillRect(&r, RED); }), 0u);
+
+    engine->CreateRenderTarget(32, 32, "rt_offscreen", true);
+    GEngine::ITexture* texture = engine->GetTexture("rt_offscreen");
+    ASSERT_NE(texture, nullptr);
+    GEngine::IRenderTarget* target = texture->GetRenderTarget();
+    GEngine::IRenderTarget* previous = engine->GetCurrentRenderTarget(0);
+    engine->SetCurrentRenderTarget(0, target);
+    EXPECT_EQ(primitives([&] { engine->FillRect(&r, GREEN); }), 2u) << "a render target is drawn";
+    engine->SetCurrentRenderTarget(0, previous);
+    previous->Release();
+    EXPECT_EQ(primitives([&] { engine->FillRect(&r, RED); }), 0u) << "back on the window";
+
+    engine->SetWindowDrawing(true);
+    EXPECT_EQ(primitives([&] { engine->FillRect(&r, RED); }), 2u);
+    EXPECT_TRUE(Near(ReadPixel(15, 15), 255, 0, 0)) << Describe(ReadPixel(15, 15));
+    glDeleteQueries(1, &query);
     target->Release();
     texture->Release();
 }
