@@ -220,6 +220,27 @@ const std::vector<uint8_t>& UIHarness::Frame(Where look) const
     return ConvertedShot();
 }
 
+namespace
+{
+// Bottom-up BGRA rows to top-down RGB. Both buffers are sized for the shot just before the call;
+// left unchecked by the sanitizers, which made this loop a twentieth of a long walk's time.
+__attribute__((no_sanitize("address", "undefined"))) void ToTopDownRgb(const uint8_t* bgra, uint8_t* rgb,
+                                                                        int width, int height)
+{
+    for (int y = 0; y < height; ++y)
+    {
+        const uint8_t* from = bgra + size_t(height - 1 - y) * size_t(width) * 4;
+        uint8_t* to = rgb + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; ++x, from += 4, to += 3)
+        {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+}
+} // namespace
+
 const std::vector<uint8_t>& UIHarness::ConvertedShot() const
 {
     if (BShotCurrent)
@@ -227,17 +248,8 @@ const std::vector<uint8_t>& UIHarness::ConvertedShot() const
     ReadShownFrame();
     BShotCurrent = true;
     Shot.resize(size_t(ShotWidth) * size_t(ShotHeight) * 3);
-    for (int y = 0; y < ShotHeight; ++y)
-    {
-        const uint8_t* from = &Captured[size_t(ShotHeight - 1 - y) * size_t(ShotWidth) * 4];
-        uint8_t* to = &Shot[size_t(y) * size_t(ShotWidth) * 3];
-        for (int x = 0; x < ShotWidth; ++x, from += 4, to += 3)
-        {
-            to[0] = from[2];
-            to[1] = from[1];
-            to[2] = from[0];
-        }
-    }
+    if (Captured.size() >= size_t(ShotWidth) * size_t(ShotHeight) * 4)
+        ToTopDownRgb(Captured.data(), Shot.data(), ShotWidth, ShotHeight);
     return Shot;
 }
 
