@@ -141,8 +141,8 @@ void SIM_LoadGame::EndLoadFunc(unsigned long)
         SIM_GetReports().GenerateReport();
         SIM_GetScreenHooks().CreateNextTurnReport();
     }
-    // The player's own load, unlike the turn's reload of its autosave, shows another game.
-    SIM_GetScreenHooks().ForgetIconPlaces();
+    // The icons keep their places through a load as through a turn (the screens keep them, not
+    // the save): a game saved and loaded back shows its web as it was left.
     SIM_GetGameplay().RebuildGUI();
 }
 

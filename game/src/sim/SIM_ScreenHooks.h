@@ -29,8 +29,8 @@ class SIM_ScreenHooks
     virtual void ClosePolicyGroups() {}
     virtual bool IsPolicyGroupsOpen() { return false; }
     virtual void ClearPolicyGroupIcons() {}
-    // A new game, or another game loaded: its icon web lays out afresh instead of putting
-    // icons back where the last game's stood.
+    // A new game: its icon web lays out afresh instead of putting icons back where the last
+    // game's stood.
     virtual void ForgetIconPlaces() {}
     // No icon of the icon web is left (once the sectors have cleared theirs).
     virtual bool IsIconWebEmpty() { return true; }

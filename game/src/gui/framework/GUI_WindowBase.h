@@ -70,4 +70,7 @@ class GUI_WindowBase : public GUIButtonList
     bool BFullscreen = false;
     bool BClipped = false;
     RECT ClipRect{0, 0, 0, 0};
+    // A dialog that stands beside the screen rather than over it (the tutorial's adviser):
+    // Escape passes over it to the dialog or screen beneath.
+    bool BEscapePassesOver = false;
 };

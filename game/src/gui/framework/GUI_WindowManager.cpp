@@ -264,7 +264,7 @@ bool GUI_WindowManager::DialogActive()
 bool GUI_WindowManager::CloseTopDialog()
 {
     for (size_t i = Windows.size(); i-- > 0;)
-        if (Windows[i]->IsDialog())
+        if (Windows[i]->IsDialog() && !Windows[i]->BEscapePassesOver)
         {
             delete Windows[i];
             return true;

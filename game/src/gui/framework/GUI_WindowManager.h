@@ -44,7 +44,8 @@ class GUI_WindowManager
 
     // Some registered window is a dialog.
     bool DialogActive();
-    // Deletes the uppermost dialog; false when there is none.
+    // Deletes the uppermost dialog that Escape closes (every dialog but one it passes over);
+    // false when there is none.
     bool CloseTopDialog();
     void CloseAllDialogs();
     bool HasFullscreen() const { return !Fullscreens.empty(); }

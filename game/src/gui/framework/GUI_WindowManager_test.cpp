@@ -300,6 +300,19 @@ TEST(WindowManager, ClosingDialogs)
     EXPECT_EQ(Destroyed, 2);
     EXPECT_FALSE(manager.DialogActive());
     EXPECT_EQ(manager.Windows.size(), 2u);
+
+    // A dialog that Escape passes over stays, and the one beneath it closes; alone, it leaves
+    // nothing for Escape to close.
+    Open("D4", SMALL, true);
+    ProbeWindow* beside = Open("A", SMALL, true);
+    beside->BEscapePassesOver = true;
+    Destroyed = 0;
+    EXPECT_TRUE(manager.CloseTopDialog());
+    EXPECT_EQ(Destroyed, 1);
+    EXPECT_FALSE(manager.CloseTopDialog());
+    EXPECT_EQ(Destroyed, 1);
+    EXPECT_TRUE(manager.DialogActive());
+    EXPECT_EQ(manager.Windows.back(), beside);
     CloseEverything();
 }
 

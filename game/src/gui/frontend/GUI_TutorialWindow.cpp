@@ -42,6 +42,11 @@ GUI_TutorialWindow::GUI_TutorialWindow(GUI_TutorialEvent* event) : PEvent(event)
     AddToGUI();
     if (event->BModal)
         SetModal(true);
+    // A page beside the game is read while the player goes on: Escape is for the game's own
+    // windows, and closing the page with it would leave its thread half done (the page stays on
+    // screen through the wipe of a window just closed, so Escape seemed to do nothing). A
+    // modal page holds all input, and Escape closes it.
+    BEscapePassesOver = !event->BModal;
     Background.AddShadow();
     Background.SetTexture(BACKGROUND);
     Resize();

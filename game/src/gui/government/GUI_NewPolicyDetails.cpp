@@ -115,10 +115,11 @@ void GUI_NewPolicyDetails::Implement(unsigned long panel)
     {
         GUI_PolicyGroup* pgui = sectors->GetGroup(policy->PGroup);
         GAssert(pgui != nullptr, __FILE__, __LINE__, "%s", "pgui");
+        // The new icon finds room among the others, which keep their places.
         if (pgui)
         {
             pgui->Refresh();
-            pgui->Jiggle();
+            pgui->LayOut();
         }
     }
     GUI_GetIconConnectionManager().Open();

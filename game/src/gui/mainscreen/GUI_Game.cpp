@@ -130,9 +130,10 @@ void GUI_Game::HandleKey(unsigned int scancode)
     if (scancode != SCANCODE_ESCAPE || GUI_ElectionResults::PTheWindow || GUI_GameOver::PTheWindow)
         return;
     GUI_WindowManager& windows = GUI_GetWindowManager();
-    if (windows.DialogActive())
-        windows.CloseTopDialog();
-    else if (!windows.HasFullscreen())
+    // The tutorial's adviser beside the screen stays: Escape acts on what the player works in.
+    if (windows.CloseTopDialog())
+        return;
+    if (!windows.HasFullscreen())
         GUI_InGameOptions::Create();
     else
         windows.CloseFullscreen();

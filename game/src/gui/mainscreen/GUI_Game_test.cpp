@@ -1,4 +1,5 @@
-// The main screen's mode: a new game's screen and its probes, Escape, the right click, the
+// The main screen's mode: a new game's screen and its probes, Escape (also right after a window
+// closes, beside the tutorial's adviser), the right click, the
 // details each kind of neuron opens, full-screen windows hiding the icon web, the frame factor
 // and the screenshot it may be asked for.
 #include "APP_Game.h"
@@ -22,8 +23,11 @@
 #include "GUI_SituationDetails.h"
 #include "GUI_SituationIcon.h"
 #include "GUI_Tooltip.h"
+#include "GUI_Tutorial.h"
+#include "GUI_TutorialWindow.h"
 #include "GUI_VoterDetails.h"
 #include "GUI_VoterDetailsSummary.h"
+#include "GUI_VoterTypeStrip.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_Attack.h"
@@ -185,6 +189,58 @@ TEST_F(GameMode, EscapeClosesTheTopDialogOrFullScreenWindowOrOpensTheOptions)
         EXPECT_EQ(GUI_GameOver::PTheWindow, nullptr) << c.What;
     }
     GetGame().FreeKeyboardHandler(&keys);
+}
+
+TEST(GameModeEscape, RightAfterAWindowClosesEscapeOpensTheOptionsWhereTheClicksThenLandAdviserOrNot)
+{
+    UIHarness ui(1280, 800);
+    ui.BShowTutorial = true;
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    // The new game's adviser stands beside the screen with its page of the web.
+    GUI_TutorialWindow* adviser = GUI_TutorialWindow::PTheWindow;
+    ASSERT_NE(adviser, nullptr);
+    ASSERT_FALSE(adviser->BModal);
+    const GUI_TutorialEvent* page = adviser->PEvent;
+    GUI_VoterTypeStrip* strip = GUI_VoterTypeCluster::PTheWindow->Strips.front();
+    const auto openVoterGroup = [&]
+    {
+        ClickCentre(ui, strip->Rect);
+        ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
+        ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
+    };
+    for (const bool withAdviser : {true, false})
+    {
+        const std::string what = withAdviser ? "with the adviser" : "without";
+        // Escape over a window closes that window, not the adviser.
+        ASSERT_NO_FATAL_FAILURE(openVoterGroup());
+        ui.PressKey(SDL_SCANCODE_ESCAPE);
+        EXPECT_EQ(GUI_VoterDetails::PTheWindow, nullptr) << what;
+        EXPECT_EQ(GUI_TutorialWindow::PTheWindow, withAdviser ? adviser : nullptr) << what;
+        // Closed with its button, the window's picture is still being wiped away when Escape
+        // comes: the options open, and a click where they stand over the voter panel is theirs.
+        ASSERT_NO_FATAL_FAILURE(openVoterGroup());
+        ClickCentre(ui, GUI_VoterDetails::PTheWindow->PCloseButton->Rect);
+        ASSERT_EQ(GUI_VoterDetails::PTheWindow, nullptr) << what;
+        ASSERT_TRUE(GUI_GetTransition().BInTransition) << what;
+        ui.PressKey(SDL_SCANCODE_ESCAPE);
+        ASSERT_NE(GUI_InGameOptions::PTheWindow, nullptr) << what;
+        ASSERT_TRUE(PtInRect(&GUI_InGameOptions::PTheWindow->Rect, Centre(strip->Rect))) << what;
+        ClickCentre(ui, strip->Rect);
+        EXPECT_EQ(GUI_VoterDetails::PTheWindow, nullptr) << what;
+        EXPECT_NE(GUI_InGameOptions::PTheWindow, nullptr) << what;
+        ui.PressKey(SDL_SCANCODE_ESCAPE);
+        EXPECT_EQ(GUI_InGameOptions::PTheWindow, nullptr) << what;
+        // The adviser's page is still the one it showed, its thread going on.
+        if (withAdviser)
+        {
+            ASSERT_EQ(GUI_TutorialWindow::PTheWindow, adviser);
+            EXPECT_EQ(adviser->PEvent, page);
+            EXPECT_TRUE(GUI_GetTutorial().BTutorialActive);
+            ClickCentre(ui, adviser->PQuitButton->Rect);
+            ASSERT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
+        }
+    }
 }
 
 TEST_F(GameMode, ARightClickOpensTheNewPoliciesOfTheSectorUnderThePointerOnlyOnTheBareScreen)

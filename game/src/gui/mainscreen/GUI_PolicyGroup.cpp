@@ -63,7 +63,6 @@ void GUI_PolicyGroup::ClearIcons()
     for (GUI_IconBase* icon : Icons)
         delete icon;
     Icons.clear();
-    Unplaced.clear();
     PIconsList->ClearIcons();
 }
 
@@ -83,7 +82,6 @@ void GUI_PolicyGroup::AddIcon(GUI_IconBase* icon)
             return;
         }
     }
-    Unplaced.push_back(icon);
     const V2 p = GetRandomPosition();
     icon->SetPosition(p.x - IconSpacing, p.y - IconSpacing, p.x + IconSpacing, p.y + IconSpacing);
 }
@@ -91,7 +89,6 @@ void GUI_PolicyGroup::AddIcon(GUI_IconBase* icon)
 void GUI_PolicyGroup::RemoveIcon(GUI_IconBase* icon)
 {
     PIconsList->RemoveIcon(icon);
-    Unplaced.erase(std::remove(Unplaced.begin(), Unplaced.end(), icon), Unplaced.end());
     BNeedsLayout = true;
 }
 
@@ -171,52 +168,81 @@ void GUI_PolicyGroup::Jiggle()
             break;
         s -= SPACING_STEP;
     }
-    Unplaced.clear();
     GUI_GetIconManager().BCacheValid = false;
-    GUI_PolicyGroupManager::KeepPlaces(*this);
+    GUI_PolicyGroupManager::KeepPlaces(*this, true);
 }
 
 bool GUI_PolicyGroup::PlaceAroundKept()
 {
     const auto* kept = PGroup ? GUI_PolicyGroupManager::KeptPlaces(PGroup->Name) : nullptr;
-    // Nothing kept to place around: the sector is laid out as a whole.
-    if (!kept || (!Icons.empty() && Unplaced.size() >= Icons.size()))
+    if (!kept)
         return false;
+    // Held: the icons of the last layout, at their places. Returning: icons laid out here
+    // before and gone since, back at their places when those are still clear. Fresh: new
+    // icons, or icons shown while the screen had another size.
+    std::vector<GUI_IconBase*> held, returning, fresh;
     for (GUI_IconBase* icon : Icons)
     {
-        if (std::find(Unplaced.begin(), Unplaced.end(), icon) != Unplaced.end())
-            continue;
-        const auto found = icon->PNeuron ? kept->Centres.find(icon->PNeuron->Name) : kept->Centres.end();
-        if (found == kept->Centres.end())
-            return false;
+        const std::string* name = icon->PNeuron ? &icon->PNeuron->Name : nullptr;
+        if (name && kept->Shown.contains(*name))
+            held.push_back(icon);
+        else if (name && kept->Centres.contains(*name))
+            returning.push_back(icon);
+        else
+            fresh.push_back(icon);
     }
-    // The layout loop with the kept icons' centres held: the new icons are swept and nudged
-    // into the room left, all icons shrinking step by step until none crowds another.
+    // Nothing kept to place around: the sector is laid out as a whole.
+    if (!Icons.empty() && fresh.size() == Icons.size())
+        return false;
+    // The layout loop with the kept icons' centres held: the others are swept and nudged into
+    // the room left, all icons shrinking step by step until none crowds another.
     for (float s = kept->Spacing;; s -= SPACING_STEP)
     {
         IconSpacing = s;
         PIconsList->Spacing = s;
-        for (GUI_IconBase* icon : Icons)
-            if (std::find(Unplaced.begin(), Unplaced.end(), icon) == Unplaced.end())
-            {
-                const V2 p = kept->Centres.at(icon->PNeuron->Name);
-                icon->SetPosition(p.x - s, p.y - s, p.x + s, p.y + s);
-            }
-        PIconsList->RepositionIcons(Unplaced, StartAngle, EndAngle);
-        for (GUI_IconBase* icon : Unplaced)
-            PIconsList->JiggleIcon(icon);
         const float limit = (GUI_IconsList::CROWDING * s) * (GUI_IconsList::CROWDING * s);
+        const auto placeAt = [s](GUI_IconBase* icon, V2 p) { icon->SetPosition(p.x - s, p.y - s, p.x + s, p.y + s); };
+        std::vector<const GUI_IconBase*> placed(held.begin(), held.end());
+        for (GUI_IconBase* icon : held)
+            placeAt(icon, kept->Centres.at(icon->PNeuron->Name));
+        for (const GUI_IconsList* neighbour : {PIconsList->PPrevious, PIconsList->PNext})
+            if (neighbour && neighbour != PIconsList)
+                placed.insert(placed.end(), neighbour->Icons.begin(), neighbour->Icons.end());
+        std::vector<GUI_IconBase*> moving = fresh;
+        for (GUI_IconBase* icon : returning)
+        {
+            const V2 p = kept->Centres.at(icon->PNeuron->Name);
+            bool clear = PIconsList->PosValid(p.x, p.y) && PIconsList->AngleValid(p.x, p.y);
+            for (const GUI_IconBase* other : placed)
+                clear = clear && GetDistSq(p.x, p.y, other->CentreX(), other->CentreY()) >= limit;
+            if (clear)
+            {
+                placeAt(icon, p);
+                placed.push_back(icon);
+            }
+            else
+                moving.push_back(icon);
+        }
+        PIconsList->RepositionIcons(moving, StartAngle, EndAngle);
+        for (GUI_IconBase* icon : moving)
+            PIconsList->JiggleIcon(icon);
         bool crowded = false;
-        for (GUI_IconBase* icon : Unplaced)
+        for (GUI_IconBase* icon : moving)
             crowded = crowded || PIconsList->GetSeparation(V2{icon->CentreX(), icon->CentreY()}, icon) < limit;
         // At spacing 0 nothing can crowd.
         if (!crowded || s <= 0)
             break;
     }
-    Unplaced.clear();
     GUI_GetIconManager().BCacheValid = false;
-    GUI_PolicyGroupManager::KeepPlaces(*this);
+    GUI_PolicyGroupManager::KeepPlaces(*this, false);
     return true;
+}
+
+void GUI_PolicyGroup::LayOut()
+{
+    BNeedsLayout = false;
+    if (!PlaceAroundKept())
+        Jiggle();
 }
 
 bool GUI_PolicyGroup::ContainsAngle(float angle) const
@@ -229,11 +255,7 @@ bool GUI_PolicyGroup::ContainsAngle(float angle) const
 void GUI_PolicyGroup::Draw()
 {
     if (BNeedsLayout)
-    {
-        BNeedsLayout = false;
-        if (!PlaceAroundKept())
-            Jiggle();
-    }
+        LayOut();
     GEngine* engine = GEngine::GetEngine();
     const GEngine::VideoMode& screen = engine->CurrentMode;
     const float cx = float(screen.Width / 2), cy = float(screen.Height / 2);

@@ -2,9 +2,9 @@
 // One sector of the main screen: the angular slice of a department of government, holding the
 // icons of its situations in force, its policies in force and its simulated values. It lays
 // its icons out at its first draw after being built or resized, drawing from the screens' own
-// random stream, and draws its edges and, under the pointer, its tinted slice. Built again for
-// the same game on a screen of the same size, it puts each icon it showed before back where it
-// was and finds places around them for the icons that are new.
+// random stream, and draws its edges and, under the pointer, its tinted slice. Built again on a
+// screen of a size it was laid out on, it puts each icon it showed there back where it was and
+// finds places around them for the icons that are new.
 
 #include "RenderTypes.h"
 #include "SmartTexture.h"
@@ -32,10 +32,14 @@ class GUI_PolicyGroup
     void Resize();
     // The layout: sweeps and nudges with ever smaller icons until none crowds another.
     void Jiggle();
-    // Puts the icons back at their kept places and lays out only the new ones around them,
-    // shrinking the sector's icons where they need room; false, with nothing done, when there
-    // is no kept layout of this sector for this screen size.
+    // Puts the icons back at their kept places (an icon that comes back after a while, only when
+    // its place is still clear) and lays out only the others around them, shrinking the
+    // sector's icons where they need room; false, with nothing done, when nothing is kept of
+    // this sector for this screen size or none of its icons has a kept place.
     bool PlaceAroundKept();
+    // The layout the sector makes by itself (built, resized, given a new icon): around the
+    // kept places when there are any, else afresh. Only 'j' lays out a kept web afresh.
+    void LayOut();
     void Draw();
     // A random place in the sector for a new icon's centre.
     V2 GetRandomPosition();
@@ -52,7 +56,6 @@ class GUI_PolicyGroup
     float IconSpacing = DEFAULT_ICON_SIZE;
     bool BNeedsLayout = true;
     std::vector<GUI_IconBase*> Icons; // owned, in the order built
-    std::vector<GUI_IconBase*> Unplaced; // of Icons: those without a kept place
     _D3DTLVERTEX Vertices[3];         // far point of the start edge, of the end edge, the centre
     SmartTexture Texture;
 

@@ -104,27 +104,34 @@ void GUI_PolicyGroupManager::Refresh()
     GUI_GetIconConnectionManager().Open();
 }
 
+namespace
+{
+GUI_PolicyGroupManager::KeptKey KeyAtScreenSize(const std::string& group)
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    return GUI_PolicyGroupManager::KeptKey{group, screen.Width, screen.Height};
+}
+} // namespace
+
 const GUI_PolicyGroupManager::KeptSector* GUI_PolicyGroupManager::KeptPlaces(const std::string& group)
 {
-    const auto found = Kept.find(group);
-    if (found == Kept.end())
-        return nullptr;
-    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
-    const KeptSector& kept = found->second;
-    return kept.Width == screen.Width && kept.Height == screen.Height ? &kept : nullptr;
+    const auto found = Kept.find(KeyAtScreenSize(group));
+    return found == Kept.end() ? nullptr : &found->second;
 }
 
-void GUI_PolicyGroupManager::KeepPlaces(const GUI_PolicyGroup& sector)
+void GUI_PolicyGroupManager::KeepPlaces(const GUI_PolicyGroup& sector, bool afresh)
 {
     if (!sector.PGroup)
         return;
-    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
-    KeptSector kept;
-    kept.Width = screen.Width;
-    kept.Height = screen.Height;
+    KeptSector& kept = Kept[KeyAtScreenSize(sector.PGroup->Name)];
+    if (afresh)
+        kept.Centres.clear();
     kept.Spacing = sector.IconSpacing;
+    kept.Shown.clear();
     for (const GUI_IconBase* icon : sector.Icons)
         if (icon->PNeuron)
+        {
             kept.Centres[icon->PNeuron->Name] = V2{icon->CentreX(), icon->CentreY()};
-    Kept[sector.PGroup->Name] = std::move(kept);
+            kept.Shown.insert(icon->PNeuron->Name);
+        }
 }

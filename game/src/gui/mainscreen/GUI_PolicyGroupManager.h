@@ -4,14 +4,16 @@
 // never registered with the window manager.
 //
 // The manager is rebuilt after every turn and every load, but the places of the icons are kept
-// here across those rebuilds (by department and by neuron name, never in a saved game), so that
-// an icon still shown comes back where the player last saw it. A new game or another game
-// loaded forgets them; 'j' and a new screen size lay out afresh.
+// here across those rebuilds (by department, screen size and neuron name, never in a saved
+// game), so that an icon still shown comes back where the player last saw it: after a turn, a
+// load, a new policy, a window closed or a screen size left and come back to. A new game
+// forgets them; 'j' and a screen size not laid out before lay out afresh.
 
 #include "GUI_WindowBase.h"
 #include "Utilities.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,19 +46,27 @@ class GUI_PolicyGroupManager : public GUI_WindowBase
 
     std::vector<GUI_PolicyGroup*> Groups; // owned
 
-    // One sector's layout as it was last laid out, on a screen of that size.
+    // One sector's places on a screen of one size: those of its last layout, and those of icons
+    // laid out before and not shown since, which come back to them when still clear.
     struct KeptSector
     {
-        int Width = 0, Height = 0;
         float Spacing = 0;
         std::map<std::string, V2> Centres; // by neuron name
+        std::set<std::string> Shown;       // the names of the last layout
     };
-    // The department's kept layout when it was made on a screen of the current size; null
-    // otherwise.
+    // The department's places kept on a screen of the current size; null when none were.
     static const KeptSector* KeptPlaces(const std::string& group);
-    static void KeepPlaces(const GUI_PolicyGroup& sector);
+    // The sector's layout as it now stands; a fresh layout forgets the places of icons it does
+    // not show.
+    static void KeepPlaces(const GUI_PolicyGroup& sector, bool afresh);
     static void ForgetPlaces() { Kept.clear(); }
-    static inline std::map<std::string, KeptSector> Kept; // by department name
+    struct KeptKey
+    {
+        std::string Group;
+        int Width = 0, Height = 0;
+        auto operator<=>(const KeptKey&) const = default;
+    };
+    static inline std::map<KeptKey, KeptSector> Kept;
 
     static inline GUI_PolicyGroupManager* PTheWindow = nullptr;
 

@@ -1,23 +1,34 @@
 // The sectors of the main screen and the placement of their icons: where each icon may go and
 // goes on screens of three sizes with crowded and sparse sectors, each disc on the screen, sectors through
 // the top of the circle, the sector under the pointer, the repeatability of a layout, the places kept across
-// a turn and a sector too narrow for its icons.
+// a turn, a new policy, windows, a load and a size come back to, and a sector too narrow for its icons.
 #include "APP_Game.h"
 #include "APP_Options.h"
 #include "GEngine.h"
 #include "GInterfaceRandom.h"
 #include "GRandom.h"
+#include "GUI_ControlPanel.h"
+#include "GUI_ControlPanelButton.h"
 #include "GUI_IconsList.h"
+#include "GUI_NewPolicies.h"
+#include "GUI_NewPolicyStrip.h"
+#include "GUI_NextTurn.h"
+#include "GUI_PolicyDetails.h"
+#include "GUI_PolicyList.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
 #include "GUI_TopStrip.h"
+#include "GUI_VoterDetails.h"
 #include "GUI_VoterTypeStrip.h"
 #include "MainScreenSupport.h"
 #include "SIM_Gameplay.h"
+#include "SIM_LoadGame.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
 #include "SIM_PolicyManager.h"
+#include "SIM_SaveGame.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "UIHarness.h"
@@ -281,7 +292,53 @@ TEST(Sectors, TheSameScreensSeedGivesTheSameLayoutAndJLaysOutAgainFromTheScreens
     EXPECT_EQ(Layout(), jiggled);
 }
 
-TEST(Sectors, AfterATurnEveryIconKeepsItsPlaceANewOneFindsRoomAndANewScreenSizeLaysOutAfresh)
+namespace
+{
+using Centres = std::map<std::string, std::pair<float, float>>;
+
+// Every icon of before still shown stands where it stood; how many there are.
+size_t ExpectKept(const Centres& before, const Centres& after, const std::string& step)
+{
+    size_t kept = 0;
+    for (const auto& [name, centre] : after)
+    {
+        const auto found = before.find(name);
+        if (found == before.end())
+            continue;
+        ++kept;
+        EXPECT_FLOAT_EQ(centre.first, found->second.first) << step << ": " << name;
+        EXPECT_FLOAT_EQ(centre.second, found->second.second) << step << ": " << name;
+    }
+    return kept;
+}
+
+// The new icon sits in its department's sector, clear of every other icon by the layout's own
+// margin.
+void ExpectRoomFor(const std::string& neuron, const std::string& group)
+{
+    const GUI_IconBase* icon = UIHarness::IconOf(neuron);
+    ASSERT_NE(icon, nullptr) << neuron;
+    const GUI_PolicyGroup* sector = SectorOf(icon);
+    ASSERT_NE(sector, nullptr) << neuron;
+    EXPECT_EQ(sector->PGroup->Name, group) << neuron;
+    for (GUI_PolicyGroup* other : Sectors())
+        for (const GUI_IconBase* neighbour : other->Icons)
+            if (neighbour != icon)
+            {
+                const float apart =
+                    GetDist(icon->CentreX(), icon->CentreY(), neighbour->CentreX(), neighbour->CentreY());
+                EXPECT_GE(apart, float(icon->Width + neighbour->Width) / 2) << neuron << " and " << neighbour->PNeuron->Name;
+                EXPECT_GE(apart, GUI_IconsList::CROWDING * sector->IconSpacing) << neuron << " and " << neighbour->PNeuron->Name;
+            }
+}
+
+void WaitForWipe(UIHarness& ui)
+{
+    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
+}
+} // namespace
+
+TEST(Sectors, EveryIconKeepsItsPlaceThroughATurnANewPolicyWindowsALoadAndASizeLeftAndComeBackTo)
 {
     UIHarness ui(1280, 800);
     // Windowed, so that the window can be resized later.
@@ -307,52 +364,87 @@ TEST(Sectors, AfterATurnEveryIconKeepsItsPlaceANewOneFindsRoomAndANewScreenSizeL
     ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight / 2));
     ASSERT_TRUE(ui.LogHas("Debug::Autoload complete"));
     ui.ClickTextButton("NEXT_TURN_CONTINUE");
-    ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 600));
+    ASSERT_NO_FATAL_FAILURE(WaitForWipe(ui));
     ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("after_turn");
+    const auto afterTurn = Layout();
+    EXPECT_GT(ExpectKept(before, afterTurn, "turn"), 20u);
+    ASSERT_NO_FATAL_FAILURE(ExpectRoomFor(introducedName, groupName));
 
-    const auto after = Layout();
-    size_t kept = 0;
-    for (const auto& [name, centre] : after)
-    {
-        const auto found = before.find(name);
-        if (found == before.end())
-            continue;
-        ++kept;
-        EXPECT_FLOAT_EQ(centre.first, found->second.first) << name;
-        EXPECT_FLOAT_EQ(centre.second, found->second.second) << name;
-    }
-    EXPECT_GT(kept, 20u);
-    // The new icon sits in its sector, clear of every other icon by the layout's own margin.
-    const GUI_IconBase* icon = UIHarness::IconOf(introducedName);
-    ASSERT_NE(icon, nullptr);
-    const GUI_PolicyGroup* sector = SectorOf(icon);
-    ASSERT_NE(sector, nullptr);
-    EXPECT_EQ(sector->PGroup->Name, groupName);
-    for (GUI_PolicyGroup* other : Sectors())
-        for (const GUI_IconBase* neighbour : other->Icons)
-            if (neighbour != icon)
-            {
-                const float apart = GetDist(icon->CentreX(), icon->CentreY(), neighbour->CentreX(),
-                                            neighbour->CentreY());
-                EXPECT_GE(apart, float(icon->Width + neighbour->Width) / 2) << neighbour->PNeuron->Name;
-                EXPECT_GE(apart, GUI_IconsList::CROWDING * sector->IconSpacing) << neighbour->PNeuron->Name;
-            }
+    // A policy of the economy introduced through a right click on its sector and the
+    // new-policies window: its icon finds room, and no other icon of any sector moves.
+    SIM_GetPoliticalCapital().CurrentPoints = 200;
+    const GUI_PolicyGroup* economy = nullptr;
+    for (GUI_PolicyGroup* sector : Sectors())
+        if (sector->PGroup->Name == "Economy")
+            economy = sector;
+    ASSERT_NE(economy, nullptr);
+    const float middle = (economy->StartAngle + economy->EndAngle + (economy->StartAngle > economy->EndAngle ? 360 : 0)) / 2;
+    const POINT inEconomy = ScreenPointAt(middle > 360 ? middle - 360 : middle, 330);
+    ui.Click(inEconomy.x, inEconomy.y, SDL_BUTTON_RIGHT);
+    ASSERT_NE(GUI_NewPolicies::PTheWindow, nullptr);
+    ASSERT_EQ(GUI_NewPolicies::PTheWindow->PCurrentGroup, economy->PGroup);
+    ASSERT_NO_FATAL_FAILURE(WaitForWipe(ui));
+    ASSERT_FALSE(GUI_NewPolicies::PTheWindow->PPolicyList->VisibleStrips.empty());
+    const GUI_NewPolicyStrip* strip = GUI_NewPolicies::PTheWindow->PPolicyList->VisibleStrips.front();
+    const std::string economyPolicy = strip->PPolicy->Name;
+    ClickCentre(ui, strip->Rect);
+    ui.ClickByName("IMPLEMENTPOLICY");
+    ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WaitForWipe(ui));
+    ui.ClickTextButton("POLICY_APPLY_BUTTON");
+    ASSERT_NO_FATAL_FAILURE(WaitForWipe(ui));
+    ASSERT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
+    const auto afterPolicy = Layout();
+    EXPECT_EQ(ExpectKept(afterTurn, afterPolicy, "new policy"), afterTurn.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectRoomFor(economyPolicy, "Economy"));
 
-    // Another screen size lays the web out for itself.
+    // Windows opened and closed with clicks: a voter group's, the report's.
+    ClickCentre(ui, GUI_VoterTypeCluster::PTheWindow->Strips.front()->Rect);
+    ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WaitForWipe(ui));
+    ui.ClickByName(GUI_VoterDetails::CLOSE_NAME);
+    ASSERT_EQ(GUI_VoterDetails::PTheWindow, nullptr);
+    GUI_ControlPanelButton* report = GUI_TopStrip::PTheWindow->PControlPanel->Buttons[GUI_ControlPanel::REPORT];
+    ClickCentre(ui, report->Rect);
+    ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(WaitForWipe(ui));
+    ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ASSERT_NO_FATAL_FAILURE(WaitForWipe(ui));
+    EXPECT_EQ(ExpectKept(afterPolicy, Layout(), "windows"), afterPolicy.size());
+
+    // Saved, then loaded back by the player: the web as it was left.
+    ASSERT_TRUE(SIM_GetSaveGame().SaveGame("kept"));
+    ui.MoveMouse(2, 2);
+    SIM_GetLoadGame().LoadGame("kept");
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
+    ASSERT_TRUE(SIM_GetLoadGame().BLastLoadSucceeded);
+    if (GUI_NextTurn::PTheWindow)
+        ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ASSERT_NO_FATAL_FAILURE(WaitForWipe(ui));
+    ui.StepFrames(1);
+    const auto afterLoad = Layout();
+    EXPECT_EQ(ExpectKept(afterPolicy, afterLoad, "load"), afterPolicy.size());
+    EXPECT_EQ(afterLoad.size(), afterPolicy.size());
+
+    // Another screen size lays the web out for itself; back at the first, the web is as it was.
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 1024, 768);
     ASSERT_TRUE(ui.RunUntil([] { return GEngine::GetEngine()->CurrentMode.Width == 1024; }, 60));
     ui.StepFrames(1);
     const auto resized = Layout();
     size_t moved = 0;
     for (const auto& [name, centre] : resized)
-        moved += after.count(name) && after.at(name) != centre;
+        moved += afterLoad.count(name) && afterLoad.at(name) != centre;
     EXPECT_GT(moved, resized.size() / 2);
     for (GUI_PolicyGroup* each : Sectors())
         for (const GUI_IconBase* shown : each->Icons)
             EXPECT_TRUE(each->ContainsAngle(
                 AngleToObject(ScreenCentre().x, ScreenCentre().y, shown->CentreX(), shown->CentreY())))
                 << shown->PNeuron->Name;
+    SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 1280, 800);
+    ASSERT_TRUE(ui.RunUntil([] { return GEngine::GetEngine()->CurrentMode.Width == 1280; }, 60));
+    ui.StepFrames(1);
+    EXPECT_EQ(Layout(), afterLoad);
 }
 
 TEST(Sectors, ASectorWithNoRoomLogsItsRandomPlacesAndPutsItsIconsAtTheCorner)
