@@ -3,8 +3,6 @@
 #include "GRandom.h"
 #include "IniLoader.h"
 #include "SIM_CampaignContent.h"
-#include "SIM_ChangeEvent.h"
-#include "SIM_Changelog.h"
 #include "SIM_Dilemma.h"
 #include "SIM_DilemmaOption.h"
 #include "SIM_ElectionManager.h"
@@ -66,8 +64,8 @@ void HeadlessPlayer::PlayBetweenTurns(std::vector<std::string>& choices, std::ve
             continue;
         }
         SIM_DilemmaOption* option = dilemma->Options.front();
-        option->Implement();
-        SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE, option->DilemmaName, option);
+        if (!option->Choose())
+            break;
         choices.push_back(dilemma->Name + ":" + option->Name);
     }
     for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
