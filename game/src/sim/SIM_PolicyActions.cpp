@@ -1,18 +1,11 @@
 #include "SIM_PolicyActions.h"
 
-#include "APP_Options.h"
 #include "GDebugEngine.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Cynicism.h"
 #include "SIM_Policy.h"
 #include "SIM_PoliticalCapital.h"
-
-bool SIM_PolicyActions::CanAfford(int cost)
-{
-    return !APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL") ||
-           SIM_GetPoliticalCapital().CurrentPoints >= cost;
-}
 
 int SIM_PolicyActions::ChangeCost(const SIM_Policy* policy, float from, float to)
 {
@@ -32,7 +25,7 @@ bool SIM_PolicyActions::Introduce(SIM_Policy* policy)
         policy->Implement();
         return false;
     }
-    if (!CanAfford(policy->IntroduceCost))
+    if (!SIM_GetPoliticalCapital().CanAfford(policy->IntroduceCost))
         return false;
     policy->Implement();
     SIM_GetPoliticalCapital().SpendPoints(policy->IntroduceCost);
@@ -56,7 +49,7 @@ bool SIM_PolicyActions::ChangeSetting(SIM_Policy* policy, float from, float to)
     if (!policy || !policy->PPlayerInputNeuron)
         return false;
     const int cost = ChangeCost(policy, from, to);
-    if (!CanAfford(cost))
+    if (!SIM_GetPoliticalCapital().CanAfford(cost))
     {
         policy->SetSlider(from);
         return false;
@@ -80,7 +73,8 @@ bool SIM_PolicyActions::ChangeSetting(SIM_Policy* policy, float from, float to)
 bool SIM_PolicyActions::Cancel(SIM_Policy* policy)
 {
     GAssert(policy != nullptr, __FILE__, __LINE__, "%s", "ppol");
-    if (!policy || !policy->BActive || !policy->CanBeCancelled() || !CanAfford(policy->CancelCost))
+    if (!policy || !policy->BActive || !policy->CanBeCancelled() ||
+        !SIM_GetPoliticalCapital().CanAfford(policy->CancelCost))
         return false;
     policy->Cancel();
     policy->CalculateCynicism();

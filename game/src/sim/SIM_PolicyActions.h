@@ -10,9 +10,6 @@ class SIM_Policy;
 class SIM_PolicyActions
 {
   public:
-    // Whether the political capital held pays the cost; anything is affordable while the option
-    // "OPTIONS_POLITICAL_CAPITAL" is off.
-    static bool CanAfford(int cost);
     // The capital a change of the setting from `from` to `to` costs: the policy's lower cost for
     // a lower setting, its raise cost for a higher one, nothing for the same.
     static int ChangeCost(const SIM_Policy* policy, float from, float to);

@@ -27,6 +27,7 @@
 #include "SIM_Policy.h"
 #include "SIM_PolicyActions.h"
 #include "SIM_PolicyGroup.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_Statistics.h"
 
 GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
@@ -74,7 +75,8 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     PCancelButton = new GUI_IconTextButton("POLICY_CANCEL_BUTTON", "ui_policy_cancel_button.dds",
                                            "ui_policy_cancel_button_h.dds", AttemptCancel, 0);
     PCancelButton->ClickSound = SOUND_HEAVYCLICK;
-    PCancelButton->BEnabled = policy->CanBeCancelled() && SIM_PolicyActions::CanAfford(policy->CancelCost);
+    PCancelButton->BEnabled =
+        policy->CanBeCancelled() && SIM_GetPoliticalCapital().CanAfford(policy->CancelCost);
     AddButton(PCancelButton);
     PRevertButton = new GUI_IconTextButton("POLICY_REVERT_BUTTON", "ui_policy_revert_button.dds",
                                            "ui_policy_revert_button_h.dds", RevertChanges, 0);
@@ -199,7 +201,7 @@ bool GUI_PolicyDetails::AttemptToClose()
     const float setting = PPolicy->GetSlider();
     if (setting != InitialSetting)
         PendingCost = SIM_PolicyActions::ChangeCost(PPolicy, InitialSetting, setting);
-    if (setting != InitialSetting && !SIM_PolicyActions::CanAfford(PendingCost))
+    if (setting != InitialSetting && !SIM_GetPoliticalCapital().CanAfford(PendingCost))
     {
         GUI_Message::Create(GTranslation::GetString("INSUFFICIENT_POLITICAL_CAPITAL_TITLE"),
                             GTranslation::GetString("INSUFFICIENT_POLITICAL_CAPITAL_TEXT"));

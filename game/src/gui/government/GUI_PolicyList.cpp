@@ -53,15 +53,14 @@ void GUI_PolicyList::Populate()
 {
     GAssert(PGroup != nullptr, __FILE__, __LINE__, "%s", "PGroup");
     ClearStrips();
-    const int capital = SIM_GetPoliticalCapital().CurrentPoints;
+    const SIM_PoliticalCapital& capital = SIM_GetPoliticalCapital();
     std::vector<GUI_NewPolicyStrip*> unaffordable;
     for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
     {
         if (policy->BActive || !policy->IsAllowed() || !PGroup || policy->PGroup != PGroup)
             continue;
-        // The order does not follow the capital option: only the strips' colours do.
         auto* strip = new GUI_NewPolicyStrip(policy);
-        (capital >= policy->IntroduceCost ? Strips : unaffordable).push_back(strip);
+        (capital.CanAfford(policy->IntroduceCost) ? Strips : unaffordable).push_back(strip);
     }
     Strips.insert(Strips.end(), unaffordable.begin(), unaffordable.end());
     ArrangeIcons();
