@@ -25,7 +25,7 @@ bool SIM_PolicyActions::Introduce(SIM_Policy* policy)
         policy->Implement();
         return false;
     }
-    if (!SIM_GetPoliticalCapital().CanAfford(policy->IntroduceCost))
+    if (!policy->IsAllowed() || !SIM_GetPoliticalCapital().CanAfford(policy->IntroduceCost))
         return false;
     policy->Implement();
     SIM_GetPoliticalCapital().SpendPoints(policy->IntroduceCost);

@@ -17,7 +17,8 @@ class SIM_PolicyActions
     // Introduces a policy not in force: in force at the setting 0.5, the introduction cost spent,
     // the introduction logged and tested for a flip-flop against a recent cancellation. The
     // player then chooses its setting, taken with TakeInitialSetting. False, with nothing done,
-    // for a policy already in force or one whose cost the capital does not pay.
+    // for a policy already in force, one the current mission forbids (SIM_Policy::IsAllowed) or
+    // one whose cost the capital does not pay.
     static bool Introduce(SIM_Policy* policy);
     // The setting chosen for a policy introduced a moment ago takes effect at once, free of any
     // further cost: the cynicism of its links into the voter groups, then the setting reached at

@@ -54,6 +54,15 @@ TEST_F(PolicyActionsTest, IntroducingAndCancellingPayTheirCostsOnceAndRefuseWhat
     Points() = 11;
     EXPECT_FALSE(SIM_PolicyActions::Introduce(Rail));
     EXPECT_FALSE(Rail->BActive);
+    // A policy of other missions only: refused whatever the capital, nothing charged or logged.
+    Rail->RestrictedMissions = {"elsewhere"};
+    Points() = 50;
+    EXPECT_FALSE(SIM_PolicyActions::Introduce(Rail));
+    EXPECT_FALSE(Rail->BActive);
+    EXPECT_EQ(Points(), 50);
+    EXPECT_TRUE(Log().empty());
+    Rail->RestrictedMissions.clear();
+
     EXPECT_EQ(Points(), 11);
     EXPECT_TRUE(Log().empty());
 
