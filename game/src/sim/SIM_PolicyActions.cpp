@@ -1,11 +1,14 @@
 #include "SIM_PolicyActions.h"
 
 #include "GDebugEngine.h"
+#include "SIM_Achievement.h"
+#include "SIM_Achievements.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Cynicism.h"
 #include "SIM_Policy.h"
 #include "SIM_PoliticalCapital.h"
+#include "SIM_Statistics.h"
 
 int SIM_PolicyActions::ChangeCost(const SIM_Policy* policy, float from, float to)
 {
@@ -31,6 +34,7 @@ bool SIM_PolicyActions::Introduce(SIM_Policy* policy)
     SIM_GetPoliticalCapital().SpendPoints(policy->IntroduceCost);
     SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED, policy->Name, policy);
     SIM_GetCynicism().CheckPolicyActivation(policy);
+    AwardFlipFlops();
     return true;
 }
 
@@ -67,6 +71,7 @@ bool SIM_PolicyActions::ChangeSetting(SIM_Policy* policy, float from, float to)
                                     policy->Name, policy);
     }
     SIM_GetPoliticalCapital().SpendPoints(cost);
+    AwardFlipFlops();
     return true;
 }
 
@@ -80,5 +85,14 @@ bool SIM_PolicyActions::Cancel(SIM_Policy* policy)
     policy->CalculateCynicism();
     SIM_GetCynicism().CheckPolicyActivation(policy);
     SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_CANCELLED, policy->Name, policy);
+    AwardFlipFlops();
     return true;
+}
+
+void SIM_PolicyActions::AwardFlipFlops()
+{
+    if (SIM_GetStatistics().GetStatistic("FLIPFLOPS") <= FLIPFLOP_ACHIEVEMENT_AFTER)
+        return;
+    if (SIM_Achievement* achievement = SIM_GetAchievements().GetByName("flipflops"))
+        achievement->Trigger();
 }

@@ -21,14 +21,11 @@
 #include "GUI_TextContainer.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
-#include "SIM_Achievement.h"
-#include "SIM_Achievements.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyActions.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_Statistics.h"
 
 GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     : PPolicy(policy), BNewPolicy(newPolicy)
@@ -125,12 +122,6 @@ GUI_PolicyDetails::~GUI_PolicyDetails()
     if (PTheWindow == this)
         PTheWindow = nullptr;
     GUI_PolicyFinanceHistory::Close();
-    if (BClosed && SIM_GetStatistics().GetStatistic("FLIPFLOPS") > FLIPFLOP_ACHIEVEMENT_AFTER)
-    {
-        SIM_Achievement* achievement = SIM_GetAchievements().GetByName("flipflops");
-        if (achievement && !achievement->Unlocked)
-            achievement->Trigger();
-    }
 }
 
 void GUI_PolicyDetails::Create(SIM_Policy* policy, bool newPolicy)
