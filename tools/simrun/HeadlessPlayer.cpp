@@ -18,8 +18,6 @@
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
 #include "SIM_Simulation.h"
-#include "SIM_Statistics.h"
-#include "SIM_VoterManager.h"
 
 #include <algorithm>
 
@@ -96,16 +94,12 @@ bool HeadlessPlayer::CountElection(std::string& outcome)
 {
     SIM_ElectionResults& results = SIM_GetElectionResults();
     results.Reset();
-    for (int frame = 1; frame <= COUNT_FRAMES && results.CountState == SIM_ElectionResults::COUNT_COUNTING;
-         ++frame)
-        results.CountToProgress(static_cast<float>(frame) / COUNT_FRAMES);
-    SIM_GetVoterManager().CalculateElectionData();
-    const int voters = static_cast<int>(SIM_GetVoterManager().Voters.size());
-    if (voters > 0 && static_cast<float>(results.Abstentions) / static_cast<float>(voters) >= 0.5f)
-        SIM_GetStatistics().ChangeStatistic("ELECTIONS_APATHY", 1);
+    // The count at once: every voter is counted exactly once however the count is paced.
+    results.CountToProgress(1);
+    results.FinishCount();
     const bool won = results.Result == SIM_ElectionResults::RESULT_WON;
     outcome = std::string(won ? "won" : "lost") + ":" + std::to_string(results.PlayerVotes) + "-" +
               std::to_string(results.OppositionVotes) + "-" + std::to_string(results.Abstentions);
     results.CheckElectionAchievements();
-    return won && SIM_GetElections().CanContinue();
+    return results.GameContinues();
 }

@@ -12,8 +12,6 @@ class SIM_MissionOptions;
 class HeadlessPlayer
 {
   public:
-    // Frames over which the results screen spreads a count, as a player watching it would see.
-    static constexpr int COUNT_FRAMES = 8;
     static constexpr int RANDOM_STREAM_SIZE = 40000;
 
     // What precedes the new-game job: the random stream seeded as the program's start-up does
@@ -35,8 +33,8 @@ class HeadlessPlayer
     // Adds what was pledged to the list.
     static void PlayCampaign(std::vector<std::string>& pledges);
 
-    // The results screen without a screen: the count spread over its frames, the apathy
-    // statistic, and the player's button: continue while the term limit allows, else the menu.
+    // The results screen without a screen: the model's count and its end (SIM_ElectionResults),
+    // and the player's button: continue while the model lets the game go on, else the menu.
     // The outcome as "won:" or "lost:" with the player's, the opposition's and the abstaining
     // votes. True when the game goes on.
     static bool CountElection(std::string& outcome);
