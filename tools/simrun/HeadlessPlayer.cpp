@@ -29,24 +29,30 @@ void HeadlessPlayer::PrepareNewGame(SIM_Mission* mission, int seed)
     SIM_GetSimulation().ChosenSeed = seed;
 }
 
-void HeadlessPlayer::ChooseParties(SIM_MissionOptions& options)
+void HeadlessPlayer::ChooseParties(SIM_MissionOptions::Choices& choices)
 {
     IniLoader names;
     names.LoadSection("names", "data/partynames.txt");
     const std::vector<IniLoader::KeyValue>& entries = names.GetEntries();
-    options.PlayerPartyName = entries.size() > 0 ? entries[0].Key : "Government Party";
-    options.OppositionPartyName = entries.size() > 1 ? entries[1].Key : "Opposition Party";
+    choices.PlayerPartyName = entries.size() > 0 ? entries[0].Key : "Government Party";
+    choices.OppositionPartyName = entries.size() > 1 ? entries[1].Key : "Opposition Party";
 }
 
 void HeadlessPlayer::CustomiseMission(SIM_Mission* mission)
 {
     SIM_MissionOptions& options = SIM_GetMissionOptions();
     options.Initialise(mission);
-    ChooseParties(options);
-    options.TermLength = std::clamp(mission->TermLength / 4, 3, 5) * 4;
+    SIM_MissionOptions::Choices choices;
+    ChooseParties(choices);
+    choices.TermYears = std::clamp(mission->TermLength / SIM_MissionOptions::TURNS_PER_YEAR, 3, 5);
     const int limit = mission->TermLimit;
-    options.TermLimit = (limit >= 2 && limit <= 5) ? limit : -1;
-    options.Apathy = mission->Apathy;
+    choices.TermLimit = (limit >= 2 && limit <= 5) ? limit : -1;
+    // The sliders the screen opens with: neutral, apathy at the mission's.
+    choices.Difficulty = options.Difficulty;
+    choices.Socialism = options.Socialism;
+    choices.Liberalism = options.Liberalism;
+    choices.Apathy = mission->Apathy;
+    options.Store(choices);
 }
 
 void HeadlessPlayer::PlayBetweenTurns(std::vector<std::string>& choices, std::vector<std::string>& appointed)

@@ -3,11 +3,12 @@
 // the customise screen's choices, the decisions between turns, the campaign pledge and the
 // election count, each made the same way every time, so that the same seed plays the same game.
 
+#include "SIM_MissionOptions.h"
+
 #include <string>
 #include <vector>
 
 class SIM_Mission;
-class SIM_MissionOptions;
 
 class HeadlessPlayer
 {
@@ -20,9 +21,10 @@ class HeadlessPlayer
     static void PrepareNewGame(SIM_Mission* mission, int seed);
 
     // The customise screen's party names: the first two of "data/partynames.txt".
-    static void ChooseParties(SIM_MissionOptions& options);
-    // The customise screen's choices for the mission: 3, 4 or 5 years a term, the mission's term
-    // limit when it is one of the choices (none otherwise), neutral sliders.
+    static void ChooseParties(SIM_MissionOptions::Choices& choices);
+    // The customise screen's choices for the mission, stored as play stores them
+    // (SIM_MissionOptions::Store): 3, 4 or 5 years a term, the mission's term limit when it is
+    // one of the choices (none otherwise), neutral sliders.
     static void CustomiseMission(SIM_Mission* mission);
 
     // Between turns: each pending dilemma gets its first option, each vacant post the most
