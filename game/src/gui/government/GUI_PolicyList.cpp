@@ -53,14 +53,16 @@ void GUI_PolicyList::Populate()
 {
     GAssert(PGroup != nullptr, __FILE__, __LINE__, "%s", "PGroup");
     ClearStrips();
-    const SIM_PoliticalCapital& capital = SIM_GetPoliticalCapital();
+    const int capital = SIM_GetPoliticalCapital().CurrentPoints;
     std::vector<GUI_NewPolicyStrip*> unaffordable;
     for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
     {
         if (policy->BActive || !policy->IsAllowed() || !PGroup || policy->PGroup != PGroup)
             continue;
+        // The order follows the points held, not the capital option (only the strips' colours
+        // do): a display order, not a question of whether the player can pay.
         auto* strip = new GUI_NewPolicyStrip(policy);
-        (capital.CanAfford(policy->IntroduceCost) ? Strips : unaffordable).push_back(strip);
+        (capital >= policy->IntroduceCost ? Strips : unaffordable).push_back(strip);
     }
     Strips.insert(Strips.end(), unaffordable.begin(), unaffordable.end());
     ArrangeIcons();
