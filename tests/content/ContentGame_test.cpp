@@ -106,8 +106,8 @@ class ContentGameTest : public content::ContentTest,
             if (!dilemma || dilemma->Options.empty())
                 break;
             SIM_DilemmaOption* option = turn % 2 ? dilemma->Options.back() : dilemma->Options.front();
-            option->Implement();
-            SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE, option->DilemmaName, option);
+            if (!option->Choose())
+                break;
             ++answered;
         }
         return answered;

@@ -4,7 +4,6 @@
 #include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyActions.h"
-#include "SIM_PoliticalCapital.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,16 +27,10 @@ float GovernmentActions::Step(const SIM_Policy* policy, int direction)
     return Snap(policy, policy->GetSlider() + static_cast<float>(direction) * step);
 }
 
-bool GovernmentActions::Affordable(int cost)
-{
-    return SIM_GetPoliticalCapital().CurrentPoints >= cost;
-}
-
 bool GovernmentActions::Introduce(SIM_Policy* policy, float slider)
 {
-    if (policy->BActive || !policy->IsAllowed() || !Affordable(policy->IntroduceCost))
-        return false;
-    if (!SIM_PolicyActions::Introduce(policy))
+    // In force already: nothing to choose (the model would refuse it too, with a log line).
+    if (policy->BActive || !SIM_PolicyActions::Introduce(policy))
         return false;
     // The introduction window's slider, taken at once when the window closes.
     policy->SetSlider(Snap(policy, slider));
@@ -49,8 +42,7 @@ bool GovernmentActions::Move(SIM_Policy* policy, float slider)
 {
     slider = Snap(policy, slider);
     const float current = policy->GetSlider();
-    if (!policy->BActive || std::fabs(slider - current) < 1e-4f ||
-        !Affordable(SIM_PolicyActions::ChangeCost(policy, current, slider)))
+    if (!policy->BActive || std::fabs(slider - current) < 1e-4f)
         return false;
     // The policy window's slider moves the setting, then closing confirms the change.
     policy->SetSlider(slider);
@@ -59,8 +51,6 @@ bool GovernmentActions::Move(SIM_Policy* policy, float slider)
 
 bool GovernmentActions::Cancel(SIM_Policy* policy)
 {
-    if (!policy->BActive || !policy->CanBeCancelled() || !Affordable(policy->CancelCost))
-        return false;
     return SIM_PolicyActions::Cancel(policy);
 }
 

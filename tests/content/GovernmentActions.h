@@ -1,8 +1,8 @@
 #pragma once
 // A player's three policy actions between turns, carried out by the model's own decisions
 // (SIM_PolicyActions) as the government screens call them: introduce, move the slider, cancel.
-// Each checks that the policy allows it and that the political capital pays for it; false, with
-// nothing changed, otherwise.
+// The model checks that the policy allows it and that the political capital pays for it; false,
+// with nothing changed, otherwise.
 
 class SIM_NeuralEffect;
 class SIM_Policy;
@@ -20,8 +20,6 @@ class GovernmentActions
     // The slider moved to that value (snapped); false when it would not move.
     static bool Move(SIM_Policy* policy, float slider);
     static bool Cancel(SIM_Policy* policy);
-
-    static bool Affordable(int cost);
 
     // The full effect of one of the policy's links with the policy in force (on) with its slider
     // at x, or out of force; the voters' own estimate of a policy judges it so.

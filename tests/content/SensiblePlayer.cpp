@@ -5,6 +5,7 @@
 #include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_VoterType.h"
 
 #include <algorithm>
@@ -144,7 +145,7 @@ void SensiblePlayer::PlayTurn(int turn)
         float bestScore = 0;
         for (const Candidate& c : candidates)
         {
-            if (changedNow.count(c.Policy->Name) || !GovernmentActions::Affordable(c.Cost))
+            if (changedNow.count(c.Policy->Name) || !SIM_GetPoliticalCapital().CanAfford(c.Cost))
                 continue;
             float score;
             if (tight)

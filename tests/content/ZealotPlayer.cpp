@@ -4,6 +4,7 @@
 #include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 
@@ -105,7 +106,7 @@ void ZealotPlayer::PlayTurn(int)
         if (changedNow.count(c.Policy->Name))
             continue;
         // Saves for the best change rather than spend on lesser ones.
-        if (!GovernmentActions::Affordable(c.Cost))
+        if (!SIM_GetPoliticalCapital().CanAfford(c.Cost))
             return;
         bool done;
         if (!c.On)

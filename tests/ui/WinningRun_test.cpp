@@ -667,7 +667,7 @@ void Speech(UIHarness& ui)
     EXPECT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
     GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
     ASSERT_NE(playback, nullptr);
-    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, capital - GUI_ElectSpeechesTab::Cost());
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, capital - SIM_SpeechManager::SpeechCost());
     EXPECT_FALSE(SIM_GetSpeechManager().BSpeechAvailable);
     // The adviser's page on the crowd first: the speech waits while it is read.
     ReadAdviserPages(ui, "07_speech");

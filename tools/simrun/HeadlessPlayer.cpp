@@ -3,8 +3,6 @@
 #include "GRandom.h"
 #include "IniLoader.h"
 #include "SIM_CampaignContent.h"
-#include "SIM_ChangeEvent.h"
-#include "SIM_Changelog.h"
 #include "SIM_Dilemma.h"
 #include "SIM_DilemmaOption.h"
 #include "SIM_ElectionManager.h"
@@ -20,8 +18,6 @@
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
 #include "SIM_Simulation.h"
-#include "SIM_Statistics.h"
-#include "SIM_VoterManager.h"
 
 #include <algorithm>
 
@@ -33,24 +29,30 @@ void HeadlessPlayer::PrepareNewGame(SIM_Mission* mission, int seed)
     SIM_GetSimulation().ChosenSeed = seed;
 }
 
-void HeadlessPlayer::ChooseParties(SIM_MissionOptions& options)
+void HeadlessPlayer::ChooseParties(SIM_MissionOptions::Choices& choices)
 {
     IniLoader names;
     names.LoadSection("names", "data/partynames.txt");
     const std::vector<IniLoader::KeyValue>& entries = names.GetEntries();
-    options.PlayerPartyName = entries.size() > 0 ? entries[0].Key : "Government Party";
-    options.OppositionPartyName = entries.size() > 1 ? entries[1].Key : "Opposition Party";
+    choices.PlayerPartyName = entries.size() > 0 ? entries[0].Key : "Government Party";
+    choices.OppositionPartyName = entries.size() > 1 ? entries[1].Key : "Opposition Party";
 }
 
 void HeadlessPlayer::CustomiseMission(SIM_Mission* mission)
 {
     SIM_MissionOptions& options = SIM_GetMissionOptions();
     options.Initialise(mission);
-    ChooseParties(options);
-    options.TermLength = std::clamp(mission->TermLength / 4, 3, 5) * 4;
+    SIM_MissionOptions::Choices choices;
+    ChooseParties(choices);
+    choices.TermYears = std::clamp(mission->TermLength / SIM_MissionOptions::TURNS_PER_YEAR, 3, 5);
     const int limit = mission->TermLimit;
-    options.TermLimit = (limit >= 2 && limit <= 5) ? limit : -1;
-    options.Apathy = mission->Apathy;
+    choices.TermLimit = (limit >= 2 && limit <= 5) ? limit : -1;
+    // The sliders the screen opens with: neutral, apathy at the mission's.
+    choices.Difficulty = options.Difficulty;
+    choices.Socialism = options.Socialism;
+    choices.Liberalism = options.Liberalism;
+    choices.Apathy = mission->Apathy;
+    options.Store(choices);
 }
 
 void HeadlessPlayer::PlayBetweenTurns(std::vector<std::string>& choices, std::vector<std::string>& appointed)
@@ -66,8 +68,8 @@ void HeadlessPlayer::PlayBetweenTurns(std::vector<std::string>& choices, std::ve
             continue;
         }
         SIM_DilemmaOption* option = dilemma->Options.front();
-        option->Implement();
-        SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE, option->DilemmaName, option);
+        if (!option->Choose())
+            break;
         choices.push_back(dilemma->Name + ":" + option->Name);
     }
     for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
@@ -98,16 +100,12 @@ bool HeadlessPlayer::CountElection(std::string& outcome)
 {
     SIM_ElectionResults& results = SIM_GetElectionResults();
     results.Reset();
-    for (int frame = 1; frame <= COUNT_FRAMES && results.CountState == SIM_ElectionResults::COUNT_COUNTING;
-         ++frame)
-        results.CountToProgress(static_cast<float>(frame) / COUNT_FRAMES);
-    SIM_GetVoterManager().CalculateElectionData();
-    const int voters = static_cast<int>(SIM_GetVoterManager().Voters.size());
-    if (voters > 0 && static_cast<float>(results.Abstentions) / static_cast<float>(voters) >= 0.5f)
-        SIM_GetStatistics().ChangeStatistic("ELECTIONS_APATHY", 1);
+    // The count at once: every voter is counted exactly once however the count is paced.
+    results.CountToProgress(1);
+    results.FinishCount();
     const bool won = results.Result == SIM_ElectionResults::RESULT_WON;
     outcome = std::string(won ? "won" : "lost") + ":" + std::to_string(results.PlayerVotes) + "-" +
               std::to_string(results.OppositionVotes) + "-" + std::to_string(results.Abstentions);
     results.CheckElectionAchievements();
-    return won && SIM_GetElections().CanContinue();
+    return results.GameContinues();
 }

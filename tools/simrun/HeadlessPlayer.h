@@ -3,17 +3,16 @@
 // the customise screen's choices, the decisions between turns, the campaign pledge and the
 // election count, each made the same way every time, so that the same seed plays the same game.
 
+#include "SIM_MissionOptions.h"
+
 #include <string>
 #include <vector>
 
 class SIM_Mission;
-class SIM_MissionOptions;
 
 class HeadlessPlayer
 {
   public:
-    // Frames over which the results screen spreads a count, as a player watching it would see.
-    static constexpr int COUNT_FRAMES = 8;
     static constexpr int RANDOM_STREAM_SIZE = 40000;
 
     // What precedes the new-game job: the random stream seeded as the program's start-up does
@@ -22,9 +21,10 @@ class HeadlessPlayer
     static void PrepareNewGame(SIM_Mission* mission, int seed);
 
     // The customise screen's party names: the first two of "data/partynames.txt".
-    static void ChooseParties(SIM_MissionOptions& options);
-    // The customise screen's choices for the mission: 3, 4 or 5 years a term, the mission's term
-    // limit when it is one of the choices (none otherwise), neutral sliders.
+    static void ChooseParties(SIM_MissionOptions::Choices& choices);
+    // The customise screen's choices for the mission, stored as play stores them
+    // (SIM_MissionOptions::Store): 3, 4 or 5 years a term, the mission's term limit when it is
+    // one of the choices (none otherwise), neutral sliders.
     static void CustomiseMission(SIM_Mission* mission);
 
     // Between turns: each pending dilemma gets its first option, each vacant post the most
@@ -35,8 +35,8 @@ class HeadlessPlayer
     // Adds what was pledged to the list.
     static void PlayCampaign(std::vector<std::string>& pledges);
 
-    // The results screen without a screen: the count spread over its frames, the apathy
-    // statistic, and the player's button: continue while the term limit allows, else the menu.
+    // The results screen without a screen: the model's count and its end (SIM_ElectionResults),
+    // and the player's button: continue while the model lets the game go on, else the menu.
     // The outcome as "won:" or "lost:" with the player's, the opposition's and the abstaining
     // votes. True when the game goes on.
     static bool CountElection(std::string& outcome);

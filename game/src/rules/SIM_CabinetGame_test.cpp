@@ -225,8 +225,7 @@ TEST_F(CabinetGameTest, ANewGameFormsTheCabinetAndPlaysFortyTurns)
         while (SIM_Dilemma* dilemma = SIM_GetIssueManager().GetFirstDilemma())
         {
             SIM_DilemmaOption* option = dilemma->Options[static_cast<size_t>(dilemmasAnswered % 2)];
-            option->Implement();
-            SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE, option->DilemmaName, option);
+            ASSERT_TRUE(option->Choose());
             ++dilemmasAnswered;
         }
         FillVacancies();

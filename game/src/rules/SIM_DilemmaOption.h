@@ -13,6 +13,10 @@ class SIM_DilemmaOption
     // The player chose this option: its script runs, the dilemma's notice leaves the report
     // and the budget is recalculated.
     void Implement();
+    // The player's answer, as the dilemma window, the headless player and the tests give it: the
+    // option is implemented and the choice logged. False, with nothing done, when its dilemma
+    // has no notice waiting in the report (already answered, or never fired).
+    bool Choose();
 
     std::string Description;
     std::string Name;

@@ -1,6 +1,8 @@
 #include "SIM_Dilemma.h"
 
 #include "CabinetTestSupport.h"
+#include "SIM_ChangeEvent.h"
+#include "SIM_Changelog.h"
 #include "SIM_DilemmaManager.h"
 #include "SIM_DilemmaOption.h"
 #include "SIM_Event.h"
@@ -154,15 +156,24 @@ TEST_F(DilemmaTest, ChoosingAnOptionRunsItsScriptAndReleasesTheTurn)
     EXPECT_EQ(strike->BlockedTurns, 32);
     EXPECT_TRUE(SIM_GetIssueManager().DilemmasPending());
 
-    strike->Options[1]->Implement();
+    ASSERT_TRUE(strike->Options[1]->Choose());
     EXPECT_FALSE(SIM_GetIssueManager().DilemmasPending());
     EXPECT_EQ(hooks.Calls, std::vector<std::string>{"Play2DSound(stand_firm.ogg,1.000000)"});
     ASSERT_EQ(SIM_GetGrudgeManager().Grudges.size(), 1u);
     EXPECT_EQ(SIM_GetGrudgeManager().Grudges[0]->Target, "Young");
     EXPECT_EQ(DebugCount("**CALCULATING SIM FINANCE"), 1u); // the budget at once
+    ASSERT_EQ(SIM_GetChangelog().Entries.size(), 1u);
+    EXPECT_EQ(SIM_GetChangelog().Entries[0].Type, SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE);
+    EXPECT_EQ(SIM_GetChangelog().Entries[0].Name, "DockStrike");
+
+    // An answer given twice (a second click, or a player replaying it) is refused: the script
+    // does not run again and nothing more is logged.
+    EXPECT_FALSE(strike->Options[0]->Choose());
+    EXPECT_FLOAT_EQ(SIM_GetFinanceManager().Debt, 0);
+    EXPECT_EQ(SIM_GetChangelog().Entries.size(), 1u);
 
     strike->Trigger();
-    strike->Options[0]->Implement();
+    ASSERT_TRUE(strike->Options[0]->Choose());
     EXPECT_FLOAT_EQ(SIM_GetFinanceManager().Debt, 50);
 }
 

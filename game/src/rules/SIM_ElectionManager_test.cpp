@@ -13,9 +13,11 @@
 #include "SIM_ElectionResults.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
 #include "SIM_Party.h"
 #include "SIM_Statistics.h"
 #include "SIM_Voter.h"
+#include "SIM_VoterManager.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,41 @@ TEST_F(ElectionTest, EveryVoterIsCountedOnceWhateverTheFrames)
         results.CountToProgress(1);
         EXPECT_EQ(results.Counted(), 150);
         EXPECT_EQ(SIM_GetElections().CurrentTerm, 1);
+    }
+}
+
+TEST_F(ElectionTest, TheEndOfACountAddsApathyOnlyAfterAWinAndSaysWhetherTheGameGoesOn)
+{
+    const struct
+    {
+        const char* Name;
+        int For, Against, Abstaining;
+        int TermsWonBefore; // the term limit is 2
+        float Apathy;       // added to "ELECTIONS_APATHY"
+        bool GoesOn;
+    } cases[] = {
+        {"won, half abstaining", 6, 4, 10, 0, 1, true},
+        {"won, just under half abstaining", 7, 4, 9, 0, 0, true},
+        {"lost, most abstaining", 1, 3, 16, 0, 0, false},
+        {"won in the last term allowed", 6, 4, 10, 1, 1, false},
+    };
+    SIM_ElectionResults& results = SIM_GetElectionResults();
+    for (const auto& c : cases)
+    {
+        Electorate(c.For, c.Against, c.Abstaining);
+        ASSERT_EQ(SIM_GetVoterManager().VoterCount, c.For + c.Against + c.Abstaining) << c.Name;
+        SIM_GetElections().Initialise();
+        SIM_GetElections().CurrentTerm = c.TermsWonBefore;
+        const float apathy = SIM_GetStatistics().GetStatistic("ELECTIONS_APATHY");
+        results.Reset();
+        results.CountToProgress(0.5f);
+        EXPECT_FALSE(results.FinishCount()) << c.Name << ": the count is still going";
+        results.CountToProgress(1);
+
+        ASSERT_TRUE(results.FinishCount()) << c.Name;
+        EXPECT_FALSE(results.FinishCount()) << c.Name << ": finished once";
+        EXPECT_FLOAT_EQ(SIM_GetStatistics().GetStatistic("ELECTIONS_APATHY") - apathy, c.Apathy) << c.Name;
+        EXPECT_EQ(results.GameContinues(), c.GoesOn) << c.Name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "SIM_Achievement.h"
 #include "SIM_Achievements.h"
 #include "SIM_ElectionManager.h"
+#include "SIM_Statistics.h"
 #include "SIM_Voter.h"
 #include "SIM_VoterManager.h"
 
@@ -35,6 +36,7 @@ void SIM_ElectionResults::Reset()
     NextVoter = 0;
     CountState = COUNT_COUNTING;
     Result = RESULT_NONE;
+    BFinished = false;
 }
 
 void SIM_ElectionResults::CountToProgress(float x)
@@ -81,6 +83,24 @@ void SIM_ElectionResults::CountToProgress(float x)
     else
         Result = RESULT_LOST;
     SIM_Voter::BCountingVotes = false;
+}
+
+bool SIM_ElectionResults::FinishCount()
+{
+    if (CountState != COUNT_DONE || BFinished)
+        return false;
+    BFinished = true;
+    SIM_GetVoterManager().CalculateElectionData();
+    const int32_t voters = SIM_GetVoterManager().VoterCount;
+    if (Result == RESULT_WON && voters > 0 &&
+        static_cast<float>(Abstentions) / static_cast<float>(voters) >= APATHY_ABSTENTION)
+        SIM_GetStatistics().ChangeStatistic("ELECTIONS_APATHY", 1);
+    return true;
+}
+
+bool SIM_ElectionResults::GameContinues() const
+{
+    return Result == RESULT_WON && SIM_GetElections().CanContinue();
 }
 
 float SIM_ElectionResults::GetPlayerTurnout() const

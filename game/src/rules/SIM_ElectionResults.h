@@ -26,12 +26,23 @@ class SIM_ElectionResults
 
     // Milliseconds over which the results screen spreads the count.
     static constexpr float COUNT_DURATION = 8000;
+    // The share of the electorate abstaining at which a won election counts as apathetic.
+    static constexpr float APATHY_ABSTENTION = 0.5f;
 
     // Zeroes the counters and starts a count from the first voter.
     void Reset();
     // Counts voters until the share x (0..1) of the electorate has been counted; at the last
     // voter the outcome is decided, and a won election applied at once.
     void CountToProgress(float x);
+    // The end of a count, once the last voter is in, taken once whoever paced the count (the
+    // results screen's clock or a headless player): every group's election figures, then,
+    // after a win with at least APATHY_ABSTENTION of the voters abstaining, one more
+    // "ELECTIONS_APATHY" (a loss adds none). False, with nothing done, before the count is
+    // done or once it has been finished.
+    bool FinishCount();
+    // What follows the count: true when the game goes on into a new term (a win within the
+    // term limit), false when it ends (a loss, or a win in the last term allowed).
+    bool GameContinues() const;
     // Share of the player's leaning voters who voted; 0 when there are none.
     float GetPlayerTurnout() const;
     float GetOppositionTurnout() const;
@@ -55,6 +66,7 @@ class SIM_ElectionResults
     size_t NextVoter = 0; // index into the voter manager's list
     int32_t Result = RESULT_NONE;
     int32_t CountState = COUNT_IDLE;
+    bool BFinished = false;
     float CountDuration = COUNT_DURATION;
 };
 

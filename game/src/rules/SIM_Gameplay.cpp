@@ -64,6 +64,16 @@ void SIM_Gameplay::NewGame()
     threads.StartNewThread(NewGameThread, "New Game", StaticPrepareNewGameGUI);
 }
 
+bool SIM_Gameplay::NewGame(SIM_Mission* mission, const SIM_MissionOptions::Choices& choices)
+{
+    if (!mission || !SIM_PartyManager::NamesCanBeSaved(choices.PlayerPartyName, choices.OppositionPartyName))
+        return false;
+    SIM_GetMissions().SetCurrent(mission);
+    SIM_GetMissionOptions().Store(choices);
+    NewGame();
+    return true;
+}
+
 int NewGameThread(void*)
 {
     SIM_GetGameplay().MultithreadNewGame();

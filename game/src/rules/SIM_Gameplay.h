@@ -7,9 +7,13 @@
 // the rule that feeds "_winning_" from the polls and the debt. Tears a game down before a load
 // or when the player leaves it.
 
+#include "SIM_MissionOptions.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
+
+class SIM_Mission;
 
 class SIM_Gameplay
 {
@@ -23,6 +27,10 @@ class SIM_Gameplay
     // Main thread: switch to the loading screen and start the "New Game" job; nothing more
     // while a job runs.
     void NewGame();
+    // The customise screen's play: the mission made current, the player's choices stored
+    // (SIM_MissionOptions::Store), then NewGame. False, with nothing changed, when the two party
+    // names cannot both be saved (SIM_PartyManager::NamesCanBeSaved).
+    bool NewGame(SIM_Mission* mission, const SIM_MissionOptions::Choices& choices);
     // Worker thread: builds the new game.
     void MultithreadNewGame();
     // Main thread, when the "New Game" job has ended.

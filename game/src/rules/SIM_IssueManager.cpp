@@ -115,6 +115,12 @@ SIM_Issue* SIM_IssueManager::GetIssue(const std::string& name) const
     return nullptr;
 }
 
+bool SIM_IssueManager::HasIssueAbout(const void* object) const
+{
+    return std::any_of(Issues.begin(), Issues.end(),
+                       [object](const auto& issue) { return issue->PObject == object; });
+}
+
 void SIM_IssueManager::RemoveObject(void* object)
 {
     auto found = std::find_if(Issues.begin(), Issues.end(),

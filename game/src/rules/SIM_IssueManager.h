@@ -25,6 +25,8 @@ class SIM_IssueManager
     SIM_Dilemma* GetFirstDilemma() const;
     // The first issue about a dilemma, situation or event of that key name; null when none.
     SIM_Issue* GetIssue(const std::string& name) const;
+    // Whether an issue about the object is in the report.
+    bool HasIssueAbout(const void* object) const;
     // Removes and deletes the first issue about the object; an error when there is none.
     void RemoveObject(void* object);
     // Drops the warnings of ministers who hold no post any more.

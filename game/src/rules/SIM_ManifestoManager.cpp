@@ -7,9 +7,11 @@
 #include "SIM_Neuron.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_ScreenHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
+#include "SIM_SimulationConfig.h"
 #include "SIM_Voter.h"
 #include "SIM_VoterManager.h"
 
@@ -138,6 +140,17 @@ float SIM_ManifestoManager::CalculateImpact(SIM_Neuron* neuron, float amount) co
     for (SIM_Voter* voter : SIM_GetVoterManager().Voters)
         sum += voter->CalcPotentialChangeEffect(neuron, x);
     return std::isfinite(sum) ? sum : 0;
+}
+
+int SIM_ManifestoManager::PledgeCost()
+{
+    return static_cast<int>(SIM_ConfigValue("ELECT_CAPITAL_PER_PLEDGE"));
+}
+
+bool SIM_ManifestoManager::CanMakePledge() const
+{
+    return CountPledgesThisTurn() < MAX_PLEDGES_PER_CAMPAIGN &&
+           SIM_GetPoliticalCapital().CanAfford(PledgeCost());
 }
 
 int SIM_ManifestoManager::CountPledgesThisTurn() const

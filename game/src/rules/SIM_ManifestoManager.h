@@ -17,6 +17,8 @@ class SIM_ManifestoManager
   public:
     // The most pledges offered before one election.
     static constexpr size_t MAX_OFFERS = 10;
+    // The most pledges made in one campaign.
+    static constexpr int MAX_PLEDGES_PER_CAMPAIGN = 4;
 
     SIM_ManifestoManager() = default;
     virtual ~SIM_ManifestoManager();
@@ -40,6 +42,12 @@ class SIM_ManifestoManager
     float CalculateImpact(SIM_Neuron* neuron, float amount) const;
     // The pledges made in the campaign now running: those with at least a term to go.
     int CountPledgesThisTurn() const;
+    // The capital one pledge costs: "ELECT_CAPITAL_PER_PLEDGE", cut toward zero.
+    static int PledgeCost();
+    // Whether one more pledge may be made now: fewer than four made in this campaign and the
+    // capital for it in hand. The campaign screen enables its buttons by it; MakePledge refuses
+    // without it.
+    bool CanMakePledge() const;
     void ClearPotentialPledges();
     void ClearCurrentPledges();
 

@@ -5,12 +5,14 @@
 
 #include "SIM_ManifestoManager.h"
 
+#include "APP_Options.h"
 #include "CampaignTestSupport.h"
 #include "SIM_Format.h"
 #include "SIM_Grudge.h"
 #include "SIM_GrudgeManager.h"
 #include "SIM_Issue.h"
 #include "SIM_ManifestoPledge.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
@@ -257,6 +259,50 @@ TEST_F(ManifestoTest, MakingAPledgeFixesThePromisePleasesTheGroupsAndCostsCapita
     EXPECT_FALSE(pledge->MakePledge());
     EXPECT_EQ(Manifesto().CurrentPledges.size(), 1u);
     EXPECT_EQ(Capital(), before - 5);
+}
+
+TEST_F(ManifestoTest, APledgeIsRefusedWithoutItsCapitalOrBeyondFourInACampaign)
+{
+    SIM_GetElections().TurnsUntilElection = 1;
+    SIM_GetElections().TermLength = 16;
+    const int cost = SIM_ManifestoManager::PledgeCost();
+    ASSERT_EQ(cost, 5);
+    const char* const targets[] = {"GDP", "Health", "Education", "CrimeRate", "RailUse"};
+    const struct
+    {
+        const char* Name;
+        int MadeBefore;
+        int Capital;
+        bool CapitalOn;
+        bool Made;
+    } cases[] = {
+        {"exactly the cost", 0, 5, true, true},
+        {"one short", 0, 4, true, false},
+        {"capital switched off", 0, 0, false, true},
+        {"the fourth of a campaign", 3, 100, true, true},
+        {"a fifth", 4, 100, true, false},
+        {"a fifth, capital switched off", 4, 100, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        Manifesto().Initialise();
+        APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
+        SIM_GetPoliticalCapital().CurrentPoints = 100;
+        for (int i = 0; i < c.MadeBefore; ++i)
+            ASSERT_TRUE(Offer(targets[i], PLEDGE_RAISE, 0.25f)->MakePledge()) << c.Name;
+        APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", c.CapitalOn ? 1 : 0);
+        SIM_GetPoliticalCapital().CurrentPoints = c.Capital;
+        SIM_ManifestoPledge* pledge = Offer(targets[c.MadeBefore], PLEDGE_RAISE, 0.25f);
+
+        EXPECT_EQ(Manifesto().CanMakePledge(), c.Made) << c.Name;
+        EXPECT_EQ(pledge->MakePledge(), c.Made) << c.Name;
+        EXPECT_EQ(Manifesto().CountPledgesThisTurn(), c.MadeBefore + (c.Made ? 1 : 0)) << c.Name;
+        const int32_t status = c.Made ? SIM_ManifestoPledge::PLEDGE_MADE : SIM_ManifestoPledge::PLEDGE_OFFERED;
+        EXPECT_EQ(pledge->Status, status) << c.Name;
+        const int charged = c.Made && c.CapitalOn ? cost : 0;
+        EXPECT_EQ(Capital(), c.Capital - charged) << c.Name;
+    }
+    APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
 }
 
 TEST_F(ManifestoTest, APledgeOnAMissingTargetIsRefusedWithoutCost)

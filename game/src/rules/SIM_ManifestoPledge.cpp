@@ -93,6 +93,11 @@ bool SIM_ManifestoPledge::MakePledge()
         GetDebug().Error("%s", ("Pledge on [" + Target + "] is not on offer; it is not made").c_str());
         return false;
     }
+    if (!manifesto.CanMakePledge())
+    {
+        GetDebug().DebugOut(("Pledge on [" + Target + "] refused: no capital or no pledge left").c_str());
+        return false;
+    }
     SIM_Neuron* target = FindTarget();
     if (!target)
         return false;
@@ -107,7 +112,7 @@ bool SIM_ManifestoPledge::MakePledge()
         LinkTarget(target);
     ApplyPledgeEffects();
     manifesto.MoveToCurrent(this);
-    SIM_GetPoliticalCapital().SpendPoints(static_cast<int>(SIM_ConfigValue("ELECT_CAPITAL_PER_PLEDGE")));
+    SIM_GetPoliticalCapital().SpendPoints(SIM_ManifestoManager::PledgeCost());
     return true;
 }
 

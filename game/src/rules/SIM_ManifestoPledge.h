@@ -39,8 +39,9 @@ class SIM_ManifestoPledge
     SIM_ManifestoPledge& operator=(const SIM_ManifestoPledge&) = delete;
 
     // The player makes this offered pledge: it moves from the offers to the current pledges
-    // and capital is spent. False, with nothing changed or spent, when the target is missing
-    // or the pledge is not one of the manager's offers.
+    // and capital is spent. False, with nothing changed or spent, when the target is missing,
+    // the pledge is not one of the manager's offers, or the manager refuses one more pledge
+    // (SIM_ManifestoManager::CanMakePledge: the four of a campaign made, or too little capital).
     bool MakePledge();
     // The grudges of a pledge being made: every group the target affects likes or dislikes
     // the promised change.

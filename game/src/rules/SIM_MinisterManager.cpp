@@ -1,6 +1,5 @@
 #include "SIM_MinisterManager.h"
 
-#include "APP_Options.h"
 #include "GDebugEngine.h"
 #include "GRandom.h"
 #include "SIM_IssueManager.h"
@@ -238,7 +237,7 @@ bool SIM_MinisterManager::FireMinister(SIM_Minister* minister)
     if (!minister || !minister->GetCurrentJob())
         return false;
     const int cost = minister->GetFireCost();
-    if (!CanAfford(cost))
+    if (!SIM_GetPoliticalCapital().CanAfford(cost))
         return false;
     SIM_GetPoliticalCapital().SpendPoints(cost);
     minister->Fire();
@@ -252,7 +251,7 @@ bool SIM_MinisterManager::ReshuffleCabinet()
     const std::vector<SIM_PolicyGroup*>& groups = SIM_GetPolicyGroupManager().Groups;
     const bool anyInOffice =
         std::any_of(groups.begin(), groups.end(), [](const SIM_PolicyGroup* g) { return g->GetMinister(); });
-    if (!CanAfford(cost) || !anyInOffice)
+    if (!SIM_GetPoliticalCapital().CanAfford(cost) || !anyInOffice)
         return false;
     for (SIM_PolicyGroup* group : groups)
         if (SIM_Minister* minister = group->GetMinister())
@@ -270,11 +269,6 @@ int SIM_MinisterManager::ReshuffleCost()
     if (!std::isfinite(cost) || std::fabs(cost) > 1e9f)
         return 0;
     return static_cast<int>(cost);
-}
-
-bool SIM_MinisterManager::CanAfford(int cost)
-{
-    return !APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL") || SIM_GetPoliticalCapital().CurrentPoints >= cost;
 }
 
 SIM_MinisterManager& SIM_GetMinisters()

@@ -52,8 +52,6 @@ class SIM_MinisterManager
     bool ReshuffleCabinet();
     // "CABINET_RESHUFFLE_COST", cut toward zero.
     static int ReshuffleCost();
-    // Whether the player's political capital covers the cost (always, with capital switched off).
-    static bool CanAfford(int cost);
 
     // Called by the minister's constructor and destructor.
     void AddMinister(SIM_Minister* minister);

@@ -19,6 +19,20 @@ void SIM_MissionOptions::Initialise(const SIM_Mission* mission)
         AddOption(entry.Key);
 }
 
+void SIM_MissionOptions::Store(const Choices& choices)
+{
+    for (const std::string& name : choices.Options)
+        AddOption(name);
+    PlayerPartyName = choices.PlayerPartyName;
+    OppositionPartyName = choices.OppositionPartyName;
+    TermLimit = choices.TermLimit;
+    TermLength = choices.TermYears * TURNS_PER_YEAR;
+    Difficulty = choices.Difficulty;
+    Apathy = choices.Apathy;
+    Socialism = choices.Socialism;
+    Liberalism = choices.Liberalism;
+}
+
 void SIM_MissionOptions::AddOption(const std::string& name)
 {
     if (!IsOptionActive(name))

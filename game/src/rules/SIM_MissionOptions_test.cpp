@@ -2,6 +2,7 @@
 
 #include "MissionTestSupport.h"
 #include "SIM_FinanceObject.h"
+#include "SIM_Gameplay.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 
@@ -52,10 +53,41 @@ TEST_F(MissionTest, ChoosingAMissionTakesItsOptionsAndResetsThreeSliders)
     EXPECT_EQ(moorland.TermLength / 4, 3);
     EXPECT_EQ(moorland.TermLimit, 3);
 
-    // Play adds the ticked boxes to the mission's own; a mission without defaults clears them.
-    options.AddOption("COMPULSORY_VOTING");
-    options.AddOption("HURRICANES");
+    // Play stores the choices: the ticked boxes added to the mission's own, the term in years
+    // as turns, every slider and name as chosen.
+    SIM_MissionOptions::Choices choices;
+    choices.Options = {"COMPULSORY_VOTING", "HURRICANES"};
+    choices.PlayerPartyName = "Alder Party";
+    choices.OppositionPartyName = "Willow League";
+    choices.TermLimit = 3;
+    choices.TermYears = 5;
+    choices.Difficulty = 0.2f;
+    choices.Apathy = 0.7f;
+    choices.Socialism = 0.4f;
+    choices.Liberalism = 0.6f;
+    options.Store(choices);
     EXPECT_EQ(options.ActiveOptions, (Options{"HURRICANES", "MONARCHY", "COMPULSORY_VOTING"}));
+    EXPECT_EQ(options.PlayerPartyName, "Alder Party");
+    EXPECT_EQ(options.OppositionPartyName, "Willow League");
+    EXPECT_EQ(options.TermLimit, 3);
+    EXPECT_EQ(options.TermLength, 20);
+    EXPECT_EQ(options.Difficulty, 0.2f);
+    EXPECT_EQ(options.Apathy, 0.7f);
+    EXPECT_EQ(options.Socialism, 0.4f);
+    EXPECT_EQ(options.Liberalism, 0.6f);
+
+    // Two parties of one name cannot be saved: the new game is refused before anything of it
+    // is chosen or stored.
+    SIM_MissionOptions& current = SIM_GetMissionOptions();
+    const SIM_MissionOptions before = current;
+    SIM_Mission* const previous = SIM_GetMissions().GetCurrent();
+    choices.OppositionPartyName = choices.PlayerPartyName;
+    EXPECT_FALSE(SIM_GetGameplay().NewGame(&lakeland, choices));
+    EXPECT_EQ(SIM_GetMissions().GetCurrent(), previous);
+    EXPECT_EQ(current.PlayerPartyName, before.PlayerPartyName);
+    EXPECT_EQ(current.ActiveOptions, before.ActiveOptions);
+    EXPECT_EQ(current.TermLength, before.TermLength);
+
     options.Initialise(&moorland);
     EXPECT_TRUE(options.ActiveOptions.empty());
     options.Initialise(nullptr);

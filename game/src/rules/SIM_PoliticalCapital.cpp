@@ -75,6 +75,11 @@ int SIM_PoliticalCapital::NextTurn()
     return Maximum;
 }
 
+bool SIM_PoliticalCapital::CanAfford(int cost) const
+{
+    return !CapitalEnabled() || CurrentPoints >= cost;
+}
+
 void SIM_PoliticalCapital::SpendPoints(int cost)
 {
     if (!CapitalEnabled())

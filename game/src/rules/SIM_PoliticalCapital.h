@@ -20,8 +20,11 @@ class SIM_PoliticalCapital
     void Initialise();
     // Adds the turn's income and caps the points at the new maximum; returns the maximum.
     int NextTurn();
+    // Whether the points held pay the cost: the one test of every action and every screen that
+    // shows a price. Always with the option off.
+    bool CanAfford(int cost) const;
     // Pays a cost; does nothing with the option off. Whether the action is affordable is the
-    // caller's business: a negative result is reported and kept.
+    // caller's business (CanAfford): a negative result is reported and kept.
     void SpendPoints(int cost);
 
     int32_t CurrentPoints = 0;

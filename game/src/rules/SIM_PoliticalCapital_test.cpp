@@ -116,6 +116,29 @@ TEST_F(CapitalTest, SpendingMoreThanThereIsLeavesADebtAndIsReported)
     EXPECT_EQ(ErrorCount("CurrentPoints >= 0"), 1u);
 }
 
+TEST_F(CapitalTest, ACostIsAffordableUpToThePointsHeldAndAlwaysWithTheOptionOff)
+{
+    const struct
+    {
+        bool CapitalOn;
+        int Held;
+        int Cost;
+        bool Affordable;
+    } cases[] = {
+        {true, 10, 10, true},   // exactly enough
+        {true, 10, 11, false},  // one short
+        {true, 0, 0, true},     // a free action with nothing held
+        {true, -2, 0, false},   // in debt, even a free action waits
+        {false, 0, 50000, true} // the option off: whatever is held, beyond the unlimited points too
+    };
+    for (const auto& c : cases)
+    {
+        APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", c.CapitalOn ? 1 : 0);
+        Capital.CurrentPoints = c.Held;
+        EXPECT_EQ(Capital.CanAfford(c.Cost), c.Affordable) << c.CapitalOn << " " << c.Held << " " << c.Cost;
+    }
+}
+
 TEST_F(CapitalTest, WithCapitalSwitchedOffNothingCostsAnything)
 {
     APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 0);

@@ -109,11 +109,21 @@ void SIM_SpeechManager::GenerateSoundbytes()
     }
 }
 
+int SIM_SpeechManager::SpeechCost()
+{
+    return static_cast<int>(SIM_GetSimConfig().Get("ELECT_CAPITAL_COST_SPEECH"));
+}
+
 bool SIM_SpeechManager::GiveSpeech()
 {
     if (!BSpeechAvailable)
     {
         GetDebug().DebugOut("No speech may be given this turn");
+        return false;
+    }
+    if (!SIM_GetPoliticalCapital().CanAfford(SpeechCost()))
+    {
+        GetDebug().DebugOut("Speech refused: too little capital");
         return false;
     }
     Effects.clear();
@@ -129,8 +139,7 @@ bool SIM_SpeechManager::GiveSpeech()
     DeleteEmptyEffects();
     ApplyGrudges();
     BSpeechAvailable = false;
-    SIM_GetPoliticalCapital().SpendPoints(
-        static_cast<int>(SIM_GetSimConfig().Get("ELECT_CAPITAL_COST_SPEECH")));
+    SIM_GetPoliticalCapital().SpendPoints(SpeechCost());
     return true;
 }
 

@@ -46,8 +46,11 @@ class SIM_SpeechManager
     int GetRandomEffect(bool positive) const;
     // The strength for a draw r (0..29) and the value w of "_winning_".
     static int EffectFromDraw(int r, float w, bool positive);
+    // The capital a speech costs: "ELECT_CAPITAL_COST_SPEECH", cut toward zero.
+    static int SpeechCost();
     // Gives the speech of the chosen soundbytes. False, with nothing changed or spent, when no
-    // speech is available this turn.
+    // speech is available this turn or the capital does not pay for it. A speech of no
+    // soundbyte is given (it moves nothing but costs); the screen asks for one first.
     bool GiveSpeech();
     void AddEffect(SIM_VoterType* group, float amount, bool positive);
     void DeleteEmptyEffects();

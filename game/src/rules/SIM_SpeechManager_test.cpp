@@ -4,6 +4,7 @@
 
 #include "SIM_SpeechManager.h"
 
+#include "APP_Options.h"
 #include "CampaignTestSupport.h"
 #include "GRand.h"
 #include "GRandom.h"
@@ -11,7 +12,9 @@
 #include "SIM_Simulation.h"
 #include "SIM_Grudge.h"
 #include "SIM_GrudgeManager.h"
+#include "SIM_ElectionManager.h"
 #include "SIM_Issue.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
 
@@ -288,6 +291,43 @@ TEST_F(SpeechTest, PairedStrengthsAreDrawnBeforeAnySingleOneAtEveryStandingInThe
             }
         }
     }
+}
+
+TEST_F(SpeechTest, ASpeechIsRefusedWithoutItsCapitalOrOnceTheTurnsSpeechIsGiven)
+{
+    const int cost = SIM_SpeechManager::SpeechCost();
+    ASSERT_EQ(cost, 7);
+    const struct
+    {
+        const char* Name;
+        bool Available;
+        int Capital;
+        bool CapitalOn;
+        bool Given;
+    } cases[] = {
+        {"exactly the cost", true, 7, true, true},
+        {"one short", true, 6, true, false},
+        {"capital switched off", true, 0, false, true},
+        {"the turn's speech given already", false, 100, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SIM_SpeechManager speeches;
+        SIM_GetElections().TurnsUntilElection = c.Available ? 2 : 5;
+        speeches.ResetUsability();
+        ASSERT_EQ(speeches.BSpeechAvailable, c.Available) << c.Name;
+        Choose(speeches, "Farmers", 2);
+        APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", c.CapitalOn ? 1 : 0);
+        SIM_GetPoliticalCapital().CurrentPoints = c.Capital;
+        const size_t grudges = SpeechGrudges().size();
+
+        EXPECT_EQ(speeches.GiveSpeech(), c.Given) << c.Name;
+        EXPECT_EQ(SpeechGrudges().size(), grudges + (c.Given ? 1 : 0)) << c.Name;
+        EXPECT_EQ(Capital(), c.Capital - (c.Given && c.CapitalOn ? cost : 0)) << c.Name;
+        // A refused speech leaves the turn's speech to be given.
+        EXPECT_EQ(speeches.BSpeechAvailable, c.Available && !c.Given) << c.Name;
+    }
+    APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
 }
 
 TEST_F(SpeechTest, NothingOfTheOfferOutlivesItsGame)

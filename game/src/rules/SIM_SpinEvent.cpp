@@ -83,6 +83,11 @@ bool SIM_SpinEvent::Trigger()
         GetDebug().Debug("Spin action %s was used already in this game", Name.c_str());
         return false;
     }
+    if (!SIM_GetPoliticalCapital().CanAfford(CapitalCost))
+    {
+        GetDebug().Debug("Spin action %s refused: too little capital", Name.c_str());
+        return false;
+    }
     SIM_Perception* perception = SIM_GetPerceptions().GetPerception(Target);
     GAssert(perception != nullptr, __FILE__, __LINE__, "%s", "pperc");
     if (!perception)

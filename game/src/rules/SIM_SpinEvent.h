@@ -24,8 +24,8 @@ class SIM_SpinEvent
     // pack's own folders); any other is reported and taken as none.
     bool Initialise(const std::string& path);
     // Carries the action out: capital, the draw, the grudge, the result dialog and the sound.
-    // False, with nothing spent, when the action was used already in this game or the
-    // perception is missing.
+    // False, with nothing spent, when the action was used already in this game, the capital
+    // does not pay for it or the perception is missing.
     bool Trigger();
     // The chance of success now: near an election a government far behind gets more, one
     // far ahead less.

@@ -4,11 +4,15 @@
 
 #include "SIM_SpinManager.h"
 
+#include "APP_Options.h"
 #include "CampaignTestSupport.h"
+#include "SIM_ElectionManager.h"
 #include "SIM_Grudge.h"
 #include "SIM_GrudgeManager.h"
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
+#include "SIM_PoliticalCapital.h"
+#include "SIM_SpinEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,42 @@ TEST_F(SpinTest, NearAnElectionThePollsMoveTheChance)
     }
     action.SuccessChance = -0.5f;
     EXPECT_EQ(action.GetChance(), 0);
+}
+
+TEST_F(SpinTest, AnActionIsRefusedWithoutItsCapitalOrOnceUsed)
+{
+    ASSERT_TRUE(NewGame());
+    SIM_GetElections().TurnsUntilElection = 10;
+    const struct
+    {
+        const char* Name;
+        bool Used;
+        int Capital;
+        bool CapitalOn;
+        bool Triggered;
+    } cases[] = {
+        {"exactly the cost", false, 6, true, true},
+        {"one short", false, 5, true, false},
+        {"capital switched off", false, 0, false, true},
+        {"used already in this game", true, 100, true, false},
+        {"used already, capital switched off", true, 100, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SIM_GetSpinManager().Reset();
+        SIM_SpinEvent& walk = *SIM_GetSpinManager().GetEvent("CanalWalkabout");
+        ASSERT_EQ(walk.CapitalCost, 6);
+        walk.BUsed = c.Used;
+        APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", c.CapitalOn ? 1 : 0);
+        SIM_GetPoliticalCapital().CurrentPoints = c.Capital;
+        const size_t grudges = Grudges("CanalWalkabout").size();
+
+        EXPECT_EQ(walk.Trigger(), c.Triggered) << c.Name;
+        EXPECT_EQ(Grudges("CanalWalkabout").size(), grudges + (c.Triggered ? 1 : 0)) << c.Name;
+        EXPECT_EQ(Capital(), c.Capital - (c.Triggered && c.CapitalOn ? walk.CapitalCost : 0)) << c.Name;
+        EXPECT_EQ(walk.BUsed, c.Used || c.Triggered) << c.Name;
+    }
+    APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
 }
 
 TEST_F(SpinTest, ATriggeredActionMovesItsPerceptionEitherWay)

@@ -1,18 +1,14 @@
 #include "SIM_PolicyActions.h"
 
-#include "APP_Options.h"
 #include "GDebugEngine.h"
+#include "SIM_Achievement.h"
+#include "SIM_Achievements.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Cynicism.h"
 #include "SIM_Policy.h"
 #include "SIM_PoliticalCapital.h"
-
-bool SIM_PolicyActions::CanAfford(int cost)
-{
-    return !APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL") ||
-           SIM_GetPoliticalCapital().CurrentPoints >= cost;
-}
+#include "SIM_Statistics.h"
 
 int SIM_PolicyActions::ChangeCost(const SIM_Policy* policy, float from, float to)
 {
@@ -32,12 +28,13 @@ bool SIM_PolicyActions::Introduce(SIM_Policy* policy)
         policy->Implement();
         return false;
     }
-    if (!CanAfford(policy->IntroduceCost))
+    if (!policy->IsAllowed() || !SIM_GetPoliticalCapital().CanAfford(policy->IntroduceCost))
         return false;
     policy->Implement();
     SIM_GetPoliticalCapital().SpendPoints(policy->IntroduceCost);
     SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_INTRODUCED, policy->Name, policy);
     SIM_GetCynicism().CheckPolicyActivation(policy);
+    AwardFlipFlops();
     return true;
 }
 
@@ -56,7 +53,7 @@ bool SIM_PolicyActions::ChangeSetting(SIM_Policy* policy, float from, float to)
     if (!policy || !policy->PPlayerInputNeuron)
         return false;
     const int cost = ChangeCost(policy, from, to);
-    if (!CanAfford(cost))
+    if (!SIM_GetPoliticalCapital().CanAfford(cost))
     {
         policy->SetSlider(from);
         return false;
@@ -74,17 +71,28 @@ bool SIM_PolicyActions::ChangeSetting(SIM_Policy* policy, float from, float to)
                                     policy->Name, policy);
     }
     SIM_GetPoliticalCapital().SpendPoints(cost);
+    AwardFlipFlops();
     return true;
 }
 
 bool SIM_PolicyActions::Cancel(SIM_Policy* policy)
 {
     GAssert(policy != nullptr, __FILE__, __LINE__, "%s", "ppol");
-    if (!policy || !policy->BActive || !policy->CanBeCancelled() || !CanAfford(policy->CancelCost))
+    if (!policy || !policy->BActive || !policy->CanBeCancelled() ||
+        !SIM_GetPoliticalCapital().CanAfford(policy->CancelCost))
         return false;
     policy->Cancel();
     policy->CalculateCynicism();
     SIM_GetCynicism().CheckPolicyActivation(policy);
     SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_CANCELLED, policy->Name, policy);
+    AwardFlipFlops();
     return true;
+}
+
+void SIM_PolicyActions::AwardFlipFlops()
+{
+    if (SIM_GetStatistics().GetStatistic("FLIPFLOPS") <= FLIPFLOP_ACHIEVEMENT_AFTER)
+        return;
+    if (SIM_Achievement* achievement = SIM_GetAchievements().GetByName("flipflops"))
+        achievement->Trigger();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The player's three decisions about a policy: introducing it, changing its setting and
 // cancelling it. Each is one function of the model with every step the decision takes (the
-// capital check, the charge, the change-log entry, the flip-flop test and the cynicism), called
+// capital check, the charge, the change-log entry, the flip-flop test and its award, and the
+// cynicism), called
 // alike by the policy windows, the content tests' players and any headless player; a caller
 // asks, confirms and shows, and repeats none of these steps.
 
@@ -10,9 +11,9 @@ class SIM_Policy;
 class SIM_PolicyActions
 {
   public:
-    // Whether the political capital held pays the cost; anything is affordable while the option
-    // "OPTIONS_POLITICAL_CAPITAL" is off.
-    static bool CanAfford(int cost);
+    // The achievement "flipflops" comes with the flip-flop after this many.
+    static constexpr int FLIPFLOP_ACHIEVEMENT_AFTER = 12;
+
     // The capital a change of the setting from `from` to `to` costs: the policy's lower cost for
     // a lower setting, its raise cost for a higher one, nothing for the same.
     static int ChangeCost(const SIM_Policy* policy, float from, float to);
@@ -20,7 +21,8 @@ class SIM_PolicyActions
     // Introduces a policy not in force: in force at the setting 0.5, the introduction cost spent,
     // the introduction logged and tested for a flip-flop against a recent cancellation. The
     // player then chooses its setting, taken with TakeInitialSetting. False, with nothing done,
-    // for a policy already in force or one whose cost the capital does not pay.
+    // for a policy already in force, one the current mission forbids (SIM_Policy::IsAllowed) or
+    // one whose cost the capital does not pay.
     static bool Introduce(SIM_Policy* policy);
     // The setting chosen for a policy introduced a moment ago takes effect at once, free of any
     // further cost: the cynicism of its links into the voter groups, then the setting reached at
@@ -39,4 +41,9 @@ class SIM_PolicyActions
     // with nothing done, for a policy not in force, one that cannot be cancelled or one whose
     // cost the capital does not pay.
     static bool Cancel(SIM_Policy* policy);
+
+  private:
+    // Every committed decision ends here: past FLIPFLOP_ACHIEVEMENT_AFTER flip-flops (a lifetime
+    // statistic) the achievement "flipflops" is unlocked, when it exists and is still locked.
+    static void AwardFlipFlops();
 };

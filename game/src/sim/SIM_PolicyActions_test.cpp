@@ -6,6 +6,8 @@
 #include "APP_Options.h"
 #include "GUI_PolicySliderManager.h"
 #include "GovernmentTestSupport.h"
+#include "SIM_Achievement.h"
+#include "SIM_Achievements.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_PoliticalCapital.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using testsupport::GovernmentTest;
@@ -51,6 +54,15 @@ class PolicyActionsTest : public GovernmentTest
 TEST_F(PolicyActionsTest, IntroducingAndCancellingPayTheirCostsOnceAndRefuseWhatCannotBeDone)
 {
     const float flipFlops = SIM_GetStatistics().GetStatistic("FLIPFLOPS");
+    // A policy of other missions only: refused whatever the capital, nothing charged or logged.
+    Rail->RestrictedMissions = {"elsewhere"};
+    Points() = 50;
+    EXPECT_FALSE(SIM_PolicyActions::Introduce(Rail));
+    EXPECT_FALSE(Rail->BActive);
+    EXPECT_EQ(Points(), 50);
+    EXPECT_TRUE(Log().empty());
+    Rail->RestrictedMissions.clear();
+
     Points() = 11;
     EXPECT_FALSE(SIM_PolicyActions::Introduce(Rail));
     EXPECT_FALSE(Rail->BActive);
@@ -159,4 +171,27 @@ TEST_F(PolicyActionsTest, AChangeIsChargedByItsMoveAndRecordedAgainstTheLastTurn
     Rail->SetSlider(0.75f);
     ASSERT_TRUE(SIM_PolicyActions::ChangeSetting(Rail, 0.5f, 0.75f));
     EXPECT_EQ(SIM_GetStatistics().GetStatistic("FLIPFLOPS"), before + 1);
+}
+
+TEST_F(PolicyActionsTest, TheFlipFlopAwardComesWithTheCommittedDecisionThatPassesTwelve)
+{
+    // Played without any window: the award belongs to the decision, not to a screen.
+    auto* award =
+        new SIM_Achievement("#,flipflops,Turncoat,ach_whisker.dds,Change your mind.,\"_year,<,-1,0\"");
+    SIM_GetAchievements().All.push_back(award);
+    APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 0);
+    SIM_Statistics& stats = SIM_GetStatistics();
+    stats.ChangeStatistic("FLIPFLOPS", 11 - stats.GetStatistic("FLIPFLOPS"));
+
+    ASSERT_TRUE(SIM_PolicyActions::Introduce(Rail));
+    ASSERT_TRUE(SIM_PolicyActions::Cancel(Rail)); // the twelfth flip-flop
+    EXPECT_EQ(stats.GetStatistic("FLIPFLOPS"), 12);
+    EXPECT_FALSE(award->Unlocked);
+    ASSERT_TRUE(SIM_PolicyActions::Introduce(Rail)); // the thirteenth
+    EXPECT_EQ(stats.GetStatistic("FLIPFLOPS"), 13);
+    EXPECT_TRUE(award->Unlocked);
+
+    std::vector<SIM_Achievement*>& all = SIM_GetAchievements().All;
+    all.erase(std::find(all.begin(), all.end(), award));
+    delete award;
 }

@@ -146,7 +146,7 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
     ASSERT_NE(playback, nullptr);
     EXPECT_EQ(SIM_GetSpeechManager().Chosen, (std::vector<SIM_Soundbyte*>{first, third}));
-    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, capital - GUI_ElectSpeechesTab::Cost());
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, capital - SIM_SpeechManager::SpeechCost());
     EXPECT_FALSE(SIM_GetSpeechManager().BSpeechAvailable);
     ASSERT_TRUE(playback->BStarted);
     const std::vector<std::string> crowd = GUI_GetSounds().Started();

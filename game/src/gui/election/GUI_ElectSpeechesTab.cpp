@@ -11,20 +11,15 @@
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_SimulationConfig.h"
 #include "SIM_SpeechManager.h"
 
 #include <cstdio>
 
-int GUI_ElectSpeechesTab::Cost()
-{
-    return int(SIM_GetSimConfig().Get(COST_CONSTANT));
-}
-
 std::string GUI_ElectSpeechesTab::CostLabel(const char* key)
 {
     char label[512];
-    std::snprintf(label, sizeof label, "%s   %d    ", GTranslation::GetString(key).c_str(), Cost());
+    std::snprintf(label, sizeof label, "%s   %d    ", GTranslation::GetString(key).c_str(),
+                  SIM_SpeechManager::SpeechCost());
     return label;
 }
 
@@ -95,7 +90,7 @@ void GUI_ElectSpeechesTab::Resize()
 
 void GUI_ElectSpeechesTab::UpdateButtonStatus()
 {
-    if (SIM_GetPoliticalCapital().CurrentPoints < Cost())
+    if (!SIM_GetPoliticalCapital().CanAfford(SIM_SpeechManager::SpeechCost()))
     {
         SetButtonStatus(STATUS_NO_CAPITAL);
         PSoundbyteList->BVisible = false;

@@ -40,8 +40,6 @@ class GUI_ElectSpeechesTab : public GUI_WindowBase
     // playback, and the campaign dialog deleted after this input pass.
     static void MakeSpeech(unsigned long);
 
-    // The capital a speech costs, as it is shown and compared.
-    static int Cost();
     // The label "text   cost    " of a key.
     static std::string CostLabel(const char* key);
     // The speech button's label of that key with the cost.
@@ -80,5 +78,4 @@ class GUI_ElectSpeechesTab : public GUI_WindowBase
     static constexpr const char* CAPITAL_KEY = "ELECT_GIVE_SPEECH_CAPITAL";
     static constexpr const char* MADE_KEY = "ELECT_GIVE_SPEECH_MADE";
     static constexpr const char* SELECT_KEY = "ELECT_GIVE_SPEECH_SELECT";
-    static constexpr const char* COST_CONSTANT = "ELECT_CAPITAL_COST_SPEECH";
 };

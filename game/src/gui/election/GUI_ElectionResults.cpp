@@ -17,13 +17,11 @@
 #include "GUI_ResultsProgress.h"
 #include "GUI_Sounds.h"
 #include "LibTextEngine.h"
-#include "SIM_ElectionManager.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_Gameplay.h"
 #include "SIM_MissionOptions.h"
 #include "SIM_Party.h"
 #include "SIM_PartyManager.h"
-#include "SIM_Statistics.h"
 #include "SIM_VoterManager.h"
 
 #include <cstdio>
@@ -173,22 +171,18 @@ void GUI_ElectionResults::FinishCount()
         GetDebug().DebugOut("OUTCOME_REELECTED detected");
         GUI_GetSounds().Play2DSound(WON_SOUND, 1);
         GUI_GetMusic().ForceMusicMode(GUI_MusicManager::MUSIC_ELECTION_WIN);
-        const SIM_ElectionManager& elections = SIM_GetElections();
-        if (elections.TermLimit == -1 || elections.CurrentTerm < elections.TermLimit)
+        if (results.GameContinues())
             Show(PContinue, true);
         else
         {
             PMainMenu->SetText(LAST_TERM_KEY);
             Show(PMainMenu, true);
         }
-        // An empty electorate cannot win, but the shares below still divide by it.
+        // An empty electorate cannot win, but the share below still divides by it.
         const int32_t voters = SIM_GetVoterManager().VoterCount;
         const float share = voters > 0 ? float(results.PlayerVotes) / float(voters) : 0;
-        const float abstained = voters > 0 ? float(results.Abstentions) / float(voters) : 0;
         BFireworksOn = true;
         GUI_GetFireworks().Start(share * FIREWORKS_PER_SHARE + FIREWORKS_BASE);
-        if (abstained >= APATHY_ABSTENTION)
-            SIM_GetStatistics().ChangeStatistic("ELECTIONS_APATHY", 1);
     }
 }
 

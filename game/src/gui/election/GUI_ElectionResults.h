@@ -83,7 +83,6 @@ class GUI_ElectionResults : public GUI_WindowBase
     static constexpr float BORDER = 32;
     // Fireworks last 4 s plus up to 30 s more for the player's share of all voters.
     static constexpr float FIREWORKS_BASE = 4000, FIREWORKS_PER_SHARE = 30000;
-    static constexpr float APATHY_ABSTENTION = 0.5f;
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* COUNT_SOUND = "qz_votecount.ogg";
     static constexpr const char* LOST_SOUND = "qz_crowd_angry_2.ogg";

@@ -18,9 +18,7 @@
 #include "SIM_ManifestoPledge.h"
 #include "SIM_Neuron.h"
 #include "SIM_Policy.h"
-#include "SIM_PoliticalCapital.h"
 #include "SIM_SimValue.h"
-#include "SIM_SimulationConfig.h"
 #include "Utilities.h"
 
 namespace
@@ -69,7 +67,7 @@ GUI_ManifestoPledge::GUI_ManifestoPledge(SIM_ManifestoPledge* pledge) : PPledge(
         IconBase.SetColorGradient(POLICY_TOP, POLICY_BOTTOM);
         BHasIcon = true;
     }
-    CostText = std::to_string(Cost());
+    CostText = std::to_string(SIM_ManifestoManager::PledgeCost());
     PPledgeButton = new GUI_ButtonText(BUTTON_KEY, MakePledge, reinterpret_cast<unsigned long>(this));
     AddButton(PPledgeButton);
     CapitalIcon.SetTexture(ATLAS);
@@ -88,11 +86,6 @@ GUI_ManifestoPledge::GUI_ManifestoPledge(SIM_ManifestoPledge* pledge) : PPledge(
 GUI_ManifestoPledge::~GUI_ManifestoPledge()
 {
     delete PTooltip;
-}
-
-int GUI_ManifestoPledge::Cost()
-{
-    return int(SIM_GetSimConfig().Get("ELECT_CAPITAL_PER_PLEDGE"));
 }
 
 std::string GUI_ManifestoPledge::PledgeText(const SIM_ManifestoPledge& pledge)
@@ -118,8 +111,7 @@ void GUI_ManifestoPledge::Initialise()
     {
         BOffered = true;
         PPledgeButton->BVisible = true;
-        PPledgeButton->BEnabled = SIM_GetPoliticalCapital().CurrentPoints >= Cost() &&
-                                  SIM_GetManifesto().CountPledgesThisTurn() < MAX_PLEDGES;
+        PPledgeButton->BEnabled = SIM_GetManifesto().CanMakePledge();
     }
     else
     {

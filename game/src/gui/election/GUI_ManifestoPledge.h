@@ -36,8 +36,6 @@ class GUI_ManifestoPledge : public GUI_WindowBase
 
     // The pledge's wording by its kind (cut and raise with their share in whole percent).
     static std::string PledgeText(const SIM_ManifestoPledge& pledge);
-    // The capital a pledge costs, as the rules charge it.
-    static int Cost();
     bool IconHit(float x, float y) const;
 
     std::string PledgeString;
@@ -57,7 +55,6 @@ class GUI_ManifestoPledge : public GUI_WindowBase
     GUI_Tooltip* PTooltip = nullptr; // owned
 
     // At most this many pledges in one campaign.
-    static constexpr int MAX_PLEDGES = 4;
     static constexpr int INSET = 8, BORDER = 8, TOOLTIP_DELAY = 10;
     static constexpr float ICON_SHARE = 0.75f, BASE_SHARE = 1.2f;
     static constexpr int ICON_LEFT = 10, TEXT_GAP = 10, TITLE_TOP = 10, PLEDGE_TOP = 36; // the title's line is 26 high

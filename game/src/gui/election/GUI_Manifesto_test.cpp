@@ -28,6 +28,7 @@
 #include "SIM_Gameplay.h"
 #include "SIM_IssueManager.h"
 #include "SIM_LoadGame.h"
+#include "SIM_ManifestoManager.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_SaveGame.h"
 #include "UIHarness.h"
@@ -152,7 +153,7 @@ TEST_F(ManifestoTab, MadeCardsComeFirstTheButtonFollowsCapitalAndLimitAndTheList
 
     // The button's state: the truncated cost in hand, and fewer than four pledges made in this
     // campaign (pledges of the last term do not count).
-    const int cost = GUI_ManifestoPledge::Cost();
+    const int cost = SIM_ManifestoManager::PledgeCost();
     ASSERT_GT(cost, 0);
     struct Case
     {
@@ -260,7 +261,7 @@ TEST_F(ManifestoTab, ThePledgeButtonAndTheIconLeaveByTheirOwnRoadsAndJudgedPledg
     ASSERT_NE(GUI_Elect_PledgeMade::PTheWindow, nullptr);
     EXPECT_EQ(GUI_Elect_PledgeMade::PTheWindow->PPledge, offer);
     EXPECT_EQ(offer->Status, SIM_ManifestoPledge::PLEDGE_MADE);
-    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, points - GUI_ManifestoPledge::Cost());
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, points - SIM_ManifestoManager::PledgeCost());
     ASSERT_EQ(tab->Cards.size(), offers);
     GUI_ManifestoPledge* made = tab->Cards.front();
     EXPECT_EQ(made->PPledge, offer);

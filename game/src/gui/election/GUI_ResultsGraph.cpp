@@ -88,7 +88,7 @@ void GUI_ResultsGraph::Draw()
     else if (results.CountState == SIM_ElectionResults::COUNT_DONE && BCounting)
     {
         BCounting = false;
-        SIM_GetVoterManager().CalculateElectionData();
+        results.FinishCount();
         if (GUI_ElectionResults::PTheWindow)
             GUI_ElectionResults::PTheWindow->FinishCount();
     }

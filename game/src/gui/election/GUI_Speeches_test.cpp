@@ -158,7 +158,7 @@ TEST(Speeches, TheTabsButtonListAndLimitThenASpeechPlayedOutAndTheTabAfterIt)
     ASSERT_TRUE(ui.Start());
     ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
     ui.RecordLayout();
-    const int cost = GUI_ElectSpeechesTab::Cost();
+    const int cost = SIM_SpeechManager::SpeechCost();
     ASSERT_GT(cost, 0);
 
     // The button over capital: one point short hides the list; the cost itself is enough.

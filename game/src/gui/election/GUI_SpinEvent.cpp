@@ -49,7 +49,7 @@ GUI_SpinEvent::GUI_SpinEvent(SIM_SpinEvent* action) : PAction(action), IconTint(
 
 void GUI_SpinEvent::Initialise()
 {
-    if (SIM_GetPoliticalCapital().CurrentPoints < PAction->CapitalCost)
+    if (!SIM_GetPoliticalCapital().CanAfford(PAction->CapitalCost))
     {
         BAffordable = false;
         PSelect->BEnabled = false;

@@ -89,7 +89,7 @@ void GUI_CustomiseDialog::SetMission(SIM_Mission* mission)
     InitialisePartyLists();
     InitialiseCheckboxes();
     Resize();
-    PTermLength->SetValue(mission->TermLength / TURNS_PER_YEAR);
+    PTermLength->SetValue(mission->TermLength / SIM_MissionOptions::TURNS_PER_YEAR);
     PTermLimit->SetValue(mission->TermLimit);
     Sliders[SLIDER_APATHY]->SetValue(mission->Apathy);
 }
@@ -234,30 +234,23 @@ void GUI_CustomiseDialog::Play(unsigned long)
     GUI_CustomiseDialog* dialog = PTheWindow;
     if (!dialog || !dialog->PMission)
         return;
-    const std::string player = dialog->PPlayerList->GetText();
-    const std::string opposition = dialog->POppositionList->GetText();
-    if (!SIM_PartyManager::NamesCanBeSaved(player, opposition))
-    {
-        GUI_Message::Create(GTranslation::GetString("CUSTOMISE_PARTY_NAMES_TITLE"),
-                            GTranslation::GetString("CUSTOMISE_SAME_PARTY_NAMES"));
-        return;
-    }
-    SIM_GetMissions().SetCurrent(dialog->PMission);
-    SIM_MissionOptions& options = SIM_GetMissionOptions();
-    // Only added: an option the mission switches on stays on even with its box cleared.
+    SIM_MissionOptions::Choices choices;
     for (int i = 0; i < OPTION_COUNT; ++i)
         if (dialog->OptionBoxes[i]->BChecked)
-            options.AddOption(OPTION_NAMES[i]);
-    options.PlayerPartyName = player;
-    options.OppositionPartyName = opposition;
-    options.TermLimit = dialog->PTermLimit->CurrentValue;
-    options.TermLength = dialog->PTermLength->CurrentValue * TURNS_PER_YEAR;
-    options.Difficulty = dialog->Sliders[SLIDER_DIFFICULTY]->GetValue();
-    options.Apathy = dialog->Sliders[SLIDER_APATHY]->GetValue();
-    options.Socialism = dialog->Sliders[SLIDER_SOCIAL]->GetValue();
-    options.Liberalism = dialog->Sliders[SLIDER_LIBERAL]->GetValue();
-    // The loading screen takes over, which deletes this dialog: nothing of it is used after.
-    SIM_GetGameplay().NewGame();
+            choices.Options.push_back(OPTION_NAMES[i]);
+    choices.PlayerPartyName = dialog->PPlayerList->GetText();
+    choices.OppositionPartyName = dialog->POppositionList->GetText();
+    choices.TermLimit = dialog->PTermLimit->CurrentValue;
+    choices.TermYears = dialog->PTermLength->CurrentValue;
+    choices.Difficulty = dialog->Sliders[SLIDER_DIFFICULTY]->GetValue();
+    choices.Apathy = dialog->Sliders[SLIDER_APATHY]->GetValue();
+    choices.Socialism = dialog->Sliders[SLIDER_SOCIAL]->GetValue();
+    choices.Liberalism = dialog->Sliders[SLIDER_LIBERAL]->GetValue();
+    // On its way, the loading screen takes over, which deletes this dialog: nothing of it is
+    // used after.
+    if (!SIM_GetGameplay().NewGame(dialog->PMission, choices))
+        GUI_Message::Create(GTranslation::GetString("CUSTOMISE_PARTY_NAMES_TITLE"),
+                            GTranslation::GetString("CUSTOMISE_SAME_PARTY_NAMES"));
 }
 
 void GUI_CustomiseDialog::Quit(unsigned long)

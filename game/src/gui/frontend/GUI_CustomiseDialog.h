@@ -87,7 +87,6 @@ class GUI_CustomiseDialog : public GUI_WindowBase
     static constexpr float SLIDER_FACTORS[SLIDER_COUNT] = {200, 100, 200, 200};
     static constexpr int TERM_YEARS[] = {3, 4, 5};
     static constexpr int TERM_LIMITS[] = {2, 3, 4, 5, -1};
-    static constexpr int TURNS_PER_YEAR = 4;
     // Drop-down entries only on screens taller than this: on lower ones the list would not fit.
     static constexpr int LIST_MIN_SCREEN_HEIGHT = 800;
 

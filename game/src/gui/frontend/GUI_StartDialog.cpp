@@ -10,6 +10,7 @@
 #include "SIM_ElectionManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
+#include "SIM_MissionOptions.h"
 #include "Utilities.h"
 
 #include <string>
@@ -19,7 +20,8 @@ std::string GUI_StartDialog::MakeBriefing(const std::string& text, const std::st
 {
     std::string briefing = text;
     GTranslation::ReplaceToken(briefing, "<JOBTITLE>", jobTitle);
-    GTranslation::ReplaceToken(briefing, "<TERMLENGTH>", std::to_string(termLength / TURNS_PER_YEAR));
+    GTranslation::ReplaceToken(briefing, "<TERMLENGTH>",
+                               std::to_string(termLength / SIM_MissionOptions::TURNS_PER_YEAR));
     // Multiplied first, truncated after.
     const long people = long(population * PEOPLE_PER_POPULATION);
     GTranslation::ReplaceToken(briefing, "<POPULATION>", NumToDelimitedChar(people));

@@ -38,7 +38,6 @@ class GUI_StartDialog : public GUI_WindowBase
 
     // Each simulated voter stands for this many of the mission's population units.
     static constexpr float PEOPLE_PER_POPULATION = 2000;
-    static constexpr int TURNS_PER_YEAR = 4;
     // Layout, from the dialog's rectangle.
     static constexpr int OK_INSET = 100, OK_TOP = 48, OK_BOTTOM = 18; // from the sides and the bottom
     static constexpr int INDICATORS_TOP = 240, INDICATORS_BOTTOM = 58; // from the bottom

@@ -36,14 +36,11 @@ void GUI_CurrentCabinet::Initialise()
 void GUI_CurrentCabinet::InitButton()
 {
     std::string text;
-    bool affordable = true;
+    const int cost = SIM_MinisterManager::ReshuffleCost();
+    const bool affordable = SIM_GetPoliticalCapital().CanAfford(cost);
     if (APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL"))
-    {
-        const int cost = SIM_MinisterManager::ReshuffleCost();
         text = SIM_Format("%s (%d %s)", GTranslation::GetString("CABINET_RESHUFFLE").c_str(), cost,
                           GTranslation::GetString("CABINET_RESHUFFLE_CAPITAL").c_str());
-        affordable = SIM_GetPoliticalCapital().CurrentPoints >= cost;
-    }
     else
         text = GTranslation::GetString("CABINET_RESHUFFLE");
     PReshuffleButton->SetRawText(text.substr(0, MAX_BUTTON_TEXT));

@@ -60,13 +60,10 @@ void GUI_NewPolicyDetails::SetPolicy(SIM_Policy* policy)
     ImplementationValue = SIM_Format("%d %s", int(policy->ImplementationDelay), QuartersText.c_str());
 
     BCapitalShown = APP_GetOptions().GetBool(CAPITAL_OPTION);
-    bool affordable = true;
     if (BCapitalShown)
-    {
-        const int held = SIM_GetPoliticalCapital().CurrentPoints;
-        CapitalValue = SIM_Format("%d / %d", int(policy->IntroduceCost), held);
-        affordable = held >= policy->IntroduceCost;
-    }
+        CapitalValue =
+            SIM_Format("%d / %d", int(policy->IntroduceCost), int(SIM_GetPoliticalCapital().CurrentPoints));
+    const bool affordable = SIM_GetPoliticalCapital().CanAfford(policy->IntroduceCost);
     PImplementButton->BEnabled = affordable;
     PImplementButton->SetText(affordable ? IMPLEMENT_KEY : CANT_IMPLEMENT_KEY);
 

@@ -1,7 +1,6 @@
 #include "GUI_NewPolicyStrip.h"
 
 #include "APP_Game.h"
-#include "APP_Options.h"
 #include "GEngine.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NewPolicyDetails.h"
@@ -24,8 +23,7 @@ void GUI_NewPolicyStrip::Resize()
     const float side = float(Height - ICON_ROOM);
     Icon.width = Icon.height = side;
     Icon.PlaceLocal(float(Rect.left + ICON_INSET) + side / 2, float(Rect.top + Rect.bottom) / 2);
-    const bool dear = APP_GetOptions().GetBool(CAPITAL_OPTION) &&
-                      SIM_GetPoliticalCapital().CurrentPoints < PPolicy->IntroduceCost;
+    const bool dear = !SIM_GetPoliticalCapital().CanAfford(PPolicy->IntroduceCost);
     BAffordable = !dear;
     Colour = dear ? DEAR : PLAIN;
     MouseoverColour = dear ? DEAR_OVER : PLAIN_OVER;

@@ -43,5 +43,4 @@ class GUI_NewPolicyStrip : public GUI_WindowBase
     static inline const LibColor SELECTED{200, 200, 200, 255};
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* ELEMENT_NAME = "NEWPOLICYSTRIP";
-    static constexpr const char* CAPITAL_OPTION = "OPTIONS_POLITICAL_CAPITAL";
 };

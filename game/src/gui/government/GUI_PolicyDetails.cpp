@@ -21,13 +21,11 @@
 #include "GUI_TextContainer.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
-#include "SIM_Achievement.h"
-#include "SIM_Achievements.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyActions.h"
 #include "SIM_PolicyGroup.h"
-#include "SIM_Statistics.h"
+#include "SIM_PoliticalCapital.h"
 
 GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     : PPolicy(policy), BNewPolicy(newPolicy)
@@ -74,7 +72,8 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     PCancelButton = new GUI_IconTextButton("POLICY_CANCEL_BUTTON", "ui_policy_cancel_button.dds",
                                            "ui_policy_cancel_button_h.dds", AttemptCancel, 0);
     PCancelButton->ClickSound = SOUND_HEAVYCLICK;
-    PCancelButton->BEnabled = policy->CanBeCancelled() && SIM_PolicyActions::CanAfford(policy->CancelCost);
+    PCancelButton->BEnabled =
+        policy->CanBeCancelled() && SIM_GetPoliticalCapital().CanAfford(policy->CancelCost);
     AddButton(PCancelButton);
     PRevertButton = new GUI_IconTextButton("POLICY_REVERT_BUTTON", "ui_policy_revert_button.dds",
                                            "ui_policy_revert_button_h.dds", RevertChanges, 0);
@@ -123,12 +122,6 @@ GUI_PolicyDetails::~GUI_PolicyDetails()
     if (PTheWindow == this)
         PTheWindow = nullptr;
     GUI_PolicyFinanceHistory::Close();
-    if (BClosed && SIM_GetStatistics().GetStatistic("FLIPFLOPS") > FLIPFLOP_ACHIEVEMENT_AFTER)
-    {
-        SIM_Achievement* achievement = SIM_GetAchievements().GetByName("flipflops");
-        if (achievement && !achievement->Unlocked)
-            achievement->Trigger();
-    }
 }
 
 void GUI_PolicyDetails::Create(SIM_Policy* policy, bool newPolicy)
@@ -199,7 +192,7 @@ bool GUI_PolicyDetails::AttemptToClose()
     const float setting = PPolicy->GetSlider();
     if (setting != InitialSetting)
         PendingCost = SIM_PolicyActions::ChangeCost(PPolicy, InitialSetting, setting);
-    if (setting != InitialSetting && !SIM_PolicyActions::CanAfford(PendingCost))
+    if (setting != InitialSetting && !SIM_GetPoliticalCapital().CanAfford(PendingCost))
     {
         GUI_Message::Create(GTranslation::GetString("INSUFFICIENT_POLITICAL_CAPITAL_TITLE"),
                             GTranslation::GetString("INSUFFICIENT_POLITICAL_CAPITAL_TEXT"));

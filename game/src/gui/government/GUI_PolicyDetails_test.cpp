@@ -21,8 +21,6 @@
 #include "GUI_VoterDetails.h"
 #include "MainScreenSupport.h"
 #include "PolicyWindowSupport.h"
-#include "SIM_Achievement.h"
-#include "SIM_Achievements.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Gameplay.h"
@@ -293,20 +291,6 @@ TEST_F(PolicyWindowTest, ClosingConfirmsChargesAndRecordsWhatThePlayerDid)
     EXPECT_GT(SIM_GetStatistics().GetStatistic("FLIPFLOPS"), flipFlops);
     EXPECT_EQ(UIHarness::IconOf(policy->Name), nullptr) << "the icon web was rebuilt without it";
     Ui.SaveShot("cancelled");
-
-    // Past 12 flip-flops every closing tries the achievement, once it is there to unlock.
-    auto* flipflops =
-        new SIM_Achievement("#,flipflops,Turncoat,ach_whisker.dds,Change your mind.,\"_year,<,-1,0\"");
-    SIM_GetAchievements().All.push_back(flipflops);
-    SIM_GetStatistics().ChangeStatistic("FLIPFLOPS", 13 - SIM_GetStatistics().GetStatistic("FLIPFLOPS"));
-    SIM_Policy* other = FindPolicy([](SIM_Policy* p) { return p->BActive; });
-    OpenPolicyWindow(Ui, other);
-    Ui.ClickByName(GUI_PolicyDetails::CLOSE_NAME);
-    EXPECT_TRUE(flipflops->Unlocked);
-    OpenPolicyWindow(Ui, other);
-    Ui.ClickByName(GUI_PolicyDetails::CLOSE_NAME);
-    EXPECT_TRUE(flipflops->Unlocked);
-    EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
 }
 
 TEST_F(PolicyWindowTest, APolicyIntroducedAMomentAgoTakesItsChosenSettingAtOnceAndFree)

@@ -59,7 +59,8 @@ void GUI_PolicyList::Populate()
     {
         if (policy->BActive || !policy->IsAllowed() || !PGroup || policy->PGroup != PGroup)
             continue;
-        // The order does not follow the capital option: only the strips' colours do.
+        // The order follows the points held, not the capital option (only the strips' colours
+        // do): a display order, not a question of whether the player can pay.
         auto* strip = new GUI_NewPolicyStrip(policy);
         (capital >= policy->IntroduceCost ? Strips : unaffordable).push_back(strip);
     }

@@ -31,9 +31,10 @@ GUI_PolicyPower::GUI_PolicyPower(SIM_Policy* policy) : PPolicy(policy)
         CancelValue = std::to_string(policy->CancelCost);
     }
     // By the costs, also where they read as free.
-    RaiseColour = capital >= policy->RaiseCost ? AFFORDABLE : UNAFFORDABLE;
-    LowerColour = capital >= policy->LowerCost ? AFFORDABLE : UNAFFORDABLE;
-    CancelColour = capital >= policy->CancelCost ? AFFORDABLE : UNAFFORDABLE;
+    const SIM_PoliticalCapital& held = SIM_GetPoliticalCapital();
+    RaiseColour = held.CanAfford(policy->RaiseCost) ? AFFORDABLE : UNAFFORDABLE;
+    LowerColour = held.CanAfford(policy->LowerCost) ? AFFORDABLE : UNAFFORDABLE;
+    CancelColour = held.CanAfford(policy->CancelCost) ? AFFORDABLE : UNAFFORDABLE;
     PTooltip = new GUI_Tooltip(GTranslation::GetString("POLICY_POLITICAL_CAPITAL").c_str(), TOOLTIP_DELAY);
     PTooltip->BAutoPosition = 1;
 }

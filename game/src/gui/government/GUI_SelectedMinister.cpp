@@ -105,7 +105,7 @@ void GUI_SelectedMinister::SetGroup(SIM_PolicyGroup* group)
     PFireButton->SetRawText(fire.substr(0, MAX_TEXT));
     // The option is read again: the text above follows the panel's own flag.
     if (PMinister)
-        PFireButton->BEnabled = SIM_MinisterManager::CanAfford(cost);
+        PFireButton->BEnabled = SIM_GetPoliticalCapital().CanAfford(cost);
 }
 
 void GUI_SelectedMinister::Hire(unsigned long panel)

@@ -7,7 +7,6 @@
 #include "GUI_TextureCache.h"
 #include "GUI_TopStrip.h"
 #include "LibTextEngine.h"
-#include "SIM_Changelog.h"
 #include "SIM_DilemmaOption.h"
 
 GUI_DilemmaOption::GUI_DilemmaOption(SIM_DilemmaOption* option) : POption(option)
@@ -49,10 +48,8 @@ void GUI_DilemmaOption::Select(unsigned long optionWindow)
 {
     auto* panel = reinterpret_cast<GUI_DilemmaOption*>(optionWindow);
     SIM_DilemmaOption* option = panel ? panel->POption : nullptr;
-    if (!option)
+    if (!option || !option->Choose())
         return;
-    option->Implement();
-    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE, option->DilemmaName, option);
     // Deletes this panel and the button being clicked: nothing of them is used below.
     GUI_Dilemma::Close();
     if (GUI_NextTurn::PTheWindow)
