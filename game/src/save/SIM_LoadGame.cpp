@@ -27,14 +27,16 @@
 #include "SIM_TransitionHooks.h"
 #include "TextHelpers.h"
 
+#include <bit>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -685,6 +687,38 @@ bool ReadPlainWhole(std::string_view text, long long& value)
     return true;
 }
 
+// The eight characters at text as a number, when all eight are digits.
+bool ReadEightDigits(const char* text, uint32_t& value)
+{
+    if constexpr (std::endian::native != std::endian::little)
+    {
+        uint32_t number = 0;
+        for (int i = 0; i < 8; ++i)
+        {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            number = number * 10 + static_cast<uint32_t>(text[i] - '0');
+        }
+        value = number;
+        return true;
+    }
+    // The first character in the lowest byte. Each byte a digit: its high half 3 and, with 6
+    // added, still below 0x40.
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, text, 8);
+    constexpr uint64_t HIGH = 0xF0F0F0F0F0F0F0F0ull;
+    if ((bytes & HIGH) != 0x3030303030303030ull ||
+        ((bytes + 0x0606060606060606ull) & HIGH) != 0x3030303030303030ull)
+        return false;
+    bytes -= 0x3030303030303030ull;
+    // Pairs of digits, then fours, then the eight: each step joins neighbours as tens and ones.
+    bytes = (bytes * 10 + (bytes >> 8)) & 0x00FF00FF00FF00FFull;
+    bytes = (bytes * 100 + (bytes >> 16)) & 0x0000FFFF0000FFFFull;
+    bytes = (bytes * 10000 + (bytes >> 32)) & 0xFFFFFFFFull;
+    value = static_cast<uint32_t>(bytes);
+    return true;
+}
+
 // A plain decimal ("-", digits, "." and digits) of at most 15 digits: the numbers the game
 // writes. Its digits as a whole number and the power of ten are both exact doubles, and one
 // division rounds correctly, so the result is the double from_chars and strtod give. False for
@@ -708,6 +742,13 @@ bool ReadPlainDecimal(std::string_view text, double& value)
     if (whole > 0 && at < stop && *at == '.')
     {
         const char* const point = ++at;
+        // Eight decimals, as most numbers of a save have, at once.
+        uint32_t eight = 0;
+        if (stop - at >= 8 && ReadEightDigits(at, eight))
+        {
+            digits = digits * 100000000 + eight;
+            at += 8;
+        }
         for (; at < stop && *at >= '0' && *at <= '9'; ++at)
             digits = digits * 10 + static_cast<uint64_t>(*at - '0');
         decimals = at - point;
@@ -719,6 +760,25 @@ bool ReadPlainDecimal(std::string_view text, double& value)
     return true;
 }
 } // namespace
+
+bool SIM_LoadGame::PlainFloat(std::string_view text, float& value)
+{
+    // At most 15 digits: far inside a float's range.
+    double number = 0;
+    if (!ReadPlainDecimal(text, number))
+        return false;
+    value = static_cast<float>(number);
+    return true;
+}
+
+bool SIM_LoadGame::PlainWhole(std::string_view text, int32_t& value)
+{
+    long long number = 0;
+    if (!ReadPlainWhole(text, number) || number < -WHOLE_LIMIT || number > WHOLE_LIMIT)
+        return false;
+    value = static_cast<int32_t>(number);
+    return true;
+}
 
 int32_t SIM_LoadGame::ToWhole(std::string_view text, std::string_view key)
 {
