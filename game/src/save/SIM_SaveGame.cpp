@@ -273,6 +273,14 @@ void SIM_SaveGame::AppendFloatList(const float* values, int count, int decimals)
 
 void SIM_SaveGame::AppendListItem(std::string_view prefix, float value, int decimals)
 {
+    // The three parts in one room: lists hold most of a save's numbers.
+    char* const at = Copy(Room(prefix.size() + SIM_SAVE_FLOAT_ROOM + 1), prefix);
+    if (char* end = SIM_WriteSaveFloat(at, value, decimals))
+    {
+        *end = ',';
+        Length = static_cast<size_t>(end + 1 - Output.data());
+        return;
+    }
     Put(prefix);
     AppendFloat(value, decimals);
     Put(",");
