@@ -291,50 +291,66 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
     std::vector<std::string_view> open;
     std::vector<std::string_view> top;
     size_t lineNumber = 0;
-    const size_t last = end - endLength;
-    for (size_t at = 0; at < last;)
+    std::string_view line;
+    const auto fault = [&](const char* what)
     {
-        size_t stop = data.find('\n', at);
-        if (stop == std::string::npos || stop > last)
-            stop = last;
-        const std::string_view line(data.data() + at, stop - at);
+        reason = SIM_Format("line %zu %s: [%s]", lineNumber, what, std::string(line.substr(0, 64)).c_str());
+        return false;
+    };
+    // Characters compared one by one: names and keys are short, shorter than a call to memcmp.
+    const auto same = [](const char* a, const char* b, size_t length)
+    {
+        for (size_t i = 0; i < length; ++i)
+        {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    };
+    const char* const first = data.data();
+    const char* const last = first + (end - endLength);
+    for (const char* at = first; at < last;)
+    {
+        const void* newline = std::memchr(at, '\n', static_cast<size_t>(last - at));
+        const char* const stop = newline ? static_cast<const char*>(newline) : last;
+        line = std::string_view(at, static_cast<size_t>(stop - at));
+        const size_t size = line.size();
         at = stop + 1;
         ++lineNumber;
-        const auto fault = [&](const char* what)
-        {
-            reason = SIM_Format("line %zu %s: [%s]", lineNumber, what,
-                                std::string(line.substr(0, 64)).c_str());
-            return false;
-        };
-        if (line.size() < 3 || line.front() != '<' || line.back() != '>')
+        if (size < 3 || line[0] != '<' || line[size - 1] != '>')
             return fault("is not a line of a saved game");
-        const size_t close = line.find('>');
-        if (close == line.size() - 1)
+        size_t close = 1;
+        while (line[close] != '>')
+            ++close;
+        if (close == size - 1)
         {
             // A container line.
             if (line[1] == '/')
             {
-                const std::string_view name = line.substr(2, line.size() - 3);
-                if (open.empty() || open.back() != name)
+                const std::string_view name = line.substr(2, size - 3);
+                if (open.empty() || open.back().size() != name.size() ||
+                    !same(open.back().data(), name.data(), name.size()))
                     return fault("closes what is not open");
                 open.pop_back();
             }
             else
             {
-                const std::string_view name = line.substr(1, line.size() - 2);
+                const std::string_view name = line.substr(1, size - 2);
                 if (open.empty())
                     top.push_back(name);
                 open.push_back(name);
             }
             continue;
         }
-        const std::string_view key = line.substr(1, close - 1);
-        const size_t keyClose = line.size() - key.size() - 3;
-        if (key.empty() || key[0] == '/' || line.compare(keyClose, 2, "</") != 0 ||
-            line.substr(keyClose + 2, key.size()) != key || keyClose < close + 1)
+        // A value line: "<key>", the value, "</key>".
+        const size_t keyLength = close - 1;
+        const size_t keyClose = size - keyLength - 3;
+        if (keyLength == 0 || line[1] == '/' || keyClose < close + 1 || line[keyClose] != '<' ||
+            line[keyClose + 1] != '/' || !same(line.data() + keyClose + 2, line.data() + 1, keyLength))
             return fault("is not a value line");
         if (open.empty())
         {
+            const std::string_view key = line.substr(1, keyLength);
             if (key != TOP_VALUE)
                 return fault("stands outside every section");
             top.push_back(key);
