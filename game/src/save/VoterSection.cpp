@@ -216,7 +216,7 @@ SIM_SaveTable<SIM_Voter> OtherVoterFields()
                 const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
                 for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
                 {
-                    if (const SIM_VoterLink* link = r.GetGroupLinkAt(g))
+                    if (const SIM_VoterLink* link = r.GetGroupLink(groups[g]))
                         w.AppendListItem(w.GroupEntryPrefix(groups[g]), link->Scale, 6);
                 }
                 for (const SIM_NeuralEffect* link : r.GetInputs())
