@@ -27,14 +27,16 @@
 #include "SIM_TransitionHooks.h"
 #include "TextHelpers.h"
 
+#include <bit>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -289,50 +291,66 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
     std::vector<std::string_view> open;
     std::vector<std::string_view> top;
     size_t lineNumber = 0;
-    const size_t last = end - endLength;
-    for (size_t at = 0; at < last;)
+    std::string_view line;
+    const auto fault = [&](const char* what)
     {
-        size_t stop = data.find('\n', at);
-        if (stop == std::string::npos || stop > last)
-            stop = last;
-        const std::string_view line(data.data() + at, stop - at);
+        reason = SIM_Format("line %zu %s: [%s]", lineNumber, what, std::string(line.substr(0, 64)).c_str());
+        return false;
+    };
+    // Characters compared one by one: names and keys are short, shorter than a call to memcmp.
+    const auto same = [](const char* a, const char* b, size_t length)
+    {
+        for (size_t i = 0; i < length; ++i)
+        {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    };
+    const char* const first = data.data();
+    const char* const last = first + (end - endLength);
+    for (const char* at = first; at < last;)
+    {
+        const void* newline = std::memchr(at, '\n', static_cast<size_t>(last - at));
+        const char* const stop = newline ? static_cast<const char*>(newline) : last;
+        line = std::string_view(at, static_cast<size_t>(stop - at));
+        const size_t size = line.size();
         at = stop + 1;
         ++lineNumber;
-        const auto fault = [&](const char* what)
-        {
-            reason = SIM_Format("line %zu %s: [%s]", lineNumber, what,
-                                std::string(line.substr(0, 64)).c_str());
-            return false;
-        };
-        if (line.size() < 3 || line.front() != '<' || line.back() != '>')
+        if (size < 3 || line[0] != '<' || line[size - 1] != '>')
             return fault("is not a line of a saved game");
-        const size_t close = line.find('>');
-        if (close == line.size() - 1)
+        size_t close = 1;
+        while (line[close] != '>')
+            ++close;
+        if (close == size - 1)
         {
             // A container line.
             if (line[1] == '/')
             {
-                const std::string_view name = line.substr(2, line.size() - 3);
-                if (open.empty() || open.back() != name)
+                const std::string_view name = line.substr(2, size - 3);
+                if (open.empty() || open.back().size() != name.size() ||
+                    !same(open.back().data(), name.data(), name.size()))
                     return fault("closes what is not open");
                 open.pop_back();
             }
             else
             {
-                const std::string_view name = line.substr(1, line.size() - 2);
+                const std::string_view name = line.substr(1, size - 2);
                 if (open.empty())
                     top.push_back(name);
                 open.push_back(name);
             }
             continue;
         }
-        const std::string_view key = line.substr(1, close - 1);
-        const size_t keyClose = line.size() - key.size() - 3;
-        if (key.empty() || key[0] == '/' || line.compare(keyClose, 2, "</") != 0 ||
-            line.substr(keyClose + 2, key.size()) != key || keyClose < close + 1)
+        // A value line: "<key>", the value, "</key>".
+        const size_t keyLength = close - 1;
+        const size_t keyClose = size - keyLength - 3;
+        if (keyLength == 0 || line[1] == '/' || keyClose < close + 1 || line[keyClose] != '<' ||
+            line[keyClose + 1] != '/' || !same(line.data() + keyClose + 2, line.data() + 1, keyLength))
             return fault("is not a value line");
         if (open.empty())
         {
+            const std::string_view key = line.substr(1, keyLength);
             if (key != TOP_VALUE)
                 return fault("stands outside every section");
             top.push_back(key);
@@ -685,6 +703,38 @@ bool ReadPlainWhole(std::string_view text, long long& value)
     return true;
 }
 
+// The eight characters at text as a number, when all eight are digits.
+bool ReadEightDigits(const char* text, uint32_t& value)
+{
+    if constexpr (std::endian::native != std::endian::little)
+    {
+        uint32_t number = 0;
+        for (int i = 0; i < 8; ++i)
+        {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            number = number * 10 + static_cast<uint32_t>(text[i] - '0');
+        }
+        value = number;
+        return true;
+    }
+    // The first character in the lowest byte. Each byte a digit: its high half 3 and, with 6
+    // added, still below 0x40.
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, text, 8);
+    constexpr uint64_t HIGH = 0xF0F0F0F0F0F0F0F0ull;
+    if ((bytes & HIGH) != 0x3030303030303030ull ||
+        ((bytes + 0x0606060606060606ull) & HIGH) != 0x3030303030303030ull)
+        return false;
+    bytes -= 0x3030303030303030ull;
+    // Pairs of digits, then fours, then the eight: each step joins neighbours as tens and ones.
+    bytes = (bytes * 10 + (bytes >> 8)) & 0x00FF00FF00FF00FFull;
+    bytes = (bytes * 100 + (bytes >> 16)) & 0x0000FFFF0000FFFFull;
+    bytes = (bytes * 10000 + (bytes >> 32)) & 0xFFFFFFFFull;
+    value = static_cast<uint32_t>(bytes);
+    return true;
+}
+
 // A plain decimal ("-", digits, "." and digits) of at most 15 digits: the numbers the game
 // writes. Its digits as a whole number and the power of ten are both exact doubles, and one
 // division rounds correctly, so the result is the double from_chars and strtod give. False for
@@ -708,6 +758,13 @@ bool ReadPlainDecimal(std::string_view text, double& value)
     if (whole > 0 && at < stop && *at == '.')
     {
         const char* const point = ++at;
+        // Eight decimals, as most numbers of a save have, at once.
+        uint32_t eight = 0;
+        if (stop - at >= 8 && ReadEightDigits(at, eight))
+        {
+            digits = digits * 100000000 + eight;
+            at += 8;
+        }
         for (; at < stop && *at >= '0' && *at <= '9'; ++at)
             digits = digits * 10 + static_cast<uint64_t>(*at - '0');
         decimals = at - point;
@@ -719,6 +776,25 @@ bool ReadPlainDecimal(std::string_view text, double& value)
     return true;
 }
 } // namespace
+
+bool SIM_LoadGame::PlainFloat(std::string_view text, float& value)
+{
+    // At most 15 digits: far inside a float's range.
+    double number = 0;
+    if (!ReadPlainDecimal(text, number))
+        return false;
+    value = static_cast<float>(number);
+    return true;
+}
+
+bool SIM_LoadGame::PlainWhole(std::string_view text, int32_t& value)
+{
+    long long number = 0;
+    if (!ReadPlainWhole(text, number) || number < -WHOLE_LIMIT || number > WHOLE_LIMIT)
+        return false;
+    value = static_cast<int32_t>(number);
+    return true;
+}
 
 int32_t SIM_LoadGame::ToWhole(std::string_view text, std::string_view key)
 {

@@ -124,6 +124,11 @@ class SIM_LoadGame
     float ToFloat(std::string_view text, std::string_view key);
     // Text to whole number: a sign and digits only, within WHOLE_LIMIT, else the file is refused.
     int32_t ToWhole(std::string_view text, std::string_view key);
+    // The numbers exactly as the game writes them (a plain decimal of at most 15 digits, a whole
+    // number within WHOLE_LIMIT), read at once: false for any other text, which ToFloat and
+    // ToWhole read and judge. Where they are true, ToFloat and ToWhole give the same.
+    static bool PlainFloat(std::string_view text, float& value);
+    static bool PlainWhole(std::string_view text, int32_t& value);
     // The value of the next line as a comma list; an empty one refuses the file.
     CSV LoadList(std::string_view key);
 

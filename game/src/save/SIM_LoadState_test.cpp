@@ -1,11 +1,12 @@
 // A loaded game is the game that was saved: the whole state of a game of the game's own content,
 // dumped before a save and after the load into a released model, is the same.
 
+#include "GRandom.h"
 #include "SIM_LoadFileBuffer.h"
 #include "SIM_SpinManager.h"
 #include "SaveTestSupport.h"
-#include "TextHelpers.h"
 #include "StateDump.h"
+#include "TextHelpers.h"
 
 #include <cmath>
 #include <filesystem>
@@ -376,4 +377,53 @@ TEST_F(DamagedFileTest, OnlyARegularFileOfASaneSizeIsRead)
     EXPECT_NE(SIM_GetLoadGame().LoadDateFromFile("alias"), "");
     SIM_GetLoadGame().SaveName = "alias";
     EXPECT_TRUE(SIM_GetLoadGame().ProcessGameLoad());
+}
+
+// The voters as the game writes them are read in one pass; written in any other way the reader
+// accepts (blanks about the numbers, a sign, weights without the blanks about "="), they are
+// read by the general reader. Every second voter written otherwise, the two readers take turns
+// in one file, and the game is the very same.
+TEST_F(DamagedFileTest, VotersWrittenOtherwiseLoadAsTheGameWroteThem)
+{
+    NewGame();
+    Turns(1);
+    const std::string text = SIM_GetSaveGame().SaveToText();
+    // A load draws from the random streams (what the data makes afresh): each starts from the
+    // same place.
+    const GRandom::Position streams = GRandom::GetPosition();
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
+    const testsupport::StateDump plain = testsupport::DumpState();
+    const std::string saved = testsupport::WithoutDate(SIM_GetSaveGame().SaveToText());
+    const std::pair<std::string, std::string> forms[] = {
+        {"<value>", "<value> "}, // a blank before a number
+        {"<milit>", "<milit>+"}, // a sign (militancy is never negative)
+        {"<sur>", "<sur> +"},    // a whole number with both
+        {" = ", "="},            // weights without the blanks
+    };
+    std::string other;
+    size_t voters = 0;
+    for (size_t at = 0; at < text.size();)
+    {
+        const size_t next = std::min(text.find("<voter>\n", at + 1), text.size());
+        std::string part = text.substr(at, next - at);
+        if (part.rfind("<voter>\n", 0) == 0 && voters++ % 2 == 1)
+        {
+            for (const auto& [from, to] : forms)
+            {
+                const size_t found = part.find(from);
+                ASSERT_NE(found, std::string::npos) << from;
+                for (size_t place = found; place != std::string::npos;
+                     place = part.find(from, place + to.size()))
+                    part.replace(place, from.size(), to);
+            }
+        }
+        other += part;
+        at = next;
+    }
+    ASSERT_GT(voters, 1u);
+    GRandom::SetPosition(streams);
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(other)) << SIM_GetLoadGame().Refusal;
+    EXPECT_EQ(testsupport::DumpDifferences(plain, testsupport::DumpState()), std::vector<std::string>{});
+    EXPECT_EQ(testsupport::WithoutDate(SIM_GetSaveGame().SaveToText()), saved);
+    EXPECT_EQ(ErrorLog(), "");
 }

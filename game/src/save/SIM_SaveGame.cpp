@@ -169,6 +169,26 @@ char* Copy(char* at, std::string_view text)
         std::memcpy(at, text.data(), text.size());
     return at + text.size();
 }
+
+// "<key>" at at; past it.
+char* OpenTag(char* at, std::string_view key)
+{
+    *at = '<';
+    at = Copy(at + 1, key);
+    *at = '>';
+    return at + 1;
+}
+
+// "</key>" and the line's end at at; past them.
+char* CloseTag(char* at, std::string_view key)
+{
+    at[0] = '<';
+    at[1] = '/';
+    at = Copy(at + 2, key);
+    at[0] = '>';
+    at[1] = '\n';
+    return at + 2;
+}
 } // namespace
 
 char* SIM_SaveGame::Room(size_t size)
@@ -192,21 +212,12 @@ void SIM_SaveGame::SaveString(std::string_view line)
 
 void SIM_SaveGame::OpenValue(std::string_view key)
 {
-    char* at = Room(key.size() + 2);
-    *at = '<';
-    *Copy(at + 1, key) = '>';
-    Length += key.size() + 2;
+    Length = static_cast<size_t>(OpenTag(Room(key.size() + 2), key) - Output.data());
 }
 
 void SIM_SaveGame::CloseValue(std::string_view key)
 {
-    char* at = Room(key.size() + 4);
-    at[0] = '<';
-    at[1] = '/';
-    at = Copy(at + 2, key);
-    at[0] = '>';
-    at[1] = '\n';
-    Length += key.size() + 4;
+    Length = static_cast<size_t>(CloseTag(Room(key.size() + 4), key) - Output.data());
 }
 
 void SIM_SaveGame::SaveRawValue(std::string_view key, std::string_view value)
@@ -216,16 +227,22 @@ void SIM_SaveGame::SaveRawValue(std::string_view key, std::string_view value)
     CloseValue(key);
 }
 
+// A number's line is made in one room: numbers are most of a save's lines.
 void SIM_SaveGame::SaveKeyValue(std::string_view key, int32_t value)
 {
-    OpenValue(key);
-    char* at = Room(16);
-    Length = static_cast<size_t>(std::to_chars(at, at + 16, value).ptr - Output.data());
-    CloseValue(key);
+    char* at = OpenTag(Room(2 * key.size() + 6 + 16), key);
+    at = std::to_chars(at, at + 16, value).ptr;
+    Length = static_cast<size_t>(CloseTag(at, key) - Output.data());
 }
 
 void SIM_SaveGame::SaveKeyValue(std::string_view key, float value)
 {
+    char* const at = OpenTag(Room(2 * key.size() + 6 + SIM_SAVE_FLOAT_ROOM), key);
+    if (char* end = SIM_WriteSaveFloat(at, value, 8))
+    {
+        Length = static_cast<size_t>(CloseTag(end, key) - Output.data());
+        return;
+    }
     OpenValue(key);
     AppendFloat(value);
     CloseValue(key);
@@ -273,6 +290,14 @@ void SIM_SaveGame::AppendFloatList(const float* values, int count, int decimals)
 
 void SIM_SaveGame::AppendListItem(std::string_view prefix, float value, int decimals)
 {
+    // The three parts in one room: lists hold most of a save's numbers.
+    char* const at = Copy(Room(prefix.size() + SIM_SAVE_FLOAT_ROOM + 1), prefix);
+    if (char* end = SIM_WriteSaveFloat(at, value, decimals))
+    {
+        *end = ',';
+        Length = static_cast<size_t>(end + 1 - Output.data());
+        return;
+    }
     Put(prefix);
     AppendFloat(value, decimals);
     Put(",");

@@ -134,7 +134,8 @@ constexpr char DIGIT_PAIRS[] = "000102030405060708091011121314151617181920212223
                                "8081828384858687888990919293949596979899";
 
 // Writes the lowest count digits of number before at, zeros in front as needed; the new start.
-char* WriteDigits(char* at, uint64_t number, int count)
+// Numbers of 32 bits, as nearly all are, take the cheaper arithmetic.
+template <class Number> char* WriteDigits(char* at, Number number, int count)
 {
     for (; count >= 2; count -= 2)
     {
@@ -190,10 +191,12 @@ char* SIM_WriteSaveFloat(char* out, float value, int decimals)
         ++count;
     const bool negative = (bits >> 31) != 0;
     char* const end = out + (negative ? 1 : 0) + count + (decimals > 0 ? decimals + 1 : 0);
-    char* at = WriteDigits(end, whole % scale, decimals);
+    // The decimals are below 10^9, within 32 bits.
+    char* at = WriteDigits(end, static_cast<uint32_t>(whole % scale), decimals);
     if (decimals > 0)
         *--at = '.';
-    at = WriteDigits(at, integer, count);
+    at = integer <= UINT32_MAX ? WriteDigits(at, static_cast<uint32_t>(integer), count)
+                               : WriteDigits(at, integer, count);
     if (negative)
         *--at = '-';
     return end;

@@ -20,6 +20,8 @@
 #include "TextHelpers.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -39,33 +41,136 @@ int32_t LeadingNumber(std::string_view text)
     return number;
 }
 
-const SIM_SaveTable<SIM_Voter>& VoterFields()
+// The key of a pressure group's name in the voter's list of them.
+constexpr std::string_view ORG_NAME = "name";
+
+// The voter joins the party of that saved name, "0" for none.
+void JoinParty(SIM_LoadGame& reader, SIM_Voter& voter, std::string_view saved)
+{
+    const std::string raw = TrimEnd(std::string(saved));
+    if (raw == NO_PARTY)
+        return;
+    const std::string name = SIM_UnescapeSaveText(raw);
+    SIM_Party* party = SIM_GetPartyManager().GetParty(name);
+    if (!party)
+    {
+        reader.ReportSkipped("ppart",
+                             "Saved voter's party [" + name + "] does not exist; the voter has none");
+        return;
+    }
+    voter.PParty = party;
+    party->AddVoter(&voter);
+}
+
+void JoinOrganisation(SIM_LoadGame& reader, SIM_Voter& voter, const std::string& name)
+{
+    SIM_PressureGroupBase* group = SIM_GetPressureGroups().GetGroup(name);
+    if (!group)
+        reader.ReportSkipped(nullptr,
+                             "Saved pressure group [" + name + "] does not exist; the membership is skipped");
+    else if (!voter.IsInOrganisation(group))
+    {
+        voter.Organisations.push_back(group);
+        group->Join(&voter);
+    }
+}
+
+// The voter's weights in the voter groups from the saved list "number = weight,...".
+void ApplyGroupWeights(SIM_LoadGame& reader, const char* key, SIM_Voter& voter, std::string_view list)
+{
+    const auto read = [&reader, key, &voter](std::string_view entry)
+    {
+        // "number = weight": the weight ends at a further "=", should there be one.
+        const size_t equals = entry.find('=');
+        if (equals == std::string_view::npos)
+            return;
+        const std::string_view rest = entry.substr(equals + 1);
+        const int32_t number = LeadingNumber(entry.substr(0, equals));
+        const float weight = reader.ToFloat(rest.substr(0, rest.find('=')), key);
+        SIM_VoterType* group = reader.VoterGroupByNumber(number);
+        if (!group)
+        {
+            reader.ReportSkipped("ptype", "Saved voter group number " + std::to_string(number) +
+                                              " is not a voter group of the game; the weight is skipped");
+            return;
+        }
+        group->ForceVoter(&voter, weight);
+    };
+    // An entry as the writer leaves it, "number = weight" with the weight as the game writes
+    // numbers, of a group the game has, is taken at once; false, with nothing done, otherwise.
+    const auto readPlain = [&reader, &voter](const char* at, const char* stop)
+    {
+        int32_t number = 0;
+        const char* const digits = at;
+        for (; at < stop && *at >= '0' && *at <= '9' && at - digits < 9; ++at)
+            number = number * 10 + (*at - '0');
+        float weight = 0;
+        if (at == digits || stop - at < 3 || at[0] != ' ' || at[1] != '=' || at[2] != ' ' ||
+            !SIM_LoadGame::PlainFloat(std::string_view(at + 3, static_cast<size_t>(stop - at - 3)), weight))
+            return false;
+        SIM_VoterType* group = reader.VoterGroupByNumber(number);
+        if (!group)
+            return false;
+        group->ForceVoter(&voter, weight);
+        return true;
+    };
+    // Without quotes the list splits at its commas, as CSV would split it.
+    if (list.find('"') == std::string_view::npos)
+    {
+        const char* const stop = list.data() + list.size();
+        for (const char* at = list.data(); at < stop;)
+        {
+            const void* found = std::memchr(at, ',', static_cast<size_t>(stop - at));
+            const char* const comma = found ? static_cast<const char*>(found) : stop;
+            if (!readPlain(at, comma))
+                read(std::string_view(at, static_cast<size_t>(comma - at)));
+            at = comma + 1;
+        }
+        return;
+    }
+    CSV entries;
+    entries.Initialise(list, ',');
+    while (!entries.Finished())
+        read(entries.GetNextView());
+}
+
+// The voter's numbers, in the order of their lines: a float, or a whole number of the game's
+// range (a saved one outside it refuses the file).
+struct VoterNumber
+{
+    std::string_view Key;
+    float SIM_Voter::*Float;
+    int32_t SIM_Voter::*Whole;
+    int32_t Lowest;
+    int32_t Highest;
+};
+const VoterNumber VOTER_NUMBERS[] = {
+    {"milit", &SIM_Voter::Militancy, nullptr, 0, 0},
+    {"invotech", &SIM_Voter::Engagement, nullptr, 0, 0},
+    {"inincome", &SIM_Voter::InnateIncome, nullptr, 0, 0},
+    {"insocial", &SIM_Voter::InnateSocialism, nullptr, 0, 0},
+    {"inliberal", &SIM_Voter::InnateLiberalism, nullptr, 0, 0},
+    {"radical", &SIM_Voter::Radicalisation, nullptr, 0, 0},
+    {"gender", nullptr, &SIM_Voter::Gender, 0, 1},
+    {"oppsymp", &SIM_Voter::OppositionSympathy, nullptr, 0, 0},
+    {"playsymp", &SIM_Voter::PlayerSympathy, nullptr, 0, 0},
+    {"lastvote", nullptr, &SIM_Voter::LastVote, SIM_Voter::VOTE_PLAYER, SIM_Voter::VOTE_ABSTAINED},
+    {"sur", nullptr, &SIM_Voter::SurnameIndex, 0, INT32_MAX},
+    {"fore", nullptr, &SIM_Voter::ForenameIndex, 0, INT32_MAX},
+    {"value", &SIM_Voter::Value, nullptr, 0, 0},
+};
+constexpr std::string_view PARTY = "party";
+constexpr std::string_view ORGS = "orgs";
+constexpr std::string_view GROUPS = "groups";
+
+// The voter's fields after its numbers.
+SIM_SaveTable<SIM_Voter> OtherVoterFields()
 {
     using V = SIM_Voter;
-    static const SIM_SaveTable<V> table = {
-        SIM_Fields::Float<V>("milit", &V::Militancy),
-        SIM_Fields::Float<V>("invotech", &V::Engagement),
-        // The income bands follow from the income position, before the rest is read.
-        SIM_Fields::Custom<V>(
-            "inincome", [](SIM_SaveGame& w, const char* k, const V& r) { w.SaveKeyValue(k, r.InnateIncome); },
-            [](SIM_LoadGame& l, const char* k, V& r)
-            {
-                r.InnateIncome = l.ReadFloat(k);
-                r.CacheInnateIncomes();
-            }),
-        SIM_Fields::Float<V>("insocial", &V::InnateSocialism),
-        SIM_Fields::Float<V>("inliberal", &V::InnateLiberalism),
-        SIM_Fields::Float<V>("radical", &V::Radicalisation),
-        SIM_Fields::Ranged<V>("gender", &V::Gender, 0, 1),
-        SIM_Fields::Float<V>("oppsymp", &V::OppositionSympathy),
-        SIM_Fields::Float<V>("playsymp", &V::PlayerSympathy),
-        SIM_Fields::Ranged<V>("lastvote", &V::LastVote, V::VOTE_PLAYER, V::VOTE_ABSTAINED),
-        SIM_Fields::Ranged<V>("sur", &V::SurnameIndex, 0, INT32_MAX),
-        SIM_Fields::Ranged<V>("fore", &V::ForenameIndex, 0, INT32_MAX),
-        SIM_Fields::Float<V>("value", &V::Value),
+    return {
         // The party's name, or "0" for none; a party really named "0" is written escaped.
         SIM_Fields::Custom<V>(
-            "party",
+            PARTY.data(),
             [](SIM_SaveGame& w, const char* k, const V& r)
             {
                 if (!r.PParty)
@@ -75,25 +180,10 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                 else
                     w.SaveKeyValue(k, r.PParty->Name);
             },
-            [](SIM_LoadGame& l, const char* k, V& r)
-            {
-                const std::string raw = TrimEnd(std::string(l.LoadView(k)));
-                if (raw == NO_PARTY)
-                    return;
-                const std::string name = SIM_UnescapeSaveText(raw);
-                SIM_Party* party = SIM_GetPartyManager().GetParty(name);
-                if (!party)
-                {
-                    l.ReportSkipped("ppart",
-                                    "Saved voter's party [" + name + "] does not exist; the voter has none");
-                    return;
-                }
-                r.PParty = party;
-                party->AddVoter(&r);
-            }),
+            [](SIM_LoadGame& l, const char* k, V& r) { JoinParty(l, r, l.LoadView(k)); }),
         // The pressure groups, a list of records of their own.
         SIM_Fields::Custom<V>(
-            "orgs",
+            ORGS.data(),
             [](SIM_SaveGame& w, const char* k, const V& r)
             {
                 w.SaveString(std::string("<") + k + ">");
@@ -111,23 +201,14 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                 while (l.CheckNextTag("org"))
                 {
                     l.Seek("org");
-                    const std::string name = l.ReadText("name", false);
-                    SIM_PressureGroupBase* group = SIM_GetPressureGroups().GetGroup(name);
-                    if (!group)
-                        l.ReportSkipped(nullptr, "Saved pressure group [" + name +
-                                                     "] does not exist; the membership is skipped");
-                    else if (!r.IsInOrganisation(group))
-                    {
-                        r.Organisations.push_back(group);
-                        group->Join(&r);
-                    }
+                    JoinOrganisation(l, r, l.ReadText(ORG_NAME, false));
                     l.Seek("/org");
                 }
                 l.Seek(std::string("/") + k);
             }),
         // "number = weight," for every link from a voter group, in the voter's input order.
         SIM_Fields::Custom<V>(
-            "groups",
+            GROUPS.data(),
             [](SIM_SaveGame& w, const char* k, const V& r)
             {
                 w.OpenValue(k);
@@ -135,7 +216,7 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                 const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
                 for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
                 {
-                    if (const SIM_VoterLink* link = r.GetGroupLinkAt(g))
+                    if (const SIM_VoterLink* link = r.GetGroupLink(groups[g]))
                         w.AppendListItem(w.GroupEntryPrefix(groups[g]), link->Scale, 6);
                 }
                 for (const SIM_NeuralEffect* link : r.GetInputs())
@@ -148,46 +229,118 @@ const SIM_SaveTable<SIM_Voter>& VoterFields()
                 }
                 w.CloseValue(k);
             },
-            [](SIM_LoadGame& l, const char* k, V& r)
-            {
-                const auto read = [&l, k, &r](std::string_view entry)
-                {
-                    // "number = weight": the weight ends at a further "=", should there be one.
-                    const size_t equals = entry.find('=');
-                    if (equals == std::string_view::npos)
-                        return;
-                    const std::string_view rest = entry.substr(equals + 1);
-                    const int32_t number = LeadingNumber(entry.substr(0, equals));
-                    const float weight = l.ToFloat(rest.substr(0, rest.find('=')), k);
-                    SIM_VoterType* group = l.VoterGroupByNumber(number);
-                    if (!group)
-                    {
-                        l.ReportSkipped("ptype",
-                                        "Saved voter group number " + std::to_string(number) +
-                                            " is not a voter group of the game; the weight is skipped");
-                        return;
-                    }
-                    group->ForceVoter(&r, weight);
-                };
-                const std::string_view list = l.LoadView(k);
-                // Without quotes the list splits at its commas, as CSV would split it.
-                if (list.find('"') == std::string_view::npos)
-                {
-                    for (size_t at = 0; at < list.size();)
-                    {
-                        const size_t comma = std::min(list.find(',', at), list.size());
-                        read(list.substr(at, comma - at));
-                        at = comma + 1;
-                    }
-                    return;
-                }
-                CSV entries;
-                entries.Initialise(list, ',');
-                while (!entries.Finished())
-                    read(entries.GetNextView());
-            }),
+            [](SIM_LoadGame& l, const char* k, V& r) { ApplyGroupWeights(l, k, r, l.LoadView(k)); }),
     };
+}
+
+const SIM_SaveTable<SIM_Voter>& VoterFields()
+{
+    using V = SIM_Voter;
+    static const SIM_SaveTable<V> table = []
+    {
+        SIM_SaveTable<V> fields;
+        for (const VoterNumber& number : VOTER_NUMBERS)
+        {
+            fields.push_back(number.Float ? SIM_Fields::Float<V>(number.Key.data(), number.Float)
+                                          : SIM_Fields::Ranged<V>(number.Key.data(), number.Whole,
+                                                                  number.Lowest, number.Highest));
+            // The income bands follow from the income position, before the rest is read.
+            if (number.Float == &V::InnateIncome)
+            {
+                fields.back().Load = [load = fields.back().Load](SIM_LoadGame& l, const char* k, V& r)
+                {
+                    load(l, k, r);
+                    r.CacheInnateIncomes();
+                };
+            }
+        }
+        for (SIM_SaveField<V>& field : OtherVoterFields())
+            fields.push_back(std::move(field));
+        return fields;
+    }();
     return table;
+}
+
+// A voter's record just as the writer leaves it: each line in its place, each number as the
+// game writes it. Read in one pass, without the table's general reader, for the same voter the
+// table would make; false, with nothing changed and the position where it was, for anything
+// else, which the table then reads and judges.
+bool ReadPlainRecord(SIM_LoadGame& reader, SIM_Voter& voter)
+{
+    const std::string& data = reader.Buffer.Data;
+    const char* const begin = data.data();
+    const char* const end = begin + std::min(reader.Buffer.Size, data.size());
+    const char* at = begin + reader.Buffer.Position;
+    const char* lastValue = at; // where the last value ended, the reader's mark after it
+    // "\n<name>" or "\n</name>" next: past it.
+    const auto tag = [&at, end](std::string_view name, bool closing)
+    {
+        const size_t open = closing ? 3 : 2;
+        if (static_cast<size_t>(end - at) < open + name.size() + 1 || at[0] != '\n' || at[1] != '<' ||
+            (closing && at[2] != '/') || std::memcmp(at + open, name.data(), name.size()) != 0 ||
+            at[open + name.size()] != '>')
+            return false;
+        at += open + name.size() + 1;
+        return true;
+    };
+    // "\n<key>value</key>" next: its value, and past it.
+    const auto line = [&](std::string_view key, std::string_view& value)
+    {
+        if (!tag(key, false))
+            return false;
+        const char* to = static_cast<const char*>(std::memchr(at, '<', static_cast<size_t>(end - at)));
+        if (!to || static_cast<size_t>(end - to) < key.size() + 3 || to[1] != '/' ||
+            std::memcmp(to + 2, key.data(), key.size()) != 0 || to[2 + key.size()] != '>')
+            return false;
+        value = std::string_view(at, static_cast<size_t>(to - at));
+        lastValue = to;
+        at = to + key.size() + 3;
+        return true;
+    };
+    float floats[std::size(VOTER_NUMBERS)] = {};
+    int32_t wholes[std::size(VOTER_NUMBERS)] = {};
+    std::string_view text;
+    for (size_t i = 0; i < std::size(VOTER_NUMBERS); ++i)
+    {
+        const VoterNumber& number = VOTER_NUMBERS[i];
+        if (!line(number.Key, text))
+            return false;
+        if (number.Float ? !SIM_LoadGame::PlainFloat(text, floats[i])
+                         : !SIM_LoadGame::PlainWhole(text, wholes[i]) || wholes[i] < number.Lowest ||
+                               wholes[i] > number.Highest)
+            return false;
+    }
+    std::string_view party;
+    if (!line(PARTY, party) || !tag(ORGS, false))
+        return false;
+    // A voter belongs to a few pressure groups at most.
+    std::string_view organisations[16];
+    size_t count = 0;
+    while (!tag(ORGS, true))
+    {
+        if (count == std::size(organisations) || !tag("org", false) ||
+            !line(ORG_NAME, organisations[count++]) || !tag("org", true))
+            return false;
+    }
+    std::string_view groups;
+    if (!line(GROUPS, groups))
+        return false;
+
+    for (size_t i = 0; i < std::size(VOTER_NUMBERS); ++i)
+    {
+        if (VOTER_NUMBERS[i].Float)
+            voter.*VOTER_NUMBERS[i].Float = floats[i];
+        else
+            voter.*VOTER_NUMBERS[i].Whole = wholes[i];
+    }
+    voter.CacheInnateIncomes();
+    JoinParty(reader, voter, party);
+    for (size_t i = 0; i < count; ++i)
+        JoinOrganisation(reader, voter, SIM_UnescapeSaveText(std::string(organisations[i])));
+    ApplyGroupWeights(reader, GROUPS.data(), voter, groups);
+    reader.Buffer.Position = static_cast<size_t>(at - begin);
+    reader.Buffer.Mark = static_cast<size_t>(lastValue - begin);
+    return true;
 }
 } // namespace
 
@@ -264,7 +417,8 @@ void SIM_LoadGame::LoadVoters()
             voter->PreLoad();
             manager.AddVoter(voter);
             SIM_GetSimulation().AddNeuron(voter);
-            SIM_LoadFields(*this, VoterFields(), *voter);
+            if (!ReadPlainRecord(*this, *voter))
+                SIM_LoadFields(*this, VoterFields(), *voter);
         }
         Seek("/voter");
     }

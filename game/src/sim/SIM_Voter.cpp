@@ -1171,7 +1171,9 @@ void SIM_Voter::NextTurn(const TurnInputs& inputs)
 
 void SIM_Voter::PreLoad()
 {
-    for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    ReserveGroupLinks(groups.size());
+    for (SIM_VoterType* group : groups)
         group->CreateDummyLink(this, 0);
 }
 

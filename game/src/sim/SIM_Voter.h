@@ -269,7 +269,10 @@ class SIM_Voter : public SIM_Neuron
 
     uint8_t& FlagsAt(size_t index)
     {
-        if (index >= GroupFlags.size())
+        // The tables grow one group at a time, the next one nearly always.
+        if (index == GroupFlags.size())
+            GroupFlags.push_back(0);
+        else if (index > GroupFlags.size())
             GroupFlags.resize(index + 1, 0);
         return GroupFlags[index];
     }

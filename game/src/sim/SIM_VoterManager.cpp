@@ -123,15 +123,7 @@ bool SIM_VoterManager::CheckRequiredGroups() const
 void SIM_VoterManager::CreateVoters()
 {
     Voters.clear();
-    // Every voter takes a seat in every group's tables: room for them all at once.
-    const size_t seats = static_cast<size_t>(std::clamp(VoterCount, 0, SIM_VoterFactory::POOL_SIZE));
-    for (SIM_VoterType* group : Groups)
-    {
-        group->LinkedVoters.reserve(group->LinkedVoters.size() + seats);
-        group->VoterLinks.reserve(group->VoterLinks.size() + seats);
-        group->VoterIncomeLinks.reserve(group->VoterIncomeLinks.size() + seats);
-        group->BHasIncomeLink.reserve(group->BHasIncomeLink.size() + seats);
-    }
+    ReserveSeats(static_cast<size_t>(std::clamp(VoterCount, 0, SIM_VoterFactory::POOL_SIZE)));
     SIM_VoterFactory& factory = SIM_GetVoterFactory();
     for (int32_t i = 0; i < VoterCount; ++i)
     {
@@ -142,6 +134,17 @@ void SIM_VoterManager::CreateVoters()
         Voters.push_back(voter);
         voter->Initialise();
         AddDummyConnections(voter);
+    }
+}
+
+void SIM_VoterManager::ReserveSeats(size_t seats)
+{
+    for (SIM_VoterType* group : Groups)
+    {
+        group->LinkedVoters.reserve(group->LinkedVoters.size() + seats);
+        group->VoterLinks.reserve(group->VoterLinks.size() + seats);
+        group->VoterIncomeLinks.reserve(group->VoterIncomeLinks.size() + seats);
+        group->BHasIncomeLink.reserve(group->BHasIncomeLink.size() + seats);
     }
 }
 
@@ -284,6 +287,8 @@ bool SIM_VoterManager::PreLoad()
     DeleteGroups();
     Voters.clear();
     LoadTypes();
+    // A saved game holds at most the pool's voters.
+    ReserveSeats(SIM_VoterFactory::POOL_SIZE);
     return CheckRequiredGroups();
 }
 

@@ -78,6 +78,8 @@ class SIM_VoterManager
   private:
     void DeleteGroups();
     void ReadThreshold();
+    // Every voter takes a seat in every group's tables: room for that many at once.
+    void ReserveSeats(size_t seats);
 
     bool BThresholdRead = false;
 };
