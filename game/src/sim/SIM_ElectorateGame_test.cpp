@@ -162,11 +162,20 @@ TEST_F(ElectorateGameTest, ANewGameMakesTwoThousandVotersAndPlaysFortyTurns)
     EXPECT_NE(name.find(' '), std::string::npos);
     EXPECT_EQ(name.find("None"), std::string::npos);
 
-    // The polls: the rate of the voters who would vote for the player, a history around it.
+    // The polls: the rate of the voters who would vote for the player, a history around it. The
+    // electorate is the one the set-up leaves, each voter's opinion and approval worked out from
+    // its settled weights, incomes and party as the first turn works them out: the set-up's own
+    // last approvals are older than those.
     SIM_PollsManager& polls = SIM_GetPollsManager();
-    int forPlayer = 0;
+    int forPlayer = 0, forPlayerBefore = 0;
     for (SIM_Voter* voter : manager.Voters)
+    {
+        forPlayerBefore += voter->WillVoteForPlayer();
+        voter->CalculateValue();
+        voter->CalculateApproval();
         forPlayer += voter->WillVoteForPlayer();
+    }
+    EXPECT_NE(forPlayer, forPlayerBefore) << "the test country no longer shows the settling";
     EXPECT_FLOAT_EQ(polls.PotentialVoteRate, static_cast<float>(forPlayer) / 2000);
     for (float slot : polls.VoteRateHistory)
     {

@@ -26,6 +26,8 @@ class PerceptionsTest : public ElectorateTest
         {
             voters[i]->PParty = nullptr;
             voters[i]->Approval = i < count ? 0.8f : 0.2f;
+            // The opinion that gives it: a new game's polls take the approval from the opinion.
+            voters[i]->Value = voters[i]->Approval * 2 - 1;
         }
     }
 };

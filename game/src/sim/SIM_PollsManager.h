@@ -9,7 +9,8 @@ class SIM_PollsManager
 
     // k / n over the voters; 0 without voters.
     void CalculateVoteRate();
-    // A new game's polls: the rate, a noisy history around it and its peak.
+    // A new game's polls, once the set-up has settled the voters (their opinions included): the
+    // rate of the voters as they stand, a noisy history around it and its peak.
     void Initialise();
     // One turn: the rate enters the history.
     void NextTurn();

@@ -153,11 +153,14 @@ void SIM_Simulation::Initialise()
     finance.CalculateIncomeAndExpenditure();
     SIM_GetVoterManager().BackprojectHistory();
     finance.BackprojectData();
-    SIM_GetPollsManager().Initialise();
     SIM_GetVoterManager().PreCalculateIncome();
     SIM_GetVoterManager().PreJoinParties();
     SIM_GetSpinManager().Reset();
     SIM_GetPolicyManager().InitialiseFinanceHistories();
+    // Last, once the incomes and parties have settled the voters and their opinions are worked
+    // out afresh, so that the polls' history is the electorate the first turn finds. The steps
+    // it now follows draw nothing from the game's stream: every later draw is the one it was.
+    SIM_GetPollsManager().Initialise();
     BInitialised = true;
 }
 

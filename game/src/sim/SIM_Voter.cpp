@@ -775,33 +775,44 @@ void SIM_Voter::ApprovalInputs::ReadTerms()
         Education = EducationValue();
 }
 
-void SIM_Voter::CalculateApproval(const ApprovalInputs& inputs)
+float SIM_Voter::UnclampedApproval(const ApprovalInputs& inputs, float& perceptions, float& funding,
+                                   float& ministers, bool& terms) const
 {
     float a = (Value + 1) * 0.5f;
-    if (inputs.BCampaign)
+    terms = inputs.BCampaign && GetCampaignTerms(inputs, perceptions, funding, ministers);
+    if (terms)
+        a += perceptions + funding + ministers;
+    return a;
+}
+
+float SIM_Voter::ApprovalFromOpinion(const ApprovalInputs& inputs) const
+{
+    float g = 0, f = 0, h = 0;
+    bool terms = false;
+    return Clamp01(UnclampedApproval(inputs, g, f, h, terms));
+}
+
+void SIM_Voter::CalculateApproval(const ApprovalInputs& inputs)
+{
+    float g = 0, f = 0, h = 0;
+    bool terms = false;
+    const float a = UnclampedApproval(inputs, g, f, h, terms);
+    if (terms && BCountingVotes)
     {
-        float g = 0, f = 0, h = 0;
-        if (GetCampaignTerms(inputs, g, f, h))
+        SIM_ElectionResults& results = SIM_GetElectionResults();
+        if (a >= 0.5f)
         {
-            a += g + f + h;
-            if (BCountingVotes)
-            {
-                SIM_ElectionResults& results = SIM_GetElectionResults();
-                if (a >= 0.5f)
-                {
-                    float d = a - 0.5f;
-                    results.PerceptionVotesGained += g >= d;
-                    results.FundingVotesGained += f >= d;
-                    results.MinisterVotesGained += h >= d;
-                }
-                else
-                {
-                    float d = 0.5f - a;
-                    results.PerceptionVotesLost += -g >= d;
-                    results.FundingVotesLost += -f >= d;
-                    results.MinisterVotesLost += -h >= d;
-                }
-            }
+            float d = a - 0.5f;
+            results.PerceptionVotesGained += g >= d;
+            results.FundingVotesGained += f >= d;
+            results.MinisterVotesGained += h >= d;
+        }
+        else
+        {
+            float d = 0.5f - a;
+            results.PerceptionVotesLost += -g >= d;
+            results.FundingVotesLost += -f >= d;
+            results.MinisterVotesLost += -h >= d;
         }
     }
     Approval = Clamp01(a);
@@ -1009,18 +1020,18 @@ void SIM_Voter::CalculateVoteChance()
         VoteChance = 1;
 }
 
-float SIM_Voter::GetEffectiveApproval() const
+float SIM_Voter::GetEffectiveApproval(float approval) const
 {
     if (PParty && PParty->Opposition)
-        return std::min(0.49f, Approval);
-    if (PParty && !PParty->Opposition && Approval < 0.51f)
+        return std::min(0.49f, approval);
+    if (PParty && !PParty->Opposition && approval < 0.51f)
         return 0.51f;
-    return Approval;
+    return approval;
 }
 
-bool SIM_Voter::WillVoteForPlayer() const
+bool SIM_Voter::WouldVoteForPlayer(float approval) const
 {
-    return GetEffectiveApproval() > 0.5f;
+    return GetEffectiveApproval(approval) > 0.5f;
 }
 
 void SIM_Voter::CastVote()

@@ -145,6 +145,9 @@ class SIM_Voter : public SIM_Neuron
 
     void CalculateApproval() { CalculateApproval(ApprovalInputs::Read()); }
     void CalculateApproval(const ApprovalInputs& inputs);
+    // The approval that the voter's present opinion gives, as CalculateApproval works it out,
+    // without storing it or counting it for the election.
+    float ApprovalFromOpinion(const ApprovalInputs& inputs) const;
     // The campaign terms of the approval (perceptions, funding, ministers), each scaled down for
     // the educated and the better off when the option "EDUCATION_VOTE_LINK" links them; false
     // when all three are 0 before scaling, and then they are not added. The screens that explain
@@ -190,8 +193,11 @@ class SIM_Voter : public SIM_Neuron
     void ChangeRadicalisation(float x);
 
     void CalculateVoteChance();
-    float GetEffectiveApproval() const;
-    bool WillVoteForPlayer() const;
+    float GetEffectiveApproval() const { return GetEffectiveApproval(Approval); }
+    // What a party holds a member's given approval to.
+    float GetEffectiveApproval(float approval) const;
+    bool WillVoteForPlayer() const { return WouldVoteForPlayer(Approval); }
+    bool WouldVoteForPlayer(float approval) const;
     void CastVote();
 
     // Estimates over a neuron's links into the voter's groups.
@@ -289,6 +295,11 @@ class SIM_Voter : public SIM_Neuron
         const bool applies = (GroupFlags[index] & (LINK_GROUP | MEMBER)) == (LINK_GROUP | MEMBER);
         AppliedMask = applies ? (AppliedMask | bit) : (AppliedMask & ~bit);
     }
+
+    // The approval before it is clamped to 0..1; terms tells whether the campaign's terms
+    // (perceptions, funding, ministers) were added, and gives them.
+    float UnclampedApproval(const ApprovalInputs& inputs, float& perceptions, float& funding,
+                            float& ministers, bool& terms) const;
 
     // The effect of the link from the group, as GetEffect gives it for a link from a group.
     float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);

@@ -147,6 +147,11 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
         {1920, 1080, 1500, 840, true, 5, 5, 170, true},
     };
     const std::string heading = GTranslation::GetString("GUI_POLLS_KEY");
+    // The heading names the rows' last two numbers as the groups' figures are named everywhere
+    // else: their cynicism and complacency, not a share of people, and not the customisation's
+    // apathy (how ready a voter is to vote), which a player compares with the turnout.
+    for (const char* key : {"VOTERGROUP_CYNICISM", "COMPLACENCY"})
+        EXPECT_NE(Lower(heading).find(Lower(GTranslation::GetString(key))), std::string::npos) << key;
     for (const Case& c : cases)
     {
         const std::string size = std::to_string(c.ScreenWidth) + "x" + std::to_string(c.ScreenHeight);
