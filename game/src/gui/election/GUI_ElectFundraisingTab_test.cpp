@@ -5,6 +5,7 @@
 // The bar colours and shares are a table without a window.
 
 #include "APP_Game.h"
+#include "FrontEndSupport.h"
 #include "GClock.h"
 #include "GEngine.h"
 #include "GUI_Campaigncraft.h"
@@ -330,7 +331,7 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_VoterDetails::PTheWindow->PGroup, group);
     // The picture once the wipe has shown the window whole.
-    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 300, UIHarness::Frames::Drawn);
+    WaitForTransition(ui, 300);
     ui.SaveShot("fundraising_voter_group");
     {
         RenderLocked lock;
@@ -342,7 +343,7 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     ASSERT_NE(GUI_Campaigncraft::PTheWindow->PFundraisingTab, nullptr);
     EXPECT_TRUE(GUI_Campaigncraft::PTheWindow->PFundraisingTab->BVisible);
     // The picture once the wipe has shown the window whole.
-    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 300, UIHarness::Frames::Drawn);
+    WaitForTransition(ui, 300);
     ui.SaveShot("fundraising_back");
 }
 

@@ -4,6 +4,7 @@
 // its layout and the way back), and the current game's trail in the polls window (the dots'
 // places and colours, their tooltips and the tab's layout).
 #include "APP_Game.h"
+#include "FrontEndSupport.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CompassDialog.h"
@@ -44,12 +45,6 @@ const std::string COMPASS_FILE = "[entries]\r\n"
                                  "nowhere,5-6-2026,0.3000,0.3000\r\n"
                                  "selmarra,7-8-2026,0.2500,0.7000\r\n";
 
-void WaitForTransitionDrawn(UIHarness& ui)
-{
-    ASSERT_TRUE(
-        ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn));
-}
-
 // The next frame read back and kept as a picture.
 void Picture(UIHarness& ui, const std::string& name)
 {
@@ -86,12 +81,12 @@ TEST(Compass, PastGamesFromTheMainMenuTheirPlacesTooltipsTheClearAndTheWayBack)
     ASSERT_TRUE(ui.Start({"-silent"}));
     ui.StepFrames(1);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-    WaitForTransitionDrawn(ui);
+    WaitForTransition(ui, 120);
 
     // From the main menu's button.
     const POINT button = Centre(GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_COMPASS]->Rect);
     ui.Click(button.x, button.y);
-    WaitForTransitionDrawn(ui);
+    WaitForTransition(ui, 120);
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_COMPASS);
     GUI_CompassDialog* window = GUI_CompassDialog::PTheWindow;
     ASSERT_NE(window, nullptr);
@@ -203,7 +198,7 @@ TEST(Compass, PastGamesFromTheMainMenuTheirPlacesTooltipsTheClearAndTheWayBack)
     // The close button leads back to the main menu, and the window is gone.
     const POINT close = Centre(GUI_CompassDialog::PTheWindow->PCloseButton->Rect);
     ui.Click(close.x, close.y);
-    WaitForTransitionDrawn(ui);
+    WaitForTransition(ui, 120);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     EXPECT_EQ(GUI_CompassDialog::PTheWindow, nullptr);
 }
@@ -222,7 +217,7 @@ TEST(Compass, TheTrailInThePollsPlacesItsDotsRedForTheCurrentTurnAndBlueBefore)
         RenderLocked lock;
         GUI_Polls::Create();
     }
-    WaitForTransitionDrawn(ui);
+    WaitForTransition(ui, 120);
     ASSERT_NE(GUI_Polls::PTheWindow, nullptr);
     ui.ClickTextButton("MAINMENU_COMPASS");
     GUI_CompassProgress* trail = GUI_Polls::PTheWindow->PCompass;

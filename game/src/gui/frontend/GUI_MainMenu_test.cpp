@@ -60,8 +60,7 @@ void ClickAt(UIHarness& ui, POINT p)
 void BackToMenu(UIHarness& ui)
 {
     GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
-    ASSERT_TRUE(
-        ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn));
+    WaitForTransition(ui, 120);
 }
 
 struct MenuLayoutCase

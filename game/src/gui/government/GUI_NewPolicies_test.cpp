@@ -3,6 +3,7 @@
 // introduces it (end to end, and refused for a policy already in force), Escape, and the panel's
 // layout on screens of several heights.
 #include "APP_Options.h"
+#include "FrontEndSupport.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -97,7 +98,7 @@ void OpenOn(UIHarness& ui, const std::string& groupName)
             const POINT p = ScreenPointAt((sector->StartAngle + sector->EndAngle) / 2, 300);
             ui.Click(p.x, p.y, SDL_BUTTON_RIGHT);
         }
-    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn);
+    WaitForTransition(ui, 120);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 // rows scrolling, their threat bars and names, where a click on them leads, the donors' row);
 // and the layout of both tabs for every voter group at three screen sizes.
 #include "APP_ModSupport.h"
+#include "FrontEndSupport.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
@@ -285,7 +286,7 @@ TEST_F(VoterDetails, AGroupWithoutMembersAndTwoSidePanelsSharingTheWidth)
     EXPECT_NEAR(card->Rect.left, (first.left + first.right) / 2.0 - count * side / 2.0, 1);
     EXPECT_EQ(card->Rect.bottom, first.bottom);
     EXPECT_NEAR(card->Width, side, 1);
-    Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn);
+    WaitForTransition(Ui, 120);
     Ui.SaveShot("two_side_panels");
 }
 
@@ -299,7 +300,7 @@ TEST_F(VoterDetails, TheIntelligenceRowsScrollShowTheirThreatAndLeadToTheIntelli
     recruiting.Saved[1].first->OrganisationType = SIM_PressureGroupBase::ORGANISATION_EXTREMIST;
     Open(group);
     Ui.RecordLayout();
-    Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn);
+    WaitForTransition(Ui, 120);
     GUI_VoterIntel* intel = GUI_VoterDetailsSummary::PTheWindow->PIntel;
     ASSERT_NE(intel, nullptr);
     ASSERT_EQ(intel->Strips.size(), 4u);
@@ -450,7 +451,7 @@ TEST_P(VoterDetailsLayout, BothTabsOfEveryGroupKeepTheirTextsInPlace)
         Ui.BCaptureFrames = keep;
         Ui.StepFrames(1);
         if (keep)
-            Ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 120, UIHarness::Frames::Drawn);
+            WaitForTransition(Ui, 120);
         if (keep)
             Ui.SaveShot("details_" + size + "_summary");
         Ui.CheckLayout(group->Name + " summary " + size);
