@@ -200,6 +200,22 @@ class ContentDataTest : public ContentTest
         return FormulaFault(fields[1]);
     }
 
+    // The width of the random term among a row's input cells (those before the "#" cell); 0
+    // without one.
+    static double RandomSpan(const Cells& row, size_t first)
+    {
+        for (size_t i = first; i < row.size() && (row[i].empty() || row[i][0] != '#'); ++i)
+        {
+            CSV cell;
+            cell.Initialise(row[i], ',');
+            if (cell.GetNextString() != "_random_")
+                continue;
+            const double low = cell.GetNextFloat();
+            return cell.GetNextFloat() - low;
+        }
+        return 0;
+    }
+
     // The link cells of a row from the first cell on: inputs until a cell that begins with '#',
     // effects after it; cells shorter than 3 characters are passed over, as the game does.
     void CheckLinkCells(const Cells& row, size_t first, const std::string& where) const
@@ -743,7 +759,10 @@ TEST_F(ContentDataTest, SimulatedValuesAndSituationsAreComplete)
         ASSERT_GE(row.size(), 14u) << row.at(1);
         EXPECT_TRUE(Departments.count(row[4])) << row[1] << ": " << row[4];
         good += atoi(row[8].c_str()) != 0;
-        EXPECT_GT(atof(row[9].c_str()), atof(row[10].c_str())) << row[1] << " would start and stop in turn";
+        // The random term alone must not carry a situation from its start threshold below its stop
+        // threshold, or one that hovers on its start starts and ends on alternate turns.
+        const double gap = atof(row[9].c_str()) - atof(row[10].c_str());
+        EXPECT_GT(gap, RandomSpan(row, 13)) << row[1] << " would start and stop in turn";
         CheckLinkCells(row, 13, row[1]);
     }
     EXPECT_GE(good, 5);
