@@ -4,6 +4,10 @@
 
 #include "ContentSupport.h"
 #include "GTranslation.h"
+#include "SIM_Party.h"
+#include "SIM_PartyManager.h"
+#include "SIM_Voter.h"
+#include "SIM_VoterFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -1420,4 +1424,52 @@ TEST_F(ContentDataTest, TheSmallerFilesHoldWhatTheirReadersExpect)
     EXPECT_GE(quotes.size(), 20u);
     for (const Cells& quote : quotes)
         EXPECT_TRUE(quote.size() >= 3 && !quote[1].empty() && !quote[2].empty());
+}
+
+namespace
+{
+// Steps of a voter's party rule at one approval until its party is the one wanted: the number of
+// steps, or -1 when that does not happen within the steps given.
+int StepsUntil(SIM_Voter* voter, float approval, const SIM_Party* wanted, int steps)
+{
+    voter->Approval = approval;
+    for (int step = 1; step <= steps; ++step)
+    {
+        voter->ConsiderPartyMembership(1);
+        if (voter->PParty == wanted)
+            return step;
+    }
+    return -1;
+}
+} // namespace
+
+// The game's tuning of the party rule: a voter who approves strongly at a new game joins the
+// government's party from the new game's ten steps; one who turns against the government leaves
+// it within a few turns and joins the opposition within a term, and leaves that too when it comes
+// round; a voter of middling approval joins neither.
+TEST_F(ContentTest, VotersJoinAndLeaveThePartiesAsTheirApprovalTurns)
+{
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    parties.Initialise();
+    SIM_Voter* voter = SIM_GetVoterFactory().CreateVoter();
+    ASSERT_NE(voter, nullptr);
+    constexpr int TERM = 16;
+
+    voter->Approval = 0.9f;
+    voter->ConsiderPartyMembership(10);
+    ASSERT_EQ(voter->PParty, parties.PlayerParty) << "sympathy " << voter->PlayerSympathy;
+    const int left = StepsUntil(voter, 0.1f, nullptr, TERM);
+    EXPECT_GT(left, 1) << "a member leaves at once";
+    EXPECT_LE(left, TERM / 2) << "a member stays long after turning away";
+    EXPECT_GT(StepsUntil(voter, 0.1f, parties.OppositionParty, TERM), 0) << "never joins the opposition";
+    EXPECT_GT(StepsUntil(voter, 0.9f, nullptr, TERM), 0) << "never leaves the opposition";
+
+    voter->PlayerSympathy = voter->OppositionSympathy = 0;
+    for (float approval : {0.4f, 0.5f, 0.6f})
+    {
+        EXPECT_EQ(StepsUntil(voter, approval, parties.PlayerParty, TERM), -1) << approval;
+        EXPECT_EQ(voter->PParty, nullptr) << approval;
+    }
+    SIM_GetVoterFactory().Clear();
+    parties.Release();
 }
