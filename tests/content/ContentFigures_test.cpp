@@ -15,6 +15,8 @@
 #include "SIM_FinanceManager.h"
 #include "SIM_Fundraising.h"
 #include "SIM_GlobalEconomy.h"
+#include "SIM_Grudge.h"
+#include "SIM_GrudgeManager.h"
 #include "SIM_Minister.h"
 #include "SIM_MinisterManager.h"
 #include "SIM_MissionManager.h"
@@ -29,6 +31,7 @@
 #include "SIM_PressureGroupManager.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
+#include "SIM_SimulationConfig.h"
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 #include "SIM_Voter.h"
@@ -120,9 +123,15 @@ class FigureRanges
             Note(name + " membership", group->GetPercentage(),
                  group->BComputedMembership || IsIncomeBand(voters, group) ||
                      (!first && frequency->second != group->Frequency.Value));
-            Note(name + " cynicism", group->Cynicism.Value);
+            // Cynicism comes only from the grudges a cynical act gives a group (a flip-flop, a
+            // sweetener just before an election or a blow just after one, a broken pledge); a group
+            // the government never wronged so keeps none.
+            Note(name + " cynicism", group->Cynicism.Value, group->Cynicism.Value != 0 || Wronged(*group));
             Note(name + " income", group->Income.Value, Fed(group->Income));
-            Note(name + " complacency", group->Complacency.Value);
+            // Complacency grows only while the group is content enough, and shrinks only once it
+            // has some: a group never that content keeps none.
+            Note(name + " complacency", group->Complacency.Value,
+                 group->Complacency.Value > 0 || group->Value >= ComplacentFrom);
         }
         // The voters' own figures, summed: what the focus group and the count read of them (their
         // innate traits, militancy among them, are drawn once and kept).
@@ -210,6 +219,14 @@ class FigureRanges
         bool BMoved = false; // something moved it at some turn
     };
 
+    static bool Wronged(const SIM_VoterType& group)
+    {
+        for (const SIM_Grudge* grudge : SIM_GetGrudgeManager().Grudges)
+            if (grudge->Target == group.Cynicism.Name)
+                return true;
+        return false;
+    }
+
     static bool IsIncomeBand(const SIM_VoterManager& voters, const SIM_VoterType* group)
     {
         return group == voters.Poor || group == voters.MiddleIncome || group == voters.Wealthy;
@@ -225,6 +242,7 @@ class FigureRanges
     }
 
     std::map<std::string, Range> Ranges;
+    const float ComplacentFrom = SIM_GetSimConfig().Get("COMPLACENCY_INCREASE_LEVEL");
     std::map<std::string, float> FirstFrequency; // each group's frequency value when first read
 };
 
