@@ -67,6 +67,9 @@ const Still STILL[] = {
     {"lorrenburg", "organisation RootAndBranch", "no protest member radicalises that far"},
     {"corvenna", "organisation FreeholdMilitia", "no protest member radicalises that far"},
     {"corvenna", "organisation Levellers", "no protest member radicalises that far"},
+    {"corvenna", "organisation IronVanguard", "no protest member radicalises that far"},
+    {"corvenna", "organisation RootAndBranch", "no protest member radicalises that far"},
+    {"kaldrosk", "organisation FreeholdMilitia", "no protest member radicalises that far"},
     // A situation's value is held at its floor while the pressure on it stays below nothing:
     // the sensible government's country never slides into these, nor rises into the good ones.
     {"varnholm", "situation DiplomaticIsolation", "the pressure never builds"},
