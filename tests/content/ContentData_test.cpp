@@ -4,6 +4,10 @@
 
 #include "ContentSupport.h"
 #include "GTranslation.h"
+#include "SIM_Party.h"
+#include "SIM_PartyManager.h"
+#include "SIM_Voter.h"
+#include "SIM_VoterFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +202,22 @@ class ContentDataTest : public ContentTest
             (!IsNumber(fields[2]) || atoi(fields[2].c_str()) < 0 || atoi(fields[2].c_str()) > 32))
             return "has an inertia outside 0 to 32";
         return FormulaFault(fields[1]);
+    }
+
+    // The width of the random term among a row's input cells (those before the "#" cell); 0
+    // without one.
+    static double RandomSpan(const Cells& row, size_t first)
+    {
+        for (size_t i = first; i < row.size() && (row[i].empty() || row[i][0] != '#'); ++i)
+        {
+            CSV cell;
+            cell.Initialise(row[i], ',');
+            if (cell.GetNextString() != "_random_")
+                continue;
+            const double low = cell.GetNextFloat();
+            return cell.GetNextFloat() - low;
+        }
+        return 0;
     }
 
     // The link cells of a row from the first cell on: inputs until a cell that begins with '#',
@@ -743,7 +763,10 @@ TEST_F(ContentDataTest, SimulatedValuesAndSituationsAreComplete)
         ASSERT_GE(row.size(), 14u) << row.at(1);
         EXPECT_TRUE(Departments.count(row[4])) << row[1] << ": " << row[4];
         good += atoi(row[8].c_str()) != 0;
-        EXPECT_GT(atof(row[9].c_str()), atof(row[10].c_str())) << row[1] << " would start and stop in turn";
+        // The random term alone must not carry a situation from its start threshold below its stop
+        // threshold, or one that hovers on its start starts and ends on alternate turns.
+        const double gap = atof(row[9].c_str()) - atof(row[10].c_str());
+        EXPECT_GT(gap, RandomSpan(row, 13)) << row[1] << " would start and stop in turn";
         CheckLinkCells(row, 13, row[1]);
     }
     EXPECT_GE(good, 5);
@@ -1401,4 +1424,52 @@ TEST_F(ContentDataTest, TheSmallerFilesHoldWhatTheirReadersExpect)
     EXPECT_GE(quotes.size(), 20u);
     for (const Cells& quote : quotes)
         EXPECT_TRUE(quote.size() >= 3 && !quote[1].empty() && !quote[2].empty());
+}
+
+namespace
+{
+// Steps of a voter's party rule at one approval until its party is the one wanted: the number of
+// steps, or -1 when that does not happen within the steps given.
+int StepsUntil(SIM_Voter* voter, float approval, const SIM_Party* wanted, int steps)
+{
+    voter->Approval = approval;
+    for (int step = 1; step <= steps; ++step)
+    {
+        voter->ConsiderPartyMembership(1);
+        if (voter->PParty == wanted)
+            return step;
+    }
+    return -1;
+}
+} // namespace
+
+// The game's tuning of the party rule: a voter who approves strongly at a new game joins the
+// government's party from the new game's ten steps; one who turns against the government leaves
+// it within a few turns and joins the opposition within a term, and leaves that too when it comes
+// round; a voter of middling approval joins neither.
+TEST_F(ContentTest, VotersJoinAndLeaveThePartiesAsTheirApprovalTurns)
+{
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    parties.Initialise();
+    SIM_Voter* voter = SIM_GetVoterFactory().CreateVoter();
+    ASSERT_NE(voter, nullptr);
+    constexpr int TERM = 16;
+
+    voter->Approval = 0.9f;
+    voter->ConsiderPartyMembership(10);
+    ASSERT_EQ(voter->PParty, parties.PlayerParty) << "sympathy " << voter->PlayerSympathy;
+    const int left = StepsUntil(voter, 0.1f, nullptr, TERM);
+    EXPECT_GT(left, 1) << "a member leaves at once";
+    EXPECT_LE(left, TERM / 2) << "a member stays long after turning away";
+    EXPECT_GT(StepsUntil(voter, 0.1f, parties.OppositionParty, TERM), 0) << "never joins the opposition";
+    EXPECT_GT(StepsUntil(voter, 0.9f, nullptr, TERM), 0) << "never leaves the opposition";
+
+    voter->PlayerSympathy = voter->OppositionSympathy = 0;
+    for (float approval : {0.4f, 0.5f, 0.6f})
+    {
+        EXPECT_EQ(StepsUntil(voter, approval, parties.PlayerParty, TERM), -1) << approval;
+        EXPECT_EQ(voter->PParty, nullptr) << approval;
+    }
+    SIM_GetVoterFactory().Clear();
+    parties.Release();
 }

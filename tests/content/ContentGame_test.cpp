@@ -1,6 +1,6 @@
 // Every country of the game's data played in-process for a term through the turn driver's own
 // jobs, with and without the campaign pack: the data loads with no error, no assertion and no
-// neuron left unfound, and every simulated value moves during the term.
+// neuron left unfound, every simulated value moves during the term, and voters join the parties.
 
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
@@ -20,6 +20,8 @@
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
 #include "SIM_NeuralEffect.h"
+#include "SIM_Party.h"
+#include "SIM_PartyManager.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
@@ -135,11 +137,36 @@ TEST_P(ContentGameTest, ATermOfTheCountryLoadsCleanlyAndMovesEveryValue)
     std::map<std::string, bool> moved;
     std::set<std::string> situations;
     int answered = 0;
+    const SIM_PartyManager& parties = SIM_GetPartyManager();
+    ASSERT_TRUE(parties.PlayerParty && parties.OppositionParty);
+    // Per party: the most members and activists seen, and whether the count ever changed.
+    struct Membership
+    {
+        size_t Last = 0;
+        size_t Members = 0;
+        int32_t Activists = 0;
+        bool Changed = false;
+    };
+    std::map<const SIM_Party*, Membership> membership;
+    auto countMembers = [&]
+    {
+        for (const SIM_Party* party : {parties.PlayerParty, parties.OppositionParty})
+        {
+            const bool first = !membership.count(party);
+            Membership& seen = membership[party];
+            seen.Changed |= !first && party->Members.size() != seen.Last;
+            seen.Last = party->Members.size();
+            seen.Members = std::max(seen.Members, seen.Last);
+            seen.Activists = std::max(seen.Activists, party->Activists);
+        }
+    };
+    countMembers();
     for (int turn = 1; turn <= mission->TermLength; ++turn)
     {
         answered += AnswerDilemmas(turn);
         SIM_GetGameplay().NextTurn();
         FinishJob();
+        countMembers();
         for (const SIM_Situation* situation : SIM_GetSituationsManager().Situations)
             if (situation->BActive)
                 situations.insert(situation->Name);
@@ -164,6 +191,17 @@ TEST_P(ContentGameTest, ATermOfTheCountryLoadsCleanlyAndMovesEveryValue)
     for (const SIM_ChangeEvent& entry : SIM_GetChangelog().Entries)
         events += entry.Type == SIM_ChangeEvent::CHANGE_EVENT;
     EXPECT_GE(events, 2) << "few events in a term of " << name;
+
+    // Voters join the parties and some become activists; the counts move during the term. A
+    // government that nobody approves of strongly may have no members of its own.
+    const Membership& player = membership[parties.PlayerParty];
+    const Membership& opposition = membership[parties.OppositionParty];
+    const std::string figures = "members " + std::to_string(player.Members) + " and " +
+                                std::to_string(opposition.Members) + ", activists " +
+                                std::to_string(player.Activists) + " and " + std::to_string(opposition.Activists);
+    EXPECT_GT(player.Members + opposition.Members, 0u) << name << ": " << figures;
+    EXPECT_GT(player.Activists + opposition.Activists, 0) << name << ": " << figures;
+    EXPECT_TRUE(player.Changed || opposition.Changed) << "party membership stood still in " << name;
 
     EXPECT_EQ(ErrorLog(), "");
     EXPECT_EQ(DebugCount("Failed to find"), 0u);

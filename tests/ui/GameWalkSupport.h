@@ -6,6 +6,7 @@
 // walk to the next as a save written by the game's own writer.
 
 #include "APP_Game.h"
+#include "AchievementSupport.h"
 #include "FrontEndSupport.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
@@ -110,6 +111,13 @@ inline void WorkThroughReport(UIHarness& ui, const std::string& step, int& answe
 {
     GUI_NextTurn* report = GUI_NextTurn::PTheWindow;
     ASSERT_NE(report, nullptr);
+    // An achievement the turn unlocked (the landslide's members make a one-party state) stands
+    // over the report until the player closes it.
+    if (!GUI_AchievementUnlocked::ActiveWindows.empty())
+    {
+        Look(ui, step + "_achievement_unlocked", 2);
+        CloseAchievementPopUps(ui);
+    }
     for (int dilemmas = 0; dilemmas < 10 && SIM_GetIssueManager().DilemmasPending(); ++dilemmas)
     {
         GUI_Issue* card = FindCard(ui, ISSUE_DILEMMA, [](const SIM_Issue*) { return true; });

@@ -1157,12 +1157,15 @@ void SIM_Voter::GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) c
 
 void SIM_Voter::PreSimulatedNextTurn(const TurnInputs& inputs)
 {
-    // The pre-calculation's changes are never applied (the turn that follows it starts by
-    // emptying the queue), so none is queued: the memberships are not reconsidered.
+    // The memberships that the groups' frequencies call for wait for the first turn. The income
+    // bands follow the incomes at once, as at the end of every turn: the values that read a
+    // band's share (poverty reads the poor's) settle on the country's bands, not on empty ones
+    // that the first turn would fill before any decision of the player.
     PendingChanges.clear();
     CalculateApproval(inputs.Approval);
     ConsiderOrganisationMemberships(inputs.Organisations);
-    UpdateIncome(false);
+    UpdateIncome();
+    ResolvePending();
 }
 
 void SIM_Voter::NextTurn(const TurnInputs& inputs)

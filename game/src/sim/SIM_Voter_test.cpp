@@ -144,10 +144,22 @@ TEST_F(VoterTest, QueuedMembershipsAreSettledAtTheEndOfTheTurn)
     EXPECT_FALSE(voter->IsInGroup(readers));
     EXPECT_TRUE(readers->Members.empty());
 
-    // The pre-calculation's queue is never applied and never grows beyond one pass.
-    for (int pass = 0; pass < 33; ++pass)
-        voter->PreSimulatedNextTurn();
-    EXPECT_LE(voter->PendingChanges.size(), 5u);
+    // The pre-calculation leaves the join that a frequency calls for to the first turn, while
+    // the voter's income band follows its income at once, as at the end of a turn: the values
+    // that read a band's share settle on the bands the first turn finds.
+    readers->Frequency.Base = 0.3f;
+    readers->Frequency.CalculateValue();
+    for (float income : {0.1f, 0.9f, 0.5f})
+    {
+        SetIncome(voter, income);
+        for (int pass = 0; pass < 33; ++pass)
+            voter->PreSimulatedNextTurn();
+        EXPECT_FALSE(voter->IsInGroup(readers)) << income;
+        EXPECT_TRUE(voter->PendingChanges.empty()) << income;
+        const std::string band = income < 0.3f ? "Poor" : income > 0.7f ? "Wealthy" : "MiddleIncome";
+        for (const char* each : {"Poor", "MiddleIncome", "Wealthy"})
+            EXPECT_EQ(IsMember(Group(each), voter), each == band) << income << " " << each;
+    }
 }
 
 TEST_F(VoterTest, ResolvingNeverMakesAVoterAMemberTwice)
