@@ -2,13 +2,6 @@
 
 #include "APP_Game.h"
 
-void APP_Input::Process()
-{
-    BMouseCaptured = false;
-    PCaptureWindow = nullptr;
-    GUI_InputManager::Process();
-}
-
 void APP_Input::MouseWheelUp()
 {
     GetGame().MouseWheelUp();

@@ -1,7 +1,6 @@
 #include "GUI_ManifestoPledge.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
@@ -9,6 +8,7 @@
 #include "GUI_Campaigncraft.h"
 #include "GUI_Elect_ManifestoTab.h"
 #include "GUI_Elect_PledgeMade.h"
+#include "GUI_InputManager.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_Tooltip.h"
@@ -97,9 +97,11 @@ std::string GUI_ManifestoPledge::PledgeText(const SIM_ManifestoPledge& pledge)
     case PLEDGE_DONOTRAISE:
         return FormatInt("%s", GTranslation::GetString("ELECT_PLEDGE_DONOTRAISE"), 0);
     case PLEDGE_CUT:
-        return FormatInt("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_CUT"), int(pledge.Amount * -100.0f));
+        return FormatInt("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_CUT"),
+                         int(pledge.Amount * -100.0f));
     case PLEDGE_RAISE:
-        return FormatInt("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_RAISE"), int(pledge.Amount * 100.0f));
+        return FormatInt("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_RAISE"),
+                         int(pledge.Amount * 100.0f));
     default:
         return "";
     }
@@ -121,9 +123,11 @@ void GUI_ManifestoPledge::Initialise()
         if (PPledge->Status != SIM_ManifestoPledge::PLEDGE_OFFERED)
         {
             SIM_Neuron* target = FindTarget(PPledge);
-            RemainingText = FormatInt("%s %d", GTranslation::GetString("ELECT_PLEDGE_TURNS_REMAINING"), PPledge->Turns);
+            RemainingText =
+                FormatInt("%s %d", GTranslation::GetString("ELECT_PLEDGE_TURNS_REMAINING"), PPledge->Turns);
             const std::string current = GTranslation::GetString("ELECT_PLEDGE_CURRENT");
-            CurrentText = target ? Format("%s %.0f%%", current, double(target->Value * 100.0f)) : current + " ?";
+            CurrentText =
+                target ? Format("%s %.0f%%", current, double(target->Value * 100.0f)) : current + " ?";
             TargetText = Format("%s %.0f%%", GTranslation::GetString("ELECT_PLEDGE_TARGET"),
                                 double(PPledge->TargVal * 100.0f));
         }
@@ -149,7 +153,8 @@ void GUI_ManifestoPledge::Resize()
     CapitalIcon.height = float(b.bottom - b.top - CAPITAL_SHRINK);
     CapitalIcon.width = CapitalIcon.height * CAPITAL_ASPECT;
     // Beside the button rather than on it: the cost and the icon would cover the end of its label.
-    CapitalIcon.PlaceLocal(float(b.left - CAPITAL_INSET) - CapitalIcon.width * 0.5f, float(b.top + b.bottom) * 0.5f);
+    CapitalIcon.PlaceLocal(float(b.left - CAPITAL_INSET) - CapitalIcon.width * 0.5f,
+                           float(b.top + b.bottom) * 0.5f);
     GUI_WindowBase::Resize();
 }
 
@@ -194,7 +199,7 @@ void GUI_ManifestoPledge::ProcessInput()
 {
     if (MouseInside())
         PTooltip->Ping(false);
-    if (PTarget && IconHit(GetInput().MouseX, GetInput().MouseY))
+    if (PTarget && IconHit(GUI_GetInput().MouseX, GUI_GetInput().MouseY))
         SetCursorClickable();
     GUI_WindowBase::ProcessInput();
 }
@@ -231,10 +236,10 @@ void GUI_ManifestoPledge::Draw()
     else
     {
         const float left = float(InnerArea.right - STATUS_LEFT);
-        text.AddQueueString(RemainingText, left, float(middle + REMAINING_Y), game.ColorBlack, float(STATUS_WIDTH),
-                            LibTextEngine::ALIGN_RIGHT);
-        text.AddQueueString(CurrentText, left, float(middle + CURRENT_Y), game.ColorBlack, float(STATUS_WIDTH),
-                            LibTextEngine::ALIGN_RIGHT);
+        text.AddQueueString(RemainingText, left, float(middle + REMAINING_Y), game.ColorBlack,
+                            float(STATUS_WIDTH), LibTextEngine::ALIGN_RIGHT);
+        text.AddQueueString(CurrentText, left, float(middle + CURRENT_Y), game.ColorBlack,
+                            float(STATUS_WIDTH), LibTextEngine::ALIGN_RIGHT);
         text.AddQueueString(TargetText, left, float(middle + TARGET_Y), game.ColorBlack, float(STATUS_WIDTH),
                             LibTextEngine::ALIGN_RIGHT);
     }

@@ -1,8 +1,8 @@
 #include "GUIButtonList.h"
 
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GUI_ButtonBase.h"
+#include "GUI_InputManager.h"
 #include "GUI_TextOwner.h"
 #include "LibTextEngine.h"
 
@@ -35,7 +35,7 @@ void GUIButtonList::ClearButtons()
 
 bool GUIButtonList::CheckClick()
 {
-    const float x = GetInput().MouseX, y = GetInput().MouseY;
+    const float x = GUI_GetInput().MouseX, y = GUI_GetInput().MouseY;
     for (size_t i = 0; i < Buttons.size(); ++i)
     {
         GUI_ButtonBase* button = Buttons[i];

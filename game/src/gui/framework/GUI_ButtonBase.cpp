@@ -1,9 +1,9 @@
 #include "GUI_ButtonBase.h"
 
-#include "APP_Input.h"
 #include "GTranslation.h"
 #include "GUI_Cursor.h"
 #include "GUI_FeatureManager.h"
+#include "GUI_InputManager.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Tutorial.h"
 
@@ -19,7 +19,7 @@ GUI_ButtonBase::~GUI_ButtonBase()
 
 bool GUI_ButtonBase::MouseInside()
 {
-    return PtInside(GetInput().MouseX, GetInput().MouseY);
+    return PtInside(GUI_GetInput().MouseX, GUI_GetInput().MouseY);
 }
 
 void GUI_ButtonBase::AnchorTooltip()
@@ -71,7 +71,7 @@ void GUI_ButtonBase::Click()
 
 void GUI_ButtonBase::Process()
 {
-    if (GetInput().BMouseCaptured)
+    if (GUI_GetInput().BMouseCaptured)
     {
         State = 0;
         return;

@@ -1,6 +1,6 @@
 #include "GUI_Cursor.h"
 
-#include "APP_Input.h"
+#include "GUI_InputManager.h"
 
 GUI_Cursor::GUI_Cursor()
 {
@@ -26,7 +26,7 @@ void GUI_Cursor::Draw()
     if (Children.empty())
         return;
     DrawChildren();
-    if (!GetInput().BLeftDown)
+    if (!GUI_GetInput().BLeftDown)
     {
         for (GUI_WindowBase* window : Children)
             window->Drop();

@@ -1,6 +1,6 @@
 #include "GUI_ScrollingWindow.h"
 
-#include "APP_Input.h"
+#include "GUI_InputManager.h"
 #include "GUI_ScrollButton.h"
 #include "GUI_Sounds.h"
 
@@ -153,7 +153,7 @@ void GUI_ScrollingWindow::FollowDrag()
 {
     if (!BDragging)
         return;
-    if (!GetInput().BLeftDown)
+    if (!GUI_GetInput().BLeftDown)
     {
         BDragging = false;
         return;
@@ -166,14 +166,16 @@ void GUI_ScrollingWindow::FollowDrag()
     if (Vertical())
     {
         // The thumb's top edge, measured from the track's start.
-        float m = std::clamp(GetInput().MouseY - GrabOffsetY, float(Rect.top) + w, float(Rect.bottom) - w);
+        float m =
+            std::clamp(GUI_GetInput().MouseY - GrabOffsetY, float(Rect.top) + w, float(Rect.bottom) - w);
         offset = m - (float(Rect.top) + w);
         track = h - 2 * w;
     }
     else
     {
         // The thumb's centre, measured from the track's start.
-        float m = std::clamp(GetInput().MouseX - GrabOffsetX, float(Rect.left) + h, float(Rect.right) - h);
+        float m =
+            std::clamp(GUI_GetInput().MouseX - GrabOffsetX, float(Rect.left) + h, float(Rect.right) - h);
         offset = m - (float(Rect.left) + h);
         track = w - 2 * h;
     }

@@ -1,8 +1,8 @@
 #include "GUI_Tooltip.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GEngine.h"
+#include "GUI_InputManager.h"
 #include "GUI_TextOwner.h"
 #include "LibTextEngine.h"
 
@@ -40,7 +40,7 @@ void GUI_Tooltip::AddText(const std::string& text)
 
 void GUI_Tooltip::Ping(bool force)
 {
-    if (!force && GetInput().StillFrames <= Delay)
+    if (!force && GUI_GetInput().StillFrames <= Delay)
         return;
     Opacity = std::min(Opacity + FADE_IN, MAX_OPACITY);
 }
@@ -90,7 +90,7 @@ void GUI_Tooltip::Calculate()
 
 void GUI_Tooltip::AutoPosition()
 {
-    const float mx = GetInput().MouseX, my = GetInput().MouseY;
+    const float mx = GUI_GetInput().MouseX, my = GUI_GetInput().MouseY;
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
     float x = mx + MOUSE_GAP;
     if (mx + float(Width) > float(screen.Width - RIGHT_ROOM))

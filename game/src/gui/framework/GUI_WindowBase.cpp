@@ -1,8 +1,8 @@
 #include "GUI_WindowBase.h"
 
-#include "APP_Input.h"
 #include "GUI_ButtonBase.h"
 #include "GUI_Cursor.h"
+#include "GUI_InputManager.h"
 #include "GUI_TextOwner.h"
 #include "GUI_Tutorial.h"
 #include "GUI_WindowManager.h"
@@ -78,7 +78,7 @@ void GUI_WindowBase::ProcessInput()
 {
     if (!BVisible)
         return;
-    APP_Input& input = GetInput();
+    GUI_InputManager& input = GUI_GetInput();
     if (input.BMouseCaptured)
         return;
     for (size_t i = 0; i < Children.size(); ++i)
@@ -108,7 +108,7 @@ bool GUI_WindowBase::CheckRightClick(float x, float y)
 
 bool GUI_WindowBase::MouseInside()
 {
-    return PtInside(GetInput().MouseX, GetInput().MouseY);
+    return PtInside(GUI_GetInput().MouseX, GUI_GetInput().MouseY);
 }
 
 void GUI_WindowBase::MouseWheelUp()

@@ -1,7 +1,7 @@
 #include "GUI_WindowManager.h"
 
-#include "APP_Input.h"
 #include "GUI_AchievementUnlocked.h"
+#include "GUI_InputManager.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_TextOwner.h"
 #include "GUI_WindowBase.h"
@@ -156,7 +156,7 @@ void GUI_WindowManager::ProcessInput()
 
 bool GUI_WindowManager::CheckClick()
 {
-    const float x = GetInput().MouseX, y = GetInput().MouseY;
+    const float x = GUI_GetInput().MouseX, y = GUI_GetInput().MouseY;
     // A taker's action may delete windows: nothing is read after a true answer.
     if (!Modals.empty())
     {
@@ -182,7 +182,7 @@ bool GUI_WindowManager::CheckClick()
 
 bool GUI_WindowManager::CheckRightClick()
 {
-    const float x = GetInput().MouseX, y = GetInput().MouseY;
+    const float x = GUI_GetInput().MouseX, y = GUI_GetInput().MouseY;
     if (!Modals.empty())
     {
         for (size_t i = Modals.size(); i-- > 0;)

@@ -1,16 +1,16 @@
 #include "GUI_MainMenu.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "APP_OnlineUpdater.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_Credits.h"
 #include "GUI_Cursor.h"
-#include "GUI_DesktopOpener.h"
 #include "GUI_DLCBar.h"
+#include "GUI_DesktopOpener.h"
 #include "GUI_GameBackground.h"
+#include "GUI_InputManager.h"
 #include "GUI_MainMenuButton.h"
 #include "GUI_MusicManager.h"
 #include "GUI_Tooltip.h"
@@ -45,7 +45,7 @@ void SwitchTo(int mode)
 
 bool MouseIn(const RECT& rect)
 {
-    POINT point{int(GetInput().MouseX), int(GetInput().MouseY)};
+    POINT point{int(GUI_GetInput().MouseX), int(GUI_GetInput().MouseY)};
     return PtInRect(&rect, point);
 }
 
@@ -223,9 +223,9 @@ void GUI_MainMenu::ProcessInput()
     UpdateLinks();
     GUI_GetWindowManager().ProcessInput();
     GUIButtonList::ProcessInput();
-    const bool onLogo = BWebLinked && Logo.IsPointInside(GetInput().MouseX, GetInput().MouseY);
+    const bool onLogo = BWebLinked && Logo.IsPointInside(GUI_GetInput().MouseX, GUI_GetInput().MouseY);
     const bool onSocial = MouseIn(SocialRect);
-    if (onSocial && !BSocialLinked && !GetInput().BMouseCaptured)
+    if (onSocial && !BSocialLinked && !GUI_GetInput().BMouseCaptured)
         PSocialTooltip->Ping(false);
     if (onLogo || (onSocial && BSocialLinked) || MouseIn(CreditsRect))
         GUI_GetCursor().SetCursorStyle(GUI_Cursor::CURSOR_HAND);
@@ -237,7 +237,7 @@ void GUI_MainMenu::CheckClick()
         return;
     // The logo's edges are outside it and the credits link starts at its lower edge, so one
     // click never opens both.
-    if (BWebLinked && Logo.IsPointInside(GetInput().MouseX, GetInput().MouseY))
+    if (BWebLinked && Logo.IsPointInside(GUI_GetInput().MouseX, GUI_GetInput().MouseY))
         VisitOrvelle(0);
     if (MouseIn(CreditsRect))
     {

@@ -1,12 +1,12 @@
 #include "GUI_ModsBrowser.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "APP_ModSupport.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_DesktopOpener.h"
+#include "GUI_InputManager.h"
 #include "GUI_Mod.h"
 #include "GUI_ModDetails.h"
 #include "GUI_ScrollingWindow.h"
@@ -52,16 +52,17 @@ void GUI_ModsBrowser::Resize()
     ClipRect = RECT{l + LIST_LEFT, t + LIST_TOP, r, b - LIST_BOTTOM};
     if (PScrollBar)
         PScrollBar->SetPosition(float(ListRect.right - BAR_RIGHT), float(ListRect.top + BAR_INSET),
-                                float(ListRect.right - BAR_RIGHT + BAR_WIDTH), float(ListRect.bottom - BAR_INSET));
+                                float(ListRect.right - BAR_RIGHT + BAR_WIDTH),
+                                float(ListRect.bottom - BAR_INSET));
     if (PDetails)
-        PDetails->SetPosition(float(ListRect.right + DETAILS_GAP), float(ListRect.top), float(r - DETAILS_RIGHT),
-                              float(b - DETAILS_BOTTOM));
+        PDetails->SetPosition(float(ListRect.right + DETAILS_GAP), float(ListRect.top),
+                              float(r - DETAILS_RIGHT), float(b - DETAILS_BOTTOM));
     if (PWebsiteButton)
         PWebsiteButton->SetPosition(float(l + WEBSITE_LEFT), float(b - BUTTON_TOP),
                                     float(l + WEBSITE_LEFT + BUTTON_WIDTH), float(b - BUTTON_BOTTOM));
     if (PFolderButton)
-        PFolderButton->SetPosition(float(l + FOLDER_LEFT), float(b - BUTTON_TOP), float(l + FOLDER_LEFT + BUTTON_WIDTH),
-                                   float(b - BUTTON_BOTTOM));
+        PFolderButton->SetPosition(float(l + FOLDER_LEFT), float(b - BUTTON_TOP),
+                                   float(l + FOLDER_LEFT + BUTTON_WIDTH), float(b - BUTTON_BOTTOM));
     // The scroll bar's own resize marks it changed: the next drawing places the rows anew.
     GUI_WindowBase::Resize();
 }
@@ -99,8 +100,8 @@ void GUI_ModsBrowser::ArrangeIcons()
         if (i < first || y >= ListRect.bottom)
             continue;
         GUI_Mod* row = Rows[size_t(i)];
-        row->SetPosition(float(ListRect.left + ROW_INSET), float(y + ROW_INSET), float(ListRect.right - ROW_RIGHT),
-                         float(y + ROW_INSET + ROW_HEIGHT));
+        row->SetPosition(float(ListRect.left + ROW_INSET), float(y + ROW_INSET),
+                         float(ListRect.right - ROW_RIGHT), float(y + ROW_INSET + ROW_HEIGHT));
         row->Resize();
         // The part of a row cut off by the list's edge takes no click.
         row->SetClipRect(ClipRect);
@@ -158,14 +159,14 @@ void GUI_ModsBrowser::Draw()
 
 void GUI_ModsBrowser::MouseWheelUp()
 {
-    POINT point{int(GetInput().MouseX), int(GetInput().MouseY)};
+    POINT point{int(GUI_GetInput().MouseX), int(GUI_GetInput().MouseY)};
     if (PtInRect(&ListRect, point))
         PScrollBar->ScrollUp();
 }
 
 void GUI_ModsBrowser::MouseWheelDown()
 {
-    POINT point{int(GetInput().MouseX), int(GetInput().MouseY)};
+    POINT point{int(GUI_GetInput().MouseX), int(GUI_GetInput().MouseY)};
     if (PtInRect(&ListRect, point))
         PScrollBar->ScrollDown();
 }

@@ -1,10 +1,10 @@
 #include "GUI_OptionsSlider.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_InputManager.h"
 #include "GUI_Tooltip.h"
 #include "LibTextEngine.h"
 
@@ -63,7 +63,7 @@ void GUI_OptionsSlider::Draw()
     float x = first;
     if (BDragging)
     {
-        APP_Input& input = GetInput();
+        GUI_InputManager& input = GUI_GetInput();
         // Released: this frame's position still counts, then the drag is over.
         if (!input.BLeftDown)
             BDragging = false;

@@ -1,9 +1,9 @@
 #include "GUI_ChartKey.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
+#include "GUI_InputManager.h"
 #include "GUI_PieChart.h"
 #include "GUI_PieSegment.h"
 #include "GUI_Sounds.h"
@@ -23,8 +23,9 @@ GUI_ChartKey::GUI_ChartKey(GUI_PieSegment* segment, float amount, float share)
     if (segment)
         Swatch.SetVertexColor(segment->Packed());
     if (amount > 0 && segment)
-        ValueText = SIM_Format("%s (%.1f%%)", SIM_MoneyText(amount).c_str(), double(segment->Fraction) * 100.0)
-                        .substr(0, MAX_VALUE_TEXT);
+        ValueText =
+            SIM_Format("%s (%.1f%%)", SIM_MoneyText(amount).c_str(), double(segment->Fraction) * 100.0)
+                .substr(0, MAX_VALUE_TEXT);
 }
 
 int GUI_ChartKey::FrameEdge() const
@@ -39,7 +40,8 @@ void GUI_ChartKey::Initialise()
     KeySprite.PlaceLocal(Swatch.GetCenterX(), Swatch.GetCenterY());
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     LibTextEngine& text = GetTextEngine();
-    const int room = Width - LABEL_SPACE - text.GetStringLength(ValueText) - (FrameEdge() + LABEL_GAP - Rect.left);
+    const int room =
+        Width - LABEL_SPACE - text.GetStringLength(ValueText) - (FrameEdge() + LABEL_GAP - Rect.left);
     Label = PSegment ? text.GetCroppedToDots(room, PSegment->Name) : std::string();
 }
 
@@ -55,7 +57,7 @@ void GUI_ChartKey::Draw()
         Timer.UnPauseTimer();
     Timer.Update();
     const float elapsed = float(Timer.GetTotalTime());
-    const bool hovered = PtInside(GetInput().MouseX, GetInput().MouseY);
+    const bool hovered = PtInside(GUI_GetInput().MouseX, GUI_GetInput().MouseY);
     GEngine* engine = GEngine::GetEngine();
     BarRect = RECT{FrameEdge() + BAR_GAP, Rect.top, Rect.right, Rect.bottom};
     engine->FillRect(&BarRect, hovered ? STRIP_HOVER : STRIP);
@@ -72,8 +74,8 @@ void GUI_ChartKey::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_SEMIBOLD);
-    text.AddQueueString(Label, float(FrameEdge() + LABEL_GAP), float(Rect.top + TEXT_DROP), game.ColorBlack, 0,
-                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(Label, float(FrameEdge() + LABEL_GAP), float(Rect.top + TEXT_DROP), game.ColorBlack,
+                        0, LibTextEngine::ALIGN_LEFT);
     if (!ValueText.empty())
         text.AddQueueString(ValueText, float(Rect.left), float(Rect.top + TEXT_DROP), game.ColorBlack,
                             float(Width - VALUE_MARGIN), LibTextEngine::ALIGN_RIGHT);

@@ -1,11 +1,11 @@
 #include "GUI_FinanceSummary.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_Finance.h"
+#include "GUI_InputManager.h"
 #include "GUI_Sounds.h"
 #include "GUI_Tooltip.h"
 #include "GUI_TopStrip.h"
@@ -119,7 +119,8 @@ void GUI_FinanceSummary::Draw()
         // A text wider than its half is drawn smaller, so that it neither runs into the other half
         // nor out of the summary over the capital counter or the timeline.
         const float room = w / 2 - float(2 * CELL_INSET);
-        text.AddQueueStringFitted(IncomeLabel, l, y, game.ColorMidGrey, w / 2, LibTextEngine::ALIGN_CENTER, room);
+        text.AddQueueStringFitted(IncomeLabel, l, y, game.ColorMidGrey, w / 2, LibTextEngine::ALIGN_CENTER,
+                                  room);
         text.AddQueueStringFitted(ExpenditureLabel, l + w / 2, y, game.ColorMidGrey, w / 2,
                                   LibTextEngine::ALIGN_CENTER, room);
     }
@@ -161,7 +162,7 @@ bool GUI_FinanceSummary::CheckClick(float, float)
         return true;
     GUI_GetSounds().PlayGUISound(SOUND_CLICK, 1.0f);
     GUI_Finance::Create();
-    const POINT mouse{int(GetInput().MouseX), int(GetInput().MouseY)};
+    const POINT mouse{int(GUI_GetInput().MouseX), int(GUI_GetInput().MouseY)};
     for (int k = 0; k < 3; ++k)
         if (PtInRect(&ClickRects[k], mouse))
         {

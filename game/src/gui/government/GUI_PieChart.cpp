@@ -1,8 +1,8 @@
 #include "GUI_PieChart.h"
 
-#include "APP_Input.h"
 #include "GEngine.h"
 #include "GUI_Finance.h"
+#include "GUI_InputManager.h"
 #include "GUI_PieSegment.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_SituationDetails.h"
@@ -20,11 +20,11 @@ namespace
 {
 // The thirty colours of the segments, each drawn at PALETTE_ALPHA; the second thirty repeat them.
 constexpr int PALETTE[GUI_PieChart::PALETTE_COLOURS][3] = {
-    {128, 0, 0},    {128, 128, 0},  {128, 0, 128},  {128, 64, 64},   {32, 32, 255},  {0, 88, 0},
-    {0, 128, 128},  {128, 32, 64},  {0, 64, 128},   {64, 128, 32},   {200, 0, 0},    {188, 77, 77},
-    {32, 0, 200},   {32, 64, 4},    {32, 200, 4},   {221, 64, 67},   {0, 200, 32},   {32, 32, 64},
-    {122, 255, 222}, {200, 32, 200}, {32, 200, 200}, {200, 200, 32}, {64, 32, 128},  {32, 64, 255},
-    {96, 32, 220},  {16, 166, 64},  {255, 64, 255}, {128, 128, 64},  {54, 32, 222},  {155, 100, 50},
+    {128, 0, 0},     {128, 128, 0},  {128, 0, 128},  {128, 64, 64},  {32, 32, 255}, {0, 88, 0},
+    {0, 128, 128},   {128, 32, 64},  {0, 64, 128},   {64, 128, 32},  {200, 0, 0},   {188, 77, 77},
+    {32, 0, 200},    {32, 64, 4},    {32, 200, 4},   {221, 64, 67},  {0, 200, 32},  {32, 32, 64},
+    {122, 255, 222}, {200, 32, 200}, {32, 200, 200}, {200, 200, 32}, {64, 32, 128}, {32, 64, 255},
+    {96, 32, 220},   {16, 166, 64},  {255, 64, 255}, {128, 128, 64}, {54, 32, 222}, {155, 100, 50},
 };
 constexpr int PALETTE_ALPHA = 160;
 } // namespace
@@ -68,8 +68,8 @@ GUI_PieSegment* GUI_PieChart::NewSegment()
     return segment;
 }
 
-GUI_PieSegment* GUI_PieChart::AddSegment(void* userData, float fraction, const char* name, const char* tooltipText,
-                                         SIM_Neuron* neuron)
+GUI_PieSegment* GUI_PieChart::AddSegment(void* userData, float fraction, const char* name,
+                                         const char* tooltipText, SIM_Neuron* neuron)
 {
     if (!std::isfinite(fraction))
         fraction = 0;
@@ -136,7 +136,8 @@ int GUI_PieChart::Steps(float sweep)
 
 V2 GUI_PieChart::PointAt(float angle, float distance) const
 {
-    return V2{CentreX + std::sin(angle * RADIANS_PER_DEGREE) * distance, CentreY - std::cos(angle * RADIANS_PER_DEGREE) * distance};
+    return V2{CentreX + std::sin(angle * RADIANS_PER_DEGREE) * distance,
+              CentreY - std::cos(angle * RADIANS_PER_DEGREE) * distance};
 }
 
 void GUI_PieChart::Draw()
@@ -182,7 +183,8 @@ void GUI_PieChart::DrawSegment(GUI_PieSegment* segment)
     segment->AnchorX = sumX / float(n + 2);
     segment->AnchorY = sumY / float(n + 2);
     Texture.Set();
-    GEngine::GetEngine()->DrawPrimitiveUP(GEngine::PT_TRIANGLEFAN, unsigned(n), Vertices, sizeof(_D3DTLVERTEX));
+    GEngine::GetEngine()->DrawPrimitiveUP(GEngine::PT_TRIANGLEFAN, unsigned(n), Vertices,
+                                          sizeof(_D3DTLVERTEX));
     if (segment->PTooltip)
     {
         segment->PTooltip->SetPosition(segment->AnchorX, segment->AnchorY);
@@ -237,7 +239,7 @@ GUI_PieSegment* GUI_PieChart::SegmentAt(float x, float y) const
 
 void GUI_PieChart::ProcessInput()
 {
-    const APP_Input& input = GetInput();
+    const GUI_InputManager& input = GUI_GetInput();
     const float angle = AngleToObject(CentreX, CentreY, input.MouseX, input.MouseY);
     const float distance = GetDist(CentreX, CentreY, input.MouseX, input.MouseY);
     for (GUI_PieSegment* segment : Segments)
@@ -257,7 +259,7 @@ bool GUI_PieChart::CheckClick(float, float)
 {
     if (Segments.empty())
         return false;
-    const APP_Input& input = GetInput();
+    const GUI_InputManager& input = GUI_GetInput();
     GUI_PieSegment* segment = SegmentAt(input.MouseX, input.MouseY);
     if (!segment || !segment->PNeuron)
         return false;

@@ -1,8 +1,8 @@
 #include "GUI_PolicyEffects.h"
 
-#include "APP_Input.h"
 #include "GEngine.h"
 #include "GUI_EffectStrip.h"
+#include "GUI_InputManager.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
 #include "SIM_NeuralEffect.h"
@@ -109,7 +109,7 @@ void GUI_PolicyEffects::Resize()
 
 void GUI_PolicyEffects::ProcessInput()
 {
-    if (GetInput().BMouseCaptured)
+    if (GUI_GetInput().BMouseCaptured)
         return;
     GUI_WindowBase::ProcessInput();
     for (GUI_EffectStrip* strip : ShownStrips)

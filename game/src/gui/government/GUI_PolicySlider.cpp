@@ -1,12 +1,12 @@
 #include "GUI_PolicySlider.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "APP_Options.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_FeatureManager.h"
+#include "GUI_InputManager.h"
 #include "GUI_PledgeDetails.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyFinances.h"
@@ -126,8 +126,8 @@ void GUI_PolicySlider::Resize()
     BarMiddle.PlaceLocal(float((BarRect.left + BarRect.right) / 2), float(m));
     // Half the knob stays a real number until each end is truncated (right - 41.5 is right - 42).
     const float k = KNOB_WIDTH / 2;
-    SliderRect = RECT{int(float(BarRect.left) + k), BarRect.top, int(float(BarRect.right) - (k - 5)),
-                      BarRect.bottom};
+    SliderRect =
+        RECT{int(float(BarRect.left) + k), BarRect.top, int(float(BarRect.right) - (k - 5)), BarRect.bottom};
 
     PFinances->SetPosition(float(a + FINANCES_LEFT), float(t + FINANCES_TOP), float(r - FINANCES_RIGHT),
                            float(b));
@@ -179,7 +179,7 @@ void GUI_PolicySlider::ApplyChange(float s)
 
 void GUI_PolicySlider::UpdateSliderDragging()
 {
-    const APP_Input& input = GetInput();
+    const GUI_InputManager& input = GUI_GetInput();
     if (!BDragging && input.BLeftDown && Knob.IsPointInside(input.MouseX, input.MouseY) &&
         GUI_GetFeatureManager().IsButtonAllowed(ELEMENT_NAME))
     {
@@ -194,7 +194,7 @@ void GUI_PolicySlider::UpdateSliderDragging()
 void GUI_PolicySlider::Process()
 {
     const float now = float(PlatformUtils::GetTicks());
-    APP_Input& input = GetInput();
+    GUI_InputManager& input = GUI_GetInput();
     // While a confirmation stands over the window, the slider waits: what OK charges is what
     // the slider shows.
     if (GUI_ConfirmDialog::PTheWindow)

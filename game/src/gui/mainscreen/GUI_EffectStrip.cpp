@@ -1,7 +1,6 @@
 #include "GUI_EffectStrip.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
@@ -10,6 +9,7 @@
 #include "GUI_FeatureManager.h"
 #include "GUI_Game.h"
 #include "GUI_Inertia.h"
+#include "GUI_InputManager.h"
 #include "GUI_PerceptionInputs.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_SimValueDetails.h"
@@ -45,7 +45,8 @@ constexpr UV ICON_UV{0, 0, 0.6875f, 0.6875f};
 
 bool IsPledgeGrudge(const SIM_Neuron* host)
 {
-    return host && host->Type == NEURON_GRUDGE && host->Name.find(GUI_EffectStrip::PLEDGE_MARK) != std::string::npos;
+    return host && host->Type == NEURON_GRUDGE &&
+           host->Name.find(GUI_EffectStrip::PLEDGE_MARK) != std::string::npos;
 }
 
 void Place(BaseSprite& sprite, float width, float height, float cx, float cy)
@@ -180,18 +181,20 @@ void GUI_EffectStrip::SetValues(float current, float final, bool force)
     {
         CurrentValue = current;
         const GUI_ChangeSense::JUDGEMENT judgement = judged(current);
-        CurrentTop = GUI_ChangeSense::Pick(judgement, POSITIVE_CURRENT_TOP, NEGATIVE_CURRENT_TOP, MULTIPLY_CURRENT_TOP);
-        CurrentBottom =
-            GUI_ChangeSense::Pick(judgement, POSITIVE_CURRENT_BOTTOM, NEGATIVE_CURRENT_BOTTOM, MULTIPLY_CURRENT_BOTTOM);
+        CurrentTop = GUI_ChangeSense::Pick(judgement, POSITIVE_CURRENT_TOP, NEGATIVE_CURRENT_TOP,
+                                           MULTIPLY_CURRENT_TOP);
+        CurrentBottom = GUI_ChangeSense::Pick(judgement, POSITIVE_CURRENT_BOTTOM, NEGATIVE_CURRENT_BOTTOM,
+                                              MULTIPLY_CURRENT_BOTTOM);
         changed = true;
     }
     if (final != FinalValue || force)
     {
         FinalValue = final;
         const GUI_ChangeSense::JUDGEMENT judgement = judged(final);
-        FinalTop = GUI_ChangeSense::Pick(judgement, POSITIVE_FINAL_TOP, NEGATIVE_FINAL_TOP, MULTIPLY_FINAL_TOP);
-        FinalBottom =
-            GUI_ChangeSense::Pick(judgement, POSITIVE_FINAL_BOTTOM, NEGATIVE_FINAL_BOTTOM, MULTIPLY_FINAL_BOTTOM);
+        FinalTop =
+            GUI_ChangeSense::Pick(judgement, POSITIVE_FINAL_TOP, NEGATIVE_FINAL_TOP, MULTIPLY_FINAL_TOP);
+        FinalBottom = GUI_ChangeSense::Pick(judgement, POSITIVE_FINAL_BOTTOM, NEGATIVE_FINAL_BOTTOM,
+                                            MULTIPLY_FINAL_BOTTOM);
         changed = true;
     }
     if (changed)
@@ -247,11 +250,12 @@ void GUI_EffectStrip::UpdateEffect()
 void GUI_EffectStrip::Initialise()
 {
     const int w = Rect.right - Rect.left, h = Rect.bottom - Rect.top;
-    BarRect = RECT{Rect.left + std::min(w / 2, MAX_LABEL_WIDTH), Rect.top + BAR_INSET_Y, Rect.right - BAR_RIGHT,
-                   Rect.bottom - BAR_INSET_Y};
+    BarRect = RECT{Rect.left + std::min(w / 2, MAX_LABEL_WIDTH), Rect.top + BAR_INSET_Y,
+                   Rect.right - BAR_RIGHT, Rect.bottom - BAR_INSET_Y};
     const float barWidth = float(BarRect.right - BarRect.left);
     const float midY = float((BarRect.top + BarRect.bottom) / 2);
-    Place(Sprites[BG_MIDDLE], barWidth - 2 * CAP_WIDTH + 1, BACKGROUND_HEIGHT, float(BarRect.left) + barWidth / 2, midY);
+    Place(Sprites[BG_MIDDLE], barWidth - 2 * CAP_WIDTH + 1, BACKGROUND_HEIGHT,
+          float(BarRect.left) + barWidth / 2, midY);
     Place(Sprites[BG_LEFT], CAP_WIDTH, BACKGROUND_HEIGHT, float(BarRect.left) + CAP_WIDTH / 2, midY);
     Place(Sprites[BG_RIGHT], CAP_WIDTH, BACKGROUND_HEIGHT, float(BarRect.right) - CAP_WIDTH / 2, midY);
 
@@ -370,7 +374,7 @@ void GUI_EffectStrip::DrawHighlight()
 void GUI_EffectStrip::ProcessInput()
 {
     BHighlight = false;
-    const APP_Input& input = GetInput();
+    const GUI_InputManager& input = GUI_GetInput();
     if (BClickable && MouseInside() && !input.BMouseCaptured)
     {
         SetCursorClickable();

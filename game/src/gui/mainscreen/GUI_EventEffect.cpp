@@ -1,12 +1,12 @@
 #include "GUI_EventEffect.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_ChangeSense.h"
 #include "GUI_Event.h"
 #include "GUI_Game.h"
+#include "GUI_InputManager.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
@@ -91,7 +91,7 @@ void GUI_EventEffect::Draw()
 
 void GUI_EventEffect::ProcessInput()
 {
-    if (BVisible && MouseInside() && !GetInput().BMouseCaptured)
+    if (BVisible && MouseInside() && !GUI_GetInput().BMouseCaptured)
     {
         SetCursorClickable();
         PTooltip->Ping(false);

@@ -1,11 +1,11 @@
 #include "GUI_IconBase.h"
 
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GUI_Cursor.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_IconConnector.h"
 #include "GUI_IconManager.h"
+#include "GUI_InputManager.h"
 #include "GUI_Tooltip.h"
 #include "GUI_TutorialHighlighter.h"
 #include "SIM_Neuron.h"
@@ -87,7 +87,7 @@ void GUI_IconBase::Touch()
 
 void GUI_IconBase::Update()
 {
-    APP_Input& input = GetInput();
+    GUI_InputManager& input = GUI_GetInput();
     if (!PointInside(input.MouseX, input.MouseY))
         return;
     if (input.BMouseCaptured)

@@ -1,9 +1,9 @@
 #include "GUI_IconConnector.h"
 
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GUI_IconBase.h"
 #include "GUI_IconConnectionManager.h"
+#include "GUI_InputManager.h"
 #include "GUI_NeuralEffect.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Neuron.h"
@@ -61,7 +61,7 @@ void GUI_IconConnector::Draw()
 
 void GUI_IconConnector::Highlight()
 {
-    if (GetInput().StillFrames < REST_FRAMES)
+    if (GUI_GetInput().StillFrames < REST_FRAMES)
         return;
     for (GUI_NeuralEffect* line : Effects)
         line->Highlight();

@@ -1,11 +1,11 @@
 #include "GUI_IconManager.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_IconBase.h"
+#include "GUI_InputManager.h"
 #include "GUI_TextOwner.h"
 #include "GVertexBuffer.h"
 #include "SIM_Neuron.h"
@@ -110,7 +110,7 @@ void GUI_IconManager::Draw()
 
 bool GUI_IconManager::CheckClick()
 {
-    const float x = GetInput().MouseX, y = GetInput().MouseY;
+    const float x = GUI_GetInput().MouseX, y = GUI_GetInput().MouseY;
     GUI_FeatureManager& gate = GUI_GetFeatureManager();
     for (size_t i = 0; i < All.size(); ++i)
     {

@@ -1,9 +1,9 @@
 #include "GUI_KeyIndicator.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GEngine.h"
 #include "GUI_ChangeSense.h"
+#include "GUI_InputManager.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_Sounds.h"
 #include "GUI_ValueBar.h"
@@ -45,7 +45,8 @@ GUI_KeyIndicator::GUI_KeyIndicator(SIM_SimValue* value) : PValue(value)
         Arrow.SetUV(0.0f, 0.0f, 1.0f, 1.0f);
     else
         Arrow.SetUV(1.0f, 0.0f, 0.0f, 1.0f);
-    Arrow.SetVertexColor(GUI_ChangeSense::Pick(GUI_ChangeSense::Of(value, float(change)), GOOD, BAD, NEUTRAL));
+    Arrow.SetVertexColor(
+        GUI_ChangeSense::Pick(GUI_ChangeSense::Of(value, float(change)), GOOD, BAD, NEUTRAL));
 }
 
 bool GUI_KeyIndicator::ShowsArrowFor(double change)
@@ -74,7 +75,8 @@ void GUI_KeyIndicator::Resize()
     const float barLeft = x + BADGE_SIZE / 2.0f + BAR_GAP;
     PBar->SetPosition(barLeft, middle + BAR_TOP, float(Rect.right) - BAR_RIGHT_INSET, middle + BAR_BOTTOM);
     if (BShowArrow)
-        Arrow.PlaceLocal(float(Rect.right) - ARROW_RIGHT_INSET, float(PBar->Rect.top + PBar->Rect.bottom) / 2.0f);
+        Arrow.PlaceLocal(float(Rect.right) - ARROW_RIGHT_INSET,
+                         float(PBar->Rect.top + PBar->Rect.bottom) / 2.0f);
     GUI_WindowBase::Resize();
 }
 
@@ -88,15 +90,14 @@ void GUI_KeyIndicator::Draw()
     if (BShowArrow)
         Arrow.Draw();
     if (PValue)
-        GetTextEngine().AddQueueStringFitted(PValue->GUIName, float(PBar->Rect.left),
-                                             float(PBar->Rect.top) - NAME_RISE, GetGame().ColorBlack, -1,
-                                             LibTextEngine::ALIGN_LEFT,
-                                             float(Rect.right) - NAME_RIGHT_MARGIN - float(PBar->Rect.left));
+        GetTextEngine().AddQueueStringFitted(
+            PValue->GUIName, float(PBar->Rect.left), float(PBar->Rect.top) - NAME_RISE, GetGame().ColorBlack,
+            -1, LibTextEngine::ALIGN_LEFT, float(Rect.right) - NAME_RIGHT_MARGIN - float(PBar->Rect.left));
 }
 
 void GUI_KeyIndicator::ProcessInput()
 {
-    APP_Input& input = GetInput();
+    GUI_InputManager& input = GUI_GetInput();
     if (!BVisible || input.BMouseCaptured || !MouseInside())
         return;
     SetCursorClickable();

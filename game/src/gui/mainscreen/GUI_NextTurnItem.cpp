@@ -1,10 +1,10 @@
 #include "GUI_NextTurnItem.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "CReportableItem.h"
 #include "GUI_Cabinet.h"
 #include "GUI_Finance.h"
+#include "GUI_InputManager.h"
 #include "GUI_Intel.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PartyManager.h"
@@ -98,7 +98,7 @@ bool GUI_NextTurnItem::HasScrollBar() const
 
 void GUI_NextTurnItem::ProcessInput()
 {
-    if (BVisible && MouseInside() && !GetInput().BMouseCaptured)
+    if (BVisible && MouseInside() && !GUI_GetInput().BMouseCaptured)
         SetCursorClickable();
     GUI_WindowBase::ProcessInput();
 }

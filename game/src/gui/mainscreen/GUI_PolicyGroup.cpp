@@ -1,11 +1,11 @@
 #include "GUI_PolicyGroup.h"
 
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GInterfaceRandom.h"
 #include "GUI_IconManager.h"
 #include "GUI_IconsList.h"
+#include "GUI_InputManager.h"
 #include "GUI_PolicyGroupManager.h"
 #include "GUI_PolicyIcon.h"
 #include "GUI_SimValueIcon.h"
@@ -133,8 +133,10 @@ void GUI_PolicyGroup::Resize()
     const float w = float(screen.Width);
     const float cx = float(screen.Width / 2), cy = float(screen.Height / 2);
     // Both far points lie a screen width away, well off the screen.
-    const float xs[3] = {cx + w * std::sin(StartAngle * RADIANS_PER_DEGREE), cx + w * std::sin(EndAngle * RADIANS_PER_DEGREE), cx};
-    const float ys[3] = {cy - w * std::cos(StartAngle * RADIANS_PER_DEGREE), cy - w * std::cos(EndAngle * RADIANS_PER_DEGREE), cy};
+    const float xs[3] = {cx + w * std::sin(StartAngle * RADIANS_PER_DEGREE),
+                         cx + w * std::sin(EndAngle * RADIANS_PER_DEGREE), cx};
+    const float ys[3] = {cy - w * std::cos(StartAngle * RADIANS_PER_DEGREE),
+                         cy - w * std::cos(EndAngle * RADIANS_PER_DEGREE), cy};
     const float tileWidth = PGroup && PGroup->TextureWidth > 0 ? float(PGroup->TextureWidth) : 1.0f;
     const float tileHeight = PGroup && PGroup->TextureHeight > 0 ? float(PGroup->TextureHeight) : 1.0f;
     for (int i = 0; i < 3; ++i)
@@ -201,7 +203,8 @@ bool GUI_PolicyGroup::PlaceAroundKept()
         IconSpacing = s;
         PIconsList->Spacing = s;
         const float limit = (GUI_IconsList::CROWDING * s) * (GUI_IconsList::CROWDING * s);
-        const auto placeAt = [s](GUI_IconBase* icon, V2 p) { icon->SetPosition(p.x - s, p.y - s, p.x + s, p.y + s); };
+        const auto placeAt = [s](GUI_IconBase* icon, V2 p)
+        { icon->SetPosition(p.x - s, p.y - s, p.x + s, p.y + s); };
         std::vector<const GUI_IconBase*> placed(held.begin(), held.end());
         for (GUI_IconBase* icon : held)
             placeAt(icon, kept->Centres.at(icon->PNeuron->Name));
@@ -228,7 +231,8 @@ bool GUI_PolicyGroup::PlaceAroundKept()
             PIconsList->JiggleIcon(icon);
         bool crowded = false;
         for (GUI_IconBase* icon : moving)
-            crowded = crowded || PIconsList->GetSeparation(V2{icon->CentreX(), icon->CentreY()}, icon) < limit;
+            crowded =
+                crowded || PIconsList->GetSeparation(V2{icon->CentreX(), icon->CentreY()}, icon) < limit;
         // At spacing 0 nothing can crowd.
         if (!crowded || s <= 0)
             break;
@@ -259,7 +263,7 @@ void GUI_PolicyGroup::Draw()
     GEngine* engine = GEngine::GetEngine();
     const GEngine::VideoMode& screen = engine->CurrentMode;
     const float cx = float(screen.Width / 2), cy = float(screen.Height / 2);
-    const APP_Input& input = GetInput();
+    const GUI_InputManager& input = GUI_GetInput();
     if (ContainsAngle(AngleToObject(cx, cy, input.MouseX, input.MouseY)))
     {
         engine->SetSamplerState(0, GEngine::SAMP_ADDRESSU, 1);

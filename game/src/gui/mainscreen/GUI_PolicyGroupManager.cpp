@@ -1,14 +1,14 @@
 #include "GUI_PolicyGroupManager.h"
 
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_IconBase.h"
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconsList.h"
+#include "GUI_InputManager.h"
 #include "GUI_PolicyGroup.h"
-#include "SIM_PolicyGroup.h"
 #include "SIM_Neuron.h"
+#include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
 
 void GUI_PolicyGroupManager::Open()
@@ -77,7 +77,7 @@ GUI_PolicyGroup* GUI_PolicyGroupManager::GetGroupAtAngle(float angle) const
 GUI_PolicyGroup* GUI_PolicyGroupManager::GetGroupUnderMouse() const
 {
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
-    const APP_Input& input = GetInput();
+    const GUI_InputManager& input = GUI_GetInput();
     return GetGroupAtAngle(
         AngleToObject(float(screen.Width / 2), float(screen.Height / 2), input.MouseX, input.MouseY));
 }

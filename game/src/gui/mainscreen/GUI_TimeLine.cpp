@@ -1,9 +1,9 @@
 #include "GUI_TimeLine.h"
 
-#include "APP_Input.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ControlPanel.h"
+#include "GUI_InputManager.h"
 #include "GUI_Tooltip.h"
 #include "GUI_ValueBar.h"
 #include "SIM_ElectionManager.h"
@@ -67,7 +67,7 @@ void GUI_TimeLine::ProcessInput()
 {
     if (!MouseInside())
         return;
-    APP_Input& input = GetInput();
+    GUI_InputManager& input = GUI_GetInput();
     PTooltip->Ping(false);
     PTooltip->ReCalcPosition(input.MouseX + TOOLTIP_OFFSET, input.MouseY - TOOLTIP_OFFSET);
     PTooltip->Draw();

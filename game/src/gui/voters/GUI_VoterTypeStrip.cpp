@@ -1,13 +1,13 @@
 #include "GUI_VoterTypeStrip.h"
 
 #include "APP_Game.h"
-#include "APP_Input.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_Cursor.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_IconConnector.h"
 #include "GUI_IconManager.h"
+#include "GUI_InputManager.h"
 #include "GUI_Sounds.h"
 #include "GUI_ValueBar.h"
 #include "GUI_VoterDetails.h"
@@ -93,7 +93,7 @@ void GUI_VoterTypeStrip::Refresh()
 
 void GUI_VoterTypeStrip::Update()
 {
-    APP_Input& input = GetInput();
+    GUI_InputManager& input = GUI_GetInput();
     if (!MouseInside() || input.BMouseCaptured)
         return;
     if (input.StillFrames > STILL_FRAMES && !GUI_GetFeatureManager().IsDisabled("ICON_MOUSEOVERS"))

@@ -1,9 +1,12 @@
 #pragma once
 // The mouse and keyboard state that the widgets read during a frame, and the decoding of
 // SDL's keyboard and mouse events into calls of the handlers below. The handlers of this
-// base only keep the left button's state; APP_Input routes the events to the game.
+// base only keep the left button's state; the shell's input routes the events to the game and
+// installs itself as the one the widgets read (`GUI_GetInput`).
 
 #include <SDL.h>
+
+class GUI_WindowBase;
 
 class GUI_InputManager
 {
@@ -11,7 +14,8 @@ class GUI_InputManager
     GUI_InputManager() = default;
     virtual ~GUI_InputManager() = default;
 
-    // Once per frame, first: the still count, then the new pointer position. After a press, a
+    // Once per frame, first: this frame's capture cleared, the still count, then the new
+    // pointer position. After a press, a
     // release or a wheel step the frame keeps that event's position (the pointer may have
     // moved on since, or, for a queued event, SDL's own state may not have caught up).
     virtual void Process();
@@ -46,6 +50,9 @@ class GUI_InputManager
     float StillX = 0;
     float StillY = 0;
     bool BInitialised = false;
+    // The window that took the mouse in this frame: those beneath it leave the pointer alone.
+    bool BMouseCaptured = false;
+    GUI_WindowBase* PCaptureWindow = nullptr; // not owned
 
   protected:
     // The still count step alone, so that it can be driven without a window.
@@ -57,3 +64,9 @@ class GUI_InputManager
     void TakeEventPosition(int windowX, int windowY);
     bool BEventPosition = false;
 };
+
+// The input the widgets read: the one the shell installed, else a plain one that routes nowhere
+// (a screen built without the shell, as some tests do).
+GUI_InputManager& GUI_GetInput();
+// Installs the shell's input (null puts the plain one back); the caller keeps it alive.
+void GUI_SetInput(GUI_InputManager* input);

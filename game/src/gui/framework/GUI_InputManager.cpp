@@ -39,8 +39,26 @@ void GUI_InputManager::TakeEventPosition(int windowX, int windowY)
         BEventPosition = true;
 }
 
+namespace
+{
+GUI_InputManager* PInstalled = nullptr;
+}
+
+GUI_InputManager& GUI_GetInput()
+{
+    static GUI_InputManager plain;
+    return PInstalled ? *PInstalled : plain;
+}
+
+void GUI_SetInput(GUI_InputManager* input)
+{
+    PInstalled = input;
+}
+
 void GUI_InputManager::Process()
 {
+    BMouseCaptured = false;
+    PCaptureWindow = nullptr;
     UpdateStill();
     if (BEventPosition)
     {
