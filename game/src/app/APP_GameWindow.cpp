@@ -203,6 +203,8 @@ bool APP_Game::InitApp()
     APP_SetConfirmDialog(&confirmDialog);
 
     GetInput().Initialise();
+    // From the first input on, the framework's buttons answer to the tutorial's gate.
+    GUI_SetGuide(&GUI_GetTutorial());
     GUI_GetSounds().Initialise();
     // From here on a script's "PlaySound" and the turn's mood reach the real player.
     GUI_SoundHooks::Install();

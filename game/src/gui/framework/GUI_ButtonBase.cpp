@@ -2,10 +2,9 @@
 
 #include "GTranslation.h"
 #include "GUI_Cursor.h"
-#include "GUI_FeatureManager.h"
 #include "GUI_InputManager.h"
 #include "GUI_Tooltip.h"
-#include "GUI_Tutorial.h"
+#include "GUI_Guide.h"
 
 GUI_ButtonBase::GUI_ButtonBase(void (*callback)(unsigned long), unsigned long userData)
     : PCallback(callback), UserData(userData)
@@ -57,9 +56,9 @@ bool GUI_ButtonBase::CheckClick(float x, float y)
 
 void GUI_ButtonBase::Click()
 {
-    if (!GUI_GetFeatureManager().IsButtonAllowed(Name) || !BEnabled)
+    if (!GUI_GetGuide().IsButtonAllowed(Name) || !BEnabled)
         return;
-    GUI_GetTutorial().Notify(Name);
+    GUI_GetGuide().Notify(Name);
     if (!PCallback)
         return;
     if (!BSilent)

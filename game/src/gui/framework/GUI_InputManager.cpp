@@ -41,18 +41,18 @@ void GUI_InputManager::TakeEventPosition(int windowX, int windowY)
 
 namespace
 {
-GUI_InputManager* PInstalled = nullptr;
+GUI_InputManager* PInstalledInput = nullptr;
 }
 
 GUI_InputManager& GUI_GetInput()
 {
     static GUI_InputManager plain;
-    return PInstalled ? *PInstalled : plain;
+    return PInstalledInput ? *PInstalledInput : plain;
 }
 
 void GUI_SetInput(GUI_InputManager* input)
 {
-    PInstalled = input;
+    PInstalledInput = input;
 }
 
 void GUI_InputManager::Process()

@@ -4,7 +4,7 @@
 #include "GUI_Cursor.h"
 #include "GUI_InputManager.h"
 #include "GUI_TextOwner.h"
-#include "GUI_Tutorial.h"
+#include "GUI_Guide.h"
 #include "GUI_WindowManager.h"
 
 GUI_WindowBase::~GUI_WindowBase()
@@ -93,7 +93,7 @@ void GUI_WindowBase::ProcessInput()
 
 void GUI_WindowBase::Click()
 {
-    GUI_GetTutorial().Notify(Name);
+    GUI_GetGuide().Notify(Name);
 }
 
 bool GUI_WindowBase::CheckRightClick(float x, float y)

@@ -35,6 +35,9 @@ class GUI_WindowBase : public GUIButtonList
     virtual void Click();
     virtual bool CheckRightClick(float x, float y);
     virtual bool IsDialog() { return false; }
+    // Escape on the top full-screen window closes it this way: as its own way out does, for a
+    // window that asks first or ends something as it closes.
+    virtual void CloseFromEscape() { delete this; }
     virtual bool MouseInside();
     // Drag hooks: no window is dragged, so they do nothing.
     virtual void Drop() {}

@@ -1,8 +1,6 @@
 #include "GUI_WindowManager.h"
 
-#include "GUI_AchievementUnlocked.h"
 #include "GUI_InputManager.h"
-#include "GUI_PolicyDetails.h"
 #include "GUI_TextOwner.h"
 #include "GUI_WindowBase.h"
 
@@ -290,15 +288,7 @@ bool GUI_WindowManager::CloseFullscreen()
 {
     if (Fullscreens.empty())
         return false;
-    GUI_WindowBase* top = Fullscreens.back();
-    if (top == GUI_PolicyDetails::PTheWindow)
-        GUI_PolicyDetails::AttemptClose(0);
-    // An achievement's pop-up closes as its button closes it, so that the last one still ends a
-    // game the election sent back to the menu.
-    else if (auto* popup = dynamic_cast<GUI_AchievementUnlocked*>(top))
-        GUI_AchievementUnlocked::Close(reinterpret_cast<unsigned long>(popup));
-    else
-        delete top;
+    Fullscreens.back()->CloseFromEscape();
     return true;
 }
 

@@ -30,6 +30,9 @@ class GUI_AchievementUnlocked : public GUI_Dialog
     // them but the window lists, which the exit would drop).
     static void CloseAll();
 
+    // Escape closes the pop-up as its button does, so that the last one still ends a game the
+    // election sent back to the menu.
+    void CloseFromEscape() override { Close(reinterpret_cast<unsigned long>(this)); }
     void Draw() override;
     void Resize() override;
 

@@ -146,6 +146,11 @@ void GUI_Tutorial::NextEvent()
     }
 }
 
+bool GUI_Tutorial::IsButtonAllowed(const std::string& name) const
+{
+    return GUI_GetFeatureManager().IsButtonAllowed(name);
+}
+
 void GUI_Tutorial::Notify(const std::string& name)
 {
     if (PendingNotificationName.empty() || PendingNotificationName != name)

@@ -4,6 +4,8 @@
 // name of its first step; each step ends by its advisor window's Next button or by the click
 // it waits for, and the chain goes on with the next number. Main thread only.
 
+#include "GUI_Guide.h"
+
 #include <string>
 #include <vector>
 
@@ -27,11 +29,12 @@ class GUI_TutorialEvent
     int Width = 0;
 };
 
-class GUI_Tutorial
+// The framework's guide: its gate decides which buttons work, and each click is news to it.
+class GUI_Tutorial : public GUI_Guide
 {
   public:
     GUI_Tutorial() = default;
-    virtual ~GUI_Tutorial();
+    ~GUI_Tutorial() override;
     GUI_Tutorial(const GUI_Tutorial&) = delete;
     GUI_Tutorial& operator=(const GUI_Tutorial&) = delete;
 
@@ -47,7 +50,9 @@ class GUI_Tutorial
     void StartTutorial(const std::string& name);
     void NextEvent();
     // A click on the element of that name: ends the step that waits for it.
-    void Notify(const std::string& name);
+    void Notify(const std::string& name) override;
+    // The gate's answer (GUI_FeatureManager).
+    bool IsButtonAllowed(const std::string& name) const override;
     void WaitForAction(const std::string& name);
     // Also enables the button of that name.
     void WaitForButton(const std::string& name);

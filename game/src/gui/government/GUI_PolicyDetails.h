@@ -39,6 +39,8 @@ class GUI_PolicyDetails : public GUI_WindowBase
     static void AttemptClose(unsigned long);
     // Closes the open window so that its destructor commits; the change confirmation's OK.
     static void Close(unsigned long);
+    // Escape asks as the close button does.
+    void CloseFromEscape() override { AttemptClose(0); }
     // Asks whether to cancel the policy; the Cancel button's action.
     static void AttemptCancel(unsigned long);
     // The cancel confirmation's OK: the setting put back, then closed to cancel the policy.
