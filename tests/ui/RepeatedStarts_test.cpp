@@ -1,9 +1,10 @@
 // Programs started one after another in one test process: each plays into a game, opens a voter
 // group's details, resizes the window and leaves the game, once by the way back to the menu and
-// once by closing the program with the game running. Under AddressSanitizer a window that kept a
-// pointer into a released game is found at the next resize or start (the voter-group panel's
-// strips were, at the second start's first resize); and once a game is released no window of it
-// is left: at the menu only the menu's own, after the close none at all.
+// once by closing the program at a turn's ready screen, with the report over the game. Under
+// AddressSanitizer a window that kept a pointer into a released game is found at the next resize
+// or start (the voter-group panel's strips were, at the second start's first resize); and once a
+// game is released no window of it is left: at the menu only the menu's own, after the close none
+// at all.
 #include "GUI_DLCBar.h"
 #include "GUI_InGameOptions.h"
 #include "GUI_VoterDetails.h"
@@ -78,10 +79,19 @@ TEST(RepeatedStarts, GamesLeftByTheMenuAndByTheCloseLeaveNoWindowBehind)
                           [](GUI_WindowBase* window) { return dynamic_cast<GUI_DLCBar*>(window) != nullptr; });
         ASSERT_NO_FATAL_FAILURE(ResizeEach(ui));
 
-        // A second game, left by closing the program with the details open.
+        // A second game: its turn leaves the game screen with the details open, and the program is
+        // closed at the turn's ready screen.
         ASSERT_TRUE(ui.StartNewGame("varnholm", start + 2));
         ASSERT_NO_FATAL_FAILURE(ResizeEach(ui));
         ASSERT_NO_FATAL_FAILURE(OpenFirstGroup(ui));
+        {
+            RenderLocked lock;
+            GUI_ControlPanel::CPClick(GUI_ControlPanel::NEXT_TURN);
+        }
+        ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
+        EXPECT_EQ(GUI_VoterDetails::PTheWindow, nullptr);
+        ASSERT_TRUE(ui.RunUntil([] { return APP_GetLoadingScreen().BReady.load(); }, 600));
+        ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
         ui.StepFrames(1, UIHarness::Frames::Drawn);
         EXPECT_EQ(ui.Close(), 0);
         ExpectOnlyWindows("after the close", [](GUI_WindowBase*) { return false; });
