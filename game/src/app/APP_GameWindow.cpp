@@ -185,7 +185,8 @@ bool APP_Game::InitApp()
         return false;
     PlatformUtils::RemoveFile(GuardPath());
 
-    SIM_GetStatistics().Load();
+    // This start's user folder: an earlier start in the process (the UI tests') held another's.
+    SIM_GetStatistics().Reload();
     GUI_ParticleManager::Open();
     // From here on the model's transitions and flag are the screens' own.
     static GUI_TransitionHooks transitionHooks;

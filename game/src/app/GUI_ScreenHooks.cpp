@@ -129,6 +129,12 @@ void GUI_ScreenHooks::RefreshNextTurnReport()
     GUI_NextTurn::Refresh();
 }
 
+void GUI_ScreenHooks::CloseNextTurnReport()
+{
+    RenderLock lock;
+    GUI_NextTurn::Close();
+}
+
 void GUI_ScreenHooks::CreateDilemmaWindow(SIM_Dilemma* dilemma)
 {
     RenderLock lock;

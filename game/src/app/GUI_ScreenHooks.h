@@ -28,6 +28,7 @@ class GUI_ScreenHooks : public SIM_ScreenHooks
     bool IsGameOverOpen() override;
     void CreateNextTurnReport() override;
     void RefreshNextTurnReport() override;
+    void CloseNextTurnReport() override;
     void CreateDilemmaWindow(SIM_Dilemma* dilemma) override;
     // On the worker during a turn, when a plot succeeds.
     void CreateAttackDialog(SIM_Attack* attack) override;

@@ -16,6 +16,7 @@
 #include "GUI_ShaderManager.h"
 #include "GUI_Sounds.h"
 #include "PlatformUtils.h"
+#include "SIM_Gameplay.h"
 #include "SIM_Simulation.h"
 #include "SIM_Statistics.h"
 #include "SIM_ThreadManager.h"
@@ -297,9 +298,11 @@ int ShutDown()
     GUI_AchievementUnlocked::CloseAll();
     if (game.PCurrentMode)
         game.PCurrentMode->Deactivate();
-    GUI_GetShaderManager().Release();
+    // Through the turn driver, as the way back to the menu does: the game's windows go before
+    // the model they point into, and none is left standing for a later start in this process.
     if (SIM_GetSimulation().BInitialised)
-        SIM_GetSimulation().Release();
+        SIM_GetGameplay().Release();
+    GUI_GetShaderManager().Release();
     engine->Release();
     engine->UnlockRenderer();
 

@@ -345,6 +345,9 @@ void SIM_Gameplay::Release()
     if (screens.IsPolicyGroupsOpen())
         screens.ClearPolicyGroupIcons();
     screens.CloseElectionResults();
+    // Still open when the program closes at a turn's ready screen; leaving the game screen
+    // closes it otherwise.
+    screens.CloseNextTurnReport();
     screens.ClosePolicyGroups();
     screens.CloseVoterTypeCluster();
     GAssert(screens.IsIconWebEmpty(), __FILE__, __LINE__, "%s", "GUI_GetIconManager()->All.empty()");

@@ -87,6 +87,7 @@ class DriverHooks : public SIM_ScreenHooks,
     void SetFlag(const std::string& picture) override { Calls.push_back("SetFlag(" + picture + ")"); }
     void CreateElectionResults() override { Calls.push_back("CreateElectionResults"); }
     void CloseElectionResults() override { Calls.push_back("CloseElectionResults"); }
+    void CloseNextTurnReport() override { Calls.push_back("CloseNextTurnReport"); }
     bool IsGameOverOpen() override { return BGameOver; }
     void InitiateTransition() override { Calls.push_back("InitiateTransition"); }
     void StartTutorial(const std::string& name) override { Calls.push_back("StartTutorial(" + name + ")"); }
@@ -434,8 +435,8 @@ TEST_F(GameplayTest, ReleasingTheGameClosesTheStripsAndChecksTheIconWeb)
     EXPECT_FALSE(SIM_GetSimulation().BInitialised);
     EXPECT_EQ(Hooks.Calls,
               (std::vector<std::string>{"CloseDeveloperWindows", "ClearPolicyGroupIcons", "CloseElectionResults",
-                                        "ClosePolicyGroups", "CloseVoterTypeCluster", "CloseIconConnections",
-                                        "CloseTopStrip"}));
+                                        "CloseNextTurnReport", "ClosePolicyGroups", "CloseVoterTypeCluster",
+                                        "CloseIconConnections", "CloseTopStrip"}));
     // The icons read their neurons as they go.
     EXPECT_TRUE(Hooks.BModelAtClear);
     EXPECT_EQ(ErrorCount("GUI_GetIconManager()->All.empty()"), 1u);

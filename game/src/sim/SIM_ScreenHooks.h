@@ -36,9 +36,11 @@ class SIM_ScreenHooks
     virtual bool IsIconWebEmpty() { return true; }
     virtual void OpenVoterTypeCluster() {}
     virtual void CloseVoterTypeCluster() {}
-    // The quarterly report window: opened, and filled again when open.
+    // The quarterly report window: opened, filled again when open, and closed with the report
+    // it shows.
     virtual void CreateNextTurnReport() {}
     virtual void RefreshNextTurnReport() {}
+    virtual void CloseNextTurnReport() {}
     virtual void CreateDilemmaWindow(SIM_Dilemma* dilemma) {}
     virtual void CreateStartScreen() {}
     // The briefing goes with the game it shows, before the model does.

@@ -76,4 +76,7 @@ class GUI_WindowBase : public GUIButtonList
     // A dialog that stands beside the screen rather than over it (the tutorial's adviser):
     // Escape passes over it to the dialog or screen beneath.
     bool BEscapePassesOver = false;
+    // A window that stands over every screen mode, the game's and the menus' alike (an
+    // achievement's pop-up): what it shows outlives a game, so closing a game's windows leaves it.
+    bool BOverEveryMode = false;
 };

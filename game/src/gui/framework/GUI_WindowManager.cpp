@@ -292,6 +292,20 @@ bool GUI_WindowManager::CloseFullscreen()
     return true;
 }
 
+void GUI_WindowManager::CloseFullscreens()
+{
+    // One at a time, the topmost that goes: a window deleted with its parent has left the list
+    // by then.
+    for (;;)
+    {
+        auto found = std::find_if(Fullscreens.rbegin(), Fullscreens.rend(),
+                                  [](GUI_WindowBase* w) { return !w->BOverEveryMode; });
+        if (found == Fullscreens.rend())
+            return;
+        delete *found;
+    }
+}
+
 GUI_WindowManager& GUI_GetWindowManager()
 {
     static GUI_WindowManager manager;

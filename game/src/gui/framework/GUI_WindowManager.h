@@ -53,6 +53,9 @@ class GUI_WindowManager
     // Closes the top full-screen window; the policy-details window decides for itself, and an
     // achievement's pop-up closes through its own button's action.
     bool CloseFullscreen();
+    // Deletes every full-screen window but those over every mode, committing nothing (a window
+    // that must decide for itself goes through its own close first).
+    void CloseFullscreens();
 
     // Not owned. Windows: first = bottom, last = top; Modals and Fullscreens: last = top.
     std::vector<GUI_WindowBase*> DeathList;

@@ -19,6 +19,7 @@ GUI_AchievementUnlocked::GUI_AchievementUnlocked(SIM_Achievement* achievement)
 {
     SetSize(float(WIDTH), float(HEIGHT));
     BFullscreen = true;
+    BOverEveryMode = true;
     // The dialog registered itself as an ordinary window: it moves to the full-screen list.
     AddToGUI();
     IconSprite.width = IconSprite.height = ICON_SIZE;

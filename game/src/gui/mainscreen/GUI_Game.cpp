@@ -23,6 +23,7 @@
 #include "GUI_PolicyGroupManager.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
+#include "GUI_StartScreen.h"
 #include "GUI_Tooltip.h"
 #include "GUI_TutorialHighlighter.h"
 #include "GUI_VoterDetails.h"
@@ -169,11 +170,15 @@ void GUI_Game::Activate()
 void GUI_Game::Deactivate()
 {
     GUI_GameModeBase::Deactivate();
+    // The briefing without its wipe, and the policy window without committing: each has its own
+    // way out, taken before the rest of the full-screen windows go.
+    GUI_StartScreen::Discard();
+    GUI_PolicyDetails::Discard();
     GUI_NextTurn::Close();
     GUI_AttackDialog::Close(0);
-    GUI_GetWindowManager().CloseAllDialogs();
-    // The policy window goes with the mode it belongs to, committing nothing.
-    GUI_PolicyDetails::Discard();
+    GUI_WindowManager& windows = GUI_GetWindowManager();
+    windows.CloseAllDialogs();
+    windows.CloseFullscreens();
     CloseDeveloperWindows();
 }
 

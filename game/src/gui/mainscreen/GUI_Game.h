@@ -30,7 +30,14 @@ class GUI_Game : public GUI_GameModeBase, public GUIButtonList
     void CheckRightClick() override;
     // Opens the debug panel when the program was started with its switch.
     void Activate() override;
-    // Closes the report, the attack report, every dialog and the developer's windows.
+    // Closes every window that shows the game but the main screen's own (the top strip, the
+    // sectors and the voter-group panel, which the turn driver opens and closes): the briefing,
+    // the report, the attack report, every dialog, the policy window (committing nothing), every
+    // full-screen window (a group's details, the polls, the results...) and the developer's
+    // windows; each clears its own pointer as it goes, and an achievement's pop-up stays. The
+    // mode is left for a turn's loading screen, which no such window may outlast (the turn's
+    // reload replaces the model they read), for the menu and at the program's close, where the
+    // turn driver's release then closes the main screen's own before the model goes.
     void Deactivate() override;
     // The developer's windows: the debug panel and the lists it opens, which read grudges and
     // neurons that a turn or a load deletes.
