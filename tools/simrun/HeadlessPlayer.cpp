@@ -100,9 +100,10 @@ bool HeadlessPlayer::CountElection(std::string& outcome)
 {
     SIM_ElectionResults& results = SIM_GetElectionResults();
     results.Reset();
-    // The count at once: every voter is counted exactly once however the count is paced.
-    results.CountToProgress(1);
-    results.FinishCount();
+    // The whole count in one step of its clock: every voter is counted exactly once however
+    // the count is paced.
+    results.StartCount();
+    results.AdvanceCount(results.CountDuration);
     const bool won = results.Result == SIM_ElectionResults::RESULT_WON;
     outcome = std::string(won ? "won" : "lost") + ":" + std::to_string(results.PlayerVotes) + "-" +
               std::to_string(results.OppositionVotes) + "-" + std::to_string(results.Abstentions);

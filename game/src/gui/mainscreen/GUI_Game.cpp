@@ -21,6 +21,7 @@
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_ResultsGraph.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
 #include "GUI_Tooltip.h"
@@ -83,6 +84,8 @@ void GUI_Game::Draw()
 void GUI_Game::ProcessInput()
 {
     GUI_Campaigncraft::Recover();
+    // The election count moves on with its clock in every frame, whatever is drawn.
+    GUI_ResultsGraph::Process();
     GUI_GetWindowManager().ProcessInput();
     GUIButtonList::ProcessInput();
 }
