@@ -83,7 +83,7 @@ void SIM_ElectionResults::CountToProgress(float x)
         else
         {
             ++Abstentions;
-            if (voter->GetEffectiveApproval() >= 0.5f)
+            if (voter->SideFor(voter->Approval) == SIM_Voter::VOTE_PLAYER)
                 ++AbstainersForPlayer;
             else
                 ++AbstainersForOpposition;
