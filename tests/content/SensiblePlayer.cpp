@@ -56,7 +56,7 @@ float VoterChange(const SIM_NeuralEffect* link, float before, float after)
     for (SIM_NeuralEffect* onward : target->Outputs)
         if (onward->PTarget && onward->PTarget->Type == NEURON_VOTERTYPE)
             change += GroupShare(onward->PTarget) *
-                      (onward->PredictEffectFromInput(to) - onward->PredictEffectFromInput(from));
+                      (onward->EffectForInput(to) - onward->EffectForInput(from));
     return change;
 }
 

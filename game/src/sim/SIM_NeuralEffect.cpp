@@ -416,13 +416,6 @@ void SIM_NeuralEffect::BackProjectHistory()
     std::fill(std::begin(History), std::end(History), HistoryValue());
 }
 
-float SIM_NeuralEffect::PredictEffectFromInput(float x)
-{
-    const float effect = EffectForInput(x);
-    CalculateCurrentEffect();
-    return effect;
-}
-
 float SIM_NeuralEffect::PredictInertialessEffect() const
 {
     return InstantEffect(PresentInput(), false);

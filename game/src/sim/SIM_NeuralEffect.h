@@ -45,9 +45,6 @@ class alignas(64) SIM_NeuralEffect
     float EffectForInput(float x) const { return InstantEffect(x, true); }
     float PredictFinalEffect() const { return EffectForInput(DesiredOutputThrottle); }
     float PredictInertialessEffect() const;
-    // EffectForInput, after which the current effect is worked out again, as the rules' own
-    // estimates have always left the link.
-    float PredictEffectFromInput(float x);
 
     // True when SetFunction refused the formula: the link then gives 0.
     bool IsFunctionRefused() const { return BFunctionRefused; }

@@ -1075,7 +1075,7 @@ float SIM_Voter::CalcPotentialPolicyEffect(SIM_Neuron* policy)
         const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
         if (!IsInGroup(group))
             continue;
-        float e = link->PredictEffectFromInput(0.5f);
+        float e = link->EffectForInput(0.5f);
         if (group->BComputedMembership)
             sum += e;
         else if (link->Scale != 0)
@@ -1096,7 +1096,7 @@ float SIM_Voter::CalcPotentialChangeEffect(SIM_Neuron* neuron, float x)
         const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
         if (!IsInGroup(group))
             continue;
-        float change = link->PredictEffectFromInput(x) - link->GetEffect();
+        float change = link->EffectForInput(x) - link->GetEffect();
         if (group->BComputedMembership)
             sum += change * GetMembership(group);
         else if (link->Scale != 0)

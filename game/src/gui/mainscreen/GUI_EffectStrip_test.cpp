@@ -72,8 +72,7 @@ class Net
         return Neurons.back().get();
     }
     // A link whose effect now is `now` and whose predicted effect is `heading`: the formula
-    // passes its input through, and its average over the last `inertia` turns is `now`. The
-    // model recomputes the effect whenever it predicts one, so both are made its own way.
+    // passes its input through, and its average over the last `inertia` turns is `now`.
     static SIM_NeuralEffect* Link(SIM_Neuron* host, SIM_Neuron* target, float now, float heading = 0,
                                   int inertia = 1)
     {
