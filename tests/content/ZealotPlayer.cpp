@@ -63,8 +63,7 @@ float ZealotPlayer::Push(SIM_Policy* policy, bool fromOn, float from, bool toOn,
         for (SIM_NeuralEffect* onward : target->Outputs)
             if (onward->PTarget)
                 if (const auto wanted = Wanted.find(onward->PTarget->Name); wanted != Wanted.end())
-                    push += wanted->second *
-                            (onward->EffectForInput(after) - onward->EffectForInput(before));
+                    push += wanted->second * (onward->EffectForInput(after) - onward->EffectForInput(before));
     }
     return push;
 }

@@ -112,13 +112,15 @@ TEST(WindowedAndHeadless, ATermAndItsElectionLeaveTheSameRecordWithAndWithoutAWi
 {
     const std::string windowed = RunInChild(PlayWindowed);
     ASSERT_NE(windowed.find("achievements="), std::string::npos) << windowed;
-    EXPECT_NE(windowed.find("electoralsuccess"), std::string::npos) << "a won election unlocks it: " << windowed;
+    EXPECT_NE(windowed.find("electoralsuccess"), std::string::npos)
+        << "a won election unlocks it: " << windowed;
 
     testsupport::TempFolder folder;
     const std::string data = PALVANE_UI_DATA_FOLDER;
     const testsupport::SimrunResult headless = testsupport::RunSimrun(
-        {"--data", data, "--mission", e2e::LANDSLIDE, "--seed", std::to_string(SEED), "--turns", std::to_string(TURNS),
-         "--mod", e2e::FixtureFolder() + "/data/mods/" + e2e::MOD_NAME, "--autosave", "--record"},
+        {"--data", data, "--mission", e2e::LANDSLIDE, "--seed", std::to_string(SEED), "--turns",
+         std::to_string(TURNS), "--mod", e2e::FixtureFolder() + "/data/mods/" + e2e::MOD_NAME, "--autosave",
+         "--record"},
         folder);
     ASSERT_EQ(headless.Status, 0) << headless.Err;
     EXPECT_NE(headless.Out.find("election=won"), std::string::npos) << headless.Out;

@@ -180,7 +180,8 @@ float GDPValue()
 
 const char* SimRun::Usage()
 {
-    return "usage: simrun --data DIR --mission NAME --seed N --turns T [--mod DIR]... [--autosave] [--record]\n";
+    return "usage: simrun --data DIR --mission NAME --seed N --turns T [--mod DIR]... [--autosave] "
+           "[--record]\n";
 }
 
 bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed, std::string& error)

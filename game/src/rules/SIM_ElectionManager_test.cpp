@@ -239,7 +239,7 @@ TEST_F(ElectionTest, TheCountFollowsItsClockAndFinishesInTheStepOfTheLastBallot)
     } cases[] = {
         {"not started, however long", false, 8000, {0, 60000}, {0, 0}, -1},
         {"half at half the time", true, 8000, {0, 4000, 3999, 1}, {0, 75, 149, 150}, 3},
-        {"steps that are not a time count for none", true, 8000, {NAN, -100, INFINITY, 8000}, {0, 0, 0, 150}, 3},
+        {"steps that are no time", true, 8000, {NAN, -100, INFINITY, 8000}, {0, 0, 0, 150}, 3},
         {"a stall longer than the count", true, 8000, {100, 20000}, {1, 150}, 1},
         {"a count of no duration", true, 0, {0}, {150}, 0},
     };
@@ -254,7 +254,8 @@ TEST_F(ElectionTest, TheCountFollowsItsClockAndFinishesInTheStepOfTheLastBallot)
         EXPECT_EQ(results.IsCounting(), c.Started) << c.Name;
         for (size_t k = 0; k < c.Steps.size(); ++k)
         {
-            EXPECT_EQ(results.AdvanceCount(c.Steps[k]), static_cast<int>(k) == c.FinishedAt) << c.Name << " " << k;
+            EXPECT_EQ(results.AdvanceCount(c.Steps[k]), static_cast<int>(k) == c.FinishedAt)
+                << c.Name << " " << k;
             EXPECT_EQ(results.Counted(), c.Counted[k]) << c.Name << " " << k;
         }
         EXPECT_EQ(results.BFinished, c.FinishedAt >= 0) << c.Name;

@@ -35,7 +35,8 @@ GUI_Elect_PledgeMade::GUI_Elect_PledgeMade(SIM_ManifestoPledge* pledge) : GUI_Di
         {
             if (!link->PTarget || link->PTarget->Type != NEURON_VOTERTYPE)
                 continue;
-            Bars.push_back(new GUI_PledgeEffect(link->PTarget->GUIName, 0, pledge->PromisedChange(*link) * scale));
+            Bars.push_back(
+                new GUI_PledgeEffect(link->PTarget->GUIName, 0, pledge->PromisedChange(*link) * scale));
         }
     }
     const int n = int(Bars.size());

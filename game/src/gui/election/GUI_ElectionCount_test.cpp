@@ -1,8 +1,8 @@
 // The election count on a new game of the game's own content, its panels hosted in a bare
 // window where the results window puts them: the count waits for the start, follows the clock
-// for eight seconds, drawn or not, and hands over once; the queue's geometry and the figures' flight; a resize
-// in the middle of the count changes nothing of the game; both panels keep their texts apart at
-// three screen sizes, with the campaign pack and without.
+// for eight seconds, drawn or not, and hands over once; the queue's geometry and the figures'
+// flight; a resize in the middle of the count changes nothing of the game; both panels keep
+// their texts apart at three screen sizes, with the campaign pack and without.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "GClock.h"

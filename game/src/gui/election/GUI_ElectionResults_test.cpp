@@ -5,10 +5,10 @@
 // the count panel hands over to the window in the next frame.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
+#include "AchievementSupport.h"
 #include "GClock.h"
 #include "GEngine.h"
 #include "GTranslation.h"
-#include "AchievementSupport.h"
 #include "GUI_AchievementUnlocked.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ControlPanel.h"

@@ -103,7 +103,8 @@ void GUI_ResultsGraph::Draw()
         const float share = voters > 0 ? float(votes) / float(voters) : 0.0f;
         column->BarHeight = std::max(0.0f, usable * share);
         const std::string number = NumToDelimitedChar(long(float(votes) * population));
-        column->NumberText = results.IsCounting() ? number : SIM_Format("%s (%.0f%%)", number.c_str(), share * 100);
+        column->NumberText =
+            results.IsCounting() ? number : SIM_Format("%s (%.0f%%)", number.c_str(), share * 100);
     };
     fill(PPlayerColumn, results.PlayerVotes);
     fill(POppositionColumn, results.OppositionVotes);

@@ -14,8 +14,8 @@
 #include "GUI_SituationDetails.h"
 #include "GUI_Tooltip.h"
 #include "MainScreenSupport.h"
-#include "SIM_DilemmaManager.h"
 #include "SIM_Dilemma.h"
+#include "SIM_DilemmaManager.h"
 #include "SIM_Event.h"
 #include "SIM_EventManager.h"
 #include "SIM_Format.h"
@@ -620,13 +620,14 @@ TEST_F(Strips, APolicysStripsShownAndHoveredLeaveTheModelAsItWas)
     {
         RenderLocked lock;
         policy->Outputs.front()->SetDesiredOutputThrottle(policy->Value < 0.5f ? policy->Value + 0.25f
-                                                                                : policy->Value - 0.25f);
+                                                                               : policy->Value - 0.25f);
     }
     const auto links = [policy]
     {
         std::string digest = SIM_Format("%a %a\n", policy->Value, policy->Implementation);
         for (const SIM_NeuralEffect* link : policy->Outputs)
-            digest += SIM_Format("%a %a %a\n", link->OutputThrottle, link->DesiredOutputThrottle, link->GetEffect());
+            digest += SIM_Format("%a %a %a\n", link->OutputThrottle, link->DesiredOutputThrottle,
+                                 link->GetEffect());
         return digest;
     };
     const std::string before = saved("strips_before") + links();
