@@ -1,8 +1,8 @@
 // Election night: the outcome each count leaves (won, a tie lost, the term limit, the apathy
 // statistic), the buttons that stay out of the way until the end, the tabs, the ways out, and
 // the window's layout on every tab at three screen sizes, with and without the campaign pack.
-// The count's own pace is tested with the count; here the model counts every ballot at once and
-// the count panel hands over to the window in the next frame.
+// The count's own pace is tested with the count; here the count's clock stalls past its end, so
+// that the count panel counts every ballot in one frame and hands over to the window in it.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "AchievementSupport.h"
