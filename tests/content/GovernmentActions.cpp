@@ -59,10 +59,10 @@ float GovernmentActions::EffectAt(SIM_NeuralEffect* link, SIM_Policy* policy, bo
     if (!on)
         return 0;
     if (policy->BActive)
-        return link->PredictEffectFromInput(x);
+        return link->EffectForInput(x);
     // Put in force for the prediction alone, the link recalculated after.
     policy->BActive = true;
-    const float effect = link->PredictEffectFromInput(x);
+    const float effect = link->EffectForInput(x);
     policy->BActive = false;
     link->CalculateCurrentEffect();
     return effect;

@@ -55,8 +55,8 @@ float VoterChange(const SIM_NeuralEffect* link, float before, float after)
     float change = 0;
     for (SIM_NeuralEffect* onward : target->Outputs)
         if (onward->PTarget && onward->PTarget->Type == NEURON_VOTERTYPE)
-            change += GroupShare(onward->PTarget) *
-                      (onward->PredictEffectFromInput(to) - onward->PredictEffectFromInput(from));
+            change +=
+                GroupShare(onward->PTarget) * (onward->EffectForInput(to) - onward->EffectForInput(from));
     return change;
 }
 

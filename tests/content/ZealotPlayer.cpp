@@ -39,7 +39,7 @@ void ZealotPlayer::StartGame(int seed)
     for (SIM_NeuralEffect* link : cause->GetInputs())
         if (link->PHost && link->PHost->Type == NEURON_SIMVALUE)
         {
-            const float slope = link->PredictEffectFromInput(1) - link->PredictEffectFromInput(0);
+            const float slope = link->EffectForInput(1) - link->EffectForInput(0);
             if (std::fabs(slope) > 1e-6f)
                 Wanted[link->PHost->Name] = slope > 0 ? 1.0f : -1.0f;
         }
@@ -63,8 +63,7 @@ float ZealotPlayer::Push(SIM_Policy* policy, bool fromOn, float from, bool toOn,
         for (SIM_NeuralEffect* onward : target->Outputs)
             if (onward->PTarget)
                 if (const auto wanted = Wanted.find(onward->PTarget->Name); wanted != Wanted.end())
-                    push += wanted->second *
-                            (onward->PredictEffectFromInput(after) - onward->PredictEffectFromInput(before));
+                    push += wanted->second * (onward->EffectForInput(after) - onward->EffectForInput(before));
     }
     return push;
 }

@@ -12,6 +12,7 @@
 #include "APP_Options.h"
 #include "AchievementSupport.h"
 #include "EndToEndSupport.h"
+#include "GClock.h"
 #include "GUI_Achievements.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CloseButton.h"
@@ -165,6 +166,8 @@ TEST(EndToEnd, WithoutThePackALostElectionThenTheMenusScreens)
     ui.StepFrames(240); // half way through the count
     EXPECT_EQ(SIM_GetElectionResults().CountState, SIM_ElectionResults::COUNT_COUNTING);
     LookAtLoss(ui, "07_counting");
+    // The rest of the count's clock in one stall: the count follows the clock, not the frames.
+    GClock::Advance(SIM_GetElectionResults().CountDuration / 2);
     ASSERT_TRUE(ui.RunUntil([] { return GUI_ElectionResults::PTheWindow->PCountTab->BVisible; }, 600));
     ui.StepFrames(30);
     const SIM_ElectionResults& results = SIM_GetElectionResults();

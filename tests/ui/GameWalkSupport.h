@@ -8,6 +8,7 @@
 #include "APP_Game.h"
 #include "AchievementSupport.h"
 #include "FrontEndSupport.h"
+#include "GClock.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_CloseButton.h"
@@ -247,14 +248,16 @@ inline void FollowACauseOfTrustAndBack(UIHarness& ui, const std::function<void(c
     ASSERT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
 }
 
-// The count from its start button to its end, frame by frame at the fixed frame time; a look
-// half way.
+// The count from its start button to its end: half way frame by frame at the fixed frame time,
+// a look, then the rest of the count's clock in one stall (the count follows the clock, not the
+// frames).
 inline void CountTheVotes(UIHarness& ui, const std::string& shots)
 {
     ui.ClickTextButton(GUI_ElectionResults::START_KEY);
     ui.StepFrames(240); // half way
     EXPECT_EQ(SIM_GetElectionResults().CountState, SIM_ElectionResults::COUNT_COUNTING);
     Look(ui, shots + "_counting", 2);
+    GClock::Advance(SIM_GetElectionResults().CountDuration / 2);
     ASSERT_TRUE(ui.RunUntil([] { return GUI_ElectionResults::PTheWindow->PCountTab->BVisible; }, 600));
     ui.StepFrames(30);
 }

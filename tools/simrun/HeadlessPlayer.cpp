@@ -2,11 +2,14 @@
 
 #include "GRandom.h"
 #include "IniLoader.h"
+#include "SIM_Achievement.h"
+#include "SIM_Achievements.h"
 #include "SIM_CampaignContent.h"
 #include "SIM_Dilemma.h"
 #include "SIM_DilemmaOption.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_ElectionResults.h"
+#include "SIM_Format.h"
 #include "SIM_IssueManager.h"
 #include "SIM_ManifestoManager.h"
 #include "SIM_ManifestoPledge.h"
@@ -18,6 +21,7 @@
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
 #include "SIM_Simulation.h"
+#include "SIM_Statistics.h"
 
 #include <algorithm>
 
@@ -100,12 +104,33 @@ bool HeadlessPlayer::CountElection(std::string& outcome)
 {
     SIM_ElectionResults& results = SIM_GetElectionResults();
     results.Reset();
-    // The count at once: every voter is counted exactly once however the count is paced.
-    results.CountToProgress(1);
-    results.FinishCount();
+    // The whole count in one step of its clock: every voter is counted exactly once however
+    // the count is paced.
+    results.StartCount();
+    results.AdvanceCount(results.CountDuration);
     const bool won = results.Result == SIM_ElectionResults::RESULT_WON;
     outcome = std::string(won ? "won" : "lost") + ":" + std::to_string(results.PlayerVotes) + "-" +
               std::to_string(results.OppositionVotes) + "-" + std::to_string(results.Abstentions);
     results.CheckElectionAchievements();
     return results.GameContinues();
+}
+
+std::string HeadlessPlayer::Record()
+{
+    const auto list = [](std::vector<std::string> items)
+    {
+        std::sort(items.begin(), items.end());
+        std::string text;
+        for (const std::string& item : items)
+            text += (text.empty() ? "" : ",") + item;
+        return text.empty() ? std::string("-") : text;
+    };
+    std::vector<std::string> statistics, achievements;
+    for (const SIM_Statistics::Statistic& statistic : SIM_GetStatistics().All)
+        statistics.push_back(statistic.Name + ":" + SIM_Format("%g", double(statistic.Value)));
+    for (const SIM_Achievement* achievement : SIM_GetAchievements().All)
+        if (achievement->Unlocked)
+            achievements.push_back(achievement->Name);
+    return "statistics=" + list(statistics) + " missions=" + list(SIM_GetStatistics().MissionsBeaten) +
+           " achievements=" + list(achievements);
 }

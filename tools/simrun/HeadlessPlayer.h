@@ -40,4 +40,9 @@ class HeadlessPlayer
     // The outcome as "won:" or "lost:" with the player's, the opposition's and the abstaining
     // votes. True when the game goes on.
     static bool CountElection(std::string& outcome);
+
+    // The player's record as the game has left it, in one line: "statistics=" each statistic
+    // as name:value (by name), "missions=" the missions beaten, "achievements=" those unlocked
+    // (each list sorted, "-" when empty). What a game with or without a window must leave alike.
+    static std::string Record();
 };

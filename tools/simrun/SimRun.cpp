@@ -180,7 +180,8 @@ float GDPValue()
 
 const char* SimRun::Usage()
 {
-    return "usage: simrun --data DIR --mission NAME --seed N --turns T [--mod DIR]... [--autosave]\n";
+    return "usage: simrun --data DIR --mission NAME --seed N --turns T [--mod DIR]... [--autosave] "
+           "[--record]\n";
 }
 
 bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed, std::string& error)
@@ -193,6 +194,11 @@ bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed,
         if (name == "--autosave")
         {
             parsed.BAutosave = true;
+            continue;
+        }
+        if (name == "--record")
+        {
+            parsed.BRecord = true;
             continue;
         }
         if (name != "--data" && name != "--mission" && name != "--seed" && name != "--turns" &&
@@ -277,6 +283,12 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
     int electionsWon = 0;
     std::string nonFinite;
 
+    // The mods before the missions are read: a mod's own missions are played as the game's are.
+    APP_ModSupport& modSupport = APP_GetModSupport();
+    modSupport.EnabledFolders = mods;
+    modSupport.EnabledMods.clear();
+    for (const std::string& mod : mods)
+        modSupport.EnabledMods.push_back(fs::path(mod).filename().string());
     SIM_Mission* mission = folders ? SIM_GetMissions().GetByName(arguments.Mission) : nullptr;
     if (!mission)
     {
@@ -290,11 +302,6 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
         APP_Options& options = APP_GetOptions();
         options.Set("OPTIONS_AUTOSAVE", arguments.BAutosave ? 1 : 0);
         options.Set("OPTIONS_RANDOMSTART", 0);
-        APP_ModSupport& modSupport = APP_GetModSupport();
-        modSupport.EnabledFolders = mods;
-        modSupport.EnabledMods.clear();
-        for (const std::string& mod : mods)
-            modSupport.EnabledMods.push_back(fs::path(mod).filename().string());
 
         HeadlessPlayer::PrepareNewGame(mission, arguments.Seed);
         SIM_Simulation& simulation = SIM_GetSimulation();
@@ -405,6 +412,8 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
             if (screens.BGameOver || !goesOn)
                 break;
         }
+        if (arguments.BRecord && simulation.BInitialised)
+            fprintf(out, "record %s\n", HeadlessPlayer::Record().c_str());
         if (atEnd && simulation.BInitialised)
             atEnd();
         SIM_GetGameplay().Release();

@@ -6,6 +6,9 @@
 // available minister, counts an election and goes on while the term limit allows, and with
 // the campaign pack enabled makes the best pledge on offer before each election.
 //
+// With --record it prints, after the last turn, one more line: "record " and the player's
+// statistics and achievements as the game left them.
+//
 // The user folder is a fresh temporary one (removed at the end), so the player's own options,
 // statistics and achievements play no part: the same arguments always print the same lines.
 
@@ -25,6 +28,7 @@ class SimRun
         int Turns = 0;
         std::vector<std::string> Mods;
         bool BAutosave = false;
+        bool BRecord = false; // the player's record after the last turn (HeadlessPlayer::Record)
     };
 
     // Exit statuses.

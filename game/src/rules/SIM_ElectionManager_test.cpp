@@ -222,6 +222,51 @@ TEST_F(ElectionTest, EveryVoterIsCountedOnceWhateverTheFrames)
     }
 }
 
+// The count's clock, however a screen or a headless player steps it: nothing before the start,
+// the electorate spread evenly over the duration, and the step of the last ballot finishing
+// the count, once.
+TEST_F(ElectionTest, TheCountFollowsItsClockAndFinishesInTheStepOfTheLastBallot)
+{
+    Electorate(70, 50, 30);
+    const struct
+    {
+        const char* Name;
+        bool Started;
+        float Duration;
+        std::vector<double> Steps;
+        std::vector<int> Counted; // after each step
+        int FinishedAt;           // the step that finished the count, -1 for none
+    } cases[] = {
+        {"not started, however long", false, 8000, {0, 60000}, {0, 0}, -1},
+        {"half at half the time", true, 8000, {0, 4000, 3999, 1}, {0, 75, 149, 150}, 3},
+        {"steps that are no time", true, 8000, {NAN, -100, INFINITY, 8000}, {0, 0, 0, 150}, 3},
+        {"a stall longer than the count", true, 8000, {100, 20000}, {1, 150}, 1},
+        {"a count of no duration", true, 0, {0}, {150}, 0},
+    };
+    SIM_ElectionResults& results = SIM_GetElectionResults();
+    for (const auto& c : cases)
+    {
+        SIM_GetElections().Initialise();
+        results.Reset();
+        results.CountDuration = c.Duration;
+        if (c.Started)
+            results.StartCount();
+        EXPECT_EQ(results.IsCounting(), c.Started) << c.Name;
+        for (size_t k = 0; k < c.Steps.size(); ++k)
+        {
+            EXPECT_EQ(results.AdvanceCount(c.Steps[k]), static_cast<int>(k) == c.FinishedAt)
+                << c.Name << " " << k;
+            EXPECT_EQ(results.Counted(), c.Counted[k]) << c.Name << " " << k;
+        }
+        EXPECT_EQ(results.BFinished, c.FinishedAt >= 0) << c.Name;
+        EXPECT_EQ(results.IsCounting(), c.Started && c.FinishedAt < 0) << c.Name;
+        // Nothing more once finished.
+        EXPECT_FALSE(results.AdvanceCount(1000)) << c.Name;
+        EXPECT_EQ(results.Counted(), c.Counted.back()) << c.Name;
+    }
+    results.CountDuration = SIM_ElectionResults::COUNT_DURATION;
+}
+
 TEST_F(ElectionTest, TheEndOfACountAddsApathyOnlyAfterAWinAndSaysWhetherTheGameGoesOn)
 {
     const struct

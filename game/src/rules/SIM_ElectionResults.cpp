@@ -37,6 +37,24 @@ void SIM_ElectionResults::Reset()
     CountState = COUNT_COUNTING;
     Result = RESULT_NONE;
     BFinished = false;
+    BStarted = false;
+    CountElapsed = 0;
+}
+
+void SIM_ElectionResults::StartCount()
+{
+    BStarted = true;
+}
+
+bool SIM_ElectionResults::AdvanceCount(double milliseconds)
+{
+    if (!IsCounting())
+        return false;
+    if (std::isfinite(milliseconds) && milliseconds > 0)
+        CountElapsed += milliseconds;
+    const float progress = CountDuration > 0 ? static_cast<float>(CountElapsed / double(CountDuration)) : 1;
+    CountToProgress(progress);
+    return FinishCount();
 }
 
 void SIM_ElectionResults::CountToProgress(float x)
@@ -65,7 +83,7 @@ void SIM_ElectionResults::CountToProgress(float x)
         else
         {
             ++Abstentions;
-            if (voter->GetEffectiveApproval() >= 0.5f)
+            if (voter->SideFor(voter->Approval) == SIM_Voter::VOTE_PLAYER)
                 ++AbstainersForPlayer;
             else
                 ++AbstainersForOpposition;

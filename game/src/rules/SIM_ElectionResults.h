@@ -1,8 +1,8 @@
 #pragma once
-// The election tally: counts the voters' votes progressively while the results screen
-// animates the count, and decides the outcome by the plain majority of the votes cast between
-// the player's party and the opposition (a tie is a loss). Every voter is counted exactly once
-// however the calls are spaced.
+// The election tally: counts the voters' votes over the count's clock, which the results screen
+// moves on frame by frame and a headless player in one step, and decides the outcome by the
+// plain majority of the votes cast between the player's party and the opposition (a tie is a
+// loss). Every voter is counted exactly once however the steps are spaced.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,18 +24,29 @@ class SIM_ElectionResults
         COUNT_DONE = 2,
     };
 
-    // Milliseconds over which the results screen spreads the count.
+    // Milliseconds of the count's clock over which the electorate is counted.
     static constexpr float COUNT_DURATION = 8000;
     // The share of the electorate abstaining at which a won election counts as apathetic.
     static constexpr float APATHY_ABSTENTION = 0.5f;
 
-    // Zeroes the counters and starts a count from the first voter.
+    // Zeroes the counters and readies a count from the first voter; its clock stands still
+    // until StartCount.
     void Reset();
+    // Starts the count's clock.
+    void StartCount();
+    // Moves a started count's clock on by that many milliseconds (a step that is not a finite
+    // positive number moves it by none): the voters due by then, CountDuration spreading the
+    // electorate evenly (all at once when it is 0), are counted, and the step that counts the
+    // last one also finishes the count (FinishCount). True for that step; false, with nothing
+    // done, before the start and after the end.
+    bool AdvanceCount(double milliseconds);
+    // Started and not yet at its end.
+    bool IsCounting() const { return BStarted && CountState == COUNT_COUNTING; }
     // Counts voters until the share x (0..1) of the electorate has been counted; at the last
     // voter the outcome is decided, and a won election applied at once.
     void CountToProgress(float x);
-    // The end of a count, once the last voter is in, taken once whoever paced the count (the
-    // results screen's clock or a headless player): every group's election figures, then,
+    // The end of a count, once the last voter is in, taken once however the count was paced:
+    // every group's election figures, then,
     // after a win with at least APATHY_ABSTENTION of the voters abstaining, one more
     // "ELECTIONS_APATHY" (a loss adds none). False, with nothing done, before the count is
     // done or once it has been finished.
@@ -67,6 +78,8 @@ class SIM_ElectionResults
     int32_t Result = RESULT_NONE;
     int32_t CountState = COUNT_IDLE;
     bool BFinished = false;
+    bool BStarted = false;
+    double CountElapsed = 0; // milliseconds of the count's clock since the start
     float CountDuration = COUNT_DURATION;
 };
 

@@ -131,10 +131,15 @@ void SIM_ManifestoPledge::ApplyPledgeEffects()
         SIM_NeuralEffect* link = target->Outputs[i];
         if (!SIM_IsVoterGroup(link->PTarget))
             continue;
-        const float input = std::clamp(link->DesiredOutputThrottle * (1 + Amount), 0.0f, 1.0f);
-        const float change = link->PredictEffectFromInput(input) - link->GetEffect();
-        GrudgeOnGroup("manifesto_pledge" + target->Name, displayName, decay, change * effect, link->PTarget);
+        GrudgeOnGroup("manifesto_pledge" + target->Name, displayName, decay, PromisedChange(*link) * effect,
+                      link->PTarget);
     }
+}
+
+float SIM_ManifestoPledge::PromisedChange(const SIM_NeuralEffect& link) const
+{
+    const float input = std::clamp(link.DesiredOutputThrottle * (1 + Amount), 0.0f, 1.0f);
+    return link.EffectForInput(input) - link.GetEffect();
 }
 
 bool SIM_ManifestoPledge::NextTurn()
@@ -184,7 +189,7 @@ void SIM_ManifestoPledge::Evaluate()
         if (!SIM_IsVoterGroup(link->PTarget))
             continue;
         const float input = Type == PLEDGE_RAISE ? Initial - Amount : Initial + Amount;
-        const float change = link->PredictEffectFromInput(input) - link->GetEffect();
+        const float change = link->EffectForInput(input) - link->GetEffect();
         GrudgeOnGroup("manifesto_broken" + target->Name, displayName, decay, change * effect, link->PTarget);
         SIM_GetCynicism().ApplyEffect(static_cast<SIM_VoterType*>(link->PTarget), cynicism);
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+class SIM_NeuralEffect;
 class SIM_Neuron;
 
 // Stored in saved games as numbers, so the values are fixed.
@@ -46,6 +47,10 @@ class SIM_ManifestoPledge
     // The grudges of a pledge being made: every group the target affects likes or dislikes
     // the promised change.
     void ApplyPledgeEffects();
+    // What making the pledge promises through one link of its target, changing nothing: the
+    // effect at the link's desired input moved by the pledge's amount (within 0..1) less the
+    // effect now. The pledge's grudges and the screen that shows them both take it.
+    float PromisedChange(const SIM_NeuralEffect& link) const;
     // Counts down a made pledge; false once it has been judged and must be deleted.
     bool NextTurn();
     // Judges the pledge and applies the consequences.

@@ -247,19 +247,23 @@ bool SIM_MinisterManager::FireMinister(SIM_Minister* minister)
 
 bool SIM_MinisterManager::ReshuffleCabinet()
 {
-    const int cost = ReshuffleCost();
-    const std::vector<SIM_PolicyGroup*>& groups = SIM_GetPolicyGroupManager().Groups;
-    const bool anyInOffice =
-        std::any_of(groups.begin(), groups.end(), [](const SIM_PolicyGroup* g) { return g->GetMinister(); });
-    if (!SIM_GetPoliticalCapital().CanAfford(cost) || !anyInOffice)
+    if (!CanReshuffle())
         return false;
-    for (SIM_PolicyGroup* group : groups)
+    for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
         if (SIM_Minister* minister = group->GetMinister())
             minister->Reshuffle();
     SIM_GetIssueManager().PruneInvalidWarnings();
     SIM_GetScript().RunScript("data/simulation/scripts/reshuffle.txt");
-    SIM_GetPoliticalCapital().SpendPoints(cost);
+    SIM_GetPoliticalCapital().SpendPoints(ReshuffleCost());
     return true;
+}
+
+bool SIM_MinisterManager::CanReshuffle()
+{
+    const std::vector<SIM_PolicyGroup*>& groups = SIM_GetPolicyGroupManager().Groups;
+    const bool anyInOffice =
+        std::any_of(groups.begin(), groups.end(), [](const SIM_PolicyGroup* g) { return g->GetMinister(); });
+    return anyInOffice && SIM_GetPoliticalCapital().CanAfford(ReshuffleCost());
 }
 
 int SIM_MinisterManager::ReshuffleCost()

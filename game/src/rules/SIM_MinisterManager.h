@@ -50,6 +50,8 @@ class SIM_MinisterManager
     // reshuffle script run and its cost paid. Refused when the capital does not cover it, and
     // while no post is filled (there would be nothing to reshuffle, only a price to pay).
     bool ReshuffleCabinet();
+    // Whether ReshuffleCabinet would go ahead: a post filled and the capital to pay for it.
+    static bool CanReshuffle();
     // "CABINET_RESHUFFLE_COST", cut toward zero.
     static int ReshuffleCost();
 

@@ -371,10 +371,12 @@ TEST_F(CabinetActionsTest, AReshuffleEmptiesEveryPostPrunesTheNoticesRunsItsScri
     ASSERT_EQ(SIM_MinisterManager::ReshuffleCost(), 12);
 
     Capital(true, 11);
+    EXPECT_FALSE(SIM_MinisterManager::CanReshuffle()) << "the button's question";
     EXPECT_FALSE(Ministers.ReshuffleCabinet()) << "one point short";
     EXPECT_EQ(Department("Treasury")->GetMinister(), a);
 
     Capital(true, 12);
+    EXPECT_TRUE(SIM_MinisterManager::CanReshuffle());
     ASSERT_TRUE(Ministers.ReshuffleCabinet());
     for (SIM_PolicyGroup* group : SIM_GetPolicyGroupManager().Groups)
         EXPECT_EQ(group->GetMinister(), nullptr) << group->Name;
@@ -391,6 +393,7 @@ TEST_F(CabinetActionsTest, AReshuffleEmptiesEveryPostPrunesTheNoticesRunsItsScri
     // Nothing left to reshuffle: no script, no price.
     SIM_GetGrudgeManager().ClearGrudges();
     Capital(true, 40);
+    EXPECT_FALSE(SIM_MinisterManager::CanReshuffle());
     EXPECT_FALSE(Ministers.ReshuffleCabinet());
     EXPECT_FALSE(HasGrudge("Cabinet shake-up"));
     EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, 40);
@@ -398,6 +401,7 @@ TEST_F(CabinetActionsTest, AReshuffleEmptiesEveryPostPrunesTheNoticesRunsItsScri
     // With capital switched off a reshuffle is always allowed and costs nothing.
     Serving("C", "Welfare");
     Capital(false, 5);
+    EXPECT_TRUE(SIM_MinisterManager::CanReshuffle());
     EXPECT_TRUE(Ministers.ReshuffleCabinet());
     EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, 5);
     EXPECT_EQ(ErrorLog(), "");

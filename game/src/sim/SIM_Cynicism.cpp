@@ -109,13 +109,13 @@ void SIM_Cynicism::ApplyCynicism(SIM_NeuralEffect* link)
     if (JustBeforeAnElection())
     {
         float h = SIM_GetSimConfig().Get("CYNICISM_HAPPINESS_THRESHHOLD");
-        if (link->PredictEffectFromInput(x) - current > h)
+        if (link->EffectForInput(x) - current > h)
             ApplyEffect(group, h);
     }
     else if (JustAfterAnElection())
     {
         float s = SIM_GetSimConfig().Get("CYNICISM_SADNESS_THRESHHOLD");
-        if (s > link->PredictEffectFromInput(x) - current)
+        if (s > link->EffectForInput(x) - current)
             ApplyEffect(group, -s);
     }
 }

@@ -223,7 +223,7 @@ void SIM_NeuralEffect::SetInertialDrag(int n)
     InertialDrag = n;
 }
 
-void SIM_NeuralEffect::ReportNonFinite(const char* what)
+void SIM_NeuralEffect::ReportNonFinite(const char* what) const
 {
     if (BReportedNonFinite)
         return;
@@ -242,7 +242,7 @@ void SIM_NeuralEffect::SetOutputThrottle(float x)
     CalculateCurrentEffect();
 }
 
-float SIM_NeuralEffect::NamedValue(int k)
+float SIM_NeuralEffect::NamedValue(int k) const
 {
     // A named neuron, looked up again only when the name cache has been emptied since (a
     // neuron was deleted), or, after a miss, when neurons have been constructed since.
@@ -264,7 +264,7 @@ float SIM_NeuralEffect::NamedValue(int k)
     return PNamed[k] ? PNamed[k]->Value : 0.0f;
 }
 
-inline float SIM_NeuralEffect::Apply(char op, float left, float right, bool& finite)
+inline float SIM_NeuralEffect::Apply(char op, float left, float right, bool& finite) const
 {
     float result = 0;
     switch (op)
@@ -298,17 +298,17 @@ inline float SIM_NeuralEffect::Apply(char op, float left, float right, bool& fin
     return result;
 }
 
-float SIM_NeuralEffect::CalcEffectFunction()
+float SIM_NeuralEffect::FormulaValue(float input) const
 {
     if (BFunctionRefused)
         return 0;
     bool finite = true;
-    float a = OperandValue(0);
-    float b = OperandValue(1);
-    float c = OperandValue(2);
+    float a = OperandValue(0, input);
+    float b = OperandValue(1, input);
+    float c = OperandValue(2, input);
     float t = Apply(Operators[1], b, c, finite);
     if (Operand[3] != OPERAND_NONE)
-        t = Apply(Operators[2], t, OperandValue(3), finite);
+        t = Apply(Operators[2], t, OperandValue(3, input), finite);
     float result = Apply(Operators[0], a, t, finite);
     if (!finite)
     {
@@ -320,57 +320,55 @@ float SIM_NeuralEffect::CalcEffectFunction()
 
 void SIM_NeuralEffect::MoveInputIfImmediate()
 {
-    if (FirstCalc || Delay == 0)
-        OutputThrottle = DesiredOutputThrottle;
+    OutputThrottle = PresentInput();
 }
 
-float* SIM_NeuralEffect::PolicyImplementation() const
-{
-    if (!PHost || PHost->Type != NEURON_POLICY)
-        return nullptr;
-    SIM_Policy* policy = dynamic_cast<SIM_Policy*>(PHost);
-    return policy ? &policy->Implementation : nullptr;
-}
-
-float SIM_NeuralEffect::PolicyFactor() const
+float SIM_NeuralEffect::PolicyFactor(bool fullyImplemented) const
 {
     if (!PHost || PHost->Type != NEURON_POLICY)
         return 1;
     SIM_Policy* policy = dynamic_cast<SIM_Policy*>(PHost);
     if (!policy)
         return 1;
-    return policy->GetMinisterialEffect() * policy->Implementation;
+    return policy->GetMinisterialEffect() * (fullyImplemented ? 1.0f : policy->Implementation);
+}
+
+float SIM_NeuralEffect::Bounded(float effect) const
+{
+    if (!std::isfinite(effect))
+    {
+        ReportNonFinite("the effect");
+        return 0;
+    }
+    return std::clamp(effect, -1.0f, 1.0f);
+}
+
+float SIM_NeuralEffect::InstantEffect(float input, bool fullyImplemented) const
+{
+    if (!PHost)
+        return 0;
+    const float effect = PHost->BActive ? FormulaValue(input) * Scale : 0.0f;
+    return Bounded(effect * PolicyFactor(fullyImplemented));
 }
 
 void SIM_NeuralEffect::CalculateCurrentEffect()
 {
-    Effect = 0;
-    if (!PHost)
+    if (!PHost || InertialDrag < 1)
+    {
+        if (PHost && PHost->BActive)
+            MoveInputIfImmediate();
+        Effect = InstantEffect(OutputThrottle, false);
         return;
-    int n = InertialDrag;
-    if (n >= 1)
-    {
-        float sum = 0;
-        for (int i = 0; i < n; ++i)
-        {
-            if (PHost->ActiveHistory[i])
-                sum += History[i];
-        }
-        // The divisor is n even when some turns are passed over.
-        Effect = sum / static_cast<float>(n);
     }
-    else if (PHost->BActive)
+    const int n = InertialDrag;
+    float sum = 0;
+    for (int i = 0; i < n; ++i)
     {
-        MoveInputIfImmediate();
-        Effect = CalcEffectFunction() * Scale;
+        if (PHost->ActiveHistory[i])
+            sum += History[i];
     }
-    Effect *= PolicyFactor();
-    if (!std::isfinite(Effect))
-    {
-        ReportNonFinite("the effect");
-        Effect = 0;
-    }
-    Effect = std::clamp(Effect, -1.0f, 1.0f);
+    // The divisor is n even when some turns are passed over.
+    Effect = Bounded(sum / static_cast<float>(n) * PolicyFactor());
 }
 
 void SIM_NeuralEffect::NextTurn()
@@ -418,44 +416,7 @@ void SIM_NeuralEffect::BackProjectHistory()
     std::fill(std::begin(History), std::end(History), HistoryValue());
 }
 
-float SIM_NeuralEffect::PredictFinalEffect()
+float SIM_NeuralEffect::PredictInertialessEffect() const
 {
-    // The input the link is moving towards.
-    return PredictEffectFromInput(DesiredOutputThrottle);
-}
-
-float SIM_NeuralEffect::PredictEffectFromInput(float x)
-{
-    float savedInput = OutputThrottle;
-    float savedDesired = DesiredOutputThrottle;
-    int32_t savedDrag = InertialDrag;
-    float* implementation = PolicyImplementation();
-    float savedImplementation = implementation ? *implementation : 0;
-
-    OutputThrottle = x;
-    DesiredOutputThrottle = x;
-    InertialDrag = 0;
-    if (implementation)
-        *implementation = 1;
-    CalculateCurrentEffect();
-    float result = Effect;
-
-    OutputThrottle = savedInput;
-    DesiredOutputThrottle = savedDesired;
-    InertialDrag = savedDrag;
-    if (implementation)
-        *implementation = savedImplementation;
-    CalculateCurrentEffect();
-    return result;
-}
-
-float SIM_NeuralEffect::PredictInertialessEffect()
-{
-    int32_t savedDrag = InertialDrag;
-    InertialDrag = 0;
-    CalculateCurrentEffect();
-    float result = Effect;
-    InertialDrag = savedDrag;
-    CalculateCurrentEffect();
-    return result;
+    return InstantEffect(PresentInput(), false);
 }

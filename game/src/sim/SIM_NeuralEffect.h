@@ -33,14 +33,18 @@ class alignas(64) SIM_NeuralEffect
 
     float GetEffect() const { return Effect; }
     // The formula's value for the current input; 0 for a formula refused when it was set.
-    float CalcEffectFunction();
+    float CalcEffectFunction() const { return FormulaValue(OutputThrottle); }
     void CalculateCurrentEffect();
     void NextTurn();
     void BackProjectHistory();
 
-    float PredictFinalEffect();
-    float PredictEffectFromInput(float x);
-    float PredictInertialessEffect();
+    // Predictions, none of which changes the link or the model: the effect with input x,
+    // without inertia and with the host's policy fully implemented (0 while the host is
+    // inactive); that with the input the link is moving towards; that of the present input
+    // without inertia.
+    float EffectForInput(float x) const { return InstantEffect(x, true); }
+    float PredictFinalEffect() const { return EffectForInput(DesiredOutputThrottle); }
+    float PredictInertialessEffect() const;
 
     // True when SetFunction refused the formula: the link then gives 0.
     bool IsFunctionRefused() const { return BFunctionRefused; }
@@ -87,39 +91,50 @@ class alignas(64) SIM_NeuralEffect
     static inline bool FirstCalc = false;
 
   private:
-    float OperandValue(int k)
+    float OperandValue(int k, float input) const
     {
         switch (Operand[k])
         {
         case OPERAND_VARIABLE:
-            return OutputThrottle;
+            return input;
         case OPERAND_NAMED:
             return NamedValue(k);
         default:
             return NumericValue[k];
         }
     }
-    float NamedValue(int k);
+    float NamedValue(int k) const;
+    // The formula's value for that input; 0 for a refused formula or a value not finite.
+    float FormulaValue(float input) const;
+    // The effect of that input without inertia (0 while the host is inactive), the host's policy
+    // taken as it is implemented or, when asked, fully.
+    float InstantEffect(float input, bool fullyImplemented) const;
+    // An effect times the policy factor: 0 when not finite (reported), else within -1..1.
+    float Bounded(float effect) const;
     // SetFunction's work; true when nothing was reported.
     bool SplitFunction(const std::string& text);
     // What SetFunction decided, from another link that split the same formula.
     void CopySplit(const SIM_NeuralEffect& other);
-    float Apply(char op, float left, float right, bool& finite);
+    float Apply(char op, float left, float right, bool& finite) const;
     void MoveInputIfImmediate();
+    // The input as the next calculation takes it: the desired one at once when immediate.
+    float PresentInput() const { return FirstCalc || Delay == 0 ? DesiredOutputThrottle : OutputThrottle; }
     // This turn's value for the history: the formula's scaled value, 0 for an inactive host.
     float HistoryValue();
-    // The policy factors when the host is a policy; 1 otherwise.
-    float PolicyFactor() const;
-    float* PolicyImplementation() const;
+    // The policy factors when the host is a policy (its implementation, or full implementation
+    // when asked); 1 otherwise.
+    float PolicyFactor(bool fullyImplemented = false) const;
     std::string Describe() const;
-    void ReportNonFinite(const char* what);
+    void ReportNonFinite(const char* what) const;
 
-    bool BReportedMissingName = false;
-    bool BReportedNonFinite = false;
+    // The reports made once and the lookups kept are no part of the link's state: a prediction
+    // may make them.
+    mutable bool BReportedMissingName = false;
+    mutable bool BReportedNonFinite = false;
     // Neurons named by operands, remembered for one lookup generation. A name that found no
     // neuron is tried again only when a neuron has been constructed or deleted since.
-    SIM_Neuron* PNamed[MAX_OPERANDS] = {};
-    bool BNamedResolved[MAX_OPERANDS] = {};
-    uint64_t NamedGeneration[MAX_OPERANDS] = {};
-    size_t NamedAllSize[MAX_OPERANDS] = {};
+    mutable SIM_Neuron* PNamed[MAX_OPERANDS] = {};
+    mutable bool BNamedResolved[MAX_OPERANDS] = {};
+    mutable uint64_t NamedGeneration[MAX_OPERANDS] = {};
+    mutable size_t NamedAllSize[MAX_OPERANDS] = {};
 };

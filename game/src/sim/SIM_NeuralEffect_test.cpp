@@ -382,7 +382,7 @@ TEST_F(NeuralEffectTest, PredictionsLeaveTheLinkAsItWas)
 
     // At full implementation, with the department's minister effect (0.8 with no minister).
     EXPECT_NEAR(link->PredictFinalEffect(), 0.8f, 1e-6);
-    EXPECT_NEAR(link->PredictEffectFromInput(0.5f), 0.4f, 1e-6);
+    EXPECT_NEAR(link->EffectForInput(0.5f), 0.4f, 1e-6);
     EXPECT_EQ(link->OutputThrottle, 0.25f);
     EXPECT_EQ(link->DesiredOutputThrottle, 1.0f);
     EXPECT_EQ(link->InertialDrag, 2);

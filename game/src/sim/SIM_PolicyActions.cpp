@@ -28,7 +28,7 @@ bool SIM_PolicyActions::Introduce(SIM_Policy* policy)
         policy->Implement();
         return false;
     }
-    if (!policy->IsAllowed() || !SIM_GetPoliticalCapital().CanAfford(policy->IntroduceCost))
+    if (!CanIntroduce(policy))
         return false;
     policy->Implement();
     SIM_GetPoliticalCapital().SpendPoints(policy->IntroduceCost);
@@ -78,8 +78,7 @@ bool SIM_PolicyActions::ChangeSetting(SIM_Policy* policy, float from, float to)
 bool SIM_PolicyActions::Cancel(SIM_Policy* policy)
 {
     GAssert(policy != nullptr, __FILE__, __LINE__, "%s", "ppol");
-    if (!policy || !policy->BActive || !policy->CanBeCancelled() ||
-        !SIM_GetPoliticalCapital().CanAfford(policy->CancelCost))
+    if (!CanCancel(policy))
         return false;
     policy->Cancel();
     policy->CalculateCynicism();
@@ -87,6 +86,18 @@ bool SIM_PolicyActions::Cancel(SIM_Policy* policy)
     SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_POLICY_CANCELLED, policy->Name, policy);
     AwardFlipFlops();
     return true;
+}
+
+bool SIM_PolicyActions::CanIntroduce(const SIM_Policy* policy)
+{
+    return policy && !policy->BActive && policy->IsAllowed() &&
+           SIM_GetPoliticalCapital().CanAfford(policy->IntroduceCost);
+}
+
+bool SIM_PolicyActions::CanCancel(const SIM_Policy* policy)
+{
+    return policy && policy->BActive && policy->CanBeCancelled() &&
+           SIM_GetPoliticalCapital().CanAfford(policy->CancelCost);
 }
 
 void SIM_PolicyActions::AwardFlipFlops()

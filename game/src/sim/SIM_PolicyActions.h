@@ -24,6 +24,9 @@ class SIM_PolicyActions
     // for a policy already in force, one the current mission forbids (SIM_Policy::IsAllowed) or
     // one whose cost the capital does not pay.
     static bool Introduce(SIM_Policy* policy);
+    // Whether Introduce would take the policy: not in force, allowed by the mission and paid for
+    // by the capital.
+    static bool CanIntroduce(const SIM_Policy* policy);
     // The setting chosen for a policy introduced a moment ago takes effect at once, free of any
     // further cost: the cynicism of its links into the voter groups, then the setting reached at
     // once and its money recorded as the newest quarter's.
@@ -41,6 +44,8 @@ class SIM_PolicyActions
     // with nothing done, for a policy not in force, one that cannot be cancelled or one whose
     // cost the capital does not pay.
     static bool Cancel(SIM_Policy* policy);
+    // Whether Cancel would take the policy: in force, cancellable and paid for by the capital.
+    static bool CanCancel(const SIM_Policy* policy);
 
   private:
     // Every committed decision ends here: past FLIPFLOP_ACHIEVEMENT_AFTER flip-flops (a lifetime

@@ -51,26 +51,47 @@ class PolicyActionsTest : public GovernmentTest
 };
 } // namespace
 
+namespace
+{
+// The decision as a screen takes it: the model's question the button asks first, which answers
+// as the action then does.
+bool IntroduceAsked(SIM_Policy* policy)
+{
+    const bool possible = SIM_PolicyActions::CanIntroduce(policy);
+    const bool done = SIM_PolicyActions::Introduce(policy);
+    EXPECT_EQ(possible, done) << policy->Name;
+    return done;
+}
+
+bool CancelAsked(SIM_Policy* policy)
+{
+    const bool possible = SIM_PolicyActions::CanCancel(policy);
+    const bool done = SIM_PolicyActions::Cancel(policy);
+    EXPECT_EQ(possible, done) << policy->Name;
+    return done;
+}
+} // namespace
+
 TEST_F(PolicyActionsTest, IntroducingAndCancellingPayTheirCostsOnceAndRefuseWhatCannotBeDone)
 {
     const float flipFlops = SIM_GetStatistics().GetStatistic("FLIPFLOPS");
     // A policy of other missions only: refused whatever the capital, nothing charged or logged.
     Rail->RestrictedMissions = {"elsewhere"};
     Points() = 50;
-    EXPECT_FALSE(SIM_PolicyActions::Introduce(Rail));
+    EXPECT_FALSE(IntroduceAsked(Rail));
     EXPECT_FALSE(Rail->BActive);
     EXPECT_EQ(Points(), 50);
     EXPECT_TRUE(Log().empty());
     Rail->RestrictedMissions.clear();
 
     Points() = 11;
-    EXPECT_FALSE(SIM_PolicyActions::Introduce(Rail));
+    EXPECT_FALSE(IntroduceAsked(Rail));
     EXPECT_FALSE(Rail->BActive);
     EXPECT_EQ(Points(), 11);
     EXPECT_TRUE(Log().empty());
 
     Points() = 12;
-    ASSERT_TRUE(SIM_PolicyActions::Introduce(Rail));
+    ASSERT_TRUE(IntroduceAsked(Rail));
     EXPECT_TRUE(Rail->BActive);
     EXPECT_EQ(Points(), 0);
     EXPECT_FLOAT_EQ(Rail->GetSlider(), 0.5f);
@@ -80,7 +101,7 @@ TEST_F(PolicyActionsTest, IntroducingAndCancellingPayTheirCostsOnceAndRefuseWhat
 
     // In force already: the model's refusal, nothing charged or logged.
     Points() = 50;
-    EXPECT_FALSE(SIM_PolicyActions::Introduce(Rail));
+    EXPECT_FALSE(IntroduceAsked(Rail));
     EXPECT_EQ(Points(), 50);
     EXPECT_EQ(Log().size(), 1u);
     EXPECT_EQ(ErrorCount("Policy already implemented"), 1u);
@@ -93,27 +114,27 @@ TEST_F(PolicyActionsTest, IntroducingAndCancellingPayTheirCostsOnceAndRefuseWhat
     EXPECT_EQ(Points(), 50);
 
     Points() = 5;
-    EXPECT_FALSE(SIM_PolicyActions::Cancel(Rail));
+    EXPECT_FALSE(CancelAsked(Rail));
     EXPECT_TRUE(Rail->BActive);
     Points() = 6;
-    ASSERT_TRUE(SIM_PolicyActions::Cancel(Rail));
+    ASSERT_TRUE(CancelAsked(Rail));
     EXPECT_FALSE(Rail->BActive);
     EXPECT_EQ(Points(), 0) << "the cancel cost is spent once";
     EXPECT_EQ(Log().back().Type, SIM_ChangeEvent::CHANGE_POLICY_CANCELLED);
     // Introduced and cancelled in one turn: a flip-flop.
     EXPECT_EQ(SIM_GetStatistics().GetStatistic("FLIPFLOPS"), flipFlops + 1);
     Points() = 6;
-    EXPECT_FALSE(SIM_PolicyActions::Cancel(Rail)) << "not in force";
+    EXPECT_FALSE(CancelAsked(Rail)) << "not in force";
     SIM_Policy* pension = SIM_GetPolicyManager().GetPolicy("PensionTopUp");
-    EXPECT_FALSE(SIM_PolicyActions::Cancel(pension)) << "uncancellable";
+    EXPECT_FALSE(CancelAsked(pension)) << "uncancellable";
     EXPECT_TRUE(pension->BActive);
     EXPECT_EQ(Points(), 6);
 
     // Without the capital option nothing is checked or spent.
     APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 0);
     Points() = 0;
-    ASSERT_TRUE(SIM_PolicyActions::Introduce(Rail));
-    ASSERT_TRUE(SIM_PolicyActions::Cancel(Rail));
+    ASSERT_TRUE(IntroduceAsked(Rail));
+    ASSERT_TRUE(CancelAsked(Rail));
     EXPECT_EQ(Points(), 0);
 }
 

@@ -1003,21 +1003,16 @@ void SIM_Voter::ChangeRadicalisation(float x)
     Radicalisation = Clamp01(Radicalisation + Militancy * x);
 }
 
-void SIM_Voter::CalculateVoteChance()
+float SIM_Voter::GetVoteChance() const
 {
     if (SIM_GetMissionOptions().IsOptionActive("COMPULSORY_VOTING") || PParty)
-    {
-        VoteChance = 1;
-        return;
-    }
+        return 1;
     float a = Approval;
     float d = a > 0.5f ? a - 0.5f : 0.5f - a;
     SIM_PartyManager& parties = SIM_GetPartyManager();
     SIM_Party* party = a >= 0.5f ? parties.PlayerParty : parties.OppositionParty;
     float strength = party ? party->ActivistStrength : 0;
-    VoteChance = std::max(0.0f, strength * 0.2f + (0.4f * Engagement + 0.4f * 2 * d));
-    if (VoteChance > 1)
-        VoteChance = 1;
+    return std::min(1.0f, std::max(0.0f, strength * 0.2f + (0.4f * Engagement + 0.4f * 2 * d)));
 }
 
 float SIM_Voter::GetEffectiveApproval(float approval) const
@@ -1034,16 +1029,25 @@ bool SIM_Voter::WouldVoteForPlayer(float approval) const
     return GetEffectiveApproval(approval) > 0.5f;
 }
 
+int32_t SIM_Voter::SideFor(float approval) const
+{
+    return GetEffectiveApproval(approval) >= 0.5f ? VOTE_PLAYER : VOTE_OPPOSITION;
+}
+
+int32_t SIM_Voter::VoteForDraw(float draw) const
+{
+    if (!(draw < GetVoteChance()))
+        return VOTE_ABSTAINED;
+    return SideFor(ApprovalFromOpinion(ApprovalInputs::Read()));
+}
+
 void SIM_Voter::CastVote()
 {
     CalculateVoteChance();
-    if (GRandom::IsChance(VoteChance))
-    {
+    LastVote = VoteForDraw(GRandom::RandUnitFloat());
+    // The approval voted with stays, and the campaign's terms that carried the ballot are tallied.
+    if (LastVote != VOTE_ABSTAINED)
         CalculateApproval();
-        LastVote = GetEffectiveApproval() >= 0.5f ? VOTE_PLAYER : VOTE_OPPOSITION;
-    }
-    else
-        LastVote = VOTE_ABSTAINED;
 }
 
 float SIM_Voter::CalcEffectOfNeuron(SIM_Neuron* neuron)
@@ -1071,7 +1075,7 @@ float SIM_Voter::CalcPotentialPolicyEffect(SIM_Neuron* policy)
         const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
         if (!IsInGroup(group))
             continue;
-        float e = link->PredictEffectFromInput(0.5f);
+        float e = link->EffectForInput(0.5f);
         if (group->BComputedMembership)
             sum += e;
         else if (link->Scale != 0)
@@ -1092,7 +1096,7 @@ float SIM_Voter::CalcPotentialChangeEffect(SIM_Neuron* neuron, float x)
         const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
         if (!IsInGroup(group))
             continue;
-        float change = link->PredictEffectFromInput(x) - link->GetEffect();
+        float change = link->EffectForInput(x) - link->GetEffect();
         if (group->BComputedMembership)
             sum += change * GetMembership(group);
         else if (link->Scale != 0)

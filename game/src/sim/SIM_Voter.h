@@ -192,12 +192,26 @@ class SIM_Voter : public SIM_Neuron
     }
     void ChangeRadicalisation(float x);
 
-    void CalculateVoteChance();
+    // The chance that the voter goes to the polls: certain under compulsory voting or for a
+    // party's member, else from its engagement, how far its approval leans and the activists of
+    // the party it leans to.
+    float GetVoteChance() const;
+    void CalculateVoteChance() { VoteChance = GetVoteChance(); }
     float GetEffectiveApproval() const { return GetEffectiveApproval(Approval); }
     // What a party holds a member's given approval to.
     float GetEffectiveApproval(float approval) const;
     bool WillVoteForPlayer() const { return WouldVoteForPlayer(Approval); }
     bool WouldVoteForPlayer(float approval) const;
+    // The side a ballot cast with this approval goes to: the player's from 0.5 up, as the
+    // voter's party holds it (the polls count exactly 0.5 for nobody, the ballot for the player).
+    int32_t SideFor(float approval) const;
+    // The vote for a unit draw, as the count casts it, changing nothing: abstained unless the
+    // draw falls below the vote chance (a draw equal to it abstains), else the side of the
+    // approval the voter's opinion gives at that moment. The count and its voter queue both vote
+    // by it.
+    int32_t VoteForDraw(float draw) const;
+    // The count's ballot: the vote for the game's next draw, kept in LastVote; a voter who
+    // votes keeps the approval it voted with.
     void CastVote();
 
     // Estimates over a neuron's links into the voter's groups.

@@ -2,6 +2,7 @@
 
 #include "APP_ModSupport.h"
 #include "ElectorateTestSupport.h"
+#include "GRandom.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_ExtremistGroup.h"
 #include "SIM_MissionOptions.h"
@@ -299,6 +300,61 @@ TEST_F(VoterTest, PartyMembershipBoundsTheVote)
     voter->Engagement = 0;
     voter->CastVote(); // no chance to vote at all
     EXPECT_EQ(voter->LastVote, SIM_Voter::VOTE_ABSTAINED);
+}
+
+// The vote for a draw, the one rule the count's ballots and its voter queue's figures vote by:
+// a draw below the vote chance votes, one at it abstains; the side is that of the approval the
+// voter's opinion gives at the count, however stale the stored one; nothing of the voter moves.
+TEST_F(VoterTest, TheVoteForADrawAbstainsAtTheChanceAndChangesNothing)
+{
+    SIM_Voter* voter = Lone();
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    parties.PlayerParty->ActivistStrength = 0;
+    parties.OppositionParty->ActivistStrength = 0;
+    struct Case
+    {
+        const char* Name;
+        float Value, Engagement;
+        SIM_Party* Party;
+        float Below; // how far below the chance the draw falls
+        int Vote;
+    };
+    const Case cases[] = {
+        {"just under the chance", 0.5f, 0.5f, nullptr, 1e-6f, SIM_Voter::VOTE_PLAYER},
+        {"at the chance", 0.5f, 0.5f, nullptr, 0, SIM_Voter::VOTE_ABSTAINED},
+        {"a critic under the chance", -0.5f, 0.5f, nullptr, 1e-6f, SIM_Voter::VOTE_OPPOSITION},
+        {"no chance at all, the lowest draw", 0, 0, nullptr, 0, SIM_Voter::VOTE_ABSTAINED},
+        {"exactly half for the player", 0, 0.5f, nullptr, 1e-6f, SIM_Voter::VOTE_PLAYER},
+        {"a member, however critical", -0.9f, 0, parties.PlayerParty, 1e-6f, SIM_Voter::VOTE_PLAYER},
+        {"an opposition member, however content", 0.9f, 0, parties.OppositionParty, 1e-6f,
+         SIM_Voter::VOTE_OPPOSITION},
+    };
+    for (const Case& c : cases)
+    {
+        voter->PParty = c.Party;
+        voter->Value = c.Value;
+        voter->Engagement = c.Engagement;
+        voter->CalculateApproval();
+        const float chance = voter->GetVoteChance();
+        // A stored approval that leans the other way by as much (with no activists on either
+        // side the chance stays) and a stale chance: the side follows the opinion at the count.
+        voter->Approval = 1 - voter->Approval;
+        voter->VoteChance = -1;
+        const float stale = voter->Approval;
+        const float draw = std::max(0.0f, chance - c.Below);
+        EXPECT_EQ(voter->VoteForDraw(draw), c.Vote) << c.Name << ", chance " << chance;
+        EXPECT_EQ(voter->Approval, stale) << c.Name;
+        EXPECT_EQ(voter->VoteChance, -1) << c.Name;
+        // The count's ballot is the vote for the draw it takes from the game's stream.
+        voter->CalculateApproval();
+        const GRandom::Position before = GRandom::GetPosition();
+        const float next = GRandom::RandUnitFloat();
+        const int expected = voter->VoteForDraw(next);
+        GRandom::SetPosition(before);
+        voter->CastVote();
+        EXPECT_EQ(voter->LastVote, expected) << c.Name;
+    }
+    voter->PParty = nullptr;
 }
 
 TEST_F(VoterTest, SympathiesLeadToOnePartyAtMost)

@@ -11,7 +11,6 @@
 #include "SIM_Neuron.h"
 #include "SIM_SimulationConfig.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -36,9 +35,8 @@ GUI_Elect_PledgeMade::GUI_Elect_PledgeMade(SIM_ManifestoPledge* pledge) : GUI_Di
         {
             if (!link->PTarget || link->PTarget->Type != NEURON_VOTERTYPE)
                 continue;
-            const float x = std::clamp(link->DesiredOutputThrottle * (1 + pledge->Amount), 0.0f, 1.0f);
-            const float change = link->PredictEffectFromInput(x) - link->GetEffect();
-            Bars.push_back(new GUI_PledgeEffect(link->PTarget->GUIName, 0, change * scale));
+            Bars.push_back(
+                new GUI_PledgeEffect(link->PTarget->GUIName, 0, pledge->PromisedChange(*link) * scale));
         }
     }
     const int n = int(Bars.size());

@@ -1,8 +1,8 @@
 // The election count on a new game of the game's own content, its panels hosted in a bare
 // window where the results window puts them: the count waits for the start, follows the clock
-// for eight seconds and hands over once; the queue's geometry and the figures' flight; a resize
-// in the middle of the count changes nothing of the game; both panels keep their texts apart at
-// three screen sizes, with the campaign pack and without.
+// for eight seconds, drawn or not, and hands over once; the queue's geometry and the figures'
+// flight; a resize in the middle of the count changes nothing of the game; both panels keep
+// their texts apart at three screen sizes, with the campaign pack and without.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "GClock.h"
@@ -106,7 +106,7 @@ class ElectionCount : public ::testing::Test
 
 // The whole count at the fixed frame time with the campaign panel: nothing before the start,
 // half the voters at four seconds, the queue's figures leaving at its pace and landing before
-// the end, and the hand-over once, on the frame after the last ballot.
+// the end, and the hand-over once, in the frame of the last ballot.
 TEST_F(ElectionCount, FollowsTheClockForEightSecondsWhileTheQueueDrainsAndHandsOverOnce)
 {
     SetCountPack(true);
@@ -206,18 +206,16 @@ TEST_F(ElectionCount, FollowsTheClockForEightSecondsWhileTheQueueDrainsAndHandsO
     const float usable = float(area.bottom - area.top - GUI_ResultsGraph::NUMBER_ROOM);
     EXPECT_FLOAT_EQ(graph->PAbsentColumn->BarHeight, usable * float(results.Abstentions) / 2000.0f);
 
-    // To the last ballot; the outcome follows on the next frame, once.
+    // To the last ballot, in frames that are not drawn; the outcome follows in the same frame.
     Ui.BCaptureFrames = false;
     ASSERT_TRUE(Ui.RunUntil([&] { return results.CountState == SIM_ElectionResults::COUNT_DONE; }, 300));
     EXPECT_NEAR(graph->CountClock.GetTotalTime(), 8000, 20);
     EXPECT_EQ(results.Counted(), 2000);
     EXPECT_NE(results.Result, SIM_ElectionResults::RESULT_NONE);
-    EXPECT_TRUE(graph->BCounting) << "handed over on the frame after the last ballot";
+    EXPECT_TRUE(results.BFinished) << "handed over in the frame of the last ballot";
+    EXPECT_FALSE(results.IsCounting());
     SIM_VoterType* everyone = SIM_GetVoterManager().GetVoterTypeByName("_All_");
     ASSERT_NE(everyone, nullptr);
-    everyone->ElectionTurnout = -1;
-    Ui.StepFrames(1);
-    EXPECT_FALSE(graph->BCounting);
     EXPECT_FLOAT_EQ(everyone->ElectionTurnout,
                     float(results.PlayerVotes + results.OppositionVotes) / float(everyone->Members.size()))
         << "the breakdown's data worked out at the hand-over";
@@ -276,14 +274,12 @@ TEST_F(ElectionCount, AStallCountsEveryoneAtOnceAndTheQueueFitsWhatItsAreaHolds)
     }
     Ui.StepFrames(2);
     EXPECT_LT(results.Counted(), 20);
-    // Every remaining voter in that frame; the outcome on the next.
+    // Every remaining voter in that frame, and the outcome with them.
     GClock::Advance(9000);
-    Ui.StepFrames(1);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(results.Counted(), 2000);
     EXPECT_EQ(results.CountState, SIM_ElectionResults::COUNT_DONE);
-    EXPECT_TRUE(alone->PGraph->BCounting);
-    Ui.StepFrames(1, UIHarness::Frames::Drawn);
-    EXPECT_FALSE(alone->PGraph->BCounting);
+    EXPECT_TRUE(results.BFinished);
     Ui.SaveShot("stalled_done");
 
     // Queues of other sizes: too narrow or too low for one cell, none; building them counts

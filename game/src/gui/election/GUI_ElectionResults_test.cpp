@@ -1,13 +1,14 @@
 // Election night: the outcome each count leaves (won, a tie lost, the term limit, the apathy
 // statistic), the buttons that stay out of the way until the end, the tabs, the ways out, and
 // the window's layout on every tab at three screen sizes, with and without the campaign pack.
-// The count's own pace is tested with the count; here the model counts every ballot at once and
-// the count panel hands over to the window in the next frame.
+// The count's own pace is tested with the count; here the count's clock stalls past its end, so
+// that the count panel counts every ballot in one frame and hands over to the window in it.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
+#include "AchievementSupport.h"
+#include "GClock.h"
 #include "GEngine.h"
 #include "GTranslation.h"
-#include "AchievementSupport.h"
 #include "GUI_AchievementUnlocked.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ControlPanel.h"
@@ -88,18 +89,13 @@ GUI_ElectionResults* Open(UIHarness& ui)
     return GUI_ElectionResults::PTheWindow;
 }
 
-// The whole count at once, then the outcome, as the count's graph would do it; the music the
-// outcome forced (before the frames let the music manager move on).
+// After the start button, the whole count at once, then the outcome; the music the outcome
+// forced (before the frames let the music manager move on).
 GUI_MusicManager::MUSICMODE CountAndFinish(UIHarness& ui)
 {
-    // The model counts every ballot at once; the count panel's graph sees the count done in the
-    // next frame and hands over to the window, as it does after eight seconds of counting.
-    {
-        RenderLocked lock;
-        SIM_ElectionResults& results = SIM_GetElectionResults();
-        results.Reset();
-        results.CountToProgress(1);
-    }
+    // A stall as long as the count: the count panel's graph moves the model's count to its end
+    // in the next frame and hands over to the window, as after eight seconds of counting.
+    GClock::Advance(SIM_GetElectionResults().CountDuration);
     EXPECT_TRUE(ui.RunUntil([] { return GUI_ElectionResults::PTheWindow->PCountTab->BVisible; }, 5));
     const GUI_MusicManager::MUSICMODE music = GUI_GetMusic().CurrentMode;
     ui.StepFrames(1, UIHarness::Frames::Drawn); // a stopped sound leaves the playing list in the next frame

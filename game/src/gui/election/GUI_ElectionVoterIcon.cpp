@@ -27,10 +27,8 @@ GUI_ElectionVoterIcon::GUI_ElectionVoterIcon(int row, int column, SIM_Voter* vot
         Figure.SetTexture(group->Picture);
     Figure.width = FIGURE_WIDTH;
     Figure.height = FIGURE_HEIGHT;
-    if (voter && GInterfaceRandom::UnitFloat() < voter->VoteChance)
-        Vote = voter->GetEffectiveApproval() >= 0.5f ? SIM_Voter::VOTE_PLAYER : SIM_Voter::VOTE_OPPOSITION;
-    else
-        Vote = SIM_Voter::VOTE_ABSTAINED;
+    // A ballot of its own, by the count's rule, from the interface's stream.
+    Vote = voter ? voter->VoteForDraw(GInterfaceRandom::UnitFloat()) : SIM_Voter::VOTE_ABSTAINED;
     Resize();
 }
 

@@ -49,7 +49,22 @@ void GUI_ResultsGraph::Initialise()
 void GUI_ResultsGraph::StartCount()
 {
     CountClock.StartTimer();
-    BCounting = true;
+    ClockCounted = 0;
+    SIM_GetElectionResults().StartCount();
+}
+
+void GUI_ResultsGraph::Process()
+{
+    GUI_ResultsGraph* graph = PTheWindow;
+    // Before the start the clock is paused, so nobody is counted however long the wait.
+    if (!graph || graph->CountClock.BPaused)
+        return;
+    graph->CountClock.Update();
+    const double now = graph->CountClock.GetTotalTime();
+    const double step = now - graph->ClockCounted;
+    graph->ClockCounted = now;
+    if (SIM_GetElectionResults().AdvanceCount(step) && GUI_ElectionResults::PTheWindow)
+        GUI_ElectionResults::PTheWindow->FinishCount();
 }
 
 void GUI_ResultsGraph::Resize()
@@ -73,26 +88,7 @@ void GUI_ResultsGraph::Resize()
 
 void GUI_ResultsGraph::Draw()
 {
-    SIM_ElectionResults& results = SIM_GetElectionResults();
-    if (results.CountState == SIM_ElectionResults::COUNT_COUNTING)
-    {
-        // Before the start the clock is paused, so the progress stays 0 and nobody is counted.
-        CountClock.Update();
-        float progress = 0;
-        if (results.CountDuration > 0)
-            progress = float(CountClock.GetTotalTime() / double(results.CountDuration));
-        else if (BCounting)
-            progress = 1;
-        results.CountToProgress(std::clamp(progress, 0.0f, 1.0f));
-    }
-    else if (results.CountState == SIM_ElectionResults::COUNT_DONE && BCounting)
-    {
-        BCounting = false;
-        results.FinishCount();
-        if (GUI_ElectionResults::PTheWindow)
-            GUI_ElectionResults::PTheWindow->FinishCount();
-    }
-
+    const SIM_ElectionResults& results = SIM_GetElectionResults();
     GUI_GraphBase::DrawGrid(GraphArea, GRID_STEP);
     if (!PPlayerColumn)
         return;
@@ -107,7 +103,8 @@ void GUI_ResultsGraph::Draw()
         const float share = voters > 0 ? float(votes) / float(voters) : 0.0f;
         column->BarHeight = std::max(0.0f, usable * share);
         const std::string number = NumToDelimitedChar(long(float(votes) * population));
-        column->NumberText = BCounting ? number : SIM_Format("%s (%.0f%%)", number.c_str(), share * 100);
+        column->NumberText =
+            results.IsCounting() ? number : SIM_Format("%s (%.0f%%)", number.c_str(), share * 100);
     };
     fill(PPlayerColumn, results.PlayerVotes);
     fill(POppositionColumn, results.OppositionVotes);

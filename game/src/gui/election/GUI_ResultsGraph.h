@@ -1,8 +1,8 @@
 #pragma once
-// The count's engine and its picture: each frame it moves the model's count on with the count
-// clock (eight seconds from the start button to the last ballot, however fast the frames come),
-// sizes the player, opposition and absent columns from the tallies and, on the frame after the
-// model reports the count done, hands the outcome to the results window once.
+// The count's clock and its picture: each frame, drawn or not, Process moves the model's count on
+// by the clock's time (eight seconds from the start button to the last ballot, however fast the
+// frames come) and, in the frame the model finishes it, hands the outcome to the results window
+// once; drawing sizes the player, opposition and absent columns from the tallies.
 
 #include "GTimer.h"
 #include "GUI_WindowBase.h"
@@ -18,8 +18,10 @@ class GUI_ResultsGraph : public GUI_WindowBase
 
     // Makes the three columns and resets the model's count (counting, nothing counted yet).
     void Initialise();
-    // Starts the count clock.
+    // Starts the count clock and the model's count.
     void StartCount();
+    // One frame of the count, called by the game screen every frame whether or not it is drawn.
+    static void Process();
     void Draw() override;
     void Resize() override;
 
@@ -28,7 +30,7 @@ class GUI_ResultsGraph : public GUI_WindowBase
     GUI_ElectionColumn* PPlayerColumn = nullptr;     // owned child
     GUI_ElectionColumn* POppositionColumn = nullptr; // owned child
     GUI_ElectionColumn* PAbsentColumn = nullptr;     // owned child
-    bool BCounting = false;                          // started and not yet handed over
+    double ClockCounted = 0;                         // the clock's time the model has had
 
     // The one graph, for the voter figures that fly into its columns.
     static inline GUI_ResultsGraph* PTheWindow = nullptr;

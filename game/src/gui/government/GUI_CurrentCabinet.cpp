@@ -9,7 +9,6 @@
 #include "SIM_MinisterManager.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
-#include "SIM_PoliticalCapital.h"
 
 #include <algorithm>
 
@@ -37,18 +36,13 @@ void GUI_CurrentCabinet::InitButton()
 {
     std::string text;
     const int cost = SIM_MinisterManager::ReshuffleCost();
-    const bool affordable = SIM_GetPoliticalCapital().CanAfford(cost);
     if (APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL"))
         text = SIM_Format("%s (%d %s)", GTranslation::GetString("CABINET_RESHUFFLE").c_str(), cost,
                           GTranslation::GetString("CABINET_RESHUFFLE_CAPITAL").c_str());
     else
         text = GTranslation::GetString("CABINET_RESHUFFLE");
     PReshuffleButton->SetRawText(text.substr(0, MAX_BUTTON_TEXT));
-    // A reshuffle with every post already empty would charge for nothing.
-    const auto& groups = SIM_GetPolicyGroupManager().Groups;
-    const bool anyFilled =
-        std::any_of(groups.begin(), groups.end(), [](const SIM_PolicyGroup* g) { return g->GetMinister(); });
-    PReshuffleButton->BEnabled = affordable && anyFilled;
+    PReshuffleButton->BEnabled = SIM_MinisterManager::CanReshuffle();
 }
 
 void GUI_CurrentCabinet::Reshuffle(unsigned long)

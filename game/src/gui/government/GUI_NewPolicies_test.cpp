@@ -330,20 +330,19 @@ TEST(NewPolicies, IntroducingAPolicyClosesTheListShowsItsIconAndOpensItsWindowBu
     ui.RunUntil([] { return GUI_PolicyDetails::PTheWindow == nullptr; }, 120);
     ASSERT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
 
-    // The same policy again: the model refuses it and nothing is charged, logged or laid out.
+    // The same policy again: the button asks the model, which would not introduce it, and a
+    // click on it charges, logs and lays out nothing.
     OpenOn(ui, "Health");
     ASSERT_NE(Window(), nullptr);
     {
         RenderLocked lock;
         Window()->PDetails->SetPolicy(policy);
     }
-    ASSERT_TRUE(Window()->PDetails->PImplementButton->BEnabled);
+    EXPECT_FALSE(Window()->PDetails->PImplementButton->BEnabled);
     GUI_PolicyGroup* sector = GUI_PolicyGroupManager::PTheWindow->GetGroup(policy->PGroup);
     const std::vector<GUI_IconBase*> icons = sector->Icons;
     const int held = SIM_GetPoliticalCapital().CurrentPoints;
-    ui.ExpectReport("Policy already implemented");
     ui.ClickByName("IMPLEMENTPOLICY");
-    EXPECT_NE(ui.ErrorLog().find("Policy already implemented"), std::string::npos);
     EXPECT_NE(Window(), nullptr);
     EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, held);
     EXPECT_EQ(SIM_GetChangelog().Entries.size(), logged + 1);

@@ -63,9 +63,9 @@ void GUI_NewPolicyDetails::SetPolicy(SIM_Policy* policy)
     if (BCapitalShown)
         CapitalValue =
             SIM_Format("%d / %d", int(policy->IntroduceCost), int(SIM_GetPoliticalCapital().CurrentPoints));
-    const bool affordable = SIM_GetPoliticalCapital().CanAfford(policy->IntroduceCost);
-    PImplementButton->BEnabled = affordable;
-    PImplementButton->SetText(affordable ? IMPLEMENT_KEY : CANT_IMPLEMENT_KEY);
+    const bool possible = SIM_PolicyActions::CanIntroduce(policy);
+    PImplementButton->BEnabled = possible;
+    PImplementButton->SetText(possible ? IMPLEMENT_KEY : CANT_IMPLEMENT_KEY);
 
     // The money neurons scale the figures: brought up to date before they are read.
     policy->CostNeuron.CalculateValue();

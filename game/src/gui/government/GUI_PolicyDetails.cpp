@@ -72,8 +72,7 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     PCancelButton = new GUI_IconTextButton("POLICY_CANCEL_BUTTON", "ui_policy_cancel_button.dds",
                                            "ui_policy_cancel_button_h.dds", AttemptCancel, 0);
     PCancelButton->ClickSound = SOUND_HEAVYCLICK;
-    PCancelButton->BEnabled =
-        policy->CanBeCancelled() && SIM_GetPoliticalCapital().CanAfford(policy->CancelCost);
+    PCancelButton->BEnabled = SIM_PolicyActions::CanCancel(policy);
     AddButton(PCancelButton);
     PRevertButton = new GUI_IconTextButton("POLICY_REVERT_BUTTON", "ui_policy_revert_button.dds",
                                            "ui_policy_revert_button_h.dds", RevertChanges, 0);

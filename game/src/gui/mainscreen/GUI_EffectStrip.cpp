@@ -235,16 +235,13 @@ void GUI_EffectStrip::UpdateTooltips()
 
 void GUI_EffectStrip::UpdateEffect()
 {
-    SIM_Neuron* host = PEffect->PHost;
-    PEffect->CalculateCurrentEffect();
-    host->UpdateOutputs();
-    SIM_Neuron* input = SIM_Neuron::GetNeuronFromName(host->Name + "_input");
-    float p = PEffect->PredictEffectFromInput(input ? input->Value : host->Value);
+    const SIM_Neuron* host = PEffect->PHost;
+    const SIM_Neuron* input = SIM_Neuron::GetNeuronFromName(host->Name + "_input");
+    // The model's prediction, which leaves the link and its host as they are.
+    float p = PEffect->EffectForInput(input ? input->Value : host->Value);
     if (BInvert)
         p = -p;
     SetValues(CurrentValue, p, false);
-    host->UpdateOutputs();
-    PEffect->CalculateCurrentEffect();
 }
 
 void GUI_EffectStrip::Initialise()

@@ -7,20 +7,27 @@
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_Inertia.h"
+#include "GUI_PolicyDetails.h"
+#include "GUI_PolicyEffects.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
 #include "GUI_Tooltip.h"
 #include "MainScreenSupport.h"
-#include "SIM_DilemmaManager.h"
 #include "SIM_Dilemma.h"
+#include "SIM_DilemmaManager.h"
 #include "SIM_Event.h"
 #include "SIM_EventManager.h"
+#include "SIM_Format.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_NeuralFactory.h"
 #include "SIM_Neuron.h"
+#include "SIM_Policy.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_SaveGame.h"
 #include "SIM_SimValue.h"
 #include "SIM_Situation.h"
+#include "TestSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -65,8 +72,7 @@ class Net
         return Neurons.back().get();
     }
     // A link whose effect now is `now` and whose predicted effect is `heading`: the formula
-    // passes its input through, and its average over the last `inertia` turns is `now`. The
-    // model recomputes the effect whenever it predicts one, so both are made its own way.
+    // passes its input through, and its average over the last `inertia` turns is `now`.
     static SIM_NeuralEffect* Link(SIM_Neuron* host, SIM_Neuron* target, float now, float heading = 0,
                                   int inertia = 1)
     {
@@ -585,4 +591,59 @@ TEST_F(Strips, AStripInAValueWindowClosesItAndOpensTheDetailsOfTheNeuronItNames)
     }
     EXPECT_EQ(GUI_GetWindowManager().Fullscreens.size(), 1u) << "the first window is gone";
     Ui.SaveShot("after_click");
+}
+
+// The strips predict without touching the model: a policy's window opened with a link whose
+// desired input lags its host (as the model may hold one), its strips drawn frame after frame
+// and one hovered for its tooltip, leaves the policy's links (which a save does not hold whole)
+// and a saved game byte for byte as they were.
+TEST_F(Strips, APolicysStripsShownAndHoveredLeaveTheModelAsItWas)
+{
+    SIM_Policy* policy = nullptr;
+    for (SIM_Policy* candidate : SIM_GetPolicyManager().Policies)
+        if (candidate->BActive && !candidate->Outputs.empty() && !policy)
+            policy = candidate;
+    ASSERT_NE(policy, nullptr);
+    // The save's own time stamp aside, the whole game as the game's writer writes it.
+    const auto saved = [](const std::string& name)
+    {
+        EXPECT_TRUE(SIM_GetSaveGame().SaveGame(name));
+        std::string text = testsupport::ReadFile(SIM_SaveGame::GetSavePath(name));
+        const size_t date = text.find("(DD-MM-YYYY)");
+        if (date != std::string::npos)
+        {
+            const size_t start = text.rfind('\n', date) + 1; // 0 on the first line
+            text.erase(start, text.find('\n', date) - start);
+        }
+        return text;
+    };
+    {
+        RenderLocked lock;
+        policy->Outputs.front()->SetDesiredOutputThrottle(policy->Value < 0.5f ? policy->Value + 0.25f
+                                                                               : policy->Value - 0.25f);
+    }
+    const auto links = [policy]
+    {
+        std::string digest = SIM_Format("%a %a\n", policy->Value, policy->Implementation);
+        for (const SIM_NeuralEffect* link : policy->Outputs)
+            digest += SIM_Format("%a %a %a\n", link->OutputThrottle, link->DesiredOutputThrottle,
+                                 link->GetEffect());
+        return digest;
+    };
+    const std::string before = saved("strips_before") + links();
+    {
+        RenderLocked lock;
+        GUI_PolicyDetails::Create(policy, false);
+    }
+    Ui.StepFrames(30);
+    ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
+    const std::vector<GUI_EffectStrip*>& strips = GUI_PolicyDetails::PTheWindow->PEffects->ShownStrips;
+    ASSERT_FALSE(strips.empty());
+    const POINT over = Centre(strips.front()->Rect);
+    Ui.MoveMouse(over.x, over.y);
+    Ui.StepFrames(90, UIHarness::Frames::Drawn);
+    Ui.SaveShot("policy_strip_hovered");
+    Ui.ClickByName(GUI_PolicyDetails::CLOSE_NAME);
+    ASSERT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
+    EXPECT_TRUE(saved("strips_after") + links() == before) << "the strips changed the game";
 }

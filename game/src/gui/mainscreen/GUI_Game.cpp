@@ -21,6 +21,7 @@
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_ResultsGraph.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
 #include "GUI_StartScreen.h"
@@ -30,8 +31,8 @@
 #include "GUI_VoterDetailsSummary.h"
 #include "GUI_VoterTypeCluster.h"
 #include "GUI_WindowManager.h"
-#include "SIM_Policy.h"
 #include "SIM_PlainFileName.h"
+#include "SIM_Policy.h"
 #include "SIM_SimValue.h"
 #include "SIM_Simulation.h"
 #include "SIM_Situation.h"
@@ -84,6 +85,8 @@ void GUI_Game::Draw()
 void GUI_Game::ProcessInput()
 {
     GUI_Campaigncraft::Recover();
+    // The election count moves on with its clock in every frame, whatever is drawn.
+    GUI_ResultsGraph::Process();
     GUI_GetWindowManager().ProcessInput();
     GUIButtonList::ProcessInput();
 }
