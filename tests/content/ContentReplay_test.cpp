@@ -6,8 +6,9 @@
 // tidier reader) must pass both; a change to the game records them again from the build before
 // it: scripts/record-replays.
 //
-// Each game is played by simrun's own code, optimised, in a child process of the test, one
-// game a test.
+// Each game is played by simrun's own code, optimised, in the test's process: run together in
+// one process, as they are when the program is started without a filter, each still plays as
+// it would alone, and one test plays a game before and after another to make sure of it.
 
 #include "SimRun.h"
 #include "StateDump.h"
@@ -27,8 +28,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -75,6 +74,7 @@ struct Game
     int Seed = 1;
     bool BPack = false;
     bool BAutosave = false;
+    int Turns = TURNS;
 
     // "varnholm-1-pack-autosave", the name of its recorded copy.
     std::string Name() const
@@ -82,40 +82,30 @@ struct Game
         return Mission + "-" + std::to_string(Seed) + (BPack ? "-pack" : "") + (BAutosave ? "-autosave" : "");
     }
 
-    // Plays it in a child process of its own, as simrun would (a game leaves traces in the
-    // process's services that a second game in it would meet); its lines, and its exit status in
-    // status. atEnd runs in the child after the last turn, with the child's temporary folder.
-    std::string Play(int& status, const std::function<void(const testsupport::TempFolder&)>& atEnd = {},
-                     const testsupport::TempFolder* folder = nullptr) const
+    // Plays it in this process, as simrun would, whatever this process played before; its
+    // lines, and its exit status in status. atEnd runs after the last turn, before the game is
+    // released.
+    std::string Play(int& status, const std::function<void()>& atEnd = {}) const
     {
         SimRun::Arguments arguments;
         arguments.Data = SourceDir() + "/data";
         arguments.Mission = Mission;
         arguments.Seed = Seed;
-        arguments.Turns = TURNS;
+        arguments.Turns = Turns;
         arguments.BAutosave = BAutosave;
         if (BPack)
             arguments.Mods.push_back(SourceDir() + "/data/mods/campaigncraft");
-        testsupport::TempFolder own;
-        const testsupport::TempFolder& used = folder ? *folder : own;
-        const std::string path = used / "out.txt";
-        fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0)
+        testsupport::TempFolder folder;
+        const std::string path = folder / "out.txt";
+        FILE* out = fopen(path.c_str(), "w");
+        if (!out)
         {
-            FILE* out = fopen(path.c_str(), "w");
-            int code = 126;
-            if (out)
-            {
-                SimRun run;
-                code = run.Run(arguments, out, atEnd ? std::function<void()>([&] { atEnd(used); })
-                                                     : std::function<void()>());
-                fclose(out);
-            }
-            _exit(code);
+            status = -1;
+            return "";
         }
-        int wait = 0;
-        status = child > 0 && waitpid(child, &wait, 0) == child && WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+        SimRun run;
+        status = run.Run(arguments, out, atEnd);
+        fclose(out);
         return testsupport::ReadFile(path);
     }
 };
@@ -213,33 +203,55 @@ TEST_P(ReplayTest, PlaysAsRecorded)
 
 INSTANTIATE_TEST_SUITE_P(Games, ReplayTest, ::testing::ValuesIn(Rows()), TestName);
 
+// A game played after another in the same process is the game it is alone: the same lines and,
+// after its last turn, the same state, whatever the game before it left in the process's
+// services (its turn, its campaign's figures, its achievements and statistics). Each game here
+// passes an election, and the campaign pack and the autosave go on and off between the two.
+TEST(OneProcessTest, AGamePlayedAfterAnotherPlaysAsItWouldAlone)
+{
+    struct Case
+    {
+        Game Alone;
+        Game Before;
+    };
+    const Case cases[] = {
+        {{"kaldrosk", 2, true, true, 20}, {"varnholm", 1, true, false, 24}},
+        {{"corvenna", 3, false, false, 20}, {"selmarra", 1, true, true, 24}},
+    };
+    for (const Case& one : cases)
+    {
+        int status = 0;
+        testsupport::StateDump first;
+        const std::string alone = one.Alone.Play(status, [&] { first = testsupport::DumpState(); });
+        ASSERT_EQ(status, 0) << alone;
+        one.Before.Play(status);
+        ASSERT_EQ(status, 0);
+        testsupport::StateDump second;
+        const std::string after = one.Alone.Play(status, [&] { second = testsupport::DumpState(); });
+        EXPECT_EQ(FirstDifference(alone, after), "") << one.Alone.Name() << " after " << one.Before.Name();
+        for (const std::string& difference : testsupport::DumpDifferences(first, second, 10))
+            ADD_FAILURE() << one.Alone.Name() << " after " << one.Before.Name() << ": " << difference;
+    }
+}
+
 TEST_P(StateReplayTest, EndsInTheRecordedState)
 {
     const Game& game = GetParam();
-    testsupport::TempFolder folder;
     int status = 0;
-    game.Play(
-        status,
-        [](const testsupport::TempFolder& into)
-        {
-            const testsupport::StateDump dump = testsupport::DumpState();
-            testsupport::WriteFile(into / "digest.txt", Digest(dump));
-            std::string full;
-            for (const auto& [key, value] : dump)
-                full += key + "=" + value + "\n";
-            testsupport::WriteFile(into / "state.dump", full);
-        },
-        &folder);
+    testsupport::StateDump dump;
+    game.Play(status, [&] { dump = testsupport::DumpState(); });
     ASSERT_EQ(status, 0);
-    const std::string digest = testsupport::ReadFile(folder / "digest.txt");
+    const std::string digest = Digest(dump);
     ASSERT_FALSE(digest.empty());
+    std::string full;
+    for (const auto& [key, value] : dump)
+        full += key + "=" + value + "\n";
     const std::string name = "state-" + game.Name() + ".txt";
     if (const char* into = Recording())
     {
         testsupport::WriteFile(std::string(into) + "/" + name, digest);
         // The whole dump beside it, for comparing two builds item by item.
-        fs::copy_file(folder / "state.dump", std::string(into) + "/" + game.Name() + ".dump",
-                      fs::copy_options::overwrite_existing);
+        testsupport::WriteFile(std::string(into) + "/" + game.Name() + ".dump", full);
         return;
     }
     const std::string path = RecordFolder() + "/" + name;
@@ -249,7 +261,7 @@ TEST_P(StateReplayTest, EndsInTheRecordedState)
     {
         // The whole dump is kept for a comparison with the recording build's.
         const std::string kept = (fs::temp_directory_path() / ("palvane-" + game.Name() + ".dump")).string();
-        fs::copy_file(folder / "state.dump", kept, fs::copy_options::overwrite_existing);
+        testsupport::WriteFile(kept, full);
         ADD_FAILURE() << "the state differs from the recorded one, per kind of item:\nrecorded:\n"
                       << recorded << "played:\n"
                       << digest << "the whole state: " << kept

@@ -64,6 +64,13 @@ void SIM_Statistics::Load()
         MissionsBeaten.push_back(entry.Key);
 }
 
+void SIM_Statistics::Reload()
+{
+    All.clear();
+    MissionsBeaten.clear();
+    Load();
+}
+
 bool SIM_Statistics::Save()
 {
     const std::string path = FilePath();

@@ -22,6 +22,9 @@ class SIM_Statistics
 
     // Reads "stats.ini" of the user folder into an empty record.
     void Load();
+    // Drops the record held and reads the user folder's: another folder's, or the same
+    // folder's as it stands now.
+    void Reload();
     // Writes "stats.ini"; false, with an error in the log, when it could not be written.
     bool Save();
     // An existing statistic is changed and the file saved at once; a new one is appended and
