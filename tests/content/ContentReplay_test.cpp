@@ -28,7 +28,6 @@
 #include <string>
 #include <vector>
 
-
 namespace
 {
 namespace fs = std::filesystem;
@@ -181,18 +180,9 @@ std::string Digest(const testsupport::StateDump& dump)
     return out;
 }
 
-class ReplayTest : public ::testing::TestWithParam<Game>
+// Plays the game and compares its lines with the recorded copy.
+void ExpectPlayedAsRecorded(const Game& game)
 {
-};
-
-class StateReplayTest : public ::testing::TestWithParam<Game>
-{
-};
-} // namespace
-
-TEST_P(ReplayTest, PlaysAsRecorded)
-{
-    const Game& game = GetParam();
     const std::string path = RecordFolder() + "/" + game.Name() + ".txt";
     ASSERT_TRUE(fs::exists(path)) << "no recorded copy of " << game.Name() << ": scripts/record-replays";
     int status = 0;
@@ -201,42 +191,10 @@ TEST_P(ReplayTest, PlaysAsRecorded)
     EXPECT_EQ(FirstDifference(testsupport::ReadFile(path), played), "") << game.Name();
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ReplayTest, ::testing::ValuesIn(Rows()), TestName);
-
-// A game played after another in the same process is the game it is alone: the same lines and,
-// after its last turn, the same state, whatever the game before it left in the process's
-// services (its turn, its campaign's figures, its achievements and statistics). Each game here
-// passes an election, and the campaign pack and the autosave go on and off between the two.
-TEST(OneProcessTest, AGamePlayedAfterAnotherPlaysAsItWouldAlone)
+// Plays the game and compares the whole state after its last turn with the recorded digest, or
+// records it.
+void ExpectRecordedState(const Game& game)
 {
-    struct Case
-    {
-        Game Alone;
-        Game Before;
-    };
-    const Case cases[] = {
-        {{"kaldrosk", 2, true, true, 20}, {"varnholm", 1, true, false, 24}},
-        {{"corvenna", 3, false, false, 20}, {"selmarra", 1, true, true, 24}},
-    };
-    for (const Case& one : cases)
-    {
-        int status = 0;
-        testsupport::StateDump first;
-        const std::string alone = one.Alone.Play(status, [&] { first = testsupport::DumpState(); });
-        ASSERT_EQ(status, 0) << alone;
-        one.Before.Play(status);
-        ASSERT_EQ(status, 0);
-        testsupport::StateDump second;
-        const std::string after = one.Alone.Play(status, [&] { second = testsupport::DumpState(); });
-        EXPECT_EQ(FirstDifference(alone, after), "") << one.Alone.Name() << " after " << one.Before.Name();
-        for (const std::string& difference : testsupport::DumpDifferences(first, second, 10))
-            ADD_FAILURE() << one.Alone.Name() << " after " << one.Before.Name() << ": " << difference;
-    }
-}
-
-TEST_P(StateReplayTest, EndsInTheRecordedState)
-{
-    const Game& game = GetParam();
     int status = 0;
     testsupport::StateDump dump;
     game.Play(status, [&] { dump = testsupport::DumpState(); });
@@ -267,6 +225,44 @@ TEST_P(StateReplayTest, EndsInTheRecordedState)
                       << digest << "the whole state: " << kept
                       << " (scripts/record-replays --build DIR writes the recording build's)";
     }
+}
+
+class ReplayTest : public ::testing::TestWithParam<Game>
+{
+};
+
+class StateReplayTest : public ::testing::TestWithParam<Game>
+{
+};
+} // namespace
+
+TEST_P(ReplayTest, PlaysAsRecorded)
+{
+    ExpectPlayedAsRecorded(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ReplayTest, ::testing::ValuesIn(Rows()), TestName);
+
+// A game played after another in the same process plays as recorded alone, whatever the game
+// before it left in the process's services (its turn, its campaign's figures, the pack's
+// pictures it found, its achievements and statistics): the pack and the autosave go on and off
+// between the two, and each game passes an election. The second ends in the recorded state too.
+TEST(OneProcessTest, AGamePlayedAfterAnotherPlaysAsRecorded)
+{
+    const Game before[] = {{"varnholm", 2, true, false, 24}, {"selmarra", 1, false, true, 24}};
+    const Game after[] = {{"corvenna", 2, false, false}, {STATE_MISSION, STATE_SEED, true, true}};
+    int status = 0;
+    before[0].Play(status);
+    ASSERT_EQ(status, 0);
+    ExpectPlayedAsRecorded(after[0]);
+    before[1].Play(status);
+    ASSERT_EQ(status, 0);
+    ExpectRecordedState(after[1]);
+}
+
+TEST_P(StateReplayTest, EndsInTheRecordedState)
+{
+    ExpectRecordedState(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, StateReplayTest,
