@@ -74,6 +74,8 @@ struct Game
     bool BPack = false;
     bool BAutosave = false;
     int Turns = TURNS;
+    // A saved game to play on from, in place of a new game.
+    std::string Load;
 
     // "varnholm-1-pack-autosave", the name of its recorded copy.
     std::string Name() const
@@ -92,6 +94,7 @@ struct Game
         arguments.Seed = Seed;
         arguments.Turns = Turns;
         arguments.BAutosave = BAutosave;
+        arguments.Load = Load;
         if (BPack)
             arguments.Mods.push_back(SourceDir() + "/data/mods/campaigncraft");
         testsupport::TempFolder folder;
@@ -258,6 +261,21 @@ TEST(OneProcessTest, AGamePlayedAfterAnotherPlaysAsRecorded)
     before[1].Play(status);
     ASSERT_EQ(status, 0);
     ExpectRecordedState(after[1]);
+}
+
+// A saved game loaded after another game plays on as it does loaded first in the process, as in a
+// program started afresh: the load starts from the random streams a start fills, not from those
+// the last game left.
+TEST(OneProcessTest, ASavedGameLoadedAfterAnotherPlaysOnAsLoadedFirst)
+{
+    Game loaded{"", 0, true, false, 8};
+    loaded.Load = SourceDir() + "/tests/fixtures/saves/campaign_pack.xml";
+    int status = 0;
+    const std::string first = loaded.Play(status);
+    ASSERT_EQ(status, 0) << first;
+    Game{"kaldrosk", 1, false, true, 6}.Play(status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(FirstDifference(first, loaded.Play(status)), "");
 }
 
 TEST_P(StateReplayTest, EndsInTheRecordedState)

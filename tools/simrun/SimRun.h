@@ -25,6 +25,9 @@ class SimRun
         int Turns = 0;
         std::vector<std::string> Mods;
         bool BAutosave = false;
+        // A saved game to play on from, loaded as the load screen loads it, in place of a new
+        // game of Mission with Seed.
+        std::string Load;
     };
 
     // Exit statuses.
