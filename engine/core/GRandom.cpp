@@ -33,6 +33,7 @@ void GRandom::Init(int32_t count, int32_t seed)
         seed = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(milliseconds)));
     }
     GSrand(static_cast<unsigned int>(seed));
+    Seed = seed;
 
     // A new game reseeds while the main thread may still be drawing for its effects, so
     // streams of an unchanged length are refilled in place rather than freed.
@@ -158,11 +159,13 @@ std::string GRandom::GetRandomNumberString()
 
 GRandom::Position GRandom::GetPosition()
 {
-    return {PrecalcIndex.load(), PrecalcUIIndex.load(), GRandGetState()};
+    return {Seed.load(), PrecalcIndex.load(), PrecalcUIIndex.load(), GRandGetState()};
 }
 
 void GRandom::SetPosition(const Position& position)
 {
+    if (Precalced && position.Seed != Seed)
+        Init(NumRandoms, position.Seed);
     PrecalcIndex = position.Simulation;
     PrecalcUIIndex = position.UI;
     GRandSetState(position.Generator);

@@ -40,14 +40,17 @@ class GRandom
     // 31 digits, each 0 to 8, from 32 interface draws.
     static std::string GetRandomNumberString();
 
-    // Where every stream stands: the two precalculated streams and the generator behind them.
+    // Where every stream stands: the seed the streams were filled from, the two precalculated
+    // streams and the generator behind them.
     struct Position
     {
+        int32_t Seed = 0;
         int32_t Simulation = 0;
         int32_t UI = 0;
         GRandState Generator;
     };
     static Position GetPosition();
+    // Fills the streams again first when they were filled from another seed since.
     static void SetPosition(const Position& position);
 
   private:
@@ -62,4 +65,5 @@ class GRandom
     static inline std::atomic<int32_t> NumRandoms{0};
     static inline std::atomic<int32_t> PrecalcUIIndex{0};
     static inline std::atomic<bool> Precalced{false};
+    static inline std::atomic<int32_t> Seed{0}; // as used, a clock's seed included
 };

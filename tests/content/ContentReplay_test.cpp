@@ -6,8 +6,9 @@
 // tidier reader) must pass both; a change to the game records them again from the build before
 // it: scripts/record-replays.
 //
-// Each game is played by simrun's own code, optimised, in a child process of the test, one
-// game a test.
+// Each game is played by simrun's own code, optimised, in the test's process: run together in
+// one process, as they are when the program is started without a filter, each still plays as
+// it would alone, and one test plays a game before and after another to make sure of it.
 
 #include "SimRun.h"
 #include "StateDump.h"
@@ -26,9 +27,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -75,6 +73,9 @@ struct Game
     int Seed = 1;
     bool BPack = false;
     bool BAutosave = false;
+    int Turns = TURNS;
+    // A saved game to play on from, in place of a new game.
+    std::string Load;
 
     // "varnholm-1-pack-autosave", the name of its recorded copy.
     std::string Name() const
@@ -82,40 +83,31 @@ struct Game
         return Mission + "-" + std::to_string(Seed) + (BPack ? "-pack" : "") + (BAutosave ? "-autosave" : "");
     }
 
-    // Plays it in a child process of its own, as simrun would (a game leaves traces in the
-    // process's services that a second game in it would meet); its lines, and its exit status in
-    // status. atEnd runs in the child after the last turn, with the child's temporary folder.
-    std::string Play(int& status, const std::function<void(const testsupport::TempFolder&)>& atEnd = {},
-                     const testsupport::TempFolder* folder = nullptr) const
+    // Plays it in this process, as simrun would, whatever this process played before; its
+    // lines, and its exit status in status. atEnd runs after the last turn, before the game is
+    // released.
+    std::string Play(int& status, const std::function<void()>& atEnd = {}) const
     {
         SimRun::Arguments arguments;
         arguments.Data = SourceDir() + "/data";
         arguments.Mission = Mission;
         arguments.Seed = Seed;
-        arguments.Turns = TURNS;
+        arguments.Turns = Turns;
         arguments.BAutosave = BAutosave;
+        arguments.Load = Load;
         if (BPack)
             arguments.Mods.push_back(SourceDir() + "/data/mods/campaigncraft");
-        testsupport::TempFolder own;
-        const testsupport::TempFolder& used = folder ? *folder : own;
-        const std::string path = used / "out.txt";
-        fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0)
+        testsupport::TempFolder folder;
+        const std::string path = folder / "out.txt";
+        FILE* out = fopen(path.c_str(), "w");
+        if (!out)
         {
-            FILE* out = fopen(path.c_str(), "w");
-            int code = 126;
-            if (out)
-            {
-                SimRun run;
-                code = run.Run(arguments, out, atEnd ? std::function<void()>([&] { atEnd(used); })
-                                                     : std::function<void()>());
-                fclose(out);
-            }
-            _exit(code);
+            status = -1;
+            return "";
         }
-        int wait = 0;
-        status = child > 0 && waitpid(child, &wait, 0) == child && WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
+        SimRun run;
+        status = run.Run(arguments, out, atEnd);
+        fclose(out);
         return testsupport::ReadFile(path);
     }
 };
@@ -191,6 +183,53 @@ std::string Digest(const testsupport::StateDump& dump)
     return out;
 }
 
+// Plays the game and compares its lines with the recorded copy.
+void ExpectPlayedAsRecorded(const Game& game)
+{
+    const std::string path = RecordFolder() + "/" + game.Name() + ".txt";
+    ASSERT_TRUE(fs::exists(path)) << "no recorded copy of " << game.Name() << ": scripts/record-replays";
+    int status = 0;
+    const std::string played = game.Play(status);
+    // The exit status is in the summary line.
+    EXPECT_EQ(FirstDifference(testsupport::ReadFile(path), played), "") << game.Name();
+}
+
+// Plays the game and compares the whole state after its last turn with the recorded digest, or
+// records it.
+void ExpectRecordedState(const Game& game)
+{
+    int status = 0;
+    testsupport::StateDump dump;
+    game.Play(status, [&] { dump = testsupport::DumpState(); });
+    ASSERT_EQ(status, 0);
+    const std::string digest = Digest(dump);
+    ASSERT_FALSE(digest.empty());
+    std::string full;
+    for (const auto& [key, value] : dump)
+        full += key + "=" + value + "\n";
+    const std::string name = "state-" + game.Name() + ".txt";
+    if (const char* into = Recording())
+    {
+        testsupport::WriteFile(std::string(into) + "/" + name, digest);
+        // The whole dump beside it, for comparing two builds item by item.
+        testsupport::WriteFile(std::string(into) + "/" + game.Name() + ".dump", full);
+        return;
+    }
+    const std::string path = RecordFolder() + "/" + name;
+    ASSERT_TRUE(fs::exists(path)) << "no recorded state of " << game.Name() << ": scripts/record-replays";
+    const std::string recorded = testsupport::ReadFile(path);
+    if (recorded != digest)
+    {
+        // The whole dump is kept for a comparison with the recording build's.
+        const std::string kept = (fs::temp_directory_path() / ("palvane-" + game.Name() + ".dump")).string();
+        testsupport::WriteFile(kept, full);
+        ADD_FAILURE() << "the state differs from the recorded one, per kind of item:\nrecorded:\n"
+                      << recorded << "played:\n"
+                      << digest << "the whole state: " << kept
+                      << " (scripts/record-replays --build DIR writes the recording build's)";
+    }
+}
+
 class ReplayTest : public ::testing::TestWithParam<Game>
 {
 };
@@ -202,59 +241,46 @@ class StateReplayTest : public ::testing::TestWithParam<Game>
 
 TEST_P(ReplayTest, PlaysAsRecorded)
 {
-    const Game& game = GetParam();
-    const std::string path = RecordFolder() + "/" + game.Name() + ".txt";
-    ASSERT_TRUE(fs::exists(path)) << "no recorded copy of " << game.Name() << ": scripts/record-replays";
-    int status = 0;
-    const std::string played = game.Play(status);
-    // The exit status is in the summary line.
-    EXPECT_EQ(FirstDifference(testsupport::ReadFile(path), played), "") << game.Name();
+    ExpectPlayedAsRecorded(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, ReplayTest, ::testing::ValuesIn(Rows()), TestName);
 
+// A game played after another in the same process plays as recorded alone, whatever the game
+// before it left in the process's services (its turn, its campaign's figures, the pack's
+// pictures it found, its achievements and statistics): the pack and the autosave go on and off
+// between the two, and each game passes an election. The second ends in the recorded state too.
+TEST(OneProcessTest, AGamePlayedAfterAnotherPlaysAsRecorded)
+{
+    const Game before[] = {{"varnholm", 2, true, false, 24}, {"selmarra", 1, false, true, 24}};
+    const Game after[] = {{"corvenna", 2, false, false}, {STATE_MISSION, STATE_SEED, true, true}};
+    int status = 0;
+    before[0].Play(status);
+    ASSERT_EQ(status, 0);
+    ExpectPlayedAsRecorded(after[0]);
+    before[1].Play(status);
+    ASSERT_EQ(status, 0);
+    ExpectRecordedState(after[1]);
+}
+
+// A saved game loaded after another game plays on as it does loaded first in the process, as in a
+// program started afresh: the load starts from the random streams a start fills, not from those
+// the last game left.
+TEST(OneProcessTest, ASavedGameLoadedAfterAnotherPlaysOnAsLoadedFirst)
+{
+    Game loaded{"", 0, true, false, 8};
+    loaded.Load = SourceDir() + "/tests/fixtures/saves/campaign_pack.xml";
+    int status = 0;
+    const std::string first = loaded.Play(status);
+    ASSERT_EQ(status, 0) << first;
+    Game{"kaldrosk", 1, false, true, 6}.Play(status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(FirstDifference(first, loaded.Play(status)), "");
+}
+
 TEST_P(StateReplayTest, EndsInTheRecordedState)
 {
-    const Game& game = GetParam();
-    testsupport::TempFolder folder;
-    int status = 0;
-    game.Play(
-        status,
-        [](const testsupport::TempFolder& into)
-        {
-            const testsupport::StateDump dump = testsupport::DumpState();
-            testsupport::WriteFile(into / "digest.txt", Digest(dump));
-            std::string full;
-            for (const auto& [key, value] : dump)
-                full += key + "=" + value + "\n";
-            testsupport::WriteFile(into / "state.dump", full);
-        },
-        &folder);
-    ASSERT_EQ(status, 0);
-    const std::string digest = testsupport::ReadFile(folder / "digest.txt");
-    ASSERT_FALSE(digest.empty());
-    const std::string name = "state-" + game.Name() + ".txt";
-    if (const char* into = Recording())
-    {
-        testsupport::WriteFile(std::string(into) + "/" + name, digest);
-        // The whole dump beside it, for comparing two builds item by item.
-        fs::copy_file(folder / "state.dump", std::string(into) + "/" + game.Name() + ".dump",
-                      fs::copy_options::overwrite_existing);
-        return;
-    }
-    const std::string path = RecordFolder() + "/" + name;
-    ASSERT_TRUE(fs::exists(path)) << "no recorded state of " << game.Name() << ": scripts/record-replays";
-    const std::string recorded = testsupport::ReadFile(path);
-    if (recorded != digest)
-    {
-        // The whole dump is kept for a comparison with the recording build's.
-        const std::string kept = (fs::temp_directory_path() / ("palvane-" + game.Name() + ".dump")).string();
-        fs::copy_file(folder / "state.dump", kept, fs::copy_options::overwrite_existing);
-        ADD_FAILURE() << "the state differs from the recorded one, per kind of item:\nrecorded:\n"
-                      << recorded << "played:\n"
-                      << digest << "the whole state: " << kept
-                      << " (scripts/record-replays --build DIR writes the recording build's)";
-    }
+    ExpectRecordedState(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, StateReplayTest,

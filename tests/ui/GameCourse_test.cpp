@@ -2,8 +2,11 @@
 // the same game played through the next-turn button, each dilemma answered in its window with
 // its first option, gives per turn the same figures on two screen sizes, and the same as simrun
 // playing those answers headless with the window's defaults (the autosave on, the shipped
-// campaign pack enabled).
+// campaign pack enabled). A second game started from the main menu after a first one plays as
+// simrun plays it alone.
 #include "APP_Game.h"
+#include "EndToEndSupport.h"
+#include "GUI_InGameOptions.h"
 #include "FrontEndSupport.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Dilemma.h"
@@ -12,6 +15,7 @@
 #include "GUI_NextTurn.h"
 #include "GUI_NextTurnItem.h"
 #include "GUI_ScrollingWindow.h"
+#include "GUI_StartScreen.h"
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_Dilemma.h"
@@ -96,6 +100,23 @@ void PlayTurn(UIHarness& ui, std::string& figures)
     ASSERT_FALSE(GUI_GetWindowManager().HasFullscreen());
 }
 
+// From the main menu through the mission browser's first card (the game's first mission) and the
+// customisation's defaults into the game, the briefing closed.
+void StartFromMenu(UIHarness& ui)
+{
+    ASSERT_NO_FATAL_FAILURE(e2e::OpenMissionBrowser(ui));
+    ASSERT_NO_FATAL_FAILURE(e2e::PlayToCustomisation(ui));
+    ASSERT_NO_FATAL_FAILURE(e2e::PlayToLoadingScreen(ui));
+    ui.Click(ui.ScreenWidth / 2, ui.ScreenHeight / 2);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
+    ASSERT_NE(GUI_StartScreen::PTheWin, nullptr) << "the new game's briefing";
+    ui.ClickByName("STARTDIALOG_CLOSE");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ui.MoveMouse(2, 2);
+    ASSERT_EQ(SIM_GetGameplay().CurrentTurn, 0);
+}
+
 std::string PlayAt(int width, int height)
 {
     UIHarness ui(width, height);
@@ -107,6 +128,9 @@ std::string PlayAt(int width, int height)
         PlayTurn(ui, figures);
     return figures;
 }
+
+// simrun's game of the window's defaults, its lines cut to the figures above.
+std::string Simrun(int turns);
 
 // simrun's lines cut to the figures above: the items this test reads, in the same words.
 std::string SimrunFigures(const std::string& output)
@@ -136,12 +160,47 @@ TEST(GameCourse, EightTurnsGiveTheSameFiguresAtTwoScreenSizesAndHeadless)
     ASSERT_EQ(std::count(small.begin(), small.end(), '\n'), TURNS) << small;
     EXPECT_EQ(RunInChild([] { return PlayAt(1280, 800); }), small);
 
+    EXPECT_EQ(Simrun(TURNS), small);
+}
+
+// Two games in a row from the main menu, the first left for the menu after some turns: the
+// second is the game simrun plays alone, whatever the first left in the program.
+TEST(GameCourse, ASecondGameFromTheMainMenuPlaysAsSimrunPlaysIt)
+{
+    constexpr int FIRST_TURNS = 3;
+    constexpr int SECOND_TURNS = 3;
+    UIHarness ui(1280, 800);
+    ui.WritePrefs(1280, 800, 0, true);
+    ASSERT_NO_FATAL_FAILURE(StartInMenu(ui, 1, "OPTIONS_RANDOMSTART = 0.00\n"));
+    std::string figures;
+    ASSERT_NO_FATAL_FAILURE(StartFromMenu(ui));
+    for (int turn = 1; turn <= FIRST_TURNS; ++turn)
+        ASSERT_NO_FATAL_FAILURE(PlayTurn(ui, figures));
+    // Escape: the in-game options; their quit, to the menu.
+    ui.PressKey(SDL_SCANCODE_ESCAPE);
+    ASSERT_NE(GUI_InGameOptions::PTheWindow, nullptr);
+    ui.ClickTextButton("OPTIONS_QUIT");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+
+    figures.clear();
+    ASSERT_NO_FATAL_FAILURE(StartFromMenu(ui));
+    for (int turn = 1; turn <= SECOND_TURNS; ++turn)
+        ASSERT_NO_FATAL_FAILURE(PlayTurn(ui, figures));
+    EXPECT_EQ(Simrun(SECOND_TURNS), figures);
+}
+
+namespace
+{
+std::string Simrun(int turns)
+{
     testsupport::TempFolder folder;
     const std::string data = PALVANE_UI_DATA_FOLDER;
     const testsupport::SimrunResult headless =
         testsupport::RunSimrun({"--data", data, "--mission", "varnholm", "--seed", "1", "--turns",
-                                std::to_string(TURNS), "--mod", data + "/mods/campaigncraft", "--autosave"},
+                                std::to_string(turns), "--mod", data + "/mods/campaigncraft", "--autosave"},
                                folder);
-    ASSERT_EQ(headless.Status, 0) << headless.Err;
-    EXPECT_EQ(SimrunFigures(headless.Out), small);
+    EXPECT_EQ(headless.Status, 0) << headless.Err;
+    return SimrunFigures(headless.Out);
 }
+} // namespace

@@ -2,6 +2,8 @@
 
 #include "APP_Game.h"
 #include "GDebugEngine.h"
+#include "SIM_Achievements.h"
+#include "SIM_Statistics.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +36,13 @@ bool HeadlessUserFolder::Start(const std::string& data)
     GetDebug().Initialise(game.LogDirectory);
     BLogsOpen = true;
     Errors = game.LogDirectory + "/debug/errors.txt";
+    // The player's records are this folder's, as a start of the program reads them, not those
+    // a run before this one in the process left behind.
+    if (folders)
+    {
+        SIM_GetStatistics().Reload();
+        SIM_GetAchievements().Reload();
+    }
     return folders;
 }
 

@@ -17,8 +17,9 @@ class HeadlessUserFolder
     // Makes the folder "<temporary folder>/<prefix>-XXXXXX"; false when it cannot be made.
     bool Make(const std::string& prefix);
     // Points the game at the folder (PALVANE_HOME) and at the data folder (PALVANE_DATA), with
-    // modal boxes as log lines (PALVANE_NO_DIALOGS), sets up the game's folders and opens the
-    // logs there. False when a folder cannot be used; the logs are opened all the same.
+    // modal boxes as log lines (PALVANE_NO_DIALOGS), sets up the game's folders, opens the
+    // logs there and reads the player's statistics and achievements from it (none, the folder
+    // being new). False when a folder cannot be used; the logs are opened all the same.
     bool Start(const std::string& data);
     // The lines reported to "debug/errors.txt" so far.
     std::vector<std::string> Reported() const;

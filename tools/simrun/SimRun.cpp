@@ -15,6 +15,7 @@
 #include "SIM_FinanceManager.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Issue.h"
+#include "SIM_LoadGame.h"
 #include "SIM_IssueManager.h"
 #include "SIM_ManifestoManager.h"
 #include "SIM_ManifestoPledge.h"
@@ -24,6 +25,7 @@
 #include "SIM_Neuron.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_PollsManager.h"
+#include "SIM_SaveGame.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
@@ -180,8 +182,8 @@ float GDPValue()
 
 const char* SimRun::Usage()
 {
-    return "usage: simrun --data DIR --mission NAME --seed N --turns T [--mod DIR]... [--autosave] "
-           "[--record]\n";
+    return "usage: simrun --data DIR (--mission NAME --seed N | --load FILE) --turns T [--mod DIR]... "
+           "[--autosave] [--record]\n";
 }
 
 bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed, std::string& error)
@@ -202,7 +204,7 @@ bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed,
             continue;
         }
         if (name != "--data" && name != "--mission" && name != "--seed" && name != "--turns" &&
-            name != "--mod")
+            name != "--mod" && name != "--load")
         {
             error = "unknown argument " + name;
             return false;
@@ -219,6 +221,8 @@ bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed,
             parsed.Mission = value;
         else if (name == "--mod")
             parsed.Mods.push_back(value);
+        else if (name == "--load")
+            parsed.Load = value;
         else if (name == "--seed")
         {
             // -1 would ask for a seed from the clock.
@@ -237,9 +241,9 @@ bool SimRun::Parse(const std::vector<std::string>& arguments, Arguments& parsed,
         else
             turns = true;
     }
-    if (parsed.Data.empty() || parsed.Mission.empty() || !seed || !turns)
+    if (parsed.Data.empty() || (parsed.Load.empty() && (parsed.Mission.empty() || !seed)) || !turns)
     {
-        error = "--data, --mission, --seed and --turns are needed";
+        error = "--data, --mission and --seed (or --load) and --turns are needed";
         return false;
     }
     return true;
@@ -289,8 +293,9 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
     modSupport.EnabledMods.clear();
     for (const std::string& mod : mods)
         modSupport.EnabledMods.push_back(fs::path(mod).filename().string());
-    SIM_Mission* mission = folders ? SIM_GetMissions().GetByName(arguments.Mission) : nullptr;
-    if (!mission)
+    const bool loading = !arguments.Load.empty();
+    SIM_Mission* mission = folders && !loading ? SIM_GetMissions().GetByName(arguments.Mission) : nullptr;
+    if (!folders || (!loading && !mission))
     {
         fprintf(stderr, "simrun: %s\n",
                 folders ? ("no mission named " + arguments.Mission).c_str()
@@ -303,16 +308,30 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
         options.Set("OPTIONS_AUTOSAVE", arguments.BAutosave ? 1 : 0);
         options.Set("OPTIONS_RANDOMSTART", 0);
 
-        HeadlessPlayer::PrepareNewGame(mission, arguments.Seed);
         SIM_Simulation& simulation = SIM_GetSimulation();
-
         SIM_Gameplay& gameplay = SIM_GetGameplay();
-        gameplay.NewGame();
-        WaitForJob();
-        if (!simulation.BInitialised)
+        if (loading)
+        {
+            // A save of the run's own folder, loaded through the load screen's job.
+            const std::string name = "simrun";
+            fs::copy_file(arguments.Load, SIM_SaveGame::GetSavePath(name), fs::copy_options::overwrite_existing, ec);
+            if (!ec)
+            {
+                SIM_GetLoadGame().LoadGame(name);
+                WaitForJob();
+            }
+        }
+        else
+        {
+            HeadlessPlayer::PrepareNewGame(mission, arguments.Seed);
+            gameplay.NewGame();
+            WaitForJob();
+        }
+        if (!simulation.BInitialised || (loading && !SIM_GetLoadGame().BLastLoadSucceeded))
         {
             // The game went back to the menu; there is nothing to click into.
-            fprintf(stderr, "simrun: the new game could not be set up\n");
+            fprintf(stderr, "simrun: %s\n", loading ? ("the saved game " + arguments.Load + " could not be loaded").c_str()
+                                                    : "the new game could not be set up");
             status = EXIT_NO_GAME;
         }
         else

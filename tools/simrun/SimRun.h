@@ -29,6 +29,9 @@ class SimRun
         std::vector<std::string> Mods;
         bool BAutosave = false;
         bool BRecord = false; // the player's record after the last turn (HeadlessPlayer::Record)
+        // A saved game to play on from, loaded as the load screen loads it, in place of a new
+        // game of Mission with Seed.
+        std::string Load;
     };
 
     // Exit statuses.

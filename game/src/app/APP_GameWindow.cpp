@@ -43,6 +43,7 @@
 #include "IniLoader.h"
 #include "LibTextEngine.h"
 #include "PlatformUtils.h"
+#include "SIM_Simulation.h"
 #include "SIM_Statistics.h"
 #include "TextureHistory.h"
 #include "app_sdlmain.h"
@@ -177,7 +178,7 @@ bool APP_Game::InitApp()
     // From here the model's jobs lock the engine and find its textures.
     SIM_SetRenderHooks(&APP_GetRenderHooks());
     const bool randomStart = APP_GetOptions().GetBool("OPTIONS_RANDOMSTART");
-    GRandom::Init(40000, randomStart ? -1 : 1);
+    SIM_Simulation::SeedStreamsAsAtStart();
     // The screens draw from a stream of their own, so that they never move the game's.
     GInterfaceRandom::Srand(randomStart ? static_cast<unsigned int>(PlatformUtils::GetTicks()) : 1u);
 

@@ -26,5 +26,5 @@ class GUI_DonorPortraits
     bool BPackEnabled = false;
 };
 
-// Made on first use; the counts are taken then, once per run.
+// Made on first use, when the counts are taken; a game's start takes them again.
 GUI_DonorPortraits& GUI_GetDonorPortraits();

@@ -224,6 +224,13 @@ void SIM_Achievements::Initialise()
     BLoaded = true;
 }
 
+void SIM_Achievements::Reload()
+{
+    Release();
+    BLoaded = false;
+    Initialise();
+}
+
 void SIM_Achievements::Check()
 {
     for (SIM_Achievement* achievement : All)

@@ -18,6 +18,9 @@ class SIM_Achievements
 
     // Reads the achievements and the unlocked names; nothing once they have been read.
     void Initialise();
+    // Reads them again, with the user folder's unlocked names (another folder's, or the same
+    // folder's as it stands now), in place of those held.
+    void Reload();
     void Check();
     // Rewrites "achievements.ini" with every unlocked name; false, reported, when it could
     // not be written.

@@ -58,6 +58,7 @@ void SIM_Fundraising::Clear()
     for (auto& donor : Donors)
         donor.reset();
     std::fill(std::begin(VacancyTimers), std::end(VacancyTimers), 0);
+    RelativeSpend = 0;
 }
 
 void SIM_Fundraising::ClearFunds()

@@ -28,7 +28,7 @@ class SIM_Fundraising
 
     // A new game: everything cleared, then four new donors.
     void Initialise();
-    // Funds, donations, histories and timers to 0; every donor freed.
+    // Funds, donations, histories, timers and the relative spend to 0; every donor freed.
     void Clear();
     // A won election: the funds and donations start again from 0.
     void ClearFunds();

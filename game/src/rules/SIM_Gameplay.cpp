@@ -5,6 +5,7 @@
 #include "APP_Options.h"
 #include "GDebugEngine.h"
 #include "GRand.h"
+#include "GUI_DonorPortraits.h"
 #include "PlatformUtils.h"
 #include "SIM_Achievements.h"
 #include "SIM_CampaignContent.h"
@@ -84,6 +85,7 @@ int NewGameThread(void*)
 void SIM_Gameplay::MultithreadNewGame()
 {
     GetDebug().DebugOut("Starting new game...");
+    ForgetLastGame();
     SIM_GetScreenHooks().ClearManifestoPendingView();
     // The game's own streams are seeded by the simulation's set-up.
     GSrand(PlatformUtils::GetTicks());
@@ -300,9 +302,29 @@ void SIM_Gameplay::ReleaseGUI()
 void SIM_Gameplay::PreLoadGame()
 {
     ReleaseGUI();
+    ForgetLastGame();
     SIM_GetSimulation().PreLoad();
     SIM_GetIssueManager().Release();
     SIM_GetAchievements().Initialise();
+}
+
+void SIM_Gameplay::ForgetLastGame()
+{
+    // First, as the services below may point into the model.
+    SIM_GetSimulation().Release();
+    // The set-up reads the turn (the ministers' honeymoon, the year) before it sets it.
+    // (Whether this turn ends the term is the turn's own: the turn's reload of its autosave
+    // keeps it.)
+    CurrentTurn = 0;
+    InheritedValues.clear();
+    SIM_GetPoliticalCapital() = SIM_PoliticalCapital();
+    // The campaign's terms of every voter's approval, which the set-up works out before the
+    // campaign's own set-up comes.
+    SIM_GetPerceptions().TotalImpact = 0;
+    SIM_GetFundraising().RelativeSpend = 0;
+    // The donors' pictures are those of the packs enabled now, which need not be the packs of
+    // the first game: how many there are decides the draws a new donor takes.
+    GUI_GetDonorPortraits().CountPortraits();
 }
 
 void SIM_Gameplay::PostLoadGame()

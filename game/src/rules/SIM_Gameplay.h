@@ -65,6 +65,12 @@ class SIM_Gameplay
     // Ends the current game.
     void Release();
 
+    // Where a new game or a load begins: the last game's model released, and every figure of
+    // it that the process keeps and that neither the set-up nor a saved game sets again put
+    // back as a fresh start of the program holds it, so that a game plays as it would alone
+    // whatever was played before it in the process.
+    void ForgetLastGame();
+
     std::vector<InheritedValue> InheritedValues;
     int32_t CurrentTurn = 0;    // 0 at the start of a game, +1 per turn
     bool BElectionTurn = false; // this turn ends the term; set by each turn's job

@@ -89,6 +89,10 @@ void SIM_LoadGame::LoadGame(const std::string& name)
     // The running job keeps the loading screen, its actions and the reader.
     if (threads.IsThreadRunning())
         return;
+    // A game loaded plays on as it would loaded in a program started afresh: from the streams as
+    // the start fills them (drawn by the loading screen as there), not as the last game left them.
+    RunningStreams = GRandom::GetPosition();
+    SIM_Simulation::SeedStreamsAsAtStart();
     APP_LoadingScreen& screen = APP_GetLoadingScreen();
     screen.Initialise(EndLoadFunc, PostLoadFunc);
     SaveName = name;
@@ -96,7 +100,11 @@ void SIM_LoadGame::LoadGame(const std::string& name)
     screen.BThreadDone = false;
     // No worker could be made (reported by the thread manager): nothing will end the screen.
     if (!threads.StartNewThread(LoadGameThread, "Load Game", nullptr))
+    {
+        GRandom::SetPosition(*RunningStreams);
+        RunningStreams.reset();
         PostLoadFunc(0);
+    }
 }
 
 int LoadGameThread(void*)
@@ -105,6 +113,7 @@ int LoadGameThread(void*)
     screen.BReady = false;
     SIM_LoadGame& reader = SIM_GetLoadGame();
     const bool loaded = reader.ProcessGameLoad();
+    reader.RunningStreams.reset();
     reader.BLastLoadSucceeded = loaded;
     if (loaded)
     {
@@ -207,7 +216,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText)
     SIM_Gameplay& gameplay = SIM_GetGameplay();
     const bool running = SIM_GetSimulation().BInitialised;
     std::string kept;
-    const GRandom::Position streams = GRandom::GetPosition();
+    const GRandom::Position streams = RunningStreams ? *RunningStreams : GRandom::GetPosition();
     if (running && !runningText)
         kept = SIM_GetSaveGame().SaveToText();
     GetDebug().DebugOut("Debug::ProcessGameLoad");

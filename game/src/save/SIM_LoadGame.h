@@ -18,12 +18,14 @@
 // with a buffer of its own.
 
 #include "CSV.h"
+#include "GRandom.h"
 #include "SIM_LoadFileBuffer.h"
 #include "SIM_SaveLoadHash.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -182,6 +184,9 @@ class SIM_LoadGame
     // The sympathy groups' names of the donors held before the model was released: a file
     // without the fundraising section keeps its donors, whose groups are found again by name.
     std::vector<std::pair<std::string, std::string>> KeptDonorGroups;
+    // The running game's streams while the job "Load Game" reads over it from streams filled
+    // afresh: put back should the file be refused.
+    std::optional<GRandom::Position> RunningStreams;
     // Whether the last load of the job "Load Game" replaced the game.
     std::atomic<bool> BLastLoadSucceeded{false};
 

@@ -44,7 +44,6 @@
 
 namespace
 {
-const int RANDOM_STREAM_SIZE = 40000;
 const int PRECALC_PASSES = 33;
 
 // The order of AllNeurons by kind, and the two halves used by the pre-calculation.
@@ -101,9 +100,10 @@ const GlobalDefinition GLOBALS[SIM_Simulation::NUM_GLOBALS] = {
 void SIM_Simulation::Initialise()
 {
     Release();
-    const int32_t seed =
-        ChosenSeed ? *ChosenSeed : (APP_GetOptions().GetBool("OPTIONS_RANDOMSTART") ? -1 : 1);
-    GRandom::Init(RANDOM_STREAM_SIZE, seed);
+    if (ChosenSeed)
+        GRandom::Init(RANDOM_STREAM_SIZE, *ChosenSeed);
+    else
+        SeedStreamsAsAtStart();
     SIM_NeuralEffect::FirstCalc = true;
     InitialiseGlobals();
     SIM_GetGlobalEconomy().Initialise();
@@ -162,6 +162,11 @@ void SIM_Simulation::Initialise()
     // it now follows draw nothing from the game's stream: every later draw is the one it was.
     SIM_GetPollsManager().Initialise();
     BInitialised = true;
+}
+
+void SIM_Simulation::SeedStreamsAsAtStart()
+{
+    GRandom::Init(RANDOM_STREAM_SIZE, APP_GetOptions().GetBool("OPTIONS_RANDOMSTART") ? -1 : 1);
 }
 
 void SIM_Simulation::PreCalcCoreSimulation()

@@ -76,6 +76,11 @@ class SIM_Simulation
     // otherwise the option "OPTIONS_RANDOMSTART" decides between the clock and 1.
     std::optional<int32_t> ChosenSeed;
 
+    static constexpr int32_t RANDOM_STREAM_SIZE = 40000;
+    // Fills the random streams as the program's start does: from 1, or from the clock with
+    // the option "OPTIONS_RANDOMSTART".
+    static void SeedStreamsAsAtStart();
+
   private:
     // The folder of the current mission's file; empty when no mission is current.
     std::string MissionFolder() const;
