@@ -275,24 +275,8 @@ class ReadingPlayer : public ContentPlayer
     FigureRanges Figures;
 };
 
-class ContentFiguresTest : public content::FreshPlayerTest, public ::testing::WithParamInterface<std::string>
+class ContentFiguresTest : public content::FreshPackPlayerTest, public ::testing::WithParamInterface<std::string>
 {
-  protected:
-    void SetUp() override
-    {
-        FreshPlayerTest::SetUp();
-        APP_ModSupport& mods = APP_GetModSupport();
-        mods.EnabledFolders = {content::CampaignFolder()};
-        mods.EnabledMods = {"campaigncraft"};
-        SIM_GetMissions().LoadMissions();
-    }
-
-    void TearDown() override
-    {
-        FreshPlayerTest::TearDown();
-        APP_GetModSupport().EnabledFolders.clear();
-        APP_GetModSupport().EnabledMods.clear();
-    }
 };
 } // namespace
 

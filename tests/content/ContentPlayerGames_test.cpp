@@ -66,25 +66,9 @@ const std::vector<PlayerCase> PLAYERS = {
 
 constexpr const char* POLICY_CHANGES[] = {"introduced", "raised", "lowered", "cancelled"};
 
-class ContentPlayerGamesTest : public content::FreshPlayerTest,
+class ContentPlayerGamesTest : public content::FreshPackPlayerTest,
                                public ::testing::WithParamInterface<std::tuple<std::string, PlayerCase>>
 {
-  protected:
-    void SetUp() override
-    {
-        FreshPlayerTest::SetUp();
-        APP_ModSupport& mods = APP_GetModSupport();
-        mods.EnabledFolders = {content::CampaignFolder()};
-        mods.EnabledMods = {"campaigncraft"};
-        SIM_GetMissions().LoadMissions();
-    }
-
-    void TearDown() override
-    {
-        FreshPlayerTest::TearDown();
-        APP_GetModSupport().EnabledFolders.clear();
-        APP_GetModSupport().EnabledMods.clear();
-    }
 };
 } // namespace
 

@@ -3,10 +3,12 @@
 // folder and every option at the value the game starts with; the model is released after.
 
 #include "APP_Game.h"
+#include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "ContentSupport.h"
 #include "HeadlessScreens.h"
 #include "SIM_Gameplay.h"
+#include "SIM_MissionManager.h"
 #include "UserFolderSupport.h"
 
 namespace content
@@ -34,5 +36,26 @@ class FreshPlayerTest : public ContentTest
 
     HeadlessScreens Screens; // the screens' part of a game without a window
     testsupport::UserFolder Folder;
+};
+
+// The same, with the campaign pack switched on as the game starts it, its missions read again.
+class FreshPackPlayerTest : public FreshPlayerTest
+{
+  protected:
+    void SetUp() override
+    {
+        FreshPlayerTest::SetUp();
+        APP_ModSupport& mods = APP_GetModSupport();
+        mods.EnabledFolders = {CampaignFolder()};
+        mods.EnabledMods = {"campaigncraft"};
+        SIM_GetMissions().LoadMissions();
+    }
+
+    void TearDown() override
+    {
+        FreshPlayerTest::TearDown();
+        APP_GetModSupport().EnabledFolders.clear();
+        APP_GetModSupport().EnabledMods.clear();
+    }
 };
 } // namespace content

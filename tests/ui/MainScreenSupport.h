@@ -8,6 +8,8 @@
 #include "APP_LoadingScreen.h"
 #include "GEngine.h"
 #include "GUI_ControlPanel.h"
+#include "GUI_Dilemma.h"
+#include "GUI_DilemmaOption.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_IconBase.h"
@@ -26,6 +28,7 @@
 #include "GUI_VoterTypeCluster.h"
 #include "GUI_WindowManager.h"
 #include "SIM_Issue.h"
+#include "SIM_IssueManager.h"
 #include "SIM_SimValue.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
@@ -72,6 +75,23 @@ GUI_Issue* FindCard(UIHarness& ui, ISSUETYPE type, Test test)
             break;
     }
     return nullptr;
+}
+
+// Each dilemma of the open report answered in its window with its first option, as simrun
+// answers them, through its card.
+inline void AnswerDilemmasWithFirstOption(UIHarness& ui)
+{
+    ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
+    for (int answered = 0; answered < 10 && SIM_GetIssueManager().DilemmasPending(); ++answered)
+    {
+        GUI_Issue* card = FindCard(ui, ISSUE_DILEMMA, [](const SIM_Issue*) { return true; });
+        ASSERT_NE(card, nullptr);
+        ClickCentre(ui, card->Rect);
+        ASSERT_NE(GUI_Dilemma::PTheWindow, nullptr);
+        ASSERT_FALSE(GUI_Dilemma::PTheWindow->Options.empty());
+        ClickCentre(ui, GUI_Dilemma::PTheWindow->Options.front()->PSelect->Rect);
+        ASSERT_EQ(GUI_Dilemma::PTheWindow, nullptr);
+    }
 }
 
 inline GUI_ControlPanelButton* NextTurnButton()

@@ -47,16 +47,7 @@ void NextTurn(UIHarness& ui)
 void AnswerTheReport(UIHarness& ui)
 {
     ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
-    for (int answered = 0; answered < 10 && SIM_GetIssueManager().DilemmasPending(); ++answered)
-    {
-        GUI_Issue* card = FindCard(ui, ISSUE_DILEMMA, [](const SIM_Issue*) { return true; });
-        ASSERT_NE(card, nullptr);
-        ClickCentre(ui, card->Rect);
-        ASSERT_NE(GUI_Dilemma::PTheWindow, nullptr);
-        ASSERT_FALSE(GUI_Dilemma::PTheWindow->Options.empty());
-        ClickCentre(ui, GUI_Dilemma::PTheWindow->Options.front()->PSelect->Rect);
-        ASSERT_EQ(GUI_Dilemma::PTheWindow, nullptr);
-    }
+    ASSERT_NO_FATAL_FAILURE(AnswerDilemmasWithFirstOption(ui));
     ui.ClickTextButton("NEXT_TURN_CONTINUE");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
 }

@@ -27,7 +27,7 @@
 
 void HeadlessPlayer::PrepareNewGame(SIM_Mission* mission, int seed)
 {
-    GRandom::Init(RANDOM_STREAM_SIZE, seed);
+    GRandom::Init(SIM_Simulation::RANDOM_STREAM_SIZE, seed);
     SIM_GetMissions().SetCurrent(mission);
     CustomiseMission(mission);
     SIM_GetSimulation().ChosenSeed = seed;

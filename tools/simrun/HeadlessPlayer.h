@@ -13,8 +13,6 @@ class SIM_Mission;
 class HeadlessPlayer
 {
   public:
-    static constexpr int RANDOM_STREAM_SIZE = 40000;
-
     // What precedes the new-game job: the random stream seeded as the program's start-up does
     // (the loading screen draws before the game seeds), the mission made current and customised,
     // and the seed the game will use.

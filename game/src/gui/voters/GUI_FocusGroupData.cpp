@@ -43,8 +43,8 @@ void GUI_FocusGroupData::SetVoter(SIM_Voter* voter)
     {
         const std::string none = GTranslation::GetString("GUI_VOTER_PARTY_NONE");
         Values[FACT_OPINION] = GTranslation::GetValueName(voter->Approval, OPINION_SECTION);
-        voter->CalculateVoteChance();
-        Values[FACT_VOTECHANCE] = SIM_Format("%.0f%%", double(voter->VoteChance) * 100);
+        // Worked out for the showing: the screen leaves the voter as the model left it.
+        Values[FACT_VOTECHANCE] = SIM_Format("%.0f%%", double(voter->GetVoteChance()) * 100);
         Values[FACT_PARTY] = voter->PParty ? voter->PParty->Name : none;
         std::string groups;
         for (const SIM_PressureGroupBase* group : voter->Organisations)
