@@ -58,8 +58,7 @@ bool ParseArchivePattern(const std::string& pattern, ArchivePattern& out)
 std::vector<std::string> MemberNames(const std::string& archive)
 {
     std::vector<std::string> names;
-    zzip_error_t error = ZZIP_NO_ERROR;
-    ZZIP_DIR* dir = zzip_dir_open_ext_io(archive.c_str(), &error, GArchiveExtensions(), nullptr);
+    ZZIP_DIR* dir = GOpenArchiveDir(archive);
     if (!dir)
         return names;
     ZZIP_DIRENT entry;
