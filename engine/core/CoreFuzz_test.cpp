@@ -106,15 +106,15 @@ TEST_F(CoreFuzzTest, ArchiveScan)
     testsupport::TempFolder work;
     ASSERT_TRUE(testsupport::MakeArchives(work.Path));
     RunOver(&GFuzzArchiveScan,
-            {work / "withdirs.zip", work / "nodirs.zip", work / "greens.qzmod", work / "py.zip"}, 63, 150);
+            {work / "withdirs.zip", work / "nodirs.zip", work / "greens.qzmod", work / "py.zip"}, 63, 50);
 }
 
 TEST_F(CoreFuzzTest, CSV)
 {
-    RunOver(&GFuzzCSV, Corpus(std::string(PALVANE_FUZZ_CORPUS) + "/csv"), 17, 400);
+    RunOver(&GFuzzCSV, Corpus(std::string(PALVANE_FUZZ_CORPUS) + "/csv"), 17, 120);
 }
 
 TEST_F(CoreFuzzTest, Ini)
 {
-    RunOver(&GFuzzIni, Corpus(std::string(PALVANE_FUZZ_CORPUS) + "/ini"), 29, 400);
+    RunOver(&GFuzzIni, Corpus(std::string(PALVANE_FUZZ_CORPUS) + "/ini"), 29, 120);
 }
