@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-bool SIM_LoadFileBuffer::Load(const std::string& path, const std::string& within, size_t limit)
+bool SIM_LoadFileBuffer::Load(const std::string& path, const std::string& within, size_t limit, std::string* reason)
 {
     Release();
     std::string data;
-    if (!GPlayerFile::Read(path, within, data, MAX_SIZE, limit < MAX_SIZE ? limit : SIZE_MAX))
+    if (!GPlayerFile::Read(path, within, data, MAX_SIZE, limit < MAX_SIZE ? limit : SIZE_MAX, reason))
         return false;
     LoadText(std::move(data));
     return true;

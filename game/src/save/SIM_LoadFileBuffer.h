@@ -15,8 +15,10 @@ class SIM_LoadFileBuffer
 
     // Reads the whole file, from the player's folder within, by the rule for the player's files
     // (GPlayerFile), replacing what the buffer held; false, reported, when refused or
-    // unreadable, the buffer then empty. With a limit, only the first that many bytes are read.
-    bool Load(const std::string& path, const std::string& within, size_t limit = MAX_SIZE);
+    // unreadable, the buffer then empty, and the reason given when asked. With a limit, only the
+    // first that many bytes are read.
+    bool Load(const std::string& path, const std::string& within, size_t limit = MAX_SIZE,
+              std::string* reason = nullptr);
     // Takes the text as if it had been read from a file.
     void LoadText(std::string text);
     void Release();

@@ -174,7 +174,18 @@ bool SIM_LoadGame::OpenSavedFile(const std::string& name, size_t limit)
     }
     // A save is a file of the save folder itself: a link may name another save there, never a
     // file elsewhere.
-    return Buffer.Load(path, GetGame().SaveDirectory, limit);
+    std::string reason;
+    if (Buffer.Load(path, GetGame().SaveDirectory, limit, &reason))
+        return true;
+    // A load tells the player why, as for any refused save; a look at a date for the lists
+    // only logs it.
+    if (limit >= SIM_LoadFileBuffer::MAX_SIZE)
+    {
+        Refusal = reason;
+        GError(SIM_Format("The saved game [%s] cannot be loaded: %s", name.c_str(), reason.c_str()).c_str(),
+               __FILE__, __LINE__);
+    }
+    return false;
 }
 
 bool SIM_LoadGame::ProcessGameLoad()
