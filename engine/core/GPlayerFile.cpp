@@ -56,9 +56,10 @@ int GPlayerFile::OpenRegular(const char* path, int flags, struct stat& info)
     const int descriptor = open(path, flags | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return -1;
-    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
+    const bool known = fstat(descriptor, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode))
     {
-        const int why = S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
+        const int why = !known ? errno : S_ISDIR(info.st_mode) ? EISDIR : ENXIO;
         close(descriptor);
         errno = why;
         return -1;
