@@ -76,11 +76,12 @@ std::string GPlayerFile::RefusalMessage(const std::string& path, const std::stri
 
 int GPlayerFile::Open(const std::string& path, const std::string& folder, size_t sizeLimit, std::string* reason)
 {
-    const std::string corrected = PlatformUtils::CorrectFileName(path);
+    // The path as the folder's listing gave it: a backslash in a file's name is part of the
+    // name here, and turned into a separator it could lead out of the folder.
     struct stat info
     {
     };
-    const int descriptor = OpenRegular(corrected.c_str(), O_RDONLY, info);
+    const int descriptor = OpenRegular(path.c_str(), O_RDONLY, info);
     if (descriptor < 0)
     {
         const int error = errno;
@@ -89,7 +90,7 @@ int GPlayerFile::Open(const std::string& path, const std::string& folder, size_t
         return Refuse(path, std::string("it cannot be opened (") + strerror(error) + ")", reason, -1,
                       error == ENOENT);
     }
-    if (!LiesInside(info, corrected, folder))
+    if (!LiesInside(info, path, folder))
         return Refuse(path, "its real path lies outside " + folder, reason, descriptor);
     if (static_cast<unsigned long long>(info.st_size) > sizeLimit)
         return Refuse(path, "it is larger than " + Megabytes(sizeLimit), reason, descriptor);
