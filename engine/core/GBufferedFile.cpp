@@ -1,6 +1,7 @@
 #include "GBufferedFile.h"
 
 #include "GDebugEngine.h"
+#include "GPlayerFile.h"
 #include "PlatformUtils.h"
 
 #include <zzip/zzip.h>
@@ -40,6 +41,45 @@ bool ReadAll(ZZIP_FILE* file, char* data, int64_t size)
     }
     return true;
 }
+
+// A data file, plain or inside a mod archive, read whole through the archive layer.
+bool LoadArchived(const std::string& path, std::unique_ptr<char[]>& data, int64_t& size)
+{
+    ZZIP_FILE* file = PlatformUtils::OpenFileZIP(path, "rb");
+    if (!file)
+    {
+        GetDebug().DebugOut(("GBufferedFile failed to open file [" + path + "]").c_str());
+        return false;
+    }
+    size = SizeOf(file);
+    if (size < 0)
+    {
+        GetDebug().DebugOut(("GBufferedFile failed to read file [" + path + "]").c_str());
+        zzip_close(file);
+        return false;
+    }
+    if (size > MAX_FILE_SIZE)
+    {
+        GetDebug().ErrorOut("GBufferedFile File size > 1 gig");
+        zzip_close(file);
+        return false;
+    }
+    data.reset(new (std::nothrow) char[size > 0 ? size : 1]);
+    if (!data)
+    {
+        zzip_close(file);
+        return true; // reported by the caller
+    }
+    // A short read (an I/O error, or a file cut while being read) must not pass for the file.
+    bool read = ReadAll(file, data.get(), size);
+    zzip_close(file);
+    if (!read)
+    {
+        GetDebug().DebugOut(("GBufferedFile failed to read file [" + path + "]").c_str());
+        return false;
+    }
+    return true;
+}
 } // namespace
 
 GBufferedFile::~GBufferedFile() = default;
@@ -57,38 +97,26 @@ bool GBufferedFile::Load(const std::string& path)
         GetDebug().ErrorOut("GBufferedFile invalid file path");
         return false;
     }
-    ZZIP_FILE* file = PlatformUtils::OpenFileZIP(path, "rb");
-    if (!file)
+    // The player's own files are read from the user folder alone, by the rule for every file of
+    // the player's folders; the archive layer never looks for them elsewhere.
+    const std::string userFolder = PlatformUtils::PlainFolderOf(path);
+    std::unique_ptr<char[]> data;
+    int64_t size = 0;
+    if (!userFolder.empty())
     {
-        GetDebug().DebugOut(("GBufferedFile failed to open file [" + path + "]").c_str());
-        return false;
+        std::string text;
+        if (!GPlayerFile::Read(path, userFolder, text))
+            return false;
+        size = static_cast<int64_t>(text.size());
+        data.reset(new (std::nothrow) char[size > 0 ? size : 1]);
+        if (data)
+            memcpy(data.get(), text.data(), text.size());
     }
-    int64_t size = SizeOf(file);
-    if (size < 0)
-    {
-        GetDebug().DebugOut(("GBufferedFile failed to read file [" + path + "]").c_str());
-        zzip_close(file);
+    else if (!LoadArchived(path, data, size))
         return false;
-    }
-    if (size > MAX_FILE_SIZE)
-    {
-        GetDebug().ErrorOut("GBufferedFile File size > 1 gig");
-        zzip_close(file);
-        return false;
-    }
-    std::unique_ptr<char[]> data(new (std::nothrow) char[size > 0 ? size : 1]);
     if (!data)
     {
         GetDebug().ErrorOut("Failed to allocate GBufferedFile data");
-        zzip_close(file);
-        return false;
-    }
-    // A short read (an I/O error, or a file cut while being read) must not pass for the file.
-    bool read = ReadAll(file, data.get(), size);
-    zzip_close(file);
-    if (!read)
-    {
-        GetDebug().DebugOut(("GBufferedFile failed to read file [" + path + "]").c_str());
         return false;
     }
     // Our text files carry no byte-order mark; one left by an editor would spoil the first line.

@@ -29,8 +29,7 @@ bool SplitMemberPath(const std::string& path, std::string& archive, std::string&
 // Looks a member up in the archive's directory, without regard to case.
 bool StatMember(const std::string& archive, const std::string& member, ZZIP_STAT& st)
 {
-    zzip_error_t error = ZZIP_NO_ERROR;
-    ZZIP_DIR* dir = zzip_dir_open_ext_io(archive.c_str(), &error, GArchiveExtensions(), nullptr);
+    ZZIP_DIR* dir = GOpenArchiveDir(archive);
     if (!dir)
         return false;
     bool found = zzip_dir_stat(dir, member.c_str(), &st, ZZIP_CASELESS) == 0;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <dirent.h>
 #include <fnmatch.h>
+#include <set>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -58,8 +59,7 @@ bool ParseArchivePattern(const std::string& pattern, ArchivePattern& out)
 std::vector<std::string> MemberNames(const std::string& archive)
 {
     std::vector<std::string> names;
-    zzip_error_t error = ZZIP_NO_ERROR;
-    ZZIP_DIR* dir = zzip_dir_open_ext_io(archive.c_str(), &error, GArchiveExtensions(), nullptr);
+    ZZIP_DIR* dir = GOpenArchiveDir(archive);
     if (!dir)
         return names;
     ZZIP_DIRENT entry;
@@ -159,18 +159,22 @@ void GFileList::AddDirectories(const std::string& pattern)
     ArchivePattern archive;
     if (ParseArchivePattern(path, archive))
     {
-        for (std::string member : MemberNames(archive.Archive))
+        // A folder is listed whether the archive has an entry for it or only for files in it
+        // (many tools write no folder entries), so that an archive mod lists what the same
+        // mod unpacked would.
+        std::set<std::string> folders;
+        for (const std::string& member : MemberNames(archive.Archive))
         {
-            // Only explicit folder entries count: an archive made without them lists no folders.
-            if (member.empty() || member.back() != '/')
-                continue;
-            member.pop_back();
-            if (!InArchiveFolder(member, archive))
-                continue;
-            GetDebug().Debug("Adding for [dir] %s/%s -- %s", archive.Folder.c_str(), archive.Names.c_str(),
-                             member.c_str());
-            found.push_back(Prefix + BaseName(member));
+            for (size_t slash = member.find('/'); slash != std::string::npos; slash = member.find('/', slash + 1))
+            {
+                const std::string inner = member.substr(0, slash);
+                if (InArchiveFolder(inner, archive) && folders.insert(inner).second)
+                    GetDebug().Debug("Adding for [dir] %s/%s -- %s", archive.Folder.c_str(),
+                                     archive.Names.c_str(), inner.c_str());
+            }
         }
+        for (const std::string& inner : folders)
+            found.push_back(Prefix + BaseName(inner));
     }
 
     std::sort(found.begin(), found.end());

@@ -101,7 +101,7 @@ TEST_F(FileListTest, ArchiveWildcardListsArchivesAsFilesAndPatternNeedsAFolder)
     EXPECT_EQ(dotted, (Names{"here.txt"}));
 }
 
-TEST_F(FileListTest, FoldersFromDiskAndFromArchiveFolderEntries)
+TEST_F(FileListTest, FoldersFromDiskAndFromArchives)
 {
     WriteFile(Mods / "src/data/missions/.git/x", "x");
     WriteFile(Mods / "src/data/missions/readme.txt", "x");
@@ -114,8 +114,10 @@ TEST_F(FileListTest, FoldersFromDiskAndFromArchiveFolderEntries)
     EXPECT_EQ(Folders(Mods / "withdirs.zip/data/missions/*.*"), (Names{"m1", "m2"}));
     EXPECT_EQ(Folders(Mods / "greens.qzmod/data/simulation/events/*.*"), (Names{"sub"}));
     EXPECT_EQ(Folders(Mods / "py.zip/data/missions/*.*"), (Names{"Alpha"}));
-    // Without folder entries an archive lists no folders.
-    EXPECT_TRUE(Folders(Mods / "nodirs.zip/data/missions/*.*").empty());
+    // Without folder entries an archive lists the folders its files lie in, as the same tree
+    // unpacked would.
+    EXPECT_EQ(Folders(Mods / "nodirs.zip/data/missions/*.*"), (Names{"m1", "m2"}));
+    EXPECT_EQ(Folders(Mods / "nodirs.zip/data/simulation/*.*"), (Names{"events"}));
     // Top-level folder entries ("data/") are not listed either.
     EXPECT_TRUE(Folders(Mods / "withdirs.zip/*.*").empty());
 }

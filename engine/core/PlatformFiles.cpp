@@ -4,6 +4,7 @@
 #include "PlatformUtils.h"
 
 #include "GDebugEngine.h"
+#include "GPlayerFile.h"
 
 #include <zzip/plugin.h>
 #include <zzip/zzip.h>
@@ -31,7 +32,15 @@ const char* const ARCHIVE_EXTENSIONS[] = {".zip", ".ZIP", ".qzmod", ".QZMOD", nu
 // file's permissions undefined; this one gives new files 0644 before the process mask.
 int OpenWithMode(zzip_char_t* name, int flags, ...)
 {
-    return open(name, flags, 0644);
+    if ((flags & O_ACCMODE) != O_RDONLY)
+        return open(name, flags, 0644);
+    // What is read may have been put there by the player (an archive beside a folder, a mod):
+    // a pipe would block the open, a device never end.
+    struct stat info;
+    const int descriptor = GPlayerFile::OpenRegular(name, flags, info);
+    if (descriptor < 0 && errno == ENXIO)
+        GetDebug().Error("%s", GPlayerFile::RefusalMessage(name, "it is not a regular file").c_str());
+    return descriptor;
 }
 
 zzip_plugin_io_t FileIo()
@@ -127,15 +136,51 @@ const char* const* GArchiveExtensions()
     return ARCHIVE_EXTENSIONS;
 }
 
+ZZIP_DIR* GOpenArchiveDir(const std::string& archive)
+{
+    zzip_error_t error = ZZIP_NO_ERROR;
+    return zzip_dir_open_ext_io(archive.c_str(), &error, GArchiveExtensions(), FileIo());
+}
+
+namespace
+{
+// The first place from where on that extension ends a path component ("a.zip/b" or "a.zip",
+// never "a.zipx").
+size_t FindAtComponentEnd(const std::string& path, const std::string& extension, size_t from)
+{
+    for (size_t at = path.find(extension, from); at != std::string::npos; at = path.find(extension, at + 1))
+    {
+        const size_t end = at + extension.size();
+        if (end == path.size() || path[end] == '/')
+            return at;
+    }
+    return std::string::npos;
+}
+
+// The plain folder (as listed) that the corrected path lies below; "" when none.
+std::string PlainFolderAbove(const std::string& corrected)
+{
+    ConfinedFolders& plain = GetPlainFolders();
+    std::lock_guard<std::mutex> guard(plain.Lock);
+    for (const std::string& folder : plain.Folders)
+        if (corrected.compare(0, folder.size() + 1, folder + "/") == 0)
+            return folder;
+    return std::string();
+}
+} // namespace
+
 size_t GFindArchiveExtension(const std::string& path, size_t& length)
 {
-    size_t at = path.find(".zip");
+    // The user folder's own path is no archive, whatever its folders are called; only what
+    // follows it can reach into one (a mod in its "mods").
+    const size_t from = PlainFolderAbove(PlatformUtils::CorrectFileName(path)).size();
+    size_t at = FindAtComponentEnd(path, ".zip", from);
     if (at != std::string::npos)
     {
         length = 4;
         return at;
     }
-    at = path.find(".qzmod");
+    at = FindAtComponentEnd(path, ".qzmod", from);
     length = at == std::string::npos ? 0 : 6;
     return at;
 }
@@ -150,17 +195,18 @@ void PlatformUtils::SetPlainFolders(const std::vector<std::string>& folders)
     SetFolders(GetPlainFolders(), folders);
 }
 
-bool PlatformUtils::IsInsidePlainFolder(const std::string& path)
+std::string PlatformUtils::PlainFolderOf(const std::string& path)
 {
     const std::string corrected = CorrectFileName(path);
-    ConfinedFolders& plain = GetPlainFolders();
-    std::lock_guard<std::mutex> guard(plain.Lock);
-    for (const std::string& folder : plain.Folders)
-    {
-        if (corrected.compare(0, folder.size() + 1, folder + "/") == 0)
-            return true;
-    }
-    return false;
+    const std::string folder = PlainFolderAbove(corrected);
+    size_t length = 0;
+    return !folder.empty() && GFindArchiveExtension(corrected, length) == std::string::npos ? folder
+                                                                                            : std::string();
+}
+
+bool PlatformUtils::IsInsidePlainFolder(const std::string& path)
+{
+    return !PlainFolderOf(path).empty();
 }
 
 std::string PlatformUtils::RealPath(const std::string& path)
@@ -201,6 +247,8 @@ ZZIP_FILE* PlatformUtils::OpenFileZIP(const std::string& path, const char* mode)
         return nullptr;
     }
     std::string modeText = mode ? mode : "rb";
+    // A file of the user folder is its own file only, whatever the folder's path looks like.
+    const bool plain = IsInsidePlainFolder(name);
     size_t length = 0;
     size_t at = GFindArchiveExtension(name, length);
     // A path that ends at the extension names the archive file itself.
@@ -219,10 +267,14 @@ ZZIP_FILE* PlatformUtils::OpenFileZIP(const std::string& path, const char* mode)
         int flags = 0;
         int modes = 0;
         ParseMode(modeText, flags, modes);
-        file = zzip_open_ext_io(name.c_str(), flags, modes, GArchiveExtensions(), FileIo());
-        // zziplib falls back on an archive named after any folder on the way up to the root;
-        // below a plain folder only the real file will do.
-        if (file && !zzip_file_real(file) && at == std::string::npos && IsInsidePlainFolder(name))
+        // zziplib falls back on an archive named after any folder on the way up to the root
+        // (and ".zip" in the working folder); below a plain folder only the real file will do,
+        // so a missing one is not looked for at all.
+        if (plain && !(flags & O_CREAT) && !Exists(name))
+            errno = ENOENT;
+        else
+            file = zzip_open_ext_io(name.c_str(), flags, modes, GArchiveExtensions(), FileIo());
+        if (file && !zzip_file_real(file) && plain)
         {
             zzip_close(file);
             file = nullptr;

@@ -9,6 +9,8 @@
 
 struct zzip_file;
 typedef struct zzip_file ZZIP_FILE;
+struct zzip_dir;
+typedef struct zzip_dir ZZIP_DIR;
 
 struct GTimeParts
 {
@@ -76,6 +78,9 @@ class PlatformUtils
     // below one that names no archive is never looked for in an archive named after a folder
     // above it. Replaces the list.
     static void SetPlainFolders(const std::vector<std::string>& folders);
+    // The plain folder a path lies below, when what follows it names no archive (a mod archive
+    // in the user folder's "mods" is read through the archive layer); "" otherwise.
+    static std::string PlainFolderOf(const std::string& path);
     static bool IsInsidePlainFolder(const std::string& path);
     static std::string ZipSplit(const std::string& path, std::string& archive);
     static size_t zzip_fwrite(const void* data, size_t size, size_t count, ZZIP_FILE* file);
@@ -89,8 +94,14 @@ class PlatformUtils
 // (the form zziplib's extension lists take).
 const char* const* GArchiveExtensions();
 
-// Where a path reaches into an archive: the position of its first ".zip", failing that of its
-// first ".qzmod"; std::string::npos when it holds neither. length receives the extension's length.
+// The archive's directory, opened as every archive is (a pipe or a device is refused, not
+// waited on); null when it cannot be opened. Closed with zzip_dir_close.
+ZZIP_DIR* GOpenArchiveDir(const std::string& archive);
+
+// Where a path reaches into an archive: the position of its first ".zip" that ends a path
+// component, failing that of its first such ".qzmod" (a folder "h.zipx" is a plain folder),
+// after the plain folder (the user folder) the path lies in, if any, whose own path is never an
+// archive; std::string::npos when it holds neither. length receives the extension's length.
 size_t GFindArchiveExtension(const std::string& path, size_t& length);
 
 bool LaunchWebPage(const std::string& url, const std::string& second);

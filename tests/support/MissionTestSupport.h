@@ -38,11 +38,13 @@ class MissionTest : public ModelTest
 
     // Zips the packaged mod's source with the zip tool into a fresh folder and gives the mod's
     // data root inside the archive ("<folder>/pack.zip/packdata"); "" when zip fails.
-    std::string MakePack()
+    // The fixture's pack zipped; flags for zip, such as "-D" for an archive without folder
+    // entries.
+    std::string MakePack(const std::string& flags = "")
     {
         std::filesystem::copy(MissionsGameDir() + "/packsrc", Packs.Path,
                               std::filesystem::copy_options::recursive);
-        if (!RunIn(Packs.Path, "zip -q -r pack.zip packdata"))
+        if (!RunIn(Packs.Path, ("zip -q -r " + flags + " pack.zip packdata").c_str()))
             return std::string();
         std::filesystem::remove_all(Packs / "packdata");
         return Packs / "pack.zip/packdata";

@@ -8,6 +8,7 @@
 #include "GDebugEngine.h"
 #include "GFile.h"
 #include "GFileList.h"
+#include "GPlayerFile.h"
 #include "IniLoader.h"
 #include "PlatformUtils.h"
 #include "SIM_ThreadManager.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <strings.h>
+#include <unistd.h>
 
 namespace
 {
@@ -181,8 +183,17 @@ void APP_ModSupport::AddMod(const std::string& description, const std::string& p
 
 std::string APP_ModSupport::CheckZIPMod(const std::string& archive)
 {
-    zzip_error_t error = ZZIP_NO_ERROR;
-    ZZIP_DIR* dir = zzip_dir_open_ext_io(archive.c_str(), &error, GArchiveExtensions(), nullptr);
+    // An archive of the player's mods folder is a file of that folder (no link out of it, no
+    // pipe or device, no giant) by the rule for every file the player puts there.
+    const std::string& mods = GetGame().ModDirectory;
+    if (!mods.empty() && archive.compare(0, mods.size() + 1, mods + "/") == 0)
+    {
+        const int descriptor = GPlayerFile::Open(archive, mods, GPlayerFile::MAX_ARCHIVE_SIZE);
+        if (descriptor < 0)
+            return std::string();
+        close(descriptor);
+    }
+    ZZIP_DIR* dir = GOpenArchiveDir(archive);
     if (!dir)
         return std::string();
     std::string found;

@@ -5,6 +5,8 @@
 #include "ArchiveFixtures.h"
 #include "GBufferedFile.h"
 #include "GDebugEngine.h"
+#include "GPlayerFile.h"
+#include "HostileFiles.h"
 #include "PlatformUtils.h"
 #include "SIM_ThreadManager.h"
 #include "TestSupport.h"
@@ -213,6 +215,33 @@ TEST_F(ModSupportTest, ALinkOutOfAFolderModIsRefused)
     // Outside every mod nothing is confined.
     EXPECT_EQ(ReadThrough(Root.Path, "/outside/secret.csv"), "someone else's");
     PlatformUtils::SetConfinedFolders({});
+}
+
+// What the player's mods folder holds is opened by the rule for the player's files: a link to a
+// mod outside it, a pipe, a device, a giant are refused with the reason, and the scan goes on
+// (a pipe never holds it up); so is a switch file that is a pipe.
+TEST_F(ModSupportTest, HostileFilesInTheModsFolderAreRefused)
+{
+    const std::vector<std::string> before = APP_ModSupport().EnabledMods;
+    const std::string user = GetGame().ModDirectory;
+    testsupport::HostileFileMaker maker(Root / "outside");
+    const std::string mod = ReadFile(Root / "downloads/drop.zip");
+    for (const auto& hostile : testsupport::HostileFiles())
+        maker.Make(hostile.Kind, user + "/" + hostile.Kind + ".zip", GPlayerFile::MAX_ARCHIVE_SIZE, mod);
+    maker.Make("pipe", StatusFile(), 0);
+    APP_ModSupport mods;
+    EXPECT_EQ(mods.EnabledMods, before);
+    EXPECT_FALSE(mods.IsEnabled("drop"));
+    const std::string errors = Errors();
+    for (const auto& hostile : testsupport::HostileFiles())
+    {
+        // A folder is no package and is not opened at all.
+        if (std::string(hostile.Kind) == "folder")
+            continue;
+        EXPECT_TRUE(testsupport::HasRefusal(errors, user + "/" + hostile.Kind + ".zip", hostile.Reason))
+            << hostile.Kind;
+    }
+    EXPECT_TRUE(testsupport::HasRefusal(errors, StatusFile(), "is not a regular file"));
 }
 
 TEST_F(ModSupportTest, SwitchingModsOffAndOn)

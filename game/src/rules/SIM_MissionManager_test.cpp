@@ -68,9 +68,11 @@ TEST_F(MissionTest, ALookupListsTheMissionsFirst)
     EXPECT_EQ(MissionNames(missions), (std::vector<std::string>{"lakeland", "moorland"}));
 }
 
+// Whether the archive has folder entries (zip) or not (zip -D, and many other tools), its
+// missions are listed as the unpacked mod's would be.
 TEST_F(MissionTest, MissionsOfAZippedModAreReadFromTheArchive)
 {
-    const std::string pack = MakePack();
+    const std::string pack = MakePack("-D");
     ASSERT_FALSE(pack.empty());
     APP_GetModSupport().EnabledFolders = {"data/mods/fenmod", pack};
     SIM_MissionManager missions;

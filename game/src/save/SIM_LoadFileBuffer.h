@@ -2,6 +2,8 @@
 // A saved game held whole in memory for the reader, with the position of the next character to
 // read and a mark to go back to. The position never passes the end of the data.
 
+#include "GPlayerFile.h"
+
 #include <cstdint>
 #include <string>
 
@@ -9,14 +11,14 @@ class SIM_LoadFileBuffer
 {
   public:
     // Far above any real save (a few megabytes); a larger file is refused unread.
-    static constexpr size_t MAX_SIZE = size_t(64) << 20;
+    static constexpr size_t MAX_SIZE = GPlayerFile::MAX_SIZE;
 
-    // Reads the whole file, replacing what the buffer held. False, reported, when the file
-    // cannot be opened or read, is not a regular file (a pipe would hang the load, a device never
-    // end), is larger than MAX_SIZE, or, with a folder given, really lies outside that folder (a
-    // symbolic link out of it); the buffer is then empty. With a limit, only the first that many
-    // bytes are read.
-    bool Load(const std::string& path, const std::string& within = std::string(), size_t limit = MAX_SIZE);
+    // Reads the whole file, from the player's folder within, by the rule for the player's files
+    // (GPlayerFile), replacing what the buffer held; false, reported, when refused or
+    // unreadable, the buffer then empty, and the reason given when asked. With a limit, only the
+    // first that many bytes are read.
+    bool Load(const std::string& path, const std::string& within, size_t limit = MAX_SIZE,
+              std::string* reason = nullptr);
     // Takes the text as if it had been read from a file.
     void LoadText(std::string text);
     void Release();

@@ -5,6 +5,7 @@
 #include "CSV.h"
 #include "GDebugEngine.h"
 #include "GFile.h"
+#include "GPlayerFile.h"
 #include "GRandom.h"
 #include "SIM_Donor.h"
 #include "SIM_ElectionManager.h"
@@ -37,7 +38,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string_view>
 
 namespace
@@ -183,7 +183,18 @@ bool SIM_LoadGame::OpenSavedFile(const std::string& name, size_t limit)
     }
     // A save is a file of the save folder itself: a link may name another save there, never a
     // file elsewhere.
-    return Buffer.Load(path, GetGame().SaveDirectory, limit);
+    std::string reason;
+    if (Buffer.Load(path, GetGame().SaveDirectory, limit, &reason))
+        return true;
+    // A load tells the player why, as for any refused save; a look at a date for the lists
+    // only logs it.
+    if (limit >= SIM_LoadFileBuffer::MAX_SIZE)
+    {
+        Refusal = reason;
+        GError(SIM_Format("The saved game [%s] cannot be loaded: %s", name.c_str(), reason.c_str()).c_str(),
+               __FILE__, __LINE__);
+    }
+    return false;
 }
 
 bool SIM_LoadGame::ProcessGameLoad()
@@ -474,16 +485,11 @@ std::string SIM_LoadGame::ListedDate(const std::string& path)
                  __LINE__);
         return std::string();
     };
-    std::error_code error;
-    // A pipe or a device among the saves would hang or never end the read.
-    if (!std::filesystem::is_regular_file(path, error))
-        return warn("is not a readable file");
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file)
-        return warn("cannot be opened");
-    std::string text(HEADER_LIMIT, '\0');
-    text.resize(fread(text.data(), 1, text.size(), file));
-    fclose(file);
+    // The beginning of the file only, by the rule for every file of the save folder: the list
+    // shows no date the load itself would refuse.
+    std::string text;
+    if (!GPlayerFile::Read(path, GetGame().SaveDirectory, text, GPlayerFile::MAX_SIZE, HEADER_LIMIT))
+        return std::string();
     SIM_LoadGame lookup;
     lookup.Buffer.LoadText(std::move(text));
     if (!lookup.Seek("load_data", true))

@@ -361,20 +361,26 @@ TEST_F(DamagedFileTest, OnlyARegularFileOfASaneSizeIsRead)
         {"zero", "is not a regular file"},
         {"folder", "is not a regular file"},
         {"big", "is larger than 64 MB"},
-        {"outside", "really lies outside"},
+        {"outside", "real path lies outside"},
     };
     for (const auto& [name, reason] : files)
     {
         const size_t reported = ErrorCount(reason);
         SIM_GetLoadGame().SaveName = name;
         EXPECT_FALSE(SIM_GetLoadGame().ProcessGameLoad()) << name;
-        EXPECT_EQ(ErrorCount(reason), reported + 1) << name;
+        // The rule's refusal, and the load's, which the player is shown.
+        EXPECT_EQ(ErrorCount(reason), reported + 2) << name;
+        EXPECT_NE(SIM_GetLoadGame().Refusal.find(reason), std::string::npos) << name;
         // Nor has it a date for the lists.
         EXPECT_EQ(SIM_GetLoadGame().LoadDateFromFile(name), "") << name;
-        EXPECT_EQ(ErrorCount(reason), reported + 2) << name;
+        EXPECT_EQ(ErrorCount(reason), reported + 3) << name;
+        // The lists of the load screen and the save dialog go by the same rule.
+        EXPECT_EQ(SIM_LoadGame::ListedDate(folder + "/" + name + ".xml"), "") << name;
+        EXPECT_EQ(ErrorCount(reason), reported + 4) << name;
     }
     EXPECT_EQ(testsupport::DumpDifferences(before, testsupport::DumpState()), std::vector<std::string>{});
     EXPECT_NE(SIM_GetLoadGame().LoadDateFromFile("alias"), "");
+    EXPECT_EQ(SIM_LoadGame::ListedDate(folder + "/alias.xml"), SIM_GetLoadGame().LoadDateFromFile("alias"));
     SIM_GetLoadGame().SaveName = "alias";
     EXPECT_TRUE(SIM_GetLoadGame().ProcessGameLoad());
 }
