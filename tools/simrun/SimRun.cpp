@@ -277,6 +277,13 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
     int electionsWon = 0;
     std::string nonFinite;
 
+    // The mods first: a mod's missions are listed with the game's.
+    APP_ModSupport& modSupport = APP_GetModSupport();
+    modSupport.EnabledFolders = mods;
+    modSupport.EnabledMods.clear();
+    for (const std::string& mod : mods)
+        modSupport.EnabledMods.push_back(fs::path(mod).filename().string());
+    SIM_GetMissions().Missions.clear();
     SIM_Mission* mission = folders ? SIM_GetMissions().GetByName(arguments.Mission) : nullptr;
     if (!mission)
     {
@@ -290,12 +297,6 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
         APP_Options& options = APP_GetOptions();
         options.Set("OPTIONS_AUTOSAVE", arguments.BAutosave ? 1 : 0);
         options.Set("OPTIONS_RANDOMSTART", 0);
-        APP_ModSupport& modSupport = APP_GetModSupport();
-        modSupport.EnabledFolders = mods;
-        modSupport.EnabledMods.clear();
-        for (const std::string& mod : mods)
-            modSupport.EnabledMods.push_back(fs::path(mod).filename().string());
-
         HeadlessPlayer::PrepareNewGame(mission, arguments.Seed);
         SIM_Simulation& simulation = SIM_GetSimulation();
 
