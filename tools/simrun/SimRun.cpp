@@ -283,7 +283,6 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
     modSupport.EnabledMods.clear();
     for (const std::string& mod : mods)
         modSupport.EnabledMods.push_back(fs::path(mod).filename().string());
-    SIM_GetMissions().Missions.clear();
     SIM_Mission* mission = folders ? SIM_GetMissions().GetByName(arguments.Mission) : nullptr;
     if (!mission)
     {
