@@ -109,9 +109,29 @@ bool IsTypedCharacter(char c, bool fileName)
 
 bool IsTypedName(const std::string& text)
 {
-    if (text.size() > TYPED_NAME_MAX_LENGTH)
-        return false;
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || IsTypedCharacter(c); });
+    return TextFault(text, GTextRule::TypedName, false).empty();
+}
+
+std::string TextFault(const std::string& text, GTextRule rule, bool required)
+{
+    if (text.empty())
+        return required ? "is empty" : "";
+    const bool name = rule == GTextRule::TypedName;
+    const size_t longest = name ? TYPED_NAME_MAX_LENGTH : SHOWN_TEXT_MAX_LENGTH;
+    if (text.size() > longest)
+        return FormatText("is %zu characters long, more than %zu", text.size(), longest);
+    const auto taken = [name](char c)
+    {
+        const unsigned char code = static_cast<unsigned char>(c);
+        if (name)
+            return c == ' ' || IsTypedCharacter(c);
+        return code >= 0x20 && code != 0x7f;
+    };
+    const auto bad = std::find_if_not(text.begin(), text.end(), taken);
+    if (bad == text.end())
+        return "";
+    return FormatText("holds the character %d, which %s cannot hold", static_cast<unsigned char>(*bad),
+                      name ? "a name" : "a text");
 }
 
 namespace

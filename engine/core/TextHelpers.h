@@ -46,6 +46,27 @@ bool IsTypedCharacter(char c, bool fileName = false);
 // nothing but typed characters and spaces.
 bool IsTypedName(const std::string& text);
 
+// The rule for every name and text that comes back from a player's file (a saved game, a mod's
+// declaration) into the game, so that nothing the game could not have made itself (a name of
+// 65,536 characters, a BEL or an ESC) reaches the screens, the logs or the next save.
+enum class GTextRule
+{
+    // A person's or party's name: IsTypedName.
+    TypedName,
+    // Words the screens show or the data names things by (a card's title and text, a grudge's
+    // cause, a neuron's name): any character of Windows-1252, which the data files are written
+    // in, but the control characters, up to SHOWN_TEXT_MAX_LENGTH.
+    ShownText,
+};
+// The longest of the game's texts is a translated line with a name or two put into it: a few
+// hundred characters. Eight times a typed name leaves room for every translation and mod, and
+// is still a few windows of text at most.
+constexpr size_t SHOWN_TEXT_MAX_LENGTH = 8 * TYPED_NAME_MAX_LENGTH;
+// What is wrong with the text under the rule, to follow its field's name in a message ("is
+// empty", "is 65536 characters long, more than 999", "holds the character 7, which a name
+// cannot hold"); "" when nothing is. An empty text is wrong only when required.
+std::string TextFault(const std::string& text, GTextRule rule, bool required);
+
 // Names, for as long as it lives, the file and line this thread is reading, for the reports
 // of the numbers read meanwhile. Scopes nest; the innermost counts.
 class GDataSource

@@ -102,3 +102,35 @@ TEST(TextHelpersTest, NonFiniteNumbersBecomeZeroAndAreReportedWithTheirFileAndLi
         << errors;
     EXPECT_EQ(errors.find("line 2:"), std::string::npos);
 }
+
+// Names a player could type and texts the screens show: one rule for what each may hold.
+TEST(TextHelpersTest, TextFaultsNameWhatIsWrong)
+{
+    struct Case
+    {
+        std::string Text;
+        GTextRule Rule;
+        bool Required;
+        std::string Fault;
+    };
+    const Case cases[] = {
+        {"", GTextRule::TypedName, false, ""},
+        {"", GTextRule::ShownText, true, "is empty"},
+        {"Heron League (North) - 2nd", GTextRule::TypedName, true, ""},
+        {std::string(TYPED_NAME_MAX_LENGTH, 'n'), GTextRule::TypedName, true, ""},
+        {std::string(TYPED_NAME_MAX_LENGTH + 1, 'n'), GTextRule::TypedName, true, "is 1000 characters long, more than 999"},
+        {"D'Arcy", GTextRule::TypedName, true, "holds the character 39, which a name cannot hold"},
+        {"D'Arcy \"caf\xe9\" & co.", GTextRule::ShownText, true, ""},
+        {std::string(SHOWN_TEXT_MAX_LENGTH + 1, 't'), GTextRule::ShownText, true, "is 7993 characters long, more than 7992"},
+        {"bell\x07", GTextRule::ShownText, true, "holds the character 7, which a text cannot hold"},
+        {"\x1b[2J", GTextRule::TypedName, true, "holds the character 27, which a name cannot hold"},
+        {"tab\there", GTextRule::ShownText, true, "holds the character 9, which a text cannot hold"},
+        {"del\x7f", GTextRule::ShownText, true, "holds the character 127, which a text cannot hold"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(TextFault(c.Text, c.Rule, c.Required), c.Fault) << c.Text.substr(0, 40);
+        if (c.Rule == GTextRule::TypedName && !c.Required)
+            EXPECT_EQ(IsTypedName(c.Text), c.Fault.empty());
+    }
+}

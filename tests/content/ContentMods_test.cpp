@@ -61,7 +61,8 @@ TEST(ContentMods, EveryTextOfTheScreensIsTranslated)
         "MODS_TITLE",        "MODDETAILS_AUTHOR",     "MODDETAILS_STATUS",        "MOD_DISABLE",
         "MOD_ENABLE",        "MOD_UNINSTALL",         "MOD_STATUS_ENABLED",       "MOD_STATUS_DISABLED",
         "MODS_WEBSITE",      "OPEN_GAME_FOLDER",      "OPTIONS_APPLY_CHANGES",    "OPTIONS_APPLY_CHANGES_TT",
-        "OPTIONS_FULLSCREEN", "OPTIONS_FULLSCREEN_TT", "MAINMENU_CREDITS"};
+        "OPTIONS_FULLSCREEN", "OPTIONS_FULLSCREEN_TT", "MAINMENU_CREDITS",       "MOD_STATUS_REFUSED",
+        "MOD_REFUSED_REASON"};
     for (const std::string& key : keys)
         EXPECT_FALSE(strings.GetValue(key).empty()) << key;
 }

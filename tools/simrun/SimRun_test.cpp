@@ -195,3 +195,16 @@ TEST_F(SimRunTest, AReportedErrorMakesTheRunFail)
     EXPECT_EQ(lines.back().find("errors=0"), std::string::npos);
     EXPECT_NE(result.Err.find("simrun: reported:"), std::string::npos);
 }
+
+TEST_F(SimRunTest, AMissionFromAModFolderIsPlayed)
+{
+    // The fixture's mission under another name, in a mod of its own.
+    std::string mission = testsupport::ReadFile(CountryData() + "/missions/marshland/marshland.txt");
+    mission.replace(mission.find("name = marshland"), 16, "name = fenland");
+    testsupport::WriteFile(Folder / "fenmod/data/missions/fenland/fenland.txt", mission);
+    const Result result = RunSimrun({"--data", CountryData(), "--mission", "fenland", "--seed", "3", "--turns", "1",
+                                     "--mod", Folder / "fenmod"},
+                                    Folder);
+    EXPECT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(Lines(result.Out).size(), 2u) << result.Out;
+}

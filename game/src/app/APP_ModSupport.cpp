@@ -47,6 +47,17 @@ bool EndsWithNoCase(const std::string& text, const std::string& end)
     return text.size() >= end.size() && strcasecmp(text.c_str() + text.size() - end.size(), end.c_str()) == 0;
 }
 
+// A text of a refused description as a log line or the mods screen can show it: it may be
+// anything, so control characters become "?" and it is cut at a mod name's length.
+std::string Printable(const std::string& text)
+{
+    std::string shown = text.substr(0, APP_ModSupport::MOD_NAME_MAX_LENGTH);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    return shown;
+}
+
 bool CopyFile(const std::string& from, const std::string& to)
 {
     FILE* source = PlatformUtils::OpenFile(from, "rb");
@@ -100,6 +111,8 @@ void APP_ModSupport::LoadSubFolders()
     EnabledMods.clear();
     EnabledFolders.clear();
     ModConfigFiles.clear();
+    Names.clear();
+    Refusals.clear();
 
     IniLoader status;
     if (!StatusFile().empty())
@@ -157,20 +170,65 @@ bool APP_ModSupport::IsSafeModPath(const std::string& path)
     return true;
 }
 
+std::string APP_ModSupport::NameFault(const std::string& name)
+{
+    if (name.size() > MOD_NAME_MAX_LENGTH)
+        return FormatText("is %zu characters long, more than %zu", name.size(), MOD_NAME_MAX_LENGTH);
+    std::string fault = TextFault(name, GTextRule::TypedName, true);
+    if (fault.empty() && name.find_first_of("[]=") != std::string::npos)
+        fault = FormatText("holds the character '%c', which the status file cannot hold",
+                           name[name.find_first_of("[]=")]);
+    return fault;
+}
+
+std::string APP_ModSupport::RefusalOf(const std::string& description) const
+{
+    for (const Entry& refusal : Refusals)
+        if (refusal.Description == description)
+            return refusal.Text;
+    return std::string();
+}
+
+void APP_ModSupport::Refuse(const std::string& description, const std::string& name, const std::string& reason)
+{
+    Refusals.push_back({description, reason});
+    GetDebug().Error("Mod %s refused: %s (%s)", Printable(name).c_str(), reason.c_str(), description.c_str());
+}
+
 void APP_ModSupport::AddMod(const std::string& description, const std::string& prefix)
 {
     IniLoader ini;
     ini.LoadSection("config", description);
     std::string name = ini.GetValue("name");
+    if (const std::string fault = NameFault(name); !fault.empty())
+    {
+        Refuse(description, name, "its name " + fault);
+        return;
+    }
+    // Switching, enabling and the content packs all go by the name: a second mod of a name
+    // would be switched with the first, and a package could pass for the game's own pack.
+    const auto taken = std::find_if(Names.begin(), Names.end(), [&name](const Entry& e) { return e.Text == name; });
+    const std::string gameMods = PlatformUtils::GetResourceDirectory() + "/data/mods/";
+    const bool ofTheGame = prefix.empty() || prefix.compare(0, gameMods.size(), gameMods) == 0;
+    if (IsDLC(name) && (taken != Names.end() || !ofTheGame))
+    {
+        Refuse(description, name, "its name [" + name + "] is the game's content pack's");
+        return;
+    }
+    if (taken != Names.end())
+    {
+        Refuse(description, name, "its name [" + name + "] is another mod's (" + taken->Description + ")");
+        return;
+    }
+    Names.push_back({description, name});
     if (Contains(DisabledMods, name))
         return;
     std::string path = ini.GetValue("path");
     if (!IsSafeModPath(path))
     {
         // The data readers would read from wherever the path leads.
-        GetDebug().Error(
-            "Mod %s refused: its path [%s] must be relative, inside the mod, without \"..\" (%s)",
-            name.c_str(), path.c_str(), description.c_str());
+        Refuse(description, name,
+               "its path [" + Printable(path) + "] must be relative, inside the mod, without \"..\"");
         return;
     }
     while (path.size() > 1 && (path.back() == '/' || path.back() == '\\'))
@@ -301,6 +359,9 @@ bool APP_ModSupport::HotAddMod(const std::string& path)
             EnabledFolders.erase(EnabledFolders.begin() + static_cast<long>(i));
             EnabledMods.erase(EnabledMods.begin() + static_cast<long>(i));
         }
+    const auto describedInCopy = [&fromCopy](const Entry& entry) { return fromCopy(entry.Description); };
+    std::erase_if(Names, describedInCopy);
+    std::erase_if(Refusals, describedInCopy);
     AddZIPMod(copy);
     return true;
 }

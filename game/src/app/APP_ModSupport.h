@@ -55,6 +55,20 @@ class APP_ModSupport
     // component (either separator counts).
     static bool IsSafeModPath(const std::string& path);
 
+    // A mod's name is the key by which it is switched ("mod_status.ini" holds it as a line of
+    // its own), enabled and asked for: required, and a name a player could type (TextFault's
+    // TypedName) without the marks that open a section or a value of that file ("[", "]",
+    // "="). A title is shown beside it ("guiname"): 64 characters are twice what the mods
+    // screen's strip shows, and keep the status file and the log lines readable.
+    static constexpr size_t MOD_NAME_MAX_LENGTH = 64;
+    // What is wrong with the name ("is empty", ...); "" when nothing is.
+    static std::string NameFault(const std::string& name);
+    // Why the mod of that description was refused, "" when it was not: its name breaks the
+    // rule above, another mod found before it has the name (the game's own mods are found
+    // first), a content pack's name is taken by a mod outside the game's data, or its path
+    // leads out of it. A refused mod is listed, never enabled, and not switched by its name.
+    std::string RefusalOf(const std::string& description) const;
+
     std::vector<std::string> EnabledFolders; // data roots of the enabled mods, no trailing "/"
     std::vector<std::string> DisabledMods;
     std::vector<std::string> EnabledMods;    // names, in the order of EnabledFolders
@@ -62,9 +76,19 @@ class APP_ModSupport
     std::vector<std::string> DLCList;
 
   private:
-    // Enables the described mod unless it is switched off; prefix is "" for a folder mod and
-    // the archive's path followed by "/" for a package.
+    // Enables the described mod unless it is switched off or refused; prefix is "" for a folder
+    // mod and the archive's path followed by "/" for a package.
     void AddMod(const std::string& description, const std::string& prefix);
+    // Records and logs the refusal of the described mod.
+    void Refuse(const std::string& description, const std::string& name, const std::string& reason);
+
+    struct Entry
+    {
+        std::string Description;
+        std::string Text; // the mod's name, or why it was refused
+    };
+    std::vector<Entry> Names;     // every mod taken, enabled or switched off
+    std::vector<Entry> Refusals;
 };
 
 APP_ModSupport& APP_GetModSupport();

@@ -157,11 +157,15 @@ TEST_F(ModSupportTest, ScanOrderRootsAndRefusals)
 {
     APP_ModSupport mods;
     const std::string user = GetGame().ModDirectory;
-    EXPECT_EQ(mods.EnabledMods, (std::vector<std::string>{"alpha", "beta", "pack1", "pack2", "alpha"}));
+    // The user's package that names itself "alpha" too is refused: a name is one mod's.
+    EXPECT_EQ(mods.EnabledMods, (std::vector<std::string>{"alpha", "beta", "pack1", "pack2"}));
     EXPECT_EQ(mods.EnabledFolders,
               (std::vector<std::string>{"data/mods/alpha", "data/mods/beta",
                                         Resources + "/data/mods/pack1.zip/pack1data",
-                                        Resources + "/data/mods/pack2.qzmod/p2", user + "/dup.zip/dupdata"}));
+                                        Resources + "/data/mods/pack2.qzmod/p2"}));
+    EXPECT_EQ(mods.RefusalOf(user + "/dup.zip/data/mods/dup.txt"),
+              "its name [alpha] is another mod's (data/mods/alpha.txt)");
+    EXPECT_EQ(mods.RefusalOf("data/mods/alpha.txt"), "");
     // The data readers read through each root.
     EXPECT_EQ(ReadThrough(mods.EnabledFolders[0], "/data/policies.csv"), "alpha policies");
     EXPECT_EQ(ReadThrough(mods.EnabledFolders[2], "/data/policies.csv"), "pack1 policies");
@@ -249,7 +253,7 @@ TEST_F(ModSupportTest, SwitchingModsOffAndOn)
     APP_ModSupport mods;
     ASSERT_TRUE(mods.DisableMod("alpha"));
     EXPECT_EQ(ReadFile(StatusFile()), "[config]\nalpha\n\n");
-    EXPECT_EQ(mods.EnabledMods, (std::vector<std::string>{"beta", "pack1", "pack2"})); // both "alpha" mods
+    EXPECT_EQ(mods.EnabledMods, (std::vector<std::string>{"beta", "pack1", "pack2"}));
     EXPECT_EQ(mods.ModConfigFiles.size(), 11u);
     ASSERT_TRUE(mods.DisableMod("pack1"));
     EXPECT_EQ(ReadFile(StatusFile()), "[config]\nalpha\npack1\n\n");
@@ -263,13 +267,13 @@ TEST_F(ModSupportTest, SwitchingModsOffAndOn)
     ASSERT_TRUE(mods.EnableMod("alpha"));
     EXPECT_EQ(ReadFile(StatusFile()), "[config]\npack1\n\n");
     // Back in scan order, not at the end.
-    EXPECT_EQ(mods.EnabledMods, (std::vector<std::string>{"alpha", "beta", "pack2", "alpha"}));
+    EXPECT_EQ(mods.EnabledMods, (std::vector<std::string>{"alpha", "beta", "pack2"}));
 
     // A file written by another program: each entry name is a switched-off mod.
     WriteFile(StatusFile(), "[config]\r\nbeta = 1\r\n\r\npack2\r\n");
     mods.Refresh();
     EXPECT_EQ(mods.DisabledMods, (std::vector<std::string>{"beta", "pack2"}));
-    EXPECT_EQ(mods.EnabledMods, (std::vector<std::string>{"alpha", "pack1", "alpha"}));
+    EXPECT_EQ(mods.EnabledMods, (std::vector<std::string>{"alpha", "pack1"}));
 }
 
 TEST_F(ModSupportTest, ContentPacks)
@@ -346,4 +350,75 @@ TEST_F(ModSupportTest, ADroppedPackage)
     EXPECT_FALSE(mods.IsEnabled("drop"));
     EXPECT_TRUE(mods.HotAddMod(drop));
     EXPECT_TRUE(mods.IsEnabled("drop"));
+}
+
+// A mod's name is its key: one with none, too long, unprintable, unfit for the status file, or
+// another's (the game's content pack's above all) is refused with the reason, listed and never
+// enabled, and the mod that has the name keeps it.
+TEST_F(ModSupportTest, ANameIsRequiredPrintableOfASaneLengthAndUnique)
+{
+    const std::string user = GetGame().ModDirectory;
+    WriteFile(Root / "data/dlc.txt", "[dlc]\ncampaign = campaigncraft,Campaign Trail,x.png,,0\n");
+    WriteFile(Root / "data/mods/campaigncraft.txt", Description("campaigncraft", "data/mods/campaigncraft"));
+    struct Case
+    {
+        const char* Archive;
+        std::string Name;
+        std::string Reason;
+    };
+    const std::string longName(70000, 'm');
+    const std::vector<Case> cases = {
+        {"nameless.zip", "", "its name is empty"},
+        // The description's reader cuts its line first, as it logs: still far too long.
+        {"long.zip", longName, "characters long, more than 64"},
+        {"longish.zip", std::string(65, 'm'), "its name is 65 characters long, more than 64"},
+        {"ansi.zip", "\x1b[31mred", "its name holds the character 27, which a name cannot hold"},
+        {"bell.zip", "ring\x07", "its name holds the character 7"},
+        {"equals.zip", "a[b]", "its name holds the character '[', which the status file cannot hold"},
+        {"impostor.zip", "campaigncraft", "its name [campaigncraft] is the game's content pack's"},
+        {"twin2.zip", "twin", "its name [twin] is another mod's (" + user + "/twin1.zip/data/mods/twin.txt)"},
+    };
+    std::string script = "import zipfile\n";
+    const auto package = [&](const std::string& archive, const std::string& name)
+    {
+        const std::string description =
+            name.empty() ? "[config]\npath = root\nguiname = No name\n" : Description(name, "root");
+        WriteFile(Root / ("src_" + archive + ".txt"), description);
+        script += "with zipfile.ZipFile('" + user + "/" + archive + "', 'w') as z:\n"
+                  "    z.write('src_" + archive + ".txt', 'data/mods/" + (name.empty() ? "x" : "twin") + ".txt')\n";
+    };
+    package("twin1.zip", "twin");
+    for (const Case& c : cases)
+        package(c.Archive, c.Name);
+    WriteFile(Root / "make.py", script);
+    ASSERT_TRUE(RunIn(Root.Path, "python3 make.py"));
+
+    APP_ModSupport mods;
+    EXPECT_TRUE(mods.IsEnabled("campaigncraft"));
+    EXPECT_TRUE(mods.IsEnabled("twin"));
+    EXPECT_EQ(mods.RefusalOf(user + "/twin1.zip/data/mods/twin.txt"), "");
+    EXPECT_EQ(std::count(mods.EnabledMods.begin(), mods.EnabledMods.end(), "campaigncraft"), 1);
+    EXPECT_EQ(std::count(mods.EnabledMods.begin(), mods.EnabledMods.end(), "twin"), 1);
+    const std::string errors = Errors();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Archive);
+        const std::string description =
+            user + "/" + c.Archive + "/data/mods/" + (c.Name.empty() ? "x" : "twin") + ".txt";
+        EXPECT_NE(std::find(mods.ModConfigFiles.begin(), mods.ModConfigFiles.end(), description),
+                  mods.ModConfigFiles.end());
+        EXPECT_NE(mods.RefusalOf(description).find(c.Reason), std::string::npos) << mods.RefusalOf(description);
+        EXPECT_NE(errors.find("refused: " + mods.RefusalOf(description) + " (" + description + ")"), std::string::npos);
+        EXPECT_EQ(std::find(mods.EnabledFolders.begin(), mods.EnabledFolders.end(), user + "/" + c.Archive + "/root"),
+                  mods.EnabledFolders.end());
+    }
+    // No raw escape reaches the log, nor a name beyond the length.
+    EXPECT_EQ(errors.find('\x1b'), std::string::npos);
+    EXPECT_EQ(errors.find(longName.substr(0, 65)), std::string::npos);
+    EXPECT_FALSE(mods.IsEnabled(""));
+
+    // Switching off the pack's name switches the pack alone; the impostor stays refused.
+    ASSERT_TRUE(mods.DisableMod("campaigncraft"));
+    EXPECT_FALSE(mods.IsEnabled("campaigncraft"));
+    EXPECT_EQ(mods.RefusalOf(user + "/impostor.zip/data/mods/twin.txt").substr(0, 14), "its name [camp");
 }

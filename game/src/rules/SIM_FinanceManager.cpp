@@ -160,10 +160,31 @@ void SIM_FinanceManager::ApplyInterestRateCalculations()
     if (SIM_Neuron* neuron = Global(SIM_Simulation::GLOBAL_INTEREST_RATES))
         g = neuron->CalculateValue();
     const float r = static_cast<float>(std::clamp(CreditRating, 0, static_cast<int32_t>(RATING_C)));
+    const float rating = std::min(1.0f, (r / 9) * (r / 9));
+    InterestRate = Checked(InterestRateFor(g, rating), "the interest rate");
+}
+
+float SIM_FinanceManager::InterestRateFor(float global, float rating)
+{
     const float low = SIM_GetSimConfig().Get("INTEREST_RATE_MIN");
     const float high = SIM_GetSimConfig().Get("INTEREST_RATE_MAX");
-    const float rating = std::min(1.0f, (r / 9) * (r / 9));
-    InterestRate = Checked(low + (high - low) * (g - 0.5f + rating), "the interest rate");
+    return low + (high - low) * (global - 0.5f + rating);
+}
+
+void SIM_FinanceManager::InterestRateRange(float& lowest, float& highest) const
+{
+    float globalMin = -1, globalMax = 1;
+    if (const SIM_Neuron* neuron = Global(SIM_Simulation::GLOBAL_INTEREST_RATES))
+    {
+        globalMin = neuron->Min;
+        globalMax = neuron->Max;
+    }
+    // The rate moves one way with both inputs, or the other way when the configuration's
+    // highest rate is below its lowest: its extremes are at the inputs' extremes.
+    const float corners[] = {InterestRateFor(globalMin, 0), InterestRateFor(globalMin, 1),
+                             InterestRateFor(globalMax, 0), InterestRateFor(globalMax, 1), 0};
+    lowest = *std::min_element(std::begin(corners), std::end(corners));
+    highest = *std::max_element(std::begin(corners), std::end(corners));
 }
 
 void SIM_FinanceManager::CalculateIncomeAndExpenditure()

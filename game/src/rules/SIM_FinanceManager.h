@@ -12,6 +12,11 @@ class SIM_FinanceManager
 {
   public:
     static constexpr int HISTORY_SIZE = 20;
+    // Amounts are millions of the mission's currency. The model sets no ceiling on a debt, but a
+    // game is lost long before a thousand million millions: thousands of years of the largest
+    // economy of the missions (270,000 millions a year). No quarter's income or spending, debt
+    // or party's funds is taken to reach it; a saved one beyond it is refused.
+    static constexpr float MONEY_LIMIT = 1e9f;
 
     enum CREDIT_RATING : int32_t
     {
@@ -39,6 +44,10 @@ class SIM_FinanceManager
     // The rating from "_effectivedebt_"; unless silent, a change fires its event.
     void ProcessCreditRating(bool silent);
     void ApplyInterestRateCalculations();
+    // Where the interest rate can lie: the global interest rates anywhere in their neuron's
+    // range and the rating's share anywhere in 0..1; 0 too, the rate of a history not yet
+    // filled.
+    void InterestRateRange(float& lowest, float& highest) const;
     void CalculateIncomeAndExpenditure();
     void UpdateHistory();
     void NextTurn();
@@ -73,6 +82,8 @@ class SIM_FinanceManager
 
   private:
     void ReadThresholds();
+    // The rate the global interest rates' value and the rating's share (0..1) give.
+    static float InterestRateFor(float global, float rating);
     // The value itself, or 0 (logged once per kind) when it is not a finite number.
     float Checked(float value, const char* what);
     void FireRatingEvent(const char* name);

@@ -1,5 +1,6 @@
 #include "SIM_Names.h"
 
+#include "GDebugEngine.h"
 #include "GRand.h"
 #include "IniLoader.h"
 #include "SIM_Mission.h"
@@ -44,8 +45,21 @@ void SIM_Names::LoadNameList(const std::string& file, const char* section, std::
     IniLoader loader;
     if (!file.empty())
         loader.LoadSection(section, file);
+    // A saved game refuses a person's name that could not have been typed, so every name drawn
+    // must be one: "Forename Surname" of two parts, each at most half a typed name.
+    constexpr size_t LONGEST_PART = (TYPED_NAME_MAX_LENGTH - 1) / 2;
     for (const IniLoader::KeyValue& entry : loader.GetEntries())
-        list->push_back(TrimEnd(entry.Key));
+    {
+        const std::string name = TrimEnd(entry.Key);
+        std::string fault = TextFault(name, GTextRule::TypedName, true);
+        if (fault.empty() && name.size() > LONGEST_PART)
+            fault = FormatText("is longer than %zu characters", LONGEST_PART);
+        if (fault.empty())
+            list->push_back(name);
+        else
+            GetDebug().Error("The name [%s] of [%s] in %s %s; it is left out", name.substr(0, 64).c_str(), section,
+                             file.c_str(), fault.c_str());
+    }
     if (list->empty())
         *list = {"None", "Missing", "Lost", "Default"};
 }

@@ -66,6 +66,16 @@ TEST_F(NamesTest, AListWithoutNamesGetsFourStandIns)
     EXPECT_EQ(Pool.Surnames, STAND_INS);
 }
 
+// A saved game refuses a person's name that could not have been typed: the lists hold none.
+TEST_F(NamesTest, NamesThatCouldNotHaveBeenTypedAreLeftOutAndLogged)
+{
+    testsupport::WriteFile(Home / "odd.txt", "[maleforenames]\nOlaf\nO\x1b[1mle\nBj\xf6rn\n[surnames]\nD'Arcy\nVik\n");
+    Pool.LoadNames(Home / "odd.txt");
+    EXPECT_EQ(Pool.MaleForenames, Names{"Olaf"});
+    EXPECT_EQ(Pool.Surnames, Names{"Vik"});
+    EXPECT_EQ(ErrorCount("; it is left out"), 3u);
+}
+
 TEST_F(NamesTest, DrawsTakeTheGamesGeneratorSurnameFirst)
 {
     Pool.Initialise();

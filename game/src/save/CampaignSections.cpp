@@ -7,6 +7,7 @@
 #include "GDebugEngine.h"
 #include "SIM_CampaignContent.h"
 #include "SIM_Donor.h"
+#include "SIM_FinanceManager.h"
 #include "SIM_Format.h"
 #include "SIM_Fundraising.h"
 #include "SIM_ManifestoManager.h"
@@ -81,13 +82,14 @@ const SIM_SaveTable<SIM_Donor>& DonorFields()
 {
     using D = SIM_Donor;
     static const SIM_SaveTable<D> table = {
-        SIM_Fields::Text<D>("name", &D::Name),
+        // Drawn from the names file, as a minister's is.
+        SIM_Fields::CheckedText<D>("name", &D::Name, GTextRule::TypedName, true, "the donor's name"),
         // The portrait becomes a file name the screens open: only a plain one is kept.
         SIM_Fields::Custom<D>(
             "profile", [](SIM_SaveGame& w, const char* k, const D& r) { w.SaveKeyValue(k, r.Portrait); },
             [](SIM_LoadGame& l, const char* k, D& r)
             {
-                r.Portrait = l.ReadText(k);
+                l.LoadText(&r.Portrait, k, GTextRule::ShownText, false, "the donor's profile");
                 if (!SIM_IsPlainFileName(r.Portrait))
                 {
                     l.ReportSkipped(nullptr, "Saved donor portrait [" + r.Portrait +
@@ -112,8 +114,13 @@ const SIM_SaveTable<SIM_Fundraising>& FundraisingFields()
     static const SIM_SaveTable<F> table = []
     {
         SIM_SaveTable<F> fields = {
-            SIM_Fields::FloatList<F>("player", &F::PlayerHistory, 4),
-            SIM_Fields::FloatList<F>("opponent", &F::OpponentHistory, 4),
+            // The parties' funds: money (SIM_FinanceManager::MONEY_LIMIT).
+            SIM_Fields::FloatList<F>(
+                "player", &F::PlayerHistory, 4,
+                SIM_ValueRange{-SIM_FinanceManager::MONEY_LIMIT, SIM_FinanceManager::MONEY_LIMIT}),
+            SIM_Fields::FloatList<F>(
+                "opponent", &F::OpponentHistory, 4,
+                SIM_ValueRange{-SIM_FinanceManager::MONEY_LIMIT, SIM_FinanceManager::MONEY_LIMIT}),
         };
         for (int slot = 0; slot < F::NUM_DONORS; ++slot)
             fields.push_back(SIM_Fields::Custom<F>(

@@ -38,7 +38,8 @@ const SIM_SaveTable<SIM_PollsManager>& PollFields()
     static const SIM_SaveTable<P> table = {
         SIM_Fields::Float<P>("potentialvoterate", &P::PotentialVoteRate),
         SIM_Fields::Float<P>("peakvoterate", &P::PeakVoteRate),
-        SIM_Fields::FloatList<P>("history", &P::VoteRateHistory, 6),
+        // Shares of the voters, a new game's with up to 0.02 of noise either side.
+        SIM_Fields::FloatList<P>("history", &P::VoteRateHistory, 6, SIM_ValueRange{-0.02f, 1.02f}),
     };
     return table;
 }

@@ -26,9 +26,13 @@ const SIM_SaveTable<GrudgeRecord>& GrudgeFields()
 {
     using G = GrudgeRecord;
     static const SIM_SaveTable<G> table = {
-        SIM_Fields::Text<G>("name", &G::Name),     SIM_Fields::Text<G>("guiname", &G::GUIName),
-        SIM_Fields::Float<G>("decay", &G::Decay),  SIM_Fields::Float<G>("value", &G::Value),
-        SIM_Fields::Text<G>("target", &G::Target),
+        // Every grudge acts on a neuron; its names may be empty (a minister's grudges bear the
+        // minister's neuron name, which is).
+        SIM_Fields::CheckedText<G>("name", &G::Name, GTextRule::ShownText, false, "the grudge's name"),
+        SIM_Fields::CheckedText<G>("guiname", &G::GUIName, GTextRule::ShownText, false, "the grudge's shown name"),
+        SIM_Fields::Float<G>("decay", &G::Decay),
+        SIM_Fields::Float<G>("value", &G::Value),
+        SIM_Fields::CheckedText<G>("target", &G::Target, GTextRule::ShownText, true, "the grudge's target"),
     };
     return table;
 }
@@ -57,10 +61,18 @@ const SIM_SaveTable<SIM_FinanceManager>& FinanceFields()
         SIM_Fields::Float<F>("4", &F::InterestPayment),
         SIM_Fields::Float<F>("5", &F::Debt),
         SIM_Fields::Float<F>("6", &F::DebtRatio),
-        SIM_Fields::FloatList<F>("incomehist", &F::IncomeHistory, 3),
-        SIM_Fields::FloatList<F>("exphist", &F::ExpenditureHistory, 3),
-        SIM_Fields::FloatList<F>("debthist", &F::DebtHistory, 3),
-        SIM_Fields::FloatList<F>("inthist", &F::InterestRateHistory, 3),
+        // Income and spending are sums of amounts that are never below 0; a debt is negative
+        // when it is savings.
+        SIM_Fields::FloatList<F>("incomehist", &F::IncomeHistory, 3, SIM_ValueRange{0, F::MONEY_LIMIT}),
+        SIM_Fields::FloatList<F>("exphist", &F::ExpenditureHistory, 3, SIM_ValueRange{0, F::MONEY_LIMIT}),
+        SIM_Fields::FloatList<F>("debthist", &F::DebtHistory, 3, SIM_ValueRange{-F::MONEY_LIMIT, F::MONEY_LIMIT}),
+        SIM_Fields::FloatList<F>("inthist", &F::InterestRateHistory, 3,
+                                 []
+                                 {
+                                     SIM_ValueRange range;
+                                     SIM_GetFinanceManager().InterestRateRange(range.Lowest, range.Highest);
+                                     return range;
+                                 }),
         SIM_Fields::Ranged<F>("creditrating", &F::CreditRating, F::RATING_AAA, F::RATING_C),
         SIM_Fields::Int<F>("turns_since_credit", &F::RatingTurnCounter),
     };

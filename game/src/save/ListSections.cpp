@@ -8,6 +8,7 @@
 #include "SIM_Changelog.h"
 #include "SIM_CompassProgress.h"
 #include "SIM_Event.h"
+#include "SIM_Format.h"
 #include "SIM_Issue.h"
 #include "SIM_IssueManager.h"
 #include "SIM_SaveText.h"
@@ -48,11 +49,13 @@ const SIM_SaveTable<IssueRecord>& IssueFields()
     using I = IssueRecord;
     static const SIM_SaveTable<I> table = {
         SIM_Fields::Int<I>("type", &I::Type),
+        // Most cards take their words from their object and save none: each may be empty.
         SIM_Fields::Text<I>("object", &I::Object),
-        SIM_Fields::Text<I>("title", &I::Title),
-        SIM_Fields::Text<I>("text", &I::Text),
-        SIM_Fields::Text<I>("dyn_name", &I::DynamicName),
-        SIM_Fields::Text<I>("dyn_desc", &I::DynamicDescription),
+        SIM_Fields::CheckedText<I>("title", &I::Title, GTextRule::ShownText, false, "the issue's title"),
+        SIM_Fields::CheckedText<I>("text", &I::Text, GTextRule::ShownText, false, "the issue's text"),
+        SIM_Fields::CheckedText<I>("dyn_name", &I::DynamicName, GTextRule::ShownText, false, "the event's name"),
+        SIM_Fields::CheckedText<I>("dyn_desc", &I::DynamicDescription, GTextRule::ShownText, false,
+                                   "the event's text"),
     };
     return table;
 }
@@ -78,9 +81,13 @@ const SIM_SaveTable<SIM_ChangeEvent>& ChangeFields()
                 l.LoadVar(k);
                 CSV list;
                 list.Initialise(l.Value, ',');
-                r.Turn = list.GetNextInt();
-                r.Type = static_cast<SIM_ChangeEvent::CHANGETYPE>(list.GetNextInt());
+                // A turn of the game: within the turns a save can hold, as "currentturn" is.
+                r.Turn = l.ToWhole(list.GetNextView(), k);
+                if (r.Turn < 0)
+                    l.Refuse(SIM_Format("the turn <%s> %d is before the first", k, r.Turn));
+                r.Type = static_cast<SIM_ChangeEvent::CHANGETYPE>(l.ToWhole(list.GetNextView(), k));
                 r.Name = SIM_UnescapeSaveText(list.GetNextString());
+                l.CheckText(r.Name, k, GTextRule::ShownText, false, "the change's name");
             }),
         // Each target followed by a comma.
         SIM_Fields::Custom<C>(
@@ -99,7 +106,10 @@ const SIM_SaveTable<SIM_ChangeEvent>& ChangeFields()
                 list.Initialise(l.Value, ',');
                 r.Targets.clear();
                 while (!list.Finished())
+                {
                     r.Targets.push_back(SIM_UnescapeSaveText(list.GetNextString()));
+                    l.CheckText(r.Targets.back(), k, GTextRule::ShownText, false, "the change's target");
+                }
             }),
     };
     return table;

@@ -63,7 +63,8 @@ const SIM_SaveTable<SIM_Minister>& MinisterFields()
 {
     using M = SIM_Minister;
     static const SIM_SaveTable<M> table = {
-        SIM_Fields::Text<M>("fullname", &M::FullName),
+        // Drawn from the names file, whose names keep to the rule of typed ones.
+        SIM_Fields::CheckedText<M>("fullname", &M::FullName, GTextRule::TypedName, true, "the minister's name"),
         SIM_Fields::Float<M>("exp", &M::Experience),
         Sympathy("sym1", &M::PSympathyGroup1),
         Sympathy("sym2", &M::PSympathyGroup2),

@@ -67,22 +67,7 @@ const SIM_SaveTable<SIM_Party>& PartyFields()
     static const SIM_SaveTable<P> table = {
         // The name the player typed in the customisation, or one of the names offered there:
         // nothing longer, and no character the box would not take.
-        SIM_Fields::Custom<P>(
-            "guiname", [](SIM_SaveGame& w, const char* k, const P& r) { w.SaveKeyValue(k, r.Name); },
-            [](SIM_LoadGame& l, const char* k, P& r)
-            {
-                l.LoadString(&r.Name, k);
-                if (r.Name.size() > TYPED_NAME_MAX_LENGTH)
-                    l.Refuse(SIM_Format("the party name <%s> is %zu characters long, more than %zu", k, r.Name.size(),
-                                        TYPED_NAME_MAX_LENGTH));
-                else if (!IsTypedName(r.Name))
-                {
-                    const auto bad = std::find_if(r.Name.begin(), r.Name.end(),
-                                                  [](char c) { return c != ' ' && !IsTypedCharacter(c); });
-                    l.Refuse(SIM_Format("the party name <%s> holds the character %d, which a name cannot hold", k,
-                                        static_cast<unsigned char>(*bad)));
-                }
-            }),
+        SIM_Fields::CheckedText<P>("guiname", &P::Name, GTextRule::TypedName, false, "the party name"),
         SIM_Fields::Ranged<P>("status", &P::Trend, P::TREND_ROSE, P::TREND_UNCHANGED),
         SIM_Fields::Int<P>("type", &P::Opposition),
         SIM_Fields::Count<P>("memberslastturn", &P::MembersLastTurn),

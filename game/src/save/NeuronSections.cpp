@@ -6,6 +6,7 @@
 
 #include "SIM_Dilemma.h"
 #include "SIM_DilemmaManager.h"
+#include "SIM_FinanceManager.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
@@ -53,8 +54,12 @@ const SIM_SaveTable<SIM_Policy>& PolicyFields()
         SIM_Fields::Flag<P>("active", &P::BActive),
         OwnedNeuronValue<P>("cost_mult", &P::CostNeuron),
         OwnedNeuronValue<P>("incom_mult", &P::IncomeNeuron),
-        SIM_Fields::FloatList<P>("costhistory", &P::CostHistory, 3),
-        SIM_Fields::FloatList<P>("incomehistory", &P::IncomeHistory, 3),
+        // A quarter's money (SIM_FinanceManager::MONEY_LIMIT); income is never below 0, a cost
+        // is where its multiplier's neuron is below 0.
+        SIM_Fields::FloatList<P>("costhistory", &P::CostHistory, 3,
+                                 SIM_ValueRange{-SIM_FinanceManager::MONEY_LIMIT, SIM_FinanceManager::MONEY_LIMIT}),
+        SIM_Fields::FloatList<P>("incomehistory", &P::IncomeHistory, 3,
+                                 SIM_ValueRange{0, SIM_FinanceManager::MONEY_LIMIT}),
         SIM_Fields::Custom<P>(
             "earn_scalar",
             [](SIM_SaveGame& w, const char* k, const P& r) { w.SaveKeyValue(k, r.Finance.IncomeMultiplier); },
@@ -118,7 +123,8 @@ const SIM_SaveTable<SIM_VoterType>& VoterTypeFields()
             [](SIM_SaveGame& w, const char* k, const T& r) { w.SaveHistory(&r.Percentage, k); },
             [](SIM_LoadGame& l, const char* k, T& r)
             {
-                l.LoadHistory(&r.Percentage, k);
+                // Shares of the voters, recorded without noise; written with three decimals.
+                l.LoadHistory(&r.Percentage, k, -0.0005f, 1.0005f);
                 r.UpdateOutputs();
             }),
         OwnedNeuronValue<T>("freqval", &T::Frequency),

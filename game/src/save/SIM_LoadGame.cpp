@@ -848,8 +848,23 @@ void SIM_LoadGame::LoadFloat(float* out, std::string_view key)
 
 void SIM_LoadGame::LoadString(std::string* out, std::string_view key, bool trimmed)
 {
+    LoadText(out, key, GTextRule::ShownText, false, "the text", trimmed);
+}
+
+void SIM_LoadGame::LoadText(std::string* out, std::string_view key, GTextRule rule, bool required, const char* what,
+                            bool trimmed)
+{
     const std::string text(LoadView(key));
     *out = SIM_UnescapeSaveText(trimmed ? TrimEnd(text) : text);
+    CheckText(*out, key, rule, required, what);
+}
+
+void SIM_LoadGame::CheckText(const std::string& text, std::string_view key, GTextRule rule, bool required,
+                             const char* what)
+{
+    const std::string fault = TextFault(text, rule, required);
+    if (!fault.empty())
+        Refuse(SIM_Format("%s <%s> %s", what, std::string(key).c_str(), fault.c_str()));
 }
 
 int32_t SIM_LoadGame::ReadInt(std::string_view key)
@@ -958,11 +973,36 @@ CSV SIM_LoadGame::LoadList(std::string_view key)
     return csv;
 }
 
+void SIM_LoadGame::HistoryRange(const SIM_Neuron& neuron, float& lowest, float& highest)
+{
+    lowest = std::min(neuron.Min, -1.0f) - HISTORY_MARGIN;
+    highest = std::max(neuron.Max, 1.0f) + HISTORY_MARGIN;
+}
+
 void SIM_LoadGame::LoadHistory(SIM_Neuron* neuron, std::string_view key)
+{
+    float lowest = 0, highest = 0;
+    HistoryRange(*neuron, lowest, highest);
+    LoadHistory(neuron, key, lowest, highest);
+}
+
+void SIM_LoadGame::LoadHistory(SIM_Neuron* neuron, std::string_view key, float lowest, float highest)
 {
     CSV csv = LoadList(key);
     for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !csv.Finished(); ++i)
-        neuron->History[i] = ToFloat(csv.GetNextView(), key);
+    {
+        const float value = ToFloat(csv.GetNextView(), key);
+        neuron->History[i] = CheckRange(value, key, lowest, highest) ? value : 0.0f;
+    }
+}
+
+bool SIM_LoadGame::CheckRange(float value, std::string_view key, float lowest, float highest)
+{
+    if (value >= lowest && value <= highest)
+        return true;
+    Refuse(SIM_Format("the number <%s> %g is outside %g..%g", std::string(key).c_str(), static_cast<double>(value),
+                      static_cast<double>(lowest), static_cast<double>(highest)));
+    return false;
 }
 
 void SIM_LoadGame::LoadActiveHistory(SIM_Neuron* neuron, std::string_view key)
@@ -972,11 +1012,14 @@ void SIM_LoadGame::LoadActiveHistory(SIM_Neuron* neuron, std::string_view key)
         neuron->ActiveHistory[i] = ToWhole(csv.GetNextView(), key) != 0;
 }
 
-void SIM_LoadGame::LoadFloatList(std::string_view key, float* out, int count)
+void SIM_LoadGame::LoadFloatList(std::string_view key, float* out, int count, float lowest, float highest)
 {
     CSV csv = LoadList(key);
     for (int i = 0; i < count; ++i)
-        out[i] = csv.Finished() ? 0 : ToFloat(csv.GetNextView(), key);
+    {
+        const float value = csv.Finished() ? 0 : ToFloat(csv.GetNextView(), key);
+        out[i] = CheckRange(value, key, lowest, highest) ? value : 0.0f;
+    }
 }
 
 void SIM_LoadGame::LoadIntList(std::string_view key, int32_t* out, int count)

@@ -21,8 +21,10 @@
 #include "GRandom.h"
 #include "SIM_LoadFileBuffer.h"
 #include "SIM_SaveLoadHash.h"
+#include "TextHelpers.h"
 
 #include <atomic>
+#include <cfloat>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -103,8 +105,15 @@ class SIM_LoadGame
     std::string_view LoadView(std::string_view key);
     void LoadInt(int32_t* out, std::string_view key);
     void LoadFloat(float* out, std::string_view key);
-    // Unescaped; trimmed of blanks, CR and LF at the end unless asked otherwise.
+    // Unescaped; trimmed of blanks, CR and LF at the end unless asked otherwise. Every text of a
+    // save keeps to the rule of shown texts (TextFault), else the file is refused.
     void LoadString(std::string* out, std::string_view key, bool trimmed = true);
+    // The same under a rule of its own; what names the field in the refusal ("the minister's
+    // name"), with its key.
+    void LoadText(std::string* out, std::string_view key, GTextRule rule, bool required, const char* what,
+                  bool trimmed = true);
+    // The rule for a text read otherwise (an item of a list).
+    void CheckText(const std::string& text, std::string_view key, GTextRule rule, bool required, const char* what);
     int32_t ReadInt(std::string_view key);
     float ReadFloat(std::string_view key);
     std::string ReadText(std::string_view key, bool trimmed = true);
@@ -114,11 +123,23 @@ class SIM_LoadGame
     void Revert() { Buffer.Position = Buffer.Mark; }
     bool AtEnd() const { return Buffer.AtEnd(); }
     // Up to 33 history values; slots past a shorter list keep theirs. The values of every list
-    // are checked as single ones are.
+    // are checked as single ones are, and a neuron's history within HistoryRange.
     void LoadHistory(SIM_Neuron* neuron, std::string_view key);
+    // The same within a narrower range the caller knows.
+    void LoadHistory(SIM_Neuron* neuron, std::string_view key, float lowest, float highest);
     void LoadActiveHistory(SIM_Neuron* neuron, std::string_view key);
-    // Exactly count values from the list; missing ones are 0, extra ones ignored.
-    void LoadFloatList(std::string_view key, float* out, int count);
+    // Where a neuron's recorded values can lie: its value, within its Min and Max, is recorded
+    // within -1..1 each turn; a new game's back-projection adds up to 0.05 of noise to the
+    // value, and the global economy's cycle reaches 10% past its intensity (0.25 in the
+    // configuration). The range of the value and of -1..1 together, HISTORY_MARGIN wider.
+    static constexpr float HISTORY_MARGIN = 0.1f;
+    static void HistoryRange(const SIM_Neuron& neuron, float& lowest, float& highest);
+    // Exactly count values from the list; missing ones are 0, extra ones ignored. A value
+    // outside lowest..highest refuses the file.
+    void LoadFloatList(std::string_view key, float* out, int count, float lowest = -FLT_MAX,
+                       float highest = FLT_MAX);
+    // Refuses the file unless lowest <= value <= highest; true when it is within.
+    bool CheckRange(float value, std::string_view key, float lowest, float highest);
     void LoadIntList(std::string_view key, int32_t* out, int count);
 
     // Text to number. Text that is not a number through to its end (empty, "abc", "1x") refuses

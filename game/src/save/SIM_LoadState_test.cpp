@@ -2,8 +2,11 @@
 // dumped before a save and after the load into a released model, is the same.
 
 #include "GRandom.h"
+#include "SIM_Changelog.h"
 #include "SIM_LoadFileBuffer.h"
 #include "SIM_SpinManager.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
 #include "SaveTestSupport.h"
 #include "StateDump.h"
 #include "TextHelpers.h"
@@ -244,6 +247,38 @@ std::string Cut(const std::string& text, const std::string& from, const std::str
 // game stays as it was.
 class DamagedFileTest : public testsupport::SaveTest
 {
+  protected:
+    struct Case
+    {
+        std::string File;
+        std::string Reason;
+        bool BBeforeRelease = false; // found before the running game is let go, or while the file is read
+    };
+
+    // Each file refused with its reason, the running game (saved as text) the same afterwards.
+    void ExpectEachRefused(const std::string& text, const std::vector<Case>& cases)
+    {
+        const testsupport::StateDump before = testsupport::DumpState();
+        const std::string saved = testsupport::WithoutDate(text);
+        for (const Case& damaged : cases)
+        {
+            SCOPED_TRACE(damaged.Reason);
+            const size_t reported = ErrorCount(damaged.Reason);
+            const size_t refused = ErrorCount("cannot be loaded");
+            EXPECT_FALSE(SIM_GetLoadGame().ProcessGameText(damaged.File));
+            EXPECT_GT(ErrorCount(damaged.Reason), reported) << SIM_GetLoadGame().Refusal;
+            EXPECT_EQ(ErrorCount("cannot be loaded"), refused + 1);
+            EXPECT_EQ(testsupport::WithoutDate(SIM_GetSaveGame().SaveToText()), saved);
+            // Refused before anything changed, the game is the very same; refused while it was
+            // read, the game is put back from itself, with the differences a load has (listed
+            // above).
+            if (damaged.BBeforeRelease)
+                EXPECT_EQ(testsupport::DumpDifferences(before, testsupport::DumpState()), std::vector<std::string>{});
+            else
+                EXPECT_EQ(Unexplained(before, testsupport::DumpState(), false), std::vector<std::string>{});
+        }
+        EXPECT_EQ(ErrorCount("could not be restored"), 0u);
+    }
 };
 
 TEST_F(DamagedFileTest, EachIsRefusedWithItsReasonAndTheRunningGameStaysAsItWas)
@@ -256,14 +291,8 @@ TEST_F(DamagedFileTest, EachIsRefusedWithItsReasonAndTheRunningGameStaysAsItWas)
     std::string manyVoters = voter;
     for (int i = 0; i < 11; ++i)
         manyVoters += manyVoters; // 2048 of them
-    struct Case
-    {
-        std::string File;
-        const char* Reason;
-        bool BBeforeRelease; // found before the running game is let go, or while the file is read
-    };
     // Those found before the running game is let go come first: the game is then the very same.
-    const Case cases[] = {
+    const std::vector<Case> cases = {
         // Cut short, with and without an end line.
         {text.substr(0, text.size() / 2), "does not end with", true},
         {text.substr(0, text.find("\n", text.size() / 2) + 1) + "</xml>\n", "is not closed", true},
@@ -315,25 +344,66 @@ TEST_F(DamagedFileTest, EachIsRefusedWithItsReasonAndTheRunningGameStaysAsItWas)
         {WithValue(text, "guiname", "Heron\x07League", "<party>"), "holds the character 7", false},
         {WithValue(text, "guiname", "Heron\xe9League", "<party>"), "holds the character 233", false},
     };
-    const testsupport::StateDump before = testsupport::DumpState();
-    const std::string saved = testsupport::WithoutDate(text);
-    for (const Case& damaged : cases)
+    ExpectEachRefused(text, cases);
+}
+
+// Every name and text of a save keeps to the rule of the texts the game makes (a typed name for
+// people, a shown text for the rest), and every history to the range its values can take: a
+// file that breaks either is refused, naming the field, and the running game stays as it was.
+TEST_F(DamagedFileTest, NamesTextsAndHistoriesTheGameCannotHaveWrittenAreRefused)
+{
+    NewGame();
+    Turns(1);
+    SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_ATTACK, "Raid", nullptr);
+    const std::string text = SIM_GetSaveGame().SaveToText();
+    const std::string huge(65536, 'n');
+    // The fund-raising section is read whenever a file holds it: one donor, after the empty
+    // manifesto that comes before it.
+    const std::string group = SIM_GetVoterManager().Groups.at(0)->Name;
+    const std::string other = SIM_GetVoterManager().Groups.at(1)->Name;
+    const auto withDonor = [&](const std::string& name, const std::string& profile)
     {
-        SCOPED_TRACE(damaged.Reason);
-        const size_t reported = ErrorCount(damaged.Reason);
-        EXPECT_FALSE(SIM_GetLoadGame().ProcessGameText(damaged.File));
-        EXPECT_GT(ErrorCount(damaged.Reason), reported) << SIM_GetLoadGame().Refusal;
-        EXPECT_EQ(ErrorCount("cannot be loaded"), static_cast<size_t>(&damaged - cases + 1));
-        EXPECT_EQ(testsupport::WithoutDate(SIM_GetSaveGame().SaveToText()), saved);
-        // Refused before anything changed, the game is the very same; refused while it was
-        // read, the game is put back from itself, with the differences a load has (listed
-        // above).
-        if (damaged.BBeforeRelease)
-            EXPECT_EQ(testsupport::DumpDifferences(before, testsupport::DumpState()), std::vector<std::string>{});
-        else
-            EXPECT_EQ(Unexplained(before, testsupport::DumpState(), false), std::vector<std::string>{});
-    }
-    EXPECT_EQ(ErrorCount("could not be restored"), 0u);
+        return Replace(text, "</xml>",
+                       "<manifesto_current>\n</manifesto_current>\n<manifesto_potential>\n</manifesto_potential>\n"
+                       "<fundraising>\n<player>0,</player>\n<opponent>0,</opponent>\n"
+                       "<vacant_timer_0>0</vacant_timer_0>\n<vacant_timer_1>0</vacant_timer_1>\n"
+                       "<vacant_timer_2>0</vacant_timer_2>\n<vacant_timer_3>0</vacant_timer_3>\n<donor>\n<name>" +
+                           name + "</name>\n<profile>" + profile +
+                           "</profile>\n<gen>0.5</gen>\n<hap>0.5</hap>\n<gender>0</gender>\n<sym1>" + group +
+                           "</sym1>\n<sym2>" + other +
+                           "</sym2>\n</donor>\n<playerdonor>0</playerdonor>\n<opponentdonor>0</opponentdonor>\n"
+                           "</fundraising>\n</xml>");
+    };
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(withDonor("Ada Quill", "donor_1.png")))
+        << SIM_GetLoadGame().Refusal;
+    ASSERT_NE(text.find("<grudge>"), std::string::npos);
+    ASSERT_NE(text.find("<issue>"), std::string::npos);
+    ASSERT_NE(text.find("<ev>"), std::string::npos);
+    const std::vector<Case> cases = {
+        // A person's name of every bad kind: none, far too long, a BEL as written raw, an ESC as
+        // the writer would escape it; the donors' names keep to the same rule.
+        {WithValue(text, "fullname", ""), "the minister's name <fullname> is empty"},
+        {WithValue(text, "fullname", huge), "the minister's name <fullname> is 65536 characters long, more than 999"},
+        {WithValue(text, "fullname", "Ada\x07Quill"), "the minister's name <fullname> holds the character 7"},
+        {WithValue(text, "fullname", "Ada&#27;[31mQuill"), "the minister's name <fullname> holds the character 27"},
+        {withDonor("Ada&#27;Quill", "donor_1.png"), "the donor's name <name> holds the character 27"},
+        // A shown text of every bad kind, in the fields that hold one: a grudge's target (which
+        // every grudge has), the report's cards and the change log.
+        {WithValue(text, "target", "", "<grudge>"), "the grudge's target <target> is empty"},
+        {WithValue(text, "target", huge, "<grudge>"), "the grudge's target <target> is 65536 characters long, more than 7992"},
+        {WithValue(text, "title", "Alarm&#7;\x1b", "<issue>"), "the issue's title <title> holds the character 7"},
+        {WithValue(text, "data", "1,0,Bell&#7;", "<ev>"), "the change's name <data> holds the character 7"},
+        {WithValue(text, "data", "-3,0,Taxes", "<ev>"), "the turn <data> -3 is before the first"},
+        // Histories beyond what their values can be: a share, money, a rate and neurons' records.
+        {WithValue(text, "history", "0.5,2.5,", "<polls>"), "the number <history> 2.5 is outside"},
+        {WithValue(text, "exphist", "99999999999,"), "the number <exphist> 1e+11 is outside"},
+        {WithValue(text, "inthist", "0.04,3,"), "the number <inthist> 3 is outside"},
+        {WithValue(text, "perc_history", "0.2,1.5,"), "the number <perc_history> 1.5 is outside"},
+        {WithValue(text, "0_hist", "0,-7,"), "the number <0_hist> -7 is outside"},
+        {Replace(withDonor("Ada Quill", "donor_1.png"), "<player>0,</player>", "<player>-2e9,</player>"),
+         "the number <player> -2e+09 is outside"},
+    };
+    ExpectEachRefused(text, cases);
 }
 
 TEST_F(DamagedFileTest, OnlyARegularFileOfASaneSizeIsRead)

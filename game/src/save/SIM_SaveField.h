@@ -12,6 +12,8 @@
 #include "SIM_SaveGame.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -37,6 +39,13 @@ template <class T> void SIM_LoadFields(SIM_LoadGame& reader, const SIM_SaveTable
     for (const SIM_SaveField<T>& field : table)
         field.Load(reader, field.Key, record);
 }
+
+// Where the values of a list can lie, asked when the list is read: some follow from the data.
+struct SIM_ValueRange
+{
+    float Lowest = -FLT_MAX;
+    float Highest = FLT_MAX;
+};
 
 // Field makers. A member of a base class may be named through the record's class.
 namespace SIM_Fields
@@ -100,8 +109,20 @@ template <class T> SIM_SaveField<T> Text(const char* key, std::string T::*member
             { l.LoadString(&(r.*member), k, trimmed); }};
 }
 
-// N numbers, each followed by a comma; on reading exactly N, missing ones 0.
-template <class T, size_t N> SIM_SaveField<T> FloatList(const char* key, float (T::*member)[N], int decimals)
+// A text under a rule of its own (TextFault): one that breaks it refuses the file, naming what.
+template <class T>
+SIM_SaveField<T> CheckedText(const char* key, std::string T::*member, GTextRule rule, bool required, const char* what)
+{
+    return {key, [member](SIM_SaveGame& w, const char* k, const T& r) { w.SaveKeyValue(k, r.*member); },
+            [member, rule, required, what](SIM_LoadGame& l, const char* k, T& r)
+            { l.LoadText(&(r.*member), k, rule, required, what); }};
+}
+
+// N numbers, each followed by a comma; on reading exactly N, missing ones 0, and each within
+// the range, else the file is refused.
+template <class T, size_t N>
+SIM_SaveField<T> FloatList(const char* key, float (T::*member)[N], int decimals,
+                           std::function<SIM_ValueRange()> range)
 {
     return {key,
             [member, decimals](SIM_SaveGame& w, const char* k, const T& r)
@@ -110,8 +131,21 @@ template <class T, size_t N> SIM_SaveField<T> FloatList(const char* key, float (
                 w.AppendFloatList(r.*member, static_cast<int>(N), decimals);
                 w.CloseValue(k);
             },
-            [member](SIM_LoadGame& l, const char* k, T& r)
-            { l.LoadFloatList(k, r.*member, static_cast<int>(N)); }};
+            [member, range, decimals](SIM_LoadGame& l, const char* k, T& r)
+            {
+                // Written with that many decimals, a value at an end of its range may read back
+                // up to half the last decimal past it.
+                const float rounding = 0.5f * std::pow(10.0f, static_cast<float>(-decimals));
+                const SIM_ValueRange within = range();
+                l.LoadFloatList(k, r.*member, static_cast<int>(N), within.Lowest - rounding,
+                                within.Highest + rounding);
+            }};
+}
+
+template <class T, size_t N>
+SIM_SaveField<T> FloatList(const char* key, float (T::*member)[N], int decimals, SIM_ValueRange range)
+{
+    return FloatList<T, N>(key, member, decimals, [range] { return range; });
 }
 
 template <class T, size_t N> SIM_SaveField<T> IntList(const char* key, int32_t (T::*member)[N])

@@ -231,7 +231,7 @@ TEST_F(SaveGameTest, TextsComeBackWhateverTheyHold)
     options.PlayerPartyName = player;
     options.OppositionPartyName = "0";
     NewGame();
-    options.AddOption("ODD<&>,\"OPTION\"\n");
+    options.AddOption("ODD<&>,\"OPTION\"");
     // Longer than any line a buffer of the format's sizes could hold.
     const std::string event = std::string(3000, 'Q') + "uay, \"ambush\" & <raid>";
     SIM_GetChangelog().AddEvent(SIM_ChangeEvent::CHANGE_ATTACK, event, nullptr);
@@ -247,7 +247,7 @@ TEST_F(SaveGameTest, TextsComeBackWhateverTheyHold)
     EXPECT_EQ(SIM_GetPartyManager().OppositionParty->Name, "0");
     // A party named "0" keeps its members: "0" alone means no party.
     EXPECT_EQ(SIM_GetPartyManager().OppositionParty->Members.size(), opposition);
-    EXPECT_TRUE(options.IsOptionActive("ODD<&>,\"OPTION\"\n"));
+    EXPECT_TRUE(options.IsOptionActive("ODD<&>,\"OPTION\""));
     const SIM_ChangeEvent& entry = SIM_GetChangelog().Entries.back();
     EXPECT_EQ(entry.Name, event);
     EXPECT_EQ(entry.Targets, (std::vector<std::string>{"a,b", "", "<c>"}));

@@ -15,7 +15,7 @@ GUI_Mod::GUI_Mod(const std::string& path) : Path(path)
     IniLoader ini;
     ini.LoadSection("config", path);
     Author = ini.GetValue("author");
-    FullName = ShownName = ini.GetValue("guiname");
+    FullName = ShownName = GUI_ModDetails::ShownTitle(path, ini.GetValue("guiname"));
     Name = ini.GetValue("name");
     Background.SetTexture("window_background.dds");
     RefreshStatus();
@@ -23,9 +23,10 @@ GUI_Mod::GUI_Mod(const std::string& path) : Path(path)
 
 void GUI_Mod::RefreshStatus()
 {
-    BEnabled = APP_GetModSupport().IsEnabled(Name);
-    Status = GTranslation::GetString(BEnabled ? "MOD_STATUS_ENABLED" : "MOD_STATUS_DISABLED");
-    const int* tint = BEnabled ? GUI_ModDetails::ENABLED_TINT : GUI_ModDetails::DISABLED_TINT;
+    const GUI_ModDetails::Look look = GUI_ModDetails::LookOf(Path, Name);
+    BEnabled = look.BEnabled;
+    Status = look.Status;
+    const int* tint = look.Tint;
     Background.SetColor(LibColor(uint8_t(tint[0]), uint8_t(tint[1]), uint8_t(tint[2]), uint8_t(tint[3])));
 }
 

@@ -79,48 +79,79 @@ void GUI_ModDetails::Resize()
     GUI_WindowBase::Resize();
 }
 
+GUI_ModDetails::Look GUI_ModDetails::LookOf(const std::string& description, const std::string& name)
+{
+    Look look;
+    look.Refusal = description.empty() ? std::string() : APP_GetModSupport().RefusalOf(description);
+    // A refused mod's name may be another's: its state is never looked up by it.
+    look.BEnabled = look.Refusal.empty() && !description.empty() && APP_GetModSupport().IsEnabled(name);
+    if (!look.Refusal.empty())
+    {
+        look.Status = GTranslation::GetString("MOD_STATUS_REFUSED");
+        look.Tint = REFUSED_TINT;
+    }
+    else
+    {
+        look.Status = GTranslation::GetString(look.BEnabled ? "MOD_STATUS_ENABLED" : "MOD_STATUS_DISABLED");
+        look.Tint = look.BEnabled ? ENABLED_TINT : DISABLED_TINT;
+    }
+    return look;
+}
+
+std::string GUI_ModDetails::ShownTitle(const std::string& description, const std::string& title)
+{
+    return title.empty() ? BaseName(description) : title;
+}
+
 void GUI_ModDetails::SetMod(const std::string& path)
 {
     if (path.empty())
     {
         Path = Name = Title = FullName = Author = Description = "";
         PDescription->Initialise("", DescriptionRect);
-        ShowLook(false);
+        ShowLook(LookOf("", ""));
         return;
     }
     IniLoader ini;
     ini.LoadSection("config", path);
     Path = path;
     Author = ini.GetValue("author");
-    FullName = ini.GetValue("guiname");
+    FullName = ShownTitle(path, ini.GetValue("guiname"));
     Description = ini.GetValue("description");
     Name = ini.GetValue("name");
+    const Look look = LookOf(Path, Name);
+    if (!look.Refusal.empty())
+    {
+        Description = GTranslation::GetString("MOD_REFUSED_REASON");
+        GTranslation::ReplaceToken(Description, "<REASON>", look.Refusal);
+    }
     PDescription->Initialise(Description, DescriptionRect);
     GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
     Title = GetTextEngine().GetCroppedString(DescriptionRect.right - DescriptionRect.left, FullName);
     // Showing a mod records nothing: a mod neither enabled nor switched off stays so.
-    ShowLook(APP_GetModSupport().IsEnabled(Name));
-    const bool pack = APP_GetModSupport().IsDLC(Name);
+    ShowLook(look);
+    // The game's own pack cannot be removed; a package refused for taking its name can.
+    const bool pack = APP_GetModSupport().IsDLC(Name) && look.Refusal.empty();
     PUninstallButton->BVisible = PUninstallButton->BEnabled = !pack;
 }
 
-void GUI_ModDetails::ShowLook(bool enabled)
+void GUI_ModDetails::ShowLook(const Look& look)
 {
-    Status = GTranslation::GetString(enabled ? "MOD_STATUS_ENABLED" : "MOD_STATUS_DISABLED");
-    PDisableButton->BVisible = PDisableButton->BEnabled = enabled;
-    PEnableButton->BVisible = PEnableButton->BEnabled = !enabled;
-    const int* tint = enabled ? ENABLED_TINT : DISABLED_TINT;
+    Status = look.Status;
+    const bool switchable = look.Refusal.empty() && !Path.empty();
+    PDisableButton->BVisible = PDisableButton->BEnabled = switchable && look.BEnabled;
+    PEnableButton->BVisible = PEnableButton->BEnabled = switchable && !look.BEnabled;
     for (int i = 0; i < 4; ++i)
-        Colour[i] = tint[i];
+        Colour[i] = look.Tint[i];
 }
 
 void GUI_ModDetails::SetEnabled()
 {
     GUI_ModDetails* panel = PTheWindow;
-    if (!panel)
+    if (!panel || !APP_GetModSupport().RefusalOf(panel->Path).empty())
         return;
-    panel->ShowLook(true);
     APP_GetModSupport().EnableMod(panel->Name);
+    panel->ShowLook(LookOf(panel->Path, panel->Name));
     if (GUI_ModsBrowser::PTheWindow)
         GUI_ModsBrowser::PTheWindow->RefreshStatus();
 }
@@ -128,10 +159,10 @@ void GUI_ModDetails::SetEnabled()
 void GUI_ModDetails::SetDisabled()
 {
     GUI_ModDetails* panel = PTheWindow;
-    if (!panel)
+    if (!panel || !APP_GetModSupport().RefusalOf(panel->Path).empty())
         return;
-    panel->ShowLook(false);
     APP_GetModSupport().DisableMod(panel->Name);
+    panel->ShowLook(LookOf(panel->Path, panel->Name));
     if (GUI_ModsBrowser::PTheWindow)
         GUI_ModsBrowser::PTheWindow->RefreshStatus();
 }

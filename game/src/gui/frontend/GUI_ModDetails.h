@@ -38,6 +38,20 @@ class GUI_ModDetails : public GUI_WindowBase
     // "" (with a log line) otherwise.
     static std::string FolderToDelete(const std::string& description, const std::string& path);
 
+    // How the registry holds the mod of that description and name, as the list's strip and
+    // this panel show it: in force, not in force, or refused (APP_ModSupport::RefusalOf), which
+    // no button switches.
+    struct Look
+    {
+        bool BEnabled = false;
+        std::string Refusal; // "" unless refused
+        std::string Status;
+        const int* Tint = nullptr;
+    };
+    static Look LookOf(const std::string& description, const std::string& name);
+    // The name a mod is listed by: its title, or its description's file name when it has none.
+    static std::string ShownTitle(const std::string& description, const std::string& title);
+
     static inline GUI_ModDetails* PTheWindow = nullptr; // the open panel, or null
 
     std::string Path, Name, Title, FullName, Author, Description;
@@ -51,6 +65,7 @@ class GUI_ModDetails : public GUI_WindowBase
 
     static constexpr int ENABLED_TINT[4] = {200, 255, 200, 255};
     static constexpr int DISABLED_TINT[4] = {255, 200, 200, 255};
+    static constexpr int REFUSED_TINT[4] = {215, 215, 215, 255};
 
     // Layout, from the panel's rectangle (cx its centre).
     static constexpr int BUTTON_TOP = 65, BUTTON_BOTTOM = 35, BUTTON_GAP = 10, BUTTON_WIDTH = 200;
@@ -61,5 +76,5 @@ class GUI_ModDetails : public GUI_WindowBase
 
   private:
     // The look alone: status text, buttons and tint.
-    void ShowLook(bool enabled);
+    void ShowLook(const Look& look);
 };

@@ -6,6 +6,7 @@
 #include "APP_ModSupport.h"
 #include "FrontEndSupport.h"
 #include "GEngine.h"
+#include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_IconButton.h"
 #include "GUI_Credits.h"
@@ -241,6 +242,59 @@ TEST(ModsScreen, NoModsNoDetails)
     EXPECT_FALSE(Details().BVisible);
     EXPECT_EQ(Browser().PScrollBar->GetMaxScrollPos(), 0);
     ui.SaveShot("mods_empty");
+    EXPECT_FALSE(fs::exists(StatusFile(ui)));
+}
+
+// A refused mod is listed as refused, with its reason in the details, and no button switches
+// it: a package that takes the content pack's name leaves the pack as it was, and a mod without
+// a name is listed by its file.
+TEST(ModsScreen, ARefusedModShowsWhyAndCannotBeSwitched)
+{
+    UIHarness ui(1280, 800);
+    ModTree tree;
+    tree.Use();
+    tree.Write("dlc.txt", "[dlc]\npack = packmod,The Pack,dlc_campaigntrail.png,,,0\n");
+    tree.FolderMod("packmod", "packmod", "data/mods/packmod", "The Pack");
+    tree.Write("mods/packmod/data/file.txt", "c");
+    tree.Write("mods/nameless.txt", "[config]\npath = data/mods/packmod\n");
+    tree.Package(tree.Data + "/mods", "impostor.zip",
+                 {{"data/mods/impostor.txt", ModTree::Description("packmod", "root", "Not The Pack", "I")},
+                  {"root/data/x.txt", "x"}});
+    ui.ExpectReport("Mod  refused: its name is empty");
+    ui.ExpectReport("Mod packmod refused: its name [packmod] is the game's content pack's");
+    StartInMenu(ui, 2);
+    OpenMods(ui);
+    const std::string refused = GTranslation::GetString("MOD_STATUS_REFUSED");
+    GUI_Mod* nameless = nullptr;
+    GUI_Mod* impostor = nullptr;
+    for (GUI_Mod* row : Browser().Rows)
+    {
+        if (row->Path.ends_with("nameless.txt"))
+            nameless = row;
+        if (row->Path.ends_with("impostor.txt"))
+            impostor = row;
+    }
+    ASSERT_NE(nameless, nullptr);
+    ASSERT_NE(impostor, nullptr);
+    for (GUI_Mod* row : {nameless, impostor})
+    {
+        EXPECT_EQ(row->Status, refused) << row->Path;
+        EXPECT_FALSE(row->BEnabled) << row->Path;
+    }
+    EXPECT_EQ(nameless->FullName, "nameless.txt");
+    EXPECT_EQ(RowNamed("packmod")->Status, GTranslation::GetString("MOD_STATUS_ENABLED"));
+
+    GUI_ModsDialog::ShowDetails(impostor->Path);
+    EXPECT_EQ(Details().Status, refused);
+    EXPECT_NE(Details().Description.find("its name [packmod] is the game's content pack's"), std::string::npos)
+        << Details().Description;
+    EXPECT_FALSE(Details().PEnableButton->BVisible);
+    EXPECT_FALSE(Details().PDisableButton->BVisible);
+    EXPECT_TRUE(Details().PUninstallButton->BVisible) << "a refused package can be removed";
+    ui.SaveShot("mods_refused");
+    // Even asked directly, the panel switches nothing.
+    GUI_ModDetails::Disable(0);
+    EXPECT_TRUE(APP_GetModSupport().IsEnabled("packmod"));
     EXPECT_FALSE(fs::exists(StatusFile(ui)));
 }
 
