@@ -16,17 +16,11 @@ using testsupport::ReadFile;
 
 namespace
 {
-// The C library's generator contract, so the damage is the same on every machine.
-class Damage
+// The same damage on every machine.
+class Damage : public testsupport::FixedDraws
 {
   public:
-    explicit Damage(uint32_t seed) : State(seed) {}
-
-    size_t Below(size_t n)
-    {
-        State = State * 1103515245u + 12345u;
-        return n == 0 ? 0 : (State >> 8) % n;
-    }
+    using FixedDraws::FixedDraws;
 
     // One of several kinds of harm at a random place; structure-blind, so it suits archives and
     // text alike.
@@ -60,8 +54,6 @@ class Damage
         return bytes;
     }
 
-  private:
-    uint32_t State;
 };
 
 using Entry = void (*)(const uint8_t*, size_t);

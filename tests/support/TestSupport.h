@@ -16,6 +16,24 @@
 
 namespace testsupport
 {
+// Draws by the C library's generator contract, so a test's damage or choice is the same on
+// every machine.
+class FixedDraws
+{
+  public:
+    explicit FixedDraws(uint32_t seed) : State(seed) {}
+
+    // A draw in 0..n-1 (0 for n = 0).
+    size_t Below(size_t n)
+    {
+        State = State * 1103515245u + 12345u;
+        return n == 0 ? 0 : (State >> 8) % n;
+    }
+
+  private:
+    uint32_t State;
+};
+
 // A fresh folder under the system temporary folder, removed when the object goes.
 class TempFolder
 {

@@ -7,6 +7,7 @@
 #include "APP_Input.h"
 #include "APP_LoadingScreen.h"
 #include "GEngine.h"
+#include "GUI_ButtonText.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_Dilemma.h"
 #include "GUI_DilemmaOption.h"

@@ -3,22 +3,17 @@
 
 #include "LoadGameFuzz.h"
 #include "SaveTestSupport.h"
+#include "TestSupport.h"
 
 #include <cstdint>
 
 namespace
 {
-// The C library's generator contract, so the damage is the same on every machine.
-class Damage
+// The same damage on every machine.
+class Damage : public testsupport::FixedDraws
 {
   public:
-    explicit Damage(uint32_t seed) : State(seed) {}
-
-    size_t Below(size_t n)
-    {
-        State = State * 1103515245u + 12345u;
-        return n == 0 ? 0 : (State >> 8) % n;
-    }
+    using FixedDraws::FixedDraws;
 
     // One of several kinds of harm at a random place.
     std::string Apply(std::string text)
@@ -80,8 +75,6 @@ class Damage
         return text;
     }
 
-  private:
-    uint32_t State;
 };
 } // namespace
 
