@@ -131,6 +131,8 @@ TEST(TextHelpersTest, TextFaultsNameWhatIsWrong)
     {
         EXPECT_EQ(TextFault(c.Text, c.Rule, c.Required), c.Fault) << c.Text.substr(0, 40);
         if (c.Rule == GTextRule::TypedName && !c.Required)
+        {
             EXPECT_EQ(IsTypedName(c.Text), c.Fault.empty());
+        }
     }
 }

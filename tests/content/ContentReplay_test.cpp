@@ -75,7 +75,7 @@ struct Game
     bool BAutosave = false;
     int Turns = TURNS;
     // A saved game to play on from, in place of a new game.
-    std::string Load;
+    std::string Load = "";
 
     // "varnholm-1-pack-autosave", the name of its recorded copy.
     std::string Name() const
