@@ -70,14 +70,11 @@ const Still STILL[] = {
     {"corvenna", "organisation IronVanguard", "no protest member radicalises that far"},
     {"corvenna", "organisation RootAndBranch", "no protest member radicalises that far"},
     {"kaldrosk", "organisation FreeholdMilitia", "no protest member radicalises that far"},
-    // A voter warms to the government's party only after turns of keen approval (above 0.8): no
-    // Corvenna voter approves of its sensible government that much, so its party stays empty.
-    {"corvenna", "player party", "nobody approves keenly enough to join"},
-    {"corvenna", "voters player sympathy", "nobody approves keenly enough to join"},
     // A situation's value is held at its floor while the pressure on it stays below nothing:
     // the sensible government's country never slides into these, nor rises into the good ones.
     {"varnholm", "situation DiplomaticIsolation", "the pressure never builds"},
     {"varnholm", "situation EndemicCorruption", "the pressure never builds"},
+    {"corvenna", "situation TrustedAlly", "the pressure never builds"},
     {"lorrenburg", "situation Recession", "the economy never shrinks that far"},
     {"selmarra", "situation Recession", "the economy never shrinks that far"},
     {"selmarra", "situation TaxFlight", "the pressure never builds"},
