@@ -1241,7 +1241,8 @@ TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
         {"MINISTER_LOW_LOYALTY_DIALOG", {"<NAME>", "<JOB>", "<GROUP1>", "<GROUP2>"}},
         {"MINISTER_LOW_LOYALTY_HAPPY", {"<NAME>", "<JOB>", "<GROUP1>", "<GROUP2>"}},
         {"ELECTION_SHAREOFVOTE", {"<SHARE>"}},
-        {"POSTELECTION_TURNOUT", {"<SHARE>"}}};
+        {"POSTELECTION_TURNOUT", {"<SHARE>"}},
+        {"MOD_REFUSED_REASON", {"<REASON>"}}};
     IniLoader sections;
     sections.LoadAllSectionNames("data/strings.ini");
     for (const std::string& section : sections.GetSectionNames())
