@@ -562,14 +562,7 @@ void PlayTurn(UIHarness& ui, bool closeReport)
     ui.ClickByName("NEXTTURNBUTTON");
     ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight / 2));
     ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
-    for (int answered = 0; answered < 10 && SIM_GetIssueManager().DilemmasPending(); ++answered)
-    {
-        GUI_Issue* card = FindCard(ui, ISSUE_DILEMMA, [](const SIM_Issue*) { return true; });
-        ASSERT_NE(card, nullptr);
-        ClickCentre(ui, card->Rect);
-        ASSERT_NE(GUI_Dilemma::PTheWindow, nullptr);
-        ClickCentre(ui, GUI_Dilemma::PTheWindow->Options.front()->PSelect->Rect);
-    }
+    ASSERT_NO_FATAL_FAILURE(AnswerDilemmasWithFirstOption(ui));
     if (!closeReport)
         return;
     ui.ClickTextButton("NEXT_TURN_CONTINUE");
