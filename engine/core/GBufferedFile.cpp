@@ -4,10 +4,15 @@
 #include "GPlayerFile.h"
 #include "PlatformUtils.h"
 
+#include <sys/stat.h>
 #include <zzip/zzip.h>
 
+#include <atomic>
 #include <cstring>
+#include <ctime>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 
 namespace
 {
@@ -42,8 +47,90 @@ bool ReadAll(ZZIP_FILE* file, char* data, int64_t size)
     return true;
 }
 
-// A data file, plain or inside a mod archive, read whole through the archive layer.
-bool LoadArchived(const std::string& path, std::unique_ptr<char[]>& data, int64_t& size)
+// The data files kept in memory: a turn that reloads its autosave rebuilds the model from the
+// same few hundred files every time, and opening them through the archive layer cost more than
+// reading what they say.
+class KeptFiles
+{
+  public:
+    // Beyond these, files are read as before, only not kept.
+    static constexpr int64_t LARGEST_FILE = 4 << 20;
+    static constexpr int64_t ALL_FILES = 64 << 20;
+
+    // The kept text of the real file at that path, when the file there is still the one read.
+    bool Find(const std::string& path, std::unique_ptr<char[]>& data, int64_t& size)
+    {
+        struct stat now;
+        if (stat(path.c_str(), &now) != 0 || !S_ISREG(now.st_mode))
+            return false;
+        std::lock_guard<std::mutex> guard(Lock);
+        const auto found = Files.find(path);
+        if (found == Files.end() || !Same(found->second.Identity, now))
+            return false;
+        const std::string& text = found->second.Text;
+        data.reset(new (std::nothrow) char[text.empty() ? 1 : text.size()]);
+        if (data)
+            memcpy(data.get(), text.data(), text.size());
+        size = static_cast<int64_t>(text.size());
+        return true;
+    }
+
+    // Keeps a file read whole, when it was the same before and after the read and was last
+    // changed long enough ago.
+    void Keep(const std::string& path, const struct stat& before, const struct stat& after, const char* data,
+              int64_t size)
+    {
+        if (!S_ISREG(before.st_mode) || !Same(before, after) || size != before.st_size || size > LARGEST_FILE)
+            return;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        const double age = static_cast<double>(now.tv_sec - before.st_ctim.tv_sec) +
+                           static_cast<double>(now.tv_nsec - before.st_ctim.tv_nsec) * 1e-9;
+        if (age < MinimumAge.load())
+            return;
+        std::lock_guard<std::mutex> guard(Lock);
+        auto found = Files.find(path);
+        if (found != Files.end())
+        {
+            Total -= static_cast<int64_t>(found->second.Text.size());
+            Files.erase(found);
+        }
+        if (Total + size > ALL_FILES)
+            return;
+        Files.emplace(path, Kept{before, std::string(data, static_cast<size_t>(size))});
+        Total += size;
+    }
+
+    std::atomic<double> MinimumAge{GBufferedFile::KEPT_FILE_MINIMUM_AGE};
+
+  private:
+    struct Kept
+    {
+        struct stat Identity;
+        std::string Text;
+    };
+
+    static bool Same(const struct stat& a, const struct stat& b)
+    {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+               a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+               a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    }
+
+    std::mutex Lock;
+    std::unordered_map<std::string, Kept> Files;
+    int64_t Total = 0;
+};
+
+KeptFiles& GetKeptFiles()
+{
+    static KeptFiles kept;
+    return kept;
+}
+
+// A data file, plain or inside a mod archive, read whole through the archive layer. A real file
+// is kept under keptAs when that is given.
+bool LoadArchived(const std::string& path, std::unique_ptr<char[]>& data, int64_t& size, const std::string* keptAs)
 {
     ZZIP_FILE* file = PlatformUtils::OpenFileZIP(path, "rb");
     if (!file)
@@ -70,8 +157,13 @@ bool LoadArchived(const std::string& path, std::unique_ptr<char[]>& data, int64_
         zzip_close(file);
         return true; // reported by the caller
     }
+    struct stat before;
+    const bool keep = keptAs && zzip_file_real(file) && fstat(zzip_realfd(file), &before) == 0;
     // A short read (an I/O error, or a file cut while being read) must not pass for the file.
     bool read = ReadAll(file, data.get(), size);
+    struct stat after;
+    if (read && keep && fstat(zzip_realfd(file), &after) == 0)
+        GetKeptFiles().Keep(*keptAs, before, after, data.get(), size);
     zzip_close(file);
     if (!read)
     {
@@ -83,6 +175,11 @@ bool LoadArchived(const std::string& path, std::unique_ptr<char[]>& data, int64_
 } // namespace
 
 GBufferedFile::~GBufferedFile() = default;
+
+void GBufferedFile::SetKeptFileMinimumAge(double seconds)
+{
+    GetKeptFiles().MinimumAge = seconds;
+}
 
 bool GBufferedFile::Load(const std::string& path)
 {
@@ -112,8 +209,18 @@ bool GBufferedFile::Load(const std::string& path)
         if (data)
             memcpy(data.get(), text.data(), text.size());
     }
-    else if (!LoadArchived(path, data, size))
-        return false;
+    else
+    {
+        // A data file outside any archive may be kept; one kept is still subject to the rule
+        // of the mods' folders, which can change while it is kept.
+        const std::string corrected = PlatformUtils::CorrectFileName(path);
+        size_t length = 0;
+        const bool keepable = GFindArchiveExtension(corrected, length) == std::string::npos;
+        const bool kept = keepable && PlatformUtils::IsInsideConfinedFolder(corrected) &&
+                          GetKeptFiles().Find(corrected, data, size);
+        if (!kept && !LoadArchived(path, data, size, keepable ? &corrected : nullptr))
+            return false;
+    }
     if (!data)
     {
         GetDebug().ErrorOut("Failed to allocate GBufferedFile data");

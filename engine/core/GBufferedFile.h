@@ -14,8 +14,16 @@ class GBufferedFile
     GBufferedFile& operator=(const GBufferedFile&) = delete;
 
     // Reads the whole file into memory; true on success. A UTF-8 byte-order mark at the start
-    // is dropped from the data.
+    // is dropped from the data. A data file (a real file outside the player's folders and
+    // outside any archive) is kept in memory after its first read and served from there while
+    // it is the same file, unchanged: same device, inode, size and modification and change
+    // times. Only files changed at least KeptFileMinimumAge seconds before they were read are
+    // kept, so that a file changed again within the file system's clock tick is never taken for
+    // the one kept.
     bool Load(const std::string& path);
+    // The age above, lowered by tests to have the files they have just written kept.
+    static void SetKeptFileMinimumAge(double seconds);
+    static constexpr double KEPT_FILE_MINIMUM_AGE = 2.0;
     // Copies the next line, without its line end, into buffer (at most length - 1 characters
     // and a terminating zero; the rest of a longer line is dropped and the cut logged). The
     // caller tests BEndOfFile after processing the line. At the end the buffer is left as it is.

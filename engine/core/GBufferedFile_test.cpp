@@ -1,5 +1,6 @@
 #include "GBufferedFile.h"
 #include "GDebugEngine.h"
+#include "PlatformUtils.h"
 
 #include "ArchiveFixtures.h"
 #include "LoggedTest.h"
@@ -7,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 using testsupport::ReadFile;
@@ -207,4 +212,82 @@ with zipfile.ZipFile('bomb.zip', 'w', zipfile.ZIP_DEFLATED) as z:
     std::string line;
     file.FGets(line);
     EXPECT_EQ(line, "small");
+}
+
+namespace
+{
+// The text a fresh reader gets from the file.
+std::string LoadedText(const std::string& path)
+{
+    GBufferedFile file;
+    if (!file.Load(path))
+        return "<refused>";
+    return std::string(file.GetData(), static_cast<size_t>(file.GetSize()));
+}
+
+// A change made to a kept file between two loads.
+struct KeptFileChange
+{
+    const char* Name;
+    std::function<void(const std::string& path)> Change;
+    std::string Expected;
+};
+} // namespace
+
+TEST_F(BufferedFileTest, AKeptDataFileIsReadAgainOnceItChanges)
+{
+    // Every file kept the moment it is read, as a data file installed long ago would be.
+    GBufferedFile::SetKeptFileMinimumAge(0);
+    const std::vector<KeptFileChange> changes = {
+        {"rewritten_longer", [](const std::string& path) { WriteFile(path, "kept, then longer\n"); },
+         "kept, then longer\n"},
+        {"replaced_by_a_file_of_the_same_size",
+         [](const std::string& path)
+         {
+             WriteFile(path + ".new", "KEPT\n");
+             std::filesystem::rename(path + ".new", path);
+         },
+         "KEPT\n"},
+        {"removed", [](const std::string& path) { std::filesystem::remove(path); }, "<refused>"},
+    };
+    for (const KeptFileChange& change : changes)
+    {
+        SCOPED_TRACE(change.Name);
+        const std::string path = Files / (std::string(change.Name) + ".txt");
+        WriteFile(path, "kept\n");
+        EXPECT_EQ(LoadedText(path), "kept\n");
+        EXPECT_EQ(LoadedText(path), "kept\n");
+        change.Change(path);
+        EXPECT_EQ(LoadedText(path), change.Expected);
+        EXPECT_EQ(LoadedText(path), change.Expected);
+    }
+
+    // A link out of a folder that became a mod's after the file was kept is refused as if it
+    // had never been read.
+    const std::string outside = Files / "outside.txt";
+    WriteFile(outside, "secret\n");
+    const std::string mod = Files / "mod";
+    std::filesystem::create_directories(mod);
+    std::filesystem::create_symlink(outside, mod + "/link.txt");
+    EXPECT_EQ(LoadedText(mod + "/link.txt"), "secret\n");
+    PlatformUtils::SetConfinedFolders({mod});
+    EXPECT_EQ(LoadedText(mod + "/link.txt"), "<refused>");
+    PlatformUtils::SetConfinedFolders({});
+
+    GBufferedFile::SetKeptFileMinimumAge(GBufferedFile::KEPT_FILE_MINIMUM_AGE);
+}
+
+TEST_F(BufferedFileTest, AFileChangedJustNowIsNotKept)
+{
+    // Rewritten in place with as many bytes and its modification time put back: within the file
+    // system's clock tick nothing else need tell the two apart.
+    const std::string path = Files / "fresh.txt";
+    WriteFile(path, "first\n");
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    EXPECT_EQ(LoadedText(path), "first\n");
+    WriteFile(path, "again\n");
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    EXPECT_EQ(LoadedText(path), "again\n");
 }
