@@ -246,22 +246,15 @@ bool GBufferedFile::NextLine(const char*& start, int32_t& length)
         return false;
     }
     const char* data = Data.get();
-    int32_t end = Position;
+    int32_t end = Size;
     int32_t next = Size;
-    while (end < Size)
+    if (const void* found = memchr(data + Position, '\n', static_cast<size_t>(Size - Position)))
     {
-        if (data[end] == '\n')
-        {
-            next = end + 1;
-            break;
-        }
+        end = static_cast<int32_t>(static_cast<const char*>(found) - data);
+        next = end + 1;
         // A CR alone is an ordinary character; only CR LF ends a line.
-        if (data[end] == '\r' && end + 1 < Size && data[end + 1] == '\n')
-        {
-            next = end + 2;
-            break;
-        }
-        ++end;
+        if (end > Position && data[end - 1] == '\r')
+            --end;
     }
     start = data + Position;
     length = end - Position;
@@ -297,4 +290,13 @@ void GBufferedFile::FGets(std::string& line)
     int32_t count = 0;
     if (NextLine(start, count))
         line.assign(start, static_cast<size_t>(count));
+}
+
+std::string_view GBufferedFile::ReadLineView()
+{
+    const char* start = nullptr;
+    int32_t count = 0;
+    if (!NextLine(start, count))
+        return std::string_view();
+    return std::string_view(start, static_cast<size_t>(count));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class GBufferedFile
 {
@@ -30,6 +31,9 @@ class GBufferedFile
     void FGets(char* buffer, int length);
     // The same into a string, whole, with no length limit.
     void FGets(std::string& line);
+    // The same as a view into the data, valid until the next Load; "" at the end. Readers that
+    // pass over most lines need not copy them.
+    std::string_view ReadLineView();
 
     int32_t GetSize() const { return Size; }
     const char* GetData() const { return Data.get(); }

@@ -12,16 +12,24 @@
 
 namespace
 {
-// Reads the next line whole and cuts it to the limit; true when it was cut. The caller logs
-// the cut when the line is one it uses, so nothing is lost unnoticed.
-bool ReadLine(GBufferedFile& file, std::string& line, size_t limit)
+// Reads the next line whole, as a view, and cuts it to the limit; true when it was cut. The
+// caller logs the cut when the line is one it uses, so nothing is lost unnoticed.
+bool ReadLine(GBufferedFile& file, std::string_view& line, size_t limit)
 {
-    line.clear();
-    file.FGets(line);
+    line = file.ReadLineView();
     if (line.size() <= limit)
         return false;
-    line.resize(limit);
+    line = line.substr(0, limit);
     return true;
+}
+
+// A header line without the white space at its end; its first character stays.
+std::string_view TrimHeaderEnd(std::string_view line)
+{
+    size_t end = line.size();
+    while (end > 1 && IsWhiteSpace(line[end - 1]))
+        --end;
+    return line.substr(0, end);
 }
 
 void LogCut(size_t limit, const std::string& path, int lineNumber)
@@ -71,22 +79,24 @@ bool IniLoader::LoadSection(const std::string& section, const std::string& file)
     if (!buffered.Load(file))
         return false;
 
+    // Lines are copied only inside the section: the rest of the file is passed over in place.
+    std::string_view view;
     std::string line;
     int lineNumber = 0;
     bool inside = false;
     while (!buffered.BEndOfFile)
     {
-        bool cut = ReadLine(buffered, line, MaxLineLength);
+        bool cut = ReadLine(buffered, view, MaxLineLength);
         ++lineNumber;
-        if (!line.empty() && line[0] == '[')
-            TrimWhiteSpaceEnd(line, 1);
+        if (!view.empty() && view[0] == '[')
+            view = TrimHeaderEnd(view);
 
         if (!inside)
         {
-            inside = line == header;
+            inside = view == header;
             continue;
         }
-        if (!line.empty() && line[0] == '[')
+        if (!view.empty() && view[0] == '[')
         {
             // This header is not compared with the one sought: a repeat of the section that
             // follows it directly is skipped.
@@ -96,6 +106,7 @@ bool IniLoader::LoadSection(const std::string& section, const std::string& file)
 
         if (cut)
             LogCut(MaxLineLength, file, lineNumber);
+        line.assign(view);
         size_t start = SkipWhiteSpace(line, 0);
         if (start == line.size())
             continue;
@@ -135,7 +146,7 @@ void IniLoader::LoadAllSectionNames(const std::string& file)
     GBufferedFile buffered;
     if (!buffered.Load(file))
         return;
-    std::string line;
+    std::string_view line;
     int lineNumber = 0;
     while (!buffered.BEndOfFile)
     {
@@ -146,7 +157,7 @@ void IniLoader::LoadAllSectionNames(const std::string& file)
         if (cut)
             LogCut(MaxSectionNameLength, file, lineNumber);
         // The first and last characters go, whatever they are: "[abc" gives "ab".
-        std::string name = TrimEnd(line);
+        std::string name = TrimEnd(std::string(line));
         SectionNames.push_back(name.size() >= 2 ? name.substr(1, name.size() - 2) : std::string());
     }
 }
