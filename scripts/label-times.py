@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Prints, per CTest label, the count of tests of the last run and their summed time, the
 longest tests, and where the UI tests' time went (summed from the harness's own lines): what
-each part of the suite costs.
+each part of the suite costs; and the distinct findings of the layout check as a player sees them
+(kept by the UI tests in ui-screenshots/*/as-seen.txt), per kind.
 
     label-times.py BUILD_FOLDER [LONGEST]
 """
+import glob
 import json
 import re
 import subprocess
@@ -58,6 +60,18 @@ def main():
         print(f"UI harness, {harnesses} runs: Xvfb {ui[0]:.1f} s, start-up {ui[1]:.1f} s, {ui[2]} frames ({ui[3]} not drawn "
               f"into the window) and checks {ui[4]:.1f} s ({1000 * ui[4] / max(ui[2], 1):.1f} ms a frame), "
               f"close {ui[5]:.1f} s")
+    seen = set()
+    for path in glob.glob(f"{build}/ui-screenshots/*/as-seen.txt"):
+        with open(path, encoding="utf-8", errors="replace") as found:
+            seen.update(line.rstrip("\n") for line in found if line.strip())
+    if seen:
+        # The words that tell each kind, as the harness writes them.
+        kinds = [("cut", 'without "..."'), ("dots with room", "has room for"), ("clipped", "cut by its clip"),
+                 ("small", "below the smallest readable"), ("over a control", "lies over the control"),
+                 ("over a window above", "which stands above its own window"),
+                 ("past the screen", "runs past the screen:")]
+        counts = ", ".join(f"{kind} {sum(words in line for line in seen)}" for kind, words in kinds)
+        print(f"UI layout as seen: {len(seen)} distinct findings ({counts})")
     print("longest:")
     for test, seconds in sorted(times.items(), key=lambda t: -t[1])[:longest]:
         print(f"  {seconds:8.1f} s  {test}")

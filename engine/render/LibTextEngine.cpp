@@ -265,7 +265,18 @@ void LibTextEngine::AddQueueString(const char* text, float x, float y, unsigned 
     int previousCell = 0;
     const bool inkKnown = Recording && font.ReadInk();
     if (Recording)
-        Pending.push_back(PendingString{DrawnString{text, RECT{0, 0, 0, 0}, Owner, Group}, Queued / 4, 0});
+    {
+        DrawnString drawn{text, RECT{0, 0, 0, 0}, Owner, Group};
+        drawn.Pixels = Size;
+        drawn.Layer = int(Layers.size());
+        // A line of a wrapped text is cut by the wrapping, which notes a lost rest itself.
+        if (const auto crop = Group == 0 ? Crops.find(drawn.Text) : Crops.end(); crop != Crops.end())
+        {
+            drawn.Asked = crop->second;
+            drawn.AskedWidth = GetStringLength(drawn.Asked);
+        }
+        Pending.push_back(PendingString{std::move(drawn), Queued / 4, 0});
+    }
     for (size_t i = 0; i < length; ++i)
     {
         if (Queued >= QUEUE_VERTICES - 4)
@@ -413,6 +424,8 @@ void LibTextEngine::SetRecording(bool on)
     Pending.clear();
     Drawn.clear();
     Cached.clear();
+    Crops.clear();
+    Layers.clear();
 }
 
 void LibTextEngine::FinishPending(int drawnGlyphs, std::vector<DrawnString>& into)
@@ -438,23 +451,32 @@ void LibTextEngine::FinishPending(int drawnGlyphs, std::vector<DrawnString>& int
         // Whole pixels touched, with a hair's allowance so that an exact edge stays inside.
         pending.Drawn.Ink = RECT{int32_t(std::floor(left + 0.01f)), int32_t(std::floor(top + 0.01f)),
                                  int32_t(std::ceil(right - 0.01f)), int32_t(std::ceil(bottom - 0.01f))};
-        if (ClipToViewport(pending.Drawn.Ink))
+        if (ClipToViewport(pending.Drawn))
             into.push_back(std::move(pending.Drawn));
     }
     Pending.clear();
 }
 
-bool LibTextEngine::ClipToViewport(RECT& ink)
+bool LibTextEngine::ClipToViewport(DrawnString& drawn)
 {
     RECT clip;
     const GEngine* engine = GEngine::GetEngine();
     if (!engine || !engine->GetViewportClip(clip))
         return true;
+    RECT& ink = drawn.Ink;
+    if (ink.left < clip.left || ink.right > clip.right)
+        drawn.BClipped = true;
     ink.left = std::max(ink.left, clip.left);
     ink.top = std::max(ink.top, clip.top);
     ink.right = std::min(ink.right, clip.right);
     ink.bottom = std::min(ink.bottom, clip.bottom);
     return ink.right > ink.left && ink.bottom > ink.top;
+}
+
+void LibTextEngine::NoteCrop(const std::string& whole, const std::string& cut) const
+{
+    if (Recording && cut != whole)
+        Crops[cut] = whole;
 }
 
 void LibTextEngine::OwnerGone(const void* owner)
@@ -484,6 +506,13 @@ std::vector<LibTextEngine::DrawnString> LibTextEngine::TakeDrawn()
     return taken;
 }
 
+std::vector<const void*> LibTextEngine::TakeLayers()
+{
+    std::vector<const void*> taken;
+    taken.swap(Layers);
+    return taken;
+}
+
 std::vector<LibTextEngine::DrawnString> LibTextEngine::TakeCached()
 {
     std::vector<DrawnString> taken;
@@ -498,7 +527,8 @@ void LibTextEngine::NoteDrawn(const std::vector<DrawnString>& strings)
     for (DrawnString drawn : strings)
     {
         drawn.Owner = Owner;
-        if (ClipToViewport(drawn.Ink))
+        drawn.Layer = int(Layers.size());
+        if (ClipToViewport(drawn))
             Drawn.push_back(std::move(drawn));
     }
 }
@@ -609,13 +639,22 @@ float LibTextEngine::AddWrappedString(const char* text, float x, float y, float 
     int limit = maxLines == -1 ? -1 : std::max(maxLines, 1);
     if (Recording)
         Group = ++LastGroup;
+    std::string lastLine;
     while (!buffer.empty() && (limit == -1 || lines < limit))
     {
         TruncateText(int(width), buffer, rest);
         AddQueueString(buffer, x, y, colour, width, ALIGN_LEFT);
+        if (Recording)
+            lastLine = buffer;
         buffer.swap(rest);
         y += Size;
         ++lines;
+    }
+    // Lines past the limit are not drawn: the last line drawn stands for a longer text.
+    if (Recording && !buffer.empty() && !Pending.empty() && Pending.back().Drawn.Text == lastLine)
+    {
+        Pending.back().Drawn.Asked = lastLine + " " + buffer;
+        Pending.back().Drawn.AskedWidth = GetStringLength(Pending.back().Drawn.Asked);
     }
     Group = 0;
     return y;
@@ -692,6 +731,7 @@ void LibTextEngine::CropText(int width, std::string& text) const
             out.pop_back();
         }
     }
+    NoteCrop(text, out + "...");
     text = out + "...";
 }
 
@@ -705,6 +745,7 @@ std::string LibTextEngine::GetRawCroppedString(int width, std::string text) cons
         if (!(total < float(width)))
             break;
     }
+    NoteCrop(text, text.substr(0, keep));
     return text.substr(0, keep);
 }
 
@@ -712,12 +753,17 @@ std::string LibTextEngine::GetCroppedToDots(int width, std::string text) const
 {
     if (width >= GetStringLength(text))
         return text;
-    return GetRawCroppedString(width - GetStringLength("..."), text) + "...";
+    std::string cut = GetRawCroppedString(width - GetStringLength("..."), text) + "...";
+    NoteCrop(text, cut);
+    return cut;
 }
 
 std::string LibTextEngine::GetCroppedString(int width, std::string text) const
 {
     std::string rest;
+    const std::string whole = Recording ? text : std::string();
     TruncateText(width, text, rest);
+    if (!rest.empty())
+        NoteCrop(whole, text);
     return text;
 }

@@ -8,6 +8,7 @@
 #include "LibFont.h"
 #include "RenderTypes.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,13 @@ class LibTextEngine
         const void* Owner = nullptr;
         int Group = 0; // shared by the lines of one wrapped text; 0 for a string of its own
         bool BOwnerGone = false; // the owner was deleted after queueing it (Owner is then null)
+        float Pixels = 0; // the size it was drawn at
+        // When what was drawn is a crop of a longer string (cut to a width, or the last line of a
+        // wrapped text that had more): the whole string and its width at the size drawn.
+        std::string Asked;
+        int AskedWidth = 0;
+        bool BClipped = false; // the clip cut its ink short on the left or right
+        int Layer = 0;         // the count of layers begun in the frame before it was drawn
     };
     // While on, every string drawn is noted for TakeDrawn. Off by default, and then drawing
     // notes nothing and reads no font's ink.
@@ -113,6 +121,15 @@ class LibTextEngine
     // The screen's picture starts again (a frame begins, or the screen is cleared): the
     // strings drawn so far are no longer seen. Strings still queued are drawn afterwards.
     void ScreenCleared() { Drawn.clear(); }
+    // While recording: a layer of the screen (a top-level window) begins drawing, so that the
+    // layout check can tell which windows a string was drawn over.
+    void BeginLayer(const void* layer)
+    {
+        if (Recording)
+            Layers.push_back(layer);
+    }
+    // The layers begun since the last call, in order; the list starts again empty.
+    std::vector<const void*> TakeLayers();
 
     float Size = 0; // the drawing size in pixels, read by widgets as the line height
     float LastPenX = 0;
@@ -132,7 +149,11 @@ class LibTextEngine
     // The pending strings whose glyphs lie below the count drawn, measured, into the list.
     void FinishPending(int drawnGlyphs, std::vector<DrawnString>& into);
     // Cuts the box to the viewport drawing is clipped to; false when nothing of it is seen.
-    static bool ClipToViewport(RECT& ink);
+    // Notes when the clip cut its ink short on the left or right.
+    static bool ClipToViewport(DrawnString& drawn);
+    // While recording, a crop function's result, so that the string drawn from it names the
+    // whole it was cut from.
+    void NoteCrop(const std::string& whole, const std::string& cut) const;
 
     bool Recording = false;
     static inline bool AnyRecording = false; // the engine's Recording, readable at any time
@@ -146,6 +167,10 @@ class LibTextEngine
     std::vector<GlyphBox> GlyphInk; // per queued glyph, while recording
     std::vector<DrawnString> Drawn;
     std::vector<DrawnString> Cached;
+    // The crops made while recording, cut to whole: a label is often cut once and drawn for
+    // many frames after.
+    mutable std::map<std::string, std::string> Crops;
+    std::vector<const void*> Layers;
 
     std::vector<LibFont*> Fonts;
     LibFont* CurrentFont = nullptr;

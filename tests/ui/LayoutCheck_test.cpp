@@ -59,6 +59,60 @@ class TextCard : public GUI_WindowBase
     std::vector<Line> Lines;
 };
 
+// A card that draws what a player would find wrong, each in its own way: given the string and
+// the room it is cut to (Crop: at a word, Dots: with "..."), a size, or another window as owner.
+class FaultCard : public GUI_WindowBase
+{
+  public:
+    enum Way
+    {
+        Plain,
+        Crop,
+        Dots,
+        Small,
+        AsOwner, // queued in this card's pass, in the name of another window
+    };
+    struct Line
+    {
+        std::string Text;
+        int X, Y;
+        Way How;
+        int Room = 0;
+        const GUI_WindowBase* Owner = nullptr;
+    };
+    FaultCard(RECT r, std::vector<Line> lines) : Lines(std::move(lines))
+    {
+        SetPosition(float(r.left), float(r.top), float(r.right), float(r.bottom));
+        AddToGUI();
+    }
+    void Draw() override
+    {
+        GEngine::GetEngine()->FillRect(&Rect, 0xFFFFFFFF);
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        LibTextEngine& text = GetTextEngine();
+        for (const Line& line : Lines)
+        {
+            const float x = float(Rect.left + line.X), y = float(Rect.top + line.Y);
+            const float size = text.Size;
+            if (line.How == Small)
+                text.Size = 10;
+            std::string shown = line.Text;
+            if (line.How == Crop)
+                shown = text.GetCroppedString(line.Room, line.Text);
+            else if (line.How == Dots)
+                shown = text.GetCroppedToDots(line.Room, line.Text);
+            const void* before = line.How == AsOwner ? text.SetOwner(line.Owner) : nullptr;
+            text.AddQueueString(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
+            text.ProcessTextQueue(-1);
+            if (line.How == AsOwner)
+                text.SetOwner(before);
+            text.Size = size;
+        }
+        DrawButtons();
+    }
+    std::vector<Line> Lines;
+};
+
 GUI_ButtonText* AddButton(GUI_WindowBase* window, RECT r, const std::string& label)
 {
     auto* button = new GUI_ButtonText(label, nullptr, 0);
@@ -144,6 +198,68 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
     const UIHarness::DrawnText* squeezed = FindDrawn(ui, "Squeezed to fit");
     ASSERT_NE(squeezed, nullptr);
     EXPECT_LE(squeezed->Ink.right - squeezed->Ink.left, 120 + UIHarness::LAYOUT_TOLERANCE);
+    {
+        RenderLocked lock;
+        for (GUI_WindowBase* card : cards)
+            delete card;
+    }
+    EXPECT_EQ(ui.Close(), 0);
+}
+
+// What a player meets and the placement check passes: each finding as seen on a card made to
+// show it, and the same kinds of text drawn well giving none.
+TEST(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
+{
+    WidgetScreen screen;
+    UIHarness ui(800, 600);
+    ui.RecordLayout();
+    ASSERT_TRUE(ui.Start());
+    std::vector<GUI_WindowBase*> cards;
+    {
+        RenderLocked lock;
+        cards.push_back(new FaultCard({20, 20, 420, 260},
+                                      {{"Hospital waiting lists grow", 20, 10, FaultCard::Crop, 150},
+                                       {"Infrastructure", 20, 60, FaultCard::Dots, 90},
+                                       {"Tiny print", 20, 110, FaultCard::Small},
+                                       {"Under the button", 150, 160, FaultCard::Plain}}));
+        AddButton(cards.back(), {20, 150, 200, 200}, "Go");
+        // Well drawn: a crop to "..." hemmed in by its neighbour.
+        cards.push_back(new FaultCard({440, 20, 780, 140}, {{"Foreign Affairs and Trade", 20, 10, FaultCard::Dots, 120},
+                                                            {"Next door", 150, 10, FaultCard::Plain}}));
+        // A lower card, a card above it, and a label of the lower one queued after the upper
+        // began: drawn over the window that stands above its own.
+        auto* lower = new TextCard({20, 300, 300, 560}, {{"Lower card", 20, 10}});
+        cards.push_back(lower);
+        cards.push_back(new FaultCard({160, 340, 420, 500}, {{"Late label", 20, 40, FaultCard::AsOwner, 0, lower}}));
+        // Past the screen's edge.
+        cards.push_back(new TextCard({700, 400, 900, 480}, {{"Edge", 10, 10}}));
+    }
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
+    ui.SaveShot("faults");
+
+    std::string all;
+    for (const std::string& finding : ui.LayoutFindings(UIHarness::Findings::AsSeen))
+        all += finding + "\n";
+    auto has = [&](const std::string& text, const std::string& words)
+    {
+        for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1))
+        {
+            const size_t end = all.find('\n', at);
+            if (all.substr(at, end - at).find(words) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(has("\"Hospital waiting", "without \"...\"")) << all;
+    EXPECT_TRUE(has("\"Infras", "has room for \"Infrastructure\"")) << all;
+    EXPECT_TRUE(has("\"Tiny print\"", "below the smallest readable 14 px")) << all;
+    EXPECT_TRUE(has("\"Under the button\"", "lies over the control")) << all;
+    EXPECT_TRUE(has("\"Late label\"", "which stands above its own window")) << all;
+    EXPECT_TRUE(has("TextCard", "runs past the screen:")) << all;
+    for (const char* clean : {"\"Lower card\"", "\"Next door\"", "\"Foreign", "\"Go\""})
+        EXPECT_EQ(all.find(clean), std::string::npos) << clean << " in\n" << all;
+    // The placement check alone finds none of these.
+    EXPECT_TRUE(ui.LayoutFindings().empty()) << all;
     {
         RenderLocked lock;
         for (GUI_WindowBase* card : cards)

@@ -430,6 +430,7 @@ UIHarness::~UIHarness()
         }
     }
     SetFrameObserver(nullptr);
+    ReportSeenFindings();
     if (BRecordLayout)
         GetTextEngine().SetRecording(false);
     StopServer();
@@ -974,6 +975,44 @@ const GUI_WindowBase* Root(const GUI_WindowBase* window)
         window = window->PParent;
     return window;
 }
+
+// A window the manager still holds (a layer noted in a frame may have been closed since).
+const GUI_WindowBase* HeldWindow(const void* layer)
+{
+    const GUI_WindowManager& manager = GUI_GetWindowManager();
+    for (const auto* list : {&manager.Windows, &manager.Fullscreens, &manager.Modals})
+        for (const GUI_WindowBase* window : *list)
+            if (window == layer)
+                return window;
+    return nullptr;
+}
+
+int Overlap(const RECT& a, const RECT& b, bool across)
+{
+    return across ? std::min(a.right, b.right) - std::max(a.left, b.left)
+                  : std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+}
+
+bool Overlaps(const RECT& a, const RECT& b, int tolerance)
+{
+    return Overlap(a, b, true) > tolerance && Overlap(a, b, false) > tolerance;
+}
+
+// What lies past the bound, side by side ("right by 3 px"); empty when nothing does.
+std::string SidesPast(const RECT& r, const RECT& bound, int tolerance)
+{
+    std::string sides;
+    auto side = [&](int by, const char* edge)
+    {
+        if (by > tolerance)
+            sides += std::string(sides.empty() ? "" : ", ") + edge + " by " + std::to_string(by) + " px";
+    };
+    side(bound.left - r.left, "left");
+    side(r.right - bound.right, "right");
+    side(bound.top - r.top, "top");
+    side(r.bottom - bound.bottom, "bottom");
+    return sides;
+}
 } // namespace
 
 void UIHarness::RecordLayout(bool on)
@@ -990,12 +1029,29 @@ void UIHarness::NoteStrings()
     Strings.clear();
     const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
     const RECT screen{0, 0, mode.Width, mode.Height};
+    // The windows in the order they began drawing, those still open, and any past the screen.
+    std::vector<const GUI_WindowBase*> layers;
+    WindowsPastTheScreen.clear();
+    for (const void* layer : GetTextEngine().TakeLayers())
+    {
+        const GUI_WindowBase* window = HeldWindow(layer);
+        layers.push_back(window);
+        if (!window)
+            continue;
+        const std::string sides = SidesPast(window->Rect, screen, LAYOUT_TOLERANCE);
+        if (!sides.empty())
+            WindowsPastTheScreen.push_back(Describe(window) + " runs past the screen: " + sides);
+    }
     for (LibTextEngine::DrawnString& drawn : GetTextEngine().TakeDrawn())
     {
         DrawnText text;
         text.Text = std::move(drawn.Text);
         text.Ink = drawn.Ink;
         text.Group = drawn.Group;
+        text.Pixels = drawn.Pixels;
+        text.Asked = std::move(drawn.Asked);
+        text.AskedWidth = drawn.AskedWidth;
+        text.BClipped = drawn.BClipped;
         const auto* owner = static_cast<const GUI_BaseElement*>(drawn.Owner);
         text.Owner = drawn.BOwnerGone ? "an element deleted since" : Describe(owner);
         text.Bound = screen;
@@ -1010,6 +1066,23 @@ void UIHarness::NoteStrings()
             text.Bound = window->Rect;
             text.BoundName = window == owner ? "its window" : "its button's window " + Describe(window);
             text.Window = Root(window);
+            for (const GUI_ButtonBase* button : window->Buttons)
+                if (button != owner && button->BVisible)
+                    text.Controls.push_back(button->Rect);
+            // Drawn after windows that began after its own: it lies over those it meets.
+            const int drawnAfter = std::min(drawn.Layer, int(layers.size()));
+            int own = -1;
+            for (int i = 0; i < drawnAfter; ++i)
+                if (layers[size_t(i)] == text.Window)
+                    own = i;
+            if (own >= 0)
+                for (int i = own + 1; i < drawnAfter; ++i)
+                {
+                    const GUI_WindowBase* above = layers[size_t(i)];
+                    if (above && above != text.Window && above->BVisible &&
+                        Overlaps(text.Ink, above->Rect, LAYOUT_TOLERANCE))
+                        text.Over.push_back(Describe(above));
+                }
         }
         else if (const auto* tooltip = dynamic_cast<const GUI_Tooltip*>(owner))
         {
@@ -1022,7 +1095,7 @@ void UIHarness::NoteStrings()
     }
 }
 
-std::vector<std::string> UIHarness::LayoutFindings() const
+std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
 {
     std::vector<std::string> findings;
     const int t = LAYOUT_TOLERANCE;
@@ -1030,19 +1103,9 @@ std::vector<std::string> UIHarness::LayoutFindings() const
     const RECT screen{0, 0, mode.Width, mode.Height};
     auto past = [&](const DrawnText& text, const RECT& bound, const std::string& name)
     {
-        const RECT& r = text.Ink;
-        std::string sides;
-        auto side = [&](int by, const char* edge)
-        {
-            if (by > t)
-                sides += std::string(sides.empty() ? "" : ", ") + edge + " by " + std::to_string(by) + " px";
-        };
-        side(bound.left - r.left, "left");
-        side(r.right - bound.right, "right");
-        side(bound.top - r.top, "top");
-        side(r.bottom - bound.bottom, "bottom");
+        const std::string sides = SidesPast(text.Ink, bound, t);
         if (!sides.empty())
-            findings.push_back("\"" + text.Text + "\" " + Box(r) + " of " + text.Owner + " runs past " +
+            findings.push_back("\"" + text.Text + "\" " + Box(text.Ink) + " of " + text.Owner + " runs past " +
                                name + " " + Box(bound) + ": " + sides);
     };
     for (const DrawnText& text : Strings)
@@ -1051,32 +1114,117 @@ std::vector<std::string> UIHarness::LayoutFindings() const
         if (text.BoundName != "the screen")
             past(text, screen, "the screen");
     }
+    auto sameWindow = [](const DrawnText& a, const DrawnText& b)
+    { return a.Window == b.Window && (a.Group == 0 || a.Group != b.Group); };
     for (size_t i = 0; i < Strings.size(); ++i)
         for (size_t j = i + 1; j < Strings.size(); ++j)
         {
             const DrawnText& a = Strings[i];
             const DrawnText& b = Strings[j];
-            if (a.Window != b.Window || (a.Group != 0 && a.Group == b.Group))
+            if (!sameWindow(a, b))
                 continue;
             // The same string of the same element drawn again in its place, as the tutorial's
             // veil redraws what it highlights and the adviser's page above it: no overlap.
             if (a.Text == b.Text && a.Owner == b.Owner && EqualRect(&a.Ink, &b.Ink))
                 continue;
-            const int w = std::min(a.Ink.right, b.Ink.right) - std::max(a.Ink.left, b.Ink.left);
-            const int h = std::min(a.Ink.bottom, b.Ink.bottom) - std::max(a.Ink.top, b.Ink.top);
+            const int w = Overlap(a.Ink, b.Ink, true);
+            const int h = Overlap(a.Ink, b.Ink, false);
             if (w > t && h > t)
                 findings.push_back("\"" + a.Text + "\" " + Box(a.Ink) + " of " + a.Owner + " and \"" +
                                    b.Text + "\" " + Box(b.Ink) + " of " + b.Owner + " overlap by " +
                                    std::to_string(w) + " x " + std::to_string(h) + " px");
         }
+    if (which == Findings::Placement)
+        return findings;
+
+    for (const DrawnText& text : Strings)
+    {
+        const std::string named = "\"" + text.Text + "\" " + Box(text.Ink) + " of " + text.Owner;
+        const bool dots = text.Text.size() >= 3 && text.Text.compare(text.Text.size() - 3, 3, "...") == 0;
+        if (!text.Asked.empty() && !dots)
+            findings.push_back(named + " is cut short of \"" + text.Asked + "\" without \"...\"");
+        else if (!text.Asked.empty())
+        {
+            // Room for the whole: drawn from the same left edge, it would keep inside its bound
+            // and off every other string and control of its window.
+            const RECT whole{text.Ink.left, text.Ink.top, text.Ink.left + text.AskedWidth, text.Ink.bottom};
+            bool room = SidesPast(whole, text.Bound, t).empty() && SidesPast(whole, screen, t).empty();
+            for (const DrawnText& other : Strings)
+                room = room && (&other == &text || !sameWindow(text, other) || !Overlaps(whole, other.Ink, t));
+            for (const RECT& control : text.Controls)
+                room = room && !Overlaps(whole, control, t);
+            if (room)
+                findings.push_back(named + " is cut to \"...\" though its window has room for \"" + text.Asked +
+                                   "\"");
+        }
+        if (text.BClipped)
+            findings.push_back(named + " is cut by its clip");
+        if (text.Pixels > 0 && text.Pixels < SMALLEST_READABLE_PX)
+            findings.push_back(named + " is drawn at " + std::to_string(int(text.Pixels)) +
+                               " px, below the smallest readable " + std::to_string(int(SMALLEST_READABLE_PX)) +
+                               " px");
+        for (const RECT& control : text.Controls)
+            if (Overlaps(text.Ink, control, t))
+                findings.push_back(named + " lies over the control at " + Box(control) + " of its window");
+        for (const std::string& above : text.Over)
+            findings.push_back(named + " is drawn over " + above + ", which stands above its own window");
+        if (text.BoundName == "its tooltip's panel")
+        {
+            const std::string sides = SidesPast(text.Bound, screen, t);
+            if (!sides.empty())
+                findings.push_back("the tooltip's panel " + Box(text.Bound) + " of " + named +
+                                   " runs past the screen: " + sides);
+        }
+    }
+    findings.insert(findings.end(), WindowsPastTheScreen.begin(), WindowsPastTheScreen.end());
     return findings;
 }
 
 void UIHarness::CheckLayout(const std::string& where) const
 {
     EXPECT_TRUE(BRecordLayout) << "the layout check needs RecordLayout() before the frame";
-    for (const std::string& finding : LayoutFindings())
+    const std::vector<std::string> placement = LayoutFindings();
+    for (const std::string& finding : placement)
         ADD_FAILURE() << (where.empty() ? "" : where + ": ") << finding;
+    // What a player would also meet is noted for the test's close, not failed (yet).
+    for (const std::string& finding : LayoutFindings(Findings::AsSeen))
+        if (std::find(placement.begin(), placement.end(), finding) == placement.end())
+            SeenFindings.insert(finding);
+}
+
+// Each kind of finding a player meets, by the words that tell it.
+const std::vector<std::pair<std::string, std::string>>& UIHarness::SeenKinds()
+{
+    static const std::vector<std::pair<std::string, std::string>> kinds = {
+        {"cut", "without \"...\""},
+        {"dots with room", "has room for"},
+        {"clipped", "cut by its clip"},
+        {"small", "below the smallest readable"},
+        {"over a control", "lies over the control"},
+        {"over a window above", "which stands above its own window"},
+        {"past the screen", "runs past the screen:"},
+    };
+    return kinds;
+}
+
+void UIHarness::ReportSeenFindings() const
+{
+    if (SeenFindings.empty())
+        return;
+    std::string folder = std::string(PALVANE_UI_SHOT_FOLDER) + "/" + TestName();
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder + "/as-seen.txt");
+    std::string counts;
+    for (const auto& [kind, words] : SeenKinds())
+    {
+        int n = 0;
+        for (const std::string& finding : SeenFindings)
+            n += finding.find(words) != std::string::npos;
+        counts += " " + kind + " " + std::to_string(n) + ";";
+    }
+    for (const std::string& finding : SeenFindings)
+        out << finding << "\n";
+    std::printf("UI layout as seen: %zu findings:%s\n", SeenFindings.size(), counts.c_str());
 }
 
 std::string UIHarness::SaveShot(const std::string& name, Where look) const

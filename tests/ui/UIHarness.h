@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <functional>
 #include <source_location>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -171,12 +172,33 @@ class UIHarness
         const void* Window = nullptr;
         int Group = 0; // the lines of one wrapped text share it
         std::string Owner, BoundName;
+        float Pixels = 0;       // the size it was drawn at
+        std::string Asked;      // the whole string, when a crop of it was drawn
+        int AskedWidth = 0;     // the whole string's width at that size
+        bool BClipped = false;  // a clip cut its ink short on the left or right
+        std::vector<RECT> Controls; // the other buttons of its window, where its ink may not lie
+        // The windows drawn after its own began and before it, that it lies over: it was drawn
+        // over a window that stands above its own.
+        std::vector<std::string> Over;
     };
     const std::vector<DrawnText>& LastStrings() const { return Strings; }
     // What is wrong with the last frame's strings, a readable line each: a string past the
     // box it must lie in or past the screen, two strings of one window over each other (each
     // with 1 px allowed).
-    std::vector<std::string> LayoutFindings() const;
+    // With `Findings::AsSeen`, also what a player meets: a string cut short without "...", or
+    // cut to "..." where its window has room for the whole; text smaller than the smallest
+    // readable size; text over another control of its window; text drawn over a window that
+    // stands above its own; a window or a tooltip's panel past the screen's edge.
+    enum class Findings
+    {
+        Placement,
+        AsSeen,
+    };
+    std::vector<std::string> LayoutFindings(Findings which = Findings::Placement) const;
+    // The smallest readable text: the size text is drawn at, in pixels.
+    static constexpr float SMALLEST_READABLE_PX = 14;
+    // The kinds of findings as seen, each with the words that tell it.
+    static const std::vector<std::pair<std::string, std::string>>& SeenKinds();
     // Fails the test once for each finding, naming the place in the walk.
     void CheckLayout(const std::string& where = "") const;
     // Takes the strings the text engine noted in the frame just drawn; the frame capture's.
@@ -268,6 +290,11 @@ class UIHarness
     std::vector<std::string> ArgumentText;
     bool BRecordLayout = false;
     std::vector<DrawnText> Strings;
+    std::vector<std::string> WindowsPastTheScreen; // of the last frame noted
+    // The findings as seen that the layout checks met, printed and kept at the test's end.
+    mutable std::set<std::string> SeenFindings;
+    void ReportSeenFindings() const;
+
     std::vector<char*> Arguments;
 };
 

@@ -96,6 +96,7 @@ void GUI_WindowManager::Draw()
     auto draw = [](GUI_WindowBase* window)
     {
         GUI_TextOwner owner(window);
+        GetTextEngine().BeginLayer(window);
         window->Draw();
     };
     if (!Fullscreens.empty())
