@@ -35,6 +35,7 @@ GUI_NextTurn::GUI_NextTurn()
     AddChild(PKeyIndicators);
     PContinue = new GUI_ButtonText("NEXT_TURN_CONTINUE", Continue, 0);
     PContinue->SetTooltip("NEXT_TURN_CONTINUE_TT", TOOLTIP_DELAY);
+    PContinue->SetName(CONTINUE_NAME); // a tutorial page keeps clear of it
     AddButton(PContinue);
     Title = GTranslation::GetString("QUARTERLY_REPORT");
     Description = GTranslation::GetString("QUARTERLY_REPORT_DESC");

@@ -56,6 +56,7 @@ class GUI_NextTurn : public GUI_WindowBase
 
     static inline GUI_NextTurn* PTheWindow = nullptr; // the open report, or null
 
+    static constexpr const char* CONTINUE_NAME = "REPORT_CONTINUE";
     static constexpr int PANEL_HALF_WIDTH = 512, PANEL_HALF_HEIGHT = 380;
     static constexpr int CLIP_BOTTOM = 105;
     static constexpr int SCROLL_LEFT = 35, SCROLL_RIGHT = 20, SCROLL_TOP = 290, SCROLL_BOTTOM = 70;
