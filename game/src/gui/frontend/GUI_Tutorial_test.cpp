@@ -318,11 +318,13 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
         const POINT rest = DiscPoint(linked);
         ui.MoveMouse(rest.x, rest.y);
         ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 20, UIHarness::Frames::Drawn);
-        const std::vector<Colour> shown = along();
-        int changed = 0;
-        for (size_t k = 0; k < bare.size(); ++k)
-            changed += !Near(bare[k], shown[k], 40);
-        EXPECT_GT(changed, 0);
+        // The veil tints all it covers blue; a line drawn above it is green, red or grey.
+        auto unveiled = [](const std::vector<Colour>& points)
+        {
+            return std::count_if(points.begin(), points.end(),
+                                 [](Colour c) { return !(c.B > c.R + 20 && c.B > c.G + 20); });
+        };
+        EXPECT_GT(unveiled(along()), unveiled(bare) + 2);
         ui.SaveShot("welcome_02_web_lines");
         ui.MoveMouse(2, 2);
         ui.StepFrames(40, UIHarness::Frames::Drawn);
