@@ -59,7 +59,9 @@ bool GUI_TutorialHighlighter::IsShown(GUI_BaseElement* element)
         }
         return ShownWindow(button->POwner);
     }
-    return false;
+    // A bare element is a place a window names for the tutorial (where a quote stands): there
+    // while its rectangle is not empty.
+    return element->Rect.right > element->Rect.left && element->Rect.bottom > element->Rect.top;
 }
 
 void GUI_TutorialHighlighter::DrawLinesOf(GUI_IconBase* icon)

@@ -16,7 +16,8 @@ class GUI_TutorialHighlighter
     void Clear() { HighlightFilter.clear(); }
     // After the windows, before the tooltips.
     virtual void Draw();
-    // The element can be seen now: a shown window, a visible button of one, an icon of the web.
+    // The element can be seen now: a shown window, a visible button of one, an icon of the web,
+    // a place a window names (while its rectangle is not empty).
     static bool IsShown(GUI_BaseElement* element);
 
     std::string HighlightFilter;
