@@ -55,6 +55,11 @@ void GUI_Tutorial::Initialise()
         event->Text = csv.GetNextString();
         if (event->Text.size() > MAX_TEXT)
             event->Text.resize(MAX_TEXT);
+        CSV names;
+        names.Initialise(csv.GetNextString(), ';');
+        while (!names.Finished())
+            if (std::string name = names.GetNextString(); !name.empty())
+                event->KeepClear.push_back(name);
         Events.push_back(event);
     }
 
@@ -111,6 +116,11 @@ bool GUI_Tutorial::IsSeen(const std::string& name) const
 void GUI_Tutorial::SeeEvent(GUI_TutorialEvent* event)
 {
     SeenEvents.push_back(event);
+    WriteSeen();
+}
+
+void GUI_Tutorial::WriteSeen() const
+{
     IniLoader file;
     file.SectionName = SEEN_SECTION;
     for (GUI_TutorialEvent* seen : SeenEvents)
@@ -206,6 +216,16 @@ void GUI_Tutorial::CancelTutorial()
 {
     GUI_TutorialWindow::Close();
     EndTutorial();
+    // One write for all the pages not seen yet.
+    bool any = false;
+    for (GUI_TutorialEvent* event : Events)
+        if (!IsSeen(event->Name))
+        {
+            SeenEvents.push_back(event);
+            any = true;
+        }
+    if (any)
+        WriteSeen();
 }
 
 void GUI_TutorialEvent::Trigger()

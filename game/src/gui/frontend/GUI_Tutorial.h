@@ -27,6 +27,9 @@ class GUI_TutorialEvent
     bool BShowNext = false;
     bool BModal = false;
     int Width = 0;
+    // Elements the page talks about, which it must leave uncovered besides those its script
+    // highlights or waits for (the file's last column, names split by ';'; may be empty).
+    std::vector<std::string> KeepClear;
 };
 
 // The framework's guide: its gate decides which buttons work, and each click is news to it.
@@ -58,7 +61,8 @@ class GUI_Tutorial : public GUI_Guide
     void WaitForButton(const std::string& name);
     // From a script: the advisor window stays open.
     void QuitTutorial();
-    // From the advisor window's Quit button.
+    // From the advisor window's Quit button: the player is done with the guide, so every page
+    // counts as seen and no later window opens a thread (the options' reset brings them back).
     void CancelTutorial();
 
     // The file of the pages seen, in the user folder.
@@ -83,6 +87,7 @@ class GUI_Tutorial : public GUI_Guide
 
   private:
     void EndTutorial();
+    void WriteSeen() const;
     bool SetWait(const std::string& name);
 };
 

@@ -4,7 +4,10 @@
 #include "GUI_BaseElement.h"
 #include "GUI_ButtonBase.h"
 #include "GUI_IconBase.h"
+#include "GUI_IconConnector.h"
 #include "GUI_IconManager.h"
+#include "GUI_NeuralEffect.h"
+#include "GUI_TextOwner.h"
 #include "GUI_TutorialWindow.h"
 #include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
@@ -37,9 +40,10 @@ bool ShownWindow(GUI_WindowBase* window)
     }
     return false;
 }
+} // namespace
 
 // Only what the player can see is redrawn: no hidden button, no detached list row.
-bool Shown(GUI_BaseElement* element)
+bool GUI_TutorialHighlighter::IsShown(GUI_BaseElement* element)
 {
     if (auto* window = dynamic_cast<GUI_WindowBase*>(element))
         return ShownWindow(window);
@@ -55,9 +59,29 @@ bool Shown(GUI_BaseElement* element)
         }
         return ShownWindow(button->POwner);
     }
-    return false;
+    // A bare element is a place a window names for the tutorial (where a quote stands): there
+    // while its rectangle is not empty.
+    return element->Rect.right > element->Rect.left && element->Rect.bottom > element->Rect.top;
 }
-} // namespace
+
+void GUI_TutorialHighlighter::DrawLinesOf(GUI_IconBase* icon)
+{
+    if (!icon->PConnector)
+        return;
+    // Only a hovered icon's lines have faded in (or are fading out).
+    std::vector<GUI_IconBase*> ends;
+    for (GUI_NeuralEffect* line : icon->PConnector->Effects)
+    {
+        if (line->Alpha <= 0)
+            continue;
+        line->Draw();
+        for (GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
+            if (end && end != icon && std::find(ends.begin(), ends.end(), end) == ends.end())
+                ends.push_back(end);
+    }
+    for (GUI_IconBase* end : ends)
+        end->Draw();
+}
 
 void GUI_TutorialHighlighter::Draw()
 {
@@ -69,12 +93,24 @@ void GUI_TutorialHighlighter::Draw()
     BDrawingHighlights = true;
     // A copy: an element's draw may name or unname elements.
     const std::vector<GUI_BaseElement*> named = GUI_BaseElement::NamedElements;
+    std::vector<GUI_BaseElement*> shown;
     for (GUI_BaseElement* element : named)
+        if (element->Name.find(HighlightFilter) != std::string::npos && IsShown(element))
+            shown.push_back(element);
+    // The lines first, so that the icons lie over them as on the bare web.
+    for (GUI_BaseElement* element : shown)
+        if (auto* icon = dynamic_cast<GUI_IconBase*>(element); icon && !icon->POwner)
+            DrawLinesOf(icon);
+    // Each names itself as the owner of its text, as the window manager names a window.
+    for (GUI_BaseElement* element : shown)
     {
-        if (element->Name.find(HighlightFilter) != std::string::npos && Shown(element))
-            element->Draw();
+        GUI_TextOwner owner(element);
+        element->Draw();
     }
     BDrawingHighlights = false;
     if (GUI_TutorialWindow::PTheWindow)
+    {
+        GUI_TextOwner owner(GUI_TutorialWindow::PTheWindow);
         GUI_TutorialWindow::PTheWindow->Draw();
+    }
 }

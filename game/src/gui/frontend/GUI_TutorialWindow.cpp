@@ -4,13 +4,16 @@
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
 #include "GUI_Tutorial.h"
+#include "GUI_TutorialHighlighter.h"
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 GUI_TutorialWindow* GUI_TutorialWindow::PTheWindow = nullptr;
 
@@ -84,6 +87,111 @@ void GUI_TutorialWindow::Quit(unsigned long)
     GUI_GetTutorial().CancelTutorial();
 }
 
+GUI_WindowBase* GUI_TutorialWindow::WindowUnder()
+{
+    const GUI_WindowManager& manager = GUI_GetWindowManager();
+    auto topmost = [](const std::vector<GUI_WindowBase*>& list, bool dialogsOnly) -> GUI_WindowBase*
+    {
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (*it != PTheWindow && (*it)->BVisible && !(*it)->BDying && (!dialogsOnly || (*it)->IsDialog()))
+                return *it;
+        return nullptr;
+    };
+    if (GUI_WindowBase* modal = topmost(manager.Modals, false))
+        return modal;
+    if (GUI_WindowBase* dialog = topmost(manager.Windows, true))
+        return dialog;
+    if (GUI_WindowBase* full = topmost(manager.Fullscreens, false))
+        return full;
+    return topmost(manager.Windows, false);
+}
+
+std::vector<RECT> GUI_TutorialWindow::KeepClear() const
+{
+    std::vector<RECT> rects;
+    if (!PEvent)
+        return rects;
+    const std::string& filter = GUI_GetTutorialHighlighter().HighlightFilter;
+    const std::string& awaited = GUI_GetTutorial().PendingNotificationName;
+    const std::vector<std::string>& named = PEvent->KeepClear;
+    for (GUI_BaseElement* element : GUI_BaseElement::NamedElements)
+    {
+        const std::string& name = element->Name;
+        const bool wanted = (!filter.empty() && name.find(filter) != std::string::npos) ||
+                            (!awaited.empty() && name == awaited) ||
+                            std::find(named.begin(), named.end(), name) != named.end();
+        if (!wanted || element->Rect.right <= element->Rect.left || element->Rect.bottom <= element->Rect.top ||
+            !GUI_TutorialHighlighter::IsShown(element))
+            continue;
+        if (auto* button = dynamic_cast<GUI_ButtonBase*>(element); button && button->POwner == this)
+            continue;
+        rects.push_back(element->Rect);
+    }
+    // The way out of the window under the page; other windows' close buttons are named in the
+    // step's list.
+    std::function<void(const GUI_WindowBase*)> closeButtons = [&](const GUI_WindowBase* window)
+    {
+        for (const GUI_ButtonBase* button : window->Buttons)
+            if (button->BVisible && dynamic_cast<const GUI_CloseButton*>(button))
+                rects.push_back(button->Rect);
+        for (const GUI_WindowBase* child : window->Children)
+            if (child->BVisible)
+                closeButtons(child);
+    };
+    if (const GUI_WindowBase* under = WindowUnder())
+        closeButtons(under);
+    return rects;
+}
+
+RECT GUI_TutorialWindow::Place(int preferredX, int preferredY, int width, int minWidth,
+                               const std::function<int(int)>& heightFor, const std::vector<RECT>& keepClear,
+                               int screenWidth, int screenHeight)
+{
+    struct Spot
+    {
+        RECT Rect{0, 0, 0, 0};
+        long long Covered = -1, Distance = 0;
+    } best;
+    std::vector<RECT> clear = keepClear;
+    for (RECT& r : clear)
+        InflateRect(&r, GAP, GAP);
+    const int narrowest = std::min(width, minWidth);
+    for (int w = width;; w = std::max(narrowest, w - WIDTH_STEP))
+    {
+        const int h = heightFor(w);
+        auto clampX = [&](int x) { return std::max(0, std::min(x, screenWidth - w)); };
+        auto clampY = [&](int y) { return std::max(0, std::min(y, screenHeight - h)); };
+        // The edges of the screen and of every rectangle are where a free spot nearest to the
+        // wanted one begins.
+        std::vector<int> xs{preferredX, 0, screenWidth - w}, ys{preferredY, 0, screenHeight - h};
+        for (const RECT& r : clear)
+        {
+            xs.insert(xs.end(), {r.right, r.left - w});
+            ys.insert(ys.end(), {r.bottom, r.top - h});
+        }
+        const int wantedX = clampX(preferredX), wantedY = clampY(preferredY);
+        for (int x : xs)
+            for (int y : ys)
+            {
+                Spot spot;
+                spot.Rect = RECT{clampX(x), clampY(y), clampX(x) + w, clampY(y) + h};
+                spot.Covered = 0;
+                for (const RECT& r : clear)
+                {
+                    RECT common;
+                    if (IntersectRect(&common, &spot.Rect, &r))
+                        spot.Covered += (long long)(common.right - common.left) * (common.bottom - common.top);
+                }
+                spot.Distance = std::abs(spot.Rect.left - wantedX) + std::abs(spot.Rect.top - wantedY);
+                if (best.Covered < 0 || spot.Covered < best.Covered ||
+                    (spot.Covered == best.Covered && spot.Distance < best.Distance))
+                    best = spot;
+            }
+        if (best.Covered == 0 || w == narrowest)
+            return best.Rect;
+    }
+}
+
 void GUI_TutorialWindow::Resize()
 {
     if (!PEvent)
@@ -95,20 +203,17 @@ void GUI_TutorialWindow::Resize()
         x += screenWidth;
     if (y < 0)
         y += screenHeight;
-    const int w = PEvent->Width;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    const int h = std::max(
-        MIN_HEIGHT, int(GetTextEngine().GetWrappedHeight(BodyText.c_str(), float(w - TEXT_ROOM))) + EXTRA_HEIGHT);
-    if (y + h > screenHeight)
-        y = screenHeight - h;
-    // Kept wholly on the screen, so that its buttons can always be pressed.
-    x = std::max(0, std::min(x, screenWidth - w));
-    y = std::max(0, y);
-
-    Rect = {x, y, x + w, y + h};
-    Width = w;
-    Height = h;
-    AdvisorSprite.PlaceLocal(float(x + PICTURE_X), float(y + PICTURE_Y));
+    auto heightFor = [this](int w)
+    {
+        const float text = GetTextEngine().GetWrappedHeight(BodyText.c_str(), float(w - TEXT_ROOM));
+        return std::max(MIN_HEIGHT, int(std::ceil(text)) + EXTRA_HEIGHT);
+    };
+    PlacedFor = KeepClear();
+    Rect = Place(x, y, PEvent->Width, MIN_WIDTH, heightFor, PlacedFor, screenWidth, screenHeight);
+    Width = Rect.right - Rect.left;
+    Height = Rect.bottom - Rect.top;
+    AdvisorSprite.PlaceLocal(float(Rect.left + PICTURE_X), float(Rect.top + PICTURE_Y));
     PNextButton->SetPosition(float((Rect.left + Rect.right) / 2), float(Rect.bottom - BUTTON_RAISE),
                              float(Rect.right - BUTTON_INSET), float(Rect.bottom - BUTTON_INSET));
     PQuitButton->SetPosition(float(Rect.left + BUTTON_INSET), float(Rect.bottom - BUTTON_RAISE),
@@ -117,12 +222,46 @@ void GUI_TutorialWindow::Resize()
     GUI_WindowBase::Resize();
 }
 
+bool GUI_TutorialWindow::CheckClick(float x, float y)
+{
+    // The base may delete the page (Next, Quit): nothing of it is read after a taken click.
+    if (GUI_WindowBase::CheckClick(x, y))
+        return true;
+    if (!BModalForWindow)
+        return false;
+    const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
+    const auto self = std::find(modals.begin(), modals.end(), this);
+    if (self == modals.end() || self == modals.begin())
+        return false;
+    return (*(self - 1))->CheckClick(x, y);
+}
+
+void GUI_TutorialWindow::FollowModalWindows()
+{
+    if (PEvent->BModal)
+        return;
+    // While a modal window holds the clicks, the page stands on the modal list above it so that
+    // its own buttons work, and passes the rest of the clicks down to it.
+    const std::vector<GUI_WindowBase*>& modals = GUI_GetWindowManager().Modals;
+    const bool modalUnder = std::any_of(modals.begin(), modals.end(), [this](GUI_WindowBase* w) { return w != this; });
+    if (modalUnder != BModalForWindow)
+    {
+        BModalForWindow = modalUnder;
+        SetModal(modalUnder);
+    }
+}
+
 void GUI_TutorialWindow::Draw()
 {
     if (!PEvent)
         return;
+    FollowModalWindows();
     if (BModal)
         GUI_GetWindowManager().MakeModalTopmost(this);
+    const std::vector<RECT> keepClear = KeepClear();
+    if (!std::equal(keepClear.begin(), keepClear.end(), PlacedFor.begin(), PlacedFor.end(),
+                    [](const RECT& a, const RECT& b) { return EqualRect(&a, &b); }))
+        Resize();
     if (RevealTimer.BPaused)
         RevealTimer.StartTimer();
     Background.Draw();

@@ -3,22 +3,35 @@
 // the veil, and the game's own "Welcome" thread played from the main menu.
 
 #include "APP_Game.h"
+#include "APP_ModSupport.h"
 #include "FrontEndSupport.h"
-#include "GUI_BaseElement.h"
 #include "GEngine.h"
+#include "GUI_BaseElement.h"
 #include "GUI_ButtonText.h"
+#include "GUI_Cabinet.h"
+#include "GUI_Campaigncraft.h"
+#include "GUI_CloseButton.h"
 #include "GUI_FeatureManager.h"
+#include "GUI_Finance.h"
+#include "GUI_IconConnector.h"
+#include "GUI_Intel.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
+#include "GUI_NeuralEffect.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NewPolicyStrip.h"
 #include "GUI_NextTurn.h"
+#include "GUI_PartyManager.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyList.h"
+#include "GUI_Polls.h"
+#include "GUI_SpeechProgress.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialHighlighter.h"
 #include "GUI_TutorialWindow.h"
+#include "GUI_VotingIntentions.h"
 #include "GUI_WindowManager.h"
+#include "LibTextEngine.h"
 #include "MainScreenSupport.h"
 #include "PolicyWindowSupport.h"
 #include "SIM_Mission.h"
@@ -33,6 +46,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
 #include <sstream>
 
 using namespace uitest;
@@ -167,6 +183,14 @@ TEST(Tutorial, StepsChainWaitsSeenListAndWindowPlace)
     EXPECT_TRUE(gate.DisabledFeatures.empty());
     EXPECT_EQ(gate.AllowedButtons, (std::vector<std::string>{"KEEP", ""}));
     gate.ClearAllowedButtons();
+    // Ending the tutorial ends it for good: every page counts as seen, here and in the file, so
+    // no later window opens a thread; the options' reset brings them back.
+    for (const GUI_TutorialEvent* event : tutorial.Events)
+        EXPECT_TRUE(tutorial.IsSeen(event->Name)) << event->Name;
+    EXPECT_NE(ReadFile(GUI_Tutorial::SeenPath()).find("Delta\n"), std::string::npos);
+    tutorial.StartTutorial("Delta");
+    EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
+    Reset(tutorial);
 
     // A script's QuitTutorial: idle with the window still shown; its Next only closes it.
     tutorial.StartTutorial("Delta");
@@ -184,6 +208,7 @@ TEST(Tutorial, StepsChainWaitsSeenListAndWindowPlace)
     ui.ClickTextButton("TUTORIAL_QUIT");
 
     // A large X is kept on screen on every side.
+    Reset(tutorial);
     for (GUI_TutorialEvent* event : tutorial.Events)
         if (event->Name == "Epsilon")
             event->X = 5000;
@@ -265,6 +290,44 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
         const Colour corner = ui.PixelAt(640, 5);
         EXPECT_GT(int(corner.B), int(corner.R) + 20);
         EXPECT_GT(Luminance(ui.PixelAt(disc.x, disc.y)), Luminance(corner) + 30);
+
+        // The page asks the player to rest on a policy: its lines then show above the veil.
+        GUI_IconBase* linked = nullptr;
+        for (GUI_IconBase* candidate : GUI_GetIconManager().All)
+            if (candidate->Name == "POLICYICON" && candidate->PConnector && !candidate->PConnector->Effects.empty())
+            {
+                linked = candidate;
+                break;
+            }
+        ASSERT_NE(linked, nullptr);
+        // Points along the middle of each line, read before and after the pointer rests.
+        auto along = [&]
+        {
+            std::vector<Colour> points;
+            for (const GUI_NeuralEffect* line : linked->PConnector->Effects)
+                for (int step = 6; step <= 14; ++step)
+                {
+                    const float t = float(step) / 20.0f;
+                    const float x = line->PSourceIcon->CentreX() + t * (line->PTargetIcon->CentreX() - line->PSourceIcon->CentreX());
+                    const float y = line->PSourceIcon->CentreY() + t * (line->PTargetIcon->CentreY() - line->PSourceIcon->CentreY());
+                    points.push_back(ui.PixelAt(int(x), int(y)));
+                }
+            return points;
+        };
+        const std::vector<Colour> bare = along();
+        const POINT rest = DiscPoint(linked);
+        ui.MoveMouse(rest.x, rest.y);
+        ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 20, UIHarness::Frames::Drawn);
+        // The veil tints all it covers blue; a line drawn above it is green, red or grey.
+        auto unveiled = [](const std::vector<Colour>& points)
+        {
+            return std::count_if(points.begin(), points.end(),
+                                 [](Colour c) { return !(c.B > c.R + 20 && c.B > c.G + 20); });
+        };
+        EXPECT_GT(unveiled(along()), unveiled(bare) + 2);
+        ui.SaveShot("welcome_02_web_lines");
+        ui.MoveMouse(2, 2);
+        ui.StepFrames(40, UIHarness::Frames::Drawn);
     }
     ui.ClickByName("TUTORIAL_NEXT");
     EXPECT_EQ(Step(), first + 2);
@@ -297,10 +360,11 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_06_slider");
     ExpectClearOfThePage("POLICY_SLIDER");
-    // Over the policy window the advisor is modal: Next first, then the knob.
+    // The knob moves while its page shows; Next then leads to Apply.
+    DragKnobTo(ui, 1.0f);
+    EXPECT_EQ(GUI_PolicyDetails::PTheWindow->PSlider->Value, 1.0f);
     ui.ClickByName("TUTORIAL_NEXT");
     EXPECT_EQ(Step(), first + 6);
-    DragKnobTo(ui, 1.0f);
     ui.MoveMouse(2, 2);
     ui.StepFrames(60, UIHarness::Frames::Drawn);
     ui.SaveShot("welcome_07_apply");
@@ -416,37 +480,213 @@ TEST(Tutorial, QuittingAnyThreadLeavesTheGameFree)
     GUI_GetTutorialHighlighter().Clear();
 }
 
-// Every page of the game's own file, typed out in full, keeps its texts inside its window at
-// the common screen sizes (one program start each: the program's services are process-wide).
+// Every page of every thread of the game's own file, each over the window it guides, at the
+// common screen sizes (one program start each): typed out in full, it shows its whole text, keeps
+// it inside the page, and covers none of what its script highlights or waits for, what it names
+// as its subject, nor the close button of the window under it. The pictures at 1024 x 768 are
+// kept, one a page.
+namespace
+{
+// The names a page's script points at: the arguments of its Highlight, WaitFor and
+// WaitForButton calls (a highlight lights every name that contains it).
+std::vector<std::string> ScriptNames(const std::string& script)
+{
+    std::vector<std::string> names;
+    for (const std::string call : {"Highlight(", "WaitFor(", "WaitForButton("})
+        for (size_t at = script.find(call); at != std::string::npos; at = script.find(call, at + 1))
+        {
+            const size_t open = at + call.size(), close = script.find(')', open);
+            if (close != std::string::npos && close > open)
+                names.push_back(script.substr(open, close - open));
+        }
+    return names;
+}
+
+bool IsCloseButton(const GUI_ButtonBase* button)
+{
+    const std::string& name = button->Name;
+    return dynamic_cast<const GUI_CloseButton*>(button) || name == GUI_PolicyDetails::CLOSE_NAME ||
+           (name.size() > 6 && name.compare(name.size() - 6, 6, "_CLOSE") == 0);
+}
+
+void CloseButtonsOf(const GUI_WindowBase* window, std::vector<const GUI_ButtonBase*>& into)
+{
+    for (const GUI_ButtonBase* button : window->Buttons)
+        if (button->BVisible && IsCloseButton(button))
+            into.push_back(button);
+    for (const GUI_WindowBase* child : window->Children)
+        if (child->BVisible)
+            CloseButtonsOf(child, into);
+}
+
+std::string Box(const RECT& r)
+{
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
+           std::to_string(r.bottom) + ")";
+}
+
+std::vector<std::string> Words(const std::string& text)
+{
+    std::istringstream in(text);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// The open page, typed out, checked; its name.
+std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
+{
+    GUI_TutorialWindow* page = GUI_TutorialWindow::PTheWindow;
+    EXPECT_NE(page, nullptr) << size;
+    if (!page)
+        return "";
+    page->RevealTimer.StartTimer();
+    page->RevealTimer.TotalTime = 1e6;
+    ui.StepFrames(2, keepPicture ? UIHarness::Frames::Drawn : UIHarness::Frames::NotDrawn);
+    page = GUI_TutorialWindow::PTheWindow;
+    EXPECT_NE(page, nullptr) << size;
+    if (!page)
+        return "";
+    const GUI_TutorialEvent& event = *page->PEvent;
+    const std::string where = event.Name + " at " + size;
+    ui.CheckLayout(where);
+    const RECT r = page->Rect;
+    EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= ui.ScreenWidth && r.bottom <= ui.ScreenHeight) << where;
+
+    // The whole text, each line drawn as wide as it measures (nothing clipped away).
+    std::map<int, std::string> bodies;
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    for (const UIHarness::DrawnText& text : ui.LastStrings())
+        if (text.Window == page && text.Group != 0)
+        {
+            bodies[text.Group] += text.Text + " ";
+            const int measured = GetTextEngine().GetStringLength(text.Text);
+            EXPECT_GE(text.Ink.right - text.Ink.left, measured - 6) << where << ": \"" << text.Text << "\" is cut";
+        }
+    EXPECT_FALSE(bodies.empty()) << where;
+    for (const auto& [group, body] : bodies)
+        EXPECT_EQ(Words(body), Words(page->BodyText)) << where;
+
+    // Nothing it points at, talks about or must let the player leave by lies under it.
+    std::vector<std::string> names = ScriptNames(event.OnTrigger);
+    auto covers = [&](const GUI_BaseElement* element, const std::string& what)
+    {
+        RECT common;
+        EXPECT_FALSE(IntersectRect(&common, &element->Rect, &r))
+            << where << ": the page " << Box(r) << " covers " << what << " " << Box(element->Rect);
+    };
+    for (GUI_BaseElement* element : GUI_BaseElement::NamedElements)
+    {
+        if (!GUI_TutorialHighlighter::IsShown(element) || element->Name == GUI_Tutorial::NEXT_NAME)
+            continue;
+        const bool pointed = std::any_of(names.begin(), names.end(), [&](const std::string& n)
+                                         { return element->Name.find(n) != std::string::npos; });
+        const bool subject = std::find(event.KeepClear.begin(), event.KeepClear.end(), element->Name) !=
+                             event.KeepClear.end();
+        if (pointed || subject)
+            covers(element, element->Name);
+    }
+    if (const GUI_WindowBase* under = GUI_TutorialWindow::WindowUnder())
+    {
+        std::vector<const GUI_ButtonBase*> closes;
+        CloseButtonsOf(under, closes);
+        for (const GUI_ButtonBase* close : closes)
+            covers(close, "the close button of the window under it");
+    }
+    if (keepPicture)
+        ui.SaveShot("page_" + std::to_string(event.ID));
+    return event.Name;
+}
+} // namespace
+
 class TutorialPages : public ::testing::TestWithParam<std::pair<int, int>>
 {
 };
 
-TEST_P(TutorialPages, EveryPageFitsItsWindow)
+TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
 {
     const auto [width, height] = GetParam();
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    const bool pictures = width == 1024;
     UIHarness ui(width, height);
+    ui.BShowTutorial = true;
+    ui.WriteHomeFile("config.txt", "[config]\nOPTIONS_AUTOSAVE = 0.00\nOPTIONS_TRANSITIONS = 0.00\n");
     ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
     ui.RecordLayout();
-    for (GUI_TutorialEvent* event : GUI_GetTutorial().Events)
+    ui.BCaptureFrames = pictures;
+    std::set<std::string> walked;
+    auto check = [&] { walked.insert(CheckPage(ui, size, pictures)); };
+    auto next = [&] { ui.ClickByName(GUI_Tutorial::NEXT_NAME); };
+
+    // The first game, as the "Welcome" thread leads it.
+    ASSERT_TRUE(ui.StartNewGame("varnholm", 1, check));
+    ui.MoveMouse(2, 2);
+    check(); // the web
+    next();
+    check(); // the new-policies button
+    ui.ClickByName("NEWPOLICYBUTTON");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_NE(GUI_NewPolicies::PTheWindow, nullptr);
+    check(); // the list
+    SIM_GetPoliticalCapital().CurrentPoints = 200;
+    ASSERT_FALSE(GUI_NewPolicies::PTheWindow->PPolicyList->VisibleStrips.empty());
+    ClickCentre(ui, GUI_NewPolicies::PTheWindow->PPolicyList->VisibleStrips.front()->Rect);
+    check(); // introduce
+    ui.ClickByName("IMPLEMENTPOLICY");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
+    check(); // the slider, which works while its page shows
+    const float before = GUI_PolicyDetails::PTheWindow->PSlider->Value;
+    DragKnobTo(ui, before > 0.5f ? 0.0f : 1.0f);
+    EXPECT_NE(GUI_PolicyDetails::PTheWindow->PSlider->Value, before) << size;
+    next();
+    ui.MoveMouse(2, 2);
+    check(); // apply
+    ui.ClickByName("POLICY_APPLY");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ui.MoveMouse(2, 2);
+    check(); // the next turn
+    ui.ClickByName("NEXTTURNBUTTON");
+    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, width / 2, height / 2));
+    ASSERT_NE(GUI_NextTurn::PTheWindow, nullptr);
+    ui.MoveMouse(2, 2);
+    check(); // the report
+    next();
+    ui.ClickTextButton("NEXT_TURN_CONTINUE");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+
+    // Each window that opens a thread of its own, and the tabs that do.
+    auto open = [&](const std::function<void()>& create)
     {
         {
             RenderLocked lock;
-            GUI_TutorialWindow::Create(event);
-            GUI_TutorialWindow::PTheWindow->RevealTimer.StartTimer();
-            GUI_TutorialWindow::PTheWindow->RevealTimer.TotalTime = 1e6;
+            create();
         }
-        ui.StepFrames(1, UIHarness::Frames::Drawn);
-        const std::string where = event->Name + " at " + std::to_string(width) + "x" + std::to_string(height);
-        ui.CheckLayout(where);
-        const RECT r = GUI_TutorialWindow::PTheWindow->Rect;
-        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height) << where;
-        if (event->ID == 1 || event->Name == "Report")
-            ui.SaveShot("page_" + std::to_string(event->ID));
-    }
-    RenderLocked lock;
-    GUI_TutorialWindow::Close();
+        ui.StepFrames(2);
+        check();
+        next();
+    };
+    open([] { GUI_Cabinet::Create(); });
+    open([] { GUI_Cabinet::Close(0); GUI_Finance::Create(); });
+    open([] { GUI_Finance::SetTab(1); });
+    open([] { GUI_Finance::SetTab(2); });
+    open([] { GUI_Finance::Close(0); GUI_Polls::Create(); });
+    open([] { GUI_Polls::Close(0); GUI_VotingIntentions::Create(); });
+    open([] { GUI_VotingIntentions::Close(0); GUI_Intel::Create(); });
+    // The parties' window of a game without the campaign content, then the campaign's.
+    std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
+    const std::vector<std::string> enabled = mods;
+    for (const char* campaign : GUI_PartyManager::CAMPAIGN_IDS)
+        std::erase(mods, campaign);
+    open([] { GUI_Intel::Close(0); GUI_PartyManager::Create(); });
+    mods = enabled;
+    mods.push_back("campaigncraft");
+    open([] { GUI_PartyManager::Close(); GUI_Campaigncraft::Create(); });
+    for (unsigned long tab : {GUI_Campaigncraft::TAB_MANIFESTO, GUI_Campaigncraft::TAB_SPEECHES,
+                              GUI_Campaigncraft::TAB_FUNDRAISING, GUI_Campaigncraft::TAB_PERCEPTIONS})
+        open([tab] { GUI_Campaigncraft::SetTab(tab); });
+    open([] { GUI_Campaigncraft::Close(); GUI_SpeechProgress::Create(); });
+
+    for (const GUI_TutorialEvent* event : GUI_GetTutorial().Events)
+        EXPECT_TRUE(walked.count(event->Name)) << event->Name << " was not walked at " << size;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialPages,

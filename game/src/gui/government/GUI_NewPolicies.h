@@ -65,5 +65,6 @@ class GUI_NewPolicies : public GUI_WindowBase
     static constexpr float BORDER = 32;
     static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, CLOSE_CELL = 27, CLOSE_HIGHLIGHT_CELL = 28;
     static constexpr const char* ATLAS = "ui_atlas1.dds";
+    static constexpr const char* CLOSE_NAME = "NEWPOLICIES_CLOSE";
     static constexpr const char* BACKGROUND = "window_background.dds";
 };

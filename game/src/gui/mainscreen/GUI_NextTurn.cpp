@@ -35,6 +35,8 @@ GUI_NextTurn::GUI_NextTurn()
     AddChild(PKeyIndicators);
     PContinue = new GUI_ButtonText("NEXT_TURN_CONTINUE", Continue, 0);
     PContinue->SetTooltip("NEXT_TURN_CONTINUE_TT", TOOLTIP_DELAY);
+    PContinue->SetName(CONTINUE_NAME); // a tutorial page keeps clear of it
+    QuoteArea.SetName(QUOTE_NAME);
     AddButton(PContinue);
     Title = GTranslation::GetString("QUARTERLY_REPORT");
     Description = GTranslation::GetString("QUARTERLY_REPORT_DESC");
@@ -191,7 +193,9 @@ void GUI_NextTurn::Draw()
         const float top =
             std::min(float(CardClip.bottom + QUOTE_GAP), float(Panel.bottom - BUTTON_TOP - QUOTE_BUTTON_GAP) -
                                                              text.GetWrappedHeight(Quote.c_str(), width));
-        text.AddWrappedString(Quote, float(Panel.left + TITLE_LEFT), top, width, game.ColorMidGrey, -1);
+        const float bottom =
+            text.AddWrappedString(Quote, float(Panel.left + TITLE_LEFT), top, width, game.ColorMidGrey, -1);
+        QuoteArea.SetPosition(float(Panel.left + TITLE_LEFT), top, float(Panel.left + TITLE_LEFT) + width, bottom);
         text.ProcessTextQueue(-1);
     }
     DrawButtons();

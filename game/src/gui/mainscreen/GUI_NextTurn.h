@@ -45,6 +45,8 @@ class GUI_NextTurn : public GUI_WindowBase
     GUI_KeyIndicators* PKeyIndicators = nullptr; // a child
     std::vector<GUI_NextTurnItem*> Cards;        // children
     std::string Quote;                           // empty when there is none
+    // Where the quote stands, named so that a tutorial page keeps clear of it; empty without one.
+    GUI_BaseElement QuoteArea;
     GUI_ScrollingWindow* PScrollBar = nullptr;   // a child
     GUI_WindowBackground Background;
     RECT Panel{0, 0, 0, 0};
@@ -56,6 +58,8 @@ class GUI_NextTurn : public GUI_WindowBase
 
     static inline GUI_NextTurn* PTheWindow = nullptr; // the open report, or null
 
+    static constexpr const char* CONTINUE_NAME = "REPORT_CONTINUE";
+    static constexpr const char* QUOTE_NAME = "REPORT_QUOTE";
     static constexpr int PANEL_HALF_WIDTH = 512, PANEL_HALF_HEIGHT = 380;
     static constexpr int CLIP_BOTTOM = 105;
     static constexpr int SCROLL_LEFT = 35, SCROLL_RIGHT = 20, SCROLL_TOP = 290, SCROLL_BOTTOM = 70;
