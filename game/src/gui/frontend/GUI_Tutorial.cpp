@@ -216,16 +216,6 @@ void GUI_Tutorial::CancelTutorial()
 {
     GUI_TutorialWindow::Close();
     EndTutorial();
-    // One write for all the pages not seen yet.
-    bool any = false;
-    for (GUI_TutorialEvent* event : Events)
-        if (!IsSeen(event->Name))
-        {
-            SeenEvents.push_back(event);
-            any = true;
-        }
-    if (any)
-        WriteSeen();
 }
 
 void GUI_TutorialEvent::Trigger()

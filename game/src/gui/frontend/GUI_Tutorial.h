@@ -61,8 +61,8 @@ class GUI_Tutorial : public GUI_Guide
     void WaitForButton(const std::string& name);
     // From a script: the advisor window stays open.
     void QuitTutorial();
-    // From the advisor window's Quit button: the player is done with the guide, so every page
-    // counts as seen and no later window opens a thread (the options' reset brings them back).
+    // From the advisor window's Quit button: ends this thread; a later one whose first page is
+    // unseen still starts.
     void CancelTutorial();
 
     // The file of the pages seen, in the user folder.

@@ -183,14 +183,9 @@ TEST(Tutorial, StepsChainWaitsSeenListAndWindowPlace)
     EXPECT_TRUE(gate.DisabledFeatures.empty());
     EXPECT_EQ(gate.AllowedButtons, (std::vector<std::string>{"KEEP", ""}));
     gate.ClearAllowedButtons();
-    // Ending the tutorial ends it for good: every page counts as seen, here and in the file, so
-    // no later window opens a thread; the options' reset brings them back.
-    for (const GUI_TutorialEvent* event : tutorial.Events)
-        EXPECT_TRUE(tutorial.IsSeen(event->Name)) << event->Name;
-    EXPECT_NE(ReadFile(GUI_Tutorial::SeenPath()).find("Delta\n"), std::string::npos);
-    tutorial.StartTutorial("Delta");
-    EXPECT_EQ(GUI_TutorialWindow::PTheWindow, nullptr);
-    Reset(tutorial);
+    // Quit skips this lesson only, as its button says: a later thread whose page is unseen
+    // still starts (below).
+    EXPECT_FALSE(tutorial.IsSeen("Delta"));
 
     // A script's QuitTutorial: idle with the window still shown; its Next only closes it.
     tutorial.StartTutorial("Delta");
