@@ -7,7 +7,9 @@
 // count with its queue and sidebar while counting, and the main screen of the second term. Run by scripts/bench under
 // an Xvfb screen with Mesa's software OpenGL, the program's own start-up, loop and shut-down
 // driven here as the UI tests drive them; the animations follow the fixed frame time while the
-// drawing is timed by the wall clock.
+// drawing is timed by the wall clock. With "--still on" (or "off": every frame drawn) it measures
+// instead the share of one core the process uses on the still main menu and main screen.
+#include "APP_FrameRest.h"
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
@@ -46,10 +48,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace
 {
@@ -262,6 +267,76 @@ void MeasureCampaign(int frames)
     Measure("the main screen after the first election won (the pack)", frames, 10);
 }
 
+// The processor time of the whole process so far (every thread, the software renderer's too),
+// in seconds, as /proc's utime and stime count it.
+double ProcessSeconds()
+{
+    FILE* stat = fopen("/proc/self/stat", "r");
+    if (!stat)
+        return 0;
+    char text[4096] = {};
+    size_t length = fread(text, 1, sizeof text - 1, stat);
+    fclose(stat);
+    text[length] = '\0';
+    // The fields after the command's name, which ends at the last ')': utime and stime are the
+    // 14th and 15th of the line, the 12th and 13th after the state.
+    const char* rest = strrchr(text, ')');
+    unsigned long long utime = 0, stime = 0;
+    if (!rest || sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
+        return 0;
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Prints the share of one core the process uses over that many seconds of the real loop on the
+// real clock, as the program runs it.
+void MeasureStill(const std::string& what, double seconds)
+{
+    // The pointer where it hovers nothing, as a player reading the screen leaves it: on an
+    // icon of the main screen, its lines' arrows would move on.
+    if (SDL_Window* window = GEngine::GetEngine()->GetWindow())
+        SDL_WarpMouseInWindow(window, 2, 2);
+    RunUntil([] { return false; }, 120); // the fades of its arrival end
+    const double cpuBefore = ProcessSeconds();
+    const Clock::time_point start = Clock::now();
+    while (BActive && MillisecondsSince(start) < seconds * 1000)
+        mainLoop();
+    const double wall = MillisecondsSince(start) / 1000;
+    const APP_FrameRest& rest = APP_GetFrameRest();
+    printf("a still %s, CPU over %.0f s: %5.1f %% of one core (%s)\n", what.c_str(), wall,
+           100 * (ProcessSeconds() - cpuBefore) / wall, rest.BEnabled ? "frames at rest" : "every frame drawn");
+}
+
+// The still screens' CPU share: the main menu, then the main screen of a new game, nothing
+// moving and no input, on the real clock with the loop's pacing, as the program runs.
+int MeasureStillScreens(const std::string& mission, bool resting, double seconds)
+{
+    APP_GetFrameRest().BEnabled = resting;
+    MeasureStill("main menu", seconds);
+    if (!StartNewGame(mission, 1))
+    {
+        fprintf(stderr, "the new game did not start\n");
+        return 1;
+    }
+    MeasureStill("main screen", seconds);
+    return 0;
+}
+
+// Closes the window as a player does, shuts the program down and removes the user folder.
+int CloseProgram(const std::string& home, int result)
+{
+    SDL_Event close = {};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    if (SDL_Window* window = GEngine::GetEngine()->GetWindow())
+        close.window.windowID = SDL_GetWindowID(window);
+    SDL_PushEvent(&close);
+    for (int i = 0; i < 10 && BActive; ++i)
+        mainLoop();
+    ShutDown();
+    std::filesystem::remove_all(home);
+    return result;
+}
+
 // The policy whose window lists the most effects: the one with the most links out.
 SIM_Policy* PolicyWithMostEffects()
 {
@@ -278,6 +353,10 @@ int main(int argc, char** argv)
     Clock::time_point processStart = Clock::now();
     std::string mission = "varnholm";
     int frames = 300;
+    // --still on|off: instead of the frames' times, the still screens' CPU share, with the
+    // frames at rest or every frame drawn.
+    std::string still;
+    double stillSeconds = 20;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         std::string option = argv[i];
@@ -285,6 +364,10 @@ int main(int argc, char** argv)
             mission = argv[i + 1];
         else if (option == "--frames")
             frames = std::max(1, atoi(argv[i + 1]));
+        else if (option == "--still")
+            still = argv[i + 1];
+        else if (option == "--still-seconds")
+            stillSeconds = std::max(1.0, atof(argv[i + 1]));
     }
 
     std::filesystem::path home = std::filesystem::temp_directory_path() / "palvane-screen-bench-XXXXXX";
@@ -332,6 +415,9 @@ int main(int argc, char** argv)
     for (GUI_TutorialEvent* event : tutorial.Events)
         if (!tutorial.IsSeen(event->Name))
             tutorial.SeenEvents.push_back(event);
+
+    if (!still.empty())
+        return CloseProgram(pattern, result == 0 ? MeasureStillScreens(mission, still != "off", stillSeconds) : result);
 
     // The frames are timed without the loop's pacing: on the fixed clock its sleep only moves
     // the clock on.
@@ -407,15 +493,5 @@ int main(int argc, char** argv)
         result = 1;
     }
 
-    SDL_Event close = {};
-    close.type = SDL_WINDOWEVENT;
-    close.window.event = SDL_WINDOWEVENT_CLOSE;
-    if (SDL_Window* window = GEngine::GetEngine()->GetWindow())
-        close.window.windowID = SDL_GetWindowID(window);
-    SDL_PushEvent(&close);
-    for (int i = 0; i < 10 && BActive; ++i)
-        mainLoop();
-    ShutDown();
-    std::filesystem::remove_all(pattern);
-    return result;
+    return CloseProgram(pattern, result);
 }

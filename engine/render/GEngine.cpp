@@ -198,6 +198,7 @@ void GEngine::NotifyResized()
     State->BackBuffer->Framebuffer = 0;
     State->BackBuffer->Width = drawableWidth;
     State->BackBuffer->Height = drawableHeight;
+    DrawDigest.MixValues('Z', CurrentMode.Width, CurrentMode.Height, drawableWidth, drawableHeight);
     SetCurrentRenderTarget(0, State->BackBuffer);
 }
 
@@ -333,6 +334,8 @@ void GEngine::ApplyWindowScissor(bool drawingToWindow)
 void GEngine::EndRender()
 {
     BInFrame = false;
+    FrameDigestValue = DrawDigest.Value();
+    DrawDigest.Reset();
 }
 
 void GEngine::Flip()

@@ -3,6 +3,7 @@
 // lock, screenshots, the device state with a Direct3D 9-shaped interface carried out on
 // OpenGL 2 fixed-function state, textures by name, render targets and device buffers.
 
+#include "GFrameDigest.h"
 #include "Mutex.h"
 #include "RenderTypes.h"
 
@@ -253,6 +254,12 @@ class GEngine
     // renderer almost nothing. A screenshot asked for waits for a frame that is drawn.
     void SetWindowDrawing(bool on);
     bool DrawsToWindow() const { return BWindowDrawing; }
+    // What the last frame drew: the digest of every drawing call, buffer fill and texture
+    // made from the end of the frame before to the end of this one (EndRender). Equal digests
+    // mean equal frames, which the loop need not draw again.
+    uint64_t LastFrameDigest() const { return FrameDigestValue; }
+    // Where the device's buffers and effects note what they are given.
+    GFrameDigest& Digest() { return DrawDigest; }
     void SaveScreenshot(const std::string& path, IMAGEFORMAT format);
     // Reads the window's back buffer (rows from the bottom) in that OpenGL format, type and row
     // alignment, whatever framebuffer is bound for reading, which is kept.
@@ -377,6 +384,8 @@ class GEngine
     IRenderTarget* CurrentTarget = nullptr;
     bool ScreenshotPending = false;
     bool BWindowDrawing = true;
+    GFrameDigest DrawDigest;
+    uint64_t FrameDigestValue = 0;
     // A draw into the window while frames do not reach it: its call is not made at all, as
     // the window's scissor would throw away every pixel after the renderer's vertex work.
     bool SkipsWindowDraws() const;

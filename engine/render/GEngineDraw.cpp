@@ -104,6 +104,7 @@ int GEngine::SetRenderState(RENDERSTATE state, int value)
 {
     if (!State)
         return 0;
+    DrawDigest.MixValues('R', int(state), value);
     switch (int(state))
     {
     case RS_ZENABLE:
@@ -155,6 +156,7 @@ int GEngine::SetSamplerState(unsigned unit, SAMPLERSTATE state, unsigned value)
 {
     if (!State || unit > 1)
         return 0;
+    DrawDigest.MixValues('S', unit, int(state), value);
     TInternalState::TextureUnit& u = State->Units[unit];
     switch (int(state))
     {
@@ -192,6 +194,7 @@ int GEngine::SetTextureStageState(unsigned unit, TEXTURESTAGESTATE state, unsign
 {
     if (!State || unit > 1)
         return 0;
+    DrawDigest.MixValues('E', unit, int(state), value);
     TInternalState::TexEnvState& env = State->Units[unit].RequestedEnv;
     switch (int(state))
     {
@@ -223,6 +226,7 @@ int GEngine::SetTexture(unsigned unit, const ITexture* texture)
 {
     if (!State || unit > 1)
         return 0;
+    DrawDigest.MixValues('T', unit, texture);
     State->Units[unit].RequestedTexture = const_cast<OGLTexture*>(static_cast<const OGLTexture*>(texture));
     return 0;
 }
@@ -231,6 +235,7 @@ int GEngine::SetVertexFormat(int bits)
 {
     if (!State)
         return 0;
+    DrawDigest.MixValues('F', bits);
     State->VertexFormat = bits;
     if (bits & (FVF_XYZRHW | FVF_XYZ))
         State->PositionSize = (bits & FVF_XYZRHW) ? 4 : 3;
@@ -264,6 +269,7 @@ int GEngine::SetStreamSource(unsigned, IVertexBuffer* buffer, unsigned offset, u
 {
     if (!State)
         return 0;
+    DrawDigest.MixValues('V', buffer, offset);
     State->StreamOffset = offset;
     if (buffer)
         buffer->AddRef();
@@ -277,6 +283,7 @@ int GEngine::SetIndices(IIndexBuffer* buffer)
 {
     if (!State)
         return 0;
+    DrawDigest.MixValues('I', buffer);
     if (buffer)
         buffer->AddRef();
     if (State->BoundIndexBuffer)
@@ -369,15 +376,20 @@ bool GEngine::DrawsOpaque(const uint8_t* vertices, unsigned stride, unsigned cou
 
 int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* vertices, unsigned stride)
 {
-    if (!State || !vertices || SkipsWindowDraws())
+    if (!State || !vertices)
+        return 0;
+    unsigned drawn = 0;
+    GLenum mode = PrimitiveMode(type, count, drawn);
+    // Noted also when the draw is not made: a frame at rest is compared by what it would draw.
+    DrawDigest.MixValues('P', int(type), count, stride);
+    DrawDigest.Mix(vertices, size_t(drawn) * stride);
+    if (SkipsWindowDraws())
         return 0;
     // Client arrays read the caller's memory only while no buffer object is bound.
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     const uint8_t* bytes = static_cast<const uint8_t*>(vertices);
     SetupArrays(bytes, stride);
     SyncTextureUnits();
-    unsigned drawn = 0;
-    GLenum mode = PrimitiveMode(type, count, drawn);
     // An opaque picture at full alpha under the normal blend puts its own colour and an alpha of
     // 1 in every pixel it covers, blended or not; unblended, a software renderer no longer reads
     // back the whole area (a backdrop on every frame), and an alpha test that 1 always passes
@@ -400,11 +412,19 @@ int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* ver
 int GEngine::DrawIndexedPrimitive(PRIMITIVETYPE type, int baseVertex, unsigned minIndex, unsigned vertexCount,
                                   unsigned startIndex, unsigned count)
 {
-    if (!State || SkipsWindowDraws())
+    if (!State)
         return 0;
     OGLVertexBuffer* vertices = dynamic_cast<OGLVertexBuffer*>(State->BoundVertexBuffer);
     OGLIndexBuffer* indices = dynamic_cast<OGLIndexBuffer*>(State->BoundIndexBuffer);
     if (!vertices || !indices)
+        return 0;
+    // The vertices' content went into the digest when they were written; the draw's start is
+    // taken from where they were written, since the batches' ring buffer writes the same frame
+    // at another place each time.
+    const int64_t start = int64_t(baseVertex) * State->Stride + int64_t(State->StreamOffset) -
+                          int64_t(vertices->LockedOffset);
+    DrawDigest.MixValues('D', int(type), start, minIndex, vertexCount, startIndex, count);
+    if (SkipsWindowDraws())
         return 0;
     glBindBuffer(GL_ARRAY_BUFFER, vertices->GLName);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices->GLName);
@@ -647,12 +667,14 @@ void GEngine::SetMipMapBias(float bias)
 {
     if (!State)
         return;
+    DrawDigest.MixValues('B', bias);
     State->Units[0].Params.MipBias = bias;
     State->Units[1].Params.MipBias = bias;
 }
 
 void GEngine::ClearScreen(unsigned colour)
 {
+    DrawDigest.MixValues('C', colour);
     glClearColor(float(colour & 0xFF) / 255.0f, float((colour >> 8) & 0xFF) / 255.0f,
                  float((colour >> 16) & 0xFF) / 255.0f, float((colour >> 24) & 0xFF) / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -734,6 +756,7 @@ void GEngine::ClipViewport(RECT rect)
     int yb = int(float(rect.bottom) / h * H + 0.5f);
     ViewportClip = rect;
     BViewportClipped = true;
+    DrawDigest.MixValues('c', rect.left, rect.top, rect.right, rect.bottom);
     // An inverted rectangle clips everything away rather than passing OpenGL a negative size.
     glViewport(x0, int(H) - yb, std::max(x1 - x0, 0), std::max(yb - yt, 0));
     glMatrixMode(GL_PROJECTION);
@@ -747,6 +770,7 @@ void GEngine::RestoreViewport()
     BViewportClipped = false;
     if (!State || !State->BackBuffer)
         return;
+    DrawDigest.MixValues('r');
     glViewport(0, 0, State->BackBuffer->Width, State->BackBuffer->Height);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -758,6 +782,7 @@ void GEngine::SetModelViewIdentity()
 {
     if (!State)
         return;
+    DrawDigest.MixValues('M');
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
@@ -766,6 +791,7 @@ void GEngine::RestoreModelViewOffset()
 {
     if (!State)
         return;
+    DrawDigest.MixValues('O');
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glTranslatef(0.5f, 0.5f, 0);

@@ -85,6 +85,7 @@ GEngine::IRenderTarget* GEngine::GetCurrentRenderTarget(unsigned)
 
 void GEngine::SetCurrentRenderTarget(int, IRenderTarget* target)
 {
+    DrawDigest.MixValues('G', target);
     if (target)
         target->AddRef();
     if (CurrentTarget)
@@ -127,6 +128,10 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
 {
     OGLRenderTarget* src = static_cast<OGLRenderTarget*>(source);
     OGLRenderTarget* dst = static_cast<OGLRenderTarget*>(destination);
+    DrawDigest.MixValues('X', source, destination, int(filter));
+    for (const RECT* rect : {sourceRect, destinationRect})
+        if (rect)
+            DrawDigest.MixValues(rect->left, rect->top, rect->right, rect->bottom);
     if (!src || !dst || !State)
         return 0;
     auto whole = [this](OGLRenderTarget* t)
@@ -289,6 +294,7 @@ int OGLBuffer::LockBuffer(unsigned offset, unsigned size, void** out, unsigned f
             pointer = static_cast<uint8_t*>(pointer) + offset;
     }
     BMapped = pointer != nullptr;
+    MappedPointer = (flags & GEngine::LOCK_READONLY) ? nullptr : pointer;
     *out = pointer;
     return 0;
 }
@@ -297,6 +303,10 @@ int OGLBuffer::UnlockBuffer()
 {
     if (!BMapped)
         return 0;
+    // What was written is what later draws read: it belongs to the frame's digest.
+    if (MappedPointer)
+        GEngine::GetEngine()->Digest().Mix(MappedPointer, LockedSize);
+    MappedPointer = nullptr;
     glBindBuffer(Kind, GLName);
     if (GLEW_APPLE_flush_buffer_range && !GLEW_ARB_map_buffer_range && LockedSize)
         glFlushMappedBufferRangeAPPLE(Kind, GLintptr(LockedOffset), GLsizeiptr(LockedSize));

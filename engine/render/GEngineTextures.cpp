@@ -223,6 +223,10 @@ OGLTexture* GEngine::NewLinearTexture(const std::string& name)
 {
     OGLTexture* texture = new OGLTexture();
     texture->Name = name;
+    // A texture made (an image loaded, a target made) changes the next frame whatever its
+    // address: an address may be reused by a texture with other pixels.
+    static uint64_t made = 0;
+    DrawDigest.MixValues('N', ++made);
     glActiveTexture(GL_TEXTURE0);
     glGenTextures(1, &texture->GLName);
     glBindTexture(GL_TEXTURE_2D, texture->GLName);

@@ -577,6 +577,64 @@ TEST_F(Device, WithoutWindowDrawingOnlyRenderTargetsAreDrawn)
     texture->Release();
 }
 
+// A frame's digest, which the loop compares to leave a frame that would show the same picture
+// undrawn: the same drawing gives the same digest, also with the window not drawn; each kind of
+// change (a colour, a place, a state, a clip, a texture made, a buffer's content) another.
+TEST_F(Device, AFramesDigestFollowsWhatItDraws)
+{
+    GEngine::IVertexBuffer* buffer = nullptr;
+    engine->CreateVertexBuffer(64, 0, 0, &buffer);
+    ASSERT_NE(buffer, nullptr);
+    auto fill = [&](unsigned char value)
+    {
+        void* bytes = nullptr;
+        buffer->Lock(0, 0, &bytes, GEngine::LOCK_DISCARD);
+        ASSERT_NE(bytes, nullptr);
+        std::memset(bytes, value, 64);
+        buffer->Unlock();
+    };
+    const RECT r = Rect(10, 10, 20, 20);
+    unsigned char content = 1;
+    auto frame = [&](const std::function<void()>& change)
+    {
+        engine->EndRender();
+        engine->BeginRender();
+        change();
+        fill(content);
+        engine->FillRect(&r, RED);
+        engine->EndRender();
+        const uint64_t digest = engine->LastFrameDigest();
+        engine->BeginRender();
+        return digest;
+    };
+    const uint64_t still = frame([] {});
+    EXPECT_EQ(frame([] {}), still);
+    engine->SetWindowDrawing(false);
+    EXPECT_EQ(frame([] {}), still) << "a frame not drawn is compared by what it would draw";
+    engine->SetWindowDrawing(true);
+
+    int made = 0;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a colour", [&] { engine->FillRect(&r, GREEN); }},
+        {"a place", [&] { const RECT other = Rect(11, 10, 21, 20); engine->FillRect(&other, RED); }},
+        {"a state", [&] { engine->SetRenderState(GEngine::RS_ALPHABLENDENABLE, 0); }},
+        {"a clip", [&] { engine->ClipViewport(Rect(0, 0, 30, 30)); }},
+        {"a texture made", [&] { engine->CreateRenderTarget(32, 32, "rt_digest" + std::to_string(++made), true); }},
+        {"a buffer's content", [&] { content = 2; }},
+    };
+    for (const auto& [what, change] : changes)
+    {
+        EXPECT_NE(frame(change), still) << what;
+        content = 1;
+        engine->RestoreViewport();
+        engine->SetRenderState(GEngine::RS_ALPHABLENDENABLE, 1);
+    }
+    EXPECT_EQ(frame([] {}), still) << "the same drawing again";
+    for (int i = 1; i <= made; ++i)
+        engine->ReleaseTexture("rt_digest" + std::to_string(i));
+    buffer->Release();
+}
+
 TEST_F(Device, BuffersLockWithinTheirSize)
 {
     GEngine::IVertexBuffer* buffer = nullptr;

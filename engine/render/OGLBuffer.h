@@ -21,6 +21,7 @@ class OGLBuffer
     unsigned GLName = 0;
     unsigned LockedOffset = 0, LockedSize = 0;
     bool BMapped = false;
+    void* MappedPointer = nullptr; // while mapped for writing
 };
 
 class OGLVertexBuffer : public GEngine::IVertexBuffer, public OGLBuffer

@@ -95,6 +95,7 @@ int OGLEffect::Begin(unsigned int*, unsigned int)
 
 int OGLEffect::BeginPass(unsigned int)
 {
+    GEngine::GetEngine()->Digest().MixValues('p', Program);
     glUseProgram(Program);
     GLint one = glGetUniformLocation(Program, "g_sampleOne");
     if (one >= 0)
@@ -112,6 +113,7 @@ int OGLEffect::CommitChanges()
 
 int OGLEffect::EndPass()
 {
+    GEngine::GetEngine()->Digest().MixValues('e');
     glUseProgram(0);
     return 0;
 }
@@ -126,6 +128,7 @@ int OGLEffect::SetFloatValue(const std::string& name, float value)
     GLint location = glGetUniformLocation(Program, name.c_str());
     if (location < 0)
         return -1;
+    GEngine::GetEngine()->Digest().MixValues('f', Program, location, value);
     glUniform1f(location, value);
     return 0;
 }
@@ -135,6 +138,7 @@ int OGLEffect::SetFloat2Value(const std::string& name, float a, float b)
     GLint location = glGetUniformLocation(Program, name.c_str());
     if (location < 0)
         return -1;
+    GEngine::GetEngine()->Digest().MixValues('g', Program, location, a, b);
     glUniform2f(location, a, b);
     return 0;
 }

@@ -318,7 +318,8 @@ void APP_Game::GameProc()
     engine->Flip();
     engine->UnlockRenderer();
 
-    PaceFrame(timer, engine->BSwapWaitsForRetrace);
+    // A frame that was not swapped did not wait for the retrace: it is paced by the clock.
+    PaceFrame(timer, engine->BSwapWaitsForRetrace && engine->DrawsToWindow());
 }
 
 void APP_Game::PaceFrame(GTimer& timer, bool swapWaitsForRetrace)

@@ -1,5 +1,6 @@
 #include "app_sdlmain.h"
 
+#include "APP_FrameRest.h"
 #include "APP_Game.h"
 #include "APP_Input.h"
 #include "APP_LoadingScreen.h"
@@ -128,6 +129,21 @@ void HandleDrop(char* file)
     SDL_free(file);
 }
 
+// One frame, drawn into the window unless it would show what the window shows already.
+void DrawFrame()
+{
+    GEngine* engine = GEngine::GetEngine();
+    APP_FrameRest& rest = APP_GetFrameRest();
+    const bool toWindow = engine->DrawsToWindow();
+    const bool resting = !rest.DrawsNextFrame();
+    if (resting)
+        engine->SetWindowDrawing(false);
+    GetGame().GameProc();
+    if (resting)
+        engine->SetWindowDrawing(toWindow);
+    rest.FrameDone(engine->LastFrameDigest(), toWindow && !resting);
+}
+
 // A job that has signalled its end is joined here, outside the render lock, so that the
 // frame's end-of-job step (under the lock) never waits for a thread that may want the lock.
 void JoinFinishedJob()
@@ -247,6 +263,7 @@ void mainLoop()
     SDL_Event event;
     while (SDL_PollEvent(&event))
     {
+        APP_GetFrameRest().NoteEvent();
         if (event.type == SDL_QUIT)
         {
             if (BActive)
@@ -281,7 +298,7 @@ void mainLoop()
         return;
     }
     JoinFinishedJob();
-    GetGame().GameProc();
+    DrawFrame();
     GUI_GetCursor().UpdateCursor();
 }
 

@@ -1,4 +1,5 @@
 // Program entry: the start-up, the main loop and the shut-down of app_sdlmain, in order.
+#include "APP_FrameRest.h"
 #include "app_sdlmain.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -30,6 +31,9 @@ int main(int argc, char** argv)
     int status = 0;
     if (!StartUp(argc, argv, status))
         return status;
+    // A still screen is not drawn again and again (the harness and the benchmarks, which
+    // look at or time every frame they ask for, leave this off).
+    APP_GetFrameRest().BEnabled = true;
     while (BActive)
         mainLoop();
     return ShutDown();
