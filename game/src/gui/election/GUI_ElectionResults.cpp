@@ -109,8 +109,7 @@ GUI_ElectionResults::GUI_ElectionResults()
 
 GUI_ElectionResults::~GUI_ElectionResults()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     GUI_GetFireworks().ForceEnd();
     if (CountSound != -1)
         GUI_GetSounds().StopSound(CountSound);
@@ -118,14 +117,7 @@ GUI_ElectionResults::~GUI_ElectionResults()
 
 void GUI_ElectionResults::Create()
 {
-    Close();
-    new GUI_ElectionResults;
-}
-
-void GUI_ElectionResults::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_ElectionResults::SetCurrentTab(unsigned long tab)

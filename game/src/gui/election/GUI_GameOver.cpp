@@ -39,8 +39,7 @@ GUI_GameOver::GUI_GameOver(SIM_Attack* attack)
 
 GUI_GameOver::~GUI_GameOver()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_GameOver::Create(SIM_Attack* attack)
@@ -48,16 +47,13 @@ void GUI_GameOver::Create(SIM_Attack* attack)
     GAssert(attack != nullptr, __FILE__, __LINE__, "%s", "pattack");
     if (!attack)
         return;
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_GameOver(attack);
+    Replace(attack);
 }
 
 void GUI_GameOver::Close(unsigned long)
 {
     GUI_GetTransition().InitiateTransition();
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    GUI_SingleWindow::Close();
     GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
     SIM_GetGameplay().Release();
 }

@@ -35,27 +35,17 @@ GUI_SpeechProgress::GUI_SpeechProgress() : GUI_Dialog(false)
 
 GUI_SpeechProgress::~GUI_SpeechProgress()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_SpeechProgress::Create()
 {
-    if (GUI_SpeechProgress* open = PTheWindow)
-    {
-        PTheWindow = nullptr;
-        delete open;
-    }
-    new GUI_SpeechProgress;
+    Replace();
 }
 
 void GUI_SpeechProgress::Continue(unsigned long)
 {
-    if (GUI_SpeechProgress* open = PTheWindow)
-    {
-        PTheWindow = nullptr;
-        delete open;
-    }
+    Close();
 }
 
 float GUI_SpeechProgress::GetProgress()

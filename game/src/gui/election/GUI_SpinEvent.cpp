@@ -2,6 +2,7 @@
 
 #include "APP_Game.h"
 #include "GEngine.h"
+#include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ElectPerceptionsTab.h"
 #include "GUI_SpinDialog.h"

@@ -2,6 +2,7 @@
 // A dialog's title, cropped to the dialog's width. It never claims the mouse.
 
 #include "GUI_WindowBase.h"
+#include "LibTextEngine.h"
 
 #include <string>
 

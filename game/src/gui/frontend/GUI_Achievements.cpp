@@ -42,8 +42,7 @@ GUI_Achievements::~GUI_Achievements()
     for (GUI_Achievement* tile : Tiles)
         delete tile;
     Tiles.clear();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // The wipe draws the screen as it stands, and a mode may be left outside a frame: under the
     // render lock, which makes the drawing context current.
     GEngine* engine = GEngine::GetEngine();
@@ -68,14 +67,12 @@ void GUI_Achievements::CreateScreen()
 
 void GUI_Achievements::CloseScreen()
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    GUI_SingleWindow::Close();
 }
 
 void GUI_Achievements::Close(unsigned long)
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    GUI_SingleWindow::Close();
     if (GetGame().GameModeNumber == APP_Game::MODE_ACHIEVEMENTS)
         GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
 }

@@ -68,21 +68,12 @@ GUI_CompassDialog::GUI_CompassDialog(ORIGIN origin) : Origin(origin)
 
 GUI_CompassDialog::~GUI_CompassDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_CompassDialog::Create(ORIGIN origin)
 {
-    Close();
-    new GUI_CompassDialog(origin);
-}
-
-void GUI_CompassDialog::Close()
-{
-    GUI_CompassDialog* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
+    Replace(origin);
 }
 
 void GUI_CompassDialog::Quit(unsigned long)

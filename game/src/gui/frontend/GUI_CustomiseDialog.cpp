@@ -66,20 +66,12 @@ GUI_CustomiseDialog::GUI_CustomiseDialog()
 
 GUI_CustomiseDialog::~GUI_CustomiseDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_CustomiseDialog::Create()
 {
-    Close();
-    new GUI_CustomiseDialog;
-}
-
-void GUI_CustomiseDialog::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_CustomiseDialog::SetMission(SIM_Mission* mission)

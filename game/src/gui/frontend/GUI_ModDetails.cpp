@@ -61,8 +61,7 @@ GUI_ModDetails::GUI_ModDetails()
 
 GUI_ModDetails::~GUI_ModDetails()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ModDetails::Resize()

@@ -34,20 +34,12 @@ GUI_ModsDialog::GUI_ModsDialog()
 
 GUI_ModsDialog::~GUI_ModsDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ModsDialog::Create()
 {
-    Close();
-    new GUI_ModsDialog;
-}
-
-void GUI_ModsDialog::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_ModsDialog::Quit(unsigned long)

@@ -77,8 +77,7 @@ GUI_OptionsDialog::GUI_OptionsDialog()
 
 GUI_OptionsDialog::~GUI_OptionsDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // Each reports its own failure; the screen is left all the same.
     APP_GetOptions().Save();
     GEngine* engine = GEngine::GetEngine();
@@ -87,14 +86,7 @@ GUI_OptionsDialog::~GUI_OptionsDialog()
 
 void GUI_OptionsDialog::Create()
 {
-    Close();
-    new GUI_OptionsDialog;
-}
-
-void GUI_OptionsDialog::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_OptionsDialog::Resize()

@@ -5,6 +5,7 @@
 
 #include "CTexturedSprite.h"
 #include "GTimer.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -13,7 +14,7 @@
 class GUI_ButtonText;
 class GUI_TutorialEvent;
 
-class GUI_TutorialWindow : public GUI_WindowBase
+class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_TutorialWindow>
 {
   public:
     explicit GUI_TutorialWindow(GUI_TutorialEvent* event);
@@ -22,7 +23,6 @@ class GUI_TutorialWindow : public GUI_WindowBase
 
     // Deletes the open advisor window first, so that no window of an older step stays.
     static void Create(GUI_TutorialEvent* event);
-    static void Close();
     static void Next(unsigned long);
     static void Quit(unsigned long);
 
@@ -37,8 +37,6 @@ class GUI_TutorialWindow : public GUI_WindowBase
     GTimer RevealTimer;
     GUI_ButtonText* PNextButton = nullptr; // owned through the button list
     GUI_ButtonText* PQuitButton = nullptr;
-
-    static GUI_TutorialWindow* PTheWindow;
 
     static constexpr int PICTURE_SIZE = 128, PICTURE_X = 74, PICTURE_Y = 94;
     static constexpr int TEXT_ROOM = 168, TITLE_X = 148, TITLE_Y = 15, BODY_X = 158, BODY_Y = 44;

@@ -53,8 +53,7 @@ GUI_NewPolicies::GUI_NewPolicies()
 
 GUI_NewPolicies::~GUI_NewPolicies()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     GUI_GetTransition().InitiateTransition();
     // The tabs, the list and the details are children and go with the window base.
     Tabs.clear();
@@ -62,15 +61,7 @@ GUI_NewPolicies::~GUI_NewPolicies()
 
 void GUI_NewPolicies::Create()
 {
-    delete PTheWindow;
-    GUI_GetTransition().InitiateTransition();
-    new GUI_NewPolicies;
-}
-
-void GUI_NewPolicies::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition();
 }
 
 void GUI_NewPolicies::SetCurrentGroup(SIM_PolicyGroup* group)

@@ -43,8 +43,7 @@ GUI_PotentialMinisters::GUI_PotentialMinisters(SIM_PolicyGroup* group) : PHiring
 
 GUI_PotentialMinisters::~GUI_PotentialMinisters()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     for (GUI_PotentialMinister* card : Cards)
     {
         RemoveChild(card);
@@ -55,17 +54,12 @@ GUI_PotentialMinisters::~GUI_PotentialMinisters()
 
 void GUI_PotentialMinisters::Create(SIM_PolicyGroup* group)
 {
-    GUI_PotentialMinisters* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
-    new GUI_PotentialMinisters(group);
+    Replace(group);
 }
 
 void GUI_PotentialMinisters::Close(unsigned long)
 {
-    GUI_PotentialMinisters* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
+    GUI_SingleWindow::Close();
     GUI_Cabinet::Create();
 }
 

@@ -58,8 +58,7 @@ GUI_SimValueDetails::GUI_SimValueDetails(SIM_SimValue* value) : PValue(value)
 GUI_SimValueDetails::~GUI_SimValueDetails()
 {
     GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // The markers are children and go with the window base.
     Popups.clear();
 }
@@ -69,15 +68,7 @@ void GUI_SimValueDetails::Create(SIM_SimValue* value)
     GAssert(value != nullptr, "GUI_SimValueDetails", 160, "%s", "pval");
     if (!value)
         return;
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_SimValueDetails(value);
-}
-
-void GUI_SimValueDetails::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition(value);
 }
 
 RECT GUI_SimValueDetails::PanelFor(int screenWidth, int screenHeight, bool& wide, bool& tall)

@@ -57,8 +57,7 @@ GUI_SituationDetails::GUI_SituationDetails(SIM_Situation* situation) : PSituatio
 GUI_SituationDetails::~GUI_SituationDetails()
 {
     GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     Popups.clear();
 }
 
@@ -67,15 +66,7 @@ void GUI_SituationDetails::Create(SIM_Situation* situation)
     GAssert(situation != nullptr, "GUI_SituationDetails", 247, "%s", "pval");
     if (!situation)
         return;
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_SituationDetails(situation);
-}
-
-void GUI_SituationDetails::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition(situation);
 }
 
 void GUI_SituationDetails::UpdatePopups()

@@ -43,8 +43,7 @@ GUI_AttackDialog::~GUI_AttackDialog()
 {
     if (BTransitionOnClose)
         GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     if (SoundId != -1)
         GUI_GetSounds().StopSound(SoundId);
 }
@@ -64,18 +63,8 @@ void GUI_AttackDialog::Create(SIM_Attack* attack)
     // Replaced on the worker during a turn: a transition would draw the whole screen mode from
     // that thread, and the new report covers the old one at once anyway.
     if (PTheWindow)
-    {
         PTheWindow->BTransitionOnClose = false;
-        delete PTheWindow;
-        PTheWindow = nullptr;
-    }
-    new GUI_AttackDialog(attack);
-}
-
-void GUI_AttackDialog::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace(attack);
 }
 
 void GUI_AttackDialog::Resize()

@@ -58,23 +58,14 @@ GUI_Intel::GUI_Intel()
 GUI_Intel::~GUI_Intel()
 {
     GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     if (SoundId != -1)
         GUI_GetSounds().StopSound(SoundId);
 }
 
 void GUI_Intel::Create()
 {
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_Intel;
-}
-
-void GUI_Intel::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition();
 }
 
 int GUI_Intel::ListHeight(int groups)

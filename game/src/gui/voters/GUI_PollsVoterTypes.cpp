@@ -35,8 +35,7 @@ GUI_PollsVoterTypes::GUI_PollsVoterTypes()
 GUI_PollsVoterTypes::~GUI_PollsVoterTypes()
 {
     delete PGraph;
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_PollsVoterTypes::Initialise()

@@ -66,8 +66,7 @@ GUI_VoterDetails::GUI_VoterDetails(SIM_VoterType* group) : PGroup(group)
 GUI_VoterDetails::~GUI_VoterDetails()
 {
     GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_VoterDetails::Create(SIM_VoterType* group)
@@ -75,15 +74,7 @@ void GUI_VoterDetails::Create(SIM_VoterType* group)
     GAssert(group != nullptr, "GUI_VoterDetails", 40, "%s", "pvotertype");
     if (!group)
         return;
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_VoterDetails(group);
-}
-
-void GUI_VoterDetails::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition(group);
 }
 
 void GUI_VoterDetails::SetTab(unsigned long tab)

@@ -55,27 +55,18 @@ GUI_VotingIntentions::GUI_VotingIntentions()
 
 GUI_VotingIntentions::~GUI_VotingIntentions()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_VotingIntentions::Create()
 {
-    Close(0);
-    new GUI_VotingIntentions;
-}
-
-void GUI_VotingIntentions::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_VotingIntentions::Polls(unsigned long)
 {
     Close(0);
-    delete GUI_Polls::PTheWindow;
-    GUI_Polls::PTheWindow = nullptr;
+    GUI_Polls::Close();
     GUI_GetTransition().InitiateTransition();
     GUI_Polls::Create();
 }
