@@ -15,6 +15,11 @@ class GUI_TitleBar : public GUI_WindowBase
     // Crops to Width at the time of the call, ending in "..." when it does not fit.
     void SetTitle(const std::string& text);
 
+    // A title that a window places itself, over its own panel or frame: queued in the title
+    // font and drawn at once, as the queue draws in the font current when it is flushed.
+    static void DrawTitle(const std::string& text, float x, float y, unsigned int colour, float width,
+                          LibTextEngine::ALIGNTYPE align);
+
     std::string Title;
 
     static constexpr int TEXT_LEFT = 20, TEXT_TOP = 10;

@@ -9,6 +9,7 @@
 #include "GUI_Flag.h"
 #include "GUI_IconButton.h"
 #include "GUI_ScrollingWindow.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_Achievements.h"
@@ -161,10 +162,8 @@ void GUI_Achievements::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(PanelRect.left), float(PanelRect.top + TITLE_TOP), game.ColorBlack,
-                        float(PanelRect.right - PanelRect.left), LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(PanelRect.left), float(PanelRect.top + TITLE_TOP), game.ColorBlack,
+                            float(PanelRect.right - PanelRect.left), LibTextEngine::ALIGN_CENTER);
     PProgress->Draw();
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(GridRect);

@@ -9,6 +9,7 @@
 #include "GUI_PolicyList.h"
 #include "GUI_PolicyListTab.h"
 #include "GUI_ScrollingWindow.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_PolicyGroupManager.h"
@@ -121,10 +122,9 @@ void GUI_NewPolicies::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(WindowRect.left), float(WindowRect.top + TITLE_TOP), game.ColorDarkGrey,
-                        float(WindowRect.right - WindowRect.left), LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(WindowRect.left), float(WindowRect.top + TITLE_TOP),
+                            game.ColorDarkGrey, float(WindowRect.right - WindowRect.left),
+                            LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawButtons();
     DrawChildren();

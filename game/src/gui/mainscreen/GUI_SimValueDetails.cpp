@@ -11,6 +11,7 @@
 #include "GUI_PledgeDetails.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TimelineCollection.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
@@ -217,10 +218,9 @@ void GUI_SimValueDetails::Draw()
         engine->FillRect(&TimelineRect, TIMELINE_FILL);
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(PValue->GUIName, float(TextRect.left + NAME_X), float(PanelRect.top + NAME_Y),
-                        game.ColorBlack, float(PanelRect.right - TextRect.left), LibTextEngine::ALIGN_LEFT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(PValue->GUIName, float(TextRect.left + NAME_X), float(PanelRect.top + NAME_Y),
+                            game.ColorBlack, float(PanelRect.right - TextRect.left),
+                            LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddQueueString(GraphTitle, float(PGraph->Rect.left), float(PGraph->Rect.top - GRAPH_TITLE_RISE),
                         game.ColorBlack, float(PGraph->Width), LibTextEngine::ALIGN_LEFT);

@@ -9,6 +9,7 @@
 #include "GUI_Polls.h"
 #include "GUI_SpriteLine.h"
 #include "GUI_TextContainer.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
 #include "LibTextEngine.h"
@@ -91,10 +92,8 @@ void GUI_VotingIntentions::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left + TITLE_X), float(Rect.top + TITLE_Y), game.ColorBlack,
-                        float(Width - TITLE_X), LibTextEngine::ALIGN_LEFT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left + TITLE_X), float(Rect.top + TITLE_Y), game.ColorBlack,
+                            float(Width - TITLE_X), LibTextEngine::ALIGN_LEFT);
     DrawChildren();
     game.SetFont(APP_Game::FONT_BOLD);
     text.AddQueueString(Current, float(Rect.left + LINES_X), float(Rect.top + LINES_Y), game.ColorBlack,
