@@ -1,9 +1,9 @@
 #pragma once
 // The single-instance convention, kept once: a window of which at most one is open derives
 // from GUI_SingleWindow<itself> beside its window base and so has its PTheWindow, Close and
-// the way to open it. Its constructor sets PTheWindow (at the point its Part names); its
-// destructor calls LeaveTheWindow first, so the pointer is null whoever deletes it: its own
-// Close, the window manager's Escape or close-all, or the window itself.
+// the way to open it. Its constructor sets PTheWindow once the window is built; its destructor
+// calls LeaveTheWindow, so the pointer is null whoever deletes it: its own Close, the window
+// manager's Escape or close-all, or the window itself.
 
 #include "GUI_Transition.h"
 
@@ -40,7 +40,8 @@ template <class Window> class GUI_SingleWindow
         new Window(std::forward<Args>(args)...);
     }
 
-    // A destructor's first step: the window is no longer the open one (when it still was).
+    // The destructor's step, as a rule its first, so that what the rest of it runs (a finish
+    // script, a refresh of another window) finds no open window of this class.
     void LeaveTheWindow()
     {
         if (PTheWindow == static_cast<Window*>(this))
