@@ -50,8 +50,7 @@ GUI_Campaigncraft::GUI_Campaigncraft() : GUI_Dialog(true)
 
 GUI_Campaigncraft::~GUI_Campaigncraft()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 GUI_WindowBase* GUI_Campaigncraft::Panel(unsigned long tab) const
@@ -75,15 +74,7 @@ GUI_WindowBase* GUI_Campaigncraft::Panel(unsigned long tab) const
 
 void GUI_Campaigncraft::Create()
 {
-    Close();
-    new GUI_Campaigncraft;
-}
-
-void GUI_Campaigncraft::Close()
-{
-    GUI_Campaigncraft* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
+    Replace();
 }
 
 void GUI_Campaigncraft::SetTab(unsigned long tab)

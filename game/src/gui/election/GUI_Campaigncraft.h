@@ -8,6 +8,7 @@
 
 #include "GUI_Dialog.h"
 #include "GUI_Elect_ManifestoTab.h"
+#include "GUI_SingleWindow.h"
 
 class GUI_ButtonText;
 class GUI_Elect_PartysTab;
@@ -15,7 +16,7 @@ class GUI_ElectFundraisingTab;
 class GUI_ElectPerceptionsTab;
 class GUI_ElectSpeechesTab;
 
-class GUI_Campaigncraft : public GUI_Dialog
+class GUI_Campaigncraft : public GUI_Dialog, public GUI_SingleWindow<GUI_Campaigncraft>
 {
   public:
     enum TAB : unsigned long
@@ -38,7 +39,6 @@ class GUI_Campaigncraft : public GUI_Dialog
 
     // Replaces an open dialog with a new one on tab 0 (CurrentTab 0 too).
     static void Create();
-    static void Close();
     // Also the tab buttons' action. Nothing without an open dialog, CurrentTab included; an
     // index past the last tab is ignored.
     static void SetTab(unsigned long tab);
@@ -55,7 +55,6 @@ class GUI_Campaigncraft : public GUI_Dialog
     GUI_ElectFundraisingTab* PFundraisingTab = nullptr;
     GUI_ElectPerceptionsTab* PPerceptionsTab = nullptr;
 
-    static inline GUI_Campaigncraft* PTheWindow = nullptr; // the open dialog, or null
     // The tab last selected; outlives the dialog so that a recovered one returns to it.
     static inline unsigned long CurrentTab = TAB_PARTIES;
     // The dialog is to come back on CurrentTab; cleared by Recover and when a game is released.

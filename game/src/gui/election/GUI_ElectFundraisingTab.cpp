@@ -12,8 +12,7 @@ GUI_ElectFundraisingTab::GUI_ElectFundraisingTab()
 
 GUI_ElectFundraisingTab::~GUI_ElectFundraisingTab()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ElectFundraisingTab::Initialise()

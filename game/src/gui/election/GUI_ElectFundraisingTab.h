@@ -3,13 +3,14 @@
 // each between members and donors above, the party's four donors below. It reads the
 // fundraising model when it is built and changes nothing in it.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
 class GUI_Donors;
 class GUI_FundraisingChart;
 
-class GUI_ElectFundraisingTab : public GUI_WindowBase
+class GUI_ElectFundraisingTab : public GUI_WindowBase, public GUI_SingleWindow<GUI_ElectFundraisingTab>
 {
   public:
     GUI_ElectFundraisingTab();
@@ -28,8 +29,6 @@ class GUI_ElectFundraisingTab : public GUI_WindowBase
     GUI_Donors* PDonors = nullptr;
     // The tutorial page opens when the player first sees the tab, not when the dialog is built.
     bool BFirstDraw = true;
-
-    static inline GUI_ElectFundraisingTab* PTheWindow = nullptr;
 
     static constexpr int INSET = 8, CHILD_INSET = 8, DONOR_ROOM = 300;
     static constexpr float BORDER = 21;

@@ -19,8 +19,7 @@ GUI_ElectPerceptionsTab::GUI_ElectPerceptionsTab()
 
 GUI_ElectPerceptionsTab::~GUI_ElectPerceptionsTab()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ElectPerceptionsTab::Initialise()

@@ -3,6 +3,7 @@
 // public finds the government, a row each, with the spin to change it. The rows show the values
 // of the dialog's opening and follow a spin through Refresh.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -12,7 +13,7 @@
 class GUI_Perception;
 class GUI_TextContainer;
 
-class GUI_ElectPerceptionsTab : public GUI_WindowBase
+class GUI_ElectPerceptionsTab : public GUI_WindowBase, public GUI_SingleWindow<GUI_ElectPerceptionsTab>
 {
   public:
     GUI_ElectPerceptionsTab();
@@ -35,7 +36,6 @@ class GUI_ElectPerceptionsTab : public GUI_WindowBase
     bool BFirstDraw = true;
 
     // The tab while it exists; a spin refreshes it.
-    static inline GUI_ElectPerceptionsTab* PTheWindow = nullptr;
 
     static constexpr int INSET = 8, TEXT_SIDE = 10, TEXT_BOTTOM = 90, ROWS_TOP = 100;
     static constexpr float BORDER = 21;

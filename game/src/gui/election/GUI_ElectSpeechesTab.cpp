@@ -49,8 +49,7 @@ GUI_ElectSpeechesTab::GUI_ElectSpeechesTab()
 
 GUI_ElectSpeechesTab::~GUI_ElectSpeechesTab()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ElectSpeechesTab::Initialise()

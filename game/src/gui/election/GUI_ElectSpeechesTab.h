@@ -5,6 +5,7 @@
 // be given, what it does) are the speech manager's; the tab re-reads them every frame.
 
 #include "CTexturedSprite.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -13,7 +14,7 @@
 class GUI_ButtonText;
 class GUI_SoundbyteList;
 
-class GUI_ElectSpeechesTab : public GUI_WindowBase
+class GUI_ElectSpeechesTab : public GUI_WindowBase, public GUI_SingleWindow<GUI_ElectSpeechesTab>
 {
   public:
     enum BUTTONSTATUS
@@ -56,8 +57,6 @@ class GUI_ElectSpeechesTab : public GUI_WindowBase
     BUTTONSTATUS ButtonStatus = STATUS_READY;
     bool BFirstDraw = true;
     float ButtonTextWidth = 0;
-
-    static inline GUI_ElectSpeechesTab* PTheWindow = nullptr; // the tab while it exists, or null
 
     // Layout, in pixels.
     static constexpr int INSET = 8, LIST_INSET = 8, LIST_TOP = 148, LIST_BOTTOM = 58;

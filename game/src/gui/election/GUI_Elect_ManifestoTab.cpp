@@ -26,8 +26,7 @@ GUI_Elect_ManifestoTab::GUI_Elect_ManifestoTab()
 GUI_Elect_ManifestoTab::~GUI_Elect_ManifestoTab()
 {
     ClearIcons();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_Elect_ManifestoTab::Initialise()

@@ -8,6 +8,7 @@
 // tab shows, and deletes it with itself. The tab's first draw while the manifesto is pending
 // clears the pending flag, so the next-turn button may end the turn again.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -18,7 +19,7 @@
 class GUI_ManifestoPledge;
 class GUI_ScrollingWindow;
 
-class GUI_Elect_ManifestoTab : public GUI_WindowBase
+class GUI_Elect_ManifestoTab : public GUI_WindowBase, public GUI_SingleWindow<GUI_Elect_ManifestoTab>
 {
   public:
     GUI_Elect_ManifestoTab();
@@ -51,7 +52,6 @@ class GUI_Elect_ManifestoTab : public GUI_WindowBase
     // The cards whose whole height lies in the list, as the last arrangement counted them.
     int FullyVisible = 0;
 
-    static inline GUI_Elect_ManifestoTab* PTheWindow = nullptr; // the tab while it exists, or null
     // The manifesto is due and not yet viewed. Set by the turn on the worker, read and cleared
     // on the main thread; cleared when a game starts or is loaded.
     static inline std::atomic<bool> BPendingView{false};

@@ -71,21 +71,12 @@ GUI_Elect_PledgeMade::GUI_Elect_PledgeMade(SIM_ManifestoPledge* pledge) : GUI_Di
 
 GUI_Elect_PledgeMade::~GUI_Elect_PledgeMade()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_Elect_PledgeMade::Create(SIM_ManifestoPledge* pledge)
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_Elect_PledgeMade(pledge);
-}
-
-void GUI_Elect_PledgeMade::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace(pledge);
 }
 
 void GUI_Elect_PledgeMade::Draw()

@@ -4,6 +4,7 @@
 // is predicted to bring, then the current value, the target and the turns left to keep it.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@ class GUI_PledgeEffect;
 class GUI_TextContainer;
 class SIM_ManifestoPledge;
 
-class GUI_Elect_PledgeMade : public GUI_Dialog
+class GUI_Elect_PledgeMade : public GUI_Dialog, public GUI_SingleWindow<GUI_Elect_PledgeMade>
 {
   public:
     explicit GUI_Elect_PledgeMade(SIM_ManifestoPledge* pledge);
@@ -22,14 +23,11 @@ class GUI_Elect_PledgeMade : public GUI_Dialog
 
     // Replaces an open confirmation with one for this pledge.
     static void Create(SIM_ManifestoPledge* pledge);
-    static void Close();
 
     GUI_TextContainer* PDescription = nullptr; // a child
     SIM_ManifestoPledge* PPledge = nullptr;    // not owned
     std::vector<GUI_PledgeEffect*> Bars;       // children; the list only refers to them
     std::string RemainingText, CurrentText, TargetText;
-
-    static inline GUI_Elect_PledgeMade* PTheWindow = nullptr; // the open dialog, or null
 
     // Layout, in pixels: the height is BAR_HEIGHT per bar plus the rest.
     static constexpr int WIDTH = 800, BAR_HEIGHT = 35, BARS_TOP = 80, FIXED_HEIGHT = 100, FOOTER = 45;

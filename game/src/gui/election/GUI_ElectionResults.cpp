@@ -16,6 +16,7 @@
 #include "GUI_ResultsByType.h"
 #include "GUI_ResultsProgress.h"
 #include "GUI_Sounds.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_Gameplay.h"
@@ -109,8 +110,7 @@ GUI_ElectionResults::GUI_ElectionResults()
 
 GUI_ElectionResults::~GUI_ElectionResults()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     GUI_GetFireworks().ForceEnd();
     if (CountSound != -1)
         GUI_GetSounds().StopSound(CountSound);
@@ -118,14 +118,7 @@ GUI_ElectionResults::~GUI_ElectionResults()
 
 void GUI_ElectionResults::Create()
 {
-    Close();
-    new GUI_ElectionResults;
-}
-
-void GUI_ElectionResults::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_ElectionResults::SetCurrentTab(unsigned long tab)
@@ -241,10 +234,8 @@ void GUI_ElectionResults::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,
-                        float(Panel.right - Panel.left), LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,
+                            float(Panel.right - Panel.left), LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     if (!BCampaign && !SIM_GetMissionOptions().IsOptionActive("COMPULSORY_VOTING"))
     {

@@ -7,6 +7,7 @@
 // The model decides the outcome; the window only reads it once its count panel's graph calls
 // FinishCount. Built on the main thread under the caller's render lock.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -17,7 +18,7 @@ class GUI_ElectionProgressBase;
 class GUI_PollsChanges;
 class GUI_ResultsByType;
 
-class GUI_ElectionResults : public GUI_WindowBase
+class GUI_ElectionResults : public GUI_WindowBase, public GUI_SingleWindow<GUI_ElectionResults>
 {
   public:
     enum ELECTION_TAB
@@ -33,8 +34,6 @@ class GUI_ElectionResults : public GUI_WindowBase
 
     // Replaces an open window by a new one. The caller holds the render lock.
     static void Create();
-    // Deletes the open window; nothing when none is open.
-    static void Close(unsigned long = 0);
     // Shows the tab's panel; nothing without a window or for the current tab.
     static void SetCurrentTab(unsigned long tab);
     static void StartCount(unsigned long);
@@ -70,8 +69,6 @@ class GUI_ElectionResults : public GUI_WindowBase
     std::string PlayerActivists;
     std::string OppositionActivists;
     bool BCampaign = false;
-
-    static inline GUI_ElectionResults* PTheWindow = nullptr; // the open window, or null
 
     // Layout, in pixels, from the panel in the middle of the screen.
     static constexpr int PANEL_HALF_WIDTH = 512, PANEL_HALF_HEIGHT = 370;

@@ -15,8 +15,7 @@ GUI_ElectionVoterQueue::GUI_ElectionVoterQueue()
 
 GUI_ElectionVoterQueue::~GUI_ElectionVoterQueue()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ElectionVoterQueue::Populate()

@@ -4,13 +4,14 @@
 // pace, so that the last figure leaves it within the first 7.5 seconds and lands before the end.
 
 #include "GTimer.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 
 #include <vector>
 
 class GUI_ElectionVoterIcon;
 
-class GUI_ElectionVoterQueue : public GUI_WindowBase
+class GUI_ElectionVoterQueue : public GUI_WindowBase, public GUI_SingleWindow<GUI_ElectionVoterQueue>
 {
   public:
     GUI_ElectionVoterQueue();
@@ -33,8 +34,6 @@ class GUI_ElectionVoterQueue : public GUI_WindowBase
     int Columns = 0, Rows = 0;
     GTimer ShuffleClock; // paused until the count starts
     double Shuffled = 0; // the clock's time already spent on shuffles
-
-    static inline GUI_ElectionVoterQueue* PTheWindow = nullptr;
 
     static constexpr float CELL_WIDTH = 15.75f, CELL_HEIGHT = 42;
     static constexpr int INSET = 10;

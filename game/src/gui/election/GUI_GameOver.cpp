@@ -7,6 +7,7 @@
 #include "GUI_Flag.h"
 #include "GUI_MusicManager.h"
 #include "GUI_Sounds.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_Attack.h"
@@ -39,8 +40,7 @@ GUI_GameOver::GUI_GameOver(SIM_Attack* attack)
 
 GUI_GameOver::~GUI_GameOver()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_GameOver::Create(SIM_Attack* attack)
@@ -48,16 +48,13 @@ void GUI_GameOver::Create(SIM_Attack* attack)
     GAssert(attack != nullptr, __FILE__, __LINE__, "%s", "pattack");
     if (!attack)
         return;
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_GameOver(attack);
+    Replace(attack);
 }
 
 void GUI_GameOver::Close(unsigned long)
 {
     GUI_GetTransition().InitiateTransition();
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    GUI_SingleWindow::Close();
     GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
     SIM_GetGameplay().Release();
 }
@@ -97,12 +94,10 @@ void GUI_GameOver::Draw()
         Picture.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
     const int titleLeft = BPicture ? BESIDE_PICTURE_LEFT : 0;
     const int titleWidth = BPicture ? Width - BESIDE_PICTURE_LEFT - BESIDE_PICTURE_RIGHT : Width;
-    text.AddQueueString(Title, float(Rect.left + titleLeft), float(Rect.top + TITLE_TOP), game.ColorBlack,
-                        float(titleWidth), LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left + titleLeft), float(Rect.top + TITLE_TOP), game.ColorBlack,
+                            float(titleWidth), LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Text, float(Rect.left + (BPicture ? BESIDE_PICTURE_LEFT : TEXT_LEFT)),
                           float(Rect.top + TEXT_TOP), float(TextWidth()), game.ColorBlack, -1);

@@ -8,6 +8,7 @@
 // opens, and the game screen ignores Escape.
 
 #include "CTexturedSprite.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -16,7 +17,7 @@
 class GUI_ButtonText;
 class SIM_Attack;
 
-class GUI_GameOver : public GUI_WindowBase
+class GUI_GameOver : public GUI_WindowBase, public GUI_SingleWindow<GUI_GameOver>
 {
   public:
     // Copies what it shows; keeps no reference to the attack.
@@ -42,8 +43,6 @@ class GUI_GameOver : public GUI_WindowBase
     std::string Text;
     bool BFirstDraw = true;
     std::string Sound;
-
-    static inline GUI_GameOver* PTheWindow = nullptr; // the open window, or null
 
     // Layout, in pixels.
     static constexpr int WIDTH = 550, FRAME_HEIGHT = 120, MEASURE_WIDTH = 446;

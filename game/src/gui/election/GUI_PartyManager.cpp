@@ -39,8 +39,7 @@ GUI_PartyManager::GUI_PartyManager() : GUI_Dialog(true)
 
 GUI_PartyManager::~GUI_PartyManager()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_PartyManager::Create()
@@ -51,15 +50,7 @@ void GUI_PartyManager::Create()
         GUI_Campaigncraft::Create();
         return;
     }
-    Close();
-    new GUI_PartyManager;
-}
-
-void GUI_PartyManager::Close()
-{
-    GUI_PartyManager* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
+    Replace();
 }
 
 void GUI_PartyManager::Resize()

@@ -4,10 +4,11 @@
 // modal, replaced by a second Create.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 class GUI_Party;
 
-class GUI_PartyManager : public GUI_Dialog
+class GUI_PartyManager : public GUI_Dialog, public GUI_SingleWindow<GUI_PartyManager>
 {
   public:
     // Through Create only.
@@ -15,15 +16,12 @@ class GUI_PartyManager : public GUI_Dialog
     ~GUI_PartyManager() override;
 
     static void Create();
-    static void Close();
 
     void Draw() override;
     void Resize() override;
 
     GUI_Party* PPlayer = nullptr; // the panels are children
     GUI_Party* POpposition = nullptr;
-
-    static inline GUI_PartyManager* PTheWindow = nullptr; // the open window, or null
 
     // Content ids of the campaign pack, asked in this order.
     static constexpr const char* CAMPAIGN_IDS[2] = {"campaigncraft_osx", "campaigncraft"};

@@ -34,8 +34,7 @@ GUI_PerceptionInputs::GUI_PerceptionInputs(SIM_Perception* perception) : GUI_Dia
 
 GUI_PerceptionInputs::~GUI_PerceptionInputs()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 int GUI_PerceptionInputs::HeightFor(int inputs, int screenHeight)
@@ -95,16 +94,10 @@ void GUI_PerceptionInputs::Draw()
 
 void GUI_PerceptionInputs::Create(SIM_Perception* perception)
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
     if (perception)
-        new GUI_PerceptionInputs(perception);
-}
-
-void GUI_PerceptionInputs::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+        Replace(perception);
+    else
+        Close();
 }
 
 void GUI_PerceptionInputs::Hide()

@@ -5,13 +5,14 @@
 // (Recover) for the same perception.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 class GUI_EffectsList;
 class GUI_NeuronGraph;
 class GUI_TextContainer;
 class SIM_Perception;
 
-class GUI_PerceptionInputs : public GUI_Dialog
+class GUI_PerceptionInputs : public GUI_Dialog, public GUI_SingleWindow<GUI_PerceptionInputs>
 {
   public:
     explicit GUI_PerceptionInputs(SIM_Perception* perception);
@@ -28,8 +29,6 @@ class GUI_PerceptionInputs : public GUI_Dialog
 
     // Replaces an open window with one for the perception (nothing for a null one).
     static void Create(SIM_Perception* perception);
-    // Usable as a button action.
-    static void Close(unsigned long = 0);
     // Closes the open window and remembers to bring it back; nothing when none is open.
     static void Hide();
     // Brings back a hidden window, once.
@@ -42,7 +41,6 @@ class GUI_PerceptionInputs : public GUI_Dialog
     GUI_EffectsList* PCauses = nullptr;
     SIM_Perception* PPerception = nullptr; // not owned
 
-    static inline GUI_PerceptionInputs* PTheWindow = nullptr; // the open window, or null
     static inline bool BRecover = false;
     // The hidden window's perception by its index among the three (-1 for none): a pointer
     // would not survive a change of game.

@@ -28,8 +28,7 @@ GUI_ResultsGraph::GUI_ResultsGraph()
 
 GUI_ResultsGraph::~GUI_ResultsGraph()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ResultsGraph::Initialise()

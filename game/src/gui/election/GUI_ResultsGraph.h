@@ -5,12 +5,13 @@
 // once; drawing sizes the player, opposition and absent columns from the tallies.
 
 #include "GTimer.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 #include "LibColor.h"
 
 class GUI_ElectionColumn;
 
-class GUI_ResultsGraph : public GUI_WindowBase
+class GUI_ResultsGraph : public GUI_WindowBase, public GUI_SingleWindow<GUI_ResultsGraph>
 {
   public:
     GUI_ResultsGraph();
@@ -33,7 +34,6 @@ class GUI_ResultsGraph : public GUI_WindowBase
     double ClockCounted = 0;                         // the clock's time the model has had
 
     // The one graph, for the voter figures that fly into its columns.
-    static inline GUI_ResultsGraph* PTheWindow = nullptr;
 
     static constexpr const char* BAR_TEXTURE = "election_results_bar.bmp";
     static const LibColor PLAYER_TINT, OPPOSITION_TINT, ABSENT_TINT;

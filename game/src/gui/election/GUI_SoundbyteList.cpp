@@ -15,8 +15,7 @@ GUI_SoundbyteList::GUI_SoundbyteList()
 GUI_SoundbyteList::~GUI_SoundbyteList()
 {
     ClearCards();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_SoundbyteList::ClearCards()

@@ -2,6 +2,7 @@
 // The speeches tab's offer: one card per offered soundbyte, two to a row, in a list that
 // scrolls by rows. The list owns every card, placed or not.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 
 #include <vector>
@@ -9,7 +10,7 @@
 class GUI_ScrollingWindow;
 class GUI_SoundByte;
 
-class GUI_SoundbyteList : public GUI_WindowBase
+class GUI_SoundbyteList : public GUI_WindowBase, public GUI_SingleWindow<GUI_SoundbyteList>
 {
   public:
     GUI_SoundbyteList();
@@ -35,8 +36,6 @@ class GUI_SoundbyteList : public GUI_WindowBase
     GUI_ScrollingWindow* PScrollBar = nullptr;  // a child
     // The rows whose whole height lay in the list at the last arrangement.
     int VisibleRows = 0;
-
-    static inline GUI_SoundbyteList* PTheWindow = nullptr; // the list while it exists, or null
 
     static constexpr int ROW_HEIGHT = 70, COLUMN_GAP = 20, BAR_WIDTH = 20;
 

@@ -5,6 +5,7 @@
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_SpeechEffect.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_SpeechManager.h"
 
@@ -77,10 +78,8 @@ void GUI_SpeechEffects::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
+                            float(Width), LibTextEngine::ALIGN_CENTER);
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(Rect);
     game.SetFont(APP_Game::FONT_SEMIBOLD);

@@ -7,6 +7,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_SpeechEffects.h"
 #include "GUI_SpeechWorm.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialWindow.h"
 #include "LibTextEngine.h"
@@ -35,27 +36,17 @@ GUI_SpeechProgress::GUI_SpeechProgress() : GUI_Dialog(false)
 
 GUI_SpeechProgress::~GUI_SpeechProgress()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_SpeechProgress::Create()
 {
-    if (GUI_SpeechProgress* open = PTheWindow)
-    {
-        PTheWindow = nullptr;
-        delete open;
-    }
-    new GUI_SpeechProgress;
+    Replace();
 }
 
 void GUI_SpeechProgress::Continue(unsigned long)
 {
-    if (GUI_SpeechProgress* open = PTheWindow)
-    {
-        PTheWindow = nullptr;
-        delete open;
-    }
+    Close();
 }
 
 float GUI_SpeechProgress::GetProgress()
@@ -166,11 +157,8 @@ void GUI_SpeechProgress::Draw()
     GUI_Dialog::Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(TitleText, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
-    // The queue draws with the font current when it is flushed.
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(TitleText, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
+                            float(Width), LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     text.ProcessTextQueue(-1);

@@ -6,6 +6,7 @@
 
 #include "GTimer.h"
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ class GUI_ButtonText;
 class GUI_SpeechEffects;
 class GUI_SpeechWorm;
 
-class GUI_SpeechProgress : public GUI_Dialog
+class GUI_SpeechProgress : public GUI_Dialog, public GUI_SingleWindow<GUI_SpeechProgress>
 {
   public:
     // Through Create only.
@@ -52,8 +53,6 @@ class GUI_SpeechProgress : public GUI_Dialog
     bool BFirstDraw = true;
     // Drawn by the dialog itself; the title bar stays empty.
     std::string TitleText;
-
-    static inline GUI_SpeechProgress* PTheWindow = nullptr; // the open dialog, or null
 
     static constexpr double SPEECH_MS = 20000.0;
     static constexpr double TARGET_MS = 100.0;

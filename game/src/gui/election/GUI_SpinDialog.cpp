@@ -24,8 +24,7 @@ GUI_SpinDialog::GUI_SpinDialog(SIM_Perceptions::PERCEPTIONS perception) : GUI_Di
 
 GUI_SpinDialog::~GUI_SpinDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // The cards in view are children: take them out so that each is deleted once, here.
     for (GUI_SpinEvent* card : Cards)
     {
@@ -109,13 +108,5 @@ void GUI_SpinDialog::MouseWheelDown()
 
 void GUI_SpinDialog::Create(SIM_Perceptions::PERCEPTIONS perception)
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_SpinDialog(perception);
-}
-
-void GUI_SpinDialog::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace(perception);
 }

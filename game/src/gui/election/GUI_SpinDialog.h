@@ -3,6 +3,7 @@
 // description. The dialog owns every card, shown or scrolled away.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 #include "SIM_Perceptions.h"
 
 #include <string>
@@ -12,7 +13,7 @@ class GUI_ScrollingWindow;
 class GUI_SpinEvent;
 class GUI_TextContainer;
 
-class GUI_SpinDialog : public GUI_Dialog
+class GUI_SpinDialog : public GUI_Dialog, public GUI_SingleWindow<GUI_SpinDialog>
 {
   public:
     explicit GUI_SpinDialog(SIM_Perceptions::PERCEPTIONS perception);
@@ -33,15 +34,12 @@ class GUI_SpinDialog : public GUI_Dialog
 
     // Replaces an open dialog with one for the perception.
     static void Create(SIM_Perceptions::PERCEPTIONS perception);
-    static void Close();
 
     std::vector<GUI_SpinEvent*> Cards;          // owned; those in view are children too
     GUI_ScrollingWindow* PScrollBar = nullptr;  // a child
     SIM_Perceptions::PERCEPTIONS Perception;
     std::string Description;
     GUI_TextContainer* PDescription = nullptr; // a child
-
-    static inline GUI_SpinDialog* PTheWindow = nullptr; // the open dialog, or null
 
     static constexpr int WIDTH = 1000, CARD_HEIGHT = 230, EXTRA_TOP = 90, SCREEN_SPARE = 40;
     static constexpr int SCROLL_WIDTH = 20, DESCRIPTION_HEIGHT = 80;

@@ -2,11 +2,12 @@
 
 #include "APP_Game.h"
 #include "GEngine.h"
+#include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ElectPerceptionsTab.h"
 #include "GUI_SpinDialog.h"
 #include "GUI_TextContainer.h"
-#include "GTranslation.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_SpinEvent.h"
@@ -86,9 +87,7 @@ void GUI_SpinEvent::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     const float x = float(Inner.left + PICTURE_LEFT + PICTURE_SIZE + TEXT_GAP);
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, x, float(Inner.top), TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, x, float(Inner.top), TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     const float width = float(Inner.right) - x - float(ROWS_RIGHT);

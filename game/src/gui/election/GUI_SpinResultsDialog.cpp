@@ -38,8 +38,7 @@ GUI_SpinResultsDialog::GUI_SpinResultsDialog(SIM_SpinEvent* action, bool success
 
 GUI_SpinResultsDialog::~GUI_SpinResultsDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_SpinResultsDialog::Resize()
@@ -70,14 +69,8 @@ void GUI_SpinResultsDialog::Draw()
 
 void GUI_SpinResultsDialog::Create(SIM_SpinEvent* action, bool success, float previousValue)
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
     if (action)
-        new GUI_SpinResultsDialog(action, success, previousValue);
-}
-
-void GUI_SpinResultsDialog::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+        Replace(action, success, previousValue);
+    else
+        Close();
 }

@@ -4,6 +4,7 @@
 
 #include "CTexturedSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 #include "SIM_Perceptions.h"
 
 #include <string>
@@ -12,7 +13,7 @@ class GUI_PerceptionValue;
 class GUI_TextContainer;
 class SIM_SpinEvent;
 
-class GUI_SpinResultsDialog : public GUI_Dialog
+class GUI_SpinResultsDialog : public GUI_Dialog, public GUI_SingleWindow<GUI_SpinResultsDialog>
 {
   public:
     // After the rules changed the perception: previousValue is its value before.
@@ -24,7 +25,6 @@ class GUI_SpinResultsDialog : public GUI_Dialog
 
     // Replaces an open result with this one.
     static void Create(SIM_SpinEvent* action, bool success, float previousValue);
-    static void Close();
 
     std::string Description, PerceptionName;
     CTexturedSprite Icon;
@@ -32,8 +32,6 @@ class GUI_SpinResultsDialog : public GUI_Dialog
     bool BSuccess = false;
     GUI_PerceptionValue* PValue = nullptr;     // children
     GUI_TextContainer* PDescription = nullptr;
-
-    static inline GUI_SpinResultsDialog* PTheWindow = nullptr; // the open dialog, or null
 
     static constexpr int WIDTH = 800, HEIGHT = 300, ICON_SIZE = 200, ICON_CENTRE = 100, GAP = 10;
     static constexpr int TEXT_BOTTOM = 60, BAR_TOP = 35, NAME_RISE = 24;

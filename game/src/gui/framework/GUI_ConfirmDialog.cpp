@@ -5,15 +5,12 @@
 #include "GUI_ButtonText.h"
 #include "LibTextEngine.h"
 
-GUI_ConfirmDialog* GUI_ConfirmDialog::PTheWindow = nullptr;
 unsigned long GUI_ConfirmDialog::LastSerial = 0;
 
 void GUI_ConfirmDialog::Create(std::string text, std::string title, void (*onConfirm)(unsigned long),
                                void (*onCancel)(unsigned long))
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_ConfirmDialog(std::move(text), std::move(title), onConfirm, onCancel);
+    Replace(std::move(text), std::move(title), onConfirm, onCancel);
 }
 
 GUI_ConfirmDialog::GUI_ConfirmDialog(std::string text, std::string title, void (*onConfirm)(unsigned long),
@@ -38,8 +35,7 @@ GUI_ConfirmDialog::GUI_ConfirmDialog(std::string text, std::string title, void (
 GUI_ConfirmDialog::~GUI_ConfirmDialog()
 {
     // A dialog made outside Create never leaves the open one unreachable.
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ConfirmDialog::Answer(bool confirmed)
@@ -54,7 +50,7 @@ void GUI_ConfirmDialog::Answer(bool confirmed)
         action(0);
     // The action may have replaced the dialog by a new question: that one stays open.
     if (PTheWindow && PTheWindow->Serial == serial)
-        delete PTheWindow;
+        GUI_SingleWindow::Close();
 }
 
 void GUI_ConfirmDialog::Confirm(unsigned long)

@@ -2,12 +2,13 @@
 // The modal question with OK and Cancel, each running the caller's action. At most one is open.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <string>
 
 class GUI_ButtonText;
 
-class GUI_ConfirmDialog : public GUI_Dialog
+class GUI_ConfirmDialog : public GUI_Dialog, public GUI_SingleWindow<GUI_ConfirmDialog>
 {
   public:
     // Replaces any open confirmation.
@@ -29,8 +30,6 @@ class GUI_ConfirmDialog : public GUI_Dialog
     GUI_ButtonText* POKButton = nullptr;
     void (*PFunc)(unsigned long) = nullptr;
     void (*PCancelFunc)(unsigned long) = nullptr;
-
-    static GUI_ConfirmDialog* PTheWindow;
 
     static constexpr int WIDTH = 420, WRAP_ROOM = 380, EXTRA_HEIGHT = 60;
     static constexpr int BUTTON_WIDTH = 145, BUTTON_HEIGHT = 30, BUTTON_INSET = 15, BUTTON_RAISE = 40;

@@ -7,16 +7,12 @@
 
 #include <algorithm>
 
-GUI_ImageMessage* GUI_ImageMessage::PTheWindow = nullptr;
 unsigned long GUI_ImageMessage::LastSerial = 0;
 
 void GUI_ImageMessage::Create(std::string picture, std::string title, std::string text, std::string buttonKey,
                               void (*callback)(unsigned long))
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_ImageMessage(std::move(picture), std::move(title), std::move(text), std::move(buttonKey),
-                         callback);
+    Replace(std::move(picture), std::move(title), std::move(text), std::move(buttonKey), callback);
 }
 
 GUI_ImageMessage::GUI_ImageMessage(std::string picture, std::string title, std::string text,
@@ -42,8 +38,7 @@ GUI_ImageMessage::~GUI_ImageMessage()
 {
     if (SoundHandle != -1)
         GUI_GetSounds().StopSound(SoundHandle);
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ImageMessage::Action(unsigned long argument)
@@ -56,7 +51,7 @@ void GUI_ImageMessage::Action(unsigned long argument)
         message->PCallback(argument);
     // A message the action opened in its place stays open.
     if (PTheWindow && PTheWindow->Serial == serial)
-        delete PTheWindow;
+        Close();
 }
 
 void GUI_ImageMessage::Resize()

@@ -4,12 +4,13 @@
 
 #include "CTexturedSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <string>
 
 class GUI_ButtonText;
 
-class GUI_ImageMessage : public GUI_Dialog
+class GUI_ImageMessage : public GUI_Dialog, public GUI_SingleWindow<GUI_ImageMessage>
 {
   public:
     // Replaces any open picture message.
@@ -31,8 +32,6 @@ class GUI_ImageMessage : public GUI_Dialog
     std::string Text;
     GUI_ButtonText* PButton = nullptr;
     void (*PCallback)(unsigned long) = nullptr;
-
-    static GUI_ImageMessage* PTheWindow;
 
     static constexpr int WIDTH = 700, PICTURE_SIZE = 200, PICTURE_INSET = 10, TEXT_GAP = 20, TEXT_TOP = 15;
     static constexpr int TEXT_ROOM = 20 + 205, BUTTON_ROOM = 40, BUTTON_HALF_WIDTH = 150, BUTTON_RAISE = 40,

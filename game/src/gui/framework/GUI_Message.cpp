@@ -6,13 +6,9 @@
 
 #include <algorithm>
 
-GUI_Message* GUI_Message::PTheWindow = nullptr;
-
 void GUI_Message::Create(std::string title, std::string text)
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_Message(std::move(title), std::move(text));
+    Replace(std::move(title), std::move(text));
 }
 
 GUI_Message::GUI_Message(std::string title, std::string text) : GUI_Dialog(true)
@@ -27,8 +23,7 @@ GUI_Message::GUI_Message(std::string title, std::string text) : GUI_Dialog(true)
 
 GUI_Message::~GUI_Message()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_Message::Resize()

@@ -2,10 +2,11 @@
 // The modal message: a title and a text, closed with its close button. At most one is open.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <string>
 
-class GUI_Message : public GUI_Dialog
+class GUI_Message : public GUI_Dialog, public GUI_SingleWindow<GUI_Message>
 {
   public:
     // Replaces any open message.
@@ -20,8 +21,6 @@ class GUI_Message : public GUI_Dialog
 
     std::string Text;
     std::string TitleKey;
-
-    static GUI_Message* PTheWindow;
 
     static constexpr int MIN_WIDTH = 400, TITLE_ROOM = 40 + 64, WRAP_ROOM = 20, EXTRA_HEIGHT = 95;
     static constexpr int TEXT_LEFT = 10, TEXT_TOP = 15;

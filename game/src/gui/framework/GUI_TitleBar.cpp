@@ -23,3 +23,11 @@ void GUI_TitleBar::Draw()
                                          float(Width - TEXT_LEFT - RightMargin));
     GetTextEngine().ProcessTextQueue(-1);
 }
+
+void GUI_TitleBar::DrawTitle(const std::string& text, float x, float y, unsigned int colour, float width,
+                             LibTextEngine::ALIGNTYPE align)
+{
+    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    GetTextEngine().AddQueueString(text, x, y, colour, width, align);
+    GetTextEngine().ProcessTextQueue(-1);
+}

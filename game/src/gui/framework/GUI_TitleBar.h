@@ -2,6 +2,7 @@
 // A dialog's title, cropped to the dialog's width. It never claims the mouse.
 
 #include "GUI_WindowBase.h"
+#include "LibTextEngine.h"
 
 #include <string>
 
@@ -13,6 +14,11 @@ class GUI_TitleBar : public GUI_WindowBase
     void Draw() override;
     // Crops to Width at the time of the call, ending in "..." when it does not fit.
     void SetTitle(const std::string& text);
+
+    // A title that a window places itself, over its own panel or frame: queued in the title
+    // font and drawn at once, as the queue draws in the font current when it is flushed.
+    static void DrawTitle(const std::string& text, float x, float y, unsigned int colour, float width,
+                          LibTextEngine::ALIGNTYPE align);
 
     std::string Title;
 

@@ -9,6 +9,7 @@
 #include "GUI_Flag.h"
 #include "GUI_IconButton.h"
 #include "GUI_ScrollingWindow.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_Achievements.h"
@@ -42,8 +43,7 @@ GUI_Achievements::~GUI_Achievements()
     for (GUI_Achievement* tile : Tiles)
         delete tile;
     Tiles.clear();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // The wipe draws the screen as it stands, and a mode may be left outside a frame: under the
     // render lock, which makes the drawing context current.
     GEngine* engine = GEngine::GetEngine();
@@ -68,14 +68,12 @@ void GUI_Achievements::CreateScreen()
 
 void GUI_Achievements::CloseScreen()
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    GUI_SingleWindow::Close();
 }
 
 void GUI_Achievements::Close(unsigned long)
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    GUI_SingleWindow::Close();
     if (GetGame().GameModeNumber == APP_Game::MODE_ACHIEVEMENTS)
         GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
 }
@@ -164,10 +162,8 @@ void GUI_Achievements::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(PanelRect.left), float(PanelRect.top + TITLE_TOP), game.ColorBlack,
-                        float(PanelRect.right - PanelRect.left), LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(PanelRect.left), float(PanelRect.top + TITLE_TOP), game.ColorBlack,
+                            float(PanelRect.right - PanelRect.left), LibTextEngine::ALIGN_CENTER);
     PProgress->Draw();
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(GridRect);

@@ -6,6 +6,7 @@
 // button returns to the main menu from the mode and to the game from the game. Modal and
 // full-screen: while it is open it takes all input.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -17,7 +18,7 @@ class GUI_AchievementProgress;
 class GUI_IconButton;
 class GUI_ScrollingWindow;
 
-class GUI_Achievements : public GUI_WindowBase
+class GUI_Achievements : public GUI_WindowBase, public GUI_SingleWindow<GUI_Achievements>
 {
   public:
     GUI_Achievements();
@@ -42,8 +43,6 @@ class GUI_Achievements : public GUI_WindowBase
     // One row, wherever the pointer is.
     void MouseWheelUp() override;
     void MouseWheelDown() override;
-
-    static inline GUI_Achievements* PTheWindow = nullptr; // the open window, or null
 
     GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     std::vector<GUI_Achievement*> Tiles;       // owned, children only while placed

@@ -10,6 +10,7 @@
 #include "GUI_CompassEntry.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_IconButton.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_CompassManager.h"
@@ -68,21 +69,12 @@ GUI_CompassDialog::GUI_CompassDialog(ORIGIN origin) : Origin(origin)
 
 GUI_CompassDialog::~GUI_CompassDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_CompassDialog::Create(ORIGIN origin)
 {
-    Close();
-    new GUI_CompassDialog(origin);
-}
-
-void GUI_CompassDialog::Close()
-{
-    GUI_CompassDialog* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
+    Replace(origin);
 }
 
 void GUI_CompassDialog::Quit(unsigned long)
@@ -205,11 +197,8 @@ void GUI_CompassDialog::Draw()
     DrawButtons();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
-    // The title in its own font before the labels switch fonts.
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
+                            float(Width), LibTextEngine::ALIGN_CENTER);
     QueueLabels(Rect.left);
     text.AddWrappedString(BShowFriends ? FriendsDescription : Description,
                           float(ChartRect.right + DESCRIPTION_GAP), float(ChartRect.top),

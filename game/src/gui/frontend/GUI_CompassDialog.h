@@ -8,6 +8,7 @@
 // A past game whose mission is no longer installed is left out with a log line.
 
 #include "GUI_CompassChart.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -18,7 +19,9 @@ class GUI_ButtonText;
 class GUI_CompassEntry;
 class GUI_IconButton;
 
-class GUI_CompassDialog : public GUI_WindowBase, public GUI_CompassChart
+class GUI_CompassDialog : public GUI_WindowBase,
+                          public GUI_CompassChart,
+                          public GUI_SingleWindow<GUI_CompassDialog>
 {
   public:
     // Where the window was opened from: the front end's compass mode, or the game.
@@ -33,7 +36,6 @@ class GUI_CompassDialog : public GUI_WindowBase, public GUI_CompassChart
 
     // Replaces an open window.
     static void Create(ORIGIN origin);
-    static void Close();
 
     // The close button: back to the main menu, with a transition.
     static void Quit(unsigned long);
@@ -49,8 +51,6 @@ class GUI_CompassDialog : public GUI_WindowBase, public GUI_CompassChart
     void Draw() override;
     // Sized from the screen and centred; also after the screen's size changes.
     void Resize() override;
-
-    static inline GUI_CompassDialog* PTheWindow = nullptr; // the open window, or null
 
     GUI_IconButton* PCloseButton = nullptr; // in the button list
     GUI_WindowBackground Background;

@@ -20,20 +20,12 @@ GUI_Credits::GUI_Credits() : GUI_Dialog(true)
 
 GUI_Credits::~GUI_Credits()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_Credits::Create()
 {
-    Close();
-    new GUI_Credits;
-}
-
-void GUI_Credits::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_Credits::Resize()

@@ -3,10 +3,11 @@
 // filled it, in two columns, the names from the window's centre.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <string>
 
-class GUI_Credits : public GUI_Dialog
+class GUI_Credits : public GUI_Dialog, public GUI_SingleWindow<GUI_Credits>
 {
   public:
     GUI_Credits();
@@ -14,7 +15,6 @@ class GUI_Credits : public GUI_Dialog
 
     // Replaces an open window.
     static void Create();
-    static void Close();
 
     void Draw() override;
     // Centred on the screen.
@@ -29,8 +29,6 @@ class GUI_Credits : public GUI_Dialog
                                                 "palvane_assetgen",       "palvane_assetgen",
                                                 "palvane_assetgen",       "palvane_soundgen",
                                                 "The palvane developers", "The palvane maintainers"};
-
-    static inline GUI_Credits* PTheWindow = nullptr; // the open window, or null
 
     std::string Labels[ROWS];
     std::string Names[ROWS];

@@ -12,6 +12,7 @@
 #include "GUI_IconButton.h"
 #include "GUI_Message.h"
 #include "GUI_OptionsSlider.h"
+#include "GUI_TitleBar.h"
 #include "IniLoader.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
@@ -66,20 +67,12 @@ GUI_CustomiseDialog::GUI_CustomiseDialog()
 
 GUI_CustomiseDialog::~GUI_CustomiseDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_CustomiseDialog::Create()
 {
-    Close();
-    new GUI_CustomiseDialog;
-}
-
-void GUI_CustomiseDialog::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_CustomiseDialog::SetMission(SIM_Mission* mission)
@@ -209,10 +202,8 @@ void GUI_CustomiseDialog::Draw()
     LibTextEngine& text = GetTextEngine();
     if (PMission)
     {
-        game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-        text.AddQueueString(PMission->GUIName, float(Rect.left + TITLE_X), float(Rect.top + TITLE_Y), game.ColorBlack,
-                            float(Width - 2 * TITLE_X), LibTextEngine::ALIGN_LEFT);
-        text.ProcessTextQueue(-1);
+        GUI_TitleBar::DrawTitle(PMission->GUIName, float(Rect.left + TITLE_X), float(Rect.top + TITLE_Y),
+                                game.ColorBlack, float(Width - 2 * TITLE_X), LibTextEngine::ALIGN_LEFT);
     }
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();

@@ -5,6 +5,7 @@
 // the mission options and starts the new game; the close button goes back to the mission
 // choice. The choices live only here until Play.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -19,7 +20,7 @@ class GUI_IconButton;
 class GUI_OptionsSlider;
 class SIM_Mission;
 
-class GUI_CustomiseDialog : public GUI_WindowBase
+class GUI_CustomiseDialog : public GUI_WindowBase, public GUI_SingleWindow<GUI_CustomiseDialog>
 {
   public:
     GUI_CustomiseDialog();
@@ -27,7 +28,6 @@ class GUI_CustomiseDialog : public GUI_WindowBase
 
     // Replaces an open dialog.
     static void Create();
-    static void Close();
 
     // The slider labels with their values, then the dialog.
     void Draw() override;
@@ -60,7 +60,6 @@ class GUI_CustomiseDialog : public GUI_WindowBase
     };
     static constexpr int OPTION_COUNT = 4;
 
-    static inline GUI_CustomiseDialog* PTheWindow = nullptr; // the open dialog, or null
     // Read from the game's own data only, never from mods.
     static inline std::string PartyNamesFile = "data/partynames.txt";
 

@@ -48,20 +48,12 @@ GUI_InGameOptions::GUI_InGameOptions() : GUI_Dialog(true)
 
 GUI_InGameOptions::~GUI_InGameOptions()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_InGameOptions::Create()
 {
-    Close();
-    new GUI_InGameOptions;
-}
-
-void GUI_InGameOptions::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_InGameOptions::MainMenu(unsigned long)

@@ -5,11 +5,12 @@
 // it is open the game behind it takes no input, so it holds the modal list.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 class GUI_ButtonText;
 class GUI_OptionsSlider;
 
-class GUI_InGameOptions : public GUI_Dialog
+class GUI_InGameOptions : public GUI_Dialog, public GUI_SingleWindow<GUI_InGameOptions>
 {
   public:
     GUI_InGameOptions();
@@ -17,7 +18,6 @@ class GUI_InGameOptions : public GUI_Dialog
 
     // Replaces an open dialog by a fresh one, whose sliders show the current values.
     static void Create();
-    static void Close();
     // The quit button: the dialog closed, the main menu made current, then the game released;
     // nothing is asked and nothing saved.
     static void MainMenu(unsigned long);
@@ -42,8 +42,6 @@ class GUI_InGameOptions : public GUI_Dialog
     };
     static constexpr const char* SLIDER_OPTIONS[SLIDER_COUNT] = {"OPTIONS_SFX", "OPTIONS_MUSIC",
                                                                  "OPTIONS_MASTERVOLUME"};
-
-    static inline GUI_InGameOptions* PTheWindow = nullptr; // the open dialog, or null
 
     GUI_ButtonText* PQuitButton = nullptr;         // in the button list
     GUI_ButtonText* PSaveButton = nullptr;         // in the button list

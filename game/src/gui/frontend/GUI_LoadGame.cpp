@@ -8,6 +8,7 @@
 #include "GUI_GameBackground.h"
 #include "GUI_IconButton.h"
 #include "GUI_LoadGameList.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
 #include "GUI_WindowManager.h"
@@ -81,10 +82,8 @@ void GUI_LoadGame::Draw()
     GUI_GetGameBackground().Draw();
     Background.Draw();
     APP_Game& game = GetGame();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    GetTextEngine().AddQueueString(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,
-                                   float(Panel.right - Panel.left), LibTextEngine::ALIGN_CENTER);
-    GetTextEngine().ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,
+                            float(Panel.right - Panel.left), LibTextEngine::ALIGN_CENTER);
     DrawButtons();
     GetTextEngine().ProcessTextQueue(-1);
     GUI_GetWindowManager().Draw();

@@ -34,8 +34,7 @@ GUI_MissionBrowser::GUI_MissionBrowser()
 
 GUI_MissionBrowser::~GUI_MissionBrowser()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // Each card leaves the children as it goes.
     for (GUI_Mission* card : Cards)
         delete card;
@@ -45,14 +44,7 @@ GUI_MissionBrowser::~GUI_MissionBrowser()
 
 void GUI_MissionBrowser::Create()
 {
-    Close();
-    new GUI_MissionBrowser;
-}
-
-void GUI_MissionBrowser::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_MissionBrowser::SelectMission(SIM_Mission* mission)

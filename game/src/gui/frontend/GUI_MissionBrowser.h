@@ -4,6 +4,7 @@
 // scrolls sideways by one card per wheel step. The first card's mission is selected when the
 // browser opens. With no mission at all the shelf stays empty and Play is never offered.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -14,7 +15,7 @@ class GUI_MissionDetails;
 class GUI_ScrollingWindow;
 class SIM_Mission;
 
-class GUI_MissionBrowser : public GUI_WindowBase
+class GUI_MissionBrowser : public GUI_WindowBase, public GUI_SingleWindow<GUI_MissionBrowser>
 {
   public:
     GUI_MissionBrowser();
@@ -23,7 +24,6 @@ class GUI_MissionBrowser : public GUI_WindowBase
 
     // Replaces an open browser.
     static void Create();
-    static void Close();
 
     // Lays the cards out again after the scroll bar moved, then draws them clipped to the shelf.
     void Draw() override;
@@ -37,8 +37,6 @@ class GUI_MissionBrowser : public GUI_WindowBase
     void Populate();
     // Places the cards from the scroll position on along the shelf.
     void ArrangeIcons();
-
-    static inline GUI_MissionBrowser* PTheWindow = nullptr; // the open browser, or null
 
     GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     std::vector<GUI_Mission*> Cards;           // owned, in display order

@@ -6,6 +6,7 @@
 #include "GUI_CloseButton.h"
 #include "GUI_CustomiseDialog.h"
 #include "GUI_IconButton.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_Mission.h"
@@ -59,10 +60,8 @@ void GUI_MissionDetails::Draw()
     if (PMission)
     {
         const float left = float(Rect.left + TEXT_INSET);
-        game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-        text.AddQueueString(PMission->GUIName, left, float(Rect.top + TEXT_INSET), game.ColorDarkGrey,
-                            float(Width - 2 * TEXT_INSET), LibTextEngine::ALIGN_LEFT);
-        text.ProcessTextQueue(-1);
+        GUI_TitleBar::DrawTitle(PMission->GUIName, left, float(Rect.top + TEXT_INSET), game.ColorDarkGrey,
+                                float(Width - 2 * TEXT_INSET), LibTextEngine::ALIGN_LEFT);
         game.SetFont(APP_Game::FONT_SEMIBOLD);
         const float width = float(Width - 2 * TEXT_INSET);
         const float room = float(StatsRect.top - DESCRIPTION_GAP - (Rect.top + DESCRIPTION_TOP));

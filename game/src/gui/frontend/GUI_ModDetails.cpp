@@ -11,6 +11,7 @@
 #include "GUI_ModsBrowser.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TextOwner.h"
+#include "GUI_TitleBar.h"
 #include "IniLoader.h"
 #include "LibTextEngine.h"
 #include "PlatformUtils.h"
@@ -61,8 +62,7 @@ GUI_ModDetails::GUI_ModDetails()
 
 GUI_ModDetails::~GUI_ModDetails()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ModDetails::Resize()
@@ -246,10 +246,8 @@ void GUI_ModDetails::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     const int l = Rect.left, t = Rect.top, r = Rect.right, b = Rect.bottom;
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(l + TEXT_LEFT), float(t + TITLE_TOP), game.ColorBlack, 0,
-                        LibTextEngine::ALIGN_LEFT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(l + TEXT_LEFT), float(t + TITLE_TOP), game.ColorBlack, 0,
+                            LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddQueueString(AuthorLabel, float(l + TEXT_LEFT), float(t + AUTHOR_TOP), game.ColorBlack, 0,
                         LibTextEngine::ALIGN_LEFT);

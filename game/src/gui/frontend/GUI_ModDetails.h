@@ -3,6 +3,7 @@
 // the buttons that switch it on or off or remove it. Looking at a mod records nothing: only
 // the buttons change the registry. Content packs have no Remove button.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 #include "LibColor.h"
 
@@ -11,7 +12,7 @@
 class GUI_ButtonText;
 class GUI_TextContainer;
 
-class GUI_ModDetails : public GUI_WindowBase
+class GUI_ModDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_ModDetails>
 {
   public:
     GUI_ModDetails();
@@ -51,8 +52,6 @@ class GUI_ModDetails : public GUI_WindowBase
     static Look LookOf(const std::string& description, const std::string& name);
     // The name a mod is listed by: its title, or its description's file name when it has none.
     static std::string ShownTitle(const std::string& description, const std::string& title);
-
-    static inline GUI_ModDetails* PTheWindow = nullptr; // the open panel, or null
 
     std::string Path, Name, Title, FullName, Author, Description;
     std::string AuthorLabel, StatusLabel, Status;

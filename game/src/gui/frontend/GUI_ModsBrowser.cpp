@@ -22,8 +22,7 @@ GUI_ModsBrowser::GUI_ModsBrowser()
 
 GUI_ModsBrowser::~GUI_ModsBrowser()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // Each row leaves the children as it goes.
     for (GUI_Mod* row : Rows)
         delete row;

@@ -3,6 +3,7 @@
 // beside the details panel of the selected mod; below them, buttons to the mods web page and
 // to the game's own folder. The browser owns every row; only the rows in view are children.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 
 #include <string>
@@ -13,7 +14,7 @@ class GUI_Mod;
 class GUI_ModDetails;
 class GUI_ScrollingWindow;
 
-class GUI_ModsBrowser : public GUI_WindowBase
+class GUI_ModsBrowser : public GUI_WindowBase, public GUI_SingleWindow<GUI_ModsBrowser>
 {
   public:
     GUI_ModsBrowser();
@@ -40,8 +41,6 @@ class GUI_ModsBrowser : public GUI_WindowBase
 
     static void VisitWebsite(unsigned long);
     static void OpenGameFolder(unsigned long);
-
-    static inline GUI_ModsBrowser* PTheWindow = nullptr; // the open browser, or null
 
     GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     std::vector<GUI_Mod*> Rows;                // owned, in the registry's order

@@ -6,6 +6,7 @@
 #include "GUI_CloseButton.h"
 #include "GUI_IconButton.h"
 #include "GUI_ModsBrowser.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 
@@ -34,20 +35,12 @@ GUI_ModsDialog::GUI_ModsDialog()
 
 GUI_ModsDialog::~GUI_ModsDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_ModsDialog::Create()
 {
-    Close();
-    new GUI_ModsDialog;
-}
-
-void GUI_ModsDialog::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_ModsDialog::Quit(unsigned long)
@@ -80,10 +73,8 @@ void GUI_ModsDialog::Draw()
     DrawButtons();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
+                            float(Width), LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     text.ProcessTextQueue(-1);

@@ -2,6 +2,7 @@
 // The mods screen's window: a title, a close button back to the main menu, and the browser of
 // the installed mods with the selected one's details.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -10,7 +11,7 @@
 class GUI_IconButton;
 class GUI_ModsBrowser;
 
-class GUI_ModsDialog : public GUI_WindowBase
+class GUI_ModsDialog : public GUI_WindowBase, public GUI_SingleWindow<GUI_ModsDialog>
 {
   public:
     GUI_ModsDialog();
@@ -18,7 +19,6 @@ class GUI_ModsDialog : public GUI_WindowBase
 
     // Replaces an open window.
     static void Create();
-    static void Close();
     // The close button: a transition, then the main menu.
     static void Quit(unsigned long);
     static void ShowDetails(const std::string& path);
@@ -26,8 +26,6 @@ class GUI_ModsDialog : public GUI_WindowBase
     void Draw() override;
     // Centred on the screen.
     void Resize() override;
-
-    static inline GUI_ModsDialog* PTheWindow = nullptr; // the open window, or null
 
     std::string Title;
     GUI_IconButton* PCloseButton = nullptr; // in the button list

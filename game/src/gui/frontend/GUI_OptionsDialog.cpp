@@ -12,6 +12,7 @@
 #include "GUI_IconButton.h"
 #include "GUI_OptionsSlider.h"
 #include "GUI_Sounds.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
 #include "LibTextEngine.h"
@@ -77,8 +78,7 @@ GUI_OptionsDialog::GUI_OptionsDialog()
 
 GUI_OptionsDialog::~GUI_OptionsDialog()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // Each reports its own failure; the screen is left all the same.
     APP_GetOptions().Save();
     GEngine* engine = GEngine::GetEngine();
@@ -87,14 +87,7 @@ GUI_OptionsDialog::~GUI_OptionsDialog()
 
 void GUI_OptionsDialog::Create()
 {
-    Close();
-    new GUI_OptionsDialog;
-}
-
-void GUI_OptionsDialog::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_OptionsDialog::Resize()
@@ -127,12 +120,9 @@ void GUI_OptionsDialog::Draw()
     Background.Draw();
     DrawButtons();
     APP_Game& game = GetGame();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
+                            float(Width), LibTextEngine::ALIGN_CENTER);
     LibTextEngine& text = GetTextEngine();
-    text.AddQueueString(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
-    // The title in its own font before the sliders switch fonts.
-    text.ProcessTextQueue(-1);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     text.ProcessTextQueue(-1);

@@ -4,6 +4,7 @@
 // Options change in memory at once; leaving the screen (which deletes the window) writes
 // "config.txt", and "prefs.ini" with the start-up size and the current windowed flag.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -14,7 +15,7 @@ class GUI_CheckButton;
 class GUI_IconButton;
 class GUI_OptionsSlider;
 
-class GUI_OptionsDialog : public GUI_WindowBase
+class GUI_OptionsDialog : public GUI_WindowBase, public GUI_SingleWindow<GUI_OptionsDialog>
 {
   public:
     GUI_OptionsDialog();
@@ -23,7 +24,6 @@ class GUI_OptionsDialog : public GUI_WindowBase
 
     // Replaces an open dialog.
     static void Create();
-    static void Close();
 
     void Draw() override;
     // Centred on the screen; also after the screen's size changes.
@@ -52,8 +52,6 @@ class GUI_OptionsDialog : public GUI_WindowBase
     static constexpr int BOX_COUNT = 10;
     static constexpr int FULLSCREEN_BOX = 8;
     static constexpr int CAMPAIGN_BOX = 9; // only with the campaign content
-
-    static inline GUI_OptionsDialog* PTheWindow = nullptr; // the open dialog, or null
 
     std::string Title;
     GUI_OptionsSlider* Sliders[SLIDER_COUNT] = {}; // children

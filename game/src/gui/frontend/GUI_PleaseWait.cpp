@@ -6,7 +6,6 @@
 #include "GTranslation.h"
 #include "LibTextEngine.h"
 
-GUI_PleaseWait* GUI_PleaseWait::PTheWindow = nullptr;
 Mutex GUI_PleaseWait::Crit1;
 
 namespace
@@ -71,8 +70,7 @@ GUI_PleaseWait::~GUI_PleaseWait()
 {
     // Also when the box is deleted as the topmost dialog, not through Close.
     Held held;
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_PleaseWait::Resize()

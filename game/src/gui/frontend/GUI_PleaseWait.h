@@ -7,12 +7,13 @@
 
 #include "GTimer.h"
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 #include "Mutex.h"
 #include "Utilities.h"
 
 #include <string>
 
-class GUI_PleaseWait : public GUI_Dialog
+class GUI_PleaseWait : public GUI_Dialog, public GUI_SingleWindow<GUI_PleaseWait>
 {
   public:
     // Main thread. A box already open is a broken invariant: it is reported and replaced.
@@ -30,7 +31,6 @@ class GUI_PleaseWait : public GUI_Dialog
     // Bottom centre of the screen, and the bar's segments inside the client area.
     void Resize() override;
 
-    static GUI_PleaseWait* PTheWindow;
     static Mutex Crit1;
 
     static constexpr int WIDTH = 660, HEIGHT = 148, ABOVE_BOTTOM = 20;

@@ -21,8 +21,7 @@ GUI_ResolutionPicker::GUI_ResolutionPicker()
 
 GUI_ResolutionPicker::~GUI_ResolutionPicker()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // The strips are children: the base deletes them.
     Strips.clear();
 }

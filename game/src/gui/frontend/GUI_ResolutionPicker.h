@@ -5,6 +5,7 @@
 // it yet: its owner places it, calls Initialise and registers it.
 
 #include "GEngine.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -15,7 +16,7 @@ class GUI_CheckButton;
 class GUI_ResolutionStrip;
 class GUI_ScrollingWindow;
 
-class GUI_ResolutionPicker : public GUI_WindowBase
+class GUI_ResolutionPicker : public GUI_WindowBase, public GUI_SingleWindow<GUI_ResolutionPicker>
 {
   public:
     GUI_ResolutionPicker();
@@ -43,8 +44,6 @@ class GUI_ResolutionPicker : public GUI_WindowBase
     // One step, wherever the pointer is.
     void MouseWheelUp() override;
     void MouseWheelDown() override;
-
-    static inline GUI_ResolutionPicker* PTheWindow = nullptr; // the one picker, or null
 
     std::vector<GEngine::VideoMode> Modes;
     std::vector<GUI_ResolutionStrip*> Strips; // children

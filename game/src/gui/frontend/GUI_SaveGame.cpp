@@ -34,20 +34,12 @@ GUI_SaveGame::GUI_SaveGame() : GUI_Dialog(true)
 
 GUI_SaveGame::~GUI_SaveGame()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_SaveGame::Create()
 {
-    Close();
-    new GUI_SaveGame;
-}
-
-void GUI_SaveGame::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 bool GUI_SaveGame::IsSaveableName(const std::string& name)

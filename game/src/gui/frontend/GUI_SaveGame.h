@@ -6,6 +6,7 @@
 // (no turn may start while a save is being named), so it holds the modal list.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ class GUI_ButtonText;
 class GUI_SaveGameList;
 class GUI_TextEditWindow;
 
-class GUI_SaveGame : public GUI_Dialog
+class GUI_SaveGame : public GUI_Dialog, public GUI_SingleWindow<GUI_SaveGame>
 {
   public:
     GUI_SaveGame();
@@ -21,7 +22,6 @@ class GUI_SaveGame : public GUI_Dialog
 
     // Replaces an open dialog by a fresh one.
     static void Create();
-    static void Close();
     // The Save button: a name already saved asks before Save; a new one saves at once.
     static void AttemptSave(unsigned long);
     // The name read, the dialog deleted, then the worker's save behind the loading screen.
@@ -36,8 +36,6 @@ class GUI_SaveGame : public GUI_Dialog
     void Draw() override;
     // Centred on the screen.
     void Resize() override;
-
-    static inline GUI_SaveGame* PTheWindow = nullptr; // the open dialog, or null
 
     GUI_ButtonText* PSaveButton = nullptr;  // in the button list
     GUI_TextEditWindow* PNameBox = nullptr; // child

@@ -5,6 +5,7 @@
 #include "GUI_ButtonText.h"
 #include "GUI_KeyIndicators.h"
 #include "GUI_StartScreen.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_ElectionManager.h"
@@ -75,10 +76,8 @@ void GUI_StartDialog::Draw()
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawButtons();
     DrawChildren();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left), float(Rect.top + TITLE_Y), game.ColorBlack, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_Y), game.ColorBlack, float(Width),
+                            LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Body, float(Rect.left + BODY_X), float(Rect.top + BODY_Y), float(Width - 2 * BODY_X),
                           game.ColorMidGrey, -1);

@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-GUI_TutorialWindow* GUI_TutorialWindow::PTheWindow = nullptr;
-
 GUI_TutorialWindow::GUI_TutorialWindow(GUI_TutorialEvent* event) : PEvent(event)
 {
     PTheWindow = this;
@@ -58,23 +56,14 @@ GUI_TutorialWindow::GUI_TutorialWindow(GUI_TutorialEvent* event) : PEvent(event)
 GUI_TutorialWindow::~GUI_TutorialWindow()
 {
     // Cleared first, so that a finish script that starts a thread opens a window of its own.
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     if (PEvent)
         PEvent->Finish();
 }
 
 void GUI_TutorialWindow::Create(GUI_TutorialEvent* event)
 {
-    Close();
-    new GUI_TutorialWindow(event);
-}
-
-void GUI_TutorialWindow::Close()
-{
-    GUI_TutorialWindow* window = PTheWindow;
-    PTheWindow = nullptr;
-    delete window;
+    Replace(event);
 }
 
 void GUI_TutorialWindow::Next(unsigned long)

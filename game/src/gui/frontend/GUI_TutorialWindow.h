@@ -6,6 +6,7 @@
 #include "CTexturedSprite.h"
 #include "Utilities.h"
 #include "GTimer.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -16,7 +17,7 @@
 class GUI_ButtonText;
 class GUI_TutorialEvent;
 
-class GUI_TutorialWindow : public GUI_WindowBase
+class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_TutorialWindow>
 {
   public:
     explicit GUI_TutorialWindow(GUI_TutorialEvent* event);
@@ -25,7 +26,6 @@ class GUI_TutorialWindow : public GUI_WindowBase
 
     // Deletes the open advisor window first, so that no window of an older step stays.
     static void Create(GUI_TutorialEvent* event);
-    static void Close();
     static void Next(unsigned long);
     static void Quit(unsigned long);
 
@@ -54,8 +54,6 @@ class GUI_TutorialWindow : public GUI_WindowBase
     GTimer RevealTimer;
     GUI_ButtonText* PNextButton = nullptr; // owned through the button list
     GUI_ButtonText* PQuitButton = nullptr;
-
-    static GUI_TutorialWindow* PTheWindow;
 
     // Joins or leaves the modal list as modal windows under the page come and go.
     void FollowModalWindows();

@@ -57,8 +57,7 @@ GUI_Cabinet::GUI_Cabinet()
 
 GUI_Cabinet::~GUI_Cabinet()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     GUI_GetTransition().InitiateTransition();
     if (GUI_TopStrip::PTheWindow)
         GUI_TopStrip::PTheWindow->Refresh();
@@ -66,21 +65,12 @@ GUI_Cabinet::~GUI_Cabinet()
 
 void GUI_Cabinet::Create()
 {
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_Cabinet;
+    ReplaceWithTransition();
 }
 
 void GUI_Cabinet::StaticCreate(unsigned long)
 {
     Create();
-}
-
-void GUI_Cabinet::Close(unsigned long)
-{
-    GUI_Cabinet* window = PTheWindow;
-    PTheWindow = nullptr;
-    delete window;
 }
 
 void GUI_Cabinet::ShowPotentialMinisters(unsigned long)

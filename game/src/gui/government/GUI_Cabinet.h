@@ -4,6 +4,7 @@
 // post in detail with its appoint or dismiss button, a button to the available ministers and,
 // with political capital switched on, the capital panel. A vacant post is selected first.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -14,7 +15,7 @@ class GUI_IconButton;
 class GUI_SelectedMinister;
 class SIM_PolicyGroup;
 
-class GUI_Cabinet : public GUI_WindowBase
+class GUI_Cabinet : public GUI_WindowBase, public GUI_SingleWindow<GUI_Cabinet>
 {
   public:
     GUI_Cabinet();
@@ -25,7 +26,6 @@ class GUI_Cabinet : public GUI_WindowBase
     static void Create();
     // The same, as a button's action.
     static void StaticCreate(unsigned long);
-    static void Close(unsigned long);
     // Closes the window for the list of available ministers, shown without appointing.
     static void ShowPotentialMinisters(unsigned long);
 
@@ -47,8 +47,6 @@ class GUI_Cabinet : public GUI_WindowBase
     GUI_CabinetCapital* PCapital = nullptr;           // a child; null with capital switched off
     GUI_ButtonText* PShowAvailable = nullptr;         // owned by the button list
     GUI_WindowBackground Background;
-
-    static inline GUI_Cabinet* PTheWindow = nullptr; // the open window, or null
 
     static constexpr int AREA_WIDTH = 1024, AREA_HEIGHT = 768;
     // The strip and the selected post each take a third of the area less BUTTON_ROOM.

@@ -56,23 +56,13 @@ GUI_Finance::GUI_Finance()
 
 GUI_Finance::~GUI_Finance()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     GUI_GetTransition().InitiateTransition();
 }
 
 void GUI_Finance::Create()
 {
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_Finance;
-}
-
-void GUI_Finance::Close(unsigned long)
-{
-    GUI_Finance* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
+    ReplaceWithTransition();
 }
 
 void GUI_Finance::SetTab(unsigned long tab)

@@ -3,6 +3,7 @@
 // comes from (a pie of income) and how it has gone (the history chart), one tab each. On
 // screens 1600 pixels wide and more the window is wider and the pies' keys take two columns.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -12,7 +13,7 @@ class GUI_FinanceChart;
 class GUI_IconButton;
 class GUI_IncomeTab;
 
-class GUI_Finance : public GUI_WindowBase
+class GUI_Finance : public GUI_WindowBase, public GUI_SingleWindow<GUI_Finance>
 {
   public:
     GUI_Finance();
@@ -21,7 +22,6 @@ class GUI_Finance : public GUI_WindowBase
 
     // Replaces an open window.
     static void Create();
-    static void Close(unsigned long);
     // Tab 0 spending, 1 income, 2 the history chart; nothing without an open window.
     static void SetTab(unsigned long tab);
     // Every tab from the model again (after a policy changed).
@@ -38,8 +38,6 @@ class GUI_Finance : public GUI_WindowBase
     int CurrentTab = 0;
     GUI_WindowBackground Background;
     bool BWide = false;
-
-    static inline GUI_Finance* PTheWindow = nullptr; // the open window, or null
 
     static constexpr int WIDE_SCREEN = 1600, HALF_WIDTH = 512, WIDE_HALF_WIDTH = 750, HALF_HEIGHT = 370;
     static constexpr int TAB_TOP = 50, TABS_ROOM = 114, TAB_LEFT = 20, TAB_BUTTON_TOP = 15, TAB_BUTTON_BOTTOM = 45;

@@ -40,8 +40,7 @@ GUI_MinisterWarning::GUI_MinisterWarning(SIM_Minister* minister) : GUI_Dialog(tr
 
 GUI_MinisterWarning::~GUI_MinisterWarning()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_MinisterWarning::Create(SIM_Minister* minister)
@@ -49,10 +48,7 @@ void GUI_MinisterWarning::Create(SIM_Minister* minister)
     GAssert(minister != nullptr, WARNING_SOURCE, __LINE__, "%s", "pmin");
     if (!minister)
         return;
-    GUI_MinisterWarning* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
-    new GUI_MinisterWarning(minister);
+    Replace(minister);
 }
 
 std::string GUI_MinisterWarning::MessageFor(const SIM_Minister* minister)

@@ -5,6 +5,7 @@
 // it.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ class GUI_MinisterPortrait;
 class GUI_ValueBar;
 class SIM_Minister;
 
-class GUI_MinisterWarning : public GUI_Dialog
+class GUI_MinisterWarning : public GUI_Dialog, public GUI_SingleWindow<GUI_MinisterWarning>
 {
   public:
     explicit GUI_MinisterWarning(SIM_Minister* minister);
@@ -32,8 +33,6 @@ class GUI_MinisterWarning : public GUI_Dialog
     GUI_MinisterPortrait* PPortrait = nullptr; // a child
     std::string LoyaltyLabel;
     GUI_ValueBar* PLoyaltyBar = nullptr; // a child
-
-    static inline GUI_MinisterWarning* PTheWindow = nullptr; // the open warning, or null
 
     static constexpr int WIDTH = 640, HEIGHT = 280;
     static constexpr int PORTRAIT_LEFT = 40, PORTRAIT_TOP = 60, PORTRAIT_RIGHT = 164, PORTRAIT_BOTTOM = 176;

@@ -9,6 +9,7 @@
 #include "GUI_PolicyList.h"
 #include "GUI_PolicyListTab.h"
 #include "GUI_ScrollingWindow.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_PolicyGroupManager.h"
@@ -54,8 +55,7 @@ GUI_NewPolicies::GUI_NewPolicies()
 
 GUI_NewPolicies::~GUI_NewPolicies()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     GUI_GetTransition().InitiateTransition();
     // The tabs, the list and the details are children and go with the window base.
     Tabs.clear();
@@ -63,15 +63,7 @@ GUI_NewPolicies::~GUI_NewPolicies()
 
 void GUI_NewPolicies::Create()
 {
-    delete PTheWindow;
-    GUI_GetTransition().InitiateTransition();
-    new GUI_NewPolicies;
-}
-
-void GUI_NewPolicies::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition();
 }
 
 void GUI_NewPolicies::SetCurrentGroup(SIM_PolicyGroup* group)
@@ -131,10 +123,9 @@ void GUI_NewPolicies::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(WindowRect.left), float(WindowRect.top + TITLE_TOP), game.ColorDarkGrey,
-                        float(WindowRect.right - WindowRect.left), LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(WindowRect.left), float(WindowRect.top + TITLE_TOP),
+                            game.ColorDarkGrey, float(WindowRect.right - WindowRect.left),
+                            LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawButtons();
     DrawChildren();

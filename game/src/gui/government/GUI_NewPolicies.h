@@ -5,6 +5,7 @@
 // introduces it. A right click on the bare main screen and the control panel open it;
 // introducing a policy closes it.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -17,7 +18,7 @@ class GUI_PolicyList;
 class GUI_PolicyListTab;
 class SIM_PolicyGroup;
 
-class GUI_NewPolicies : public GUI_WindowBase
+class GUI_NewPolicies : public GUI_WindowBase, public GUI_SingleWindow<GUI_NewPolicies>
 {
   public:
     // Opens on the model's first department.
@@ -26,8 +27,6 @@ class GUI_NewPolicies : public GUI_WindowBase
 
     // Replaces an open window.
     static void Create();
-    // Nothing when none is open; the close button's action.
-    static void Close(unsigned long);
 
     // Shows the department's policies.
     void SetCurrentGroup(SIM_PolicyGroup* group);
@@ -50,8 +49,6 @@ class GUI_NewPolicies : public GUI_WindowBase
     GUI_WindowBackground Background;
     std::vector<GUI_PolicyListTab*> Tabs; // children, in the model's department order
     std::string Title;
-
-    static inline GUI_NewPolicies* PTheWindow = nullptr; // the open window, or null
 
     // Layout, in pixels.
     static constexpr int HALF_WIDTH = 512;

@@ -10,6 +10,7 @@
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_Format.h"
 #include "SIM_MoneyText.h"
@@ -145,10 +146,8 @@ void GUI_NewPolicyDetails::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     const uint32_t black = game.ColorBlack;
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(PPolicy->GUIName, float(Rect.right - NAME_RIGHT), float(Rect.top + NAME_TOP), black,
-                        float(NAME_WIDTH), LibTextEngine::ALIGN_RIGHT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(PPolicy->GUIName, float(Rect.right - NAME_RIGHT), float(Rect.top + NAME_TOP),
+                            black, float(NAME_WIDTH), LibTextEngine::ALIGN_RIGHT);
 
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     const float iconBottom = float(Rect.top + ICON_TOP) + ICON_SIZE;

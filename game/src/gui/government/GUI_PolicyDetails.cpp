@@ -118,8 +118,7 @@ GUI_PolicyDetails::~GUI_PolicyDetails()
         else if (BChangesMade)
             SIM_PolicyActions::ChangeSetting(PPolicy, InitialSetting, PPolicy->GetSlider());
     }
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     GUI_PolicyFinanceHistory::Close();
 }
 
@@ -150,7 +149,7 @@ void GUI_PolicyDetails::Close(unsigned long)
 
 void GUI_PolicyDetails::Discard()
 {
-    delete PTheWindow;
+    GUI_SingleWindow::Close();
 }
 
 void GUI_PolicyDetails::AttemptCancel(unsigned long)

@@ -10,6 +10,7 @@
 // commits nothing.
 
 #include "CTexturedSprite.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -24,7 +25,7 @@ class GUI_PolicySlider;
 class GUI_TextContainer;
 class SIM_Policy;
 
-class GUI_PolicyDetails : public GUI_WindowBase
+class GUI_PolicyDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_PolicyDetails>
 {
   public:
     // newPolicy: the policy was introduced a moment ago.
@@ -88,8 +89,6 @@ class GUI_PolicyDetails : public GUI_WindowBase
     GUI_PolicyPopularity* PPopularity = nullptr;
     // Set by Close: only then does the destructor commit.
     bool BClosed = false;
-
-    static inline GUI_PolicyDetails* PTheWindow = nullptr; // the open window, or null
 
     // Layout, in pixels.
     static constexpr int WIDE_SCREEN = 1280, HALF_WIDTH_WIDE = 620, HALF_WIDTH = 512, HALF_HEIGHT = 370;

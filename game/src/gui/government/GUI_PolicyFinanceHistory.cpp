@@ -30,20 +30,12 @@ GUI_PolicyFinanceHistory::GUI_PolicyFinanceHistory(SIM_Policy* policy, HISTORY_T
 
 GUI_PolicyFinanceHistory::~GUI_PolicyFinanceHistory()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_PolicyFinanceHistory::Create(SIM_Policy* policy, HISTORY_TYPE type)
 {
-    Close();
-    new GUI_PolicyFinanceHistory(policy, type);
-}
-
-void GUI_PolicyFinanceHistory::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace(policy, type);
 }
 
 SIM_Neuron& GUI_PolicyFinanceHistory::MoneyNeuron() const

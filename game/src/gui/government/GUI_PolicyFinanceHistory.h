@@ -4,6 +4,7 @@
 // closed with it.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 #include "Utilities.h"
 
 #include <string>
@@ -12,7 +13,7 @@ class GUI_EffectsList;
 class SIM_Neuron;
 class SIM_Policy;
 
-class GUI_PolicyFinanceHistory : public GUI_Dialog
+class GUI_PolicyFinanceHistory : public GUI_Dialog, public GUI_SingleWindow<GUI_PolicyFinanceHistory>
 {
   public:
     enum HISTORY_TYPE
@@ -27,7 +28,6 @@ class GUI_PolicyFinanceHistory : public GUI_Dialog
 
     // Replaces an open history.
     static void Create(SIM_Policy* policy, HISTORY_TYPE type);
-    static void Close();
 
     void Resize() override;
     void Draw() override;
@@ -48,8 +48,6 @@ class GUI_PolicyFinanceHistory : public GUI_Dialog
     float MaxValue = 0;
     std::string MinLabel, MaxLabel;
     GUI_EffectsList* PInfluences = nullptr; // a child, or null
-
-    static inline GUI_PolicyFinanceHistory* PTheWindow = nullptr;
 
     static constexpr int WIDE_WIDTH = 1020, NARROW_CLIENT = 500, HEIGHT = 400;
     static constexpr int GRAPH_LEFT = 20, GRAPH_TOP = 30, GRAPH_WIDTH = 400, GRAPH_BOTTOM = 20,

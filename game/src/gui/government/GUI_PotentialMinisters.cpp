@@ -9,6 +9,7 @@
 #include "GUI_IconButton.h"
 #include "GUI_PotentialMinister.h"
 #include "GUI_ScrollingWindow.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_CampaignContent.h"
 #include "SIM_Minister.h"
@@ -43,8 +44,7 @@ GUI_PotentialMinisters::GUI_PotentialMinisters(SIM_PolicyGroup* group) : PHiring
 
 GUI_PotentialMinisters::~GUI_PotentialMinisters()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     for (GUI_PotentialMinister* card : Cards)
     {
         RemoveChild(card);
@@ -55,17 +55,12 @@ GUI_PotentialMinisters::~GUI_PotentialMinisters()
 
 void GUI_PotentialMinisters::Create(SIM_PolicyGroup* group)
 {
-    GUI_PotentialMinisters* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
-    new GUI_PotentialMinisters(group);
+    Replace(group);
 }
 
 void GUI_PotentialMinisters::Close(unsigned long)
 {
-    GUI_PotentialMinisters* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
+    GUI_SingleWindow::Close();
     GUI_Cabinet::Create();
 }
 
@@ -152,10 +147,8 @@ void GUI_PotentialMinisters::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Area.left), float(Area.top + TITLE_TOP), game.ColorDarkGrey,
-                        float(Area.right - Area.left), LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Area.left), float(Area.top + TITLE_TOP), game.ColorDarkGrey,
+                            float(Area.right - Area.left), LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(RECT{Area.left + CLIP_INSET, Area.top + CLIP_INSET, Area.right - CLIP_INSET,

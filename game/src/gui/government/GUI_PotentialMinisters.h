@@ -5,6 +5,7 @@
 // cabinet window.
 
 #include "GUI_PotentialMinister.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -16,7 +17,7 @@ class GUI_ScrollingWindow;
 class SIM_Minister;
 class SIM_PolicyGroup;
 
-class GUI_PotentialMinisters : public GUI_WindowBase
+class GUI_PotentialMinisters : public GUI_WindowBase, public GUI_SingleWindow<GUI_PotentialMinisters>
 {
   public:
     // Null: the list only shows the available ministers.
@@ -52,8 +53,6 @@ class GUI_PotentialMinisters : public GUI_WindowBase
     GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     GUI_WindowBackground Background;
     std::string Title;
-
-    static inline GUI_PotentialMinisters* PTheWindow = nullptr; // the open list, or null
 
     static constexpr int AREA_WIDTH = 1024, AREA_HEIGHT = 768;
     static constexpr int CARDS_TOP = 80, CARD_HEIGHT = GUI_PotentialMinister::HeightFor(false),

@@ -23,20 +23,12 @@ GUI_DebugControls::GUI_DebugControls()
 
 GUI_DebugControls::~GUI_DebugControls()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_DebugControls::Create()
 {
-    Close();
-    new GUI_DebugControls;
-}
-
-void GUI_DebugControls::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_DebugControls::Select(unsigned long choice)

@@ -3,19 +3,19 @@
 // situations that are not active and the events not yet triggered. It opens only when the
 // program was started with "-debugpanel", once the game mode is current.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
 class GUI_ButtonText;
 
-class GUI_DebugControls : public GUI_WindowBase
+class GUI_DebugControls : public GUI_WindowBase, public GUI_SingleWindow<GUI_DebugControls>
 {
   public:
     GUI_DebugControls();
     ~GUI_DebugControls() override;
 
     static void Create();
-    static void Close();
     // The buttons' action: 0 the grudges, 1 the inactive situations, 2 the untriggered events.
     static void Select(unsigned long choice);
 
@@ -26,8 +26,6 @@ class GUI_DebugControls : public GUI_WindowBase
     GUI_ButtonText* PGrudgesButton = nullptr;    // owned by the button list
     GUI_ButtonText* PSituationsButton = nullptr; // owned by the button list
     GUI_ButtonText* PEventsButton = nullptr;     // owned by the button list
-
-    static inline GUI_DebugControls* PTheWindow = nullptr;
 
     static constexpr const char* SWITCH = "-debugpanel";
     static constexpr int WIDTH = 160, HEIGHT = 500, FROM_RIGHT = 150;

@@ -33,8 +33,7 @@ GUI_DebugNeuronList::GUI_DebugNeuronList(CONTENT_TYPE content) : Content(content
 
 GUI_DebugNeuronList::~GUI_DebugNeuronList()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     for (GUI_DebugNeuronStrip* row : Rows)
         delete row;
     Rows.clear();
@@ -42,14 +41,7 @@ GUI_DebugNeuronList::~GUI_DebugNeuronList()
 
 void GUI_DebugNeuronList::Create(CONTENT_TYPE content)
 {
-    Close(0);
-    new GUI_DebugNeuronList(content);
-}
-
-void GUI_DebugNeuronList::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace(content);
 }
 
 void GUI_DebugNeuronList::Resize()

@@ -4,6 +4,7 @@
 // without effect included: why something has not come about. Closed whenever the game mode is
 // left and whenever the game is released, as a turn deletes and replaces neurons.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -15,7 +16,7 @@ class GUI_EffectsList;
 class GUI_ScrollingWindow;
 class SIM_Neuron;
 
-class GUI_DebugNeuronList : public GUI_WindowBase
+class GUI_DebugNeuronList : public GUI_WindowBase, public GUI_SingleWindow<GUI_DebugNeuronList>
 {
   public:
     enum CONTENT_TYPE
@@ -29,7 +30,6 @@ class GUI_DebugNeuronList : public GUI_WindowBase
     ~GUI_DebugNeuronList() override;
 
     static void Create(CONTENT_TYPE content);
-    static void Close(unsigned long);
 
     void Populate();
     void ArrangeIcons();
@@ -48,8 +48,6 @@ class GUI_DebugNeuronList : public GUI_WindowBase
     GUI_EffectsList* PEffectsList = nullptr;   // a child
     CONTENT_TYPE Content;
     GUI_WindowBackground Background;
-
-    static inline GUI_DebugNeuronList* PTheWindow = nullptr;
 
     static constexpr int WIDTH = 1000, HEIGHT = 615;
     static constexpr int CLOSE_LEFT = 41, CLOSE_RIGHT = 13, CLOSE_TOP = 13, CLOSE_BOTTOM = 41;

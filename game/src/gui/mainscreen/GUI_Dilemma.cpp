@@ -23,21 +23,12 @@ GUI_Dilemma::GUI_Dilemma(SIM_Dilemma* dilemma) : GUI_Dialog(true), PDilemma(dile
 
 GUI_Dilemma::~GUI_Dilemma()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_Dilemma::Create(SIM_Dilemma* dilemma)
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_Dilemma(dilemma);
-}
-
-void GUI_Dilemma::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace(dilemma);
 }
 
 void GUI_Dilemma::Resize()

@@ -5,13 +5,14 @@
 // dilemma waiting.
 
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <vector>
 
 class GUI_DilemmaOption;
 class SIM_Dilemma;
 
-class GUI_Dilemma : public GUI_Dialog
+class GUI_Dilemma : public GUI_Dialog, public GUI_SingleWindow<GUI_Dilemma>
 {
   public:
     explicit GUI_Dilemma(SIM_Dilemma* dilemma);
@@ -19,7 +20,6 @@ class GUI_Dilemma : public GUI_Dialog
 
     // Replaces an open dialog.
     static void Create(SIM_Dilemma* dilemma);
-    static void Close();
 
     void Draw() override;
     // Sizes the dialog to its texts and stacks the option panels.
@@ -27,8 +27,6 @@ class GUI_Dilemma : public GUI_Dialog
 
     SIM_Dilemma* PDilemma = nullptr;         // not owned
     std::vector<GUI_DilemmaOption*> Options; // children, in the dilemma's order
-
-    static inline GUI_Dilemma* PTheWindow = nullptr; // the open window, or null
 
     static constexpr int WIDTH = 750;
     // Room below the description and above the first option, and the panels' own rows.

@@ -6,6 +6,7 @@
 #include "GUI_EffectStrip.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
+#include "GUI_TitleBar.h"
 #include "GUI_TutorialHighlighter.h"
 #include "LibTextEngine.h"
 #include "SIM_NeuralEffect.h"
@@ -145,11 +146,8 @@ void GUI_EffectsList::Draw()
         PScrollBar->BChanged = false;
     }
     UpdateMouseover();
-    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    LibTextEngine& text = GetTextEngine();
-    text.AddQueueString(Title, float(Rect.left), float(Rect.top - TITLE_RISE), GetGame().ColorDarkGrey,
-                        float(Width), LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top - TITLE_RISE), GetGame().ColorDarkGrey,
+                            float(Width), LibTextEngine::ALIGN_CENTER);
     engine->ClipViewport(Rect);
     DrawChildren();
     engine->RestoreViewport();

@@ -34,21 +34,12 @@ GUI_Event::~GUI_Event()
 {
     if (SoundSource != -1)
         GUI_GetSounds().StopSound(SoundSource);
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_Event::Create(SIM_Event* event)
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_Event(event);
-}
-
-void GUI_Event::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace(event);
 }
 
 std::string GUI_Event::FillCreditRating(const std::string& text, const std::string& rating)

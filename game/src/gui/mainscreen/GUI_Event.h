@@ -6,6 +6,7 @@
 
 #include "CTexturedSprite.h"
 #include "GUI_Dialog.h"
+#include "GUI_SingleWindow.h"
 
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 class GUI_EventEffect;
 class SIM_Event;
 
-class GUI_Event : public GUI_Dialog
+class GUI_Event : public GUI_Dialog, public GUI_SingleWindow<GUI_Event>
 {
   public:
     explicit GUI_Event(SIM_Event* event);
@@ -22,7 +23,6 @@ class GUI_Event : public GUI_Dialog
 
     // Replaces an open dialog.
     static void Create(SIM_Event* event);
-    static void Close();
 
     // A row for every "CreateGrudge" of the event's script aimed at another neuron.
     void Populate();
@@ -39,8 +39,6 @@ class GUI_Event : public GUI_Dialog
     std::string Description;
     int SoundSource = -1;
     float EffectsTop = 0;
-
-    static inline GUI_Event* PTheWindow = nullptr; // the open dialog, or null
 
     static constexpr int WIDTH = 700, PICTURE_SIZE = 200, PICTURE_INSET = 10, PICTURE_GAP = 10;
     // A row's pitch; each row is two pixels less, and its text's ink needs 25.

@@ -27,8 +27,7 @@ GUI_GrudgeList::GUI_GrudgeList()
 
 GUI_GrudgeList::~GUI_GrudgeList()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // A row leaves its parent by itself; the ones off screen have none.
     for (GUI_Grudge* row : Rows)
         delete row;
@@ -37,14 +36,7 @@ GUI_GrudgeList::~GUI_GrudgeList()
 
 void GUI_GrudgeList::Create()
 {
-    Close(0);
-    new GUI_GrudgeList;
-}
-
-void GUI_GrudgeList::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_GrudgeList::Resize()

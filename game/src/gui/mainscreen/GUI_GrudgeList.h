@@ -3,6 +3,7 @@
 // when it opened. Only the debug panel opens it. A turn deletes grudges, so the list is closed
 // whenever the game mode is left and whenever the game is released.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -12,7 +13,7 @@ class GUI_CloseButton;
 class GUI_Grudge;
 class GUI_ScrollingWindow;
 
-class GUI_GrudgeList : public GUI_WindowBase
+class GUI_GrudgeList : public GUI_WindowBase, public GUI_SingleWindow<GUI_GrudgeList>
 {
   public:
     GUI_GrudgeList();
@@ -20,7 +21,6 @@ class GUI_GrudgeList : public GUI_WindowBase
     ~GUI_GrudgeList() override;
 
     static void Create();
-    static void Close(unsigned long);
 
     void Populate();
     // Lays out the rows from the scroll position down to the bottom edge.
@@ -34,8 +34,6 @@ class GUI_GrudgeList : public GUI_WindowBase
     GUI_WindowBackground Background;
     std::vector<GUI_Grudge*> Rows; // owned, in the order the grudges were made
     GUI_CloseButton* PCloseButton = nullptr; // owned by the button list
-
-    static inline GUI_GrudgeList* PTheWindow = nullptr;
 
     static constexpr int WIDTH = 900, HEIGHT = 600;
     static constexpr int CLOSE_LEFT = 41, CLOSE_RIGHT = 13, CLOSE_TOP = 13, CLOSE_BOTTOM = 41;

@@ -51,8 +51,7 @@ GUI_NextTurn::GUI_NextTurn()
 
 GUI_NextTurn::~GUI_NextTurn()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     GUI_Transition& transition = GUI_GetTransition();
     if (!transition.BInTransition)
         transition.InitiateTransition();
@@ -60,10 +59,8 @@ GUI_NextTurn::~GUI_NextTurn()
 
 void GUI_NextTurn::Create()
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    auto* report = new GUI_NextTurn;
-    GUI_GetWindowManager().MakeBottomFullscreen(report);
+    Replace();
+    GUI_GetWindowManager().MakeBottomFullscreen(PTheWindow);
 }
 
 void GUI_NextTurn::Refresh()
@@ -72,17 +69,10 @@ void GUI_NextTurn::Refresh()
         PTheWindow->Populate();
 }
 
-void GUI_NextTurn::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
-}
-
 void GUI_NextTurn::Continue(unsigned long)
 {
     GUI_GetTransition().InitiateTransition();
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Close();
 }
 
 void GUI_NextTurn::Resize()

@@ -4,6 +4,7 @@
 // report's paragraphs) and a quote, with a Continue button back to the main screen. Opened
 // after each turn, after a won election, after a load and from the control panel.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -15,7 +16,7 @@ class GUI_KeyIndicators;
 class GUI_NextTurnItem;
 class GUI_ScrollingWindow;
 
-class GUI_NextTurn : public GUI_WindowBase
+class GUI_NextTurn : public GUI_WindowBase, public GUI_SingleWindow<GUI_NextTurn>
 {
   public:
     GUI_NextTurn();
@@ -26,7 +27,6 @@ class GUI_NextTurn : public GUI_WindowBase
     static void Create();
     // Builds the cards again when the report is open.
     static void Refresh();
-    static void Close();
     // The Continue button's action.
     static void Continue(unsigned long);
 
@@ -55,8 +55,6 @@ class GUI_NextTurn : public GUI_WindowBase
     int EntryCount = 0;
     int RowCount = 0;
     int VisibleRows = 0;
-
-    static inline GUI_NextTurn* PTheWindow = nullptr; // the open report, or null
 
     static constexpr const char* CONTINUE_NAME = "REPORT_CONTINUE";
     static constexpr const char* QUOTE_NAME = "REPORT_QUOTE";

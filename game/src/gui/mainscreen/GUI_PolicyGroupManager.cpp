@@ -13,14 +13,7 @@
 
 void GUI_PolicyGroupManager::Open()
 {
-    delete PTheWindow;
-    new GUI_PolicyGroupManager;
-}
-
-void GUI_PolicyGroupManager::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 GUI_PolicyGroupManager::GUI_PolicyGroupManager()
@@ -40,8 +33,7 @@ GUI_PolicyGroupManager::~GUI_PolicyGroupManager()
     for (GUI_PolicyGroup* group : Groups)
         delete group;
     Groups.clear();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_PolicyGroupManager::Draw()

@@ -9,6 +9,7 @@
 // load, a new policy, a window closed or a screen size left and come back to. A new game
 // forgets them; 'j' and a screen size not laid out before lay out afresh.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 #include "Utilities.h"
 
@@ -20,12 +21,11 @@
 class GUI_PolicyGroup;
 class SIM_PolicyGroup;
 
-class GUI_PolicyGroupManager : public GUI_WindowBase
+class GUI_PolicyGroupManager : public GUI_WindowBase, public GUI_SingleWindow<GUI_PolicyGroupManager>
 {
   public:
     // Replaces an open manager (and with it every sector and icon).
     static void Open();
-    static void Close();
 
     GUI_PolicyGroupManager();
     ~GUI_PolicyGroupManager() override;
@@ -67,8 +67,6 @@ class GUI_PolicyGroupManager : public GUI_WindowBase
         auto operator<=>(const KeptKey&) const = default;
     };
     static inline std::map<KeptKey, KeptSector> Kept;
-
-    static inline GUI_PolicyGroupManager* PTheWindow = nullptr;
 
     static constexpr int REFRESH_JIGGLES = 10;
 };

@@ -11,6 +11,7 @@
 #include "GUI_PledgeDetails.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TimelineCollection.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
@@ -58,8 +59,7 @@ GUI_SimValueDetails::GUI_SimValueDetails(SIM_SimValue* value) : PValue(value)
 GUI_SimValueDetails::~GUI_SimValueDetails()
 {
     GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     // The markers are children and go with the window base.
     Popups.clear();
 }
@@ -69,15 +69,7 @@ void GUI_SimValueDetails::Create(SIM_SimValue* value)
     GAssert(value != nullptr, "GUI_SimValueDetails", 160, "%s", "pval");
     if (!value)
         return;
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_SimValueDetails(value);
-}
-
-void GUI_SimValueDetails::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition(value);
 }
 
 RECT GUI_SimValueDetails::PanelFor(int screenWidth, int screenHeight, bool& wide, bool& tall)
@@ -226,10 +218,9 @@ void GUI_SimValueDetails::Draw()
         engine->FillRect(&TimelineRect, TIMELINE_FILL);
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(PValue->GUIName, float(TextRect.left + NAME_X), float(PanelRect.top + NAME_Y),
-                        game.ColorBlack, float(PanelRect.right - TextRect.left), LibTextEngine::ALIGN_LEFT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(PValue->GUIName, float(TextRect.left + NAME_X), float(PanelRect.top + NAME_Y),
+                            game.ColorBlack, float(PanelRect.right - TextRect.left),
+                            LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddQueueString(GraphTitle, float(PGraph->Rect.left), float(PGraph->Rect.top - GRAPH_TITLE_RISE),
                         game.ColorBlack, float(PGraph->Width), LibTextEngine::ALIGN_LEFT);

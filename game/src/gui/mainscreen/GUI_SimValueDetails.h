@@ -5,6 +5,7 @@
 // details of the neuron it names in its place.
 
 #include "CTexturedSprite.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -20,7 +21,7 @@ class GUI_TimelineCollection;
 class SIM_Neuron;
 class SIM_SimValue;
 
-class GUI_SimValueDetails : public GUI_WindowBase
+class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_SimValueDetails>
 {
   public:
     explicit GUI_SimValueDetails(SIM_SimValue* value);
@@ -28,7 +29,6 @@ class GUI_SimValueDetails : public GUI_WindowBase
 
     // Replaces an open window; a null value is reported and opens nothing.
     static void Create(SIM_SimValue* value);
-    static void Close(unsigned long);
 
     void UpdatePopups();
     void Draw() override;
@@ -67,8 +67,6 @@ class GUI_SimValueDetails : public GUI_WindowBase
     CTexturedSprite TargetMarker;
     // Made at the first layout with a pledge and only placed again after (a child).
     GUI_PledgeDetails* PPledgeBox = nullptr;
-
-    static inline GUI_SimValueDetails* PTheWindow = nullptr; // the open window, or null
 
     // Layout, in pixels.
     static constexpr int WIDE_SCREEN = 1280, TALL_SCREEN = 900;

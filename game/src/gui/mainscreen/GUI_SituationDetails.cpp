@@ -12,6 +12,7 @@
 #include "GUI_SituationGraph.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TimelineCollection.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_Situation.h"
@@ -57,8 +58,7 @@ GUI_SituationDetails::GUI_SituationDetails(SIM_Situation* situation) : PSituatio
 GUI_SituationDetails::~GUI_SituationDetails()
 {
     GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     Popups.clear();
 }
 
@@ -67,15 +67,7 @@ void GUI_SituationDetails::Create(SIM_Situation* situation)
     GAssert(situation != nullptr, "GUI_SituationDetails", 247, "%s", "pval");
     if (!situation)
         return;
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_SituationDetails(situation);
-}
-
-void GUI_SituationDetails::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition(situation);
 }
 
 void GUI_SituationDetails::UpdatePopups()
@@ -140,11 +132,9 @@ void GUI_SituationDetails::Draw()
         engine->FillRect(&TimelineRect, Layout::TIMELINE_FILL);
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(PSituation->GUIName, float(TextRect.left + Layout::NAME_X),
-                        float(PanelRect.top + Layout::NAME_Y), game.ColorBlack, float(PanelRect.right - TextRect.left),
-                        LibTextEngine::ALIGN_LEFT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(PSituation->GUIName, float(TextRect.left + Layout::NAME_X),
+                            float(PanelRect.top + Layout::NAME_Y), game.ColorBlack,
+                            float(PanelRect.right - TextRect.left), LibTextEngine::ALIGN_LEFT);
     DrawChildren();
     DrawButtons();
     text.ProcessTextQueue(-1);

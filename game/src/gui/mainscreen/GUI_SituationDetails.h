@@ -4,6 +4,7 @@
 // pledge. See GUI_SimValueDetails for the shared layout.
 
 #include "CTexturedSprite.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -16,7 +17,7 @@ class GUI_TextContainer;
 class GUI_TimelineCollection;
 class SIM_Situation;
 
-class GUI_SituationDetails : public GUI_WindowBase
+class GUI_SituationDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_SituationDetails>
 {
   public:
     explicit GUI_SituationDetails(SIM_Situation* situation);
@@ -24,7 +25,6 @@ class GUI_SituationDetails : public GUI_WindowBase
 
     // Replaces an open window; a null situation is reported and opens nothing.
     static void Create(SIM_Situation* situation);
-    static void Close(unsigned long);
 
     void UpdatePopups();
     void Draw() override;
@@ -45,8 +45,6 @@ class GUI_SituationDetails : public GUI_WindowBase
     GUI_EffectsList* PInfluences = nullptr;
     GUI_EffectsList* PEffects = nullptr;
     std::list<GUI_TimelineCollection*> Popups; // children
-
-    static inline GUI_SituationDetails* PTheWindow = nullptr; // the open window, or null
 
     static constexpr int TEXT_TOP = 74, TEXT_RIGHT = 20;
     // The graph starts right under the text with its own title band, which keeps them apart.

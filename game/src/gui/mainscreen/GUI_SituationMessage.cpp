@@ -29,8 +29,7 @@ GUI_SituationMessage::GUI_SituationMessage(std::string picture, std::string titl
 void GUI_SituationMessage::Create(std::string picture, std::string title, std::string text,
                                   SIM_Situation* situation)
 {
-    delete GUI_ImageMessage::PTheWindow;
-    GUI_ImageMessage::PTheWindow = nullptr;
+    GUI_ImageMessage::Close();
     new GUI_SituationMessage(std::move(picture), std::move(title), std::move(text), situation);
 }
 

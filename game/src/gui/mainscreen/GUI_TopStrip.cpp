@@ -52,21 +52,12 @@ GUI_TopStrip::GUI_TopStrip()
 
 GUI_TopStrip::~GUI_TopStrip()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_TopStrip::Open()
 {
-    delete PTheWindow;
-    PTheWindow = nullptr;
-    new GUI_TopStrip;
-}
-
-void GUI_TopStrip::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_TopStrip::Refresh()

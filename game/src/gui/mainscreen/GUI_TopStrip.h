@@ -6,6 +6,7 @@
 
 #include "CTexturedSprite.h"
 #include "GUI_ControlPanel.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 
 class GUI_ControlPanel;
@@ -13,7 +14,7 @@ class GUI_FinanceSummary;
 class GUI_PoliticalCapital;
 class GUI_TimeLine;
 
-class GUI_TopStrip : public GUI_WindowBase
+class GUI_TopStrip : public GUI_WindowBase, public GUI_SingleWindow<GUI_TopStrip>
 {
   public:
     // Registers itself as the open strip and joins the window manager.
@@ -23,7 +24,6 @@ class GUI_TopStrip : public GUI_WindowBase
 
     // Replaces any open strip with a new one.
     static void Open();
-    static void Close();
     // The next-turn button's look and the finance figures again, after anything that changes
     // what the button must say.
     void Refresh();
@@ -46,7 +46,6 @@ class GUI_TopStrip : public GUI_WindowBase
     CTexturedSprite Spacers[3];
     bool SpacerVisible[3] = {false, true, true};
 
-    static inline GUI_TopStrip* PTheWindow = nullptr; // the open strip, or null
     // The strip's height in pixels; icons keep their centres below it.
     static inline int TOPSTRIPHEIGHT = 62;
 

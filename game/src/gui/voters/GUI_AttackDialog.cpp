@@ -5,6 +5,7 @@
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Sounds.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_Attack.h"
@@ -43,8 +44,7 @@ GUI_AttackDialog::~GUI_AttackDialog()
 {
     if (BTransitionOnClose)
         GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     if (SoundId != -1)
         GUI_GetSounds().StopSound(SoundId);
 }
@@ -64,18 +64,8 @@ void GUI_AttackDialog::Create(SIM_Attack* attack)
     // Replaced on the worker during a turn: a transition would draw the whole screen mode from
     // that thread, and the new report covers the old one at once anyway.
     if (PTheWindow)
-    {
         PTheWindow->BTransitionOnClose = false;
-        delete PTheWindow;
-        PTheWindow = nullptr;
-    }
-    new GUI_AttackDialog(attack);
-}
-
-void GUI_AttackDialog::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace(attack);
 }
 
 void GUI_AttackDialog::Resize()
@@ -103,10 +93,8 @@ void GUI_AttackDialog::Draw()
     Picture.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
+                            float(Width), LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Body, float(Rect.left + BODY_LEFT), float(Rect.top + BODY_TOP),
                           float(Width - 2 * BODY_LEFT), game.ColorBlack, -1);

@@ -7,6 +7,7 @@
 // main thread. A second report replaces the first.
 
 #include "CTexturedSprite.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -15,7 +16,7 @@
 class GUI_ButtonText;
 class SIM_Attack;
 
-class GUI_AttackDialog : public GUI_WindowBase
+class GUI_AttackDialog : public GUI_WindowBase, public GUI_SingleWindow<GUI_AttackDialog>
 {
   public:
     explicit GUI_AttackDialog(SIM_Attack* attack);
@@ -25,8 +26,6 @@ class GUI_AttackDialog : public GUI_WindowBase
     // shows the new one. A null attack is reported and opens nothing. The caller holds the
     // render lock.
     static void Create(SIM_Attack* attack);
-    // Closes the open report, if any, with the screen transition; the finish button's action.
-    static void Close(unsigned long);
 
     void Draw() override;
     void Resize() override;
@@ -43,8 +42,6 @@ class GUI_AttackDialog : public GUI_WindowBase
     int SoundId = -1;
     bool BSoundPending = true;
     bool BTransitionOnClose = true;
-
-    static inline GUI_AttackDialog* PTheWindow = nullptr; // the open dialog, or null
 
     // Layout, in pixels.
     static constexpr int WIDTH = 550, FRAME_HEIGHT = 120, TEXT_WIDTH = 382;

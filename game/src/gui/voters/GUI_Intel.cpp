@@ -7,6 +7,7 @@
 #include "GUI_IntelInputs.h"
 #include "GUI_PressureGroupList.h"
 #include "GUI_Sounds.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
 #include "LibTextEngine.h"
@@ -58,23 +59,14 @@ GUI_Intel::GUI_Intel()
 GUI_Intel::~GUI_Intel()
 {
     GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
     if (SoundId != -1)
         GUI_GetSounds().StopSound(SoundId);
 }
 
 void GUI_Intel::Create()
 {
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_Intel;
-}
-
-void GUI_Intel::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition();
 }
 
 int GUI_Intel::ListHeight(int groups)
@@ -119,10 +111,8 @@ void GUI_Intel::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     const float panelWidth = float(Panel.right - Panel.left);
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack, panelWidth,
-                        LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,
+                            panelWidth, LibTextEngine::ALIGN_CENTER);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     const float headingY = float(Panel.top + HEADING_TOP);
     text.AddQueueString(GroupHeading, float(Panel.left + GROUP_X), headingY, game.ColorBlack, 0,

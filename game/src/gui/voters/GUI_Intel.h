@@ -5,6 +5,7 @@
 // starts at the first draw and stops when it closes.
 
 #include "CTexturedSprite.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -14,7 +15,7 @@ class GUI_IconButton;
 class GUI_IntelInputs;
 class GUI_PressureGroupList;
 
-class GUI_Intel : public GUI_WindowBase
+class GUI_Intel : public GUI_WindowBase, public GUI_SingleWindow<GUI_Intel>
 {
   public:
     GUI_Intel();
@@ -22,8 +23,6 @@ class GUI_Intel : public GUI_WindowBase
 
     // Replaces an open window, with the screen transition.
     static void Create();
-    // Nothing when none is open; the close button's action.
-    static void Close(unsigned long);
 
     void Draw() override;
     void Resize() override;
@@ -43,8 +42,6 @@ class GUI_Intel : public GUI_WindowBase
     bool BSoundPending = true;
     GUI_IntelInputs* PInputs = nullptr;               // a child
     GUI_PressureGroupList* PPressureGroups = nullptr; // a child
-
-    static inline GUI_Intel* PTheWindow = nullptr; // the open window, or null
 
     // Layout, in pixels.
     static constexpr int HALF_WIDTH = 512, MAX_HEIGHT = 760, FRAME_HEIGHT = 195, ROW_HEIGHT = 25;

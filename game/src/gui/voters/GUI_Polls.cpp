@@ -73,22 +73,12 @@ GUI_Polls::GUI_Polls()
 GUI_Polls::~GUI_Polls()
 {
     GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_Polls::Create()
 {
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_Polls;
-}
-
-void GUI_Polls::Close(unsigned long)
-{
-    GUI_Polls* open = PTheWindow;
-    PTheWindow = nullptr;
-    delete open;
+    ReplaceWithTransition();
 }
 
 void GUI_Polls::ClickTab(unsigned long tab)

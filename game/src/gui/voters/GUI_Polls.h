@@ -5,6 +5,7 @@
 // On screens 1280 wide the window grows to 1240 pixels (the wide layout, which the tabs read),
 // on screens 1600 wide to 1500; it grows taller on screens 1000 and 1200 high.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -16,7 +17,7 @@ class GUI_PollsFocusGroup;
 class GUI_PollsPolicies;
 class GUI_PollsVoterTypes;
 
-class GUI_Polls : public GUI_WindowBase
+class GUI_Polls : public GUI_WindowBase, public GUI_SingleWindow<GUI_Polls>
 {
   public:
     enum TAB
@@ -35,8 +36,6 @@ class GUI_Polls : public GUI_WindowBase
 
     // Replaces an open window.
     static void Create();
-    // The close button's action; nothing without an open window.
-    static void Close(unsigned long);
     // The tab buttons' action; nothing without an open window.
     static void ClickTab(unsigned long tab);
     // The policies tab again after a policy was cancelled. Callers test PTheWindow first.
@@ -63,8 +62,6 @@ class GUI_Polls : public GUI_WindowBase
     GUI_ButtonText* PTabButtons[TAB_COUNT] = {}; // owned by the button list
     GUI_WindowBackground Background;
     bool BWide = false;
-
-    static inline GUI_Polls* PTheWindow = nullptr; // the open window, or null
 
     static constexpr int WIDE_SCREEN = 1280, WIDER_SCREEN = 1600;
     static constexpr int WIDTH = 1024, WIDE_WIDTH = 1240, WIDER_WIDTH = 1500;

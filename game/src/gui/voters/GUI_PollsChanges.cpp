@@ -7,6 +7,7 @@
 #include "GUI_PollsChangeStrip.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
 #include "SIM_SimValue.h"
@@ -132,10 +133,8 @@ void GUI_PollsChanges::Draw()
     }
     UpdateMouseover();
     const uint32_t grey = GetGame().ColorDarkGrey;
-    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    GetTextEngine().AddQueueString(Title, float(Rect.left + TEXT_LEFT), float(Rect.top - TITLE_RAISE), grey,
-                                   0, LibTextEngine::ALIGN_LEFT);
-    GetTextEngine().ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left + TEXT_LEFT), float(Rect.top - TITLE_RAISE), grey, 0,
+                            LibTextEngine::ALIGN_LEFT);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     GetTextEngine().AddQueueString(Description, float(Rect.left + TEXT_LEFT),
                                    float(Rect.top + DESCRIPTION_TOP), grey, 0, LibTextEngine::ALIGN_LEFT);

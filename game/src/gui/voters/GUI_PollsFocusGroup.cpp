@@ -24,8 +24,7 @@ GUI_PollsFocusGroup::GUI_PollsFocusGroup()
 
 GUI_PollsFocusGroup::~GUI_PollsFocusGroup()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_PollsFocusGroup::Populate(unsigned long)

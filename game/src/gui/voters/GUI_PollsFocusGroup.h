@@ -3,13 +3,14 @@
 // voter's strongest group and a button that draws a new focus group.
 
 #include "CTexturedSprite.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 
 class GUI_ButtonText;
 class GUI_FocusGroup;
 class SIM_Voter;
 
-class GUI_PollsFocusGroup : public GUI_WindowBase
+class GUI_PollsFocusGroup : public GUI_WindowBase, public GUI_SingleWindow<GUI_PollsFocusGroup>
 {
   public:
     GUI_PollsFocusGroup();
@@ -31,8 +32,6 @@ class GUI_PollsFocusGroup : public GUI_WindowBase
     CTexturedSprite GroupPicture;
     SIM_Voter* PPicturedVoter = nullptr; // not owned
     bool BInitialisePending = true;
-
-    static inline GUI_PollsFocusGroup* PTheWindow = nullptr; // the tab while it exists
 
     static constexpr float PICTURE_WIDTH = 256, PICTURE_HEIGHT = 512;
     static constexpr int GROUP_LEFT = 250, GROUP_TOP = 20, GROUP_RIGHT = 20, GROUP_BOTTOM = 50;

@@ -7,6 +7,7 @@
 #include "GUI_PollsPopularity.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
@@ -132,10 +133,8 @@ void GUI_PollsPolicies::Draw()
         ArrangeIcons();
     }
     UpdateMouseover();
-    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    GetTextEngine().AddQueueString(Title, float(Rect.left + TITLE_LEFT), float(Rect.top - TITLE_RAISE),
-                                   GetGame().ColorDarkGrey, 0, LibTextEngine::ALIGN_LEFT);
-    GetTextEngine().ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left + TITLE_LEFT), float(Rect.top - TITLE_RAISE),
+                            GetGame().ColorDarkGrey, 0, LibTextEngine::ALIGN_LEFT);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(Rect);

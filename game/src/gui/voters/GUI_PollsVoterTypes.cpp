@@ -12,6 +12,7 @@
 #include "GUI_PollsVoterType.h"
 #include "GUI_Sounds.h"
 #include "GUI_TimelineCollection.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
 #include "SIM_VoterManager.h"
@@ -35,8 +36,7 @@ GUI_PollsVoterTypes::GUI_PollsVoterTypes()
 GUI_PollsVoterTypes::~GUI_PollsVoterTypes()
 {
     delete PGraph;
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_PollsVoterTypes::Initialise()
@@ -210,10 +210,8 @@ void GUI_PollsVoterTypes::Draw()
     UpdateMouseover();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left + TITLE_LEFT), float(Rect.top - TITLE_RAISE),
-                        game.ColorDarkGrey, 0, LibTextEngine::ALIGN_LEFT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left + TITLE_LEFT), float(Rect.top - TITLE_RAISE),
+                            game.ColorDarkGrey, 0, LibTextEngine::ALIGN_LEFT);
 
     GUI_GraphBase::DrawGrid(GraphRect, float(GRID));
     PGraph->Minimum = -1;

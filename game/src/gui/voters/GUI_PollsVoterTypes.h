@@ -5,6 +5,7 @@
 // Each row's swatch switches the group's line on or off; the choice is a player option
 // ("POLLTOGGLE_" + the group's name) saved at once. Lives only inside the polls window.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 
 #include <string>
@@ -18,7 +19,7 @@ class SIM_VoterType;
 // The group that likes the government strictly more first.
 bool SortPollsVoterTypes(GUI_PollsVoterType* a, GUI_PollsVoterType* b);
 
-class GUI_PollsVoterTypes : public GUI_WindowBase
+class GUI_PollsVoterTypes : public GUI_WindowBase, public GUI_SingleWindow<GUI_PollsVoterTypes>
 {
   public:
     struct GUI_PollToggle
@@ -62,8 +63,6 @@ class GUI_PollsVoterTypes : public GUI_WindowBase
     GUI_PollsVoterType* PHovered = nullptr;
     static constexpr int MARKER_COUNT = 9;
     GUI_TimelineCollection* Markers[MARKER_COUNT] = {}; // children
-
-    static inline GUI_PollsVoterTypes* PTheWindow = nullptr; // the tab while it exists
 
     static constexpr const char* OPTION_PREFIX = "POLLTOGGLE_";
     static constexpr int HISTORY_POINTS = 10;

@@ -10,6 +10,7 @@
 #include "GUI_GameBackground.h"
 #include "GUI_IconButton.h"
 #include "GUI_TextContainer.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "GUI_VoterDetailsSummary.h"
 #include "LibTextEngine.h"
@@ -66,8 +67,7 @@ GUI_VoterDetails::GUI_VoterDetails(SIM_VoterType* group) : PGroup(group)
 GUI_VoterDetails::~GUI_VoterDetails()
 {
     GUI_GetTransition().InitiateTransition();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_VoterDetails::Create(SIM_VoterType* group)
@@ -75,15 +75,7 @@ void GUI_VoterDetails::Create(SIM_VoterType* group)
     GAssert(group != nullptr, "GUI_VoterDetails", 40, "%s", "pvotertype");
     if (!group)
         return;
-    Close(0);
-    GUI_GetTransition().InitiateTransition();
-    new GUI_VoterDetails(group);
-}
-
-void GUI_VoterDetails::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    ReplaceWithTransition(group);
 }
 
 void GUI_VoterDetails::SetTab(unsigned long tab)
@@ -180,12 +172,10 @@ void GUI_VoterDetails::Draw()
     }
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(PGroup->GUIName, float(WindowRect.left + NAME_X), float(WindowRect.top + NAME_Y),
-                        NAME_COLOUR.Packed(),
-                        float(WindowRect.right - SUMMARY_TAB_LEFT - WindowRect.left - NAME_X),
-                        LibTextEngine::ALIGN_LEFT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(PGroup->GUIName, float(WindowRect.left + NAME_X), float(WindowRect.top + NAME_Y),
+                            NAME_COLOUR.Packed(),
+                            float(WindowRect.right - SUMMARY_TAB_LEFT - WindowRect.left - NAME_X),
+                            LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     DrawButtons();

@@ -4,6 +4,7 @@
 // side panels) or the group's focus group, chosen by two tab buttons.
 
 #include "CTexturedSprite.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -14,7 +15,7 @@ class GUI_TextContainer;
 class GUI_VoterDetailsSummary;
 class SIM_VoterType;
 
-class GUI_VoterDetails : public GUI_WindowBase
+class GUI_VoterDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_VoterDetails>
 {
   public:
     explicit GUI_VoterDetails(SIM_VoterType* group);
@@ -23,7 +24,6 @@ class GUI_VoterDetails : public GUI_WindowBase
 
     // Replaces an open window; a null group opens nothing.
     static void Create(SIM_VoterType* group);
-    static void Close(unsigned long);
     // 0 the summary, 1 the focus group (when there is one); other values do nothing.
     static void SetTab(unsigned long tab);
 
@@ -49,8 +49,6 @@ class GUI_VoterDetails : public GUI_WindowBase
     GUI_IconButton* PCloseButton = nullptr;      // owned by the button list
     GUI_ButtonText* PSummaryButton = nullptr;    // owned by the button list
     GUI_ButtonText* PFocusGroupButton = nullptr; // owned by the button list; null without a focus group
-
-    static inline GUI_VoterDetails* PTheWindow = nullptr; // the open window, or null
 
     // Layout, in pixels.
     static constexpr int WIDE_SCREEN = 1280, HALF_WIDTH_WIDE = 620, HALF_WIDTH = 512;

@@ -31,8 +31,7 @@ GUI_VoterDetailsGraph::GUI_VoterDetailsGraph(SIM_VoterType* group, SIM_Neuron* i
 
 GUI_VoterDetailsGraph::~GUI_VoterDetailsGraph()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_VoterDetailsGraph::SetTab(unsigned long tab)

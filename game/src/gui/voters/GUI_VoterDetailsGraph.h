@@ -2,6 +2,7 @@
 // The graph of the voter-group summary: the group's happiness, membership or income over the
 // last ten turns, one shown at a time, with a tab button for each.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 
 class GUI_ButtonText;
@@ -9,7 +10,7 @@ class GUI_NeuronGraph;
 class SIM_Neuron;
 class SIM_VoterType;
 
-class GUI_VoterDetailsGraph : public GUI_WindowBase
+class GUI_VoterDetailsGraph : public GUI_WindowBase, public GUI_SingleWindow<GUI_VoterDetailsGraph>
 {
   public:
     // The income neuron may be null: its graph then stays empty.
@@ -28,8 +29,6 @@ class GUI_VoterDetailsGraph : public GUI_WindowBase
     // Happiness, membership, income; children. A graph whose neuron is missing stays empty.
     GUI_NeuronGraph* PGraphs[3] = {};
     GUI_ButtonText* PButtons[3] = {}; // owned by the button list
-
-    static inline GUI_VoterDetailsGraph* PTheWindow = nullptr; // the current graph, or null
 
     static constexpr int HISTORY = 10;
     static constexpr int GRAPH_INSET = 10, BUTTON_HEIGHT = 30, GRAPH_ROOM = 35, STEP = 10;

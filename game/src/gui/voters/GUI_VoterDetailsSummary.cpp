@@ -74,8 +74,7 @@ GUI_VoterDetailsSummary::GUI_VoterDetailsSummary(SIM_VoterType* group) : PGroup(
 
 GUI_VoterDetailsSummary::~GUI_VoterDetailsSummary()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 std::string GUI_VoterDetailsSummary::MembershipText(int members, int voters, float population)

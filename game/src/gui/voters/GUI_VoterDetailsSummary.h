@@ -4,6 +4,7 @@
 // list of what drives the chosen one; and below the list the side panels of its sympathetic
 // ministers, the pressure groups recruiting from it and (campaign content) its donors.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBase.h"
 
 #include <string>
@@ -16,7 +17,7 @@ class GUI_VoterTypeDonors;
 class SIM_Neuron;
 class SIM_VoterType;
 
-class GUI_VoterDetailsSummary : public GUI_WindowBase
+class GUI_VoterDetailsSummary : public GUI_WindowBase, public GUI_SingleWindow<GUI_VoterDetailsSummary>
 {
   public:
     enum TAB
@@ -59,8 +60,6 @@ class GUI_VoterDetailsSummary : public GUI_WindowBase
     GUI_VoterMinisters* PMinisters = nullptr; // a child, when it has something to show
     GUI_VoterIntel* PIntel = nullptr;         // a child, when it has something to show
     GUI_VoterTypeDonors* PDonors = nullptr;   // a child, when it has something to show
-
-    static inline GUI_VoterDetailsSummary* PTheWindow = nullptr; // the open panel, or null
 
     // Layout, in pixels.
     static constexpr int GRAPH_WIDTH = 400, GRAPH_TOP = 20, GRAPH_BOTTOM = 220;

@@ -8,14 +8,7 @@
 
 void GUI_VoterTypeCluster::Open()
 {
-    delete PTheWindow;
-    new GUI_VoterTypeCluster;
-}
-
-void GUI_VoterTypeCluster::Close()
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 GUI_VoterTypeCluster::GUI_VoterTypeCluster()
@@ -38,8 +31,7 @@ GUI_VoterTypeCluster::~GUI_VoterTypeCluster()
     for (GUI_VoterTypeStrip* strip : Strips)
         delete strip;
     Strips.clear();
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_VoterTypeCluster::AddStrips()

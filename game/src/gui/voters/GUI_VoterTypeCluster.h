@@ -4,6 +4,7 @@
 // of the icon web lie around it. Its background fades with the icons; the strips are icons
 // of the icon registry, which draws them.
 
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
@@ -12,12 +13,11 @@
 class GUI_PollsBar;
 class GUI_VoterTypeStrip;
 
-class GUI_VoterTypeCluster : public GUI_WindowBase
+class GUI_VoterTypeCluster : public GUI_WindowBase, public GUI_SingleWindow<GUI_VoterTypeCluster>
 {
   public:
     // Replaces an open panel.
     static void Open();
-    static void Close();
 
     GUI_VoterTypeCluster();
     ~GUI_VoterTypeCluster() override;
@@ -41,8 +41,6 @@ class GUI_VoterTypeCluster : public GUI_WindowBase
     RECT BackgroundRect{0, 0, 0, 0};
     GUI_WindowBackground Background;
     GUI_PollsBar* PPollsBar = nullptr; // a child
-
-    static inline GUI_VoterTypeCluster* PTheWindow = nullptr;
 
     static constexpr int PANEL_WIDTH = 480;
     static constexpr float HALF_HEIGHT = 160.5f;

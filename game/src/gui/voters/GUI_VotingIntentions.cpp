@@ -9,6 +9,7 @@
 #include "GUI_Polls.h"
 #include "GUI_SpriteLine.h"
 #include "GUI_TextContainer.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
 #include "LibTextEngine.h"
@@ -55,27 +56,18 @@ GUI_VotingIntentions::GUI_VotingIntentions()
 
 GUI_VotingIntentions::~GUI_VotingIntentions()
 {
-    if (PTheWindow == this)
-        PTheWindow = nullptr;
+    LeaveTheWindow();
 }
 
 void GUI_VotingIntentions::Create()
 {
-    Close(0);
-    new GUI_VotingIntentions;
-}
-
-void GUI_VotingIntentions::Close(unsigned long)
-{
-    delete PTheWindow;
-    PTheWindow = nullptr;
+    Replace();
 }
 
 void GUI_VotingIntentions::Polls(unsigned long)
 {
     Close(0);
-    delete GUI_Polls::PTheWindow;
-    GUI_Polls::PTheWindow = nullptr;
+    GUI_Polls::Close();
     GUI_GetTransition().InitiateTransition();
     GUI_Polls::Create();
 }
@@ -100,10 +92,8 @@ void GUI_VotingIntentions::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Rect.left + TITLE_X), float(Rect.top + TITLE_Y), game.ColorBlack,
-                        float(Width - TITLE_X), LibTextEngine::ALIGN_LEFT);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left + TITLE_X), float(Rect.top + TITLE_Y), game.ColorBlack,
+                            float(Width - TITLE_X), LibTextEngine::ALIGN_LEFT);
     DrawChildren();
     game.SetFont(APP_Game::FONT_BOLD);
     text.AddQueueString(Current, float(Rect.left + LINES_X), float(Rect.top + LINES_Y), game.ColorBlack,

@@ -4,6 +4,7 @@
 // window opened from the polls bar and the quarterly report.
 
 #include "GUI_NeuronGraph.h"
+#include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 #include "SIM_PollsManager.h"
@@ -16,7 +17,7 @@ class GUI_ButtonText;
 class GUI_IconButton;
 class GUI_TextContainer;
 
-class GUI_VotingIntentions : public GUI_WindowBase
+class GUI_VotingIntentions : public GUI_WindowBase, public GUI_SingleWindow<GUI_VotingIntentions>
 {
   public:
     GUI_VotingIntentions();
@@ -24,7 +25,6 @@ class GUI_VotingIntentions : public GUI_WindowBase
 
     // Replaces an open window.
     static void Create();
-    static void Close(unsigned long);
     // Leaves for the polls window.
     static void Polls(unsigned long);
 
@@ -43,8 +43,6 @@ class GUI_VotingIntentions : public GUI_WindowBase
     GUI_WindowBackground Background;
     GUI_ButtonText* PPollsButton = nullptr;    // owned by the button list
     GUI_TextContainer* PDescription = nullptr; // a child
-
-    static inline GUI_VotingIntentions* PTheWindow = nullptr; // the open window, or null
 
     // Layout, in pixels.
     static constexpr int WIDTH = 650, HEIGHT = 610;
