@@ -954,18 +954,16 @@ std::string Box(const RECT& r)
            "," + std::to_string(r.bottom) + "]";
 }
 
-// The class and name of an element, with its rectangle.
-std::string Describe(const GUI_BaseElement* element)
+UIHarness::ElementNote NoteOf(const GUI_BaseElement* element)
 {
-    if (!element)
-        return "the screen mode";
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(*element).name(), nullptr, nullptr, &status);
-    std::string text = status == 0 && demangled ? demangled : typeid(*element).name();
-    std::free(demangled);
-    if (!element->Name.empty())
-        text += " \"" + element->Name + "\"";
-    return text + " " + Box(element->Rect);
+    UIHarness::ElementNote note;
+    if (element)
+    {
+        note.Type = &typeid(*element);
+        note.Name = element->Name;
+        note.Rect = element->Rect;
+    }
+    return note;
 }
 
 const GUI_WindowBase* Root(const GUI_WindowBase* window)
@@ -975,6 +973,38 @@ const GUI_WindowBase* Root(const GUI_WindowBase* window)
     return window;
 }
 } // namespace
+
+// The class and name of an element, with its rectangle.
+std::string UIHarness::ElementNote::Describe() const
+{
+    if (BGone)
+        return "an element deleted since";
+    if (!Type)
+        return "the screen mode";
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(Type->name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && demangled ? demangled : Type->name();
+    std::free(demangled);
+    if (!Name.empty())
+        text += " \"" + Name + "\"";
+    return text + " " + Box(Rect);
+}
+
+std::string UIHarness::DrawnText::BoundName() const
+{
+    switch (BoundBy)
+    {
+    case BoundKind::OwnWindow:
+        return "its window";
+    case BoundKind::ButtonsWindow:
+        return "its button's window " + ButtonsWindow.Describe();
+    case BoundKind::TooltipPanel:
+        return "its tooltip's panel";
+    case BoundKind::Screen:
+        break;
+    }
+    return "the screen";
+}
 
 void UIHarness::RecordLayout(bool on)
 {
@@ -997,9 +1027,9 @@ void UIHarness::NoteStrings()
         text.Ink = drawn.Ink;
         text.Group = drawn.Group;
         const auto* owner = static_cast<const GUI_BaseElement*>(drawn.Owner);
-        text.Owner = drawn.BOwnerGone ? "an element deleted since" : Describe(owner);
+        text.OwnerNote = NoteOf(owner);
+        text.OwnerNote.BGone = drawn.BOwnerGone;
         text.Bound = screen;
-        text.BoundName = "the screen";
         // A window's strings lie in the window; a button's in the window that holds the button;
         // a tooltip's in its panel; any other on the screen.
         const GUI_WindowBase* window = dynamic_cast<const GUI_WindowBase*>(owner);
@@ -1008,14 +1038,20 @@ void UIHarness::NoteStrings()
         if (window)
         {
             text.Bound = window->Rect;
-            text.BoundName = window == owner ? "its window" : "its button's window " + Describe(window);
+            if (window == owner)
+                text.BoundBy = DrawnText::BoundKind::OwnWindow;
+            else
+            {
+                text.BoundBy = DrawnText::BoundKind::ButtonsWindow;
+                text.ButtonsWindow = NoteOf(window);
+            }
             text.Window = Root(window);
         }
         else if (const auto* tooltip = dynamic_cast<const GUI_Tooltip*>(owner))
         {
             text.Bound = tooltip->Rect;
             InflateRect(&text.Bound, GUI_Tooltip::MARGIN, GUI_Tooltip::MARGIN);
-            text.BoundName = "its tooltip's panel";
+            text.BoundBy = DrawnText::BoundKind::TooltipPanel;
             text.Window = tooltip;
         }
         Strings.push_back(std::move(text));
@@ -1028,7 +1064,8 @@ std::vector<std::string> UIHarness::LayoutFindings() const
     const int t = LAYOUT_TOLERANCE;
     const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
     const RECT screen{0, 0, mode.Width, mode.Height};
-    auto past = [&](const DrawnText& text, const RECT& bound, const std::string& name)
+    // The bound's name is made only for a finding.
+    auto past = [&](const DrawnText& text, const RECT& bound, const std::function<std::string()>& name)
     {
         const RECT& r = text.Ink;
         std::string sides;
@@ -1042,14 +1079,15 @@ std::vector<std::string> UIHarness::LayoutFindings() const
         side(bound.top - r.top, "top");
         side(r.bottom - bound.bottom, "bottom");
         if (!sides.empty())
-            findings.push_back("\"" + text.Text + "\" " + Box(r) + " of " + text.Owner + " runs past " +
-                               name + " " + Box(bound) + ": " + sides);
+            findings.push_back("\"" + text.Text + "\" " + Box(r) + " of " + text.Owner() + " runs past " +
+                               name() + " " + Box(bound) + ": " + sides);
     };
+    const auto theScreen = [] { return std::string("the screen"); };
     for (const DrawnText& text : Strings)
     {
-        past(text, text.Bound, text.BoundName);
-        if (text.BoundName != "the screen")
-            past(text, screen, "the screen");
+        past(text, text.Bound, [&] { return text.BoundName(); });
+        if (text.BoundBy != DrawnText::BoundKind::Screen)
+            past(text, screen, theScreen);
     }
     for (size_t i = 0; i < Strings.size(); ++i)
         for (size_t j = i + 1; j < Strings.size(); ++j)
@@ -1060,13 +1098,13 @@ std::vector<std::string> UIHarness::LayoutFindings() const
                 continue;
             // The same string of the same element drawn again in its place, as the tutorial's
             // veil redraws what it highlights and the adviser's page above it: no overlap.
-            if (a.Text == b.Text && a.Owner == b.Owner && EqualRect(&a.Ink, &b.Ink))
+            if (a.Text == b.Text && EqualRect(&a.Ink, &b.Ink) && a.Owner() == b.Owner())
                 continue;
             const int w = std::min(a.Ink.right, b.Ink.right) - std::max(a.Ink.left, b.Ink.left);
             const int h = std::min(a.Ink.bottom, b.Ink.bottom) - std::max(a.Ink.top, b.Ink.top);
             if (w > t && h > t)
-                findings.push_back("\"" + a.Text + "\" " + Box(a.Ink) + " of " + a.Owner + " and \"" +
-                                   b.Text + "\" " + Box(b.Ink) + " of " + b.Owner + " overlap by " +
+                findings.push_back("\"" + a.Text + "\" " + Box(a.Ink) + " of " + a.Owner() + " and \"" +
+                                   b.Text + "\" " + Box(b.Ink) + " of " + b.Owner() + " overlap by " +
                                    std::to_string(w) + " x " + std::to_string(h) + " px");
         }
     return findings;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <source_location>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 class GUI_ButtonText;
@@ -159,18 +160,41 @@ class UIHarness
     // string each frame draws, with the box its glyphs' ink covers and the element that queued
     // it; the game records nothing otherwise.
     void RecordLayout(bool on = true);
+    // An element as it was when a frame drew it: its class, name and rectangle, described in
+    // words only when a finding or a test asks (every frame notes every string, and describing
+    // each was most of a recorded frame's time).
+    struct ElementNote
+    {
+        const std::type_info* Type = nullptr; // null for the screen mode
+        std::string Name;
+        RECT Rect{0, 0, 0, 0};
+        bool BGone = false; // deleted after it queued the string
+        std::string Describe() const;
+    };
     // A string of the last frame drawn: its text, its ink's box, the box it must lie in (its
     // window's, the window of the button that queued it, a tooltip's panel, else the screen),
     // the window whose strings must keep apart (null for those of the screen mode) and the
-    // owner's description.
+    // element that queued it.
     struct DrawnText
     {
+        enum class BoundKind
+        {
+            Screen,
+            OwnWindow,
+            ButtonsWindow,
+            TooltipPanel
+        };
         std::string Text;
         RECT Ink{0, 0, 0, 0};
         RECT Bound{0, 0, 0, 0};
         const void* Window = nullptr;
         int Group = 0; // the lines of one wrapped text share it
-        std::string Owner, BoundName;
+        ElementNote OwnerNote;
+        BoundKind BoundBy = BoundKind::Screen;
+        ElementNote ButtonsWindow; // for BoundKind::ButtonsWindow
+        // The owner's class and name with its rectangle ("an element deleted since" when gone).
+        std::string Owner() const { return OwnerNote.Describe(); }
+        std::string BoundName() const;
     };
     const std::vector<DrawnText>& LastStrings() const { return Strings; }
     // What is wrong with the last frame's strings, a readable line each: a string past the
