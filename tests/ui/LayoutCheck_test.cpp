@@ -203,6 +203,17 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
         for (GUI_WindowBase* card : cards)
             delete card;
     }
+    // The findings name each element and its bound as the frame drew them, also once the
+    // elements are gone (they are described only when asked).
+    const std::vector<std::string> afterwards = ui.LayoutFindings();
+    ASSERT_EQ(afterwards, findings);
+    EXPECT_NE(findings[0].find("TextCard [40,40 - 240,120] runs past its window [40,40 - 240,120]"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(findings[1].find("of GUI_ButtonText [180,220 - 320,260] runs past its button's window "
+                               "(anonymous namespace)::TextCard [40,200 - 240,300]"),
+              std::string::npos)
+        << all;
     EXPECT_EQ(ui.Close(), 0);
 }
 

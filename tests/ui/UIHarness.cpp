@@ -45,6 +45,7 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <functional>
 #include <poll.h>
 #include <sstream>
@@ -955,18 +956,16 @@ std::string Box(const RECT& r)
            "," + std::to_string(r.bottom) + "]";
 }
 
-// The class and name of an element, with its rectangle.
-std::string Describe(const GUI_BaseElement* element)
+UIHarness::ElementNote NoteOf(const GUI_BaseElement* element)
 {
-    if (!element)
-        return "the screen mode";
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(*element).name(), nullptr, nullptr, &status);
-    std::string text = status == 0 && demangled ? demangled : typeid(*element).name();
-    std::free(demangled);
-    if (!element->Name.empty())
-        text += " \"" + element->Name + "\"";
-    return text + " " + Box(element->Rect);
+    UIHarness::ElementNote note;
+    if (element)
+    {
+        note.Type = &typeid(*element);
+        note.Name = element->Name;
+        note.Rect = element->Rect;
+    }
+    return note;
 }
 
 const GUI_WindowBase* Root(const GUI_WindowBase* window)
@@ -1015,6 +1014,38 @@ std::string SidesPast(const RECT& r, const RECT& bound, int tolerance)
 }
 } // namespace
 
+// The class and name of an element, with its rectangle.
+std::string UIHarness::ElementNote::Describe() const
+{
+    if (BGone)
+        return "an element deleted since";
+    if (!Type)
+        return "the screen mode";
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(Type->name(), nullptr, nullptr, &status);
+    std::string text = status == 0 && demangled ? demangled : Type->name();
+    std::free(demangled);
+    if (!Name.empty())
+        text += " \"" + Name + "\"";
+    return text + " " + Box(Rect);
+}
+
+std::string UIHarness::DrawnText::BoundName() const
+{
+    switch (BoundBy)
+    {
+    case BoundKind::OwnWindow:
+        return "its window";
+    case BoundKind::ButtonsWindow:
+        return "its button's window " + ButtonsWindow.Describe();
+    case BoundKind::TooltipPanel:
+        return "its tooltip's panel";
+    case BoundKind::Screen:
+        break;
+    }
+    return "the screen";
+}
+
 void UIHarness::RecordLayout(bool on)
 {
     BRecordLayout = on;
@@ -1038,10 +1069,10 @@ void UIHarness::NoteStrings()
         layers.push_back(window);
         if (!window)
             continue;
-        const std::string sides = SidesPast(window->Rect, screen, LAYOUT_TOLERANCE);
-        if (!sides.empty())
-            WindowsPastTheScreen.push_back(Describe(window) + " runs past the screen: " + sides);
+        if (!SidesPast(window->Rect, screen, LAYOUT_TOLERANCE).empty())
+            WindowsPastTheScreen.push_back(NoteOf(window));
     }
+    std::map<const GUI_WindowBase*, std::shared_ptr<const std::vector<RECT>>> controls;
     for (LibTextEngine::DrawnString& drawn : GetTextEngine().TakeDrawn())
     {
         DrawnText text;
@@ -1053,9 +1084,9 @@ void UIHarness::NoteStrings()
         text.AskedWidth = drawn.AskedWidth;
         text.BClipped = drawn.BClipped;
         const auto* owner = static_cast<const GUI_BaseElement*>(drawn.Owner);
-        text.Owner = drawn.BOwnerGone ? "an element deleted since" : Describe(owner);
+        text.OwnerNote = NoteOf(owner);
+        text.OwnerNote.BGone = drawn.BOwnerGone;
         text.Bound = screen;
-        text.BoundName = "the screen";
         // A window's strings lie in the window; a button's in the window that holds the button;
         // a tooltip's in its panel; any other on the screen.
         const GUI_WindowBase* window = dynamic_cast<const GUI_WindowBase*>(owner);
@@ -1064,11 +1095,24 @@ void UIHarness::NoteStrings()
         if (window)
         {
             text.Bound = window->Rect;
-            text.BoundName = window == owner ? "its window" : "its button's window " + Describe(window);
+            if (window == owner)
+                text.BoundBy = DrawnText::BoundKind::OwnWindow;
+            else
+            {
+                text.BoundBy = DrawnText::BoundKind::ButtonsWindow;
+                text.ButtonsWindow = NoteOf(window);
+            }
             text.Window = Root(window);
-            for (const GUI_ButtonBase* button : window->Buttons)
-                if (button != owner && button->BVisible)
-                    text.Controls.push_back(button->Rect);
+            auto& buttons = controls[window];
+            if (!buttons)
+            {
+                auto rects = std::make_shared<std::vector<RECT>>();
+                for (const GUI_ButtonBase* button : window->Buttons)
+                    if (button->BVisible)
+                        rects->push_back(button->Rect);
+                buttons = std::move(rects);
+            }
+            text.Controls = buttons;
             // Drawn after windows that began after its own: it lies over those it meets.
             const int drawnAfter = std::min(drawn.Layer, int(layers.size()));
             int own = -1;
@@ -1081,14 +1125,14 @@ void UIHarness::NoteStrings()
                     const GUI_WindowBase* above = layers[size_t(i)];
                     if (above && above != text.Window && above->BVisible &&
                         Overlaps(text.Ink, above->Rect, LAYOUT_TOLERANCE))
-                        text.Over.push_back(Describe(above));
+                        text.Over.push_back(NoteOf(above));
                 }
         }
         else if (const auto* tooltip = dynamic_cast<const GUI_Tooltip*>(owner))
         {
             text.Bound = tooltip->Rect;
             InflateRect(&text.Bound, GUI_Tooltip::MARGIN, GUI_Tooltip::MARGIN);
-            text.BoundName = "its tooltip's panel";
+            text.BoundBy = DrawnText::BoundKind::TooltipPanel;
             text.Window = tooltip;
         }
         Strings.push_back(std::move(text));
@@ -1101,18 +1145,20 @@ std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
     const int t = LAYOUT_TOLERANCE;
     const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
     const RECT screen{0, 0, mode.Width, mode.Height};
-    auto past = [&](const DrawnText& text, const RECT& bound, const std::string& name)
+    // The bound's name is made only for a finding.
+    auto past = [&](const DrawnText& text, const RECT& bound, const std::function<std::string()>& name)
     {
         const std::string sides = SidesPast(text.Ink, bound, t);
         if (!sides.empty())
-            findings.push_back("\"" + text.Text + "\" " + Box(text.Ink) + " of " + text.Owner + " runs past " +
-                               name + " " + Box(bound) + ": " + sides);
+            findings.push_back("\"" + text.Text + "\" " + Box(text.Ink) + " of " + text.Owner() + " runs past " +
+                               name() + " " + Box(bound) + ": " + sides);
     };
+    const auto theScreen = [] { return std::string("the screen"); };
     for (const DrawnText& text : Strings)
     {
-        past(text, text.Bound, text.BoundName);
-        if (text.BoundName != "the screen")
-            past(text, screen, "the screen");
+        past(text, text.Bound, [&] { return text.BoundName(); });
+        if (text.BoundBy != DrawnText::BoundKind::Screen)
+            past(text, screen, theScreen);
     }
     auto sameWindow = [](const DrawnText& a, const DrawnText& b)
     { return a.Window == b.Window && (a.Group == 0 || a.Group != b.Group); };
@@ -1125,21 +1171,32 @@ std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
                 continue;
             // The same string of the same element drawn again in its place, as the tutorial's
             // veil redraws what it highlights and the adviser's page above it: no overlap.
-            if (a.Text == b.Text && a.Owner == b.Owner && EqualRect(&a.Ink, &b.Ink))
+            if (a.Text == b.Text && EqualRect(&a.Ink, &b.Ink) && a.Owner() == b.Owner())
                 continue;
             const int w = Overlap(a.Ink, b.Ink, true);
             const int h = Overlap(a.Ink, b.Ink, false);
             if (w > t && h > t)
-                findings.push_back("\"" + a.Text + "\" " + Box(a.Ink) + " of " + a.Owner + " and \"" +
-                                   b.Text + "\" " + Box(b.Ink) + " of " + b.Owner + " overlap by " +
+                findings.push_back("\"" + a.Text + "\" " + Box(a.Ink) + " of " + a.Owner() + " and \"" +
+                                   b.Text + "\" " + Box(b.Ink) + " of " + b.Owner() + " overlap by " +
                                    std::to_string(w) + " x " + std::to_string(h) + " px");
         }
     if (which == Findings::Placement)
         return findings;
 
+    // The other buttons of a string's window: a button's own rectangle is not in its way.
+    auto controls = [](const DrawnText& text)
+    {
+        std::vector<RECT> others;
+        if (text.Controls)
+            for (const RECT& control : *text.Controls)
+                if (text.BoundBy != DrawnText::BoundKind::ButtonsWindow || !EqualRect(&control, &text.OwnerNote.Rect))
+                    others.push_back(control);
+        return others;
+    };
     for (const DrawnText& text : Strings)
     {
-        const std::string named = "\"" + text.Text + "\" " + Box(text.Ink) + " of " + text.Owner;
+        const std::string named = "\"" + text.Text + "\" " + Box(text.Ink) + " of " + text.Owner();
+        const std::vector<RECT> others = controls(text);
         const bool dots = text.Text.size() >= 3 && text.Text.compare(text.Text.size() - 3, 3, "...") == 0;
         if (!text.Asked.empty() && !dots)
             findings.push_back(named + " is cut short of \"" + text.Asked + "\" without \"...\"");
@@ -1151,7 +1208,7 @@ std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
             bool room = SidesPast(whole, text.Bound, t).empty() && SidesPast(whole, screen, t).empty();
             for (const DrawnText& other : Strings)
                 room = room && (&other == &text || !sameWindow(text, other) || !Overlaps(whole, other.Ink, t));
-            for (const RECT& control : text.Controls)
+            for (const RECT& control : others)
                 room = room && !Overlaps(whole, control, t);
             if (room)
                 findings.push_back(named + " is cut to \"...\" though its window has room for \"" + text.Asked +
@@ -1163,12 +1220,12 @@ std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
             findings.push_back(named + " is drawn at " + std::to_string(int(text.Pixels)) +
                                " px, below the smallest readable " + std::to_string(int(SMALLEST_READABLE_PX)) +
                                " px");
-        for (const RECT& control : text.Controls)
+        for (const RECT& control : others)
             if (Overlaps(text.Ink, control, t))
                 findings.push_back(named + " lies over the control at " + Box(control) + " of its window");
-        for (const std::string& above : text.Over)
-            findings.push_back(named + " is drawn over " + above + ", which stands above its own window");
-        if (text.BoundName == "its tooltip's panel")
+        for (const ElementNote& above : text.Over)
+            findings.push_back(named + " is drawn over " + above.Describe() + ", which stands above its own window");
+        if (text.BoundBy == DrawnText::BoundKind::TooltipPanel)
         {
             const std::string sides = SidesPast(text.Bound, screen, t);
             if (!sides.empty())
@@ -1176,7 +1233,8 @@ std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
                                    " runs past the screen: " + sides);
         }
     }
-    findings.insert(findings.end(), WindowsPastTheScreen.begin(), WindowsPastTheScreen.end());
+    for (const ElementNote& window : WindowsPastTheScreen)
+        findings.push_back(window.Describe() + " runs past the screen: " + SidesPast(window.Rect, screen, t));
     return findings;
 }
 

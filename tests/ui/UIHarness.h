@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <source_location>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 class GUI_ButtonText;
@@ -160,26 +162,50 @@ class UIHarness
     // string each frame draws, with the box its glyphs' ink covers and the element that queued
     // it; the game records nothing otherwise.
     void RecordLayout(bool on = true);
+    // An element as it was when a frame drew it: its class, name and rectangle, described in
+    // words only when a finding or a test asks (every frame notes every string, and describing
+    // each was most of a recorded frame's time).
+    struct ElementNote
+    {
+        const std::type_info* Type = nullptr; // null for the screen mode
+        std::string Name;
+        RECT Rect{0, 0, 0, 0};
+        bool BGone = false; // deleted after it queued the string
+        std::string Describe() const;
+    };
     // A string of the last frame drawn: its text, its ink's box, the box it must lie in (its
     // window's, the window of the button that queued it, a tooltip's panel, else the screen),
     // the window whose strings must keep apart (null for those of the screen mode) and the
-    // owner's description.
+    // element that queued it.
     struct DrawnText
     {
+        enum class BoundKind
+        {
+            Screen,
+            OwnWindow,
+            ButtonsWindow,
+            TooltipPanel
+        };
         std::string Text;
         RECT Ink{0, 0, 0, 0};
         RECT Bound{0, 0, 0, 0};
         const void* Window = nullptr;
         int Group = 0; // the lines of one wrapped text share it
-        std::string Owner, BoundName;
+        ElementNote OwnerNote;
+        BoundKind BoundBy = BoundKind::Screen;
+        ElementNote ButtonsWindow; // for BoundKind::ButtonsWindow
+        // The owner's class and name with its rectangle ("an element deleted since" when gone).
+        std::string Owner() const { return OwnerNote.Describe(); }
+        std::string BoundName() const;
         float Pixels = 0;       // the size it was drawn at
         std::string Asked;      // the whole string, when a crop of it was drawn
         int AskedWidth = 0;     // the whole string's width at that size
         bool BClipped = false;  // a clip cut its ink short on the left or right
-        std::vector<RECT> Controls; // the other buttons of its window, where its ink may not lie
+        // The other buttons of its window, where its ink may not lie: one list per window and frame.
+        std::shared_ptr<const std::vector<RECT>> Controls;
         // The windows drawn after its own began and before it, that it lies over: it was drawn
         // over a window that stands above its own.
-        std::vector<std::string> Over;
+        std::vector<ElementNote> Over;
     };
     const std::vector<DrawnText>& LastStrings() const { return Strings; }
     // What is wrong with the last frame's strings, a readable line each: a string past the
@@ -290,7 +316,7 @@ class UIHarness
     std::vector<std::string> ArgumentText;
     bool BRecordLayout = false;
     std::vector<DrawnText> Strings;
-    std::vector<std::string> WindowsPastTheScreen; // of the last frame noted
+    std::vector<ElementNote> WindowsPastTheScreen; // of the last frame noted
     // The findings as seen that the layout checks met, printed and kept at the test's end.
     mutable std::set<std::string> SeenFindings;
     void ReportSeenFindings() const;

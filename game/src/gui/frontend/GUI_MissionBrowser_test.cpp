@@ -272,7 +272,7 @@ TEST(MissionBrowser, EveryDescriptionEndsAboveThePictureAndALongOneIsDrawnSmalle
         int lowest = 0, lines = 0, tallest = 0;
         size_t characters = 0;
         for (const UIHarness::DrawnText& drawn : ui.LastStrings())
-            if (drawn.Group != 0 && drawn.Owner.rfind("GUI_MissionDetails", 0) == 0)
+            if (drawn.Group != 0 && drawn.Owner().rfind("GUI_MissionDetails", 0) == 0)
             {
                 lowest = std::max(lowest, int(drawn.Ink.bottom));
                 tallest = std::max(tallest, int(drawn.Ink.bottom - drawn.Ink.top));
