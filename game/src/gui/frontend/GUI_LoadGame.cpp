@@ -78,8 +78,7 @@ void GUI_LoadGame::Resize()
 
 void GUI_LoadGame::Draw()
 {
-    GUI_GetGameBackground().Draw();
-    Background.Draw();
+    GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
     game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
     GetTextEngine().AddQueueString(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,

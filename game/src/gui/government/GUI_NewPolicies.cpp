@@ -126,8 +126,7 @@ void GUI_NewPolicies::Resize()
 
 void GUI_NewPolicies::Draw()
 {
-    GUI_GetGameBackground().Draw();
-    Background.Draw();
+    GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);

@@ -148,8 +148,7 @@ void GUI_PotentialMinisters::Draw()
         ArrangeIcons();
         PScrollBar->BChanged = false;
     }
-    GUI_GetGameBackground().Draw();
-    Background.Draw();
+    GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
