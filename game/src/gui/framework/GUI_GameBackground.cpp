@@ -97,11 +97,25 @@ GEngine::ITexture* GUI_GameBackground::CacheTexture() const
     return engine->HasTexture(CACHE_TARGET) ? engine->GetTexture(CACHE_TARGET) : nullptr;
 }
 
+void GUI_GameBackground::DrawUncached(std::initializer_list<GUI_WindowBackground*> frames)
+{
+    Draw();
+    for (GUI_WindowBackground* frame : frames)
+        if (frame)
+            frame->Draw();
+}
+
 void GUI_GameBackground::Draw(std::initializer_list<GUI_WindowBackground*> frames)
 {
     GEngine* engine = GEngine::GetEngine();
-    // Frames nobody sees are worked out as usual and leave the kept picture alone.
-    GEngine::ITexture* cache = engine->DrawsToWindow() ? CacheTexture() : nullptr;
+    if (!engine->DrawsToWindow())
+    {
+        // A frame nobody sees is worked out as usual and leaves the kept picture alone: what it
+        // is kept for is compared again when a frame is drawn.
+        DrawUncached(frames);
+        return;
+    }
+    GEngine::ITexture* cache = CacheTexture();
     std::vector<uint8_t> key = CacheKey(frames, cache);
     if (cache && key == CachedKey && engine->CopyTextureToWindow(cache))
     {
@@ -125,10 +139,7 @@ void GUI_GameBackground::Draw(std::initializer_list<GUI_WindowBackground*> frame
     }
     else
     {
-        Draw();
-        for (GUI_WindowBackground* frame : frames)
-            if (frame)
-                frame->Draw();
+        DrawUncached(frames);
         ++CacheFills;
         if (cache && engine->CopyWindowToTexture(cache))
             CachedKey = std::move(key);

@@ -35,6 +35,7 @@ class GUI_GameBackground
     CTexturedSprite Sprite;
 
   private:
+    void DrawUncached(std::initializer_list<GUI_WindowBackground*> frames);
     // Everything the picture and the frames are drawn from, as bytes to compare.
     std::vector<uint8_t> CacheKey(std::initializer_list<GUI_WindowBackground*> frames,
                                   const GEngine::ITexture* cache) const;
