@@ -214,6 +214,13 @@ void GEngine::GetDesktopSize(int display, int& width, int& height)
         width = height = 0;
 }
 
+void GEngine::GetBackbufferPixels(int& width, int& height) const
+{
+    const OGLRenderTarget* back = State ? State->BackBuffer : nullptr;
+    width = back ? back->Width : 0;
+    height = back ? back->Height : 0;
+}
+
 void GEngine::GetBackbufferSize(int& width, int& height)
 {
     width = height = 0;

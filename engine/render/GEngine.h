@@ -160,9 +160,16 @@ class GEngine
         virtual IRenderTarget* GetRenderTarget() = 0;
         std::string Name;
         unsigned Width = 0, Height = 0;
+        // Distinct for every texture made in the run, so that a drawing cached from a texture can
+        // tell the texture from a later one of the same name (reloaded, or made again after a
+        // resize) at the same address.
+        const unsigned Serial = ++Made;
 
       protected:
         IRenderTarget* PRenderTarget = nullptr;
+
+      private:
+        static inline unsigned Made = 0;
     };
 
     class IEffect : public IManaged
@@ -240,6 +247,8 @@ class GEngine
     void NotifyResized();
     void GetDesktopSize(int display, int& width, int& height);
     void GetBackbufferSize(int& width, int& height);
+    // The back buffer's size in pixels (larger than the window's on a high-density display).
+    void GetBackbufferPixels(int& width, int& height) const;
     void RaiseWindow();
     bool ToggleFullscreen();
     // The desktop mode and every smaller mode of each display, sorted, without duplicates;
@@ -334,6 +343,11 @@ class GEngine
     void SetCurrentRenderTarget(int index, IRenderTarget* target);
     int StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderTarget* destination,
                     const RECT* destinationRect, TEXTUREFILTER filter);
+    // The whole window's picture, pixel for pixel, into a render-target texture at least as large
+    // as the back buffer (its top-left corner), and back from it. Nothing is copied, and false is
+    // returned, while frames do not reach the window or when the texture is too small.
+    bool CopyWindowToTexture(ITexture* texture);
+    bool CopyTextureToWindow(ITexture* texture);
     int CreateVertexBuffer(unsigned size, unsigned usage, unsigned format, IVertexBuffer** out);
     int CreateIndexBuffer(unsigned size, unsigned usage, unsigned format, IIndexBuffer** out);
     int LoadEffect(const std::string& name, IEffect** out);

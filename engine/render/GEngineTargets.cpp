@@ -214,6 +214,50 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
     return 0;
 }
 
+namespace
+{
+// The back buffer's whole picture and the same pixels of the texture's target, for a copy
+// made by blitting, where no row is flipped (the texture holds the picture as OpenGL holds it).
+bool WholeWindowCopy(GEngine::ITexture* texture, const OGLRenderTarget* backBuffer, RECT& area)
+{
+    if (!texture || !backBuffer || !(GLEW_ARB_framebuffer_object || GLEW_EXT_framebuffer_blit))
+        return false;
+    if (texture->Width < unsigned(backBuffer->Width) || texture->Height < unsigned(backBuffer->Height))
+        return false;
+    area = RECT{0, 0, backBuffer->Width, backBuffer->Height};
+    return true;
+}
+} // namespace
+
+bool GEngine::CopyWindowToTexture(ITexture* texture)
+{
+    RECT area{};
+    if (!BWindowDrawing || !State || !WholeWindowCopy(texture, State->BackBuffer, area))
+        return false;
+    IRenderTarget* target = texture->GetRenderTarget();
+    if (!target)
+        return false;
+    // StretchRect turns a copy into a texture upside down; the rectangle given upside down
+    // undoes that, so the copy back needs no turn either.
+    RECT unturned{area.left, area.bottom, area.right, area.top};
+    StretchRect(State->BackBuffer, &area, target, &unturned, TEXF_POINT);
+    target->Release();
+    return true;
+}
+
+bool GEngine::CopyTextureToWindow(ITexture* texture)
+{
+    RECT area{};
+    if (!BWindowDrawing || !State || !WholeWindowCopy(texture, State->BackBuffer, area))
+        return false;
+    IRenderTarget* source = texture->GetRenderTarget();
+    if (!source)
+        return false;
+    StretchRect(source, &area, State->BackBuffer, &area, TEXF_POINT);
+    source->Release();
+    return true;
+}
+
 int GEngine::CreateVertexBuffer(unsigned size, unsigned, unsigned, IVertexBuffer** out)
 {
     if (out)

@@ -79,8 +79,7 @@ void GUI_LoadGame::Resize()
 
 void GUI_LoadGame::Draw()
 {
-    GUI_GetGameBackground().Draw();
-    Background.Draw();
+    GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
     GUI_TitleBar::DrawTitle(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,
                             float(Panel.right - Panel.left), LibTextEngine::ALIGN_CENTER);

@@ -143,8 +143,7 @@ void GUI_Cabinet::Resize()
 
 void GUI_Cabinet::Draw()
 {
-    GUI_GetGameBackground().Draw();
-    Background.Draw();
+    GUI_GetGameBackground().Draw({&Background});
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     DrawButtons();

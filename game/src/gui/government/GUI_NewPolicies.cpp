@@ -119,8 +119,7 @@ void GUI_NewPolicies::Resize()
 
 void GUI_NewPolicies::Draw()
 {
-    GUI_GetGameBackground().Draw();
-    Background.Draw();
+    GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     GUI_TitleBar::DrawTitle(Title, float(WindowRect.left), float(WindowRect.top + TITLE_TOP),

@@ -291,9 +291,7 @@ void GUI_PolicyDetails::Resize()
 
 void GUI_PolicyDetails::Draw()
 {
-    GUI_GetGameBackground().Draw();
-    UpperBackground.Draw();
-    CornerBackground.Draw();
+    GUI_GetGameBackground().Draw({&UpperBackground, &CornerBackground});
     if (BWide)
     {
         IconBase.Draw();

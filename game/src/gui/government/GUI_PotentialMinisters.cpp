@@ -143,8 +143,7 @@ void GUI_PotentialMinisters::Draw()
         ArrangeIcons();
         PScrollBar->BChanged = false;
     }
-    GUI_GetGameBackground().Draw();
-    Background.Draw();
+    GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     GUI_TitleBar::DrawTitle(Title, float(Area.left), float(Area.top + TITLE_TOP), game.ColorDarkGrey,

@@ -206,8 +206,7 @@ void GUI_SimValueDetails::PlaceLists(GUI_EffectsList* influences, GUI_EffectsLis
 
 void GUI_SimValueDetails::Draw()
 {
-    GUI_GetGameBackground().Draw();
-    Background.Draw();
+    GUI_GetGameBackground().Draw({&Background});
     if (BWide)
     {
         IconBase.Draw();

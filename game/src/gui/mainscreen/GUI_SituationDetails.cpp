@@ -120,8 +120,7 @@ void GUI_SituationDetails::Resize()
 
 void GUI_SituationDetails::Draw()
 {
-    GUI_GetGameBackground().Draw();
-    Background.Draw();
+    GUI_GetGameBackground().Draw({&Background});
     if (BWide)
     {
         IconBase.Draw();

@@ -160,9 +160,7 @@ void GUI_VoterDetails::Resize()
 
 void GUI_VoterDetails::Draw()
 {
-    GUI_GetGameBackground().Draw();
-    HeaderBackground.Draw();
-    BodyBackground.Draw();
+    GUI_GetGameBackground().Draw({&HeaderBackground, &BodyBackground});
     GEngine* engine = GEngine::GetEngine();
     if (BPictureShown)
     {

@@ -1,0 +1,139 @@
+// The backdrop and the full-screen window's frames, kept in a texture and copied while they stay
+// as they were: the copy shows the same pixels as the drawing, and every change of what they are
+// drawn from draws them again.
+#include "GUI_GameBackground.h"
+#include "GUI_WindowBackground.h"
+#include "MotionTestMode.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+using namespace uitest;
+using namespace motiontest;
+
+namespace
+{
+constexpr int CACHE_W = 1024, CACHE_H = 768;
+constexpr RECT CACHED_FRAME_RECT{100, 80, 700, 500};
+constexpr float CACHED_BORDER = 24;
+
+class GameBackgroundCache : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        Install(Mode);
+        Ui.WritePrefs(CACHE_W, CACHE_H, 0, true);
+        ASSERT_TRUE(Ui.Start());
+        GEngine* engine = GEngine::GetEngine();
+        engine->LockRenderer(__FILE__, __LINE__);
+        Frame.SetTexture("window_background.dds");
+        Frame.AddShadow();
+        Frame.SetPosition(CACHED_FRAME_RECT, CACHED_BORDER, true);
+        engine->UnlockRenderer();
+        Mode.OnDraw = [this] { GUI_GetGameBackground().Draw({&Frame}); };
+        Ui.StepFrames(1);
+    }
+
+    void TearDown() override { Mode.OnDraw = nullptr; }
+
+    // A drawn frame's pixels, and how often the backdrop and frame were drawn for it.
+    std::vector<uint8_t> Shot(int& fills)
+    {
+        int before = GUI_GetGameBackground().GetCacheFills();
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
+        fills = GUI_GetGameBackground().GetCacheFills() - before;
+        return Ui.Frame();
+    }
+
+    // Under the render lock, as the worker and the input replay change the screens.
+    static void Locked(const std::function<void()>& change)
+    {
+        GEngine* engine = GEngine::GetEngine();
+        engine->LockRenderer(__FILE__, __LINE__);
+        change();
+        engine->UnlockRenderer();
+    }
+
+    FillMode Mode;
+    GUI_WindowBackground Frame;
+    UIHarness Ui{1280, 1024};
+};
+
+TEST_F(GameBackgroundCache, TheCopyShowsWhatTheDrawingShowed)
+{
+    int fills = 0;
+    std::vector<uint8_t> drawn = Shot(fills);
+    EXPECT_EQ(fills, 1);
+    std::vector<uint8_t> copied = Shot(fills);
+    EXPECT_EQ(fills, 0) << "a still frame is copied";
+    EXPECT_TRUE(drawn == copied) << "the copy differs from the drawing";
+
+    // Drawn afresh, the picture is the same again.
+    Locked([] { GUI_GetGameBackground().ForgetCache(); });
+    EXPECT_TRUE(Shot(fills) == drawn);
+    EXPECT_EQ(fills, 1);
+}
+
+TEST_F(GameBackgroundCache, EveryChangeOfWhatItIsDrawnFromDrawsItAgain)
+{
+    int fills = 0;
+    Shot(fills);
+    auto differs = [](Colour a, Colour b) { return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B) > 24; };
+    const Colour outside = Ui.PixelAt(880, 600), inside = Ui.PixelAt(600, 400);
+
+    struct Change
+    {
+        const char* What;
+        std::function<void()> Apply;
+        std::function<void()> Check;
+    };
+    const RECT moved{300, 200, 900, 620};
+    const std::vector<Change> changes = {
+        {"the frame moved", [&] { Frame.SetPosition(moved, CACHED_BORDER, true); },
+         [&] { EXPECT_TRUE(differs(Ui.PixelAt(880, 600), outside)) << "the frame did not follow"; }},
+        {"the frame tinted", [&] { Frame.SetColor(LibColor(224, 80, 32, 255)); },
+         [&] { EXPECT_TRUE(differs(Ui.PixelAt(600, 400), inside)) << "the tint was not drawn"; }},
+        {"the frame's texture replaced", [&] { Frame.SetTexture("ui_general_textbutton.dds"); }, [] {}},
+        {"the backdrop's texture reloaded",
+         [&] {
+             GEngine::GetEngine()->ReleaseTexture("ui_mainmenu_backdrop.jpg");
+             GUI_GetGameBackground().Sprite.SetTexture("ui_mainmenu_backdrop.jpg");
+         },
+         [] {}},
+    };
+    for (const Change& change : changes)
+    {
+        SCOPED_TRACE(change.What);
+        Shot(fills);
+        ASSERT_EQ(fills, 0);
+        Locked(change.Apply);
+        std::vector<uint8_t> after = Shot(fills);
+        EXPECT_EQ(fills, 1);
+        change.Check();
+        // What was drawn is kept in turn.
+        EXPECT_TRUE(Shot(fills) == after);
+        EXPECT_EQ(fills, 0);
+    }
+}
+
+TEST_F(GameBackgroundCache, AResizeDrawsItAgainAtTheNewSize)
+{
+    int fills = 0;
+    Shot(fills);
+    Shot(fills);
+    ASSERT_EQ(fills, 0);
+    Ui.ResizeTo(1200, 900);
+    Locked([] { GUI_GetGameBackground().Resize(); });
+    std::vector<uint8_t> after = Shot(fills);
+    EXPECT_EQ(fills, 1);
+    ASSERT_EQ(Ui.FrameWidth(), 1200);
+    // The backdrop reaches the new corner: no black left by a copy of the old size.
+    Colour corner = Ui.PixelAt(1195, 895);
+    EXPECT_GT(corner.R + corner.G + corner.B, 30);
+    EXPECT_TRUE(Shot(fills) == after);
+    EXPECT_EQ(fills, 0);
+}
+} // namespace
