@@ -371,32 +371,31 @@ float SIM_Voter::GetMembership(const SIM_VoterType* group) const
     return Clamp01(raw + group->Frequency.Value);
 }
 
-void SIM_Voter::ProcessSocialism()
+void SIM_Voter::ProcessSocialism(const SIM_VoterManager& manager)
 {
-    SIM_VoterManager& manager = SIM_GetVoterManager();
     float c = (InnateSocialism + GlobalValue(SIM_Simulation::GLOBAL_SOCIALISM)) * 0.5f;
     if (manager.Socialist)
-        manager.Socialist->ForceVoter(this, c);
+        manager.Socialist->ForceVoter(this, c, manager.MembershipThreshold);
     if (manager.Capitalist)
-        manager.Capitalist->ForceVoter(this, 1 - c);
+        manager.Capitalist->ForceVoter(this, 1 - c, manager.MembershipThreshold);
 }
 
-void SIM_Voter::ProcessLiberalism()
+void SIM_Voter::ProcessLiberalism(const SIM_VoterManager& manager)
 {
-    SIM_VoterManager& manager = SIM_GetVoterManager();
     float c = (InnateLiberalism + GlobalValue(SIM_Simulation::GLOBAL_LIBERALISM)) * 0.5f;
     if (manager.Liberal)
-        manager.Liberal->ForceVoter(this, c);
+        manager.Liberal->ForceVoter(this, c, manager.MembershipThreshold);
     if (manager.Conservatives)
-        manager.Conservatives->ForceVoter(this, 1 - c);
+        manager.Conservatives->ForceVoter(this, 1 - c, manager.MembershipThreshold);
 }
 
 void SIM_Voter::RationaliseInputs()
 {
-    ProcessLiberalism();
-    ProcessSocialism();
-    float threshold = SIM_GetVoterManager().MembershipThreshold;
-    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const SIM_VoterManager& manager = SIM_GetVoterManager();
+    ProcessLiberalism(manager);
+    ProcessSocialism(manager);
+    float threshold = manager.MembershipThreshold;
+    const std::vector<SIM_VoterType*>& groups = manager.Groups;
     // The first input whose host has that name: the tables' links come first.
     const auto named = [&](const std::string& name) -> float*
     {
@@ -434,9 +433,9 @@ void SIM_Voter::RationaliseInputs()
     }
 }
 
-void SIM_Voter::ReconsiderVoterGroupMemberships()
+void SIM_Voter::ReconsiderVoterGroupMemberships(const SIM_VoterManager& manager)
 {
-    float threshold = SIM_GetVoterManager().MembershipThreshold;
+    float threshold = manager.MembershipThreshold;
     const auto reconsider = [&](SIM_VoterType* group, float scale, bool member)
     {
         if (group->BComputedMembership)
@@ -448,7 +447,7 @@ void SIM_Voter::ReconsiderVoterGroupMemberships()
         if (join | leave)
             Queue(join, group);
     };
-    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    const std::vector<SIM_VoterType*>& groups = manager.Groups;
     const size_t count = std::min(GroupFlags.size(), groups.size());
     for (size_t g = 0; g < count; ++g)
     {
@@ -1175,9 +1174,10 @@ void SIM_Voter::PreSimulatedNextTurn(const TurnInputs& inputs)
 void SIM_Voter::NextTurn(const TurnInputs& inputs)
 {
     PendingChanges.clear();
-    ProcessLiberalism();
-    ProcessSocialism();
-    ReconsiderVoterGroupMemberships();
+    const SIM_VoterManager& manager = SIM_GetVoterManager();
+    ProcessLiberalism(manager);
+    ProcessSocialism(manager);
+    ReconsiderVoterGroupMemberships(manager);
     ConsiderOrganisationMemberships(inputs.Organisations);
     ConsiderPartyMembership(1);
     UpdateIncome();

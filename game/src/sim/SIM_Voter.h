@@ -105,10 +105,12 @@ class SIM_Voter : public SIM_Neuron
     // plus the group's frequency value, within 0..1.
     float GetMembership(const SIM_VoterType* group) const;
 
-    void ProcessLiberalism();
-    void ProcessSocialism();
+    // The manager is passed in: every voter of every turn passes here.
+    void ProcessLiberalism(const SIM_VoterManager& manager);
+    void ProcessSocialism(const SIM_VoterManager& manager);
     void RationaliseInputs();
-    void ReconsiderVoterGroupMemberships();
+    void ReconsiderVoterGroupMemberships() { ReconsiderVoterGroupMemberships(SIM_GetVoterManager()); }
+    void ReconsiderVoterGroupMemberships(const SIM_VoterManager& manager);
     // Applies the queued changes, then empties the queue. A join of a group the voter already
     // belongs to and a leave of one it does not belong to change nothing.
     void ResolvePending();

@@ -261,18 +261,24 @@ void SIM_VoterType::PushVoterLinks(bool income)
         });
         return;
     }
-    each([&](size_t seat, SIM_VoterLink& link) {
+    // The loop over the links makes no call and takes no branch, so the compiler keeps it
+    // tight; the rare link whose effect is not a number is reported by a second walk, in the
+    // same order, from the same product.
+    bool numbers = finite;
+    each([&](size_t, SIM_VoterLink& link) {
         link.DesiredOutputThrottle = value;
         link.OutputThrottle = value;
         const float effect = formula * link.Scale;
-        if (finite & std::isfinite(effect))
-        {
-            // std::clamp's result for a number, without its branches.
-            link.Effect = std::min(std::max(effect, -1.0f), 1.0f);
-            return;
-        }
-        link.Effect = std::isfinite(effect) ? std::clamp(effect, -1.0f, 1.0f) : 0.0f;
-        LinkedVoters[seat]->ReportLink(finite ? "the effect" : "the formula's value", this, income);
+        const bool number = std::isfinite(effect);
+        // std::clamp's result for a number, without its branches.
+        link.Effect = number ? std::min(std::max(effect, -1.0f), 1.0f) : 0.0f;
+        numbers &= number;
+    });
+    if (numbers)
+        return;
+    each([&](size_t seat, SIM_VoterLink& link) {
+        if (!finite || !std::isfinite(formula * link.Scale))
+            LinkedVoters[seat]->ReportLink(finite ? "the effect" : "the formula's value", this, income);
     });
 }
 
@@ -301,6 +307,11 @@ void SIM_VoterType::StepVoterLinks(SIM_VoterLink::STEP step, bool inactiveOnly)
 
 void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight)
 {
+    ForceVoter(voter, weight, SIM_GetVoterManager().MembershipThreshold);
+}
+
+void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight, float threshold)
+{
     // Asked only when it fails: every voter of every turn passes here.
     if (!voter)
     {
@@ -308,7 +319,6 @@ void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight)
         return;
     }
     voter->SetRawWeight(this, weight);
-    float threshold = SIM_GetVoterManager().MembershipThreshold;
     // A change only where the side of the threshold and the membership disagree: one branch,
     // seldom taken, on the axes every voter is forced along every turn.
     const bool above = weight > threshold;

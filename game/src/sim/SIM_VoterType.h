@@ -68,6 +68,8 @@ class SIM_VoterType : public SIM_Neuron
     void CreateDummyLink(SIM_Voter* voter, float weight);
     // Sets the voter's weight; joins above the threshold, leaves at or below it.
     void ForceVoter(SIM_Voter* voter, float weight);
+    // The same with the manager's membership threshold given, for a pass over every voter.
+    void ForceVoter(SIM_Voter* voter, float weight, float threshold);
     // The initial members of a new game: every voter whose weight is at least the threshold.
     void AddMostSuitable();
     void AddMember(SIM_Voter* voter);
