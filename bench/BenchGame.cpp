@@ -7,7 +7,6 @@
 #include "HeadlessPlayer.h"
 #include "SIM_Gameplay.h"
 #include "SIM_MissionManager.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_Simulation.h"
 
 bool BenchGame::Open(const Settings& settings, std::string& error)
@@ -23,7 +22,7 @@ bool BenchGame::Open(const Settings& settings, std::string& error)
         error = "the user folder or the data folder " + Chosen.Data + " cannot be used";
         return false;
     }
-    SIM_SetScreenHooks(&Screens);
+    Screens.Install();
     BHooked = true;
     Mission = SIM_GetMissions().GetByName(Chosen.Mission);
     if (!Mission)
@@ -51,7 +50,7 @@ void BenchGame::Close()
 {
     EndGame();
     if (BHooked)
-        SIM_SetScreenHooks(nullptr);
+        HeadlessScreens::Remove();
     BHooked = false;
     Home.Remove();
 }

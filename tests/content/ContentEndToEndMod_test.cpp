@@ -34,7 +34,7 @@ class ContentEndToEndModTest : public content::FreshPlayerTest,
     void SetUp() override
     {
         FreshPlayerTest::SetUp();
-        SIM_SetScreenHooks(&Screens);
+        Screens.Install();
         APP_ModSupport& mods = APP_GetModSupport();
         mods.EnabledFolders.clear();
         mods.EnabledMods.clear();

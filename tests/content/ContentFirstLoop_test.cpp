@@ -42,7 +42,7 @@ class ContentFirstLoopTest : public content::FreshPlayerTest
     void SetUp() override
     {
         FreshPlayerTest::SetUp();
-        SIM_SetScreenHooks(&Screens);
+        Screens.Install();
     }
 
     static void FinishJob()

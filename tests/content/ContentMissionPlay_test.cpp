@@ -302,7 +302,7 @@ TEST_F(PlayedGameTest, ThePlayersActionsPayTheirCapitalAndRefuseWhatCannotBePaid
 {
     SIM_Mission* mission = SIM_GetMissions().GetByName("varnholm");
     ASSERT_NE(mission, nullptr);
-    SIM_SetScreenHooks(&Screens);
+    Screens.Install();
     HeadlessPlayer::PrepareNewGame(mission, 1);
     testsupport::PlayNewGameJob();
 

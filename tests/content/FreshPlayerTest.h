@@ -29,7 +29,7 @@ class FreshPlayerTest : public ContentTest
     void TearDown() override
     {
         SIM_GetGameplay().Release();
-        SIM_SetScreenHooks(nullptr);
+        HeadlessScreens::Remove();
         Folder.Restore();
         ContentTest::TearDown();
     }

@@ -154,7 +154,7 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
     bool noMood = false;
 
     HeadlessScreens screens;
-    SIM_SetScreenHooks(&screens);
+    screens.Install();
     APP_Options& options = APP_GetOptions();
     options.Set("OPTIONS_AUTOSAVE", autosave ? 1 : 0);
     options.Set("OPTIONS_RANDOMSTART", 0);
@@ -254,7 +254,7 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
     }
     record.Introduced = player.Introduced;
     gameplay.Release();
-    SIM_SetScreenHooks(nullptr);
+    HeadlessScreens::Remove();
     const std::string errors = ErrorLog();
     record.Errors = errors.size() > errorsBefore.size() ? errors.substr(errorsBefore.size()) : "";
     if (noMood)

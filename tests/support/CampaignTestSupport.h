@@ -16,9 +16,10 @@
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
+#include "SIM_NoticeHooks.h"
 #include "SIM_PartyManager.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_ScreenHooks.h"
+#include "SIM_ScreenStateHooks.h"
 #include "SIM_Simulation.h"
 #include "SIM_SoundHooks.h"
 #include "SIM_SpeechManager.h"
@@ -103,24 +104,29 @@ inline const std::string& CampaignGameDir()
 }
 
 // Records the campaign's calls into the screens and the sounds, one line each, in order.
-class CampaignHooks : public SIM_ScreenHooks, public SIM_SoundHooks
+class CampaignHooks : public SIM_NoticeHooks, public SIM_ScreenStateHooks, public SIM_SoundHooks
 {
   public:
     CampaignHooks()
     {
-        SIM_SetScreenHooks(this);
+        SIM_SetNoticeHooks(this);
+        SIM_SetScreenStateHooks(this);
         SIM_SetSoundHooks(this);
     }
     ~CampaignHooks() override
     {
-        SIM_SetScreenHooks(nullptr);
+        SIM_SetNoticeHooks(nullptr);
+        SIM_SetScreenStateHooks(nullptr);
         SIM_SetSoundHooks(nullptr);
     }
 
-    void SetManifestoPendingView() override { Calls.push_back("SetManifestoPendingView()"); }
-    void CreateSpinResults(SIM_SpinEvent* action, bool worked, float before) override
+    void SetManifestoPendingView(bool pending) override
     {
-        Calls.push_back("CreateSpinResults(" + (action ? action->Name : std::string("null")) + "," +
+        Calls.push_back(std::string("SetManifestoPendingView(") + (pending ? "true" : "false") + ")");
+    }
+    void ShowSpinResults(SIM_SpinEvent* action, bool worked, float before) override
+    {
+        Calls.push_back("ShowSpinResults(" + (action ? action->Name : std::string("null")) + "," +
                         (worked ? "worked" : "failed") + ")");
         Before = before;
     }

@@ -4,10 +4,11 @@
 
 #include "ModelTestSupport.h"
 #include "SIM_MinisterPortrait.h"
+#include "SIM_NoticeHooks.h"
 #include "SIM_RenderHooks.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_SoundHooks.h"
 #include "SIM_TutorialHooks.h"
+#include "SIM_WindowHooks.h"
 
 #include <algorithm>
 #include <string>
@@ -21,8 +22,40 @@ inline std::string RulesGameDir()
     return SourceDir() + "/tests/fixtures/rules/game";
 }
 
+// A window's kind as the recording hooks write it, after the operation: "OpenTopStrip".
+inline std::string WindowName(SIM_WindowHooks::WINDOW window)
+{
+    switch (window)
+    {
+    case SIM_WindowHooks::TOP_STRIP:
+        return "TopStrip";
+    case SIM_WindowHooks::POLICY_GROUPS:
+        return "PolicyGroups";
+    case SIM_WindowHooks::VOTER_TYPE_CLUSTER:
+        return "VoterTypeCluster";
+    case SIM_WindowHooks::ICON_CONNECTIONS:
+        return "IconConnections";
+    case SIM_WindowHooks::ICONS:
+        return "Icons";
+    case SIM_WindowHooks::NEXT_TURN_REPORT:
+        return "NextTurnReport";
+    case SIM_WindowHooks::START_SCREEN:
+        return "StartScreen";
+    case SIM_WindowHooks::ELECTION_RESULTS:
+        return "ElectionResults";
+    case SIM_WindowHooks::GAME_OVER:
+        return "GameOver";
+    case SIM_WindowHooks::DEVELOPER_WINDOWS:
+        return "DeveloperWindows";
+    case SIM_WindowHooks::POLICY_DETAILS:
+        return "PolicyDetails";
+    }
+    return "Window" + std::to_string(window);
+}
+
 // Every call is recorded as one line, "Name(argument)", in the order made.
-class RecordingHooks : public SIM_ScreenHooks,
+class RecordingHooks : public SIM_WindowHooks,
+                       public SIM_NoticeHooks,
                        public SIM_SoundHooks,
                        public SIM_TutorialHooks,
                        public SIM_RenderHooks
@@ -30,25 +63,27 @@ class RecordingHooks : public SIM_ScreenHooks,
   public:
     RecordingHooks()
     {
-        SIM_SetScreenHooks(this);
+        SIM_SetWindowHooks(this);
+        SIM_SetNoticeHooks(this);
         SIM_SetSoundHooks(this);
         SIM_SetTutorialHooks(this);
         SIM_SetRenderHooks(this);
     }
     ~RecordingHooks() override
     {
-        SIM_SetScreenHooks(nullptr);
+        SIM_SetWindowHooks(nullptr);
+        SIM_SetNoticeHooks(nullptr);
         SIM_SetSoundHooks(nullptr);
         SIM_SetTutorialHooks(nullptr);
         SIM_SetRenderHooks(nullptr);
     }
 
     // Screens
-    void RefreshNextTurnReport() override { Calls.push_back("RefreshNextTurnReport()"); }
-    void CreateGameOver(SIM_Attack*) override { Calls.push_back("CreateGameOver()"); }
-    void CreateAttackDialog(SIM_Attack*) override { Calls.push_back("CreateAttackDialog()"); }
-    void CreateElectionResults() override { Calls.push_back("CreateElectionResults()"); }
-    void CreateAchievementUnlocked(SIM_Achievement*) override { Calls.push_back("CreateAchievementUnlocked()"); }
+    void Open(WINDOW window) override { Calls.push_back("Open" + WindowName(window) + "()"); }
+    void Refresh(WINDOW window) override { Calls.push_back("Refresh" + WindowName(window) + "()"); }
+    void ShowGameOver(SIM_Attack*) override { Calls.push_back("ShowGameOver()"); }
+    void ShowAttack(SIM_Attack*) override { Calls.push_back("ShowAttack()"); }
+    void ShowAchievementUnlocked(SIM_Achievement*) override { Calls.push_back("ShowAchievementUnlocked()"); }
     // Sounds
     int Play2DSound(const std::string& name, float volume) override
     {

@@ -137,7 +137,7 @@ int main(int argc, char** argv)
         return 3;
     }
     HeadlessScreens screens;
-    SIM_SetScreenHooks(&screens);
+    screens.Install();
     int status = 0;
     SIM_Mission* mission = SIM_GetMissions().GetByName(missionName);
     if (!mission)
@@ -212,7 +212,7 @@ int main(int argc, char** argv)
             status = 1;
         SIM_GetGameplay().Release();
     }
-    SIM_SetScreenHooks(nullptr);
+    HeadlessScreens::Remove();
     for (const std::string& line : home.Reported())
         fprintf(stderr, "fixturesaves: reported: %s\n", line.c_str());
     home.Remove();

@@ -3,28 +3,41 @@
 #include "SIM_Achievement.h"
 #include "SIM_Attack.h"
 
-void HeadlessScreens::CreateAttackDialog(SIM_Attack* attack)
+void HeadlessScreens::Install()
+{
+    SIM_SetWindowHooks(this);
+    SIM_SetNoticeHooks(this);
+}
+
+void HeadlessScreens::Remove()
+{
+    SIM_SetWindowHooks(nullptr);
+    SIM_SetNoticeHooks(nullptr);
+}
+
+void HeadlessScreens::Open(WINDOW window)
+{
+    if (window == ELECTION_RESULTS)
+        BElection = true;
+}
+
+bool HeadlessScreens::IsOpen(WINDOW window)
+{
+    return window == GAME_OVER && BGameOver;
+}
+
+void HeadlessScreens::ShowAttack(SIM_Attack* attack)
 {
     Attacks.push_back(attack ? attack->Name : "");
 }
 
-void HeadlessScreens::CreateElectionResults()
-{
-    BElection = true;
-}
-
-void HeadlessScreens::CreateGameOver(SIM_Attack* attack)
+void HeadlessScreens::ShowGameOver(SIM_Attack* attack)
 {
     BGameOver = true;
     GameOverBy = attack ? attack->Name : "";
 }
 
-bool HeadlessScreens::IsGameOverOpen()
-{
-    return BGameOver;
-}
-
-void HeadlessScreens::CreateAchievementUnlocked(SIM_Achievement* achievement)
+void HeadlessScreens::ShowAchievementUnlocked(SIM_Achievement* achievement)
 {
     Achievements.push_back(achievement ? achievement->Name : "");
 }

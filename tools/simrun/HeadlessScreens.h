@@ -3,19 +3,25 @@
 // (attack dialogs, the election count, the game-over window, achievements), so that the one who
 // plays can see what a player would have seen.
 
-#include "SIM_ScreenHooks.h"
+#include "SIM_NoticeHooks.h"
+#include "SIM_WindowHooks.h"
 
 #include <string>
 #include <vector>
 
-class HeadlessScreens : public SIM_ScreenHooks
+class HeadlessScreens : public SIM_WindowHooks, public SIM_NoticeHooks
 {
   public:
-    void CreateAttackDialog(SIM_Attack* attack) override;
-    void CreateElectionResults() override;
-    void CreateGameOver(SIM_Attack* attack) override;
-    bool IsGameOverOpen() override;
-    void CreateAchievementUnlocked(SIM_Achievement* achievement) override;
+    // Makes this object the model's way to the windows and the notices; Remove puts back the
+    // ones that do nothing.
+    void Install();
+    static void Remove();
+
+    void Open(WINDOW window) override;
+    bool IsOpen(WINDOW window) override;
+    void ShowAttack(SIM_Attack* attack) override;
+    void ShowGameOver(SIM_Attack* attack) override;
+    void ShowAchievementUnlocked(SIM_Achievement* achievement) override;
 
     // What one turn opened; the game-over window stays open.
     void ClearTurn();

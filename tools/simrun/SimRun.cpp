@@ -280,7 +280,7 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
     const bool folders = home.Start(data.string());
 
     HeadlessScreens screens;
-    SIM_SetScreenHooks(&screens);
+    screens.Install();
     int status = EXIT_OK;
     std::string ended = "turns";
     int played = 0;
@@ -438,7 +438,7 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
         SIM_GetGameplay().Release();
     }
 
-    SIM_SetScreenHooks(nullptr);
+    HeadlessScreens::Remove();
     const std::vector<std::string> reports = home.Reported();
     const size_t reported = reports.size();
     if (status == EXIT_OK && reported > 0)

@@ -193,7 +193,7 @@ bool APP_Game::InitApp()
     static GUI_TransitionHooks transitionHooks;
     SIM_SetTransitionHooks(&transitionHooks);
     static GUI_ScreenHooks screenHooks;
-    SIM_SetScreenHooks(&screenHooks);
+    screenHooks.Install();
     if (!InitText())
         return false;
     // From here on the jobs run behind the drawn loading screen, and the update check behind

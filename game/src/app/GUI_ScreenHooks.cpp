@@ -4,7 +4,6 @@
 #include "GUI_AchievementUnlocked.h"
 #include "GUI_AttackDialog.h"
 #include "GUI_Campaigncraft.h"
-#include "GUI_Dilemma.h"
 #include "GUI_Elect_ManifestoTab.h"
 #include "GUI_ElectionResults.h"
 #include "GUI_Flag.h"
@@ -33,59 +32,148 @@ class RenderLock
 };
 } // namespace
 
-void GUI_ScreenHooks::RefreshIconConnections()
+void GUI_ScreenHooks::Install()
 {
-    RenderLock lock;
-    GUI_GetIconConnectionManager().RefreshTargets();
+    SIM_SetWindowHooks(this);
+    SIM_SetNoticeHooks(this);
+    SIM_SetScreenStateHooks(this);
 }
 
-void GUI_ScreenHooks::OpenIconConnections()
+void GUI_ScreenHooks::Open(WINDOW window)
 {
     RenderLock lock;
-    GUI_GetIconConnectionManager().Open();
+    switch (window)
+    {
+    case TOP_STRIP:
+        GUI_TopStrip::Open();
+        break;
+    case POLICY_GROUPS:
+        GUI_PolicyGroupManager::Open();
+        break;
+    case VOTER_TYPE_CLUSTER:
+        GUI_VoterTypeCluster::Open();
+        break;
+    case ICON_CONNECTIONS:
+        GUI_GetIconConnectionManager().Open();
+        break;
+    case NEXT_TURN_REPORT:
+        GUI_NextTurn::Create();
+        break;
+    case START_SCREEN:
+        GUI_StartScreen::Create();
+        break;
+    case ELECTION_RESULTS:
+        GUI_ElectionResults::Create();
+        break;
+    default:
+        break;
+    }
 }
 
-void GUI_ScreenHooks::CloseIconConnections()
+void GUI_ScreenHooks::Refresh(WINDOW window)
 {
     RenderLock lock;
-    GUI_GetIconConnectionManager().Close();
+    switch (window)
+    {
+    case ICON_CONNECTIONS:
+        GUI_GetIconConnectionManager().RefreshTargets();
+        break;
+    case NEXT_TURN_REPORT:
+        GUI_NextTurn::Refresh();
+        break;
+    default:
+        break;
+    }
 }
 
-void GUI_ScreenHooks::OpenTopStrip()
+void GUI_ScreenHooks::Close(WINDOW window)
 {
     RenderLock lock;
-    GUI_TopStrip::Open();
+    switch (window)
+    {
+    case TOP_STRIP:
+        GUI_TopStrip::Close();
+        break;
+    case POLICY_GROUPS:
+        GUI_PolicyGroupManager::Close();
+        break;
+    case VOTER_TYPE_CLUSTER:
+        GUI_VoterTypeCluster::Close();
+        break;
+    case ICON_CONNECTIONS:
+        GUI_GetIconConnectionManager().Close();
+        break;
+    case ICONS:
+        if (GUI_PolicyGroupManager::PTheWindow)
+            GUI_PolicyGroupManager::PTheWindow->ClearAllIcons();
+        break;
+    case NEXT_TURN_REPORT:
+        GUI_NextTurn::Close();
+        break;
+    case START_SCREEN:
+        GUI_StartScreen::Discard();
+        break;
+    case ELECTION_RESULTS:
+        GUI_ElectionResults::Close(0);
+        break;
+    case DEVELOPER_WINDOWS:
+        GUI_Game::CloseDeveloperWindows();
+        break;
+    case POLICY_DETAILS:
+        GUI_PolicyDetails::Discard();
+        break;
+    default:
+        break;
+    }
 }
 
-void GUI_ScreenHooks::CloseTopStrip()
+bool GUI_ScreenHooks::IsOpen(WINDOW window)
 {
-    RenderLock lock;
-    GUI_TopStrip::Close();
+    switch (window)
+    {
+    case ICONS:
+    {
+        RenderLock lock;
+        return !GUI_GetIconManager().All.empty();
+    }
+    case GAME_OVER:
+        return GUI_GameOver::PTheWindow != nullptr;
+    default:
+        return false;
+    }
 }
 
-void GUI_ScreenHooks::OpenPolicyGroups()
+void GUI_ScreenHooks::ShowAttack(SIM_Attack* attack)
 {
     RenderLock lock;
-    GUI_PolicyGroupManager::Open();
+    GUI_AttackDialog::Create(attack);
 }
 
-void GUI_ScreenHooks::ClosePolicyGroups()
+void GUI_ScreenHooks::ShowGameOver(SIM_Attack* attack)
 {
     RenderLock lock;
-    GUI_PolicyGroupManager::Close();
+    GUI_GameOver::Create(attack);
 }
 
-bool GUI_ScreenHooks::IsPolicyGroupsOpen()
+void GUI_ScreenHooks::ShowSpinResults(SIM_SpinEvent* action, bool worked, float valueBefore)
 {
     RenderLock lock;
-    return GUI_PolicyGroupManager::PTheWindow != nullptr;
+    GUI_SpinResultsDialog::Create(action, worked, valueBefore);
 }
 
-void GUI_ScreenHooks::ClearPolicyGroupIcons()
+void GUI_ScreenHooks::ShowAchievementUnlocked(SIM_Achievement* achievement)
 {
-    RenderLock lock;
-    if (GUI_PolicyGroupManager::PTheWindow)
-        GUI_PolicyGroupManager::PTheWindow->ClearAllIcons();
+    GUI_AchievementUnlocked::Create(achievement);
+}
+
+void GUI_ScreenHooks::SetFlag(const std::string& picture)
+{
+    GUI_GetFlag().SetFlag(picture);
+}
+
+void GUI_ScreenHooks::SetManifestoPendingView(bool pending)
+{
+    GUI_Elect_ManifestoTab::BPendingView = pending;
 }
 
 void GUI_ScreenHooks::ForgetIconPlaces()
@@ -94,132 +182,9 @@ void GUI_ScreenHooks::ForgetIconPlaces()
     GUI_PolicyGroupManager::ForgetPlaces();
 }
 
-bool GUI_ScreenHooks::IsIconWebEmpty()
-{
-    RenderLock lock;
-    return GUI_GetIconManager().All.empty();
-}
-
-void GUI_ScreenHooks::OpenVoterTypeCluster()
-{
-    RenderLock lock;
-    GUI_VoterTypeCluster::Open();
-}
-
-void GUI_ScreenHooks::CloseVoterTypeCluster()
-{
-    RenderLock lock;
-    GUI_VoterTypeCluster::Close();
-}
-
-bool GUI_ScreenHooks::IsGameOverOpen()
-{
-    return GUI_GameOver::PTheWindow != nullptr;
-}
-
-void GUI_ScreenHooks::CreateNextTurnReport()
-{
-    RenderLock lock;
-    GUI_NextTurn::Create();
-}
-
-void GUI_ScreenHooks::RefreshNextTurnReport()
-{
-    RenderLock lock;
-    GUI_NextTurn::Refresh();
-}
-
-void GUI_ScreenHooks::CloseNextTurnReport()
-{
-    RenderLock lock;
-    GUI_NextTurn::Close();
-}
-
-void GUI_ScreenHooks::CreateDilemmaWindow(SIM_Dilemma* dilemma)
-{
-    RenderLock lock;
-    GUI_Dilemma::Create(dilemma);
-}
-
-void GUI_ScreenHooks::CreateAttackDialog(SIM_Attack* attack)
-{
-    RenderLock lock;
-    GUI_AttackDialog::Create(attack);
-}
-
-void GUI_ScreenHooks::SetFlag(const std::string& picture)
-{
-    GUI_GetFlag().SetFlag(picture);
-}
-
-void GUI_ScreenHooks::CreateStartScreen()
-{
-    RenderLock lock;
-    GUI_StartScreen::Create();
-}
-
-void GUI_ScreenHooks::CloseStartScreen()
-{
-    RenderLock lock;
-    GUI_StartScreen::Discard();
-}
-
-void GUI_ScreenHooks::CloseDeveloperWindows()
-{
-    RenderLock lock;
-    GUI_Game::CloseDeveloperWindows();
-}
-
-void GUI_ScreenHooks::DiscardPolicyWindow()
-{
-    RenderLock lock;
-    GUI_PolicyDetails::Discard();
-}
-
-void GUI_ScreenHooks::SetManifestoPendingView()
-{
-    GUI_Elect_ManifestoTab::BPendingView = true;
-}
-
-void GUI_ScreenHooks::ClearManifestoPendingView()
-{
-    GUI_Elect_ManifestoTab::BPendingView = false;
-}
-
-void GUI_ScreenHooks::CreateElectionResults()
-{
-    RenderLock lock;
-    GUI_ElectionResults::Create();
-}
-
-void GUI_ScreenHooks::CloseElectionResults()
-{
-    RenderLock lock;
-    GUI_ElectionResults::Close(0);
-}
-
-void GUI_ScreenHooks::CreateGameOver(SIM_Attack* attack)
-{
-    RenderLock lock;
-    GUI_GameOver::Create(attack);
-}
-
 void GUI_ScreenHooks::ForgetGameWindows()
 {
     RenderLock lock;
     GUI_Campaigncraft::BRecover = false;
     GUI_PerceptionInputs::Forget();
-}
-
-// Spin.
-void GUI_ScreenHooks::CreateSpinResults(SIM_SpinEvent* action, bool worked, float valueBefore)
-{
-    RenderLock lock;
-    GUI_SpinResultsDialog::Create(action, worked, valueBefore);
-}
-
-// Achievements.
-void GUI_ScreenHooks::CreateAchievementUnlocked(SIM_Achievement* achievement)
-{
-    GUI_AchievementUnlocked::Create(achievement);
 }

@@ -5,9 +5,9 @@
 #include "SIM_Achievements.h"
 #include "SIM_Format.h"
 #include "SIM_Neuron.h"
+#include "SIM_NoticeHooks.h"
 #include "SIM_Policy.h"
 #include "SIM_RenderHooks.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_Simulation.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
@@ -152,7 +152,7 @@ void SIM_Achievement::Trigger()
     // unlocked ones: the flag changes under the render lock too.
     SIM_GetRenderHooks().LockRenderer(__FILE__, __LINE__);
     Unlocked = true;
-    SIM_GetScreenHooks().CreateAchievementUnlocked(this);
+    SIM_GetNoticeHooks().ShowAchievementUnlocked(this);
     SIM_GetRenderHooks().UnlockRenderer();
     SIM_GetAchievements().Save();
 }

@@ -159,7 +159,7 @@ TEST_F(AchievementsTest, TheFileIsReadOnceWithTheUsersUnlockedNames)
     Get("third")->Trigger();
     EXPECT_EQ(testsupport::ReadFile(User / "achievements.ini"), "[achievements]\nsecond\nthird\n");
     EXPECT_EQ(Hooks.Calls, (testsupport::RecordingHooks::Calls_t{
-                               "LockRenderer()", "CreateAchievementUnlocked()", "UnlockRenderer()"}));
+                               "LockRenderer()", "ShowAchievementUnlocked()", "UnlockRenderer()"}));
     Reset();
     EXPECT_FLOAT_EQ(SIM_GetAchievements().GetTotalProgress(), 0);
 }

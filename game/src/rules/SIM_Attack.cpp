@@ -10,13 +10,13 @@
 #include "SIM_DataScripts.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Neuron.h"
+#include "SIM_NoticeHooks.h"
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
 #include "SIM_PlainFileName.h"
 #include "SIM_PressureGroupBase.h"
 #include "SIM_PressureGroupManager.h"
 #include "SIM_RenderHooks.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_Script.h"
 #include "SIM_Simulation.h"
 #include "SIM_SimulationConfig.h"
@@ -122,7 +122,7 @@ void SIM_Attack::Success()
     {
         // May run on the worker thread while the main thread draws.
         SIM_GetRenderHooks().LockRenderer(__FILE__, __LINE__);
-        SIM_GetScreenHooks().CreateAttackDialog(this);
+        SIM_GetNoticeHooks().ShowAttack(this);
         SIM_GetRenderHooks().UnlockRenderer();
     }
 }

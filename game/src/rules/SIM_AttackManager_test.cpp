@@ -267,9 +267,9 @@ TEST_F(AttackTest, APlotSucceedsIsLoggedAndReported)
     SIM_GetAttackManager().NextTurn();
     EXPECT_FLOAT_EQ(group->Strength, 75);
     EXPECT_FLOAT_EQ(group->Threat, 0.6f);
-    EXPECT_EQ(Hooks.Calls, (testsupport::RecordingHooks::Calls_t{"Play2DSound(leaflets_done.ogg,1.000000)",
-                                                                 "LockRenderer()", "CreateAttackDialog()",
-                                                                 "UnlockRenderer()"}));
+    EXPECT_EQ(Hooks.Calls,
+              (testsupport::RecordingHooks::Calls_t{"Play2DSound(leaflets_done.ogg,1.000000)",
+                                                    "LockRenderer()", "ShowAttack()", "UnlockRenderer()"}));
     ASSERT_EQ(SIM_GetChangelog().Entries.size(), 1u);
     EXPECT_EQ(SIM_GetChangelog().Entries[0].Type, SIM_ChangeEvent::CHANGE_ATTACK);
     EXPECT_EQ(SIM_GetChangelog().Entries[0].Name, "leaflets");

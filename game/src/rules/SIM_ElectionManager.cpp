@@ -11,9 +11,9 @@
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
 #include "SIM_RenderHooks.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_Statistics.h"
+#include "SIM_WindowHooks.h"
 
 void SIM_ElectionManager::Initialise()
 {
@@ -43,7 +43,7 @@ void SIM_ElectionManager::ProcessElection()
 {
     SIM_GetElectionResults().CountState = SIM_ElectionResults::COUNT_IDLE;
     SIM_GetRenderHooks().LockRenderer(__FILE__, __LINE__);
-    SIM_GetScreenHooks().CreateElectionResults();
+    SIM_GetWindowHooks().Open(SIM_WindowHooks::ELECTION_RESULTS);
     SIM_GetRenderHooks().UnlockRenderer();
     TurnsUntilElection = TermLength;
 }

@@ -126,7 +126,7 @@ TEST_F(ElectionTest, TheTimerCountsTheTermAndRestartsAfterTheElection)
     elections.ProcessElection();
     EXPECT_EQ(elections.TurnsUntilElection, 12);
     EXPECT_EQ(SIM_GetElectionResults().CountState, SIM_ElectionResults::COUNT_IDLE);
-    EXPECT_EQ(Hooks.Calls, (testsupport::RecordingHooks::Calls_t{"LockRenderer()", "CreateElectionResults()",
+    EXPECT_EQ(Hooks.Calls, (testsupport::RecordingHooks::Calls_t{"LockRenderer()", "OpenElectionResults()",
                                                                  "UnlockRenderer()"}));
 
     SIM_GetMissionOptions().TermLength = 0;

@@ -30,7 +30,7 @@
 #include "SIM_PortraitManager.h"
 #include "SIM_ReportManager.h"
 #include "SIM_SaveGame.h"
-#include "SIM_ScreenHooks.h"
+#include "SIM_ScreenStateHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
@@ -39,6 +39,7 @@
 #include "SIM_ThreadManager.h"
 #include "SIM_TransitionHooks.h"
 #include "SIM_TutorialHooks.h"
+#include "SIM_WindowHooks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +87,7 @@ void SIM_Gameplay::MultithreadNewGame()
 {
     GetDebug().DebugOut("Starting new game...");
     ForgetLastGame();
-    SIM_GetScreenHooks().ClearManifestoPendingView();
+    SIM_GetScreenStateHooks().SetManifestoPendingView(false);
     // The game's own streams are seeded by the simulation's set-up.
     GSrand(PlatformUtils::GetTicks());
     SIM_GetFinanceManager().Initialise();
@@ -121,7 +122,7 @@ void SIM_Gameplay::MultithreadNewGame()
 void SIM_Gameplay::StaticPrepareNewGameGUI()
 {
     SIM_GetGameplay().PrepareNewGameGUI();
-    if (SIM_GetSimulation().BInitialised && !SIM_GetScreenHooks().IsGameOverOpen())
+    if (SIM_GetSimulation().BInitialised && !SIM_GetWindowHooks().IsOpen(SIM_WindowHooks::GAME_OVER))
         SIM_GetTutorialHooks().StartTutorial("Welcome");
 }
 
@@ -133,17 +134,18 @@ void SIM_Gameplay::PrepareNewGameGUI()
         GetGame().SetGameMode(APP_Game::MODE_MAINMENU);
         return;
     }
-    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
-    screens.ForgetIconPlaces();
+    SIM_ScreenStateHooks& state = SIM_GetScreenStateHooks();
+    SIM_WindowHooks& windows = SIM_GetWindowHooks();
+    state.ForgetIconPlaces();
     RebuildGUI();
     if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
-        screens.SetFlag(mission->Flag);
-    screens.OpenIconConnections();
+        state.SetFlag(mission->Flag);
+    windows.Open(SIM_WindowHooks::ICON_CONNECTIONS);
     // A mission's start script ended the game while it was set up: the game over stands alone
     // over the game, as it does after a turn, with no briefing above it.
-    if (screens.IsGameOverOpen())
+    if (windows.IsOpen(SIM_WindowHooks::GAME_OVER))
         return;
-    screens.CreateStartScreen();
+    windows.Open(SIM_WindowHooks::START_SCREEN);
 }
 
 void SIM_Gameplay::NewGameFunc(unsigned long)
@@ -227,12 +229,12 @@ void SIM_Gameplay::PrepareNextTurnGUI()
 {
     RebuildGUI();
     SIM_GetReports().GenerateReport();
-    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
+    SIM_WindowHooks& windows = SIM_GetWindowHooks();
     // A script ended the game during the turn.
-    if (screens.IsGameOverOpen())
+    if (windows.IsOpen(SIM_WindowHooks::GAME_OVER))
         return;
     if (!BElectionTurn)
-        screens.CreateNextTurnReport();
+        windows.Open(SIM_WindowHooks::NEXT_TURN_REPORT);
     else
         SIM_GetElections().ProcessElection();
 }
@@ -281,22 +283,20 @@ float SIM_Gameplay::GetInheritedValue(const std::string& name) const
 
 void SIM_Gameplay::RebuildGUI()
 {
-    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
-    screens.OpenTopStrip();
-    screens.OpenVoterTypeCluster();
-    screens.OpenPolicyGroups();
-    screens.OpenIconConnections();
+    SIM_WindowHooks& windows = SIM_GetWindowHooks();
+    for (SIM_WindowHooks::WINDOW window : {SIM_WindowHooks::TOP_STRIP, SIM_WindowHooks::VOTER_TYPE_CLUSTER,
+                                           SIM_WindowHooks::POLICY_GROUPS, SIM_WindowHooks::ICON_CONNECTIONS})
+        windows.Open(window);
 }
 
 void SIM_Gameplay::ReleaseGUI()
 {
-    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
-    screens.CloseStartScreen();
-    screens.CloseTopStrip();
-    screens.ClosePolicyGroups();
-    screens.CloseVoterTypeCluster();
-    screens.CloseIconConnections();
-    screens.ForgetGameWindows();
+    SIM_WindowHooks& windows = SIM_GetWindowHooks();
+    for (SIM_WindowHooks::WINDOW window :
+         {SIM_WindowHooks::START_SCREEN, SIM_WindowHooks::TOP_STRIP, SIM_WindowHooks::POLICY_GROUPS,
+          SIM_WindowHooks::VOTER_TYPE_CLUSTER, SIM_WindowHooks::ICON_CONNECTIONS})
+        windows.Close(window);
+    SIM_GetScreenStateHooks().ForgetGameWindows();
 }
 
 void SIM_Gameplay::PreLoadGame()
@@ -344,9 +344,9 @@ void SIM_Gameplay::PostLoadGame()
     SIM_GetMinisters().PostLoad();
     // The flag is not saved: a game loaded one turn before its election asks for its manifesto
     // again unless a pledge was made, and no other game's flag survives the load.
-    SIM_GetScreenHooks().ClearManifestoPendingView();
+    SIM_GetScreenStateHooks().SetManifestoPendingView(false);
     if (SIM_IsCampaignEnabled() && SIM_GetManifesto().IsViewDue())
-        SIM_GetScreenHooks().SetManifestoPendingView();
+        SIM_GetScreenStateHooks().SetManifestoPendingView(true);
 }
 
 void SIM_Gameplay::Release()
@@ -360,22 +360,19 @@ void SIM_Gameplay::Release()
     }
     // The screens go before the model: each icon, as it is deleted, clears the icon pointer of
     // its neuron, which must still be there.
-    SIM_ScreenHooks& screens = SIM_GetScreenHooks();
-    screens.CloseStartScreen();
-    screens.CloseDeveloperWindows();
-    screens.DiscardPolicyWindow();
-    if (screens.IsPolicyGroupsOpen())
-        screens.ClearPolicyGroupIcons();
-    screens.CloseElectionResults();
-    // Still open when the program closes at a turn's ready screen; leaving the game screen
-    // closes it otherwise.
-    screens.CloseNextTurnReport();
-    screens.ClosePolicyGroups();
-    screens.CloseVoterTypeCluster();
-    GAssert(screens.IsIconWebEmpty(), __FILE__, __LINE__, "%s", "GUI_GetIconManager()->All.empty()");
-    screens.CloseIconConnections();
-    screens.CloseTopStrip();
-    screens.ForgetGameWindows();
+    SIM_WindowHooks& windows = SIM_GetWindowHooks();
+    // The report is still open when the program closes at a turn's ready screen; leaving the
+    // game screen closes it otherwise.
+    for (SIM_WindowHooks::WINDOW window :
+         {SIM_WindowHooks::START_SCREEN, SIM_WindowHooks::DEVELOPER_WINDOWS, SIM_WindowHooks::POLICY_DETAILS,
+          SIM_WindowHooks::ICONS, SIM_WindowHooks::ELECTION_RESULTS, SIM_WindowHooks::NEXT_TURN_REPORT,
+          SIM_WindowHooks::POLICY_GROUPS, SIM_WindowHooks::VOTER_TYPE_CLUSTER})
+        windows.Close(window);
+    GAssert(!windows.IsOpen(SIM_WindowHooks::ICONS), __FILE__, __LINE__, "%s",
+            "GUI_GetIconManager()->All.empty()");
+    windows.Close(SIM_WindowHooks::ICON_CONNECTIONS);
+    windows.Close(SIM_WindowHooks::TOP_STRIP);
+    SIM_GetScreenStateHooks().ForgetGameWindows();
     SIM_GetSimulation().Release();
     SIM_GetReports().Release();
 }

@@ -12,6 +12,7 @@
 #include "GRandom.h"
 #include "JobTestSupport.h"
 #include "ModelTestSupport.h"
+#include "RulesTestSupport.h"
 #include "SIM_Changelog.h"
 #include "SIM_CompassProgress.h"
 #include "SIM_ElectionManager.h"
@@ -22,7 +23,7 @@
 #include "SIM_MissionOptions.h"
 #include "SIM_PollsManager.h"
 #include "SIM_ReportManager.h"
-#include "SIM_ScreenHooks.h"
+#include "SIM_ScreenStateHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
@@ -31,6 +32,7 @@
 #include "SIM_ThreadManager.h"
 #include "SIM_TransitionHooks.h"
 #include "SIM_TutorialHooks.h"
+#include "SIM_WindowHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +47,8 @@ namespace
 // Records what the driver asks of the screens, the music, the transition and the tutorial.
 // The music is asked for on the worker thread at the end of each job; a test may hold the job
 // there.
-class DriverHooks : public SIM_ScreenHooks,
+class DriverHooks : public SIM_WindowHooks,
+                    public SIM_ScreenStateHooks,
                     public SIM_SoundHooks,
                     public SIM_TransitionHooks,
                     public SIM_TutorialHooks
@@ -53,42 +56,33 @@ class DriverHooks : public SIM_ScreenHooks,
   public:
     DriverHooks()
     {
-        SIM_SetScreenHooks(this);
+        SIM_SetWindowHooks(this);
+        SIM_SetScreenStateHooks(this);
         SIM_SetSoundHooks(this);
         SIM_SetTransitionHooks(this);
         SIM_SetTutorialHooks(this);
     }
     ~DriverHooks() override
     {
-        SIM_SetScreenHooks(nullptr);
+        SIM_SetWindowHooks(nullptr);
+        SIM_SetScreenStateHooks(nullptr);
         SIM_SetSoundHooks(nullptr);
         SIM_SetTransitionHooks(nullptr);
         SIM_SetTutorialHooks(nullptr);
     }
 
-    void OpenTopStrip() override { Calls.push_back("OpenTopStrip"); }
-    void CloseTopStrip() override { Calls.push_back("CloseTopStrip"); }
-    void OpenVoterTypeCluster() override { Calls.push_back("OpenVoterTypeCluster"); }
-    void CloseVoterTypeCluster() override { Calls.push_back("CloseVoterTypeCluster"); }
-    void OpenPolicyGroups() override { Calls.push_back("OpenPolicyGroups"); }
-    void ClosePolicyGroups() override { Calls.push_back("ClosePolicyGroups"); }
-    void CloseDeveloperWindows() override { Calls.push_back("CloseDeveloperWindows"); }
-    bool IsPolicyGroupsOpen() override { return true; }
-    void ClearPolicyGroupIcons() override
+    void Open(WINDOW window) override { Calls.push_back("Open" + testsupport::WindowName(window)); }
+    void Close(WINDOW window) override
     {
-        Calls.push_back("ClearPolicyGroupIcons");
-        BModelAtClear = SIM_GetSimulation().BInitialised;
+        Calls.push_back("Close" + testsupport::WindowName(window));
+        if (window == ICONS)
+            BModelAtClear = SIM_GetSimulation().BInitialised;
     }
-    void OpenIconConnections() override { Calls.push_back("OpenIconConnections"); }
-    void CloseIconConnections() override { Calls.push_back("CloseIconConnections"); }
-    bool IsIconWebEmpty() override { return BIconWebEmpty; }
-    void CreateNextTurnReport() override { Calls.push_back("CreateNextTurnReport"); }
-    void CreateStartScreen() override { Calls.push_back("CreateStartScreen"); }
+    bool IsOpen(WINDOW window) override
+    {
+        return (window == GAME_OVER && BGameOver) || (window == ICONS && !BIconWebEmpty);
+    }
     void SetFlag(const std::string& picture) override { Calls.push_back("SetFlag(" + picture + ")"); }
-    void CreateElectionResults() override { Calls.push_back("CreateElectionResults"); }
-    void CloseElectionResults() override { Calls.push_back("CloseElectionResults"); }
-    void CloseNextTurnReport() override { Calls.push_back("CloseNextTurnReport"); }
-    bool IsGameOverOpen() override { return BGameOver; }
     void InitiateTransition() override { Calls.push_back("InitiateTransition"); }
     void StartTutorial(const std::string& name) override { Calls.push_back("StartTutorial(" + name + ")"); }
     void UpdateMood() override
@@ -194,12 +188,12 @@ TEST_F(GameplayTest, ANewGameStartsAtTurnZeroWithNothingLeftOver)
     FinishJob();
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
     EXPECT_TRUE(APP_GetLoadingScreen().BReady);
-    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"CloseTopStrip", "ClosePolicyGroups",
-                                                     "CloseVoterTypeCluster", "CloseIconConnections",
-                                                     "OpenTopStrip", "OpenVoterTypeCluster",
-                                                     "OpenPolicyGroups", "OpenIconConnections",
-                                                     "SetFlag(flag_marshland.dds)", "OpenIconConnections",
-                                                     "CreateStartScreen", "StartTutorial(Welcome)"}));
+    EXPECT_EQ(Hooks.Calls,
+              (std::vector<std::string>{"CloseStartScreen", "CloseTopStrip", "ClosePolicyGroups",
+                                        "CloseVoterTypeCluster", "CloseIconConnections", "OpenTopStrip",
+                                        "OpenVoterTypeCluster", "OpenPolicyGroups", "OpenIconConnections",
+                                        "SetFlag(flag_marshland.dds)", "OpenIconConnections",
+                                        "OpenStartScreen", "StartTutorial(Welcome)"}));
     Hooks.Calls.clear();
     APP_GetLoadingScreen().Click();
     EXPECT_EQ(Hooks.Calls, std::vector<std::string>{"InitiateTransition"});
@@ -331,7 +325,7 @@ TEST_F(GameplayTest, TheTurnThatEndsTheTermOpensTheCount)
         const bool election = turn == 16;
         EXPECT_EQ(SIM_GetGameplay().BElectionTurn, election) << turn;
         const std::string opened = Hooks.Calls.at(4);
-        EXPECT_EQ(opened, election ? "CreateElectionResults" : "CreateNextTurnReport") << turn;
+        EXPECT_EQ(opened, election ? "OpenElectionResults" : "OpenNextTurnReport") << turn;
         EXPECT_EQ(SIM_GetElections().TurnsUntilElection, election ? 16 : (turn < 16 ? 16 - turn : 15))
             << turn;
     }
@@ -359,11 +353,11 @@ TEST_F(GameplayTest, AGameEndedWhileItIsSetUpOpensNeitherBriefingNorTutorial)
     SIM_GetGameplay().NewGame();
     FinishJob();
     EXPECT_TRUE(SIM_GetSimulation().BInitialised);
-    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"CloseTopStrip", "ClosePolicyGroups",
-                                                     "CloseVoterTypeCluster", "CloseIconConnections",
-                                                     "OpenTopStrip", "OpenVoterTypeCluster",
-                                                     "OpenPolicyGroups", "OpenIconConnections",
-                                                     "SetFlag(flag_marshland.dds)", "OpenIconConnections"}));
+    EXPECT_EQ(Hooks.Calls,
+              (std::vector<std::string>{"CloseStartScreen", "CloseTopStrip", "ClosePolicyGroups",
+                                        "CloseVoterTypeCluster", "CloseIconConnections", "OpenTopStrip",
+                                        "OpenVoterTypeCluster", "OpenPolicyGroups", "OpenIconConnections",
+                                        "SetFlag(flag_marshland.dds)", "OpenIconConnections"}));
     Hooks.Calls.clear();
     APP_GetLoadingScreen().Click();
     EXPECT_EQ(Hooks.Calls, std::vector<std::string>{"InitiateTransition"});
@@ -420,8 +414,8 @@ TEST_F(GameplayTest, AGameThatCannotBeSetUpGoesBackToTheMenu)
     EXPECT_FALSE(SIM_GetSimulation().BInitialised);
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
     // The last game's strips closed; none opened, no start window, no tutorial.
-    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"CloseTopStrip", "ClosePolicyGroups", "CloseVoterTypeCluster",
-                                                     "CloseIconConnections"}));
+    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"CloseStartScreen", "CloseTopStrip", "ClosePolicyGroups",
+                                                     "CloseVoterTypeCluster", "CloseIconConnections"}));
     EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "New game abandoned"), 1u);
     EXPECT_NE(ErrorLog(), "");
 }
@@ -434,9 +428,10 @@ TEST_F(GameplayTest, ReleasingTheGameClosesTheStripsAndChecksTheIconWeb)
     SIM_GetGameplay().Release();
     EXPECT_FALSE(SIM_GetSimulation().BInitialised);
     EXPECT_EQ(Hooks.Calls,
-              (std::vector<std::string>{"CloseDeveloperWindows", "ClearPolicyGroupIcons", "CloseElectionResults",
-                                        "CloseNextTurnReport", "ClosePolicyGroups", "CloseVoterTypeCluster",
-                                        "CloseIconConnections", "CloseTopStrip"}));
+              (std::vector<std::string>{"CloseStartScreen", "CloseDeveloperWindows", "ClosePolicyDetails",
+                                        "CloseIcons", "CloseElectionResults", "CloseNextTurnReport",
+                                        "ClosePolicyGroups", "CloseVoterTypeCluster", "CloseIconConnections",
+                                        "CloseTopStrip"}));
     // The icons read their neurons as they go.
     EXPECT_TRUE(Hooks.BModelAtClear);
     EXPECT_EQ(ErrorCount("GUI_GetIconManager()->All.empty()"), 1u);

@@ -7,9 +7,9 @@
 #include "SIM_EventManager.h"
 #include "SIM_Minister.h"
 #include "SIM_MinisterManager.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
+#include "SIM_WindowHooks.h"
 
 #include <algorithm>
 
@@ -143,7 +143,7 @@ void SIM_IssueManager::PruneInvalidWarnings()
                                 }),
                  Issues.end());
     if (Issues.size() != before)
-        SIM_GetScreenHooks().RefreshNextTurnReport();
+        SIM_GetWindowHooks().Refresh(SIM_WindowHooks::NEXT_TURN_REPORT);
 }
 
 void SIM_IssueManager::PruneDuplicates()

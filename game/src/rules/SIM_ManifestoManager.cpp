@@ -8,7 +8,7 @@
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_ScreenHooks.h"
+#include "SIM_ScreenStateHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_SimulationConfig.h"
@@ -39,7 +39,7 @@ void SIM_ManifestoManager::NextTurn()
     if (SIM_GetElections().TurnsUntilElection != 1)
         return;
     GeneratePotentialPledges();
-    SIM_GetScreenHooks().SetManifestoPendingView();
+    SIM_GetScreenStateHooks().SetManifestoPendingView(true);
     SIM_GetIssueManager().AddIssue(this, ISSUE_MANIFESTO);
 }
 

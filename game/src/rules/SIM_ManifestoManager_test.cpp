@@ -475,7 +475,7 @@ TEST_F(ManifestoTest, OneTurnBeforeAnElectionTheOffersAreDrawnUpAndAnnounced)
         EXPECT_EQ(pledge->Status, SIM_ManifestoPledge::PLEDGE_OFFERED);
         EXPECT_GT(pledge->Impact, 0);
     }
-    EXPECT_EQ(hooks.Calls, std::vector<std::string>{"SetManifestoPendingView()"});
+    EXPECT_EQ(hooks.Calls, std::vector<std::string>{"SetManifestoPendingView(true)"});
     ASSERT_EQ(SIM_GetIssueManager().Issues.size(), 1u);
     EXPECT_EQ(SIM_GetIssueManager().Issues[0]->Type, ISSUE_MANIFESTO);
     EXPECT_EQ(SIM_GetIssueManager().Issues[0]->PObject, &Manifesto());

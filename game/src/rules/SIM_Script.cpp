@@ -14,8 +14,8 @@
 #include "SIM_GrudgeManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
+#include "SIM_NoticeHooks.h"
 #include "SIM_RenderHooks.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_SoundHooks.h"
 #include "SIM_TutorialHooks.h"
 #include "TextHelpers.h"
@@ -183,7 +183,7 @@ void SIM_Script::Execute()
         {
             // May run on the worker thread while the main thread draws.
             SIM_GetRenderHooks().LockRenderer(__FILE__, __LINE__);
-            SIM_GetScreenHooks().CreateGameOver(attack);
+            SIM_GetNoticeHooks().ShowGameOver(attack);
             SIM_GetRenderHooks().UnlockRenderer();
         }
     }

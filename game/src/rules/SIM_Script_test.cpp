@@ -149,7 +149,7 @@ TEST_F(ScriptTest, EveryBuiltInReachesItsService)
 
     const std::pair<const char*, Calls> cases[] = {
         {"PlaySound(bell.ogg)", {"Play2DSound(bell.ogg,1.000000)"}},
-        {"GameOver(plot)", {"LockRenderer()", "CreateGameOver()", "UnlockRenderer()"}},
+        {"GameOver(plot)", {"LockRenderer()", "ShowGameOver()", "UnlockRenderer()"}},
         {"ClearHighlights()", {"ClearHighlight()"}},
         {"Highlight(budget)", {"Highlight(budget)"}},
         {"WaitFor(open_budget)", {"WaitForAction(open_budget)"}},

@@ -6,10 +6,10 @@
 #include "SIM_ElectionManager.h"
 #include "SIM_Format.h"
 #include "SIM_GrudgeManager.h"
+#include "SIM_NoticeHooks.h"
 #include "SIM_Perception.h"
 #include "SIM_PlainFileName.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_Simulation.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_SoundHooks.h"
@@ -100,7 +100,7 @@ bool SIM_SpinEvent::Trigger()
     const float before = perception->Value;
     SIM_GetGrudgeManager().SCR_CreateGrudge(GUIName, Name, perception->Name, value, decay);
     perception->CalculateValue();
-    SIM_GetScreenHooks().CreateSpinResults(this, worked, before);
+    SIM_GetNoticeHooks().ShowSpinResults(this, worked, before);
     BUsed = true;
     if (!Sound.empty())
         SIM_GetSoundHooks().Play2DSound(Sound, 1.0f);

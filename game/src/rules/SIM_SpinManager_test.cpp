@@ -200,7 +200,7 @@ TEST_F(SpinTest, ATriggeredActionMovesItsPerceptionEitherWay)
     EXPECT_FLOAT_EQ(grudges[0]->Decay, 0.9f);
     EXPECT_GT(trust->Value, before); // at once, not next turn
     EXPECT_EQ(Hooks.Before, before);
-    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"CreateSpinResults(CanalWalkabout,worked)",
+    EXPECT_EQ(Hooks.Calls, (std::vector<std::string>{"ShowSpinResults(CanalWalkabout,worked)",
                                                      "Play2DSound(spin_cheer.ogg,1.000000)"}));
     EXPECT_TRUE(walk.BUsed);
     EXPECT_EQ(Capital(), capital - 6);
@@ -216,7 +216,7 @@ TEST_F(SpinTest, ATriggeredActionMovesItsPerceptionEitherWay)
     EXPECT_FLOAT_EQ(grudges[0]->Value, -0.15f);
     EXPECT_FLOAT_EQ(grudges[0]->Decay, 0.6f);
     EXPECT_LT(compassion->Value, galaBefore);
-    EXPECT_EQ(Hooks.Calls, std::vector<std::string>{"CreateSpinResults(LifeboatGala,failed)"});
+    EXPECT_EQ(Hooks.Calls, std::vector<std::string>{"ShowSpinResults(LifeboatGala,failed)"});
     EXPECT_EQ(Capital(), capital - 14);
 
     // A new game makes every action usable again.

@@ -9,8 +9,8 @@
 #include "GRandom.h"
 #include "SIM_Donor.h"
 #include "SIM_ElectionManager.h"
-#include "SIM_Fundraising.h"
 #include "SIM_Format.h"
+#include "SIM_Fundraising.h"
 #include "SIM_Gameplay.h"
 #include "SIM_ManifestoPledge.h"
 #include "SIM_Mission.h"
@@ -20,12 +20,13 @@
 #include "SIM_ReportManager.h"
 #include "SIM_SaveGame.h"
 #include "SIM_SaveText.h"
-#include "SIM_ScreenHooks.h"
+#include "SIM_ScreenStateHooks.h"
 #include "SIM_Simulation.h"
 #include "SIM_SpeechManager.h"
 #include "SIM_ThreadManager.h"
-#include "SIM_VoterType.h"
 #include "SIM_TransitionHooks.h"
+#include "SIM_VoterType.h"
+#include "SIM_WindowHooks.h"
 #include "TextHelpers.h"
 
 #include <bit>
@@ -119,7 +120,7 @@ int LoadGameThread(void*)
     {
         SIM_GetPortraitManager().PreCacheMinisters();
         if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
-            SIM_GetScreenHooks().SetFlag(mission->Flag);
+            SIM_GetScreenStateHooks().SetFlag(mission->Flag);
     }
     screen.BThreadDone = true;
     GetDebug().DebugOut("Finished load game thread...");
@@ -150,7 +151,7 @@ void SIM_LoadGame::EndLoadFunc(unsigned long)
     else
     {
         SIM_GetReports().GenerateReport();
-        SIM_GetScreenHooks().CreateNextTurnReport();
+        SIM_GetWindowHooks().Open(SIM_WindowHooks::NEXT_TURN_REPORT);
     }
     // The icons keep their places through a load as through a turn (the screens keep them, not
     // the save): a game saved and loaded back shows its web as it was left.

@@ -1,8 +1,9 @@
 // The save and load jobs behind the loading screen, and the autosave at the end of a turn.
 
 #include "SIM_ElectionManager.h"
-#include "SIM_ScreenHooks.h"
+#include "SIM_ScreenStateHooks.h"
 #include "SIM_TransitionHooks.h"
+#include "SIM_WindowHooks.h"
 #include "SaveTestSupport.h"
 
 #include <atomic>
@@ -10,24 +11,23 @@
 namespace
 {
 // What the jobs ask of the screens, one line each.
-class JobHooks : public SIM_ScreenHooks, public SIM_TransitionHooks
+class JobHooks : public SIM_WindowHooks, public SIM_ScreenStateHooks, public SIM_TransitionHooks
 {
   public:
     JobHooks()
     {
-        SIM_SetScreenHooks(this);
+        SIM_SetWindowHooks(this);
+        SIM_SetScreenStateHooks(this);
         SIM_SetTransitionHooks(this);
     }
     ~JobHooks() override
     {
-        SIM_SetScreenHooks(nullptr);
+        SIM_SetWindowHooks(nullptr);
+        SIM_SetScreenStateHooks(nullptr);
         SIM_SetTransitionHooks(nullptr);
     }
-    void CreateNextTurnReport() override { Calls.push_back("CreateNextTurnReport"); }
-    void CreateElectionResults() override { Calls.push_back("CreateElectionResults"); }
-    void CreateStartScreen() override { Calls.push_back("CreateStartScreen"); }
+    void Open(WINDOW window) override { Calls.push_back("Open" + testsupport::WindowName(window)); }
     void SetFlag(const std::string& picture) override { Calls.push_back("SetFlag(" + picture + ")"); }
-    void OpenTopStrip() override { Calls.push_back("OpenTopStrip"); }
     void InitiateTransition() override { Calls.push_back("InitiateTransition"); }
 
     std::vector<std::string> Calls;
@@ -102,14 +102,15 @@ TEST_F(SaveJobsTest, ALoadFromTheListShowsTheReportOrTheElection)
     ASSERT_TRUE(SIM_GetSaveGame().SaveGame("quarter"));
     SIM_GetElections().TurnsUntilElection = 0; // saved in the turn that ends the term
     ASSERT_TRUE(SIM_GetSaveGame().SaveGame("election"));
-    for (const auto& [name, opened] : {std::pair<std::string, std::string>{"quarter", "CreateNextTurnReport"},
-                                       {"election", "CreateElectionResults"}})
+    for (const auto& [name, opened] : {std::pair<std::string, std::string>{"quarter", "OpenNextTurnReport"},
+                                       {"election", "OpenElectionResults"}})
     {
         Screens.Calls.clear();
         SIM_GetLoadGame().LoadGame(name);
         FinishJob();
-        EXPECT_EQ(Screens.Calls,
-                  (std::vector<std::string>{"SetFlag(flag_marshland.dds)", opened, "OpenTopStrip"}));
+        EXPECT_EQ(Screens.Calls, (std::vector<std::string>{"SetFlag(flag_marshland.dds)", opened,
+                                                           "OpenTopStrip", "OpenVoterTypeCluster",
+                                                           "OpenPolicyGroups", "OpenIconConnections"}));
         EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 1);
         APP_GetLoadingScreen().Click();
         EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);

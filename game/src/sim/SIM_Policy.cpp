@@ -18,10 +18,10 @@
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_Simulation.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_VoterManager.h"
+#include "SIM_WindowHooks.h"
 #include "Utilities.h"
 
 #include <algorithm>
@@ -303,7 +303,7 @@ void SIM_Policy::Cancel()
     ActiveHistory[0] = false;
     if (PGroup)
         PGroup->RemovePolicy(this);
-    SIM_GetScreenHooks().RefreshIconConnections();
+    SIM_GetWindowHooks().Refresh(SIM_WindowHooks::ICON_CONNECTIONS);
     SIM_GetPoliticalCapital().SpendPoints(CancelCost);
     CostNeuron.BActive = false;
     IncomeNeuron.BActive = false;

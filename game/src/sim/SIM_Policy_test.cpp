@@ -10,11 +10,11 @@
 #include "SIM_PolicyGroupManager.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_Simulation.h"
 #include "SIM_SituationManager.h"
+#include "SIM_WindowHooks.h"
 
 #include "GRandom.h"
 
@@ -239,12 +239,12 @@ TEST_F(PolicyTest, IntroducingSetsHalfWithoutSnappingAndListsThePolicyOnce)
 TEST_F(PolicyTest, CancellingSpendsTheCostAndIntroducingAgainKeepsTheFraction)
 {
     // The icon web's lines are rebuilt when a policy is cancelled.
-    struct Screens : SIM_ScreenHooks
+    struct Screens : SIM_WindowHooks
     {
-        void RefreshIconConnections() override { ++Refreshes; }
+        void Refresh(WINDOW window) override { Refreshes += window == ICON_CONNECTIONS; }
         int Refreshes = 0;
     } screens;
-    SIM_SetScreenHooks(&screens);
+    SIM_SetWindowHooks(&screens);
     APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
     SIM_GetPoliticalCapital().CurrentPoints = 20;
     SIM_Policy* rail = Policy("RailGrants");
@@ -276,7 +276,7 @@ TEST_F(PolicyTest, CancellingSpendsTheCostAndIntroducingAgainKeepsTheFraction)
     rail->NextTurn();
     EXPECT_FLOAT_EQ(rail->Implementation, 0.6f);
     EXPECT_EQ(screens.Refreshes, 1);
-    SIM_SetScreenHooks(nullptr);
+    SIM_SetWindowHooks(nullptr);
 }
 
 TEST_F(PolicyTest, ImplementationGrowsByTheMinistersEffectOverTheDelay)

@@ -1,20 +1,13 @@
 #include "SIM_RenderHooks.h"
 
-#include <atomic>
-
-namespace
-{
-std::atomic<SIM_RenderHooks*> InstalledRenderHooks{nullptr};
-} // namespace
+#include "SIM_HookSlot.h"
 
 SIM_RenderHooks& SIM_GetRenderHooks()
 {
-    static SIM_RenderHooks headless;
-    SIM_RenderHooks* hooks = InstalledRenderHooks.load();
-    return hooks ? *hooks : headless;
+    return SIM_GetHookSlot<SIM_RenderHooks>().Get();
 }
 
 void SIM_SetRenderHooks(SIM_RenderHooks* hooks)
 {
-    InstalledRenderHooks.store(hooks);
+    SIM_GetHookSlot<SIM_RenderHooks>().Set(hooks);
 }

@@ -1,20 +1,13 @@
 #include "SIM_SoundHooks.h"
 
-#include <atomic>
-
-namespace
-{
-std::atomic<SIM_SoundHooks*> InstalledSoundHooks{nullptr};
-} // namespace
+#include "SIM_HookSlot.h"
 
 SIM_SoundHooks& SIM_GetSoundHooks()
 {
-    static SIM_SoundHooks headless;
-    SIM_SoundHooks* hooks = InstalledSoundHooks.load();
-    return hooks ? *hooks : headless;
+    return SIM_GetHookSlot<SIM_SoundHooks>().Get();
 }
 
 void SIM_SetSoundHooks(SIM_SoundHooks* hooks)
 {
-    InstalledSoundHooks.store(hooks);
+    SIM_GetHookSlot<SIM_SoundHooks>().Set(hooks);
 }

@@ -1,20 +1,13 @@
 #include "SIM_TransitionHooks.h"
 
-#include <atomic>
-
-namespace
-{
-std::atomic<SIM_TransitionHooks*> InstalledTransitionHooks{nullptr};
-} // namespace
+#include "SIM_HookSlot.h"
 
 SIM_TransitionHooks& SIM_GetTransitionHooks()
 {
-    static SIM_TransitionHooks headless;
-    SIM_TransitionHooks* hooks = InstalledTransitionHooks.load();
-    return hooks ? *hooks : headless;
+    return SIM_GetHookSlot<SIM_TransitionHooks>().Get();
 }
 
 void SIM_SetTransitionHooks(SIM_TransitionHooks* hooks)
 {
-    InstalledTransitionHooks.store(hooks);
+    SIM_GetHookSlot<SIM_TransitionHooks>().Set(hooks);
 }

@@ -1,20 +1,13 @@
 #include "SIM_TutorialHooks.h"
 
-#include <atomic>
-
-namespace
-{
-std::atomic<SIM_TutorialHooks*> InstalledTutorialHooks{nullptr};
-} // namespace
+#include "SIM_HookSlot.h"
 
 SIM_TutorialHooks& SIM_GetTutorialHooks()
 {
-    static SIM_TutorialHooks headless;
-    SIM_TutorialHooks* hooks = InstalledTutorialHooks.load();
-    return hooks ? *hooks : headless;
+    return SIM_GetHookSlot<SIM_TutorialHooks>().Get();
 }
 
 void SIM_SetTutorialHooks(SIM_TutorialHooks* hooks)
 {
-    InstalledTutorialHooks.store(hooks);
+    SIM_GetHookSlot<SIM_TutorialHooks>().Set(hooks);
 }

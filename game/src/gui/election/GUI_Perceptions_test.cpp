@@ -29,7 +29,7 @@
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_ScreenHooks.h"
+#include "SIM_ScreenStateHooks.h"
 #include "SIM_Script.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
@@ -420,7 +420,7 @@ TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
         GUI_PerceptionInputs::Create(trust);
         GUI_PerceptionInputs::Hide();
         EXPECT_TRUE(GUI_PerceptionInputs::BRecover);
-        SIM_GetScreenHooks().ForgetGameWindows();
+        SIM_GetScreenStateHooks().ForgetGameWindows();
         GUI_PerceptionInputs::Recover();
         EXPECT_EQ(GUI_PerceptionInputs::PTheWindow, nullptr);
     }

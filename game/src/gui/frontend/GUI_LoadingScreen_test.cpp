@@ -12,9 +12,9 @@
 #include "SIM_Gameplay.h"
 #include "SIM_LoadGame.h"
 #include "SIM_SaveGame.h"
-#include "SIM_ScreenHooks.h"
 #include "SIM_Simulation.h"
 #include "SIM_ThreadManager.h"
+#include "SIM_WindowHooks.h"
 #include "TestSupport.h"
 #include "UIHarness.h"
 
@@ -333,11 +333,16 @@ namespace
 class ReportCounter : public GUI_ScreenHooks
 {
   public:
-    ReportCounter() : Previous(&SIM_GetScreenHooks()) { SIM_SetScreenHooks(this); }
-    ~ReportCounter() override { SIM_SetScreenHooks(Previous); }
-    void CreateNextTurnReport() override { ++Reports; }
-    void CreateElectionResults() override { ++Reports; }
-    SIM_ScreenHooks* Previous;
+    ReportCounter() : Previous(&SIM_GetWindowHooks()) { SIM_SetWindowHooks(this); }
+    ~ReportCounter() override { SIM_SetWindowHooks(Previous); }
+    void Open(WINDOW window) override
+    {
+        if (window == NEXT_TURN_REPORT || window == ELECTION_RESULTS)
+            ++Reports;
+        else
+            GUI_ScreenHooks::Open(window);
+    }
+    SIM_WindowHooks* Previous;
     int Reports = 0;
 };
 } // namespace

@@ -1,19 +1,23 @@
-#include "SIM_ScreenHooks.h"
-
+#include "SIM_NoticeHooks.h"
 #include "SIM_RenderHooks.h"
+#include "SIM_ScreenStateHooks.h"
 #include "SIM_SoundHooks.h"
 #include "SIM_TransitionHooks.h"
 #include "SIM_TutorialHooks.h"
+#include "SIM_WindowHooks.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace
 {
-struct RecordingScreens : SIM_ScreenHooks
+struct RecordingWindows : SIM_WindowHooks
 {
-    void RefreshIconConnections() override { ++Refreshes; }
-    bool IsGameOverOpen() override { return true; }
-    int Refreshes = 0;
+    void Refresh(WINDOW window) override { Refreshed.push_back(window); }
+    bool IsOpen(WINDOW window) override { return window == GAME_OVER; }
+    std::vector<WINDOW> Refreshed;
 };
 
 struct RecordingSounds : SIM_SoundHooks
@@ -25,25 +29,28 @@ struct RecordingSounds : SIM_SoundHooks
 TEST(ModelHooks, HeadlessByDefaultAndReplacedByTheInstalledOnes)
 {
     // Without a window every call does nothing and answers that nothing is there.
-    EXPECT_FALSE(SIM_GetScreenHooks().IsGameOverOpen());
+    EXPECT_FALSE(SIM_GetWindowHooks().IsOpen(SIM_WindowHooks::GAME_OVER));
+    EXPECT_FALSE(SIM_GetWindowHooks().IsOpen(SIM_WindowHooks::ICONS));
     EXPECT_EQ(SIM_GetSoundHooks().Play2DSound("qz_intel.ogg", 1), -1);
     EXPECT_FALSE(SIM_GetRenderHooks().HasTexture("flag.png"));
     SIM_GetRenderHooks().LockRenderer(__FILE__, __LINE__);
     SIM_GetRenderHooks().UnlockRenderer();
     SIM_GetTransitionHooks().InitiateTransition();
     SIM_GetTutorialHooks().StartTutorial("Welcome");
+    SIM_GetNoticeHooks().ShowGameOver(nullptr);
+    SIM_GetScreenStateHooks().SetFlag("flag.png");
 
-    RecordingScreens screens;
+    RecordingWindows windows;
     RecordingSounds sounds;
-    SIM_SetScreenHooks(&screens);
+    SIM_SetWindowHooks(&windows);
     SIM_SetSoundHooks(&sounds);
-    SIM_GetScreenHooks().RefreshIconConnections();
-    EXPECT_EQ(screens.Refreshes, 1);
-    EXPECT_TRUE(SIM_GetScreenHooks().IsGameOverOpen());
+    SIM_GetWindowHooks().Refresh(SIM_WindowHooks::ICON_CONNECTIONS);
+    EXPECT_EQ(windows.Refreshed, std::vector<SIM_WindowHooks::WINDOW>{SIM_WindowHooks::ICON_CONNECTIONS});
+    EXPECT_TRUE(SIM_GetWindowHooks().IsOpen(SIM_WindowHooks::GAME_OVER));
     EXPECT_EQ(SIM_GetSoundHooks().Play2DSound("qz_intel.ogg", 1), 7);
 
-    SIM_SetScreenHooks(nullptr);
+    SIM_SetWindowHooks(nullptr);
     SIM_SetSoundHooks(nullptr);
-    EXPECT_FALSE(SIM_GetScreenHooks().IsGameOverOpen());
+    EXPECT_FALSE(SIM_GetWindowHooks().IsOpen(SIM_WindowHooks::GAME_OVER));
     EXPECT_EQ(SIM_GetSoundHooks().Play2DSound("qz_intel.ogg", 1), -1);
 }
