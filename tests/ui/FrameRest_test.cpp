@@ -5,6 +5,7 @@
 // harness fails a look at a frame that was not.
 #include "APP_FrameRest.h"
 #include "FrontEndSupport.h"
+#include "GUI_LoadingScreen.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
 #include "GUI_PleaseWait.h"
@@ -110,6 +111,10 @@ TEST(FrameRest, AStillGameRestsAndATurnIsDrawnThrough)
     ui.HoldJobs(false);
     ui.StepFrames(1, DRAWN);
     ui.SaveShot("ready");
+    // The messages shown while the job ran go on typing after it, as many as the job took time
+    // for: wait for the typing itself, then the screen rests.
+    GUI_LoadingScreen& loading = GUI_GetLoadingScreen();
+    ASSERT_TRUE(ui.RunUntil([&] { return loading.RevealedCount >= loading.TotalToReveal; }, 20000, DRAWN));
     ExpectRest(ui, "the ready loading screen");
 
     ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, 640, 400));

@@ -20,19 +20,12 @@ using namespace uitest;
 
 namespace
 {
-// A white card that draws its strings in black: plain ones, a wrapped one and one squeezed
-// into less room than it needs.
-class TextCard : public GUI_WindowBase
+// A white card at its place on the screen, drawing its lines in black, each as its kind asks.
+template <typename LineKind>
+class Card : public GUI_WindowBase
 {
   public:
-    struct Line
-    {
-        std::string Text;
-        int X, Y;
-        int Wrap = 0; // the paragraph's width, when wrapped
-        int Room = 0; // the room it is fitted into, when fitted
-    };
-    TextCard(RECT r, std::vector<Line> lines) : Lines(std::move(lines))
+    Card(RECT r, std::vector<LineKind> lines) : Lines(std::move(lines))
     {
         SetPosition(float(r.left), float(r.top), float(r.right), float(r.bottom));
         AddToGUI();
@@ -42,28 +35,47 @@ class TextCard : public GUI_WindowBase
         GEngine::GetEngine()->FillRect(&Rect, 0xFFFFFFFF);
         GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
         LibTextEngine& text = GetTextEngine();
-        for (const Line& line : Lines)
-        {
-            const float x = float(Rect.left + line.X), y = float(Rect.top + line.Y);
-            if (line.Wrap > 0)
-                text.AddWrappedString(line.Text, x, y, float(line.Wrap), 0xFF000000, -1);
-            else if (line.Room > 0)
-                text.AddQueueStringFitted(line.Text, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT,
-                                          float(line.Room));
-            else
-                text.AddQueueString(line.Text, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
-        }
+        for (const LineKind& line : Lines)
+            DrawLine(text, line, float(Rect.left + line.X), float(Rect.top + line.Y));
         text.ProcessTextQueue(-1);
         DrawButtons();
     }
-    std::vector<Line> Lines;
+    std::vector<LineKind> Lines;
+
+  protected:
+    virtual void DrawLine(LibTextEngine& text, const LineKind& line, float x, float y) = 0;
 };
 
-// A card that draws what a player would find wrong, each in its own way: given the string and
-// the room it is cut to (Crop: at a word, Dots: with "..."), a size, or another window as owner.
-class FaultCard : public GUI_WindowBase
+// Plain strings, a wrapped one and one squeezed into less room than it needs.
+struct TextLine
+{
+    std::string Text;
+    int X, Y;
+    int Wrap = 0; // the paragraph's width, when wrapped
+    int Room = 0; // the room it is fitted into, when fitted
+};
+
+class TextCard : public Card<TextLine>
 {
   public:
+    using Card::Card;
+
+  protected:
+    void DrawLine(LibTextEngine& text, const TextLine& line, float x, float y) override
+    {
+        if (line.Wrap > 0)
+            text.AddWrappedString(line.Text, x, y, float(line.Wrap), 0xFF000000, -1);
+        else if (line.Room > 0)
+            text.AddQueueStringFitted(line.Text, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT, float(line.Room));
+        else
+            text.AddQueueString(line.Text, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
+    }
+};
+
+// What a player would find wrong, each in its own way: the string cut to its room (Crop: at a
+// word, Dots: with "..."), drawn small, or queued in the name of another window.
+struct FaultLine
+{
     enum Way
     {
         Plain,
@@ -72,45 +84,35 @@ class FaultCard : public GUI_WindowBase
         Small,
         AsOwner, // queued in this card's pass, in the name of another window
     };
-    struct Line
+    std::string Text;
+    int X, Y;
+    Way How;
+    int Room = 0;
+    const GUI_WindowBase* Owner = nullptr;
+};
+
+class FaultCard : public Card<FaultLine>
+{
+  public:
+    using Card::Card;
+
+  protected:
+    void DrawLine(LibTextEngine& text, const FaultLine& line, float x, float y) override
     {
-        std::string Text;
-        int X, Y;
-        Way How;
-        int Room = 0;
-        const GUI_WindowBase* Owner = nullptr;
-    };
-    FaultCard(RECT r, std::vector<Line> lines) : Lines(std::move(lines))
-    {
-        SetPosition(float(r.left), float(r.top), float(r.right), float(r.bottom));
-        AddToGUI();
+        const float size = text.Size;
+        if (line.How == FaultLine::Small)
+            text.Size = 10;
+        std::string shown = line.Text;
+        if (line.How == FaultLine::Crop)
+            shown = text.GetCroppedString(line.Room, line.Text);
+        else if (line.How == FaultLine::Dots)
+            shown = text.GetCroppedToDots(line.Room, line.Text);
+        const void* before = line.How == FaultLine::AsOwner ? text.SetOwner(line.Owner) : nullptr;
+        text.AddQueueString(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
+        if (line.How == FaultLine::AsOwner)
+            text.SetOwner(before);
+        text.Size = size;
     }
-    void Draw() override
-    {
-        GEngine::GetEngine()->FillRect(&Rect, 0xFFFFFFFF);
-        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-        LibTextEngine& text = GetTextEngine();
-        for (const Line& line : Lines)
-        {
-            const float x = float(Rect.left + line.X), y = float(Rect.top + line.Y);
-            const float size = text.Size;
-            if (line.How == Small)
-                text.Size = 10;
-            std::string shown = line.Text;
-            if (line.How == Crop)
-                shown = text.GetCroppedString(line.Room, line.Text);
-            else if (line.How == Dots)
-                shown = text.GetCroppedToDots(line.Room, line.Text);
-            const void* before = line.How == AsOwner ? text.SetOwner(line.Owner) : nullptr;
-            text.AddQueueString(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
-            text.ProcessTextQueue(-1);
-            if (line.How == AsOwner)
-                text.SetOwner(before);
-            text.Size = size;
-        }
-        DrawButtons();
-    }
-    std::vector<Line> Lines;
 };
 
 GUI_ButtonText* AddButton(GUI_WindowBase* window, RECT r, const std::string& label)
@@ -229,19 +231,19 @@ TEST(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
     {
         RenderLocked lock;
         cards.push_back(new FaultCard({20, 20, 420, 260},
-                                      {{"Hospital waiting lists grow", 20, 10, FaultCard::Crop, 150},
-                                       {"Infrastructure", 20, 60, FaultCard::Dots, 90},
-                                       {"Tiny print", 20, 110, FaultCard::Small},
-                                       {"Under the button", 150, 160, FaultCard::Plain}}));
+                                      {{"Hospital waiting lists grow", 20, 10, FaultLine::Crop, 150},
+                                       {"Infrastructure", 20, 60, FaultLine::Dots, 90},
+                                       {"Tiny print", 20, 110, FaultLine::Small},
+                                       {"Under the button", 150, 160, FaultLine::Plain}}));
         AddButton(cards.back(), {20, 150, 200, 200}, "Go");
         // Well drawn: a crop to "..." hemmed in by its neighbour.
-        cards.push_back(new FaultCard({440, 20, 780, 140}, {{"Foreign Affairs and Trade", 20, 10, FaultCard::Dots, 120},
-                                                            {"Next door", 150, 10, FaultCard::Plain}}));
+        cards.push_back(new FaultCard({440, 20, 780, 140}, {{"Foreign Affairs and Trade", 20, 10, FaultLine::Dots, 120},
+                                                            {"Next door", 150, 10, FaultLine::Plain}}));
         // A lower card, a card above it, and a label of the lower one queued after the upper
         // began: drawn over the window that stands above its own.
         auto* lower = new TextCard({20, 300, 300, 560}, {{"Lower card", 20, 10}});
         cards.push_back(lower);
-        cards.push_back(new FaultCard({160, 340, 420, 500}, {{"Late label", 20, 40, FaultCard::AsOwner, 0, lower}}));
+        cards.push_back(new FaultCard({160, 340, 420, 500}, {{"Late label", 20, 40, FaultLine::AsOwner, 0, lower}}));
         // Past the screen's edge.
         cards.push_back(new TextCard({700, 400, 900, 480}, {{"Edge", 10, 10}}));
     }
