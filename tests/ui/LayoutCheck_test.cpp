@@ -139,13 +139,34 @@ RECT DarkPixels(const UIHarness& ui, RECT around)
     return found;
 }
 
-TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
+// A screen of its own with the layout recorded, and the cards a test puts on it.
+class LayoutCheck : public ::testing::Test
 {
+  protected:
+    void SetUp() override
+    {
+        ui.RecordLayout();
+        ASSERT_TRUE(ui.Start());
+    }
+    void TearDown() override
+    {
+        DeleteCards();
+        EXPECT_EQ(ui.Close(), 0);
+    }
+    void DeleteCards()
+    {
+        RenderLocked lock;
+        for (GUI_WindowBase* card : cards)
+            delete card;
+        cards.clear();
+    }
     WidgetScreen screen;
-    UIHarness ui(800, 600);
-    ui.RecordLayout();
-    ASSERT_TRUE(ui.Start());
+    UIHarness ui{800, 600};
     std::vector<GUI_WindowBase*> cards;
+};
+
+TEST_F(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
+{
     {
         RenderLocked lock;
         cards.push_back(new TextCard({40, 40, 240, 120}, {{"Beyond the edge", 140, 20}}));
@@ -200,11 +221,7 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
     const UIHarness::DrawnText* squeezed = FindDrawn(ui, "Squeezed to fit");
     ASSERT_NE(squeezed, nullptr);
     EXPECT_LE(squeezed->Ink.right - squeezed->Ink.left, 120 + UIHarness::LAYOUT_TOLERANCE);
-    {
-        RenderLocked lock;
-        for (GUI_WindowBase* card : cards)
-            delete card;
-    }
+    DeleteCards();
     // The findings name each element and its bound as the frame drew them, also once the
     // elements are gone (they are described only when asked).
     const std::vector<std::string> afterwards = ui.LayoutFindings();
@@ -216,18 +233,12 @@ TEST(LayoutCheck, FindsTextPastItsWindowAndTextOverTextAndNothingInACleanWindow)
                                "(anonymous namespace)::TextCard [40,200 - 240,300]"),
               std::string::npos)
         << all;
-    EXPECT_EQ(ui.Close(), 0);
 }
 
 // What a player meets and the placement check passes: each finding as seen on a card made to
 // show it, and the same kinds of text drawn well giving none.
-TEST(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
+TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
 {
-    WidgetScreen screen;
-    UIHarness ui(800, 600);
-    ui.RecordLayout();
-    ASSERT_TRUE(ui.Start());
-    std::vector<GUI_WindowBase*> cards;
     {
         RenderLocked lock;
         cards.push_back(new FaultCard({20, 20, 420, 260},
@@ -273,11 +284,5 @@ TEST(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
         EXPECT_EQ(all.find(clean), std::string::npos) << clean << " in\n" << all;
     // The placement check alone finds none of these.
     EXPECT_TRUE(ui.LayoutFindings().empty()) << all;
-    {
-        RenderLocked lock;
-        for (GUI_WindowBase* card : cards)
-            delete card;
-    }
-    EXPECT_EQ(ui.Close(), 0);
 }
 } // namespace
