@@ -1,17 +1,13 @@
 #include "GUI_Guide.h"
 
-namespace
-{
-GUI_Guide* PInstalledGuide = nullptr;
-}
+#include "SIM_HookSlot.h"
 
 GUI_Guide& GUI_GetGuide()
 {
-    static GUI_Guide silent;
-    return PInstalledGuide ? *PInstalledGuide : silent;
+    return SIM_GetHookSlot<GUI_Guide>().Get();
 }
 
 void GUI_SetGuide(GUI_Guide* guide)
 {
-    PInstalledGuide = guide;
+    SIM_GetHookSlot<GUI_Guide>().Set(guide);
 }

@@ -1,6 +1,7 @@
 #include "GUI_InputManager.h"
 
 #include "GEngine.h"
+#include "SIM_HookSlot.h"
 
 #include <cmath>
 #include <cstring>
@@ -39,20 +40,14 @@ void GUI_InputManager::TakeEventPosition(int windowX, int windowY)
         BEventPosition = true;
 }
 
-namespace
-{
-GUI_InputManager* PInstalledInput = nullptr;
-}
-
 GUI_InputManager& GUI_GetInput()
 {
-    static GUI_InputManager plain;
-    return PInstalledInput ? *PInstalledInput : plain;
+    return SIM_GetHookSlot<GUI_InputManager>().Get();
 }
 
 void GUI_SetInput(GUI_InputManager* input)
 {
-    PInstalledInput = input;
+    SIM_GetHookSlot<GUI_InputManager>().Set(input);
 }
 
 void GUI_InputManager::Process()
