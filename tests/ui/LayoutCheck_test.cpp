@@ -10,6 +10,7 @@
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,5 +285,16 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
         EXPECT_EQ(all.find(clean), std::string::npos) << clean << " in\n" << all;
     // The placement check alone finds none of these.
     EXPECT_TRUE(ui.LayoutFindings().empty()) << all;
+
+    // A kind the screens are clear of fails the test: here the label over the window above.
+    DeleteCards();
+    {
+        RenderLocked lock;
+        auto* lower = new TextCard({20, 300, 300, 560}, {{"Lower card", 20, 10}});
+        cards.push_back(lower);
+        cards.push_back(new FaultCard({160, 340, 420, 500}, {{"Late label", 20, 40, FaultLine::AsOwner, 0, lower}}));
+    }
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
+    EXPECT_NONFATAL_FAILURE(ui.CheckLayout("the late label"), "which stands above its own window");
 }
 } // namespace

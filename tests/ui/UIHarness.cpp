@@ -1244,23 +1244,32 @@ void UIHarness::CheckLayout(const std::string& where) const
     const std::vector<std::string> placement = LayoutFindings();
     for (const std::string& finding : placement)
         ADD_FAILURE() << (where.empty() ? "" : where + ": ") << finding;
-    // What a player would also meet is noted for the test's close, not failed (yet).
+    // What a player would also meet fails where its kind does; the rest is noted for the
+    // test's close.
     for (const std::string& finding : LayoutFindings(Findings::AsSeen))
-        if (std::find(placement.begin(), placement.end(), finding) == placement.end())
+    {
+        if (std::find(placement.begin(), placement.end(), finding) != placement.end())
+            continue;
+        const auto& kinds = SeenKinds();
+        if (std::any_of(kinds.begin(), kinds.end(), [&](const SeenKind& kind)
+                        { return kind.BFails && finding.find(kind.Words) != std::string::npos; }))
+            ADD_FAILURE() << (where.empty() ? "" : where + ": ") << finding;
+        else
             SeenFindings.insert(finding);
+    }
 }
 
 // Each kind of finding a player meets, by the words that tell it.
-const std::vector<std::pair<std::string, std::string>>& UIHarness::SeenKinds()
+const std::vector<UIHarness::SeenKind>& UIHarness::SeenKinds()
 {
-    static const std::vector<std::pair<std::string, std::string>> kinds = {
-        {"cut", "without \"...\""},
-        {"dots with room", "has room for"},
-        {"clipped", "cut by its clip"},
-        {"small", "below the smallest readable"},
-        {"over a control", "lies over the control"},
-        {"over a window above", "which stands above its own window"},
-        {"past the screen", "runs past the screen:"},
+    static const std::vector<SeenKind> kinds = {
+        {"cut", "without \"...\"", false},
+        {"dots with room", "has room for", false},
+        {"clipped", "cut by its clip", true},
+        {"small", "below the smallest readable", false},
+        {"over a control", "lies over the control", false},
+        {"over a window above", "which stands above its own window", true},
+        {"past the screen", "runs past the screen:", false},
     };
     return kinds;
 }
@@ -1273,12 +1282,12 @@ void UIHarness::ReportSeenFindings() const
     std::filesystem::create_directories(folder);
     std::ofstream out(folder + "/as-seen.txt");
     std::string counts;
-    for (const auto& [kind, words] : SeenKinds())
+    for (const SeenKind& kind : SeenKinds())
     {
         int n = 0;
         for (const std::string& finding : SeenFindings)
-            n += finding.find(words) != std::string::npos;
-        counts += " " + kind + " " + std::to_string(n) + ";";
+            n += finding.find(kind.Words) != std::string::npos;
+        counts += " " + kind.Name + " " + std::to_string(n) + ";";
     }
     for (const std::string& finding : SeenFindings)
         out << finding << "\n";

@@ -223,8 +223,15 @@ class UIHarness
     std::vector<std::string> LayoutFindings(Findings which = Findings::Placement) const;
     // The smallest readable text: the size text is drawn at, in pixels.
     static constexpr float SMALLEST_READABLE_PX = 14;
-    // The kinds of findings as seen, each with the words that tell it.
-    static const std::vector<std::pair<std::string, std::string>>& SeenKinds();
+    // The kinds of findings as seen, each with the words that tell it and whether `CheckLayout`
+    // fails on it already: a kind fails from the day the screens are clear of it.
+    struct SeenKind
+    {
+        std::string Name;
+        std::string Words;
+        bool BFails;
+    };
+    static const std::vector<SeenKind>& SeenKinds();
     // Fails the test once for each finding, naming the place in the walk.
     void CheckLayout(const std::string& where = "") const;
     // Takes the strings the text engine noted in the frame just drawn; the frame capture's.
