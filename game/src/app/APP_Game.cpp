@@ -202,6 +202,26 @@ void APP_Game::ReleaseResources()
     APP_GetGameShell().ReleaseResources();
 }
 
+void APP_Game::WritePrefs(int width, int height, unsigned display, bool windowed)
+{
+    bool written = WriteFileAtomically(PrefsPath(),
+                                       [&](FILE* stream)
+                                       {
+                                           return fprintf(stream,
+                                                          "[prefs]\nwidth = %d\nheight = %d\ndisplay = %d\n"
+                                                          "windowed = %d\n",
+                                                          width, height, static_cast<int>(display),
+                                                          windowed ? 1 : 0) > 0;
+                                       });
+    GAssert(written, "app_game", __LINE__, "pfile");
+}
+
+void APP_Game::SilentRestart()
+{
+    APP_GetGameShell().MarkForRelaunch();
+    ReleaseResources();
+}
+
 void APP_Game::Restore3D()
 {
     GetDebug().DebugOut("Rebuilding Engine resources");

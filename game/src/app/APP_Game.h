@@ -96,6 +96,7 @@ class APP_Game
         WritePrefs(mode.Width, mode.Height, mode.Display, windowed);
     }
     void WritePrefs(int width, int height, unsigned display, bool windowed);
+    std::string PrefsPath() const { return UserDirectory + "/prefs.ini"; }
     // Marks the program for a relaunch with "-silent" and stops it.
     void SilentRestart();
     // The end of a frame started with timer.StartTimer(). When the swap waits for the

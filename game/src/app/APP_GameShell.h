@@ -13,6 +13,8 @@ class APP_GameShell
     // the mode, the shaders, the model and the engine follows the loop, once a worker job has
     // returned, so that no job runs into released state.
     virtual void ReleaseResources() {}
+    // The program starts itself again with "-silent" once the loop has ended.
+    virtual void MarkForRelaunch() {}
     // Rebuilds the device's resources after a lost device, the ministers' portraits first.
     virtual void Restore3D() {}
 };

@@ -23,6 +23,7 @@
 #include "GUI_ConfirmDialogHooks.h"
 #include "GUI_Cursor.h"
 #include "GUI_Flag.h"
+#include "GUI_Fonts.h"
 #include "GUI_GameBackground.h"
 #include "GUI_GameModeBase.h"
 #include "GUI_LoadingScreen.h"
@@ -56,27 +57,6 @@ namespace
 {
 constexpr const char* GAME_WINDOW_SOURCE = "app_game";
 
-struct FontRow
-{
-    const char* WidthFile;
-    const char* Texture;
-    int Size, Cell;
-    const char* TextureX2;
-    int SizeX2, CellX2;
-};
-
-// Indexed by APP_Game::FONTS; 11 rows of 10 glyph cells each.
-const FontRow FONT_TABLE[] = {
-    {"data/fonts/Open Sans Semibold_24.dds.dat", "Open Sans Semibold_24.dds", 24, 30, "Open Sans Semibold_24x2.dds",
-     48, 60},
-    {"data/fonts/Open Sans ExtraBold_36.dds.dat", "Open Sans ExtraBold_36.dds", 36, 45,
-     "Open Sans ExtraBold_36x2.dds", 72, 90},
-    {"data/fonts/Open Sans Bold_24.dds.dat", "Open Sans Bold_24.dds", 24, 30, "Open Sans Bold_24x2.dds", 48, 60},
-    {"data/fonts/Open Sans ExtraBold_32.dds.dat", "Open Sans ExtraBold_32.dds", 32, 36,
-     "Open Sans ExtraBold_32x2.dds", 64, 72},
-};
-constexpr int FONT_ROWS = 11;
-constexpr int FONT_COLUMNS = 10;
 
 constexpr int SCANCODE_RETURN = 40;
 constexpr int SCANCODE_F8 = 65;
@@ -94,11 +74,6 @@ class EngineBitmapFolders : public APP_BitmapFolders
 std::string GuardPath()
 {
     return GetGame().UserDirectory + "/firstruncrash.txt";
-}
-
-std::string PrefsPath()
-{
-    return GetGame().UserDirectory + "/prefs.ini";
 }
 
 void CreateScreenTargets(APP_Game& game)
@@ -136,10 +111,10 @@ bool APP_Game::InitApp()
 
     GEngine::VideoMode mode(0, 0, 0, "UNDEFINED");
     bool windowed = false;
-    if (GFile::FileExists(PrefsPath()))
+    if (GFile::FileExists(GetGame().PrefsPath()))
     {
         IniLoader prefs;
-        prefs.LoadSection("prefs", PrefsPath());
+        prefs.LoadSection("prefs", GetGame().PrefsPath());
         mode.Width = prefs.GetValueI("width");
         mode.Height = prefs.GetValueI("height");
         int display = prefs.GetValueI("display");
@@ -262,12 +237,12 @@ bool APP_Game::InitText()
     LibTextEngine& text = GetTextEngine();
     text.Initialise();
     bool ok = true;
-    for (const FontRow& font : FONT_TABLE)
+    for (const GUI_FontRow& font : GUI_FONT_TABLE)
     {
         LibFont* added = engine->BHighDPI ? text.AddFont(font.WidthFile, font.TextureX2, font.SizeX2, font.CellX2,
-                                                         FONT_ROWS, FONT_COLUMNS)
+                                                         GUI_FONT_ROWS, GUI_FONT_COLUMNS)
                                           : text.AddFont(font.WidthFile, font.Texture, font.Size, font.Cell,
-                                                         FONT_ROWS, FONT_COLUMNS);
+                                                         GUI_FONT_ROWS, GUI_FONT_COLUMNS);
         ok = added != nullptr && ok;
     }
     engine->UnlockRenderer();
@@ -279,20 +254,6 @@ bool APP_Game::InitText()
         return false;
     }
     return true;
-}
-
-void APP_Game::SetFont(int font)
-{
-    if (font < FONT_SEMIBOLD || font > FONT_EXTRABOLD)
-    {
-        GAssert(false, GAME_WINDOW_SOURCE, __LINE__, "font %d", font);
-        return;
-    }
-    const FontRow& row = FONT_TABLE[font];
-    if (GEngine::GetEngine()->BHighDPI)
-        GetTextEngine().SetCurrentFont(row.TextureX2, static_cast<float>(row.SizeX2));
-    else
-        GetTextEngine().SetCurrentFont(row.Texture, static_cast<float>(row.Size));
 }
 
 void APP_Game::GameProc()
@@ -386,20 +347,6 @@ void APP_Game::MouseWheelDown()
         PCurrentMode->MouseWheelDown();
 }
 
-void APP_Game::SetKeyboardHandler(GUI_WindowBase* window)
-{
-    GAssert(window != nullptr, GAME_WINDOW_SOURCE, __LINE__, "pwin");
-    if (window && PCurrentMode)
-        PCurrentMode->SetKeyboardHandler(window);
-}
-
-void APP_Game::FreeKeyboardHandler(GUI_WindowBase* window)
-{
-    GAssert(window != nullptr, GAME_WINDOW_SOURCE, __LINE__, "pwin");
-    if (window && PCurrentMode)
-        PCurrentMode->FreeKeyboardHandler(window);
-}
-
 void APP_Game::SaveScreenshot()
 {
     GUI_GetSounds().Play2DSound("qz_screenshot.ogg", 1.0f, false, false);
@@ -434,22 +381,3 @@ void APP_Game::NotifyResized()
     engine->UnlockRenderer();
 }
 
-void APP_Game::WritePrefs(int width, int height, unsigned display, bool windowed)
-{
-    bool written = WriteFileAtomically(PrefsPath(),
-                                       [&](FILE* stream)
-                                       {
-                                           return fprintf(stream,
-                                                          "[prefs]\nwidth = %d\nheight = %d\ndisplay = %d\n"
-                                                          "windowed = %d\n",
-                                                          width, height, static_cast<int>(display),
-                                                          windowed ? 1 : 0) > 0;
-                                       });
-    GAssert(written, GAME_WINDOW_SOURCE, __LINE__, "pfile");
-}
-
-void APP_Game::SilentRestart()
-{
-    BSilentRestart = true;
-    ReleaseResources();
-}

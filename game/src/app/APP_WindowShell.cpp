@@ -91,6 +91,11 @@ void APP_WindowShell::ReleaseResources()
     SDL_PushEvent(&quit);
 }
 
+void APP_WindowShell::MarkForRelaunch()
+{
+    BSilentRestart = true;
+}
+
 APP_WindowShell& APP_GetWindowShell()
 {
     static APP_WindowShell shell;

@@ -16,6 +16,7 @@ class APP_WindowShell : public APP_GameShell
     void SetGameMode(int mode) override;
     // Clears BActive and posts SDL_QUIT: the loop ends after its current pass.
     void ReleaseResources() override;
+    void MarkForRelaunch() override;
 
     // The object selected for a mode number 0 to 10: the screens' singletons, unless a test
     // has put its own in place. Null for other numbers.
