@@ -164,6 +164,9 @@ class GEngine
         // tell the texture from a later one of the same name (reloaded, or made again after a
         // resize) at the same address.
         const unsigned Serial = ++Made;
+        // Counts the times it was made a render target, drawn into: with the serial, a
+        // drawing of it tells its pixels from those it had before.
+        unsigned Version = 0;
 
       protected:
         IRenderTarget* PRenderTarget = nullptr;

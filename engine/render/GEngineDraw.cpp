@@ -226,7 +226,7 @@ int GEngine::SetTexture(unsigned unit, const ITexture* texture)
 {
     if (!State || unit > 1)
         return 0;
-    DrawDigest.MixValues('T', unit, texture);
+    DrawDigest.MixValues('T', unit, texture, texture ? texture->Serial : 0u, texture ? texture->Version : 0u);
     State->Units[unit].RequestedTexture = const_cast<OGLTexture*>(static_cast<const OGLTexture*>(texture));
     return 0;
 }

@@ -86,6 +86,9 @@ GEngine::IRenderTarget* GEngine::GetCurrentRenderTarget(unsigned)
 void GEngine::SetCurrentRenderTarget(int, IRenderTarget* target)
 {
     DrawDigest.MixValues('G', target);
+    // What is drawn from now on changes the target's texture.
+    if (OGLRenderTarget* drawnInto = static_cast<OGLRenderTarget*>(target); drawnInto && drawnInto->Texture)
+        ++drawnInto->Texture->Version;
     if (target)
         target->AddRef();
     if (CurrentTarget)

@@ -130,6 +130,20 @@ class LibTextEngine
     }
     // The layers begun since the last call, in order; the list starts again empty.
     std::vector<const void*> TakeLayers();
+    // Where the notes of strings and layers stand, and forgetting what was noted after: for a
+    // drawing made only to be compared, whose picture is then drawn again.
+    struct NotesMark
+    {
+        size_t Strings = 0, Layers = 0;
+    };
+    NotesMark MarkNotes() const { return {Drawn.size(), Layers.size()}; }
+    void ForgetNotesSince(const NotesMark& mark)
+    {
+        if (Drawn.size() > mark.Strings)
+            Drawn.resize(mark.Strings);
+        if (Layers.size() > mark.Layers)
+            Layers.resize(mark.Layers);
+    }
 
     float Size = 0; // the drawing size in pixels, read by widgets as the line height
     float LastPenX = 0;

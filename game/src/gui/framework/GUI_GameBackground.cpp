@@ -1,6 +1,7 @@
 #include "GUI_GameBackground.h"
 
 #include "GEngine.h"
+#include "GUI_KeptPicture.h"
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
 
@@ -79,22 +80,7 @@ std::vector<uint8_t> GUI_GameBackground::CacheKey(std::initializer_list<GUI_Wind
 
 GEngine::ITexture* GUI_GameBackground::CacheTexture() const
 {
-    GEngine* engine = GEngine::GetEngine();
-    int width = 0, height = 0;
-    engine->GetBackbufferPixels(width, height);
-    if (width <= 0 || height <= 0)
-        return nullptr;
-    GEngine::ITexture* texture = engine->HasTexture(CACHE_TARGET) ? engine->GetTexture(CACHE_TARGET) : nullptr;
-    if (texture && (texture->Width >= unsigned(width) && texture->Height >= unsigned(height)))
-        return texture;
-    if (texture)
-    {
-        texture->Release();
-        engine->ReleaseTexture(CACHE_TARGET);
-    }
-    engine->CreateRenderTarget(GEngine::GetRenderTargetDimension(width), GEngine::GetRenderTargetDimension(height),
-                               CACHE_TARGET, true);
-    return engine->HasTexture(CACHE_TARGET) ? engine->GetTexture(CACHE_TARGET) : nullptr;
+    return GUI_WindowSizedTarget(CACHE_TARGET);
 }
 
 void GUI_GameBackground::DrawUncached(std::initializer_list<GUI_WindowBackground*> frames)

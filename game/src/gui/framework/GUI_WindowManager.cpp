@@ -91,7 +91,17 @@ void GUI_WindowManager::RemoveFromDeath(GUI_WindowBase* window)
     std::erase(DeathList, window);
 }
 
-void GUI_WindowManager::Draw()
+bool GUI_WindowManager::IsDialogOver(GUI_WindowBase* window) const
+{
+    return window->BVisible && window->IsDialog() && (Fullscreens.empty() || !window->BFullscreen);
+}
+
+bool GUI_WindowManager::HasDialogOver() const
+{
+    return std::any_of(Windows.begin(), Windows.end(), [&](GUI_WindowBase* window) { return IsDialogOver(window); });
+}
+
+void GUI_WindowManager::Draw(Part part)
 {
     auto draw = [](GUI_WindowBase* window)
     {
@@ -99,25 +109,20 @@ void GUI_WindowManager::Draw()
         GetTextEngine().BeginLayer(window);
         window->Draw();
     };
-    if (!Fullscreens.empty())
+    if (part != Part::Dialogs)
     {
-        draw(Fullscreens.back());
-        for (size_t i = 0; i < Windows.size(); ++i)
-        {
-            GUI_WindowBase* window = Windows[i];
-            if (window->BVisible && window->IsDialog() && !window->BFullscreen)
-                draw(window);
-        }
-        return;
+        if (!Fullscreens.empty())
+            draw(Fullscreens.back());
+        else
+            for (size_t i = 0; i < Windows.size(); ++i)
+                if (Windows[i]->BVisible && !Windows[i]->IsDialog())
+                    draw(Windows[i]);
     }
-    // Dialogs always lie above ordinary windows, whatever their order in the list.
-    for (bool dialogs : {false, true})
+    // Dialogs always lie above the rest, whatever their order in the list.
+    if (part != Part::UnderDialogs)
         for (size_t i = 0; i < Windows.size(); ++i)
-        {
-            GUI_WindowBase* window = Windows[i];
-            if (window->BVisible && window->IsDialog() == dialogs)
-                draw(window);
-        }
+            if (IsDialogOver(Windows[i]))
+                draw(Windows[i]);
 }
 
 void GUI_WindowManager::ProcessInput()

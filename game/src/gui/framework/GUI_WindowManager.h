@@ -33,7 +33,17 @@ class GUI_WindowManager
     void KillWindow(GUI_WindowBase* window);
     void RemoveFromDeath(GUI_WindowBase* window);
 
-    void Draw();
+    // Which windows Draw draws: all of them, or the two parts a screen may draw apart, what
+    // lies under the dialogs (the top full-screen window, or the ordinary windows) and the dialogs.
+    enum class Part
+    {
+        All,
+        UnderDialogs,
+        Dialogs,
+    };
+    void Draw(Part part = Part::All);
+    // A dialog is drawn over the rest.
+    bool HasDialogOver() const;
     void ProcessInput();
     // True when a window took the click (always, while a modal or full-screen window is open).
     bool CheckClick();
@@ -67,6 +77,7 @@ class GUI_WindowManager
     static bool _active;
 
   private:
+    bool IsDialogOver(GUI_WindowBase* window) const;
     void Wheel(bool up);
 };
 

@@ -16,6 +16,7 @@
 #include "GUI_IconConnectionManager.h"
 #include "GUI_IconManager.h"
 #include "GUI_InGameOptions.h"
+#include "GUI_KeptPicture.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PolicyDetails.h"
@@ -65,18 +66,28 @@ void GUI_Game::Draw()
         engine->SaveScreenshot(GetGame().ScreenshotDirectory + "/" + ScreenshotName, GEngine::IMAGEFORMAT_JPG);
     }
     GUI_WindowManager& windows = GUI_GetWindowManager();
-    if (!windows.HasFullscreen())
+    auto underDialogs = [&]
     {
-        engine->ClearScreen(BACKGROUND);
-        if (GUI_PolicyGroupManager::PTheWindow)
-            GUI_PolicyGroupManager::PTheWindow->Draw();
-        if (GUI_VoterTypeCluster::PTheWindow)
-            GUI_VoterTypeCluster::PTheWindow->DrawBackground();
-        DrawButtons();
-        GUI_GetIconConnectionManager().Draw();
-        GUI_GetIconManager().Draw();
-    }
-    windows.Draw();
+        if (!windows.HasFullscreen())
+        {
+            engine->ClearScreen(BACKGROUND);
+            if (GUI_PolicyGroupManager::PTheWindow)
+                GUI_PolicyGroupManager::PTheWindow->Draw();
+            if (GUI_VoterTypeCluster::PTheWindow)
+                GUI_VoterTypeCluster::PTheWindow->DrawBackground();
+            DrawButtons();
+            GUI_GetIconConnectionManager().Draw();
+            GUI_GetIconManager().Draw();
+        }
+        windows.Draw(GUI_WindowManager::Part::UnderDialogs);
+    };
+    // Under a dialog (a speech, the count, a confirmation) the screen mostly stands still: its
+    // picture is kept and copied while it draws the same.
+    if (windows.HasDialogOver())
+        GUI_GetLayerCache().Draw(underDialogs);
+    else
+        underDialogs();
+    windows.Draw(GUI_WindowManager::Part::Dialogs);
     GUI_GetTutorialHighlighter().Draw();
     GUI_Tooltip::DrawAll(true);
     GUI_GetCursor().Draw();
