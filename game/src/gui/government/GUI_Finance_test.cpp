@@ -492,9 +492,22 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
     EXPECT_EQ(left->Rect.top, panel.top + 20);
     EXPECT_EQ(right->Rect.top, panel.top + 20);
     EXPECT_EQ(left->Rect.left, panel.left + 30);
-    EXPECT_LE(left->Rect.right, int(tab->PPieChart->CentreX - 256));
-    EXPECT_GE(right->Rect.left, int(tab->PPieChart->CentreX + 256));
+    const float radius = tab->PPieChart->Radius;
+    EXPECT_LE(left->Rect.right, int(tab->PPieChart->CentreX - radius));
+    EXPECT_GE(right->Rect.left, int(tab->PPieChart->CentreX + radius));
     EXPECT_EQ(tab->ChartKeys[23]->Rect.top, panel.top + 20 + 23 * 24);
+    // The pie gives up size so that every key's name and amount read whole beside it.
+    auto everyKeyWhole = [&]
+    {
+        EXPECT_GE(tab->PPieChart->Radius, GUI_PieTab::MIN_RADIUS);
+        EXPECT_LE(tab->PPieChart->Radius, GUI_PieTab::RADIUS);
+        for (const GUI_ChartKey* key : tab->ChartKeys)
+        {
+            EXPECT_EQ(key->Label, key->PSegment->Name);
+            EXPECT_LE(key->WholeWidth(), key->Rect.right - key->Rect.left) << key->PSegment->Name;
+        }
+    };
+    everyKeyWhole();
 
     // Narrowed: one column right of the pie, which moves left; 23 items and the filler.
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 1280, 800);
@@ -504,9 +517,27 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
     ASSERT_EQ(GUI_Finance::PTheWindow, window);
     EXPECT_FALSE(window->BWide);
     ASSERT_EQ(tab->ChartKeys.size(), 24u);
-    EXPECT_FLOAT_EQ(tab->PPieChart->CentreX, float(tab->Rect.left + 30 + 256));
+    EXPECT_FLOAT_EQ(tab->PPieChart->CentreX, float(tab->Rect.left + 30) + tab->PPieChart->Radius);
     for (const GUI_ChartKey* key : tab->ChartKeys)
-        EXPECT_EQ(key->Rect.left, int(tab->PPieChart->CentreX + 256 + 30));
+        EXPECT_EQ(key->Rect.left, int(tab->PPieChart->CentreX + tab->PPieChart->Radius + 30));
+    everyKeyWhole();
+    // A name longer than the smallest pie leaves room for ends in dots, the pie at its smallest.
+    {
+        SIM_Neuron* item = tab->ChartKeys[0]->PSegment->PNeuron;
+        ASSERT_NE(item, nullptr);
+        const std::string name = item->GUIName;
+        item->GUIName = name + " and " + name + " and " + name;
+        {
+            RenderLocked lock;
+            tab->Refresh();
+        }
+        EXPECT_FLOAT_EQ(tab->PPieChart->Radius, GUI_PieTab::MIN_RADIUS);
+        const std::string& label = tab->ChartKeys[0]->Label;
+        EXPECT_TRUE(label.size() > 3 && label.compare(label.size() - 3, 3, "...") == 0) << label;
+        item->GUIName = name;
+        RenderLocked lock;
+        tab->Refresh();
+    }
     for (SIM_Policy* policy : switched)
         policy->BActive = false;
 
