@@ -28,7 +28,7 @@ TEST_F(ContentTest, TheBudgetAndCabinetTextsArePresentWithTheirTokens)
         "FINANCE_EFFECTIVENESS_EXPENSES", "FINANCE_EFFECTIVENESS_EXPENSES_TT", "FINANCE_EFFECTIVENESS_INCOME",
         "FINANCE_EFFECTIVENESS_INCOME_TT", "FIN_DEBT", "FIN_RESERVES", "FIN_INCOME", "FIN_EXPENDITURE",
         "FIN_GLOBALECONOMY", "FIN_INTEREST_RATE", "FIN_GDP", "FIN_CREDITRATING", "FIN_INTERESTRATE", "FIN_RATIO",
-        "QTR"};
+        "QTR", "CHART_TURN"};
     for (const char* key : keys)
     {
         const std::string text = GTranslation::GetString(key);
@@ -36,6 +36,7 @@ TEST_F(ContentTest, TheBudgetAndCabinetTextsArePresentWithTheirTokens)
     }
     const std::pair<const char*, const char*> tokens[] = {
         {"NEW_MINISTER_TITLE", "<JOB>"},           {"DEBT_INTEREST", "<DEBT>"},
+        {"CHART_TURN", "<TURN>"},
         {"MINISTER_LOW_LOYALTY_DIALOG", "<NAME>"}, {"MINISTER_LOW_LOYALTY_DIALOG", "<JOB>"},
         {"MINISTER_LOW_LOYALTY_DIALOG", "<GROUP1>"}, {"MINISTER_LOW_LOYALTY_DIALOG", "<GROUP2>"},
         {"MINISTER_LOW_LOYALTY_HAPPY", "<NAME>"},  {"MINISTER_LOW_LOYALTY_HAPPY", "<JOB>"},

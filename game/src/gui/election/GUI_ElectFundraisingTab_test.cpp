@@ -9,6 +9,7 @@
 #include "GClock.h"
 #include "GEngine.h"
 #include "GUI_Campaigncraft.h"
+#include "GUI_ChartScale.h"
 #include "GUI_Donor.h"
 #include "GUI_DonorSympathy.h"
 #include "GUI_Donors.h"
@@ -21,7 +22,9 @@
 #include "SIM_Donor.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_Fundraising.h"
+#include "SIM_Gameplay.h"
 #include "SIM_LoadGame.h"
+#include "SIM_MoneyText.h"
 #include "SIM_Names.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
@@ -203,6 +206,23 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     // The grid keeps to whole cells of the room it is given.
     EXPECT_EQ((area.right - area.left) % 10, 0);
     EXPECT_EQ((area.bottom - area.top) % 10, 0);
+    // The money up the grid's left edge, from 0 to no more than the scale's top; the turns under
+    // it, the latest under its right edge.
+    ASSERT_GE(chart->ScaleValues.size(), 3u);
+    EXPECT_LE(chart->ScaleValues.back(), chart->Scale);
+    for (float v : chart->ScaleValues)
+    {
+        const UIHarness::DrawnText* value = FindDrawn(ui, SIM_MoneyText(v));
+        ASSERT_NE(value, nullptr) << SIM_MoneyText(v);
+        EXPECT_LE(value->Ink.right, area.left);
+        EXPECT_GE(value->Ink.top, area.top - 1);
+        EXPECT_LE(value->Ink.bottom, area.bottom + 1);
+    }
+    const UIHarness::DrawnText* latest =
+        FindDrawn(ui, GUI_ChartScale::TurnText(SIM_GetGameplay().CurrentTurn));
+    ASSERT_NE(latest, nullptr);
+    EXPECT_NEAR((latest->Ink.left + latest->Ink.right) / 2, area.right, 4);
+    EXPECT_GE(latest->Ink.top, area.bottom);
     EXPECT_EQ(chart->PlayerBox.top<chart->OpponentBox.top, funds.PlayerFunds> funds.OpponentFunds);
 
     // The pack's portraits, drawn: a face is more than one colour across its middle.
@@ -271,6 +291,11 @@ TEST(FundraisingTab, ChartDonorsAndTheWayToAVoterGroupAndBack)
     std::fill(std::begin(funds.OpponentHistory), std::end(funds.OpponentHistory), 0.0f);
     chart = OpenFundraising(ui)->PChart;
     EXPECT_FLOAT_EQ(chart->Scale, GUI_FundraisingChart::MIN_SCALE);
+    // A scale finer than the money's two decimals writes each of its texts once.
+    const auto& drawn = ui.LastStrings();
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(),
+                            [](const UIHarness::DrawnText& d) { return d.Text == SIM_MoneyText(0); }),
+              1);
     for (int i = 0; i < chart->Turns; ++i)
     {
         EXPECT_FLOAT_EQ(chart->PlayerLine[i], float(chart->Area.bottom)) << i;

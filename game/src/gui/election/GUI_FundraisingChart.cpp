@@ -3,9 +3,12 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_ChartScale.h"
 #include "GUI_SimplePieChartSegment.h"
 #include "LibTextEngine.h"
 #include "SIM_ElectionManager.h"
+#include "SIM_Gameplay.h"
+#include "SIM_MoneyText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +53,7 @@ void GUI_FundraisingChart::Initialise()
     Scale = SCALE_ROOM * largest;
     if (!(Scale >= MIN_SCALE))
         Scale = MIN_SCALE;
+    ScaleValues = GUI_ChartScale::Values(Scale, SCALE_STEPS);
     PlayerConnector.SetVertexColor(PLAYER_CONNECTOR);
     OpponentConnector.SetVertexColor(OPPONENT_CONNECTOR);
     Resize();
@@ -77,9 +81,11 @@ RECT Panel(const RECT& box, int extra)
 
 void GUI_FundraisingChart::Resize()
 {
-    const int gh = GRID_STEP * ((Height - AREA_TOP) / GRID_STEP);
-    const int gw = GRID_STEP * ((Width - RIGHT_ROOM) / GRID_STEP);
-    Area = RECT{Rect.left + AREA_LEFT, Rect.top + AREA_TOP, Rect.left + AREA_LEFT + gw, Rect.top + AREA_TOP + gh};
+    const int scale = GUI_ChartScale::WidestValue(ScaleValues, SIM_MoneyText) + GUI_ChartScale::GAP;
+    const int gh = GRID_STEP * std::max(0, (Height - AREA_TOP - TURNS_ROOM) / GRID_STEP);
+    const int gw = GRID_STEP * std::max(0, (Width - RIGHT_ROOM - scale) / GRID_STEP);
+    const int left = Rect.left + AREA_LEFT + scale;
+    Area = RECT{left, Rect.top + AREA_TOP, left + gw, Rect.top + AREA_TOP + gh};
     MidY = (Area.top + Area.bottom) / 2;
 
     Picture.width = float(2 * gh);
@@ -96,8 +102,12 @@ void GUI_FundraisingChart::Resize()
         OpponentLine[i] = float(Area.bottom) - span * o / Scale;
     }
 
-    const RECT upper{Area.right + BOX_LEFT, Area.top + BOX_EDGE, Rect.right, MidY - BOX_GAP};
-    const RECT lower{Area.right + BOX_LEFT, MidY + BOX_GAP, Rect.right, Area.bottom - BOX_EDGE};
+    // The pies keep the whole height beside the grid, the turns' room under it included.
+    const int pieTop = Area.top,
+              pieBottom = pieTop + GRID_STEP * std::max(0, (Height - AREA_TOP) / GRID_STEP);
+    const int pieMid = (pieTop + pieBottom) / 2;
+    const RECT upper{Area.right + BOX_LEFT, pieTop + BOX_EDGE, Rect.right, pieMid - BOX_GAP};
+    const RECT lower{Area.right + BOX_LEFT, pieMid + BOX_GAP, Rect.right, pieBottom - BOX_EDGE};
     // Equal funds put the opposition on top: the player must be ahead to lead.
     const bool playerAhead = funds.PlayerFunds > funds.OpponentFunds;
     PlayerBox = playerAhead ? upper : lower;
@@ -156,6 +166,11 @@ void GUI_FundraisingChart::DrawGrid()
         engine->RenderLine(float(x), float(Area.top), float(x), float(Area.bottom), GRID_LINE);
 }
 
+int GUI_FundraisingChart::TurnStep() const
+{
+    return Turns > 0 ? (Area.right - Area.left) / Turns + 1 : 0;
+}
+
 void GUI_FundraisingChart::DrawLine()
 {
     if (!BRevealStarted)
@@ -173,7 +188,7 @@ void GUI_FundraisingChart::DrawLine()
     if (Turns > 1)
     {
         int x = Area.right;
-        const int step = (Area.right - Area.left) / Turns + 1;
+        const int step = TurnStep();
         for (int i = 0; i + 1 < Turns; ++i)
         {
             engine->RenderThickLine(V2{float(x), PlayerLine[i]}, V2{float(x - step), PlayerLine[i + 1]}, LINE_WIDTH,
@@ -207,6 +222,10 @@ void GUI_FundraisingChart::Draw()
 
     DrawGrid();
     DrawLine();
+    GUI_ChartScale::QueueValues(Area, Scale, ScaleValues, SIM_MoneyText, black);
+    GUI_ChartScale::QueueTurns(Area, float(TurnStep()), Turns, SIM_GetGameplay().CurrentTurn,
+                               float(Area.bottom + TURNS_DROP), black);
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
 
     const float keyLeft = float(Area.right + KEY_START), keyRight = float(Area.right + KEY_END);
     engine->RenderThickLine(V2{keyLeft, float(PlayerMid)}, V2{keyRight, float(PlayerMid)}, LINE_WIDTH, PLAYER_LINE);

@@ -1,7 +1,8 @@
 #pragma once
 // Both parties' campaign funds over the current term as two lines on a grid, newest turn at the
-// right edge, revealed from the left over a second; beside it one pie per party splitting its
-// funds into members' money (bright) and donors' money (dark), the richer party's pie on top.
+// right edge, revealed from the left over a second, with the money up its left edge and the
+// turns under it; beside it one pie per party splitting its funds into members' money (bright)
+// and donors' money (dark), the richer party's pie on top.
 
 #include "BaseSprite.h"
 #include "CTexturedSprite.h"
@@ -11,6 +12,7 @@
 #include "SIM_Fundraising.h"
 
 #include <string>
+#include <vector>
 
 class GUI_SimplePieChartSegment;
 
@@ -35,13 +37,16 @@ class GUI_FundraisingChart : public GUI_WindowBase
 
     void DrawGrid();
     void DrawLine();
+    // The pixels between two turns' points, the newest at the right edge.
+    int TurnStep() const;
 
     // The donors' part of a party's funds, 0..1; 0 without funds.
     static float DonorShare(float funds, float donations);
 
     std::string Title, YouLabel, OpponentLabel, MemberLabel, DonorLabel;
     float Scale = MIN_SCALE;
-    int Turns = 0; // the term's turns the histories can tell, 0..HISTORY_SIZE
+    int Turns = 0;                  // the term's turns the histories can tell, 0..HISTORY_SIZE
+    std::vector<float> ScaleValues; // the money marked up the grid's left edge
     RECT Area{0, 0, 0, 0};
     int MidY = 0;
     float PlayerLine[SIM_Fundraising::HISTORY_SIZE] = {}; // screen y, newest first
@@ -57,7 +62,10 @@ class GUI_FundraisingChart : public GUI_WindowBase
     BaseSprite PlayerConnector, OpponentConnector;
 
     static constexpr float MIN_SCALE = 0.01f, SCALE_ROOM = 1.1f;
-    static constexpr int GRID_STEP = 10, AREA_LEFT = 10, AREA_TOP = 40, RIGHT_ROOM = 310;
+    // The grid leaves AREA_LEFT and its scale's widest value on the left, TURNS_ROOM under it
+    // for the turns' numbers.
+    static constexpr int GRID_STEP = 10, AREA_LEFT = 10, AREA_TOP = 40, RIGHT_ROOM = 310, TURNS_ROOM = 30;
+    static constexpr int SCALE_STEPS = 4, TURNS_DROP = 2;
     static constexpr int TITLE_ABOVE = 30;
     static constexpr int BOX_LEFT = 140, BOX_EDGE = 20, BOX_GAP = 30, PANEL_EXTRA = 23, RADIUS_ROOM = 40;
     static constexpr int KEY_START = 10, KEY_END = 70, KEY_HALF = 2, LABEL_ABOVE = 30;

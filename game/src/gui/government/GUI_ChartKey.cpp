@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
+#include "GUI_ChartScale.h"
 #include "GUI_InputManager.h"
 #include "GUI_PieChart.h"
 #include "GUI_PieSegment.h"
@@ -33,16 +34,34 @@ int GUI_ChartKey::FrameEdge() const
     return int(KeySprite.GetCenterX() + KeySprite.width * 0.5f);
 }
 
+namespace
+{
+// The texts' line, its ink centred on the key's height.
+constexpr int TEXT_DROP = (GUI_ChartKey::HEIGHT - GUI_ChartScale::INK_TOP - GUI_ChartScale::INK_BOTTOM) / 2;
+} // namespace
+
+int GUI_ChartKey::WholeWidth() const
+{
+    GUI_ChartScale::UseFont();
+    const LibTextEngine& text = GetTextEngine();
+    const int name = PSegment ? text.GetStringLength(PSegment->Name) : 0;
+    const int whole = int(float(SWATCH_X) + FRAME_SIZE * 0.5f) + LABEL_GAP + name + LABEL_SPACE +
+                      text.GetStringLength(ValueText);
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    return whole;
+}
+
 void GUI_ChartKey::Initialise()
 {
     const float middle = float(Rect.top + Rect.bottom) * 0.5f;
     Swatch.PlaceLocal(float(Rect.left + SWATCH_X), middle);
     KeySprite.PlaceLocal(Swatch.GetCenterX(), Swatch.GetCenterY());
-    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    GUI_ChartScale::UseFont();
     LibTextEngine& text = GetTextEngine();
     const int room =
         Width - LABEL_SPACE - text.GetStringLength(ValueText) - (FrameEdge() + LABEL_GAP - Rect.left);
     Label = PSegment ? text.GetCroppedToDots(room, PSegment->Name) : std::string();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
 }
 
 void GUI_ChartKey::ReAnimate()
@@ -73,7 +92,7 @@ void GUI_ChartKey::Draw()
     KeySprite.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    GUI_ChartScale::UseFont();
     text.AddQueueString(Label, float(FrameEdge() + LABEL_GAP), float(Rect.top + TEXT_DROP), game.ColorBlack,
                         0, LibTextEngine::ALIGN_LEFT);
     if (!ValueText.empty())
@@ -83,6 +102,7 @@ void GUI_ChartKey::Draw()
         engine->FrameRect(&BarRect, FRAME_HOVER);
     // The texts type themselves out, one glyph every MS_PER_GLYPH.
     text.ProcessTextQueue(int(elapsed / MS_PER_GLYPH));
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
 }
 
 void GUI_ChartKey::Click()

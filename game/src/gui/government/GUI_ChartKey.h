@@ -20,6 +20,9 @@ class GUI_ChartKey : public GUI_ButtonBase
 
     // Lays the swatch, the frame and the name out in the key's rectangle.
     void Initialise();
+    // How wide a key must be to show the whole name and the value beside it, in the charts'
+    // text (GUI_ChartScale), which the keys are drawn in.
+    int WholeWidth() const;
     // The bar grows and the texts type again from the next draw.
     void ReAnimate();
     void Draw() override;
@@ -40,7 +43,8 @@ class GUI_ChartKey : public GUI_ButtonBase
 
     static constexpr const char* FRAME = "chartkey.dds";
     static constexpr float FRAME_SIZE = 22, SWATCH_SIZE = 20;
-    static constexpr int SWATCH_X = 20, BAR_GAP = 5, LABEL_GAP = 10, LABEL_SPACE = 15, TEXT_DROP = 1, VALUE_MARGIN = 5;
+    static constexpr int SWATCH_X = 20, BAR_GAP = 5, LABEL_GAP = 10, LABEL_SPACE = 15, VALUE_MARGIN = 5;
+    static constexpr int HEIGHT = 22;
     static constexpr float GROWTH_MS = 500.0f, MS_PER_GLYPH = 30.0f;
     static constexpr unsigned STRIP = 0x10FFFFFF, STRIP_HOVER = 0x20FFFFFF;
     static constexpr unsigned BAR = 0x40000000, BAR_HOVER = 0x80000000, FRAME_HOVER = 0x40FFFFFF;

@@ -4,6 +4,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_ChartScale.h"
 #include "GUI_GraphBase.h"
 #include "GUI_SpriteLine.h"
 #include "GUI_TimelineCollection.h"
@@ -180,19 +181,33 @@ void GUI_FinanceChart::BuildLineData(LINES line)
     }
 }
 
+float GUI_FinanceChart::ScaleTop()
+{
+    const float top = SIM_GetFinanceManager().HistoryPeak * 1.1f;
+    return std::isfinite(top) && top > 0 ? top : 0.0f;
+}
+
 void GUI_FinanceChart::Resize()
 {
     const int l = Rect.left, t = Rect.top, r = Rect.right;
     const int w = r - l, h = Rect.bottom - t;
-    GraphRect = RECT{l + GRAPH_LEFT, t + GRAPH_TOP, r - LEGEND_ROOM - ((r - l - WIDTH_ROOM) % GRID_STEP),
+    // The chart's width stays whole cells of the grid, right of the widest value of its scale.
+    ScaleValues = GUI_ChartScale::Values(ScaleTop(), SCALE_STEPS);
+    const int right = r - LEGEND_ROOM - ((w - WIDTH_ROOM) % GRID_STEP);
+    const int leftmost =
+        l + SCALE_LEFT + GUI_ChartScale::WidestValue(ScaleValues, SIM_MoneyText) + GUI_ChartScale::GAP;
+    GraphRect = RECT{right - GRID_STEP * std::max(0, (right - leftmost) / GRID_STEP), t + GRAPH_TOP, right,
                      t + GRAPH_BOTTOM_BASE + GRID_STEP * int(float(h - HEIGHT_ROOM) / float(GRID_STEP))};
     const float step = float(GraphRect.right - GraphRect.left) / float(POPUPS);
+    // Each turn's markers keep to their own turn's width, so that no two stacks meet.
+    MarkerSize = std::clamp(int(step) - MARKER_SPACE, MIN_MARKER, POPUP_SIZE);
     for (int i = 0; i < POPUPS; ++i)
     {
         if (!Popups[i])
             continue;
-        const float x = float(GraphRect.right) - float(i) * step, y = float(GraphRect.bottom + POPUP_DROP);
-        Popups[i]->SetPosition(x - POPUP_SIZE / 2, y - POPUP_SIZE / 2, x + POPUP_SIZE / 2, y + POPUP_SIZE / 2);
+        const float x = float(GraphRect.right) - float(i) * step, y = float(GraphRect.bottom + MARKER_DROP);
+        Popups[i]->SetPosition(x - float(MarkerSize / 2), y, x - float(MarkerSize / 2) + float(MarkerSize),
+                               y + float(MarkerSize));
     }
     // Three label-and-value pairs to a row, in columns as wide as their texts need, so that a
     // money value and its unit keep clear of the next label; only when the row cannot hold
@@ -277,6 +292,16 @@ void GUI_FinanceChart::DrawKeys()
     GetTextEngine().ProcessTextQueue(-1);
 }
 
+void GUI_FinanceChart::DrawScales()
+{
+    const unsigned black = GetGame().ColorBlack;
+    GUI_ChartScale::QueueValues(GraphRect, ScaleTop(), ScaleValues, SIM_MoneyText, black);
+    GUI_ChartScale::QueueTurns(GraphRect, float(GraphRect.right - GraphRect.left) / float(POPUPS), POINTS,
+                               SIM_GetGameplay().CurrentTurn,
+                               float(GraphRect.bottom + MARKER_DROP + MarkerSize + TURNS_DROP), black);
+    GetTextEngine().ProcessTextQueue(-1);
+}
+
 void GUI_FinanceChart::Draw()
 {
     if (BFirstDraw)
@@ -286,6 +311,7 @@ void GUI_FinanceChart::Draw()
     }
     DrawGrid();
     DrawLines();
+    DrawScales();
     DrawChildren();
     DrawKeys();
     APP_Game& game = GetGame();

@@ -1,8 +1,9 @@
 #pragma once
 // The budget's history tab: the summary of the budget at the top (credit rating, interest rate,
 // debt to GDP; income, spending, surplus or deficit; debt or reserves) and a chart of the last
-// twenty quarters of seven series with its legend on the right and the turns' change markers
-// under it. The quarters the model projected back from before the first turn are drawn faded.
+// twenty quarters of seven series with its legend on the right, the money scale of debt, income
+// and spending up its left edge, and under it each turn's change markers above the turn's number.
+// The quarters the model projected back from before the first turn are drawn faded.
 
 #include "BaseSprite.h"
 #include "CTexturedSprite.h"
@@ -11,6 +12,7 @@
 #include "Utilities.h"
 
 #include <string>
+#include <vector>
 
 class GUI_TimelineCollection;
 
@@ -42,7 +44,8 @@ class GUI_FinanceChart : public GUI_WindowBase
     void Initialise();
     void InitPopups();
     void Populate();
-    void Refresh() { Populate(); }
+    // The scale follows the history's peak, and the chart's room the scale's texts.
+    void Refresh() { Resize(); }
     void BuildLineData(LINES line);
     // The series' value of the quarter n back (0 the latest), 0..1 of the chart's height.
     static float LineValue(LINES line, int n);
@@ -56,6 +59,11 @@ class GUI_FinanceChart : public GUI_WindowBase
     void DrawLines();
     void DrawKeys();
     void DrawKey(const std::string& name, LibColor colour, float y);
+    // The money values up the left edge and the turns under the markers.
+    void DrawScales();
+    // The money at the chart's top edge: the series of debt, income and spending are drawn as
+    // parts of it (income and spending as a year's worth, four quarters).
+    static float ScaleTop();
 
     RECT GraphRect{0, 0, 0, 0};
     std::string LineNames[NUM_LINES];
@@ -67,11 +75,18 @@ class GUI_FinanceChart : public GUI_WindowBase
     std::string SummaryLabels[SUMMARY_ITEMS];
     std::string SummaryValues[SUMMARY_ITEMS]; // whole, as taken when the window opened
     int PairLeft[3] = {}, LabelWidth[3] = {}; // the summary's label-and-value pairs: start, label
+    std::vector<float> ScaleValues;           // the money values marked up the left edge
+    int MarkerSize = POPUP_SIZE;              // the side of a turn's markers, no wider than a turn's step
     bool BFirstDraw = true;
 
-    static constexpr int GRAPH_LEFT = 40, GRAPH_TOP = 90, GRAPH_BOTTOM_BASE = 75, LEGEND_ROOM = 210;
-    static constexpr int GRID_STEP = 10, HEIGHT_ROOM = 135, WIDTH_ROOM = 250;
-    static constexpr int POPUP_SIZE = 56, POPUP_DROP = 20;
+    // The chart's left edge leaves SCALE_LEFT and the widest value of the scale; under its
+    // bottom stand the markers (MARKER_DROP down, at most POPUP_SIZE and MARKER_SPACE narrower
+    // than a turn's step) and below them the turns' numbers, in at least BELOW_ROOM.
+    static constexpr int SCALE_LEFT = 20, GRAPH_TOP = 90, GRAPH_BOTTOM_BASE = 75, LEGEND_ROOM = 210;
+    static constexpr int GRID_STEP = 10, BELOW_ROOM = 90, WIDTH_ROOM = 250;
+    static constexpr int HEIGHT_ROOM = GRAPH_BOTTOM_BASE + BELOW_ROOM;
+    static constexpr int POPUP_SIZE = 56, MARKER_DROP = 4, MARKER_SPACE = 4, MIN_MARKER = 16, TURNS_DROP = 2;
+    static constexpr int SCALE_STEPS = 5;
     static constexpr int KEY_TOP = 115, KEY_STEP = 40, KEY_TEXT_X = 160, KEY_SWATCH_X = 180, KEY_TEXT_LIFT = 10, KEY_TEXT_MARGIN = 20;
     static constexpr float KEY_FRAME = 36, KEY_SWATCH = 32, LINE_WIDTH = 3;
     static constexpr int SUMMARY_LEFT = 20, SUMMARY_MARGIN = 40, SUMMARY_PAIRS = 3, SUMMARY_GAP = 8, LABEL_GAP = 6;

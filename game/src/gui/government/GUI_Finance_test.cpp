@@ -5,6 +5,7 @@
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ChartKey.h"
+#include "GUI_ChartScale.h"
 #include "GUI_ExpensesTab.h"
 #include "GUI_Finance.h"
 #include "GUI_FinanceChart.h"
@@ -14,6 +15,7 @@
 #include "GUI_PieSegment.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_SituationDetails.h"
+#include "GUI_TimelineCollection.h"
 #include "GUI_Tooltip.h"
 #include "MainScreenSupport.h"
 #include "SIM_FinanceManager.h"
@@ -490,9 +492,22 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
     EXPECT_EQ(left->Rect.top, panel.top + 20);
     EXPECT_EQ(right->Rect.top, panel.top + 20);
     EXPECT_EQ(left->Rect.left, panel.left + 30);
-    EXPECT_LE(left->Rect.right, int(tab->PPieChart->CentreX - 256));
-    EXPECT_GE(right->Rect.left, int(tab->PPieChart->CentreX + 256));
+    const float radius = tab->PPieChart->Radius;
+    EXPECT_LE(left->Rect.right, int(tab->PPieChart->CentreX - radius));
+    EXPECT_GE(right->Rect.left, int(tab->PPieChart->CentreX + radius));
     EXPECT_EQ(tab->ChartKeys[23]->Rect.top, panel.top + 20 + 23 * 24);
+    // The pie gives up size so that every key's name and amount read whole beside it.
+    auto everyKeyWhole = [&]
+    {
+        EXPECT_GE(tab->PPieChart->Radius, GUI_PieTab::MIN_RADIUS);
+        EXPECT_LE(tab->PPieChart->Radius, GUI_PieTab::RADIUS);
+        for (const GUI_ChartKey* key : tab->ChartKeys)
+        {
+            EXPECT_EQ(key->Label, key->PSegment->Name);
+            EXPECT_LE(key->WholeWidth(), key->Rect.right - key->Rect.left) << key->PSegment->Name;
+        }
+    };
+    everyKeyWhole();
 
     // Narrowed: one column right of the pie, which moves left; 23 items and the filler.
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 1280, 800);
@@ -502,13 +517,33 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
     ASSERT_EQ(GUI_Finance::PTheWindow, window);
     EXPECT_FALSE(window->BWide);
     ASSERT_EQ(tab->ChartKeys.size(), 24u);
-    EXPECT_FLOAT_EQ(tab->PPieChart->CentreX, float(tab->Rect.left + 30 + 256));
+    EXPECT_FLOAT_EQ(tab->PPieChart->CentreX, float(tab->Rect.left + 30) + tab->PPieChart->Radius);
     for (const GUI_ChartKey* key : tab->ChartKeys)
-        EXPECT_EQ(key->Rect.left, int(tab->PPieChart->CentreX + 256 + 30));
+        EXPECT_EQ(key->Rect.left, int(tab->PPieChart->CentreX + tab->PPieChart->Radius + 30));
+    everyKeyWhole();
+    // A name longer than the smallest pie leaves room for ends in dots, the pie at its smallest.
+    {
+        SIM_Neuron* item = tab->ChartKeys[0]->PSegment->PNeuron;
+        ASSERT_NE(item, nullptr);
+        const std::string name = item->GUIName;
+        item->GUIName = name + " and " + name + " and " + name;
+        {
+            RenderLocked lock;
+            tab->Refresh();
+        }
+        EXPECT_FLOAT_EQ(tab->PPieChart->Radius, GUI_PieTab::MIN_RADIUS);
+        const std::string& label = tab->ChartKeys[0]->Label;
+        EXPECT_TRUE(label.size() > 3 && label.compare(label.size() - 3, 3, "...") == 0) << label;
+        item->GUIName = name;
+        RenderLocked lock;
+        tab->Refresh();
+    }
     for (SIM_Policy* policy : switched)
         policy->BActive = false;
 
-    // The history chart: a 1024 x 690 panel gives a 770 x 535 chart.
+    // The history chart on a 1024 x 690 panel: whole cells of the grid from the scale's widest
+    // value to 214 px short of the right (210 for the legend, 4 to whole cells), 505 px high so
+    // that 95 are left under it for the markers and the turns.
     {
         RenderLocked lock;
         GUI_Finance::SetTab(2);
@@ -517,8 +552,26 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
     EXPECT_EQ(chart->Rect.right - chart->Rect.left, 1024);
     EXPECT_EQ(chart->Rect.bottom - chart->Rect.top, 690);
     const RECT graph = chart->GraphRect;
-    EXPECT_EQ(graph.right - graph.left, 770);
-    EXPECT_EQ(graph.bottom - graph.top, 535);
+    EXPECT_EQ(graph.right, chart->Rect.right - 214);
+    EXPECT_EQ((graph.right - graph.left) % 10, 0);
+    EXPECT_GE(graph.left, chart->Rect.left + 20 +
+                              GUI_ChartScale::WidestValue(chart->ScaleValues, SIM_MoneyText) +
+                              GUI_ChartScale::GAP);
+    EXPECT_LT(graph.left - 10, chart->Rect.left + 20 +
+                                   GUI_ChartScale::WidestValue(chart->ScaleValues, SIM_MoneyText) +
+                                   GUI_ChartScale::GAP);
+    EXPECT_EQ(graph.bottom - graph.top, 505);
+    // Each turn's markers keep to its turn's width, under the chart.
+    for (int i = 0; i < GUI_FinanceChart::POPUPS; ++i)
+    {
+        const RECT m = chart->Popups[i]->Rect;
+        EXPECT_EQ(m.bottom, graph.bottom + GUI_FinanceChart::MARKER_DROP + chart->MarkerSize) << i;
+        if (i > 0)
+        {
+            EXPECT_LT(m.right, chart->Popups[i - 1]->Rect.left) << i;
+        }
+    }
+    ui.RecordLayout();
 
     SIM_FinanceManager& finance = SIM_GetFinanceManager();
     ASSERT_GT(finance.Debt, 0) << "the new game starts in debt";
@@ -541,6 +594,34 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
         }
         ui.StepFrames(1, UIHarness::Frames::Drawn);
         ui.SaveShot(std::string("chart ") + c.What);
+        // The money up the left edge, from 0 to the top of the scale; the turns under the
+        // markers, the latest under the right edge and none before the first.
+        // The chart's left edge follows the widest value.
+        const RECT now = chart->GraphRect;
+        const float top = GUI_FinanceChart::ScaleTop();
+        ASSERT_FALSE(chart->ScaleValues.empty());
+        EXPECT_LE(chart->ScaleValues.back(), top * 1.0001f);
+        for (float v : chart->ScaleValues)
+        {
+            const UIHarness::DrawnText* value = FindDrawn(ui, SIM_MoneyText(v));
+            EXPECT_EQ(value != nullptr, top > 0) << SIM_MoneyText(v);
+            if (value)
+            {
+                EXPECT_LE(value->Ink.right, now.left) << value->Text;
+                EXPECT_GE(value->Ink.top, now.top - 1);
+                EXPECT_LE(value->Ink.bottom, now.bottom + 1);
+            }
+        }
+        if (top > 0)
+        {
+            EXPECT_GT(chart->ScaleValues.back(), top * 0.5f) << "the scale reaches past the middle";
+        }
+        const UIHarness::DrawnText* turn = FindDrawn(ui, GUI_ChartScale::TurnText(c.Turn));
+        ASSERT_NE(turn, nullptr);
+        EXPECT_NEAR((turn->Ink.left + turn->Ink.right) / 2, now.right, 4);
+        EXPECT_GE(turn->Ink.top, chart->Popups[0]->Rect.bottom);
+        EXPECT_LE(turn->Ink.bottom, chart->Rect.bottom);
+        EXPECT_EQ(FindDrawn(ui, GUI_ChartScale::TurnText(-1)), nullptr);
         const GUI_FinanceChart::Line& debt = chart->Lines[GUI_FinanceChart::LINE_DEBT];
         const GUI_FinanceChart::Line& reserves = chart->Lines[GUI_FinanceChart::LINE_RESERVES];
         const GUI_FinanceChart::Line& income = chart->Lines[GUI_FinanceChart::LINE_INCOME];

@@ -4,6 +4,7 @@
 // next-turn button sends the player back to the cabinet. Screenshots of every step are kept, and
 // every step's texts stay inside their windows and apart, at three screen sizes.
 #include "APP_Options.h"
+#include "GClock.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Cabinet.h"
 #include "GUI_ControlPanel.h"
@@ -36,6 +37,9 @@ using namespace uitest;
 
 namespace
 {
+// The budget's keys type their texts out a glyph every 30 ms: the longest in less than this.
+constexpr double KEYS_TYPED_MS = 2000;
+
 class GovernmentPlay : public ::testing::TestWithParam<std::pair<int, int>>
 {
   protected:
@@ -57,16 +61,24 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 1);
     SIM_GetPoliticalCapital().CurrentPoints = 500;
 
-    // The budget, its three tabs, a slice of a policy.
+    // The budget, its three tabs, a slice of a policy; each tab once its keys have typed their
+    // texts whole.
+    const auto typed = [&]
+    {
+        GClock::Advance(KEYS_TYPED_MS);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
+    };
     ClickPanelButton(2);
     GUI_Finance* budget = GUI_Finance::PTheWindow;
     ASSERT_NE(budget, nullptr);
+    typed();
     Ui.SaveShot("budget_spending");
     Ui.CheckLayout("budget_spending");
     for (const char* tab : {"FINANCE_TAB_INCOME", "FINANCE_TAB_CHART", "FINANCE_TAB_EXPENSES"})
     {
         Ui.ClickByName(tab);
-        Ui.StepFrames(20, UIHarness::Frames::Drawn); // grown
+        Ui.StepFrames(20); // grown
+        typed();
         Ui.SaveShot(std::string("budget_") + tab);
         Ui.CheckLayout(std::string("budget_") + tab);
     }

@@ -63,12 +63,27 @@ void GUI_PieTab::ClearChartKeys()
     PLastHovered = nullptr;
 }
 
+float GUI_PieTab::FittedRadius(int panelWidth, bool twoColumns) const
+{
+    int widest = 0;
+    for (const GUI_ChartKey* key : ChartKeys)
+        widest = std::max(widest, key->WholeWidth());
+    // What is left beside the keys, across the pie and its gaps: the panel less the columns'
+    // margins and, with two columns, a second column and a second gap.
+    const int across = twoColumns ? panelWidth - 2 * (COLUMN_LEFT + KEY_GAP + widest)
+                                  : panelWidth - COLUMN_LEFT - KEY_GAP - COLUMN_RIGHT - widest;
+    return std::clamp(float(across / 2), MIN_RADIUS, RADIUS);
+}
+
 void GUI_PieTab::PositionChartKeys()
 {
     const int n = int(ChartKeys.size());
     const int l = Rect.left, t = Rect.top, r = Rect.right;
     const float mid = float(t + Rect.bottom) * 0.5f;
-    const float reach = RADIUS + KEY_GAP;
+    const bool twoColumns = NumRows > 0 && n >= NumRows && WideWindow();
+    // The pie gives up some of its size so that every key reads whole beside it.
+    PPieChart->SetRadius(FittedRadius(r - l, twoColumns));
+    const float reach = PPieChart->Radius + float(KEY_GAP);
     int perColumn = NumRows;
     float firstTop = 0;
     struct Column
@@ -77,7 +92,7 @@ void GUI_PieTab::PositionChartKeys()
     };
     Column columns[2];
     int columnCount = 1;
-    if (NumRows > 0 && n >= NumRows && WideWindow())
+    if (twoColumns)
     {
         const float centre = float(l + r) * 0.5f;
         PPieChart->SetPosition(centre, mid);
@@ -94,7 +109,7 @@ void GUI_PieTab::PositionChartKeys()
     }
     else
     {
-        PPieChart->SetPosition(float(l + COLUMN_LEFT) + RADIUS, mid);
+        PPieChart->SetPosition(float(l + COLUMN_LEFT) + PPieChart->Radius, mid);
         firstTop = mid - float(ROW_STEP) * 0.5f * float(n);
         columns[0] = {PPieChart->CentreX + reach, float(r - COLUMN_RIGHT)};
     }
@@ -108,7 +123,7 @@ void GUI_PieTab::PositionChartKeys()
             inColumn = 0;
             y = firstTop;
         }
-        key->SetPosition(columns[column].Left, y, columns[column].Right, y + float(KEY_HEIGHT));
+        key->SetPosition(columns[column].Left, y, columns[column].Right, y + float(GUI_ChartKey::HEIGHT));
         key->Initialise();
         y += float(ROW_STEP);
         ++inColumn;

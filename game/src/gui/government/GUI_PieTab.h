@@ -28,7 +28,12 @@ class GUI_PieTab : public GUI_WindowBase
 
     void AddChartKey(GUI_PieSegment* segment, float amount, float share);
     void ClearChartKeys();
+    // Places the pie and its keys in one column beside it (two, either side, on a wide screen
+    // with more keys than a column holds), the pie no larger than leaves every key whole.
     void PositionChartKeys();
+    // The pie's radius that leaves the widest key its whole width, from RADIUS down to
+    // MIN_RADIUS; below that the longest names end in dots.
+    float FittedRadius(int panelWidth, bool twoColumns) const;
     // Every key's bar as a part of the largest share, which fills its bar.
     void RescaleChartKeyPercentages();
     // The key under the pointer, with a soft sound when it changes.
@@ -48,8 +53,8 @@ class GUI_PieTab : public GUI_WindowBase
     int NumRows = 0;
     GUI_FinanceEffectiveness* PEffectiveness = nullptr; // a child
 
-    static constexpr float RADIUS = 256;
-    static constexpr int LINE_HEIGHT = 40, ROWS_ROOM = 100, ROW_STEP = 24, KEY_HEIGHT = 22;
+    static constexpr float RADIUS = 256, MIN_RADIUS = 150;
+    static constexpr int LINE_HEIGHT = 40, ROWS_ROOM = 100, ROW_STEP = 24;
     // Keys keep KEY_GAP from the pie's rim; columns start COLUMN_LEFT from the panel's left and
     // end COLUMN_RIGHT before its right; a full column starts COLUMN_TOP down.
     static constexpr int KEY_GAP = 30, COLUMN_LEFT = 30, COLUMN_RIGHT = 20, COLUMN_TOP = 20;

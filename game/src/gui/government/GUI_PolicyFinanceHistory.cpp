@@ -2,10 +2,12 @@
 
 #include "APP_Game.h"
 #include "GTranslation.h"
+#include "GUI_ChartScale.h"
 #include "GUI_EffectsList.h"
 #include "GUI_GraphBase.h"
 #include "GUI_SpriteLine.h"
 #include "LibTextEngine.h"
+#include "SIM_Gameplay.h"
 #include "SIM_MoneyText.h"
 #include "SIM_Policy.h"
 
@@ -54,11 +56,10 @@ void GUI_PolicyFinanceHistory::Resize()
     SetSize(width, float(HEIGHT));
     PlaceCentral();
     UpdateClientArea();
-    GraphRect = RECT{ClientArea.left + GRAPH_LEFT, ClientArea.top + GRAPH_TOP,
-                     ClientArea.left + GRAPH_LEFT + GRAPH_WIDTH, ClientArea.bottom - GRAPH_BOTTOM};
     if (PInfluences)
     {
-        ListRect = RECT{GraphRect.right + LIST_GAP, GraphRect.top, ClientArea.right, GraphRect.bottom};
+        ListRect = RECT{ClientArea.left + GRAPH_LEFT + GRAPH_WIDTH + LIST_GAP, ClientArea.top + GRAPH_TOP,
+                        ClientArea.right, ClientArea.bottom - GRAPH_BOTTOM};
         PInfluences->SetPosition(float(ListRect.left), float(ListRect.top), float(ListRect.right),
                                  float(ListRect.bottom));
     }
@@ -72,6 +73,13 @@ void GUI_PolicyFinanceHistory::InitialiseGraph()
     MaxValue = std::max(LEAST_SCALE, *std::max_element(history, history + POINTS)) * SCALE_ROOM;
     MinLabel = SIM_MoneyText(0);
     MaxLabel = SIM_MoneyText(MaxValue);
+    // The graph gives up width so that its amounts read whole beside it, before the list or
+    // the frame.
+    const int widest = GUI_ChartScale::WidestValue({0.0f, MaxValue}, SIM_MoneyText);
+    const int limit = (PInfluences ? ListRect.left : Rect.right) - LABEL_EDGE - LABEL_GAP - widest;
+    GraphRect =
+        RECT{ClientArea.left + GRAPH_LEFT, ClientArea.top + GRAPH_TOP,
+             std::min(ClientArea.left + GRAPH_LEFT + GRAPH_WIDTH, limit), ClientArea.bottom - GRAPH_BOTTOM};
     const float w = float(GraphRect.right - GraphRect.left), h = float(GraphRect.bottom - GraphRect.top);
     for (int i = 0; i < POINTS; ++i)
         Points[i] = V2{float(GraphRect.right) - float(i) * w / float(POINTS - 1),
@@ -85,16 +93,18 @@ void GUI_PolicyFinanceHistory::Draw()
     GUI_SpriteLine::Draw(Points, POINTS, LINE_COLOUR, LINE_WIDTH);
     DrawChildren();
     APP_Game& game = GetGame();
-    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    GUI_ChartScale::UseFont();
     LibTextEngine& text = GetTextEngine();
     const float x = float(GraphRect.right + LABEL_GAP);
-    // Beside the graph of the narrow dialog a long amount is drawn smaller, inside the frame.
-    const float room = float(Rect.right - LABEL_EDGE) - x;
-    text.AddQueueStringFitted(MinLabel, x, float(GraphRect.bottom - MIN_LABEL_RISE), game.ColorBlack, 0,
-                              LibTextEngine::ALIGN_LEFT, room);
-    text.AddQueueStringFitted(MaxLabel, x, float(GraphRect.top - MAX_LABEL_RISE), game.ColorBlack, 0,
-                              LibTextEngine::ALIGN_LEFT, room);
+    text.AddQueueString(MinLabel, x, float(GraphRect.bottom - MIN_LABEL_RISE), game.ColorBlack, 0,
+                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(MaxLabel, x, float(GraphRect.top - MAX_LABEL_RISE), game.ColorBlack, 0,
+                        LibTextEngine::ALIGN_LEFT);
+    GUI_ChartScale::QueueTurns(GraphRect, float(GraphRect.right - GraphRect.left) / float(POINTS - 1), POINTS,
+                               SIM_GetGameplay().CurrentTurn, float(GraphRect.bottom + TURNS_DROP),
+                               game.ColorBlack);
     text.ProcessTextQueue(-1);
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
 }
 
 void GUI_PolicyFinanceHistory::MouseWheelUp()

@@ -1,8 +1,9 @@
 #pragma once
-// A policy's cost or income over the last 20 quarters as a line graph and, where something
-// drives that money, the list of what does. Opened from the policy window's finances panel;
-// closed with it.
+// A policy's cost or income over the last 20 quarters as a line graph, its top and bottom
+// amounts beside it and the turns under it, and, where something drives that money, the list of
+// what does. Opened from the policy window's finances panel; closed with it.
 
+#include "GUI_ChartScale.h"
 #include "GUI_Dialog.h"
 #include "GUI_SingleWindow.h"
 #include "Utilities.h"
@@ -50,9 +51,13 @@ class GUI_PolicyFinanceHistory : public GUI_Dialog, public GUI_SingleWindow<GUI_
     GUI_EffectsList* PInfluences = nullptr; // a child, or null
 
     static constexpr int WIDE_WIDTH = 1020, NARROW_CLIENT = 500, HEIGHT = 400;
-    static constexpr int GRAPH_LEFT = 20, GRAPH_TOP = 30, GRAPH_WIDTH = 400, GRAPH_BOTTOM = 20,
-                         LIST_GAP = 110;
+    // The graph is at most GRAPH_WIDTH wide, less what its amounts need beside it; GRAPH_BOTTOM
+    // under it holds the turns.
+    static constexpr int GRAPH_LEFT = 20, GRAPH_TOP = 30, GRAPH_WIDTH = 400, GRAPH_BOTTOM = 30,
+                         LIST_GAP = 110, TURNS_DROP = 2;
     static constexpr float LEAST_SCALE = 90, SCALE_ROOM = 1.1f, GRID_STEP = 10, LINE_WIDTH = 3;
     static constexpr unsigned LINE_COLOUR = 0xff2020dc; // (220, 32, 32)
-    static constexpr int LABEL_GAP = 6, MIN_LABEL_RISE = 20, MAX_LABEL_RISE = 2, LABEL_EDGE = 10;
+    // The amount of 0 stands with its ink's foot on the graph's bottom edge, clear of the turns.
+    static constexpr int LABEL_GAP = 6, MIN_LABEL_RISE = GUI_ChartScale::INK_BOTTOM, MAX_LABEL_RISE = 2,
+                         LABEL_EDGE = 10;
 };

@@ -5,6 +5,7 @@
 #include "APP_Options.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
+#include "GUI_ChartScale.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyEffects.h"
@@ -16,6 +17,7 @@
 #include "GUI_ScrollingWindow.h"
 #include "MainScreenSupport.h"
 #include "PolicyWindowSupport.h"
+#include "SIM_Gameplay.h"
 #include "SIM_Minister.h"
 #include "SIM_MoneyText.h"
 #include "SIM_NeuralEffect.h"
@@ -241,8 +243,34 @@ TEST_F(PolicyPanels, EachPanelShowsWhatTheModelHoldsAndFollowsTheSlider)
     EXPECT_EQ(history->PInfluences != nullptr, !spending->CostNeuron.GetInputs().empty());
     EXPECT_EQ(history->Width, history->PInfluences ? GUI_PolicyFinanceHistory::WIDE_WIDTH
                                                    : GUI_PolicyFinanceHistory::NARROW_CLIENT + 32);
+    Ui.RecordLayout();
     Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("cost_history");
+    Ui.CheckLayout("cost history");
+    // Its amounts whole and full-sized beside the graph, before the list or the frame; the
+    // latest turn under the graph's right edge.
+    const int limit = (history->PInfluences ? history->ListRect.left : history->Rect.right) -
+                      GUI_PolicyFinanceHistory::LABEL_EDGE;
+    auto ofHistory = [&](const std::string& text) -> const UIHarness::DrawnText*
+    {
+        for (const UIHarness::DrawnText& drawn : Ui.LastStrings())
+            if (drawn.Text == text && drawn.Window == history)
+                return &drawn;
+        return nullptr;
+    };
+    for (const std::string& amount : {history->MinLabel, history->MaxLabel})
+    {
+        const UIHarness::DrawnText* drawn = ofHistory(amount);
+        ASSERT_NE(drawn, nullptr) << amount;
+        EXPECT_TRUE(drawn->Asked.empty()) << amount;
+        EXPECT_GE(drawn->Pixels, UIHarness::SMALLEST_READABLE_PX);
+        EXPECT_GE(drawn->Ink.left, history->GraphRect.right);
+        EXPECT_LE(drawn->Ink.right, limit);
+    }
+    const UIHarness::DrawnText* turn = ofHistory(GUI_ChartScale::TurnText(SIM_GetGameplay().CurrentTurn));
+    ASSERT_NE(turn, nullptr);
+    EXPECT_NEAR((turn->Ink.left + turn->Ink.right) / 2, history->GraphRect.right, 4);
+    EXPECT_GE(turn->Ink.top, history->GraphRect.bottom);
     for (SIM_Policy* other : SIM_GetPolicyManager().Policies)
         for (auto type : {GUI_PolicyFinanceHistory::HISTORY_COST, GUI_PolicyFinanceHistory::HISTORY_INCOME})
         {
