@@ -45,8 +45,12 @@ void GUI_CabinetPost::Resize()
     const int l = Rect.left, t = Rect.top, r = Rect.right;
     PCard->SetPosition(float(l), float(t), float(r), float(t + Width));
     const int cardBottom = t + Width;
-    GetGame().SetFont(APP_Game::FONT_BOLD);
-    NameText = PGroup ? GetTextEngine().GetCroppedToDots(Width - NAME_MARGIN, PGroup->GUIName) : std::string();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    LibTextEngine& text = GetTextEngine();
+    const float size = text.Size;
+    text.Size = size * NAME_SCALE;
+    NameText = PGroup ? text.GetCroppedToDots(Width - NAME_MARGIN, PGroup->GUIName) : std::string();
+    text.Size = size;
     NameBar = RECT{l, cardBottom + NAME_GAP, r, cardBottom + NAME_GAP + NAME_BAR};
     CapitalBar = RECT{l, NameBar.bottom, r, NameBar.bottom + CAPITAL_BAR};
     CapitalIcon.PlaceLocal(float((CapitalBar.left + CapitalBar.right) / 2 - ICON_LEFT), float(CapitalBar.top + ICON_DROP));
@@ -72,9 +76,14 @@ void GUI_CabinetPost::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     engine->FillRect(&NameBar, NAME_FILL);
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    const float size = text.Size;
+    text.Size = size * NAME_SCALE;
+    text.AddQueueString(NameText, float(NameBar.left), float(NameBar.top + NAME_DROP), NAME_COLOUR,
+                        float(Width), LibTextEngine::ALIGN_CENTER);
+    // Queued strings keep the size they were queued at; the capital's text takes the font's own.
+    text.Size = size;
     game.SetFont(APP_Game::FONT_BOLD);
-    text.AddQueueString(NameText, float(NameBar.left), float(NameBar.top), NAME_COLOUR, float(Width),
-                        LibTextEngine::ALIGN_CENTER);
     if (!BShowCapital)
         return;
     engine->FillRect(&CapitalBar, CAPITAL_FILL);

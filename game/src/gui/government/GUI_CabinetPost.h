@@ -36,6 +36,11 @@ class GUI_CabinetPost : public GUI_WindowBase
     bool BShowCapital = false;
 
     static constexpr int NAME_GAP = 5, NAME_BAR = 31, CAPITAL_BAR = 31, NAME_MARGIN = 10;
+    // The department's name in the semibold font at this share of its size (15.6 pixels), at
+    // which the longest of the seven departments' names is whole on a post of a seven-post
+    // strip; dropped to stand in the bar's middle.
+    static constexpr float NAME_SCALE = 0.65f;
+    static constexpr int NAME_DROP = 6;
     static constexpr int ICON_SIZE = 28, ICON_LEFT = 12, ICON_DROP = 15, TEXT_GAP = 5, TEXT_DROP = 2;
     static constexpr unsigned NAME_FILL = 0xFF2B2B2B, CAPITAL_FILL = 0xFFC6C6C6, NAME_COLOUR = 0xFFFFFFFF;
     static constexpr size_t MAX_CAPITAL_TEXT = 11;

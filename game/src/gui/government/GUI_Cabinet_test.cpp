@@ -414,15 +414,17 @@ TEST_F(Cabinet, PostsReshuffleAndCapitalPanel)
     // The empty post's dashed head, a bluish grey.
     const Colour head = Ui.PixelAt((card.left + card.right) / 2, card.top + (card.bottom - card.top) * 100 / 256);
     EXPECT_TRUE(Near(head, Colour{199, 204, 212}, 24) && head.B > head.R) << head.R << "," << head.G << "," << head.B;
-    // The longest department's name ends in dots within the post.
-    bool cropped = false;
+    // Every department's name is whole within its post.
     for (const GUI_CabinetPost* post : window->PCurrentCabinet->Posts)
     {
-        GetGame().SetFont(APP_Game::FONT_BOLD);
-        EXPECT_LE(GetTextEngine().GetStringLength(post->NameText), post->Width - 10) << post->NameText;
-        cropped = cropped || post->NameText.find("...") != std::string::npos;
+        EXPECT_EQ(post->NameText, post->PGroup->GUIName);
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        LibTextEngine& text = GetTextEngine();
+        const float size = text.Size;
+        text.Size = size * GUI_CabinetPost::NAME_SCALE;
+        EXPECT_LE(text.GetStringLength(post->NameText), post->Width - 10) << post->NameText;
+        text.Size = size;
     }
-    EXPECT_TRUE(cropped);
     // More departments than the strip has room for share it.
     EXPECT_EQ(GUI_CurrentCabinet::PostWidth(933, 7), 128);
     EXPECT_EQ(GUI_CurrentCabinet::PostWidth(933, 9), 100);

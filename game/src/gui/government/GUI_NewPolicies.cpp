@@ -12,6 +12,7 @@
 #include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
+#include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
 
 #include <algorithm>
@@ -82,6 +83,24 @@ int GUI_NewPolicies::PanelHeight(int screenHeight)
     return h;
 }
 
+int GUI_NewPolicies::TabRows() const
+{
+    const int count = int(Tabs.size());
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    int widest = 0;
+    for (const GUI_PolicyListTab* tab : Tabs)
+        if (tab->PGroup)
+            widest = std::max(widest, GetTextEngine().GetStringLength(tab->PGroup->GUIName));
+    for (int rows = 1; rows < count; ++rows)
+    {
+        const int perRow = (count + rows - 1) / rows;
+        const int tab = (2 * HALF_WIDTH - TABS_ROOM) / perRow - 2 * TAB_GAP;
+        if (widest + GUI_PolicyListTab::CAPTION_ROOM < tab)
+            return rows;
+    }
+    return std::max(count, 1);
+}
+
 void GUI_NewPolicies::Resize()
 {
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
@@ -97,20 +116,23 @@ void GUI_NewPolicies::Resize()
                               float(r.right - CLOSE_RIGHT + CLOSE_SIZE),
                               float(r.top + CLOSE_TOP + CLOSE_SIZE));
 
+    const int rows = TabRows();
     if (!Tabs.empty())
     {
-        const float w = float(r.right - TABS_ROOM - r.left) / float(Tabs.size());
+        const size_t perRow = (Tabs.size() + size_t(rows) - 1) / size_t(rows);
+        const float w = float(r.right - TABS_ROOM - r.left) / float(perRow);
         for (size_t i = 0; i < Tabs.size(); ++i)
         {
-            const float x = float(r.left + TABS_LEFT) + float(i) * w;
-            Tabs[i]->SetPosition(x + TAB_GAP, float(r.top + TABS_TOP), x + w - TAB_GAP,
-                                 float(r.top + TABS_BOTTOM));
+            const float x = float(r.left + TABS_LEFT) + float(i % perRow) * w;
+            const int y = r.top + int(i / perRow) * TAB_PITCH;
+            Tabs[i]->SetPosition(x + TAB_GAP, float(y + TABS_TOP), x + w - TAB_GAP, float(y + TABS_BOTTOM));
         }
     }
 
-    PPolicyList->SetPosition(float(r.left + LIST_LEFT), float(r.top + LIST_TOP),
+    const int listTop = r.top + LIST_TOP + (rows - 1) * TAB_PITCH;
+    PPolicyList->SetPosition(float(r.left + LIST_LEFT), float(listTop),
                              float(r.left + LIST_LEFT + LIST_WIDTH), float(r.bottom - BOTTOM_MARGIN));
-    PDetails->SetPosition(float(PPolicyList->Rect.right + DETAILS_GAP), float(r.top + LIST_TOP),
+    PDetails->SetPosition(float(PPolicyList->Rect.right + DETAILS_GAP), float(listTop),
                           float(r.right - DETAILS_RIGHT),
                           float(std::min(r.top + DETAILS_MAX_BOTTOM, r.bottom - BOTTOM_MARGIN)));
     Background.SetPosition(WindowRect, BORDER, true);
@@ -121,7 +143,6 @@ void GUI_NewPolicies::Draw()
 {
     GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
-    LibTextEngine& text = GetTextEngine();
     GUI_TitleBar::DrawTitle(Title, float(WindowRect.left), float(WindowRect.top + TITLE_TOP),
                             game.ColorDarkGrey, float(WindowRect.right - WindowRect.left),
                             LibTextEngine::ALIGN_CENTER);

@@ -34,6 +34,8 @@ class GUI_NewPolicies : public GUI_WindowBase, public GUI_SingleWindow<GUI_NewPo
     // The panel's height on a screen of that height: 740, or 795 and up in steps of 55 (at most
     // five) while it stays 100 pixels shorter than the screen.
     static int PanelHeight(int screenHeight);
+    // The fewest rows of tabs in which every department's name is whole on its tab.
+    int TabRows() const;
 
     void Draw() override;
     void Resize() override;
@@ -56,7 +58,10 @@ class GUI_NewPolicies : public GUI_WindowBase, public GUI_SingleWindow<GUI_NewPo
     static constexpr int SCREEN_MARGIN = 100;
     static constexpr int CLOSE_RIGHT = 74, CLOSE_TOP = 10, CLOSE_SIZE = 64;
     static constexpr int TITLE_TOP = 10;
+    // A second row of tabs, where the names need it, stands a row's pitch lower and pushes the
+    // list and the details down by as much.
     static constexpr int TABS_LEFT = 20, TABS_ROOM = 104, TABS_TOP = 50, TABS_BOTTOM = 80, TAB_GAP = 2;
+    static constexpr int TAB_PITCH = 32;
     static constexpr int LIST_LEFT = 20, LIST_TOP = 85, LIST_WIDTH = 380, BOTTOM_MARGIN = 20;
     static constexpr int DETAILS_GAP = 10, DETAILS_RIGHT = 20, DETAILS_MAX_BOTTOM = 740;
     static constexpr float BORDER = 32;

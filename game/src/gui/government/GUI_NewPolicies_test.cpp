@@ -382,7 +382,7 @@ TEST(NewPolicies, ThePanelGrowsWithTheScreenInStepsAndTheListCountsOnlyTheStrips
         int Shown;     // strips counted as shown
     };
     for (const Case& c :
-         {Case{895, 740, 12, 11}, Case{900, 795, 13, 12}, Case{1080, 960, 16, 15}, Case{1300, 1070, 18, 17}})
+         {Case{895, 740, 11, 10}, Case{900, 795, 12, 11}, Case{1080, 960, 15, 14}, Case{1300, 1070, 17, 16}})
     {
         SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), 1280, c.ScreenHeight);
         ASSERT_TRUE(
@@ -405,22 +405,31 @@ TEST(NewPolicies, ThePanelGrowsWithTheScreenInStepsAndTheListCountsOnlyTheStrips
         EXPECT_EQ(w.right, L + 1024);
         EXPECT_EQ(w.bottom, B);
 
+        // The departments' names need two rows of tabs, four and three, the second 32 lower;
+        // the list and the details start below them.
+        const int tabRow = 32;
         const RECT list = Window()->PPolicyList->Rect;
         EXPECT_EQ(list.left, L + 20);
-        EXPECT_EQ(list.top, T + 85);
+        EXPECT_EQ(list.top, T + 85 + tabRow);
         EXPECT_EQ(list.right, L + 400);
         EXPECT_EQ(list.bottom, B - 20);
         const RECT details = Window()->PDetails->Rect;
         EXPECT_EQ(details.left, L + 410);
         EXPECT_EQ(details.right, L + 1004);
         EXPECT_EQ(details.bottom, std::min(T + 740, B - 20));
-        EXPECT_EQ(details.top, T + 85);
+        EXPECT_EQ(details.top, T + 85 + tabRow);
         EXPECT_EQ(Window()->PDetails->PImplementButton->Rect.bottom, details.bottom - 20);
         EXPECT_EQ(Window()->PCloseButton->Rect.left, L + 1024 - 74);
         EXPECT_EQ(Window()->PCloseButton->Rect.top, T + 10);
+        ASSERT_EQ(Window()->Tabs.size(), 7u);
+        EXPECT_EQ(Window()->TabRows(), 2);
         EXPECT_EQ(Window()->Tabs.front()->Rect.left, L + 22);
-        EXPECT_EQ(Window()->Tabs.back()->Rect.right, L + 938);
+        EXPECT_EQ(Window()->Tabs[3]->Rect.right, L + 938);
         EXPECT_EQ(Window()->Tabs.front()->Rect.top, T + 50);
+        EXPECT_EQ(Window()->Tabs[4]->Rect.left, L + 22);
+        EXPECT_EQ(Window()->Tabs[4]->Rect.top, T + 50 + tabRow);
+        for (const GUI_PolicyListTab* tab : Window()->Tabs)
+            EXPECT_EQ(tab->Caption, tab->PGroup->GUIName) << "whole on its tab";
 
         GUI_PolicyList* strips = Window()->PPolicyList;
         const int total = int(strips->Strips.size());

@@ -6,6 +6,7 @@
 #include "GUI_NewPolicyDetails.h"
 #include "GUI_Sounds.h"
 #include "GUI_TutorialHighlighter.h"
+#include "GUI_WrappedName.h"
 #include "LibTextEngine.h"
 #include "SIM_Policy.h"
 #include "SIM_PoliticalCapital.h"
@@ -30,8 +31,7 @@ void GUI_NewPolicyStrip::Resize()
     Background.SetPosition(Rect, BORDER, true);
     const int iconRight = Rect.left + ICON_INSET + int(side);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    Name =
-        GetTextEngine().GetCroppedToDots(Rect.right - (iconRight + NAME_GAP) - NAME_RIGHT, PPolicy->GUIName);
+    NameLines = GUI_WrapName(PPolicy->GUIName, Rect.right - (iconRight + NAME_GAP) - NAME_RIGHT, NAME_LINES);
     GUI_WindowBase::Resize();
 }
 
@@ -59,8 +59,13 @@ void GUI_NewPolicyStrip::Draw()
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     LibTextEngine& text = GetTextEngine();
     const float iconRight = float(Rect.left + ICON_INSET) + Icon.width;
-    text.AddQueueString(Name, iconRight + NAME_GAP, float(Rect.top + NAME_TOP), game.ColorBlack,
-                        float(Rect.right) - iconRight - NAME_GAP, LibTextEngine::ALIGN_LEFT);
+    float y = float(Rect.top + NAME_TOP - (int(NameLines.size()) - 1) * LINE_HEIGHT / 2);
+    for (const std::string& line : NameLines)
+    {
+        text.AddQueueString(line, iconRight + NAME_GAP, y, game.ColorBlack,
+                            float(Rect.right) - iconRight - NAME_GAP, LibTextEngine::ALIGN_LEFT);
+        y += float(LINE_HEIGHT);
+    }
     text.ProcessTextQueue(-1);
 }
 

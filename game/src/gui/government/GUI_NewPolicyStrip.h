@@ -9,6 +9,7 @@
 #include "LibColor.h"
 
 #include <string>
+#include <vector>
 
 class SIM_Policy;
 
@@ -20,7 +21,8 @@ class GUI_NewPolicyStrip : public GUI_WindowBase
     // Over the strip: the details show the policy (taken also without a window).
     bool CheckClick(float x, float y) override;
     void Draw() override;
-    // Places the icon, decides the colours from the capital held and crops the name.
+    // Places the icon, decides the colours from the capital held and sets the name on one line,
+    // or two where it needs them.
     void Resize() override;
     void ProcessInput() override;
 
@@ -33,9 +35,10 @@ class GUI_NewPolicyStrip : public GUI_WindowBase
     LibColor MouseoverColour{255, 255, 255, 255};
     GUI_WindowBackground Background;
     bool BAffordable = true;
-    std::string Name;
+    std::vector<std::string> NameLines;
 
     static constexpr int ICON_INSET = 4, ICON_ROOM = 8, NAME_GAP = 10, NAME_RIGHT = 10, NAME_TOP = 15;
+    static constexpr int NAME_LINES = 2, LINE_HEIGHT = 24; // two lines stand half a line higher
     static constexpr float BORDER = 16;
     static constexpr unsigned ICON_TINT = 0xff000000;
     static inline const LibColor PLAIN{255, 255, 255, 255}, PLAIN_OVER{190, 220, 190, 255};

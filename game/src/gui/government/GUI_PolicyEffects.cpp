@@ -76,6 +76,9 @@ void GUI_PolicyEffects::RefreshList()
     if (height < Rect.bottom - y)
         y += (Rect.bottom - y - height) / 2;
     const int position = PScrollBar ? PScrollBar->GetScrollPos() : 0;
+    // One label column for every strip, shown or scrolled away, wide enough for the longest name.
+    const int column =
+        GUI_EffectStrip::SharedLabelColumn(AllStrips, Rect.right - STRIP_RIGHT - (Rect.left + STRIP_LEFT));
     for (int i = 0; i < count; ++i)
     {
         if (i < position || y >= Rect.bottom - BOTTOM_ROOM)
@@ -83,6 +86,7 @@ void GUI_PolicyEffects::RefreshList()
         GUI_EffectStrip* strip = AllStrips[size_t(i)];
         strip->SetPosition(float(Rect.left + STRIP_LEFT), float(y), float(Rect.right - STRIP_RIGHT),
                            float(y + STRIP_HEIGHT));
+        strip->LabelColumn = column;
         strip->Initialise();
         AddChild(strip);
         ShownStrips.push_back(strip);

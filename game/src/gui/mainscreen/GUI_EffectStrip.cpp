@@ -247,8 +247,8 @@ void GUI_EffectStrip::UpdateEffect()
 void GUI_EffectStrip::Initialise()
 {
     const int w = Rect.right - Rect.left, h = Rect.bottom - Rect.top;
-    BarRect = RECT{Rect.left + std::min(w / 2, MAX_LABEL_WIDTH), Rect.top + BAR_INSET_Y,
-                   Rect.right - BAR_RIGHT, Rect.bottom - BAR_INSET_Y};
+    BarRect = RECT{Rect.left + ColumnFor(w, LabelColumn), Rect.top + BAR_INSET_Y, Rect.right - BAR_RIGHT,
+                   Rect.bottom - BAR_INSET_Y};
     const float barWidth = float(BarRect.right - BarRect.left);
     const float midY = float((BarRect.top + BarRect.bottom) / 2);
     Place(Sprites[BG_MIDDLE], barWidth - 2 * CAP_WIDTH + 1, BACKGROUND_HEIGHT,
@@ -265,19 +265,19 @@ void GUI_EffectStrip::Initialise()
     Place(Sprites[SHADE_RIGHT], float(h), float(h), float(Rect.right) - float(h) / 2, centreY);
     Place(Sprites[SHADE_MIDDLE], float(w - 2 * h), float(h), float(Rect.left) + float(w) / 2, centreY);
 
-    int labelWidth = BarRect.left - LABEL_GAP - Rect.left;
+    const int labelWidth = BarRect.left - Rect.left - (BHasIcon ? LABEL_GAP_ICON : LABEL_GAP);
     if (BHasIcon)
     {
         Icon.PlaceLocal(float(Rect.left) + ICON_X, float(Rect.top) + ICON_Y);
         Icon.ClampTexelsToPixels();
-        labelWidth = BarRect.left - LABEL_GAP_ICON - Rect.left;
     }
     NameRect = RECT{Rect.left, Rect.top, BarRect.left, Rect.bottom};
     ValueRect = RECT{BarRect.left, Rect.top, BarRect.right, Rect.bottom};
 
     GetGame().SetFont(APP_Game::FONT_BOLD);
-    // Cut from the full name each time, so that a wider layout shows more of it again.
-    Label = GetTextEngine().GetRawCroppedString(labelWidth, PTargetNeuron ? PTargetNeuron->GUIName : Label);
+    // Cut from the full name each time, so that a wider layout shows more of it again. A name
+    // that even the widest column cannot hold ends in "...": its tooltip gives it whole.
+    Label = GetTextEngine().GetCroppedToDots(labelWidth, PTargetNeuron ? PTargetNeuron->GUIName : Label);
     LabelCache.Clear();
 
     if (DisplayMode == MODE_MULTIPLY)
@@ -286,6 +286,27 @@ void GUI_EffectStrip::Initialise()
         PositionMultiply(CurrentValue, CURRENT_START, CURRENT_BODY, CURRENT_END);
         PositionMultiply(FinalValue, FINAL_START, FINAL_BODY, FINAL_END);
     }
+}
+
+int GUI_EffectStrip::LabelNeed() const
+{
+    GetGame().SetFont(APP_Game::FONT_BOLD);
+    const std::string& name = PTargetNeuron ? PTargetNeuron->GUIName : Label;
+    return GetTextEngine().GetStringLength(name) + (BHasIcon ? LABEL_GAP_ICON : LABEL_GAP);
+}
+
+int GUI_EffectStrip::ColumnFor(int width, int wanted)
+{
+    const int usual = std::min(width / 2, MAX_LABEL_WIDTH);
+    return std::clamp(wanted, usual, std::max(usual, width - BAR_RIGHT - MIN_BAR_WIDTH));
+}
+
+int GUI_EffectStrip::SharedLabelColumn(const std::vector<GUI_EffectStrip*>& strips, int width)
+{
+    int wanted = 0;
+    for (const GUI_EffectStrip* strip : strips)
+        wanted = std::max(wanted, strip->LabelNeed());
+    return ColumnFor(width, wanted);
 }
 
 void GUI_EffectStrip::UpdateSprites()

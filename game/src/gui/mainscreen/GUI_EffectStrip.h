@@ -12,6 +12,7 @@
 #include "SmartTexture.h"
 
 #include <string>
+#include <vector>
 
 class GUI_Inertia;
 class GUI_Tooltip;
@@ -49,6 +50,15 @@ class GUI_EffectStrip : public GUI_WindowBase
 
     // Lays out label, bar, inertia, icon and tooltip areas for the current rectangle.
     void Initialise();
+    // The room from the strip's left edge to the bar that shows the whole name: the label's
+    // width in the label font and the gaps around it.
+    int LabelNeed() const;
+    // The label column for strips of a width that stand one above the other, so that their
+    // bars line up: the widest need, no narrower than the usual column and leaving the bar
+    // its least width.
+    static int SharedLabelColumn(const std::vector<GUI_EffectStrip*>& strips, int width);
+    // The column a strip of that width takes for a wanted one (0 for the usual).
+    static int ColumnFor(int width, int wanted);
     void SetValues(float current, float final, bool force);
     // For a policy cause: the effect the slider's setting is heading for.
     void UpdateEffect();
@@ -92,6 +102,8 @@ class GUI_EffectStrip : public GUI_WindowBase
     CTexturedSprite Icon;
     bool BHasIcon = false;
     bool BHighlight = false;
+    // The label column its owner chose (SharedLabelColumn); 0 leaves the usual one.
+    int LabelColumn = 0;
 
     static constexpr const char* BAR_TEXTURE = "ui_effect_bar.dds";
     static constexpr const char* BACKGROUND_TEXTURE = "ui_effect_bar_bg.dds";
@@ -105,7 +117,11 @@ class GUI_EffectStrip : public GUI_WindowBase
     static constexpr const char* YEAR_NEURON = "_year";
 
     // Layout, in pixels.
-    static constexpr int MAX_LABEL_WIDTH = 250; // the bar starts at most this far in
+    // The usual label column: the bar starts at most this far in.
+    static constexpr int MAX_LABEL_WIDTH = 250;
+    // A wider column for a long name still leaves the bar this much (its caps and a readable
+    // length either side of its centre).
+    static constexpr int MIN_BAR_WIDTH = 160;
     static constexpr int BAR_INSET_Y = 6, BAR_RIGHT = 55;
     static constexpr float CAP_WIDTH = 32, BACKGROUND_HEIGHT = 26, BAR_HEIGHT = 21;
     static constexpr int INERTIA_LEFT = 50, INERTIA_INSET = 4;

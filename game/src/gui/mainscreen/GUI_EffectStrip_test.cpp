@@ -550,6 +550,89 @@ TEST_F(Strips, AListShowsTheLinksWithAnEffectAndScrollsWhatDoesNotFit)
     Ui.StepFrames(1);
 }
 
+// A list gives all its strips one label column, wide enough for its longest name where the bar
+// keeps its least width, so that every name is whole and the bars' centres line up; a name too
+// long for any column ends in "..." and its tooltip keeps it whole.
+TEST_F(Strips, AListsLabelColumnHoldsItsLongestNameAndKeepsTheBarsInLine)
+{
+    const std::string longName = "A Long Name That Needs Its Room";
+    const std::string tooLong = longName + " And Then Goes On Far Past Any Room";
+    struct Case
+    {
+        const char* What;
+        int Width;         // the list's
+        std::string Extra; // one more cause's name besides two short ones
+        bool Wider;        // the column grows past the usual one
+        bool ExtraWhole;
+    };
+    const Case cases[] = {
+        {"short names keep the usual column", 700, "Short", false, true},
+        {"a long name widens the column", 700, longName, true, true},
+        {"a narrow list keeps half its width", 300, "Short", false, true},
+        {"a name past every column", 700, tooLong, true, false},
+    };
+    Holder* host = nullptr;
+    {
+        RenderLocked lock;
+        host = Host = new Holder(RECT{20, 100, 1000, 700});
+    }
+    Ui.RecordLayout();
+    int k = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        SIM_Neuron* subject = Model.Make("subject" + std::to_string(k++), NEURON_SIMVALUE);
+        for (const std::string& name : {std::string("One"), std::string("Two"), c.Extra})
+        {
+            SIM_Neuron* cause = Model.Make("cause" + std::to_string(k++), NEURON_SIMVALUE);
+            cause->GUIName = name;
+            Net::Link(cause, subject, 0.3f, 0.3f);
+        }
+        GUI_EffectsList* list = nullptr;
+        {
+            RenderLocked lock;
+            list = new GUI_EffectsList(subject);
+            host->AddChild(list);
+            list->Initialise("Causes", GUI_EffectsList::TYPE_INPUTS);
+            list->SetPosition(20, 100, float(20 + c.Width), 300);
+            list->Resize();
+        }
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
+        ASSERT_EQ(list->VisibleStrips.size(), 3u);
+        const GUI_EffectStrip* extra = list->VisibleStrips.back();
+        const int w = extra->Rect.right - extra->Rect.left;
+        const int column = extra->BarRect.left - extra->Rect.left;
+        const int usual = std::min(w / 2, GUI_EffectStrip::MAX_LABEL_WIDTH);
+        EXPECT_EQ(column > usual, c.Wider) << column;
+        if (c.Wider)
+        {
+            EXPECT_GE(extra->BarRect.right - extra->BarRect.left, GUI_EffectStrip::MIN_BAR_WIDTH);
+            if (c.ExtraWhole)
+            {
+                EXPECT_EQ(column, extra->LabelNeed()) << "no wider than the name needs";
+            }
+        }
+        else
+        {
+            EXPECT_EQ(column, usual);
+        }
+        for (const GUI_EffectStrip* strip : list->VisibleStrips)
+            EXPECT_EQ(strip->BarRect.left, extra->BarRect.left) << strip->Label;
+        EXPECT_EQ(list->VisibleStrips[0]->Label, "One");
+        EXPECT_EQ(extra->Label == c.Extra, c.ExtraWhole) << extra->Label;
+        if (!c.ExtraWhole)
+        {
+            EXPECT_EQ(extra->Label.substr(extra->Label.size() - 3), "...");
+            EXPECT_EQ(extra->PTooltips[0]->Lines, std::vector<std::string>{c.Extra});
+        }
+        for (const std::string& finding : Ui.LayoutFindings(UIHarness::Findings::AsSeen))
+            if (finding.find("GUI_Effect") != std::string::npos)
+                ADD_FAILURE() << finding;
+        RenderLocked lock;
+        delete list;
+    }
+}
+
 TEST_F(Strips, AStripInAValueWindowClosesItAndOpensTheDetailsOfTheNeuronItNames)
 {
     SIM_SimValue* gdp = dynamic_cast<SIM_SimValue*>(SIM_Neuron::GetNeuronFromName("GDP"));

@@ -87,6 +87,9 @@ void GUI_EffectsList::RefreshList()
     const int position = PScrollBar ? PScrollBar->GetScrollPos() : 0;
     int y = Rect.top + STRIP_TOP;
     int visible = 0;
+    // One column for every strip, shown or scrolled away, so the bars stay put as the list scrolls.
+    const int column =
+        GUI_EffectStrip::SharedLabelColumn(Strips, Rect.right - Rect.left - STRIP_LEFT - STRIP_RIGHT);
     for (size_t i = 0; i < Strips.size(); ++i)
     {
         if (int(i) < position || y >= Rect.bottom)
@@ -94,6 +97,7 @@ void GUI_EffectsList::RefreshList()
         GUI_EffectStrip* strip = Strips[i];
         strip->SetPosition(float(Rect.left + STRIP_LEFT), float(y), float(Rect.right - STRIP_RIGHT),
                            float(y + STRIP_HEIGHT));
+        strip->LabelColumn = column;
         strip->Initialise();
         AddChild(strip);
         VisibleStrips.push_back(strip);

@@ -12,6 +12,8 @@
 #include "SIM_Voter.h"
 #include "Utilities.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr const char* LABEL_KEYS[GUI_FocusGroupData::FACT_COUNT] = {
@@ -19,11 +21,13 @@ constexpr const char* LABEL_KEYS[GUI_FocusGroupData::FACT_COUNT] = {
     "GUI_VOTER_VOTECHANCE", "GUI_VOTER_INCOME",  "GUI_VOTER_PRESSUREGROUP"};
 // Name, opinion and party in the first pair of columns; pressure groups, vote chance and income
 // in the second, each top to bottom.
-constexpr GUI_FocusGroupData::FACT LEFT_FACTS[3] = {
+constexpr int ROWS = 3;
+constexpr GUI_FocusGroupData::FACT LEFT_FACTS[ROWS] = {
     GUI_FocusGroupData::FACT_NAME, GUI_FocusGroupData::FACT_OPINION, GUI_FocusGroupData::FACT_PARTY};
-constexpr GUI_FocusGroupData::FACT RIGHT_FACTS[3] = {GUI_FocusGroupData::FACT_PRESSUREGROUP,
-                                                     GUI_FocusGroupData::FACT_VOTECHANCE,
-                                                     GUI_FocusGroupData::FACT_INCOME};
+constexpr GUI_FocusGroupData::FACT RIGHT_FACTS[ROWS] = {GUI_FocusGroupData::FACT_PRESSUREGROUP,
+                                                        GUI_FocusGroupData::FACT_VOTECHANCE,
+                                                        GUI_FocusGroupData::FACT_INCOME};
+constexpr const GUI_FocusGroupData::FACT* HALF_FACTS[GUI_FocusGroupData::HALVES] = {LEFT_FACTS, RIGHT_FACTS};
 } // namespace
 
 GUI_FocusGroupData::GUI_FocusGroupData()
@@ -73,11 +77,44 @@ void GUI_FocusGroupData::Resize()
 {
     GetGame().SetFont(APP_Game::FONT_BOLD);
     LibTextEngine& text = GetTextEngine();
-    const int room = Width / 4 - CROP_MARGIN;
-    for (int i = 0; i < FACT_COUNT; ++i)
+    const float size = text.Size;
+    // The widest text of a column of the given facts at a share of the font's size, with the
+    // gap to the next column.
+    auto widest = [&](const FACT* facts, const std::string* texts, float scale)
     {
-        CroppedLabels[i] = text.GetCroppedToDots(room, Labels[i]);
-        CroppedValues[i] = text.GetCroppedToDots(room, Values[i]);
+        text.Size = size * scale;
+        int width = 0;
+        for (int row = 0; row < ROWS; ++row)
+            width = std::max(width, text.GetStringLength(texts[facts[row]]) + CROP_MARGIN);
+        text.Size = size;
+        return width;
+    };
+    // Each label column as wide as its labels (a quarter at most); the first values as wide as
+    // theirs, leaving the second values the room of their vote chance and income (a list of
+    // pressure groups may still end in "...").
+    const int firstLabels = std::min(widest(LEFT_FACTS, Labels, LABEL_SCALE), Width / 4);
+    const int secondLabels = std::min(widest(RIGHT_FACTS, Labels, LABEL_SCALE), Width / 4);
+    const int figures =
+        std::max(text.GetStringLength(Values[FACT_VOTECHANCE]), text.GetStringLength(Values[FACT_INCOME])) +
+        CROP_MARGIN;
+    const int second =
+        std::min(firstLabels + widest(LEFT_FACTS, Values, 1.0f), Width - secondLabels - figures);
+    ColumnLeft[0] = 0;
+    ColumnLeft[1] = firstLabels;
+    ColumnLeft[2] = std::max(second, firstLabels);
+    ColumnLeft[3] = ColumnLeft[2] + secondLabels;
+    for (int side = 0; side < HALVES; ++side)
+    {
+        const int labelRoom = ColumnLeft[2 * side + 1] - ColumnLeft[2 * side] - CROP_MARGIN;
+        const int valueRoom = (side == 0 ? ColumnLeft[2] : Width) - ColumnLeft[2 * side + 1] - CROP_MARGIN;
+        for (int row = 0; row < ROWS; ++row)
+        {
+            const FACT fact = HALF_FACTS[side][row];
+            CroppedValues[fact] = text.GetCroppedToDots(valueRoom, Values[fact]);
+            text.Size = size * LABEL_SCALE;
+            CroppedLabels[fact] = text.GetCroppedToDots(labelRoom, Labels[fact]);
+            text.Size = size;
+        }
     }
     GUI_WindowBase::Resize();
 }
@@ -90,18 +127,20 @@ void GUI_FocusGroupData::Draw()
         LibTextEngine& text = GetTextEngine();
         GEngine* engine = GEngine::GetEngine();
         engine->ClipViewport(Rect);
-        const int q = Width / 4;
-        const float l = float(Rect.left), t = float(Rect.top);
-        for (int row = 0; row < 3; ++row)
+        for (int side = 0; side < HALVES; ++side)
         {
-            const float y = t + float(row * LINE_HEIGHT);
-            const FACT a = LEFT_FACTS[row], b = RIGHT_FACTS[row];
-            text.AddQueueString(CroppedLabels[a], l, y, TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT);
-            text.AddQueueString(CroppedValues[a], l + float(q), y, TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT);
-            text.AddQueueString(CroppedLabels[b], l + float(2 * q), y, TEXT_COLOUR, 0,
-                                LibTextEngine::ALIGN_LEFT);
-            text.AddQueueString(CroppedValues[b], l + float(3 * q), y, TEXT_COLOUR, 0,
-                                LibTextEngine::ALIGN_LEFT);
+            for (int row = 0; row < ROWS; ++row)
+            {
+                const float y = float(Rect.top + row * LINE_HEIGHT);
+                const FACT fact = HALF_FACTS[side][row];
+                const float size = text.Size;
+                text.Size = size * LABEL_SCALE;
+                text.AddQueueString(CroppedLabels[fact], float(Rect.left + ColumnLeft[2 * side]),
+                                    y + float(LABEL_DROP), TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT);
+                text.Size = size;
+                text.AddQueueString(CroppedValues[fact], float(Rect.left + ColumnLeft[2 * side + 1]), y,
+                                    TEXT_COLOUR, 0, LibTextEngine::ALIGN_LEFT);
+            }
         }
         text.ProcessTextQueue(-1);
         engine->RestoreViewport();

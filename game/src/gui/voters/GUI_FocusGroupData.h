@@ -1,6 +1,7 @@
 #pragma once
 // Who the focus group's current voter is: name, opinion of the government, party, chance of
-// voting, income and pressure groups, as label and value pairs in four columns.
+// voting, income and pressure groups, as label and value pairs in four columns, each as wide
+// as its texts need where the panel has the room.
 
 #include "GUI_WindowBase.h"
 
@@ -14,7 +15,7 @@ class GUI_FocusGroupData : public GUI_WindowBase
     GUI_FocusGroupData();
 
     void Draw() override;
-    // Crops the twelve texts to a quarter of the width.
+    // Sizes the label columns to their labels and crops each text to its column.
     void Resize() override;
 
     // The facts of the voter (none for null), then Resize.
@@ -36,9 +37,15 @@ class GUI_FocusGroupData : public GUI_WindowBase
     std::string Values[FACT_COUNT];
     std::string CroppedLabels[FACT_COUNT];
     std::string CroppedValues[FACT_COUNT];
+    int ColumnLeft[4] = {0, 0, 0, 0}; // where each column starts, from the panel's left edge
 
     static constexpr const char* OPINION_SECTION = "opinion_of_government";
     static constexpr int LINE_HEIGHT = 25;
     static constexpr int CROP_MARGIN = 15; // a column's text keeps this far from the next column
+    static constexpr int HALVES = 2;       // two pairs of columns, label and value
+    // The labels are set smaller than the facts, on the same line, so that a voter's long name
+    // keeps whole on the smallest screen.
+    static constexpr float LABEL_SCALE = 0.75f;
+    static constexpr int LABEL_DROP = 4;
     static constexpr uint32_t TEXT_COLOUR = 0xff3d3d3d;
 };

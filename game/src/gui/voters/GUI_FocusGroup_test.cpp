@@ -30,6 +30,7 @@
 #include "SIM_Fundraising.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
+#include "SIM_Names.h"
 #include "SIM_Party.h"
 #include "SIM_PartyManager.h"
 #include "SIM_Perceptions.h"
@@ -305,6 +306,39 @@ TEST_F(FocusGroupTest, FewMembersNoMembersAndTheVotersFacts)
     EXPECT_EQ(values[GUI_FocusGroupData::FACT_PARTY], voter->PParty->Name);
     EXPECT_EQ(values[GUI_FocusGroupData::FACT_PRESSUREGROUP], groups[1]->GUIName + ", " + groups[0]->GUIName);
     EXPECT_EQ(values[GUI_FocusGroupData::FACT_VOTECHANCE], "100%") << "a party member always votes";
+
+    // The columns take the room their texts need: on the panel of the smallest screen the
+    // longest names are whole, and only a list of pressure groups past its room ends in dots.
+    const int gender = voter->Gender, forename = voter->ForenameIndex, surname = voter->SurnameIndex;
+    const SIM_Names& names = SIM_GetNames();
+    auto longest = [](const std::vector<std::string>& list)
+    {
+        return int(std::max_element(list.begin(), list.end(),
+                                    [](const std::string& a, const std::string& b)
+                                    { return a.size() < b.size(); }) -
+                   list.begin());
+    };
+    voter->Gender = 1;
+    voter->ForenameIndex = longest(names.MaleForenames);
+    voter->SurnameIndex = longest(names.Surnames);
+    for (const int width : {1080, 748})
+    {
+        {
+            RenderLocked lock;
+            focus->SetPosition(100, 60, float(100 + width), 740);
+            focus->Resize();
+            focus->SetCurrentVoter(voter);
+        }
+        for (const GUI_FocusGroupData::FACT fact :
+             {GUI_FocusGroupData::FACT_NAME, GUI_FocusGroupData::FACT_OPINION, GUI_FocusGroupData::FACT_PARTY,
+              GUI_FocusGroupData::FACT_VOTECHANCE, GUI_FocusGroupData::FACT_INCOME})
+            EXPECT_EQ(focus->PData->CroppedValues[fact], values[fact]) << width;
+        for (int i = 0; i < GUI_FocusGroupData::FACT_COUNT; ++i)
+            EXPECT_EQ(focus->PData->CroppedLabels[i], focus->PData->Labels[i]) << width;
+    }
+    voter->Gender = gender;
+    voter->ForenameIndex = forename;
+    voter->SurnameIndex = surname;
 
     // Without the everyone group the tab reports it and holds no focus group.
     Ui.ExpectReport("-- pall");

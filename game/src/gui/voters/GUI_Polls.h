@@ -69,7 +69,9 @@ class GUI_Polls : public GUI_WindowBase, public GUI_SingleWindow<GUI_Polls>
     static constexpr int HALF_HEIGHT = 370, TALL_HALF_HEIGHT = 420, TALLER_HALF_HEIGHT = 520;
     static constexpr int PANEL_TOP = 50, PANEL_BOTTOM = 13;
     static constexpr int TAB_TOP = 15, TAB_BOTTOM = 45, TABS_RIGHT = 84;
-    static constexpr int TAB_WIDTH = 170, TABS_ROOM = 250, TABS_SPARE = 850;
+    // Full-width tabs hold their whole labels; a screen too narrow for them leaves the tabs its
+    // width less the close button's room on the right and the border's on the left.
+    static constexpr int TAB_WIDTH = 170, TABS_ROOM = 134, TABS_SPARE = 850;
     static constexpr float BORDER = 32;
     static constexpr const char* TAB_KEYS[TAB_COUNT] = {"POLLS_BUT_VOTERTYPES", "POLLS_BUT_FOCUSGROUP",
                                                         "POLLS_BUT_POLICIES", "POLLS_BUT_CHANGES",

@@ -5,6 +5,7 @@
 #include "GUI_ChangeSense.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_Sounds.h"
+#include "GUI_WrappedName.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
 #include "SIM_SimValue.h"
@@ -19,7 +20,7 @@ GUI_PollsChangeStrip::GUI_PollsChangeStrip(SIM_SimValue* value, float) : PSimVal
     IconBase.SetTexture(ICON_BASE);
     IconBase.SetColorGradient(BASE_TOP, BASE_BOTTOM);
     Arrow.width = Arrow.height = ARROW_SIZE;
-    DisplayName = value->GUIName;
+    NameLines = {value->GUIName};
 
     const float current = value->Value;
     const float start = SIM_GetGameplay().GetInheritedValue(value->Name);
@@ -57,13 +58,17 @@ void GUI_PollsChangeStrip::Initialise()
     IconBase.PlaceLocal(x, y);
     ValueIcon.width = ValueIcon.height = ICON_SHARE * h;
     ValueIcon.PlaceLocal(x, y);
-    Arrow.PlaceLocal(x + ValueIcon.width * 0.5f + ARROW_GAP, float(Rect.top) + ARROW_DOWN);
     InnerRect = Rect;
     InflateRect(&InnerRect, -INSET, -INSET);
     const int baseRight = int(float(Rect.left) + BASE_SHARE * h);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    DisplayName = GetTextEngine().GetRawCroppedString(Rect.right - NAME_GAP - (baseRight + NAME_GAP),
-                                                      PSimValue->GUIName);
+    NameLines = GUI_WrapName(PSimValue->GUIName, Rect.right - NAME_GAP - (baseRight + NAME_GAP), NAME_LINES);
+    Arrow.PlaceLocal(x + ValueIcon.width * 0.5f + ARROW_GAP, float(Rect.top + ARROW_DOWN + Drop()));
+}
+
+int GUI_PollsChangeStrip::Drop() const
+{
+    return NameLines.size() > 1 ? TWO_LINE_DROP : 0;
 }
 
 bool GUI_PollsChangeStrip::CheckClick(float x, float y)
@@ -94,12 +99,17 @@ void GUI_PollsChangeStrip::Draw()
     Arrow.Draw();
     const int baseRight = int(float(Rect.left) + BASE_SHARE * float(Height));
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    GetTextEngine().AddQueueString(DisplayName, float(baseRight + NAME_GAP), float(Rect.top + NAME_TOP),
-                                   LibColor(0, 0, 0, 255).Packed(), 0, LibTextEngine::ALIGN_LEFT);
+    float y = float(Rect.top + NAME_TOP - (NameLines.size() > 1 ? TWO_LINE_RAISE : 0));
+    for (const std::string& line : NameLines)
+    {
+        GetTextEngine().AddQueueString(line, float(baseRight + NAME_GAP), y, LibColor(0, 0, 0, 255).Packed(),
+                                       0, LibTextEngine::ALIGN_LEFT);
+        y += float(LINE_HEIGHT);
+    }
     GetTextEngine().ProcessTextQueue(-1);
     GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
     GetTextEngine().AddQueueString(
-        ChangeText, float(baseRight + CHANGE_LEFT), float(Rect.top + CHANGE_TOP),
+        ChangeText, float(baseRight + CHANGE_LEFT), float(Rect.top + CHANGE_TOP + Drop()),
         LibColor(ChangeColour[0], ChangeColour[1], ChangeColour[2], ChangeColour[3]).Packed(), 0,
         LibTextEngine::ALIGN_LEFT);
     GetTextEngine().ProcessTextQueue(-1);

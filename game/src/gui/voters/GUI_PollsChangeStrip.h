@@ -9,6 +9,7 @@
 #include "LibColor.h"
 
 #include <string>
+#include <vector>
 
 class SIM_SimValue;
 
@@ -24,12 +25,14 @@ class GUI_PollsChangeStrip : public GUI_WindowBase
     bool CheckClick(float x, float y) override;
     void Draw() override;
     void ProcessInput() override;
+    // How far a two-line name pushes the arrow and the change down.
+    int Drop() const;
 
     CTexturedSprite ValueIcon;
     CTexturedSprite Arrow;
     CTexturedSprite IconBase;
     std::string ChangeText;
-    std::string DisplayName;
+    std::vector<std::string> NameLines; // the name, on a second line where it needs one
     SIM_SimValue* PSimValue = nullptr; // not owned
     int ChangeColour[4] = {255, 255, 255, 255};
     RECT InnerRect{0, 0, 0, 0};
@@ -47,5 +50,8 @@ class GUI_PollsChangeStrip : public GUI_WindowBase
     static constexpr float BASE_SHARE = 0.9f, ICON_SHARE = 0.5625f, CENTRE_SHARE = 0.45f;
     static constexpr float ARROW_GAP = 36, ARROW_DOWN = 60;
     static constexpr int INSET = 2, NAME_GAP = 10, NAME_TOP = 20, CHANGE_LEFT = 42, CHANGE_TOP = 50;
+    // A name of two lines starts higher and pushes the arrow and the change down, all inside
+    // the strip.
+    static constexpr int NAME_LINES = 2, LINE_HEIGHT = 24, TWO_LINE_RAISE = 16, TWO_LINE_DROP = 6;
     static constexpr int FILL_GREY = 200, FILL_ALPHA = 64, HOVER_ALPHA = 158;
 };

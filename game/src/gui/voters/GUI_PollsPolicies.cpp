@@ -64,9 +64,9 @@ void GUI_PollsPolicies::Populate()
 
 int GUI_PollsPolicies::Columns(int screenWidth, bool wide)
 {
-    if (screenWidth >= FIVE_COLUMNS_FROM)
-        return 5;
-    return wide ? 4 : 3;
+    if (screenWidth >= FOUR_COLUMNS_FROM)
+        return 4;
+    return wide ? 3 : 2;
 }
 
 void GUI_PollsPolicies::ArrangeIcons()

@@ -5,6 +5,7 @@
 #include "GTranslation.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_Sounds.h"
+#include "GUI_WrappedName.h"
 #include "LibTextEngine.h"
 #include "SIM_Policy.h"
 
@@ -19,7 +20,7 @@ GUI_PollsPopularity::GUI_PollsPopularity(SIM_Policy* policy) : PPolicy(policy)
     std::snprintf(text, sizeof text, "%s: %d%%", GTranslation::GetString("POLLSPOPULARITY").c_str(),
                   int(policy->GetPopularity() * 100.0f));
     PopularityText = text;
-    DisplayName = policy->GUIName;
+    NameLines = {policy->GUIName};
 }
 
 GUI_PollsPopularity::~GUI_PollsPopularity() = default;
@@ -49,8 +50,7 @@ void GUI_PollsPopularity::Initialise()
     InnerRect = Rect;
     InflateRect(&InnerRect, -INSET, -INSET);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    DisplayName = GetTextEngine().GetRawCroppedString(Rect.right - TEXT_RIGHT - (Rect.left + TEXT_LEFT),
-                                                      PPolicy->GUIName);
+    NameLines = GUI_WrapName(PPolicy->GUIName, Rect.right - TEXT_RIGHT - (Rect.left + TEXT_LEFT), NAME_LINES);
 }
 
 bool GUI_PollsPopularity::CheckClick(float x, float y)
@@ -79,9 +79,15 @@ void GUI_PollsPopularity::Draw()
     Circle.Draw();
     Icon.Draw();
     const uint32_t black = LibColor(0, 0, 0, 255).Packed();
-    GetTextEngine().AddQueueString(DisplayName, float(Rect.left + TEXT_LEFT), float(Rect.top + NAME_TOP),
-                                   black, 0, LibTextEngine::ALIGN_LEFT);
-    GetTextEngine().AddQueueStringFitted(PopularityText, float(Rect.left + TEXT_LEFT),
-                                         float(Rect.top + NUMBER_TOP), black, 0, LibTextEngine::ALIGN_LEFT,
-                                         float(Rect.right - TEXT_RIGHT - (Rect.left + TEXT_LEFT)));
+    const int raise = (int(NameLines.size()) - 1) * LINE_HEIGHT / 2;
+    float y = float(Rect.top + NAME_TOP - raise);
+    for (const std::string& line : NameLines)
+    {
+        GetTextEngine().AddQueueString(line, float(Rect.left + TEXT_LEFT), y, black, 0,
+                                       LibTextEngine::ALIGN_LEFT);
+        y += float(LINE_HEIGHT);
+    }
+    GetTextEngine().AddQueueStringFitted(
+        PopularityText, float(Rect.left + TEXT_LEFT), float(Rect.top + NUMBER_TOP + raise), black, 0,
+        LibTextEngine::ALIGN_LEFT, float(Rect.right - TEXT_RIGHT - (Rect.left + TEXT_LEFT)));
 }

@@ -8,6 +8,7 @@
 #include "LibColor.h"
 
 #include <string>
+#include <vector>
 
 class SIM_Policy;
 
@@ -31,7 +32,7 @@ class GUI_PollsPopularity : public GUI_WindowBase
     CTexturedSprite Icon;
     SIM_Policy* PPolicy = nullptr; // not owned
     std::string PopularityText;
-    std::string DisplayName;
+    std::vector<std::string> NameLines; // the name, on a second line where it needs one
     RECT InnerRect{0, 0, 0, 0};
 
     static constexpr const char* CIRCLE = "blue_circicon.dds";
@@ -39,7 +40,9 @@ class GUI_PollsPopularity : public GUI_WindowBase
     static constexpr float UNPOPULAR = 0.33f, POPULAR = 0.66f;
     static inline const LibColor RED{128, 32, 32, 255}, GREEN{32, 128, 32, 255}, GREY{128, 128, 128, 255};
     // The number sits a line below the name (the font's ink is 24 pixels high) and shrinks when
-    // it is wider than the name's room.
+    // it is wider than the name's room. A name of two lines starts half a line higher, and the
+    // number follows it down.
     static constexpr int CENTRE_LEFT = 60, TEXT_LEFT = 120, TEXT_RIGHT = 10, NAME_TOP = 20, NUMBER_TOP = 46;
+    static constexpr int NAME_LINES = 2, LINE_HEIGHT = 24;
     static constexpr int INSET = 2, FILL_GREY = 200, FILL_ALPHA = 64, HOVER_ALPHA = 158;
 };

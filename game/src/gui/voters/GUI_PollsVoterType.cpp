@@ -43,7 +43,8 @@ GUI_PollsVoterType::~GUI_PollsVoterType() = default;
 void GUI_PollsVoterType::Resize()
 {
     BNumbersShown = false;
-    if (GUI_Polls::PTheWindow && GUI_Polls::PTheWindow->BWide)
+    // The graph leaves every layout room for the numbers, the smallest screen's too.
+    if (GUI_Polls::PTheWindow)
     {
         MembershipText = PollsPercent(PVoterType->GetPercentage());
         CynicismText = PollsPercent(PVoterType->Cynicism.Value);

@@ -119,29 +119,26 @@ void GUI_PollsVoterTypes::SetToggle(SIM_VoterType* group, bool on)
         }
 }
 
-RECT GUI_PollsVoterTypes::GraphRectFor(const RECT& panel, int width, int height, bool wide)
+RECT GUI_PollsVoterTypes::GraphRectFor(const RECT& panel, int width, int height)
 {
-    int a = width - GRAPH_SIDES, b = height - GRAPH_ROOM;
-    if (wide)
-    {
-        a -= WIDE_SIDES;
-        b -= WIDE_ROOM;
-    }
+    // The rows beside the graph always have the room for their names and three numbers, and
+    // the numbers' heading its line above them.
+    const int a = width - GRAPH_SIDES - NUMBERS_ROOM;
+    const int b = height - GRAPH_ROOM - HEADING_ROOM;
     return RECT{panel.left + GRAPH_LEFT, panel.top + GRAPH_TOP, panel.left + GRAPH_LEFT + (a / GRID) * GRID,
                 panel.top + GRAPH_TOP + (b / GRID) * GRID};
 }
 
 void GUI_PollsVoterTypes::Resize()
 {
-    const bool wide = GUI_Polls::PTheWindow && GUI_Polls::PTheWindow->BWide;
-    GraphRect = GraphRectFor(Rect, Width, Height, wide);
+    GraphRect = GraphRectFor(Rect, Width, Height);
     const RECT& g = GraphRect;
     PGraph->SetPosition(float(g.left), float(g.top), float(g.right), float(g.bottom));
     // No voter group: no rows, and nothing to divide by.
     if (!Rows.empty())
     {
         const int rows = int(Rows.size());
-        const int rowHeight = (g.bottom - g.top) / rows + (wide ? 0 : 1);
+        const int rowHeight = (g.bottom - g.top) / rows;
         const int start = g.bottom - rows * rowHeight;
         for (int i = 0; i < rows; ++i)
             Rows[size_t(i)]->SetPosition(float(g.right + ROWS_GAP), float(start + i * rowHeight),
@@ -249,7 +246,7 @@ void GUI_PollsVoterTypes::Draw()
     game.SetFont(APP_Game::FONT_BOLD);
     DrawChildren();
     DrawButtons();
-    if (GUI_Polls::PTheWindow && GUI_Polls::PTheWindow->BWide)
+    if (GUI_Polls::PTheWindow)
         text.AddQueueString(KeyHeading, float(Rect.right - KEY_RIGHT), float(GraphRect.top - KEY_RAISE),
                             game.ColorDarkGrey, float(KEY_WIDTH), LibTextEngine::ALIGN_RIGHT);
     text.ProcessTextQueue(-1);

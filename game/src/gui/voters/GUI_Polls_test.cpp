@@ -141,10 +141,10 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
         bool LayoutCheck;
     };
     const Case cases[] = {
-        {1024, 768, 1024, 740, false, 3, 3, 154, true},   {1100, 800, 1024, 740, false, 3, 3, 170, false},
-        {1279, 999, 1024, 740, false, 3, 3, 170, false},  {1280, 1000, 1240, 840, true, 4, 4, 170, false},
-        {1600, 1200, 1500, 1040, true, 5, 5, 170, false}, {1280, 800, 1240, 740, true, 4, 4, 170, true},
-        {1920, 1080, 1500, 840, true, 5, 5, 170, true},
+        {1024, 768, 1024, 740, false, 3, 2, 170, true},   {1100, 800, 1024, 740, false, 3, 2, 170, false},
+        {1279, 999, 1024, 740, false, 3, 2, 170, false},  {1280, 1000, 1240, 840, true, 4, 3, 170, false},
+        {1600, 1200, 1500, 1040, true, 5, 4, 170, false}, {1280, 800, 1240, 740, true, 4, 3, 170, true},
+        {1920, 1080, 1500, 840, true, 5, 4, 170, true},
     };
     const std::string heading = GTranslation::GetString("GUI_POLLS_KEY");
     // The heading names the rows' last two numbers as the groups' figures are named everywhere
@@ -181,15 +181,15 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
              std::vector<GUI_WindowBase*>{window->PVoterTypes, window->PFocusGroup, window->PPolicies,
                                           window->PChanges, window->PCompass})
             EXPECT_EQ(panel->Rect.bottom - panel->Rect.top, c.Height - 63);
-        // The rows' numbers and their heading only in the wide layout.
+        // The rows' numbers and their heading at every size, beside a graph that leaves them room.
         for (GUI_PollsVoterType* row : window->PVoterTypes->Rows)
-            EXPECT_EQ(row->BNumbersShown, c.Wide);
+            EXPECT_TRUE(row->BNumbersShown);
         bool headingDrawn = false;
         ui.RecordLayout(true);
         ui.StepFrames(1);
         for (const UIHarness::DrawnText& text : ui.LastStrings())
             headingDrawn = headingDrawn || text.Text == heading;
-        EXPECT_EQ(headingDrawn, c.Wide);
+        EXPECT_TRUE(headingDrawn);
         ui.RecordLayout(c.LayoutCheck);
 
         if (c.LayoutCheck)
@@ -497,9 +497,12 @@ TEST(PollsWindow, VoterGroupTogglesLiveInTheOptionsFileAndLinesShowTheTurnsPlaye
     ASSERT_EQ(tab->Rows.size(), groups.size());
     for (size_t i = 1; i < tab->Rows.size(); ++i)
         EXPECT_GE(tab->Rows[i - 1]->PVoterType->Value, tab->Rows[i]->PVoterType->Value);
-    // The narrow layout: no numbers, the name with 60 pixels kept.
+    // The narrow layout too shows each group's numbers beside its whole name.
     for (GUI_PollsVoterType* row : tab->Rows)
-        EXPECT_FALSE(row->BNumbersShown);
+    {
+        EXPECT_TRUE(row->BNumbersShown);
+        EXPECT_EQ(row->DisplayName, row->PVoterType->GUIName);
+    }
     // Opening again finds every key: nothing is written.
     window = OpenPolls(ui);
     tab = window->PVoterTypes;

@@ -350,6 +350,28 @@ TEST_F(VoterDetails, TheIntelligenceRowsScrollShowTheirThreatAndLeadToTheIntelli
         EXPECT_NEAR(strip->BarFill.vertices[0].x, strip->BarBack.vertices[0].x, 0.01f) << c.Threat;
     }
 
+    // On a panel as narrow as the smallest screen's, the bars make room for the longest name:
+    // every name shown is whole, and the bars keep one width so that the threats compare.
+    {
+        RenderLocked lock;
+        intel->SetPosition(float(panel.left), float(panel.top), float(panel.left + 229), float(panel.bottom));
+        intel->Resize();
+    }
+    const GUI_VoterIntelStrip* first = intel->Strips[1];
+    EXPECT_GE(first->BarBack.width, GUI_VoterIntelStrip::SHORTEST_BAR);
+    EXPECT_LT(first->BarBack.width, float(first->Width) * 0.5f - 30);
+    for (const GUI_VoterIntelStrip* row : intel->Strips)
+        if (row->PParent == intel)
+        {
+            EXPECT_EQ(row->Label, row->PGroup->GUIName);
+            EXPECT_FLOAT_EQ(row->BarBack.width, first->BarBack.width) << row->Label;
+        }
+    {
+        RenderLocked lock;
+        intel->SetPosition(float(panel.left), float(panel.top), float(panel.right), float(panel.bottom));
+        intel->Resize();
+    }
+
     // A click on the bar scrolls; anywhere else opens the intelligence.
     const RECT scroll = intel->PScrollBar->Rect;
     Ui.Click((scroll.left + scroll.right) / 2, scroll.bottom - 3);

@@ -38,6 +38,11 @@ void GUI_VoterIntel::ArrangeIcons()
         if (strip->PParent == this)
             RemoveChild(strip);
     Shown = 0;
+    // One bar width for all rows, so that their threats compare, as wide as the longest name
+    // leaves it.
+    float need = 0;
+    for (const GUI_VoterIntelStrip* strip : Strips)
+        need = std::max(need, strip->NameWidth() + float(GUI_VoterIntelStrip::LABEL_GAP + ROW_HEIGHT));
     int y = Rect.top + FIRST_ROW;
     for (size_t i = size_t(std::max(PScrollBar->GetScrollPos(), 0));
          i < Strips.size() && y <= Rect.bottom - ROOM_BELOW; ++i)
@@ -45,6 +50,7 @@ void GUI_VoterIntel::ArrangeIcons()
         GUI_VoterIntelStrip* strip = Strips[i];
         strip->SetPosition(float(Rect.left + ROW_LEFT), float(y), float(Rect.right - ROW_RIGHT),
                            float(y + ROW_HEIGHT));
+        strip->LabelRoom = need;
         strip->Initialise();
         AddChild(strip);
         y += ROW_HEIGHT;

@@ -14,12 +14,12 @@ bool GUI_VoterIntelStrip::IsExtremist() const
 void GUI_VoterIntelStrip::Initialise()
 {
     const float w = float(Width), h = float(Height);
-    const float bar = w * BAR_SHARE - float(BAR_LESS);
+    const float bar = BarWidth(w, LabelRoom > 0 ? LabelRoom : NameWidth() + float(LABEL_GAP) + h);
     LibTextEngine& text = GetTextEngine();
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     const float size = text.Size;
     text.Size = size * LABEL_SCALE;
-    Label = text.GetCroppedString(int((w - float(LABEL_GAP) - h) - bar), PGroup->GUIName);
+    Label = text.GetCroppedToDots(int((w - float(LABEL_GAP) - h) - bar), PGroup->GUIName);
     text.Size = size;
     const char* picture = IsExtremist() ? EXTREMIST_PICTURE : PROTEST_PICTURE;
     BarBack.SetTexture(picture);
@@ -42,6 +42,23 @@ void GUI_VoterIntelStrip::Initialise()
     BarFill.width = fill * bar;
     BarFill.height = h - float(BAR_INSET);
     BarFill.PlaceLocal(backLeft + BarFill.width * 0.5f, middle);
+}
+
+float GUI_VoterIntelStrip::NameWidth() const
+{
+    LibTextEngine& text = GetTextEngine();
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const float size = text.Size;
+    text.Size = size * LABEL_SCALE;
+    const float width = float(text.GetStringLength(PGroup->GUIName));
+    text.Size = size;
+    return width;
+}
+
+float GUI_VoterIntelStrip::BarWidth(float width, float need)
+{
+    return std::clamp(width - need, SHORTEST_BAR,
+                      std::max(SHORTEST_BAR, width * BAR_SHARE - float(BAR_LESS)));
 }
 
 void GUI_VoterIntelStrip::Draw()
