@@ -23,6 +23,8 @@ class GUI_ButtonText : public GUI_ButtonBase
     void CropTextToDots();
     void UpdateColors();
     void DrawText();
+    // The width a label may take inside the frame.
+    int LabelRoom() const { return Width - 2 * LABEL_PADDING; }
     void DrawBG();
 
     std::string Text;
