@@ -91,22 +91,17 @@ void GUI_WindowManager::RemoveFromDeath(GUI_WindowBase* window)
     std::erase(DeathList, window);
 }
 
-void GUI_WindowManager::Draw()
+void GUI_WindowManager::ForEachDrawn(const std::function<void(GUI_WindowBase*)>& visit) const
 {
-    auto draw = [](GUI_WindowBase* window)
-    {
-        GUI_TextOwner owner(window);
-        GetTextEngine().BeginLayer(window);
-        window->Draw();
-    };
+    // By index over the lists of the moment: a window drawn may open or close others.
     if (!Fullscreens.empty())
     {
-        draw(Fullscreens.back());
+        visit(Fullscreens.back());
         for (size_t i = 0; i < Windows.size(); ++i)
         {
             GUI_WindowBase* window = Windows[i];
             if (window->BVisible && window->IsDialog() && !window->BFullscreen)
-                draw(window);
+                visit(window);
         }
         return;
     }
@@ -116,8 +111,26 @@ void GUI_WindowManager::Draw()
         {
             GUI_WindowBase* window = Windows[i];
             if (window->BVisible && window->IsDialog() == dialogs)
-                draw(window);
+                visit(window);
         }
+}
+
+std::vector<GUI_WindowBase*> GUI_WindowManager::DrawnWindows() const
+{
+    std::vector<GUI_WindowBase*> drawn;
+    ForEachDrawn([&](GUI_WindowBase* window) { drawn.push_back(window); });
+    return drawn;
+}
+
+void GUI_WindowManager::Draw()
+{
+    ForEachDrawn(
+        [](GUI_WindowBase* window)
+        {
+            GUI_TextOwner owner(window);
+            GetTextEngine().BeginLayer(window);
+            window->Draw();
+        });
 }
 
 void GUI_WindowManager::ProcessInput()

@@ -5,6 +5,7 @@
 // deferred deletion. It owns no window: a single-instance window is owned through its class's
 // PTheWindow, a child by its parent.
 
+#include <functional>
 #include <vector>
 
 class GUI_WindowBase;
@@ -34,6 +35,8 @@ class GUI_WindowManager
     void RemoveFromDeath(GUI_WindowBase* window);
 
     void Draw();
+    // The windows Draw draws this frame, bottom first.
+    std::vector<GUI_WindowBase*> DrawnWindows() const;
     void ProcessInput();
     // True when a window took the click (always, while a modal or full-screen window is open).
     bool CheckClick();
@@ -68,6 +71,7 @@ class GUI_WindowManager
 
   private:
     void Wheel(bool up);
+    void ForEachDrawn(const std::function<void(GUI_WindowBase*)>& visit) const;
 };
 
 GUI_WindowManager& GUI_GetWindowManager();

@@ -40,6 +40,7 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
     PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
     PCloseButton->SetName(CLOSE_NAME);
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
 
     PEffects = new GUI_PolicyEffects(policy);
