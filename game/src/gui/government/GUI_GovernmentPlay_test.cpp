@@ -114,6 +114,9 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("candidates");
     Ui.CheckLayout("candidates");
+    // Every candidate's texts whole, at full size and clear of the appoint button.
+    for (const std::string& finding : Ui.LayoutFindings(UIHarness::Findings::AsSeen))
+        EXPECT_EQ(finding.find("GUI_PotentialMinister"), std::string::npos) << finding;
     ASSERT_FALSE(list->Cards.empty());
     SIM_Minister* chosen = list->Cards[0]->PMinister;
     ClickRect(list->Cards[0]->PHireButton->Rect);
