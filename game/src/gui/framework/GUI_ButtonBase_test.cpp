@@ -145,6 +145,7 @@ TEST(Buttons, CroppingStartsAgainFromTheFullText)
     const std::string tab = "Voter groups";
     const int fits = GetTextEngine().GetStringLength(tab) + 2 * GUI_ButtonText::LABEL_PADDING;
     GUI_ButtonText exact(tab, nullptr, 0);
+    EXPECT_EQ(exact.WidthForLabel(), fits);
     exact.SetPosition(0, 0, float(fits), 30);
     exact.CropTextToDots();
     EXPECT_EQ(exact.Text, tab);

@@ -35,6 +35,12 @@ void GUI_ButtonText::CropTextToDots()
     Text = GetTextEngine().GetCroppedToDots(LabelRoom(), FullText);
 }
 
+int GUI_ButtonText::WidthForLabel() const
+{
+    GetGame().SetFont(LABEL_FONT);
+    return GetTextEngine().GetStringLength(Text) + 2 * LABEL_PADDING;
+}
+
 void GUI_ButtonText::UpdateColors()
 {
     const uint32_t grey = GetGame().ColorDarkGrey;

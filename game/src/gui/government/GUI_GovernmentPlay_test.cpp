@@ -100,6 +100,9 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     ASSERT_NE(cabinet, nullptr);
     Ui.SaveShot("cabinet");
     Ui.CheckLayout("cabinet");
+    // The dismiss button holds its label, with the cost in capital, whole at full size.
+    const GUI_ButtonText* fire = cabinet->PSelectedMinister->PFireButton;
+    EXPECT_LE(fire->WidthForLabel(), fire->Width) << fire->Text;
     SIM_PolicyGroup* post = cabinet->PSelectedMinister->PGroup;
     ASSERT_NE(post, nullptr);
     ASSERT_NE(post->GetMinister(), nullptr);
