@@ -109,7 +109,7 @@ void GUI_Tooltip::Calculate()
     Width = width;
     Height = height;
     KeepOnScreen(AnchorX, AnchorY);
-    KeepOffCloseButtons(AnchorX, AnchorY);
+    KeepOffButtons(AnchorX, AnchorY);
     BLaidOut = true;
     GUI_BaseElement::SetPosition(AnchorX, AnchorY);
 }
@@ -125,7 +125,7 @@ void GUI_Tooltip::AutoPosition()
     if (my + float(Height) > float(screen.Height))
         y = my - float(Height);
     KeepOnScreen(x, y);
-    KeepOffCloseButtons(x, y);
+    KeepOffButtons(x, y);
     GUI_BaseElement::SetPosition(x, y);
 }
 
@@ -144,20 +144,22 @@ RECT GUI_Tooltip::PanelAt(float x, float y) const
     return RECT{left - MARGIN, top - MARGIN, left + Width + MARGIN, top + Height + MARGIN};
 }
 
-void GUI_Tooltip::KeepOffCloseButtons(float& x, float& y) const
+void GUI_Tooltip::KeepOffButtons(float& x, float& y) const
 {
-    const std::vector<RECT> closes = CloseButtonsShown();
+    std::vector<RECT> keepOff = CloseButtonsShown();
+    if (KeepClear.right > KeepClear.left && KeepClear.bottom > KeepClear.top)
+        keepOff.push_back(KeepClear);
     const auto clear = [&](float cx, float cy)
     {
         const RECT panel = PanelAt(cx, cy);
-        return std::none_of(closes.begin(), closes.end(), [&](const RECT& c) { return Overlap(panel, c); });
+        return std::none_of(keepOff.begin(), keepOff.end(), [&](const RECT& c) { return Overlap(panel, c); });
     };
     if (clear(x, y))
         return;
     // Beside each edge of each button it covers: below, above, left, right.
     float bestX = x, bestY = y, bestMove = std::numeric_limits<float>::infinity();
     const RECT panel = PanelAt(x, y);
-    for (const RECT& c : closes)
+    for (const RECT& c : keepOff)
     {
         if (!Overlap(panel, c))
             continue;

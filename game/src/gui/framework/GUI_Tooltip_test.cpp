@@ -150,7 +150,7 @@ TEST(Tooltips, FollowThePointerAndDrawTheQueue)
     EXPECT_TRUE(GUI_Tooltip::DrawList.empty()) << "a deleted tooltip leaves the queue";
 }
 
-TEST(Tooltips, KeepOffTheCloseButtonsOfTheWindowsShown)
+TEST(Tooltips, KeepOffTheCloseButtonsOfTheWindowsShownAndTheirOwnButton)
 {
     WidgetScreen screen;
     UIHarness ui(TIP_W, TIP_H);
@@ -213,6 +213,18 @@ TEST(Tooltips, KeepOffTheCloseButtonsOfTheWindowsShown)
     backClose->BVisible = false;
     clear.ReCalcPosition(TIP_W - 60, 20);
     EXPECT_EQ(clear.Rect.top, 20);
+    // A button's tooltip stands under it, or above it where the screen ends below.
+    for (const int top : {200, TIP_H - 30})
+    {
+        GUI_ButtonBase button(nullptr, 0);
+        button.SetRawTooltip("A button's own tooltip", 0);
+        button.SetPosition(100, float(top), 200, float(top + 25));
+        button.PTooltip->Calculate();
+        const RECT panel = button.PTooltip->PanelAt(float(button.PTooltip->Rect.left),
+                                                    float(button.PTooltip->Rect.top));
+        EXPECT_TRUE(panel.top >= button.Rect.bottom || panel.bottom <= button.Rect.top)
+            << "button at " << top << ", tooltip from " << panel.top << " to " << panel.bottom;
+    }
     GetTextEngine().ClearTextQueue();
     delete dialog;
     delete back;
