@@ -23,8 +23,12 @@ bool GUI_ButtonBase::MouseInside()
 
 void GUI_ButtonBase::AnchorTooltip()
 {
-    if (PTooltip)
-        PTooltip->SetPosition(float((Rect.left + Rect.right) / 2 - PTooltip->Width / 2), float(Rect.bottom));
+    if (!PTooltip)
+        return;
+    // Its panel just under the button, and never over it: at the screen's bottom it goes above.
+    PTooltip->SetPosition(float((Rect.left + Rect.right) / 2 - PTooltip->Width / 2),
+                          float(Rect.bottom + GUI_Tooltip::MARGIN));
+    PTooltip->KeepClear = Rect;
 }
 
 void GUI_ButtonBase::SetTooltip(const char* key, int delay)

@@ -41,6 +41,8 @@ class GUI_ButtonBase : public GUI_BaseElement
     bool BEnabled = true;
     bool BVisible = true;
     bool BSilent = false;
+    // The button closes its window: tooltips keep off it, so that it stays in reach.
+    bool BClosesWindow = false;
     SOUNDID ClickSound = SOUND_CLICK;
 
   private:

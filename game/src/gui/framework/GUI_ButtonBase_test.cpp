@@ -139,6 +139,22 @@ TEST(Buttons, CroppingStartsAgainFromTheFullText)
     EXPECT_EQ(button.Text, "Another label, set without cropping at all");
     EXPECT_EQ(button.FullText, label);
 
+    // Cropping measures in the label's own font and room: a label that just fits is whole, one
+    // pixel less cuts it to what the room holds.
+    GetGame().SetFont(GUI_ButtonText::LABEL_FONT);
+    const std::string tab = "Voter groups";
+    const int fits = GetTextEngine().GetStringLength(tab) + 2 * GUI_ButtonText::LABEL_PADDING;
+    GUI_ButtonText exact(tab, nullptr, 0);
+    EXPECT_EQ(exact.WidthForLabel(), fits);
+    exact.SetPosition(0, 0, float(fits), 30);
+    exact.CropTextToDots();
+    EXPECT_EQ(exact.Text, tab);
+    exact.SetPosition(0, 0, float(fits - 1), 30);
+    exact.CropTextToDots();
+    EXPECT_NE(exact.Text, tab);
+    GetGame().SetFont(GUI_ButtonText::LABEL_FONT);
+    EXPECT_LE(GetTextEngine().GetStringLength(exact.Text), exact.LabelRoom());
+
     ui.ExpectReport("Width > 0");
     GUI_ButtonText empty("x", nullptr, 0);
     empty.CropTextToDots();

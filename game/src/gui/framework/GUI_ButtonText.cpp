@@ -30,8 +30,15 @@ void GUI_ButtonText::SetText(const std::string& key)
 void GUI_ButtonText::CropTextToDots()
 {
     GAssert(Width > 0, "GUI_ButtonTypes", 31, "%s", "Width > 0");
-    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    Text = GetTextEngine().GetCroppedToDots(Width - 10, FullText);
+    // Measured as DrawText draws it, so a label that fits is never cut.
+    GetGame().SetFont(LABEL_FONT);
+    Text = GetTextEngine().GetCroppedToDots(LabelRoom(), FullText);
+}
+
+int GUI_ButtonText::WidthForLabel() const
+{
+    GetGame().SetFont(LABEL_FONT);
+    return GetTextEngine().GetStringLength(Text) + 2 * LABEL_PADDING;
 }
 
 void GUI_ButtonText::UpdateColors()
@@ -71,7 +78,7 @@ void GUI_ButtonText::DrawText()
     // A label wider than the button is drawn smaller rather than over its edges.
     GetTextEngine().AddQueueStringFitted(Text, float(Rect.left), float((Rect.top + Rect.bottom) / 2 - LABEL_RAISE),
                                          TextColor, float(Width), LibTextEngine::ALIGN_CENTER,
-                                         float(Width - 2 * LABEL_PADDING));
+                                         float(LabelRoom()));
     GetTextEngine().ProcessTextQueue(-1);
 }
 

@@ -23,6 +23,10 @@ class GUI_ButtonText : public GUI_ButtonBase
     void CropTextToDots();
     void UpdateColors();
     void DrawText();
+    // The width a label may take inside the frame.
+    int LabelRoom() const { return Width - 2 * LABEL_PADDING; }
+    // The width at which the whole label fits at its full size.
+    int WidthForLabel() const;
     void DrawBG();
 
     std::string Text;

@@ -7,6 +7,7 @@ GUI_CloseButton::GUI_CloseButton() : GUI_IconButton("ui_atlas1.dds", nullptr, 0)
 {
     Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CELL);
     HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, HIGHLIGHT_CELL);
+    BClosesWindow = true;
 }
 
 void GUI_CloseButton::Click()

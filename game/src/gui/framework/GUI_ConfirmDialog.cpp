@@ -67,7 +67,7 @@ void GUI_ConfirmDialog::Resize()
 {
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     const float h = GetTextEngine().GetWrappedHeight(Text.c_str(), float(WRAP_ROOM) - 2 * BorderSide);
-    SetSize(float(WIDTH), h + BorderTop + BorderBottom + float(EXTRA_HEIGHT));
+    SetSize(float(WIDTH), h + BorderTop + BorderBottom + float(EXTRA_HEIGHT + BodyMargin(TEXT_TOP) - TEXT_TOP));
     PlaceCentral();
     UpdateClientArea();
     POKButton->SetPosition(float(ClientArea.right - BUTTON_INSET - BUTTON_WIDTH),
@@ -82,5 +82,5 @@ void GUI_ConfirmDialog::Resize()
 void GUI_ConfirmDialog::Draw()
 {
     GUI_Dialog::Draw();
-    DrawClientText(Text, TEXT_LEFT, TEXT_TOP);
+    DrawClientText(Text, TEXT_LEFT, BodyMargin(TEXT_TOP));
 }

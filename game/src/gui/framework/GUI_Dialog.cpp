@@ -56,6 +56,19 @@ void GUI_Dialog::Draw()
     DrawButtons();
 }
 
+int GUI_Dialog::BodyMargin(int margin) const
+{
+    const int reach = PCloseButton ? CLOSE_INSET + CLOSE_SIZE - static_cast<int>(BorderTop) : 0;
+    return margin > reach ? margin : reach;
+}
+
+int GUI_Dialog::WidthForTitle(const std::string& text) const
+{
+    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    const int right = PCloseButton ? CLOSE_INSET + CLOSE_SIZE + TITLE_GAP : GUI_TitleBar::TEXT_LEFT;
+    return GetTextEngine().GetStringLength(text) + GUI_TitleBar::TEXT_LEFT + right;
+}
+
 void GUI_Dialog::DrawClientText(const std::string& text, int marginLeft, int marginTop)
 {
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);

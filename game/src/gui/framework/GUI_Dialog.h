@@ -29,6 +29,11 @@ class GUI_Dialog : public GUI_WindowBase
     void SetRawTitle(const std::string& text);
     // The body text of a box, wrapped to the client area less the margin on both sides.
     void DrawClientText(const std::string& text, int marginLeft, int marginTop);
+    // Where body text may start below the client area's top: the margin asked for, or lower
+    // where the close button reaches further down, so that no line runs under the button.
+    int BodyMargin(int margin) const;
+    // The width at which the title shows whole at its full size, beside the close button.
+    int WidthForTitle(const std::string& text) const;
 
     GUI_CloseButton* PCloseButton = nullptr; // one of the own buttons
     std::string Title;

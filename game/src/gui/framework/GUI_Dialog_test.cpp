@@ -96,7 +96,8 @@ TEST(Dialogs, BoxesSizeThemselvesToTheirText)
             << "the question must wrap to two lines";
         GUI_ConfirmDialog::Create(question, "Harbour", OnConfirm, nullptr);
         GUI_ConfirmDialog* confirm = GUI_ConfirmDialog::PTheWindow;
-        EXPECT_EQ(confirm->Height, int(2 * line) + 56 + 16 + 60);
+        // Its text starts below the close button, which reaches 8 px into the client area.
+        EXPECT_EQ(confirm->Height, int(2 * line) + 56 + 16 + 60 + 8);
         EXPECT_EQ(confirm->Width, 420);
         EXPECT_EQ(confirm->Rect.left, 512 - 210);
         EXPECT_EQ(confirm->Rect.top, 384 - confirm->Height / 2);

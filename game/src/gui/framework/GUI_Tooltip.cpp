@@ -2,16 +2,41 @@
 
 #include "APP_Game.h"
 #include "GEngine.h"
+#include "GUI_ButtonBase.h"
 #include "GUI_InputManager.h"
 #include "GUI_TextOwner.h"
+#include "GUI_WindowBase.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 std::vector<GUI_Tooltip*> GUI_Tooltip::DrawList;
 LibColor GUI_Tooltip::Outline(31, 31, 31, 255);
 LibColor GUI_Tooltip::Text(31, 31, 31, 255);
 LibColor GUI_Tooltip::Fill(235, 235, 235, 255);
+
+namespace
+{
+std::vector<RECT> CloseButtonsShown()
+{
+    std::vector<RECT> shown;
+    if (!GUI_WindowManager::_active)
+        return shown;
+    for (GUI_WindowBase* window : GUI_GetWindowManager().DrawnWindows())
+        for (const GUI_ButtonBase* button : window->Buttons)
+            if (button->BClosesWindow && button->BVisible)
+                shown.push_back(button->Rect);
+    return shown;
+}
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+} // namespace
 
 GUI_Tooltip::GUI_Tooltip(const char* text, int delay) : Delay(delay)
 {
@@ -84,6 +109,7 @@ void GUI_Tooltip::Calculate()
     Width = width;
     Height = height;
     KeepOnScreen(AnchorX, AnchorY);
+    KeepOffButtons(AnchorX, AnchorY);
     BLaidOut = true;
     GUI_BaseElement::SetPosition(AnchorX, AnchorY);
 }
@@ -99,6 +125,7 @@ void GUI_Tooltip::AutoPosition()
     if (my + float(Height) > float(screen.Height))
         y = my - float(Height);
     KeepOnScreen(x, y);
+    KeepOffButtons(x, y);
     GUI_BaseElement::SetPosition(x, y);
 }
 
@@ -109,6 +136,52 @@ void GUI_Tooltip::KeepOnScreen(float& x, float& y) const
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
     x = std::max(std::min(x, float(screen.Width - Width - MARGIN)), float(MARGIN));
     y = std::max(std::min(y, float(screen.Height - Height - MARGIN)), float(MARGIN));
+}
+
+RECT GUI_Tooltip::PanelAt(float x, float y) const
+{
+    const int left = static_cast<int>(x), top = static_cast<int>(y);
+    return RECT{left - MARGIN, top - MARGIN, left + Width + MARGIN, top + Height + MARGIN};
+}
+
+void GUI_Tooltip::KeepOffButtons(float& x, float& y) const
+{
+    std::vector<RECT> keepOff = CloseButtonsShown();
+    if (KeepClear.right > KeepClear.left && KeepClear.bottom > KeepClear.top)
+        keepOff.push_back(KeepClear);
+    const auto clear = [&](float cx, float cy)
+    {
+        const RECT panel = PanelAt(cx, cy);
+        return std::none_of(keepOff.begin(), keepOff.end(), [&](const RECT& c) { return Overlap(panel, c); });
+    };
+    if (clear(x, y))
+        return;
+    // Beside each edge of each button it covers: below, above, left, right.
+    float bestX = x, bestY = y, bestMove = std::numeric_limits<float>::infinity();
+    const RECT panel = PanelAt(x, y);
+    for (const RECT& c : keepOff)
+    {
+        if (!Overlap(panel, c))
+            continue;
+        const float beside[4][2] = {{x, float(c.bottom + MARGIN)},
+                                    {x, float(c.top - MARGIN - Height)},
+                                    {float(c.left - MARGIN - Width), y},
+                                    {float(c.right + MARGIN), y}};
+        for (const auto& place : beside)
+        {
+            float px = place[0], py = place[1];
+            KeepOnScreen(px, py);
+            const float move = std::fabs(px - x) + std::fabs(py - y);
+            if (move < bestMove && clear(px, py))
+            {
+                bestX = px;
+                bestY = py;
+                bestMove = move;
+            }
+        }
+    }
+    x = bestX;
+    y = bestY;
 }
 
 void GUI_Tooltip::Draw()

@@ -33,6 +33,12 @@ class GUI_Tooltip : public GUI_BaseElement
     void AutoPosition();
     // Moves a top left corner so that the whole drawn panel lies on the screen.
     void KeepOnScreen(float& x, float& y) const;
+    // Moves a top left corner on the screen the least way that keeps the drawn panel off the
+    // close buttons of the windows drawn this frame, so that a tooltip never hides the way out
+    // of its window or of one beneath, and off KeepClear; where no way does, the corner stays.
+    void KeepOffButtons(float& x, float& y) const;
+    // The drawn panel with its top left corner of text at (x, y).
+    RECT PanelAt(float x, float y) const;
     // Draws and fades the tooltip; true when something was drawn.
     bool ReallyDraw();
 
@@ -45,6 +51,9 @@ class GUI_Tooltip : public GUI_BaseElement
     int BAutoPosition = 0;
     float AnchorX = 0, AnchorY = 0;
     bool BLaidOut = false;
+    // A rectangle the panel keeps off besides the close buttons: a button's own, so that its
+    // tooltip never hides it (empty: none).
+    RECT KeepClear{0, 0, 0, 0};
 
     static std::vector<GUI_Tooltip*> DrawList;
     static LibColor Outline, Text, Fill;

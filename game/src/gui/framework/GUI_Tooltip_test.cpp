@@ -1,7 +1,10 @@
-// Tooltips: their fade frame by frame, their layout against the screen's edges, the
-// follow-the-pointer placement and the drawing of the frame's queue.
+// Tooltips: their fade frame by frame, their layout against the screen's edges and off the
+// windows' close buttons, the follow-the-pointer placement and the drawing of the frame's queue.
 #include "APP_Game.h"
 #include "APP_Input.h"
+#include "GUI_ButtonBase.h"
+#include "GUI_CloseButton.h"
+#include "GUI_Dialog.h"
 #include "GUI_Tooltip.h"
 #include "LibTextEngine.h"
 #include "UIHarness.h"
@@ -145,4 +148,84 @@ TEST(Tooltips, FollowThePointerAndDrawTheQueue)
         gone.Draw();
     }
     EXPECT_TRUE(GUI_Tooltip::DrawList.empty()) << "a deleted tooltip leaves the queue";
+}
+
+TEST(Tooltips, KeepOffTheCloseButtonsOfTheWindowsShownAndTheirOwnButton)
+{
+    WidgetScreen screen;
+    UIHarness ui(TIP_W, TIP_H);
+    ASSERT_TRUE(ui.Start());
+    // A full-screen window with its close button in the top right corner, and a small dialog
+    // over it, whose close button its drawing places.
+    auto* back = new GUI_WindowBase;
+    back->BFullscreen = true;
+    back->SetPosition(0, 0, TIP_W, TIP_H);
+    back->AddToGUI();
+    auto* backClose = new GUI_ButtonBase(nullptr, 0);
+    backClose->SetPosition(TIP_W - 74, 10, TIP_W - 10, 74);
+    backClose->BClosesWindow = true;
+    back->AddButton(backClose);
+    auto* dialog = new GUI_Dialog(true);
+    dialog->SetPosition(100, 150, 400, 350);
+    ui.StepFrames(1);
+    const RECT dialogClose = dialog->PCloseButton->Rect;
+    ASSERT_EQ(dialogClose.right, 390);
+
+    RenderLocked lock;
+    const auto off = [&](const GUI_Tooltip& tip)
+    {
+        const RECT panel = tip.PanelAt(float(tip.Rect.left), float(tip.Rect.top));
+        const auto overlap = [&](const RECT& c)
+        { return panel.left < c.right && c.left < panel.right && panel.top < c.bottom && c.top < panel.bottom; };
+        return !overlap(dialogClose) && !overlap(backClose->Rect) && panel.left >= 0 && panel.top >= 0 &&
+               panel.right <= TIP_W && panel.bottom <= TIP_H;
+    };
+    struct Case
+    {
+        const char* what;
+        bool follows;
+        float x, y; // the pointer, or the anchor
+    };
+    const Case cases[] = {
+        {"beside a pointer left of the dialog's close button", true, 300, 170},
+        {"beside a pointer on the dialog's close button", true, 360, 200},
+        {"anchored on the full-screen window's close button", false, TIP_W - 60, 20},
+        {"anchored in the screen's corner, over that close button", false, TIP_W, 0},
+    };
+    for (const Case& c : cases)
+    {
+        GUI_Tooltip tip("Close buttons stay in reach", 0);
+        tip.Opacity = 1;
+        tip.BAutoPosition = c.follows ? 1 : 0;
+        if (c.follows)
+            PointAt(c.x, c.y);
+        else
+            tip.SetPosition(c.x, c.y);
+        tip.ReallyDraw();
+        EXPECT_TRUE(off(tip)) << c.what << ": at " << tip.Rect.left << "," << tip.Rect.top;
+    }
+
+    // Where it covers none, a tooltip keeps its place; a hidden close button does not count.
+    GUI_Tooltip clear("Clear", 0);
+    clear.ReCalcPosition(150, 300);
+    EXPECT_EQ(clear.Rect.left, 150);
+    EXPECT_EQ(clear.Rect.top, 300);
+    backClose->BVisible = false;
+    clear.ReCalcPosition(TIP_W - 60, 20);
+    EXPECT_EQ(clear.Rect.top, 20);
+    // A button's tooltip stands under it, or above it where the screen ends below.
+    for (const int top : {200, TIP_H - 30})
+    {
+        GUI_ButtonBase button(nullptr, 0);
+        button.SetRawTooltip("A button's own tooltip", 0);
+        button.SetPosition(100, float(top), 200, float(top + 25));
+        button.PTooltip->Calculate();
+        const RECT panel = button.PTooltip->PanelAt(float(button.PTooltip->Rect.left),
+                                                    float(button.PTooltip->Rect.top));
+        EXPECT_TRUE(panel.top >= button.Rect.bottom || panel.bottom <= button.Rect.top)
+            << "button at " << top << ", tooltip from " << panel.top << " to " << panel.bottom;
+    }
+    GetTextEngine().ClearTextQueue();
+    delete dialog;
+    delete back;
 }

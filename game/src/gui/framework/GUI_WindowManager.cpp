@@ -101,28 +101,41 @@ bool GUI_WindowManager::HasDialogOver() const
     return std::any_of(Windows.begin(), Windows.end(), [&](GUI_WindowBase* window) { return IsDialogOver(window); });
 }
 
-void GUI_WindowManager::Draw(Part part)
+void GUI_WindowManager::ForEachDrawn(Part part, const std::function<void(GUI_WindowBase*)>& visit) const
 {
-    auto draw = [](GUI_WindowBase* window)
-    {
-        GUI_TextOwner owner(window);
-        GetTextEngine().BeginLayer(window);
-        window->Draw();
-    };
+    // By index over the lists of the moment: a window drawn may open or close others.
     if (part != Part::Dialogs)
     {
         if (!Fullscreens.empty())
-            draw(Fullscreens.back());
+            visit(Fullscreens.back());
         else
             for (size_t i = 0; i < Windows.size(); ++i)
                 if (Windows[i]->BVisible && !Windows[i]->IsDialog())
-                    draw(Windows[i]);
+                    visit(Windows[i]);
     }
     // Dialogs always lie above the rest, whatever their order in the list.
     if (part != Part::UnderDialogs)
         for (size_t i = 0; i < Windows.size(); ++i)
             if (IsDialogOver(Windows[i]))
-                draw(Windows[i]);
+                visit(Windows[i]);
+}
+
+std::vector<GUI_WindowBase*> GUI_WindowManager::DrawnWindows() const
+{
+    std::vector<GUI_WindowBase*> drawn;
+    ForEachDrawn(Part::All, [&](GUI_WindowBase* window) { drawn.push_back(window); });
+    return drawn;
+}
+
+void GUI_WindowManager::Draw(Part part)
+{
+    ForEachDrawn(part,
+                 [](GUI_WindowBase* window)
+                 {
+                     GUI_TextOwner owner(window);
+                     GetTextEngine().BeginLayer(window);
+                     window->Draw();
+                 });
 }
 
 void GUI_WindowManager::ProcessInput()

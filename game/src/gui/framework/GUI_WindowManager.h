@@ -5,6 +5,7 @@
 // deferred deletion. It owns no window: a single-instance window is owned through its class's
 // PTheWindow, a child by its parent.
 
+#include <functional>
 #include <vector>
 
 class GUI_WindowBase;
@@ -44,6 +45,8 @@ class GUI_WindowManager
     void Draw(Part part = Part::All);
     // A dialog is drawn over the rest.
     bool HasDialogOver() const;
+    // The windows Draw draws this frame, bottom first.
+    std::vector<GUI_WindowBase*> DrawnWindows() const;
     void ProcessInput();
     // True when a window took the click (always, while a modal or full-screen window is open).
     bool CheckClick();
@@ -79,6 +82,7 @@ class GUI_WindowManager
   private:
     bool IsDialogOver(GUI_WindowBase* window) const;
     void Wheel(bool up);
+    void ForEachDrawn(Part part, const std::function<void(GUI_WindowBase*)>& visit) const;
 };
 
 GUI_WindowManager& GUI_GetWindowManager();

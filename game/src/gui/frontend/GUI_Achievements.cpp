@@ -29,6 +29,7 @@ GUI_Achievements::GUI_Achievements()
     PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
     PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
                                         GUI_CloseButton::HIGHLIGHT_CELL);
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
     Background.AddShadow();
     Background.SetTexture(BACKGROUND);

@@ -48,6 +48,7 @@ GUI_CompassDialog::GUI_CompassDialog(ORIGIN origin) : Origin(origin)
     PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
                                         GUI_CloseButton::HIGHLIGHT_CELL);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
 
     PClearButton = new GUI_ButtonText("COMPASS_CLEAR_BUTTON", Clear, 0);

@@ -49,6 +49,7 @@ GUI_CustomiseDialog::GUI_CustomiseDialog()
     PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
                                         GUI_CloseButton::HIGHLIGHT_CELL);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
     PPlayButton = new GUI_ButtonText("MISSION_DETAILS_PLAY", Play, 0);
     PPlayButton->SetTooltip("MISSION_DETAILS_PLAY_TT", TOOLTIP_DELAY);

@@ -25,6 +25,7 @@ GUI_LoadGame::GUI_LoadGame()
                                GUI_CloseButton::CELL);
     PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
                                         GUI_CloseButton::HIGHLIGHT_CELL);
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
     PList = new GUI_LoadGameList;
     PList->Initialise();

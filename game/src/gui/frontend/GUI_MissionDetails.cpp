@@ -24,6 +24,7 @@ GUI_MissionDetails::GUI_MissionDetails()
     PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
     PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
                                         GUI_CloseButton::HIGHLIGHT_CELL);
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
     Picture.width = Picture.height = PICTURE_SIZE;
     Background.AddShadow();

@@ -22,6 +22,7 @@ GUI_ModsDialog::GUI_ModsDialog()
     PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
                                         GUI_CloseButton::HIGHLIGHT_CELL);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
     Background.AddShadow();
     Background.SetTexture("window_background.dds");

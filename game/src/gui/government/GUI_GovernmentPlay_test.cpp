@@ -112,6 +112,9 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     ASSERT_NE(cabinet, nullptr);
     Ui.SaveShot("cabinet");
     Ui.CheckLayout("cabinet");
+    // The dismiss button holds its label, with the cost in capital, whole at full size.
+    const GUI_ButtonText* fire = cabinet->PSelectedMinister->PFireButton;
+    EXPECT_LE(fire->WidthForLabel(), fire->Width) << fire->Text;
     SIM_PolicyGroup* post = cabinet->PSelectedMinister->PGroup;
     ASSERT_NE(post, nullptr);
     ASSERT_NE(post->GetMinister(), nullptr);
@@ -126,6 +129,9 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("candidates");
     Ui.CheckLayout("candidates");
+    // Every candidate's texts whole, at full size and clear of the appoint button.
+    for (const std::string& finding : Ui.LayoutFindings(UIHarness::Findings::AsSeen))
+        EXPECT_EQ(finding.find("GUI_PotentialMinister"), std::string::npos) << finding;
     ASSERT_FALSE(list->Cards.empty());
     SIM_Minister* chosen = list->Cards[0]->PMinister;
     ClickRect(list->Cards[0]->PHireButton->Rect);

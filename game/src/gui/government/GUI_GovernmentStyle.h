@@ -21,6 +21,7 @@ inline GUI_IconButton* MakeCloseButton(void (*action)(unsigned long))
     auto* button = new GUI_IconButton(ATLAS, action, 0);
     button->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
     button->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
+    button->BClosesWindow = true;
     return button;
 }
 

@@ -29,6 +29,7 @@ GUI_NewPolicies::GUI_NewPolicies()
     PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
     PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
     PCloseButton->SetName(CLOSE_NAME); // a tutorial page keeps clear of it
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
 
     const std::vector<SIM_PolicyGroup*>& groups = SIM_GetPolicyGroupManager().Groups;

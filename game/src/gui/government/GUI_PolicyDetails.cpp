@@ -40,6 +40,7 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
     PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
     PCloseButton->SetName(CLOSE_NAME);
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
 
     PEffects = new GUI_PolicyEffects(policy);
@@ -254,11 +255,13 @@ void GUI_PolicyDetails::Resize()
 
     const int x0 = UpperRect.left + BAND_LEFT;
     const int half = int(float(UpperRect.right - BAND_RIGHT_ROOM - UpperRect.left) * 0.5f);
+    // Where implementation gives way to popularity, whose label is the longer.
+    const int split = half - POPULARITY_SHARE;
     const float top = float(UpperRect.bottom - BAND_TOP), bottom = float(UpperRect.bottom - BAND_BOTTOM);
     PDelay->SetPosition(float(x0), top, float(x0 + DELAY_WIDTH), bottom);
-    PImplementation->SetPosition(float(x0 + DELAY_WIDTH + PANEL_GAP), top, float(x0 + DELAY_WIDTH + half),
+    PImplementation->SetPosition(float(x0 + DELAY_WIDTH + PANEL_GAP), top, float(x0 + DELAY_WIDTH + split),
                                  bottom);
-    PPopularity->SetPosition(float(x0 + DELAY_WIDTH + PANEL_GAP + half), top,
+    PPopularity->SetPosition(float(x0 + DELAY_WIDTH + PANEL_GAP + split), top,
                              float(DescRect.right - POPULARITY_RIGHT), bottom);
 
     const int y0 = CornerRect.top + BUTTONS_TOP;
@@ -282,7 +285,7 @@ void GUI_PolicyDetails::Resize()
     const float separatorY = float(implementationTop - SEPARATOR_RISE) + float(d) / 2;
     Divider2.width = Divider3.width = float(d);
     Divider2.PlaceLocal(float(UpperRect.left + SEPARATOR_X), separatorY);
-    Divider3.PlaceLocal(float(UpperRect.left + SEPARATOR_X + half), separatorY);
+    Divider3.PlaceLocal(float(UpperRect.left + SEPARATOR_X + split), separatorY);
 
     UpperBackground.SetPosition(UpperRect, BORDER, true);
     CornerBackground.SetPosition(CornerRect, BORDER, true);

@@ -99,9 +99,13 @@ class GUI_PolicyDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_Pol
     static constexpr int ICON_X = 74, ICON_Y = 94;
     static constexpr float ICON_SIZE = 75, ICON_BASE_SIZE = 120;
     static constexpr int BAND_LEFT = 20, BAND_TOP = 70, BAND_BOTTOM = 15, BAND_RIGHT_ROOM = 200;
-    static constexpr int DELAY_WIDTH = 150, PANEL_GAP = 20, POPULARITY_RIGHT = 10;
+    // The delay's panel as wide as its lines need ("Quarters: 12"); the separators stand midway
+    // in the gaps between the three panels.
+    // Popularity takes POPULARITY_SHARE more of the band than half of what the delay leaves, so
+    // that "Est. popularity" and its figure stand whole on a 1024-pixel window.
+    static constexpr int DELAY_WIDTH = 160, PANEL_GAP = 20, POPULARITY_RIGHT = 10, POPULARITY_SHARE = 20;
     static constexpr int BUTTON_INSET = 20, BUTTONS_TOP = 20, BUTTONS_ROOM = 35, BUTTON_GAP = 5;
-    static constexpr int DIVIDER_INSET = 16, DIVIDER_RISE = 5, PLEDGE_SHIFT = 180, SEPARATOR_X = 180;
+    static constexpr int DIVIDER_INSET = 16, DIVIDER_RISE = 5, PLEDGE_SHIFT = 180, SEPARATOR_X = 190;
     static constexpr int SEPARATOR_RISE = 7;
     static constexpr int NAME_X = 5, NAME_Y = 12;
     static constexpr float BORDER = 32, DIVIDER_THICKNESS = 2;

@@ -12,9 +12,11 @@
 #include "GUI_Game.h"
 #include "GUI_IconTextButton.h"
 #include "GUI_Message.h"
+#include "GUI_Minister.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyEffects.h"
 #include "GUI_PolicyGroupManager.h"
+#include "GUI_PolicyMinister.h"
 #include "GUI_PolicyPower.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
@@ -465,8 +467,30 @@ TEST(PolicyWindowLayout, ANarrowScreenGivesTheNarrowWindowWithoutTheIcon)
     EXPECT_FALSE(window->BWide);
     EXPECT_EQ(window->WindowRect.right - window->WindowRect.left, 1024);
     EXPECT_EQ(window->DescRect.left, window->UpperRect.left + GUI_PolicyDetails::DESC_LEFT);
+    ui.RecordLayout();
     ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("narrow");
+    ui.CheckLayout("narrow");
+    // The minister's heading and name stand beside the portrait and short of the close button,
+    // at the size of the panel's rows.
+    const GUI_PolicyMinister* minister = window->PMinister;
+    const RECT& card = minister->PCard->Rect;
+    const RECT& close = window->PCloseButton->Rect;
+    const UIHarness::DrawnText* row = FindDrawn(ui, minister->EffectivenessLabel);
+    ASSERT_NE(row, nullptr);
+    int besideTheCard = 0;
+    for (const UIHarness::DrawnText& drawn : ui.LastStrings())
+    {
+        const RECT& ink = drawn.Ink;
+        if (ink.left < minister->Rect.left || ink.right > minister->Rect.right || ink.top >= card.bottom)
+            continue;
+        SCOPED_TRACE(drawn.Text);
+        ++besideTheCard;
+        EXPECT_GE(ink.left, card.right);
+        EXPECT_LE(ink.right, close.left);
+        EXPECT_EQ(drawn.Pixels, row->Pixels);
+    }
+    EXPECT_GE(besideTheCard, 2) << "the heading and the name";
     // The description begins near the panel's left edge, where the wide layout has its icon.
     const RECT& d = window->DescRect;
     EXPECT_LT(DarkestIn(ui, RECT{d.left, d.top, d.left + 40, d.top + 30}), 160);

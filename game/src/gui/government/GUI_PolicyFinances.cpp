@@ -85,11 +85,17 @@ void GUI_PolicyFinances::Draw()
         text.AddQueueString(IncomeLabel, left + LABEL_LEFT, float(Rect.top + INCOME_Y), game.ColorBlack, 0,
                             LibTextEngine::ALIGN_LEFT);
     }
-    text.AddQueueStringFitted(AmountText(PPolicy->PredictQuarterlyCost(setting), !narrow), amountLeft,
-                              float(Rect.top + COST_Y), game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT, room);
-    text.AddQueueStringFitted(AmountText(PPolicy->PredictQuarterlyIncome(setting), !narrow), amountLeft,
-                              float(Rect.top + INCOME_Y), game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT,
-                              room);
+    // An amount keeps its "per quarter" where the room holds the whole of it, else goes without;
+    // only a bare amount wider than the room is drawn smaller.
+    const auto amount = [&](float value)
+    {
+        const std::string full = AmountText(value, !narrow);
+        return float(text.GetStringLength(full)) <= room ? full : AmountText(value, false);
+    };
+    text.AddQueueStringFitted(amount(PPolicy->PredictQuarterlyCost(setting)), amountLeft, float(Rect.top + COST_Y),
+                              game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT, room);
+    text.AddQueueStringFitted(amount(PPolicy->PredictQuarterlyIncome(setting)), amountLeft,
+                              float(Rect.top + INCOME_Y), game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT, room);
     text.ProcessTextQueue(-1);
     DrawButtons();
 }

@@ -8,6 +8,8 @@
 #include "SIM_Minister.h"
 #include "SIM_Policy.h"
 
+#include <sstream>
+
 GUI_PolicyMinister::GUI_PolicyMinister(SIM_Minister* minister, SIM_Policy* policy) : PMinister(minister)
 {
     PCard = new GUI_Minister(minister);
@@ -56,6 +58,24 @@ void GUI_PolicyMinister::Resize()
     GUI_WindowBase::Resize();
 }
 
+std::vector<std::string> GUI_PolicyMinister::NameLines(const std::string& name, int room)
+{
+    const LibTextEngine& text = GetTextEngine();
+    std::vector<std::string> lines;
+    std::istringstream words(name);
+    std::string word;
+    while (words >> word)
+    {
+        if (lines.empty())
+            lines.push_back(word);
+        else if (text.GetStringLength(lines.back() + " " + word) <= room || int(lines.size()) == NAME_LINES)
+            lines.back() += " " + word;
+        else
+            lines.push_back(word);
+    }
+    return lines;
+}
+
 void GUI_PolicyMinister::Draw()
 {
     Background.Draw();
@@ -65,13 +85,16 @@ void GUI_PolicyMinister::Draw()
     LibTextEngine& text = GetTextEngine();
     const unsigned grey = game.ColorDarkGrey;
     const RECT& card = PCard->Rect;
-    const float nameX = float(card.right - NAME_INSET);
-    // The heading and the name stand level with the window's close button, in the panel's corner.
+    const float nameX = float(card.right + NAME_GAP);
     const float nameRoom = float(Rect.right - CLOSE_ROOM) - nameX;
     text.AddQueueStringFitted(Heading, nameX, float(card.top + HEADING_Y), grey, 0, LibTextEngine::ALIGN_LEFT,
                               nameRoom);
-    text.AddQueueStringFitted(Name, nameX, float(card.top + NAME_Y), grey, 0, LibTextEngine::ALIGN_LEFT,
-                              nameRoom);
+    float nameY = float(card.top + NAME_Y);
+    for (const std::string& line : NameLines(Name, int(nameRoom)))
+    {
+        text.AddQueueStringFitted(line, nameX, nameY, grey, 0, LibTextEngine::ALIGN_LEFT, nameRoom);
+        nameY += NAME_LINE;
+    }
     float y = float(card.bottom + ROWS_GAP);
     const float left = float(Rect.left + ROW_INSET), width = float(Rect.right - ROW_INSET) - left;
     auto row = [&](const std::string& label, const std::string& value)

@@ -7,6 +7,7 @@
 #include "GUI_WindowBase.h"
 
 #include <string>
+#include <vector>
 
 class GUI_Minister;
 class SIM_Minister;
@@ -23,6 +24,9 @@ class GUI_PolicyMinister : public GUI_WindowBase
 
     // A multiplier's change as a signed percentage: "+12%", "-5%", "+0%".
     static std::string ChangeText(float multiplier);
+    // The name in at most NAME_LINES lines of whole words no wider than the room each, in the
+    // current font; a word wider than the room, or words beyond the last line, stay on it.
+    static std::vector<std::string> NameLines(const std::string& name, int room);
 
     SIM_Minister* PMinister;       // not owned
     GUI_Minister* PCard = nullptr; // a child
@@ -35,8 +39,11 @@ class GUI_PolicyMinister : public GUI_WindowBase
     std::string Name;
     GUI_WindowBackground Background;
 
-    static constexpr int CARD_LEFT = 20, CARD_TOP = 12, CARD_SIZE = 96;
-    static constexpr int NAME_INSET = 10, HEADING_Y = 40, NAME_Y = 60;
-    static constexpr int ROWS_GAP = 4, ROW_HEIGHT = 25, ROW_INSET = 20, CLOSE_ROOM = 78;
+    // The heading and the name stand in the column right of the card, short of the window's
+    // close button in the panel's corner: a column as wide as the widest forename or surname of
+    // the game's name lists, so a name too long for one line takes two.
+    static constexpr int CARD_LEFT = 20, CARD_TOP = 12, CARD_SIZE = 72;
+    static constexpr int NAME_GAP = 8, HEADING_Y = 0, NAME_Y = 24, NAME_LINE = 24, NAME_LINES = 2;
+    static constexpr int ROWS_GAP = 4, ROW_HEIGHT = 25, ROW_INSET = 20, CLOSE_ROOM = 76;
     static constexpr float BORDER = 32;
 };

@@ -1,6 +1,7 @@
 // Every policy of the game's own content opens its window on the smallest screen the game
 // supports and on a common one, with nothing drawn past the window's edge: the bands of screen
-// around the window (beyond its panels' shadows) show the backdrop alone.
+// around the window (beyond its panels' shadows) show the backdrop alone, and the texts of its
+// panels stand whole at full size.
 
 #include "APP_Options.h"
 #include "GUI_GameBackground.h"
@@ -14,6 +15,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <set>
+#include <string>
 
 using namespace uitest;
 
@@ -30,6 +34,11 @@ class BackdropWindow : public GUI_WindowBase
     }
     void Draw() override { GUI_GetGameBackground().Draw(); }
 };
+
+// Panels whose texts are drawn whole at the body font's size (24 px) on every screen.
+constexpr const char* FULL_SIZE_PANELS[] = {"GUI_PolicyDelay ",    "GUI_Implementation ", "GUI_PolicyPopularity ",
+                                            "GUI_PolicyMinister ", "GUI_PolicyFinances ", "GUI_PolicyPower "};
+constexpr float FULL_SIZE_PX = 24;
 
 // The panels' shadows fall to the right and below: they reach this far past the window.
 constexpr int SHADOW_ROOM = 16, SHADOW_ROOM_ABOVE = 4;
@@ -71,11 +80,27 @@ void EveryPolicyKeepsInsideItsWindow(int width, int height)
     const auto& policies = SIM_GetPolicyManager().Policies;
     ASSERT_GT(policies.size(), 50u);
     size_t bandPixels = 0;
+    std::set<std::string> panelsSeen;
     for (SIM_Policy* policy : policies)
     {
         GUI_PolicyDetails* window = OpenPolicyWindow(ui, policy, false, UIHarness::Frames::Drawn);
         ASSERT_NE(window, nullptr) << policy->Name;
         ui.CheckLayout(policy->Name);
+        // The panels of the upper band, the minister's and the money's: every text whole and at
+        // its font's full size.
+        for (const UIHarness::DrawnText& drawn : ui.LastStrings())
+        {
+            const std::string owner = drawn.Owner();
+            const auto panel = std::find_if(std::begin(FULL_SIZE_PANELS), std::end(FULL_SIZE_PANELS),
+                                            [&](const char* name) { return owner.rfind(name, 0) == 0; });
+            if (panel == std::end(FULL_SIZE_PANELS))
+                continue;
+            panelsSeen.insert(*panel);
+            EXPECT_TRUE(drawn.Asked.empty()) << policy->Name << ": \"" << drawn.Text << "\" cut from \""
+                                             << drawn.Asked << "\" in " << owner;
+            EXPECT_GE(drawn.Pixels, FULL_SIZE_PX) << policy->Name << ": \"" << drawn.Text << "\" drawn smaller in "
+                                                  << owner;
+        }
         const std::vector<uint8_t>& frame = ui.Frame();
         int differing = 0;
         bandPixels = 0;
@@ -100,6 +125,7 @@ void EveryPolicyKeepsInsideItsWindow(int width, int height)
                                                           : UIHarness::Frames::NotDrawn);
     }
     EXPECT_GT(bandPixels, 8000u) << "the bands are checked";
+    EXPECT_EQ(panelsSeen.size(), std::size(FULL_SIZE_PANELS)) << "every panel's texts are checked";
     ui.SaveShot("last_closed");
 }
 } // namespace

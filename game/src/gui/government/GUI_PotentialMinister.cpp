@@ -15,6 +15,8 @@
 #include "SIM_PolicyGroup.h"
 #include "SIM_VoterType.h"
 
+#include <algorithm>
+
 namespace Style = GUI_GovernmentStyle;
 
 GUI_PotentialMinister::GUI_PotentialMinister(SIM_Minister* minister, bool withHireButton) : PMinister(minister)
@@ -60,9 +62,19 @@ void GUI_PotentialMinister::Hire(unsigned long card)
         GUI_PotentialMinisters::PTheWindow->Hire(self->PMinister);
 }
 
+int GUI_PotentialMinister::LabelsWidth() const
+{
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const LibTextEngine& text = GetTextEngine();
+    int widest = 0;
+    for (const std::string* label : {&DesiredLabel, &ExperienceLabel, &LoyaltyLabel, &CampaignLabel, &SympathiesLabel})
+        widest = std::max(widest, text.GetStringLength(*label));
+    return widest;
+}
+
 int GUI_PotentialMinister::ColumnX() const
 {
-    return Rect.right - (Rect.right + TEXT_GAP - PCard->Rect.right) / 2;
+    return PCard->Rect.right + TEXT_GAP + LabelsWidth() + TEXT_GAP;
 }
 
 void GUI_PotentialMinister::Resize()
@@ -70,7 +82,9 @@ void GUI_PotentialMinister::Resize()
     const int l = Rect.left, t = Rect.top, r = Rect.right;
     PCard->SetPosition(float(l + CARD_LEFT), float(t + CARD_TOP), float(l + CARD_RIGHT), float(t + CARD_BOTTOM));
     const int bx = ColumnX();
-    CapitalIcon.PlaceLocal(float(PCard->Rect.left + PCard->Rect.right) * 0.5f, float(PCard->Rect.bottom + 5 + 16));
+    // Under the portrait, from its left edge, so that the icon and its figure stay clear of the
+    // labels' column.
+    CapitalIcon.PlaceLocal(float(PCard->Rect.left + ICON_SIZE / 2), float(PCard->Rect.bottom + ICON_DROP));
     if (PMinister)
     {
         PExperienceBar->SetPosition(float(bx), float(t + EXPERIENCE_TOP), float(r - BAR_RIGHT),
@@ -90,7 +104,7 @@ void GUI_PotentialMinister::Resize()
     if (PHireButton)
     {
         const int x = PCard->Rect.right + TEXT_GAP;
-        const int y = t + SYMPATHY_TOP + (PCampaignBar ? 2 : 1) * ROW + HIRE_TOP;
+        const int y = t + SYMPATHY_TOP + (PCampaignBar ? 2 : 1) * ROW + HIRE_DROP;
         PHireButton->SetPosition(float(x), float(y), float(x + HIRE_WIDTH), float(y + HIRE_HEIGHT));
     }
     Background.SetPosition(Rect, BORDER, true);
@@ -102,7 +116,7 @@ void GUI_PotentialMinister::DrawJob(float x, float y, const SIM_PolicyGroup* gro
     if (!group)
         return;
     LibTextEngine& text = GetTextEngine();
-    text.AddQueueString(text.GetCroppedToDots(Rect.right - BAR_RIGHT - int(x), group->GUIName), x, y,
+    text.AddQueueString(text.GetCroppedToDots(Rect.right - VALUE_RIGHT - int(x), group->GUIName), x, y,
                         GetGame().ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
 }
 
@@ -116,20 +130,18 @@ void GUI_PotentialMinister::Draw()
     if (!PMinister)
         return;
     LibTextEngine& text = GetTextEngine();
+    // One font for every card, whichever button drew last: the queue draws in the font of its
+    // flush, so the card flushes its own texts below.
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     const unsigned black = GetGame().ColorBlack;
     const float x = float(PCard->Rect.right + TEXT_GAP), t = float(Rect.top);
-    // Texts keep to the card: those of the left column stop short of the bars' column, a label
-    // too long for it drawn smaller (cut only past the smallest size), the others cut.
+    // The label column is as wide as its widest label; every text keeps to the card, cut only
+    // where a name is longer than the card can hold.
     const float bx = float(ColumnX());
     const auto queue = [&](const std::string& s, float qx, float qy)
     {
-        const bool label = qx < bx && qy > t + NAME_TOP;
-        const float room = (label ? bx : float(Rect.right - BAR_RIGHT)) - qx - TEXT_GAP;
-        if (label)
-            text.AddQueueStringFitted(text.GetCroppedToDots(int(room / LibTextEngine::MIN_FIT_SCALE), s), qx, qy,
-                                      black, 0, LibTextEngine::ALIGN_LEFT, room);
-        else
-            text.AddQueueString(text.GetCroppedToDots(int(room), s), qx, qy, black, 0, LibTextEngine::ALIGN_LEFT);
+        const float room = float(Rect.right - VALUE_RIGHT) - qx;
+        text.AddQueueString(text.GetCroppedToDots(int(room), s), qx, qy, black, 0, LibTextEngine::ALIGN_LEFT);
     };
     queue(Name, x, t + NAME_TOP);
     queue(DesiredLabel, x, t + DESIRED_TOP);
@@ -153,4 +165,5 @@ void GUI_PotentialMinister::Draw()
         queue(PMinister->PSympathyGroup1->GUIName, bx, sy);
     if (PMinister->PSympathyGroup2)
         queue(PMinister->PSympathyGroup2->GUIName, bx, sy + ROW);
+    text.ProcessTextQueue(-1);
 }

@@ -18,6 +18,8 @@
 #include "SIM_PoliticalCapital.h"
 #include "SIM_VoterType.h"
 
+#include <algorithm>
+
 namespace
 {
 std::string Translated(const char* key)
@@ -103,6 +105,7 @@ void GUI_SelectedMinister::SetGroup(SIM_PolicyGroup* group)
                                                        Translated("CABINET_FIRE_CAPITAL").c_str())
                                           : Translated("CABINET_FIRE");
     PFireButton->SetRawText(fire.substr(0, MAX_TEXT));
+    PlaceButtons();
     // The option is read again: the text above follows the panel's own flag.
     if (PMinister)
         PFireButton->BEnabled = SIM_GetPoliticalCapital().CanAfford(cost);
@@ -126,15 +129,26 @@ void GUI_SelectedMinister::Fire(unsigned long panel)
         GUI_Cabinet::PTheWindow->Refresh();
 }
 
+void GUI_SelectedMinister::PlaceButtons()
+{
+    // As wide as the bars' column, or wider to the left for a label that needs it (the fire
+    // cost in capital).
+    const int r = Rect.right - BUTTON_RIGHT, t = Rect.top + BUTTON_TOP;
+    const auto place = [&](GUI_ButtonText* button, int bottom)
+    {
+        const int width = std::max(BUTTON_LEFT - BUTTON_RIGHT, button->WidthForLabel());
+        button->SetPosition(float(r - width), float(t), float(r), float(Rect.top + bottom));
+    };
+    place(PHireButton, HIRE_BOTTOM);
+    place(PFireButton, FIRE_BOTTOM);
+}
+
 void GUI_SelectedMinister::Resize()
 {
     const int l = Rect.left, t = Rect.top, r = Rect.right;
     PCard->SetPosition(float(l + CARD_INSET), float(t + CARD_INSET), float(l + CARD_INSET + CARD_SIZE),
                        float(t + CARD_INSET + CARD_SIZE));
-    PHireButton->SetPosition(float(r - BUTTON_LEFT), float(t + BUTTON_TOP), float(r - BUTTON_RIGHT),
-                             float(t + HIRE_BOTTOM));
-    PFireButton->SetPosition(float(r - BUTTON_LEFT), float(t + BUTTON_TOP), float(r - BUTTON_RIGHT),
-                             float(t + FIRE_BOTTOM));
+    PlaceButtons();
     int y = t + BAR_TOP;
     for (GUI_ValueBar* bar : {PLoyaltyBar, PExperienceBar, PEffectivenessBar, PCampaignBar})
     {
@@ -156,9 +170,10 @@ void GUI_SelectedMinister::Draw()
     const float y1 = float(Rect.top + ROWS_TOP), y2 = y1 + ROW;
     const float step = float((Rect.right - PCard->Rect.right - COLUMN_MARGIN) / COLUMNS);
     game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    // A long title is drawn smaller rather than under the buttons.
+    // A title too long for the room left of the shown button is drawn smaller rather than under it.
+    const GUI_ButtonText* shown = PFireButton->BVisible ? PFireButton : PHireButton;
     text.AddQueueStringFitted(PostTitle, x1, float(Rect.top + TITLE_TOP), game.ColorDarkGrey, 0,
-                              LibTextEngine::ALIGN_LEFT, float(Rect.right - BUTTON_LEFT - TEXT_GAP) - x1);
+                              LibTextEngine::ALIGN_LEFT, float(shown->Rect.left - TEXT_GAP) - x1);
     if (PMinister)
     {
         DrawChildren();

@@ -30,6 +30,8 @@ class GUI_SelectedMinister : public GUI_WindowBase
     static void Fire(unsigned long panel);
 
     void Draw() override;
+    // The hire and fire buttons at the panel's top right, each as wide as its label needs.
+    void PlaceButtons();
     void Resize() override;
 
     SIM_PolicyGroup* PGroup = nullptr;

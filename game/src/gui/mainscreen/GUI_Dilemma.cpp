@@ -1,10 +1,14 @@
 #include "GUI_Dilemma.h"
 
 #include "APP_Game.h"
+#include "GEngine.h"
+#include "GTranslation.h"
 #include "GUI_DilemmaOption.h"
 #include "LibTextEngine.h"
 #include "SIM_Dilemma.h"
 #include "SIM_DilemmaOption.h"
+
+#include <algorithm>
 
 GUI_Dilemma::GUI_Dilemma(SIM_Dilemma* dilemma) : GUI_Dialog(true), PDilemma(dilemma)
 {
@@ -33,10 +37,13 @@ void GUI_Dilemma::Create(SIM_Dilemma* dilemma)
 
 void GUI_Dilemma::Resize()
 {
-    const float w = float(WIDTH) - 2 * BorderSide;
+    const int screen = GEngine::GetEngine()->CurrentMode.Width;
+    const int wanted = PDilemma ? WidthForTitle(GTranslation::GetString(PDilemma->GUIName)) : WIDTH;
+    const float width = float(std::min(std::max(WIDTH, wanted), std::max(WIDTH, screen - 2 * SCREEN_MARGIN)));
+    const float w = width - 2 * BorderSide;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     LibTextEngine& text = GetTextEngine();
-    const float d = PDilemma ? text.GetWrappedHeight(PDilemma->Description.c_str(), w) : 0.0f;
+    const float d = PDilemma ? text.GetWrappedHeight(PDilemma->Description.c_str(), w - 2 * TEXT_INSET) : 0.0f;
     std::vector<float> heights;
     float options = 0;
     for (GUI_DilemmaOption* panel : Options)
@@ -45,10 +52,11 @@ void GUI_Dilemma::Resize()
         heights.push_back(text.GetWrappedHeight(description.c_str(), w - float(OPTION_SIDES)));
         options += heights.back() + float(OPTION_ROOM);
     }
-    SetSize(float(WIDTH), BorderTop + BorderBottom + d + float(DESCRIPTION_ROOM) + options);
+    const float drop = float(BodyMargin(TEXT_INSET) - TEXT_INSET);
+    SetSize(width, BorderTop + BorderBottom + drop + d + float(DESCRIPTION_ROOM) + options);
     PlaceCentral();
     UpdateClientArea();
-    float y = float(ClientArea.top) + d + float(OPTIONS_TOP);
+    float y = float(ClientArea.top) + drop + d + float(OPTIONS_TOP);
     for (size_t i = 0; i < Options.size(); ++i)
     {
         const float h = heights[i] + float(OPTION_ROOM);
@@ -64,8 +72,9 @@ void GUI_Dilemma::Draw()
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     if (PDilemma)
         GetTextEngine().AddWrappedString(PDilemma->Description, float(ClientArea.left + TEXT_INSET),
-                                         float(ClientArea.top + TEXT_INSET),
-                                         float(ClientArea.right - ClientArea.left), GetGame().ColorMidGrey, -1);
+                                         float(ClientArea.top + BodyMargin(TEXT_INSET)),
+                                         float(ClientArea.right - ClientArea.left - 2 * TEXT_INSET),
+                                         GetGame().ColorMidGrey, -1);
     DrawChildren();
     GetTextEngine().ProcessTextQueue(-1);
 }

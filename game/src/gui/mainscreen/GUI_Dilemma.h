@@ -28,8 +28,12 @@ class GUI_Dilemma : public GUI_Dialog, public GUI_SingleWindow<GUI_Dilemma>
     SIM_Dilemma* PDilemma = nullptr;         // not owned
     std::vector<GUI_DilemmaOption*> Options; // children, in the dilemma's order
 
-    static constexpr int WIDTH = 750;
+    // At least WIDTH; wider for a title that needs it, to the screen's width less SCREEN_MARGIN
+    // on both sides.
+    static constexpr int WIDTH = 750, SCREEN_MARGIN = 20;
     // Room below the description and above the first option, and the panels' own rows.
     static constexpr int DESCRIPTION_ROOM = 30, OPTIONS_TOP = 20, OPTION_ROOM = 60, OPTION_SIDES = 40;
+    // The description stands TEXT_INSET inside the client area on the left and right, and as far
+    // below its top unless the close button reaches lower.
     static constexpr int TEXT_INSET = 10;
 };

@@ -1,6 +1,7 @@
-// The dilemma dialog: its size from the real fonts, a second opening, the close button that
+// The dilemma dialog: its size from the real fonts and its title, a second opening, the close button that
 // leaves the dilemma waiting, a choice recorded and taken off the next-turn button, and every
 // dilemma of the game's data answerable on the smallest screen.
+#include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CloseButton.h"
 #include "GUI_ControlPanel.h"
@@ -69,13 +70,14 @@ TEST(Dilemma, TheDialogFitsItsTextsClosingLeavesItWaitingAndAChoiceIsRecorded)
         GUI_TopStrip::PTheWindow->Refresh();
     }
 
-    // Height: the frame, the description and each option's text with its row, from the fonts.
+    // Height: the frame, the description (below the close button, which reaches 8 px into the
+    // client area) and each option's text with its row, from the fonts.
     GUI_Dilemma* dialog = Open(dilemma);
     ASSERT_NE(dialog, nullptr);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     const LibTextEngine& text = GetTextEngine();
-    const float d = text.GetWrappedHeight(dilemma->Description.c_str(), 718);
-    float height = 56 + 16 + d + 30;
+    const float d = text.GetWrappedHeight(dilemma->Description.c_str(), 698);
+    float height = 56 + 16 + 8 + d + 30;
     for (const SIM_DilemmaOption* option : dilemma->Options)
         height += text.GetWrappedHeight(option->Description.c_str(), 678) + 60;
     EXPECT_EQ(dialog->Width, 750);
@@ -84,7 +86,7 @@ TEST(Dilemma, TheDialogFitsItsTextsClosingLeavesItWaitingAndAChoiceIsRecorded)
     EXPECT_EQ(dialog->Rect.top, (768 - dialog->Height) / 2);
     EXPECT_EQ(dialog->Title, dilemma->GUIName);
     ASSERT_EQ(dialog->Options.size(), 2u);
-    EXPECT_EQ(dialog->Options[0]->Rect.top, int(float(dialog->ClientArea.top) + d + 20));
+    EXPECT_EQ(dialog->Options[0]->Rect.top, int(float(dialog->ClientArea.top) + 8 + d + 20));
     EXPECT_EQ(dialog->Options[1]->Rect.top, dialog->Options[0]->Rect.bottom);
     EXPECT_EQ(dialog->Options[0]->Rect.left, dialog->ClientArea.left);
     EXPECT_EQ(dialog->Options[0]->PSelect->ClickSound, SOUND_HEAVYCLICK);
@@ -135,6 +137,11 @@ TEST(Dilemma, EveryDilemmaOfTheGameCanBeAnsweredOnA1024By768Screen)
         GUI_Dilemma* dialog = Open(dilemma);
         EXPECT_GE(dialog->Rect.top, 0);
         EXPECT_LE(dialog->Rect.bottom, 768);
+        // Wide enough for its whole title, at its full size, yet on the screen.
+        EXPECT_GE(dialog->Rect.left, 0);
+        EXPECT_LE(dialog->Rect.right, 1024);
+        EXPECT_EQ(dialog->Title, GTranslation::GetString(dilemma->GUIName));
+        EXPECT_LE(dialog->WidthForTitle(dialog->Title), dialog->Width);
         ASSERT_EQ(dialog->Options.size(), dilemma->Options.size());
         EXPECT_GE(dialog->Options.size(), 1u);
         for (const GUI_DilemmaOption* option : dialog->Options)
@@ -153,12 +160,17 @@ TEST(Dilemma, EveryDilemmaOfTheGameCanBeAnsweredOnA1024By768Screen)
     ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("last_dilemma");
     // Every dialog's texts keep inside their places: each option's label inside its button
-    // (nothing in the strips just beside it) and the title left of the close button.
+    // (nothing in the strips just beside it) and the title left of the close button; the layout
+    // check notes what a player would meet.
+    ui.RecordLayout();
     for (SIM_Dilemma* dilemma : dilemmas)
     {
         SCOPED_TRACE(dilemma->Name);
         GUI_Dilemma* dialog = Open(dilemma);
         ui.StepFrames(1, UIHarness::Frames::Drawn);
+        ui.CheckLayout(dilemma->Name);
+        if (dialog->Width > GUI_Dilemma::WIDTH)
+            ui.SaveShot("widened_for_its_title_" + dilemma->Name);
         for (const GUI_DilemmaOption* option : dialog->Options)
         {
             const RECT r = option->PSelect->Rect;

@@ -40,7 +40,9 @@ class GUI_Event : public GUI_Dialog, public GUI_SingleWindow<GUI_Event>
     int SoundSource = -1;
     float EffectsTop = 0;
 
-    static constexpr int WIDTH = 700, PICTURE_SIZE = 200, PICTURE_INSET = 10, PICTURE_GAP = 10;
+    // Wide enough for an effect row to show the longest voter-group neuron's name whole
+    // ("Low Earners (drawn to the group)") beside its value.
+    static constexpr int WIDTH = 750, PICTURE_SIZE = 200, PICTURE_INSET = 10, PICTURE_GAP = 10;
     // A row's pitch; each row is two pixels less, and its text's ink needs 25.
     static constexpr int ROW_HEIGHT = 30, DESCRIPTION_ROOM = 30, PICTURE_ROOM = 55, EFFECTS_GAP = 35;
     static constexpr int TEXT_GAP = 10, TEXT_TOP = 20, WRAP_ROOM = 20;

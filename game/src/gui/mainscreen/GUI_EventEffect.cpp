@@ -72,7 +72,10 @@ void GUI_EventEffect::Initialise()
     if (BHasIcon)
         Icon.PlaceLocal(float(Rect.left + ICON_X), float(Rect.top + Rect.bottom) / 2.0f);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    Name = GetTextEngine().GetCroppedString(Width - NAME_ROOM, FullName);
+    // A name longer than the row holds ends in "..."; its tooltip has it whole.
+    const LibTextEngine& text = GetTextEngine();
+    const int room = Width - NAME_X - (VALUE_RIGHT - VALUE_WIDTH) - NAME_GAP - text.GetStringLength(ValueText);
+    Name = text.GetCroppedToDots(room, FullName);
 }
 
 void GUI_EventEffect::Draw()

@@ -42,7 +42,9 @@ class GUI_EventEffect : public GUI_WindowBase
     // The value's colour: good or bad for the neuron it changes, or neither (0xAABBGGRR).
     static constexpr unsigned GOOD = 0xFF0FAA0F, BAD = 0xFF0F0FAA, NEUTRAL = 0xFF3D3D3D, FILL = 0x80C8C8C8;
     static constexpr float ICON_SIZE = 24, ICON_UV = 0.6875f;
-    static constexpr int ICON_X = 14, NAME_X = 30, NAME_ROOM = 180, VALUE_RIGHT = 150, VALUE_WIDTH = 140;
+    // The value stands right-aligned VALUE_RIGHT - VALUE_WIDTH from the row's right edge; the
+    // name takes the row up to NAME_GAP short of it.
+    static constexpr int ICON_X = 14, NAME_X = 30, NAME_GAP = 8, VALUE_RIGHT = 150, VALUE_WIDTH = 140;
     static constexpr int TOOLTIP_DELAY = 30;
     // From the row's middle up to the top of its texts' line: their letters stand centred in it.
     static constexpr float TEXT_RAISE = 15;

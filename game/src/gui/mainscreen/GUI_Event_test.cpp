@@ -154,10 +154,12 @@ TEST(Event, RowsComeFromTheScriptsGrudgesAtOtherNeurons)
             ui.MoveMouse(5, 760);
             ui.StepFrames(2, UIHarness::Frames::Drawn);
             ui.SaveShot(c.Rows[0].Colour == green ? "event_rows" : "event_rows_judged");
-            // The values are drawn at the right of their rows in their colours.
+            // The values are drawn at the right of their rows in their colours; the names beside
+            // them whole (a voter group's membership has the longest).
             for (size_t i = 0; i < 2; ++i)
             {
                 const GUI_EventEffect* row = dialog->Effects[i];
+                EXPECT_EQ(row->Name, row->FullName);
                 const RECT value{row->Rect.right - 150, row->Rect.top, row->Rect.right - 10, row->Rect.bottom};
                 EXPECT_GT(ColouredPixels(ui, value, c.Rows[i].Colour == green), 10) << "row " << i;
             }
@@ -184,7 +186,7 @@ TEST(Event, TheDialogShowsTheWholeDescriptionPlaysTheSoundAndARowOpensItsDetails
     GUI_Event* dialog = Open(event);
     EXPECT_EQ(dialog->Description, "Rated " + rating + " today, " + rating + " tomorrow.");
     EXPECT_EQ(dialog->Height, 327);
-    EXPECT_EQ(dialog->Width, 700);
+    EXPECT_EQ(dialog->Width, 750);
     EXPECT_EQ(dialog->Title, event->GUIName);
     EXPECT_TRUE(dialog->BModal);
 

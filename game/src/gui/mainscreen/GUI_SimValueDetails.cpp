@@ -29,6 +29,7 @@ GUI_SimValueDetails::GUI_SimValueDetails(SIM_SimValue* value) : PValue(value)
     PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
     PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
     PCloseButton->SetName(CLOSE_NAME);
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
 
     PText = new GUI_TextContainer;

@@ -33,6 +33,7 @@ GUI_SituationDetails::GUI_SituationDetails(SIM_Situation* situation) : PSituatio
     PCloseButton->Sprite.SetUV(Layout::ATLAS_ROWS, Layout::ATLAS_COLUMNS, Layout::CLOSE_CELL);
     PCloseButton->HighlightSprite.SetUV(Layout::ATLAS_ROWS, Layout::ATLAS_COLUMNS, Layout::CLOSE_HIGHLIGHT_CELL);
     PCloseButton->SetName(CLOSE_NAME);
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
 
     PText = new GUI_TextContainer;

@@ -28,6 +28,7 @@ GUI_Intel::GUI_Intel()
     PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
     PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
     PCloseButton->SetName(CLOSE_NAME);
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
 
     Backdrop.SetTexture(BACKDROP);

@@ -41,6 +41,7 @@ GUI_VotingIntentions::GUI_VotingIntentions()
     PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
     PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
     PCloseButton->SetName(CLOSE_NAME);
+    PCloseButton->BClosesWindow = true;
     AddButton(PCloseButton);
     Background.SetTexture(BACKGROUND);
     PPollsButton = new GUI_ButtonText("VOTING_INTENTIONS_POLLS", Polls, 0);
