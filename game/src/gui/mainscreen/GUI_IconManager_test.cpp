@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -180,6 +181,30 @@ TEST_F(IconRegistry, IconsHighlightedByTheHoveredOneStayLitWhileTheOthersFade)
     EXPECT_EQ(GUI_GetIconManager().Fade, 0.0f);
     RenderLocked lock;
     linked.reset();
+}
+
+TEST_F(IconRegistry, TheLabelsAtTheEndsOfARestedIconsLinesNeverPileOnEachOther)
+{
+    // The economy's value has lines to many icons of its crowded sector.
+    Ui.RecordLayout();
+    Rest(Gdp);
+    Ui.StepFrames(REST_FRAMES, UIHarness::Frames::Drawn);
+    Ui.SaveShot("labels");
+    std::vector<RECT> panels;
+    for (const UIHarness::DrawnText& drawn : Ui.LastStrings())
+        if (drawn.BoundBy == UIHarness::DrawnText::BoundKind::TooltipPanel &&
+            std::none_of(panels.begin(), panels.end(), [&](const RECT& p) { return EqualRect(&p, &drawn.Bound); }))
+            panels.push_back(drawn.Bound); // a label's lines share its panel
+    ASSERT_GE(panels.size(), 4u);
+    for (size_t i = 0; i < panels.size(); ++i)
+        for (size_t j = i + 1; j < panels.size(); ++j)
+        {
+            RECT common;
+            EXPECT_FALSE(IntersectRect(&common, &panels[i], &panels[j]))
+                << "label " << i << " [" << panels[i].left << "," << panels[i].top << "] and " << j << " ["
+                << panels[j].left << "," << panels[j].top << "]";
+        }
+    Ui.CheckLayout("labels of a rested icon");
 }
 
 TEST_F(IconRegistry, WithMouseoversOffNothingHighlightsAndClicksFollowTheAllowedList)
