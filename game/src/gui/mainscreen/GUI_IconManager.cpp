@@ -8,6 +8,7 @@
 #include "GUI_InputManager.h"
 #include "GUI_TextOwner.h"
 #include "GUI_Tooltip.h"
+#include "GUI_TopStrip.h"
 #include "GUI_WindowManager.h"
 #include "GVertexBuffer.h"
 #include "SIM_Neuron.h"
@@ -143,12 +144,13 @@ void GUI_IconManager::ArrangeLabels()
 
 RECT GUI_IconManager::FreeSpot(const RECT& natural, const std::vector<RECT>& placed)
 {
+    // The screen below the top strip, whose buttons a label would hide.
     const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
-    const RECT screen{0, 0, mode.Width, mode.Height};
+    const RECT room{0, GUI_TopStrip::TOPSTRIPHEIGHT, mode.Width, mode.Height};
     auto free = [&](const RECT& spot)
     {
         RECT inside;
-        return IntersectRect(&inside, &spot, &screen) && EqualRect(&inside, &spot) &&
+        return IntersectRect(&inside, &spot, &room) && EqualRect(&inside, &spot) &&
                std::none_of(placed.begin(), placed.end(), [&](const RECT& other) { return Meets(spot, other); });
     };
     if (free(natural))

@@ -47,7 +47,8 @@ class GUI_IconManager
     // (or whose icon lies under one) is not shown.
     void ArrangeLabels();
     static RECT LabelPanel(const GUI_Tooltip& label);
-    // The label's panel where it is, or moved on the screen clear of every placed one.
+    // The label's panel where it is, or moved clear of every placed one, on the screen and
+    // below the top strip.
     static RECT FreeSpot(const RECT& natural, const std::vector<RECT>& placed);
     static bool UnderAWindow(const GUI_IconBase& icon, const RECT& label);
     // Offers the click to the first icon under the pointer that the tutorial's gate lets

@@ -197,6 +197,9 @@ TEST_F(IconRegistry, TheLabelsAtTheEndsOfARestedIconsLinesNeverPileOnEachOther)
             panels.push_back(drawn.Bound); // a label's lines share its panel
     ASSERT_GE(panels.size(), 4u);
     for (size_t i = 0; i < panels.size(); ++i)
+    {
+        // None moved up over the top strip's buttons either.
+        EXPECT_GE(panels[i].top, GUI_TopStrip::TOPSTRIPHEIGHT) << "label " << i;
         for (size_t j = i + 1; j < panels.size(); ++j)
         {
             RECT common;
@@ -204,6 +207,7 @@ TEST_F(IconRegistry, TheLabelsAtTheEndsOfARestedIconsLinesNeverPileOnEachOther)
                 << "label " << i << " [" << panels[i].left << "," << panels[i].top << "] and " << j << " ["
                 << panels[j].left << "," << panels[j].top << "]";
         }
+    }
     Ui.CheckLayout("labels of a rested icon");
 }
 
