@@ -70,7 +70,8 @@ class GUI_IconBase : public GUI_ButtonBase
     // The sprites' sizes against the icon's square.
     static constexpr float BASE_SCALE = 1.2f, PICTURE_SCALE = 0.75f, RING_SCALE = 1.05f;
     static constexpr int TOOLTIP_DELAY = 60;
-    static constexpr float LABEL_RISE_SHARE = 8; // the label's top is the square's height / 8 above its bottom
+    // The label's top stands the square's height / LABEL_RISE_SHARE above the square's bottom.
+    static constexpr float LABEL_RISE_SHARE = 8;
     // Frames the pointer must rest (more than this) before an icon highlights.
     static constexpr int HOVER_FRAMES = 50;
 };

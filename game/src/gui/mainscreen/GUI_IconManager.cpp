@@ -186,7 +186,6 @@ RECT GUI_IconManager::LabelPanel(const GUI_Tooltip& label)
     return panel;
 }
 
-
 bool GUI_IconManager::UnderAWindow(const GUI_IconBase& icon, const RECT& label)
 {
     // The window that holds the icon (a voter-group strip's) is not in its way.
