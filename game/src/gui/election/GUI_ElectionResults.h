@@ -73,7 +73,8 @@ class GUI_ElectionResults : public GUI_WindowBase, public GUI_SingleWindow<GUI_E
     // Layout, in pixels, from the panel in the middle of the screen.
     static constexpr int PANEL_HALF_WIDTH = 512, PANEL_HALF_HEIGHT = 370;
     static constexpr int CONTENT_TOP = 90, CONTENT_BOTTOM = 90, CAMPAIGN_COUNT_BOTTOM = 50;
-    static constexpr int TABS_TOP = 50, TABS_BOTTOM = 80, TABS_SIDE = 20;
+    // The tabs stand clear of the title's letters (which reach 53 px below the panel's top).
+    static constexpr int TABS_TOP = 56, TABS_BOTTOM = 86, TABS_SIDE = 20;
     static constexpr int BUTTON_HALF_WIDTH = 150, BUTTON_TOP = 45, BUTTON_BOTTOM = 15;
     static constexpr int TITLE_TOP = 12;
     static constexpr int LINES_LEFT = 30, LINES_SECOND_COLUMN = 20, ACTIVISTS_UP = 93, TURNOUT_UP = 73;

@@ -270,7 +270,7 @@ TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
         EXPECT_FLOAT_EQ(box.OppositionBar.width, 56);
         EXPECT_FLOAT_EQ(box.AbstainedBar.width, 140);
         EXPECT_FLOAT_EQ(box.OppositionBar.GetCenterX(), 110 + 84 + 28);
-        EXPECT_FLOAT_EQ(box.PlayerBar.GetCenterY(), 155);
+        EXPECT_FLOAT_EQ(box.PlayerBar.GetCenterY(), 170 - GUI_VoterTypeResults::BAR_UP);
         EXPECT_NE(box.ShareText.find("60%"), std::string::npos) << box.ShareText;
         EXPECT_NE(box.TurnoutText.find("50%"), std::string::npos) << box.TurnoutText;
     }
@@ -368,6 +368,15 @@ TEST(ElectionResults, EveryTabWonAndLostWithAndWithoutThePackKeepsItsTextsInPlac
                     }
                     ui.StepFrames(1, UIHarness::Frames::Drawn);
                     ui.CheckLayout(where + "_tab" + std::to_string(tab));
+                    // Each group's share and turnout at the font's own size, side by side.
+                    if (tab == 1)
+                        for (const GUI_VoterTypeResults* box : window->PBreakdown->Boxes)
+                            for (const std::string* line : {&box->ShareText, &box->TurnoutText})
+                            {
+                                const UIHarness::DrawnText* drawn = FindDrawn(ui, *line);
+                                ASSERT_NE(drawn, nullptr) << *line;
+                                EXPECT_GE(drawn->Pixels, 24.0f) << *line;
+                            }
                     if (width == 1280 || tab == 1)
                         ui.SaveShot("results_" + where + "_tab" + std::to_string(tab));
                 }

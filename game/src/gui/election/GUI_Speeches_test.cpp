@@ -150,6 +150,43 @@ void PlayOut(UIHarness& ui, const std::string& shots)
         EXPECT_TRUE(card->BShowData);
     LookAtSpeeches(ui, shots + "_results");
 }
+
+// A rest on an icon of the web that the playback leaves in view, with a line to one under the
+// playback: the labels at the ends of its lines (drawn after every window) keep off the
+// playback and off each other.
+void RestBesideThePlayback(UIHarness& ui, const std::string& shot)
+{
+    const RECT window = GUI_SpeechProgress::PTheWindow->Rect;
+    auto inView = [&](const GUI_IconBase* icon)
+    {
+        const POINT centre{int32_t(icon->CentreX()), int32_t(icon->CentreY())};
+        return !PtInRect(&window, centre) && centre.y > GUI_TopStrip::TOPSTRIPHEIGHT;
+    };
+    GUI_IconBase* rested = nullptr;
+    for (GUI_IconBase* icon : GUI_GetIconManager().All)
+        if (!rested && inView(icon) && icon->PConnector)
+            for (const GUI_NeuralEffect* line : icon->PConnector->Effects)
+                for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
+                    if (end && end != icon && !inView(end))
+                        rested = icon;
+    ASSERT_NE(rested, nullptr) << "no icon of the web beside the playback";
+    ui.MoveMouse(int(rested->CentreX()), int(rested->CentreY()));
+    ui.StepFrames(REST_FRAMES, UIHarness::Frames::Drawn);
+    ASSERT_TRUE(rested->BHighlight);
+    ui.SaveShot(shot);
+    ui.CheckLayout(shot);
+    std::vector<RECT> labels;
+    for (const UIHarness::DrawnText& drawn : ui.LastStrings())
+        if (drawn.BoundBy == UIHarness::DrawnText::BoundKind::TooltipPanel &&
+            std::none_of(labels.begin(), labels.end(), [&](const RECT& r) { return EqualRect(&r, &drawn.Bound); }))
+        {
+            RECT common;
+            EXPECT_FALSE(IntersectRect(&common, &drawn.Bound, &window)) << "\"" << drawn.Text << "\" over the playback";
+            for (const RECT& other : labels)
+                EXPECT_FALSE(IntersectRect(&common, &drawn.Bound, &other)) << "\"" << drawn.Text << "\" over a label";
+            labels.push_back(drawn.Bound);
+        }
+}
 } // namespace
 
 TEST(Speeches, TheTabsButtonListAndLimitThenASpeechPlayedOutAndTheTabAfterIt)
@@ -277,6 +314,7 @@ TEST(Speeches, TheTabsButtonListAndLimitThenASpeechPlayedOutAndTheTabAfterIt)
     for (float p : playback->PWorm->Points)
         EXPECT_LE(std::fabs(p), largest * 1.0001f);
     ASSERT_NO_FATAL_FAILURE(PlayOut(ui, "speeches_05_playback"));
+    ASSERT_NO_FATAL_FAILURE(RestBesideThePlayback(ui, "speeches_05_playback_web_labels"));
     ui.ClickTextButton(GUI_SpeechProgress::CONTINUE_KEY);
     ui.StepFrames(2);
     EXPECT_EQ(GUI_SpeechProgress::PTheWindow, nullptr);

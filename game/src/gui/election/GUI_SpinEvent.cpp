@@ -75,8 +75,6 @@ void GUI_SpinEvent::Resize()
                                                Inner.top + DESCRIPTION_BOTTOM});
     PSelect->SetPosition(float(Inner.right - BUTTON_WIDTH), float(Inner.bottom - BUTTON_TOP),
                          float(Inner.right - BUTTON_RIGHT), float(Inner.bottom - BUTTON_BOTTOM));
-    const RECT& b = PSelect->Rect;
-    CapitalIcon.PlaceLocal(float(b.right) - 10 - ICON_SIZE / 2 - ICON_SIZE, float(b.top + b.bottom) * 0.5f);
     GUI_WindowBase::Resize();
 }
 
@@ -108,9 +106,14 @@ void GUI_SpinEvent::Draw()
         text.AddQueueString(row.Value, x, y, row.Colour, width, LibTextEngine::ALIGN_RIGHT);
     }
     DrawButtons();
+    // The icon and the cost stand just left of the button, off its label.
+    game.SetFont(APP_Game::FONT_SEMIBOLD);
+    const RECT& b = PSelect->Rect;
+    const float costLeft = float(b.left - COST_GAP - text.GetStringLength(CostText));
+    CapitalIcon.PlaceLocal(costLeft - ICON_GAP - ICON_SIZE / 2, float(b.top + b.bottom) * 0.5f);
     CapitalIcon.Draw();
-    text.AddQueueString(CostText, CapitalIcon.GetCenterX() + ICON_SIZE / 2 + 5, CapitalIcon.GetCenterY() - 12,
-                        IconTint, 0, LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(CostText, costLeft, CapitalIcon.GetCenterY() - COST_ABOVE_MIDDLE, IconTint, 0,
+                        LibTextEngine::ALIGN_LEFT);
     text.ProcessTextQueue(-1);
 }
 

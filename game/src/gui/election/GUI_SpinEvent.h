@@ -43,6 +43,8 @@ class GUI_SpinEvent : public GUI_WindowBase
     static constexpr int BUTTON_WIDTH = 300, BUTTON_RIGHT = 5, BUTTON_TOP = 35, BUTTON_BOTTOM = 5;
     static constexpr int ROW_CAPITAL = 116, ROW_IMPACT = 140, ROW_SUCCESS = 164, ROWS_RIGHT = 10;
     static constexpr float ICON_SIZE = 25;
+    // The capital icon and the cost beside the select button: the cost ends COST_GAP left of it.
+    static constexpr int COST_GAP = 10, ICON_GAP = 5, COST_ABOVE_MIDDLE = 12;
     static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, ATLAS_CELL = 22;
     static constexpr uint32_t CARD_COLOUR = 0x10000000, TEXT_COLOUR = 0xff000000, EXPENSIVE = 0xff2020dc;
     static constexpr uint32_t DISABLED_TINT = 0x80808080;

@@ -81,16 +81,16 @@ void GUI_VoterTypeResults::Draw()
     text.ProcessTextQueue(-1);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     const float top = float(Rect.top + TEXT_TOP);
-    const float half = float(Width) / 2 - TEXT_SIDE;
-    const float room = half - TEXT_GAP / 2;
-    // Both texts at one size: the size at which the wider of them fits its half.
+    // The share from the left, the turnout from the right, each as wide as it is: both at one
+    // size, the font's own unless the two and the gap between them need more than the box has.
+    const float room = float(Width - 2 * TEXT_SIDE);
     const float shareLength = float(text.GetStringLength(ShareText.c_str()));
     const float turnoutLength = float(text.GetStringLength(TurnoutText.c_str()));
-    const float longest = std::max(shareLength, turnoutLength);
-    const float scale = longest > room ? room / longest : 1.0f;
-    text.AddQueueStringFitted(ShareText, float(Rect.left + TEXT_SIDE), top, game.ColorBlack, room,
+    const float needed = shareLength + turnoutLength + TEXT_GAP;
+    const float scale = needed > room ? (room - TEXT_GAP) / (shareLength + turnoutLength) : 1.0f;
+    text.AddQueueStringFitted(ShareText, float(Rect.left + TEXT_SIDE), top, game.ColorBlack, shareLength,
                               LibTextEngine::ALIGN_LEFT, shareLength * scale);
-    text.AddQueueStringFitted(TurnoutText, float(Rect.right - TEXT_SIDE) - room, top, game.ColorBlack, room,
-                              LibTextEngine::ALIGN_RIGHT, turnoutLength * scale);
+    text.AddQueueStringFitted(TurnoutText, float(Rect.right - TEXT_SIDE) - turnoutLength, top, game.ColorBlack,
+                              turnoutLength, LibTextEngine::ALIGN_RIGHT, turnoutLength * scale);
     text.ProcessTextQueue(-1);
 }

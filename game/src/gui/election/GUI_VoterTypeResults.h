@@ -30,11 +30,12 @@ class GUI_VoterTypeResults : public GUI_WindowBase
     BaseSprite AbstainedBar;
     GUI_WindowBackground Background;
 
-    static constexpr int BAR_HEIGHT = 20, BAR_SIDE = 10, BAR_UP = 15;
+    // The bar sits low enough in the box for the texts above it at the font's own size.
+    static constexpr int BAR_HEIGHT = 20, BAR_SIDE = 10, BAR_UP = 12;
     static constexpr int BACKGROUND_GROWTH = 6;
     // The name sits a little higher and the texts a little lower than a small font would need,
-    // and the two texts shrink alike until both fit their halves, so that our fonts keep apart.
-    static constexpr int NAME_TOP = 2, TEXT_SIDE = 20, TEXT_TOP = 27, TEXT_GAP = 10;
+    // and the two texts shrink alike only where both and the gap would not fit the box.
+    static constexpr int NAME_TOP = 2, TEXT_SIDE = 12, TEXT_TOP = 25, TEXT_GAP = 10;
     static constexpr float BORDER = 32;
     static constexpr uint32_t NAME_COLOUR = 0xFF3D3D3D; // (61,61,61)
     static constexpr const char* BACKGROUND = "window_background.dds";

@@ -33,9 +33,13 @@ class GUI_Credits : public GUI_Dialog, public GUI_SingleWindow<GUI_Credits>
     std::string Labels[ROWS];
     std::string Names[ROWS];
 
+    int NamesLeft = 0; // the names' column, from Resize
+
     // The rows are a line of the semibold font apart (its letters with their descenders take 24
-    // pixels), and the window is tall enough for eight of them under its title.
-    static constexpr int WIDTH = 600, HEIGHT = 300;
+    // pixels); the first starts below the close button, and the window is tall enough for eight
+    // of them under its title and wide enough for the longest label and name either side of its
+    // centre.
+    static constexpr int WIDTH = 660, HEIGHT = 300;
     static constexpr float EXTRA_SIDE = 20; // the client area's sides, 16 + 20 in from the frame
-    static constexpr int FIRST_ROW = 12, ROW_STEP = 24;
+    static constexpr int FIRST_ROW = 20, ROW_STEP = 24, NAME_GAP = 16;
 };

@@ -5,8 +5,11 @@
 #include "GEngine.h"
 #include "GFile.h"
 #include "GUI_DLC_Icon.h"
+#include "GUI_MainMenu.h"
 #include "IniLoader.h"
 #include "PlatformUtils.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -95,8 +98,13 @@ void GUI_DLCBar::Resize()
 {
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
     const int n = int(Packages.size());
-    const int top = screen.Height - CELL - BAR_ABOVE_BOTTOM;
     const int left = screen.Width - n * CELL;
+    int top = screen.Height - CELL - BAR_ABOVE_BOTTOM;
+    // Where the bar would stand on the menu's card, it stands below it, as far as the screen
+    // has room.
+    const RECT card = GUI_MainMenu::CardOnScreen(screen.Width, screen.Height);
+    if (left < card.right && top < card.bottom)
+        top = std::max(top, std::min(int(card.bottom) + CARD_GAP, screen.Height - CELL));
     SetPosition(float(left), float(top), float(screen.Width), float(top + CELL));
     for (int i = 0; i < int(Icons.size()); ++i)
         Icons[size_t(i)]->SetPosition(float(left + CELL * i), float(top), float(left + CELL * (i + 1)),

@@ -22,7 +22,8 @@ class GUI_DLCBar : public GUI_WindowBase
     GUI_DLCBar& operator=(const GUI_DLCBar&) = delete;
 
     void Draw() override;
-    // Flush right, BAR_ABOVE_BOTTOM above the screen's lower edge, one cell per pack.
+    // Flush right, BAR_ABOVE_BOTTOM above the screen's lower edge, one cell per pack; lower,
+    // CARD_GAP under the main menu's card, where it would stand on the card.
     void Resize() override;
 
     void BuildDLCList();
@@ -37,5 +38,5 @@ class GUI_DLCBar : public GUI_WindowBase
     static constexpr const char* LIST_FILE = "data/dlc.txt";
     static constexpr const char* INSTALLS_FOLDER = "data/installs/";
     static constexpr int CELL = 120;
-    static constexpr int BAR_ABOVE_BOTTOM = 70;
+    static constexpr int BAR_ABOVE_BOTTOM = 70, CARD_GAP = 8;
 };

@@ -101,11 +101,14 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
     EXPECT_EQ(found.Name, "Absent Pack");
     EXPECT_FALSE(bar.PackageForDLC("Absent", found));
 
-    // Six packs: 720 wide, flush right, the top 190 above the bottom; the icons side by side.
+    // Six packs: 720 wide, flush right; 190 above the bottom they would stand on the menu's card
+    // (which ends 168 above it), so they stand just below it; the icons side by side.
     EXPECT_EQ(bar.Rect.left, 1280 - 720);
     EXPECT_EQ(bar.Rect.right, 1280);
-    EXPECT_EQ(bar.Rect.top, 800 - 190);
-    EXPECT_EQ(bar.Rect.bottom, 800 - 70);
+    const RECT card = GUI_MainMenu::CardOnScreen(1280, 800);
+    ASSERT_EQ(card.bottom, 800 - 168);
+    EXPECT_EQ(bar.Rect.top, card.bottom + GUI_DLCBar::CARD_GAP);
+    EXPECT_EQ(bar.Rect.bottom, bar.Rect.top + 120);
     for (int i = 0; i < 6; ++i)
     {
         EXPECT_EQ(bar.Icons[size_t(i)]->Rect.left, 1280 - 720 + 120 * i);
@@ -146,9 +149,9 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
     ASSERT_NE(GUI_Credits::PTheWindow, nullptr);
     EXPECT_EQ(CreditsWindows(), 1);
     GUI_Credits& credits = *GUI_Credits::PTheWindow;
-    EXPECT_EQ(credits.Width, 600);
+    EXPECT_EQ(credits.Width, 660);
     EXPECT_EQ(credits.Height, 300);
-    EXPECT_EQ(credits.Rect.left, (1280 - 600) / 2);
+    EXPECT_EQ(credits.Rect.left, (1280 - 660) / 2);
     EXPECT_EQ(credits.Rect.top, (800 - 300) / 2);
     EXPECT_EQ(credits.ClientArea.left, credits.Rect.left + 36);
     ui.MoveMouse(5, 5);
@@ -165,6 +168,10 @@ TEST(ContentPackBar, InstalledPacksPlaceClicksAndCredits)
     ASSERT_NE(label, nullptr);
     EXPECT_GE(label->Ink.left, credits.Rect.left + 36);
     EXPECT_LE(label->Ink.left, credits.Rect.left + 40);
+    // The longest label ends short of the names.
+    const UIHarness::DrawnText* longest = FindDrawn(ui, "Character/Event Artist:");
+    ASSERT_NE(longest, nullptr);
+    EXPECT_LT(longest->Ink.right + 8, centre);
     ui.CheckLayout("credits");
     ui.SaveShot("credits");
     ClickCentre(ui, credits.PCloseButton->Rect);

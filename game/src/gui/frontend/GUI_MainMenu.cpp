@@ -135,6 +135,12 @@ void GUI_MainMenu::UpdateLinks()
     BSocialLinked = AddressSet(SOCIAL_SETTING);
 }
 
+RECT GUI_MainMenu::CardOnScreen(int screenWidth, int screenHeight)
+{
+    const int left = screenWidth / 2 - int(TITLE_WIDTH) / 2, top = screenHeight / 2 - int(TITLE_HEIGHT) / 2;
+    return RECT{left + CARD.left, top + CARD.top, left + CARD.right, top + CARD.bottom};
+}
+
 void GUI_MainMenu::Resize()
 {
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;

@@ -77,6 +77,10 @@ class GUI_MainMenu : public GUI_GameModeBase, public GUIButtonList
 
     // Layout: the title is divided into nine columns, one button centred in each.
     static constexpr float TITLE_WIDTH = 1024, TITLE_HEIGHT = 512;
+    // The title art's card, from the art's top-left corner (the art is centred on the screen).
+    static constexpr RECT CARD{2, 24, 1022, 488};
+    // Where the card lies on a screen of that size.
+    static RECT CardOnScreen(int screenWidth, int screenHeight);
     static constexpr float COLUMN_WIDTH = 1024.0f / 9.0f;
     static constexpr float FIRST_BUTTON_LEFT = -7.1111107f; // from the title's left edge
     static constexpr int BUTTON_ABOVE_CENTRE = 32;

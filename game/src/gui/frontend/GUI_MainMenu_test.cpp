@@ -6,6 +6,7 @@
 #include "FrontEndSupport.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_Cursor.h"
+#include "GUI_DLCBar.h"
 #include "GUI_DesktopOpener.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
@@ -170,6 +171,18 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
         EXPECT_LE(float(drawn->Ink.right), column + GUI_MainMenu::COLUMN_WIDTH - margin) << caption;
     }
     ui.CheckLayout();
+
+    // The content-pack bar stands whole on the screen, off the title's card (rows 24 to 488 of
+    // the art, its full width) and off the logo.
+    ASSERT_NE(menu.PDLCBar, nullptr);
+    const RECT bar = menu.PDLCBar->Rect;
+    const RECT card{L + 2, T + 24, L + 1022, T + 488};
+    const RECT logo{int(menu.Logo.vertices[0].x), int(menu.Logo.vertices[0].y), int(menu.Logo.vertices[3].x),
+                    int(menu.Logo.vertices[3].y)};
+    RECT common;
+    EXPECT_FALSE(IntersectRect(&common, &bar, &card)) << bar.left << "," << bar.top;
+    EXPECT_FALSE(IntersectRect(&common, &bar, &logo)) << bar.left << "," << bar.top;
+    EXPECT_LE(bar.bottom, H);
 
     // The backdrop's corner above the title is a plain gradient: no mark that the screen's edge
     // cuts into a stray dot. Each pixel is compared with its neighbours a few pixels on.

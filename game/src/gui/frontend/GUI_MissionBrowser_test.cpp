@@ -247,7 +247,8 @@ TEST(MissionBrowser, WithoutAnyMissionTheShelfStaysEmptyAndPlayIsNeverOffered)
 
 TEST(MissionBrowser, EveryDescriptionEndsAboveThePictureAndALongOneIsDrawnSmaller)
 {
-    // Twelve lines at the font's size: more than the room above the picture holds.
+    // Twelve lines at the font's size: more than the room above the picture holds, even at the
+    // smallest readable size.
     std::string longText;
     while (longText.size() < 1100)
         longText += "A country of long winters, longer speeches and the longest budget debates anywhere. ";
@@ -270,21 +271,30 @@ TEST(MissionBrowser, EveryDescriptionEndsAboveThePictureAndALongOneIsDrawnSmalle
         // The description is the panel's one wrapped text: whole (its lines end where it had
         // spaces), its tallest line's letters smaller than the font's 24 pixels when it is long.
         int lowest = 0, lines = 0, tallest = 0;
-        size_t characters = 0;
+        std::string shown;
         for (const UIHarness::DrawnText& drawn : ui.LastStrings())
             if (drawn.Group != 0 && drawn.Owner().rfind("GUI_MissionDetails", 0) == 0)
             {
                 lowest = std::max(lowest, int(drawn.Ink.bottom));
                 tallest = std::max(tallest, int(drawn.Ink.bottom - drawn.Ink.top));
-                characters += drawn.Text.size() + 1;
+                shown += (shown.empty() ? "" : " ") + drawn.Text;
                 ++lines;
             }
         EXPECT_GE(lines, 2) << name;
-        EXPECT_GE(characters, card->PMission->Description.size()) << name;
+        const std::string& description = card->PMission->Description;
         if (name == "mod0")
         {
+            // Too long for the room even at the smallest readable size (which the layout check
+            // holds it to): the lines that fit, the last ending in "..." after a whole word.
             EXPECT_LT(tallest, 20);
+            ASSERT_GT(shown.size(), 3u);
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+            const std::string kept = shown.substr(0, shown.size() - 3);
+            EXPECT_EQ(description.compare(0, kept.size(), kept), 0) << shown;
+            EXPECT_EQ(description[kept.size()], ' ') << shown;
         }
+        else
+            EXPECT_EQ(shown, description) << name;
         const int pictureTop = int(browser.PDetails->Picture.vertices[0].y);
         EXPECT_LE(lowest + GUI_MissionDetails::DESCRIPTION_GAP, pictureTop) << name;
         ui.CheckLayout(name);

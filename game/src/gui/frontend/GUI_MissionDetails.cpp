@@ -11,6 +11,8 @@
 #include "LibTextEngine.h"
 #include "SIM_Mission.h"
 
+#include <algorithm>
+
 GUI_MissionDetails::GUI_MissionDetails()
 {
     PPlayButton = new GUI_ButtonText("MISSION_DETAILS_PLAY", Play, reinterpret_cast<unsigned long>(this));
@@ -68,11 +70,11 @@ void GUI_MissionDetails::Draw()
         const float room = float(StatsRect.top - DESCRIPTION_GAP - (Rect.top + DESCRIPTION_TOP));
         const float size = text.Size;
         const char* description = PMission->Description.c_str();
-        while (text.Size > size * LibTextEngine::MIN_FIT_SCALE &&
+        const float smallest = std::max(size * LibTextEngine::MIN_FIT_SCALE, SMALLEST_TEXT);
+        while (text.Size - 1 >= smallest &&
                text.GetWrappedHeight(description, width) + text.Size * DESCENDER_SHARE > room)
             text.Size -= 1;
-        text.AddWrappedString(PMission->Description, left, float(Rect.top + DESCRIPTION_TOP), width,
-                              game.ColorMidGrey, -1);
+        DrawDescription(left, float(Rect.top + DESCRIPTION_TOP), width, room);
         text.ProcessTextQueue(-1);
         text.Size = size;
         Picture.Draw();
@@ -92,6 +94,37 @@ void GUI_MissionDetails::Draw()
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawButtons();
     text.ProcessTextQueue(-1);
+}
+
+void GUI_MissionDetails::DrawDescription(float left, float top, float width, float room) const
+{
+    LibTextEngine& text = GetTextEngine();
+    const int lines = std::max(1, int((room - text.Size * DESCENDER_SHARE) / text.Size));
+    text.AddWrappedString(Shortened(PMission->Description, width, lines), left, top, width, GetGame().ColorMidGrey,
+                          -1);
+}
+
+std::string GUI_MissionDetails::Shortened(const std::string& description, float width, int lines)
+{
+    const LibTextEngine& text = GetTextEngine();
+    std::string shown, line = description, rest;
+    for (int k = 0; k < lines && !line.empty(); ++k)
+    {
+        text.TruncateText(int(width), line, rest);
+        if (k == lines - 1 && !rest.empty())
+        {
+            // The last line that fits ends in "..." after its last whole word that leaves room.
+            while (!line.empty() && text.GetStringLength(line + ELLIPSIS) >= int(width))
+            {
+                const size_t space = line.rfind(' ');
+                line.resize(space == std::string::npos ? 0 : space);
+            }
+            return shown + line + ELLIPSIS;
+        }
+        shown += line + " ";
+        line.swap(rest);
+    }
+    return description;
 }
 
 void GUI_MissionDetails::Play(unsigned long details)

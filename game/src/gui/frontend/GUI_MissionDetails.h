@@ -7,6 +7,8 @@
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
+#include <string>
+
 class GUI_ButtonText;
 class GUI_IconButton;
 class SIM_Mission;
@@ -27,6 +29,13 @@ class GUI_MissionDetails : public GUI_WindowBase
     // The close button: back to the main menu, with a transition.
     static void Quit(unsigned long);
 
+    // The description's wrapped lines in the room at the text engine's current size.
+    void DrawDescription(float left, float top, float width, float room) const;
+    // The description as it is when it wraps into that many lines of the width, else cut after
+    // the last whole word that leaves room on the last line for "...".
+    static std::string Shortened(const std::string& description, float width, int lines);
+    static constexpr const char* ELLIPSIS = "...";
+
     GUI_ButtonText* PPlayButton = nullptr;  // in the button list
     GUI_IconButton* PCloseButton = nullptr; // in the button list
     SIM_Mission* PMission = nullptr;        // not owned; null until SetMission
@@ -41,10 +50,11 @@ class GUI_MissionDetails : public GUI_WindowBase
     static constexpr int PLAY_LEFT = 260, PLAY_TOP = 50, PLAY_RIGHT = 20, PLAY_BOTTOM = 20; // from the right, bottom
     static constexpr int CLOSE_SIZE = 64, CLOSE_INSET = 10;
     // The description ends DESCRIPTION_GAP above the picture: one too long for the room is drawn
-    // smaller (never below the text engine's MIN_FIT_SCALE). Its last line's descenders reach
-    // DESCENDER_SHARE of the font's size below the lines.
+    // smaller, never below SMALLEST_TEXT pixels (nor the text engine's MIN_FIT_SCALE), and one too
+    // long even then ends in "...". Its last line's descenders reach DESCENDER_SHARE of the
+    // font's size below the lines.
     static constexpr int TEXT_INSET = 20, DESCRIPTION_TOP = 75, DESCRIPTION_GAP = 6;
-    static constexpr float DESCENDER_SHARE = 0.2f;
+    static constexpr float DESCENDER_SHARE = 0.2f, SMALLEST_TEXT = 14;
     // A row a little taller than the bold font's 24-pixel line, so that the facts never touch.
     static constexpr int STAT_LABEL_X = 20, STAT_VALUE_X = 270, STAT_TOP = 2, STAT_STEP = 28;
     static constexpr float BORDER = 32;

@@ -463,7 +463,10 @@ TEST_P(ModsScreensLayout, EveryWindowKeepsItsTexts)
     ASSERT_EQ(bar->Icons.size(), 1u);
     EXPECT_TRUE(bar->Packages[0].BInstalled);
     EXPECT_EQ(bar->Rect.left, W - 120);
-    EXPECT_EQ(bar->Rect.top, H - 190);
+    // 190 above the bottom, or just below the menu's card where it would stand on it (a screen
+    // 1024 wide, whose card reaches the bar's column).
+    const int belowCard = int(GUI_MainMenu::CardOnScreen(W, H).bottom) + GUI_DLCBar::CARD_GAP;
+    EXPECT_EQ(bar->Rect.top, W == 1024 ? belowCard : H - 190);
     const POINT icon = Centre(bar->Icons[0]->Rect);
     ui.MoveMouse(icon.x, icon.y);
     ui.StepFrames(40, UIHarness::Frames::Drawn);

@@ -70,12 +70,15 @@ class GUI_OptionsDialog : public GUI_WindowBase, public GUI_SingleWindow<GUI_Opt
     static constexpr const char* TUTORIAL_FILE = "tut_seen.ini";
 
     // Layout, from the dialog's rectangle.
-    static constexpr int WIDTH = 724, HEIGHT = 554, CAMPAIGN_HEIGHT = 594;
+    // The boxes are wide enough for the longest label at the font's own size.
+    static constexpr int WIDTH = 820, HEIGHT = 554, CAMPAIGN_HEIGHT = 594;
     static constexpr int SLIDER_INSET = 20, SLIDER_TOP = 80, SLIDER_HEIGHT = 60, SLIDER_STEP = 80;
-    static constexpr int BOX_WIDTH = 300, BOX_HEIGHT = 40, BOX_LEFT = 20, BOX_RIGHT_COLUMN = 350,
+    static constexpr int BOX_WIDTH = 380, BOX_HEIGHT = 40, BOX_LEFT = 20, BOX_RIGHT_COLUMN = 420,
                          BOX_TOP = 320;
     static constexpr int CLOSE_SIZE = 64, CLOSE_INSET = 10;
-    static constexpr int RESET_LEFT = 320, RESET_RIGHT = 620, RESET_ABOVE_BOTTOM = 50, RESET_HEIGHT = 30;
+    // The reset button stands under the right column, where the tenth box is when it is absent.
+    static constexpr int RESET_WIDTH = 300, RESET_LEFT = BOX_RIGHT_COLUMN + (BOX_WIDTH - RESET_WIDTH) / 2,
+                         RESET_RIGHT = RESET_LEFT + RESET_WIDTH, RESET_ABOVE_BOTTOM = 50, RESET_HEIGHT = 30;
     static constexpr int TITLE_TOP = 10;
     static constexpr float BORDER = 32;
     static constexpr int TOOLTIP_DELAY = 60; // frames

@@ -47,6 +47,9 @@ void LeaveOptions(UIHarness& ui)
     ui.StepFrames(1);
 }
 
+// The semibold font's own size, at which every box's label is drawn.
+constexpr float LABEL_PIXELS = 24;
+
 // A click on the square of the check box.
 int Callbacks = 0;
 void Count(unsigned long)
@@ -58,13 +61,14 @@ void Count(unsigned long)
 TEST(OptionsDialog, SizeAndBoxesFollowTheCampaignContent)
 {
     UIHarness ui(1280, 800);
+    ui.RecordLayout();
     StartInMenu(ui);
     for (bool campaign : {false, true})
     {
         testsupport::SetCampaign(campaign);
         GUI_OptionsDialog& dialog = OpenOptions(ui);
         const RECT r = dialog.Rect;
-        EXPECT_EQ(r.right - r.left, 724);
+        EXPECT_EQ(r.right - r.left, 820);
         EXPECT_EQ(r.bottom - r.top, campaign ? 594 : 554);
         // Centred on the screen.
         EXPECT_EQ(r.left + r.right, 1280);
@@ -75,15 +79,15 @@ TEST(OptionsDialog, SizeAndBoxesFollowTheCampaignContent)
         EXPECT_EQ(boxes, campaign ? 10 : 9);
         // Two columns of boxes under the sliders.
         const GUI_CheckButton& fifth = *dialog.CheckBoxes[5];
-        EXPECT_EQ(fifth.Rect.left, r.left + 350);
+        EXPECT_EQ(fifth.Rect.left, r.left + 420);
         EXPECT_EQ(fifth.Rect.top, r.top + 320 + 2 * 40);
         const RECT reset = dialog.PResetButton->Rect;
-        EXPECT_EQ(reset.left, r.left + 320);
+        EXPECT_EQ(reset.left, r.left + 460);
         EXPECT_EQ(reset.bottom, r.bottom - 20);
         if (!campaign)
         {
             // The reset button takes the empty place of the tenth box.
-            const RECT tenth{r.left + 350, r.top + 320 + 4 * 40, r.left + 650, r.top + 320 + 5 * 40};
+            const RECT tenth{r.left + 420, r.top + 320 + 4 * 40, r.left + 800, r.top + 320 + 5 * 40};
             RECT overlap;
             EXPECT_TRUE(IntersectRect(&overlap, &tenth, &reset));
         }
@@ -102,6 +106,11 @@ TEST(OptionsDialog, SizeAndBoxesFollowTheCampaignContent)
                     ink += c.R + c.G + c.B < 3 * 140;
                 }
             EXPECT_EQ(ink, 0) << box->Label << " runs past its panel";
+            // Whole, at the font's own size: none is drawn smaller to fit.
+            const auto drawn = std::find_if(ui.LastStrings().begin(), ui.LastStrings().end(),
+                                            [&](const UIHarness::DrawnText& d) { return d.Text == box->Label; });
+            ASSERT_NE(drawn, ui.LastStrings().end()) << box->Label;
+            EXPECT_GE(drawn->Pixels, LABEL_PIXELS) << box->Label;
         }
         LeaveOptions(ui);
     }

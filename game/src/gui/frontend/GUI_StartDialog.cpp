@@ -51,6 +51,7 @@ GUI_StartDialog::~GUI_StartDialog()
 void GUI_StartDialog::Initialise()
 {
     PKeyIndicators = new GUI_KeyIndicators;
+    PKeyIndicators->Columns = INDICATOR_COLUMNS;
     AddChild(PKeyIndicators);
     PKeyIndicators->Initialise();
     Background.AddShadow();

@@ -40,7 +40,10 @@ class GUI_StartDialog : public GUI_WindowBase
     static constexpr float PEOPLE_PER_POPULATION = 2000;
     // Layout, from the dialog's rectangle.
     static constexpr int OK_INSET = 100, OK_TOP = 48, OK_BOTTOM = 18; // from the sides and the bottom
-    static constexpr int INDICATORS_TOP = 240, INDICATORS_BOTTOM = 58; // from the bottom
+    // The indicators in three rows of two, so that each name has the room for its whole at the
+    // font's size (three to a row of this width would leave it 128 pixels).
+    static constexpr int INDICATOR_COLUMNS = 2;
+    static constexpr int INDICATORS_TOP = 320, INDICATORS_BOTTOM = 58; // from the bottom
     static constexpr int TITLE_Y = 20, BODY_X = 20, BODY_Y = 80;
     static constexpr float BORDER = 32;
 };

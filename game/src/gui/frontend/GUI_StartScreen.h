@@ -33,5 +33,6 @@ class GUI_StartScreen : public GUI_WindowBase
 
     GUI_StartDialog* PDialog = nullptr; // a child
 
-    static constexpr int DIALOG_HALF_WIDTH = 400, DIALOG_HALF_HEIGHT = 230;
+    // Tall enough for the briefing and three rows of key indicators.
+    static constexpr int DIALOG_HALF_WIDTH = 400, DIALOG_HALF_HEIGHT = 270;
 };

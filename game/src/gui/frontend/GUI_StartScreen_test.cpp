@@ -4,6 +4,8 @@
 #include "APP_LoadingScreen.h"
 #include "GEngine.h"
 #include "GameMissionSupport.h"
+#include "GUI_KeyIndicator.h"
+#include "GUI_KeyIndicators.h"
 #include "GUI_StartDialog.h"
 #include "GUI_StartScreen.h"
 #include "GUI_Transition.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using namespace uitest;
@@ -46,6 +49,7 @@ TEST(StartScreen, TheBriefingReplacesEveryTokenAndCutsNothing)
 TEST(StartScreen, ItWaitsBehindTheLoadingScreenAndItsButtonUncoversTheGame)
 {
     UIHarness ui(1280, 800);
+    ui.RecordLayout();
     ASSERT_TRUE(ui.Start());
     ASSERT_NE(ChooseGameMission("varnholm"), nullptr);
     SIM_GetSimulation().ChosenSeed = 1;
@@ -73,6 +77,17 @@ TEST(StartScreen, ItWaitsBehindTheLoadingScreenAndItsButtonUncoversTheGame)
     const Colour shown = ui.PixelAt(x, y);
     EXPECT_FALSE(shown.R == loading.R && shown.G == loading.G && shown.B == loading.B);
     ui.SaveShot("start_screen");
+    // Each key indicator's name whole, at the font's own size (24 pixels).
+    for (const GUI_KeyIndicator* cell : GUI_StartScreen::PTheWin->PDialog->PKeyIndicators->Indicators)
+    {
+        ASSERT_NE(cell, nullptr);
+        const std::string& name = cell->PValue->GUIName;
+        const auto drawn = std::find_if(ui.LastStrings().begin(), ui.LastStrings().end(),
+                                        [&](const UIHarness::DrawnText& d) { return d.Text == name; });
+        ASSERT_NE(drawn, ui.LastStrings().end()) << name;
+        EXPECT_GE(drawn->Pixels, 24.0f) << name;
+    }
+    ui.CheckLayout("start screen");
 
     ui.ClickByName("STARTDIALOG_CLOSE");
     EXPECT_EQ(GUI_StartScreen::PTheWin, nullptr);

@@ -52,8 +52,8 @@ void GUI_DebugControls::Select(unsigned long choice)
 void GUI_DebugControls::Resize()
 {
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
-    // The panel reaches past the right edge, so only its left frame shows there.
-    GUI_BaseElement::SetPosition(float(screen.Width - FROM_RIGHT), float(screen.Height / 2 - Height / 2));
+    // The panel stands whole against the right edge.
+    GUI_BaseElement::SetPosition(float(screen.Width - WIDTH), float(screen.Height / 2 - Height / 2));
     GUI_ButtonText* buttons[3] = {PGrudgesButton, PSituationsButton, PEventsButton};
     for (int k = 0; k < 3; ++k)
     {

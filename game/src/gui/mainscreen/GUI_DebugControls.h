@@ -28,7 +28,7 @@ class GUI_DebugControls : public GUI_WindowBase, public GUI_SingleWindow<GUI_Deb
     GUI_ButtonText* PEventsButton = nullptr;     // owned by the button list
 
     static constexpr const char* SWITCH = "-debugpanel";
-    static constexpr int WIDTH = 160, HEIGHT = 500, FROM_RIGHT = 150;
+    static constexpr int WIDTH = 160, HEIGHT = 500;
     // A text button's label needs 26 rows (see GUI_ButtonText); the buttons have a little more.
     static constexpr int BUTTON_INSET = 20, BUTTON_HEIGHT = 30;
     static constexpr float BORDER = 15;

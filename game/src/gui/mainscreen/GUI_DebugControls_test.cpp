@@ -141,7 +141,7 @@ class DebugPanel : public ::testing::Test
 TEST_F(DebugPanel, ItsListsShowWhatHasNotHappenedAndARowShowsEveryInputOfItsNeuron)
 {
     GUI_DebugControls* panel = GUI_DebugControls::PTheWindow;
-    EXPECT_EQ(panel->Rect.left, 1280 - 150);
+    EXPECT_EQ(panel->Rect.right, 1280);
     EXPECT_EQ(panel->Rect.top, 400 - 250);
     EXPECT_EQ(ButtonRect(2).top,
               panel->Rect.top + GUI_DebugControls::BUTTON_INSET + 2 * GUI_DebugControls::BUTTON_HEIGHT);

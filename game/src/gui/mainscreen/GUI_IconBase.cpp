@@ -43,8 +43,7 @@ void GUI_IconBase::SetPosition(float left, float top, float right, float bottom)
     GUI_BaseElement::SetPosition(left, top, right, bottom);
     const float x = CentreX(), y = CentreY();
     const float w = float(Width), h = float(Height);
-    if (PTooltip)
-        PTooltip->ReCalcPosition(x - PTooltip->CalcWidth() / 2.0f, float(Rect.bottom) - h / 8.0f);
+    PlaceLabel();
     IconBase.width = w * BASE_SCALE;
     IconBase.height = h * BASE_SCALE;
     IconBase.PlaceLocal(x, y);
@@ -54,6 +53,13 @@ void GUI_IconBase::SetPosition(float left, float top, float right, float bottom)
     HighlightRing.width = w * RING_SCALE;
     HighlightRing.height = h * RING_SCALE;
     HighlightRing.PlaceLocal(x, y);
+}
+
+void GUI_IconBase::PlaceLabel()
+{
+    if (PTooltip)
+        PTooltip->ReCalcPosition(CentreX() - PTooltip->CalcWidth() / 2.0f,
+                                 float(Rect.bottom) - float(Height) / LABEL_RISE_SHARE);
 }
 
 bool GUI_IconBase::PointInside(float x, float y)

@@ -35,6 +35,8 @@ class GUI_IconBase : public GUI_ButtonBase
     virtual void Update();
     // Shows the tooltip at once (for the icons at the ends of a visible line).
     virtual void Touch();
+    // The label (the tooltip) centred under the icon, its top a little up into the square.
+    void PlaceLabel();
     // Within the round icon.
     virtual bool PointInside(float x, float y);
 
@@ -68,6 +70,8 @@ class GUI_IconBase : public GUI_ButtonBase
     // The sprites' sizes against the icon's square.
     static constexpr float BASE_SCALE = 1.2f, PICTURE_SCALE = 0.75f, RING_SCALE = 1.05f;
     static constexpr int TOOLTIP_DELAY = 60;
+    // The label's top stands the square's height / LABEL_RISE_SHARE above the square's bottom.
+    static constexpr float LABEL_RISE_SHARE = 8;
     // Frames the pointer must rest (more than this) before an icon highlights.
     static constexpr int HOVER_FRAMES = 50;
 };

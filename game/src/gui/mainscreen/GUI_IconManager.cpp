@@ -7,6 +7,9 @@
 #include "GUI_IconBase.h"
 #include "GUI_InputManager.h"
 #include "GUI_TextOwner.h"
+#include "GUI_Tooltip.h"
+#include "GUI_TopStrip.h"
+#include "GUI_WindowManager.h"
 #include "GVertexBuffer.h"
 #include "SIM_Neuron.h"
 
@@ -14,6 +17,12 @@
 
 namespace
 {
+bool Meets(const RECT& a, const RECT& b)
+{
+    RECT common;
+    return IntersectRect(&common, &a, &b);
+}
+
 // The voter-group strips draw their own faces: they have no picture in the cache.
 bool HasCachedPicture(const GUI_IconBase* icon)
 {
@@ -95,6 +104,7 @@ void GUI_IconManager::Draw()
         All[i]->UnHighlight();
     for (size_t i = 0; i < All.size(); ++i)
         All[i]->Update();
+    ArrangeLabels();
     for (size_t i = 0; i < All.size(); ++i)
     {
         GUI_TextOwner owner(All[i]);
@@ -106,6 +116,94 @@ void GUI_IconManager::Draw()
     NewDraw();
     RingSprites.Draw(true);
     PostUpdateFadeMode();
+}
+
+void GUI_IconManager::ArrangeLabels()
+{
+    std::vector<RECT> placed;
+    for (GUI_IconBase* icon : All)
+    {
+        GUI_Tooltip* label = icon->PTooltip;
+        if (!label || label->Opacity <= 0)
+            continue;
+        icon->PlaceLabel();
+        const RECT natural = LabelPanel(*label);
+        const RECT panel = FreeSpot(natural, placed);
+        if (!EqualRect(&panel, &natural))
+            label->ReCalcPosition(float(label->Rect.left + panel.left - natural.left),
+                                  float(label->Rect.top + panel.top - natural.top));
+        if (UnderAWindow(*icon, panel))
+        {
+            // Gone at once, so that it does not come back faded when the window closes.
+            label->Opacity = 0;
+            continue;
+        }
+        placed.push_back(panel);
+    }
+}
+
+RECT GUI_IconManager::FreeSpot(const RECT& natural, const std::vector<RECT>& placed)
+{
+    // The screen below the top strip, whose buttons a label would hide.
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    const RECT room{0, GUI_TopStrip::TOPSTRIPHEIGHT, mode.Width, mode.Height};
+    auto free = [&](const RECT& spot)
+    {
+        RECT inside;
+        return IntersectRect(&inside, &spot, &room) && EqualRect(&inside, &spot) &&
+               std::none_of(placed.begin(), placed.end(), [&](const RECT& other) { return Meets(spot, other); });
+    };
+    if (free(natural))
+        return natural;
+    // Beside one of the labels placed before: the free spot nearest its own.
+    const int w = natural.right - natural.left, h = natural.bottom - natural.top;
+    RECT best = natural;
+    long nearest = -1;
+    for (const RECT& other : placed)
+    {
+        const POINT corners[4] = {{natural.left, other.bottom + LABEL_GAP},
+                                  {natural.left, other.top - LABEL_GAP - h},
+                                  {other.right + LABEL_GAP, natural.top},
+                                  {other.left - LABEL_GAP - w, natural.top}};
+        for (const POINT& corner : corners)
+        {
+            const RECT spot{corner.x, corner.y, corner.x + w, corner.y + h};
+            const long dx = spot.left - natural.left, dy = spot.top - natural.top;
+            if ((nearest < 0 || dx * dx + dy * dy < nearest) && free(spot))
+            {
+                best = spot;
+                nearest = dx * dx + dy * dy;
+            }
+        }
+    }
+    return best;
+}
+
+RECT GUI_IconManager::LabelPanel(const GUI_Tooltip& label)
+{
+    RECT panel = label.Rect;
+    InflateRect(&panel, GUI_Tooltip::MARGIN, GUI_Tooltip::MARGIN);
+    return panel;
+}
+
+bool GUI_IconManager::UnderAWindow(const GUI_IconBase& icon, const RECT& label)
+{
+    // The window that holds the icon (a voter-group strip's) is not in its way.
+    const GUI_WindowBase* own = icon.POwner;
+    while (own && own->PParent)
+        own = own->PParent;
+    const POINT centre{int32_t(icon.CentreX()), int32_t(icon.CentreY())};
+    const GUI_WindowManager& windows = GUI_GetWindowManager();
+    for (const std::vector<GUI_WindowBase*>* list : {&windows.Windows, &windows.Modals})
+        for (const GUI_WindowBase* window : *list)
+        {
+            if (window == own || !window->BVisible || !window->BSolid)
+                continue;
+            const RECT& r = window->Rect;
+            if (Meets(label, r) || PtInRect(&r, centre))
+                return true;
+        }
+    return false;
 }
 
 bool GUI_IconManager::CheckClick()

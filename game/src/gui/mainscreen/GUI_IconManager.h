@@ -7,10 +7,12 @@
 #include "BaseSprite.h"
 #include "GTimer.h"
 #include "GUI_TexturedSpriteList.h"
+#include "Utilities.h"
 
 #include <vector>
 
 class GUI_IconBase;
+class GUI_Tooltip;
 class SIM_Neuron;
 
 class GUI_IconManager
@@ -40,6 +42,15 @@ class GUI_IconManager
     void RefreshHighlightTimer() { BNoHighlight = false; }
     // The frame's pass: fade, hover tests, discs, pictures from the cache, rings.
     virtual void Draw();
+    // The labels shown this frame, each under its icon or, where that meets a label placed
+    // before it, at the nearest free spot beside one; a label over a window that hides the web
+    // (or whose icon lies under one) is not shown.
+    void ArrangeLabels();
+    static RECT LabelPanel(const GUI_Tooltip& label);
+    // The label's panel where it is, or moved clear of every placed one, on the screen and
+    // below the top strip.
+    static RECT FreeSpot(const RECT& natural, const std::vector<RECT>& placed);
+    static bool UnderAWindow(const GUI_IconBase& icon, const RECT& label);
     // Offers the click to the first icon under the pointer that the tutorial's gate lets
     // through; true when one took it.
     bool CheckClick();
@@ -64,6 +75,7 @@ class GUI_IconManager
     bool BCacheValid = false;
 
     static constexpr const char* CACHE_TARGET = "rt_iconcache";
+    static constexpr int LABEL_GAP = 2; // between two labels moved apart
 };
 
 GUI_IconManager& GUI_GetIconManager();

@@ -1,6 +1,6 @@
 // The icon registry on a new game's main screen: the hover test, the fade and what a faded icon
-// draws, icons highlighted by others, the tutorial's gate on highlights and clicks, and the
-// cache of the pictures.
+// draws, the labels of a rested icon's lines kept apart, icons highlighted by others, the
+// tutorial's gate on highlights and clicks, and the cache of the pictures.
 #include "APP_Input.h"
 #include "GEngine.h"
 #include "GUI_Cursor.h"
@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -59,6 +60,30 @@ class IconRegistry : public ::testing::Test
     }
     Colour At(POINT p) const { return Ui.PixelAt(p.x, p.y); }
 
+    // The labels at the ends of the lines of the icon the pointer rests on, in the last frame:
+    // none over another, none moved up over the top strip's buttons.
+    void ExpectLabelsApart()
+    {
+        std::vector<RECT> panels;
+        for (const UIHarness::DrawnText& drawn : Ui.LastStrings())
+            if (drawn.BoundBy == UIHarness::DrawnText::BoundKind::TooltipPanel &&
+                std::none_of(panels.begin(), panels.end(),
+                             [&](const RECT& p) { return EqualRect(&p, &drawn.Bound); }))
+                panels.push_back(drawn.Bound); // a label's lines share its panel
+        ASSERT_GE(panels.size(), 4u);
+        for (size_t i = 0; i < panels.size(); ++i)
+        {
+            EXPECT_GE(panels[i].top, GUI_TopStrip::TOPSTRIPHEIGHT) << "label " << i;
+            for (size_t j = i + 1; j < panels.size(); ++j)
+            {
+                RECT common;
+                EXPECT_FALSE(IntersectRect(&common, &panels[i], &panels[j]))
+                    << "label " << i << " [" << panels[i].left << "," << panels[i].top << "] and " << j << " ["
+                    << panels[j].left << "," << panels[j].top << "]";
+            }
+        }
+    }
+
     UIHarness Ui{1280, 800};
     GUI_IconBase* Gdp = nullptr;
 };
@@ -87,6 +112,7 @@ TEST_F(IconRegistry, ARestOfMoreThanFiftyFramesHighlightsAndTheRestFadeOutOverAS
     GUI_IconBase* other = IconElsewhere(Gdp);
     ASSERT_NE(other, nullptr);
     const POINT otherDisc = DiscPoint(other);
+    Ui.RecordLayout();
     Rest(Gdp);
     ASSERT_FALSE(Near(At(otherDisc), SCREEN_BACKGROUND, 8)) << "the other icon is drawn";
 
@@ -118,6 +144,9 @@ TEST_F(IconRegistry, ARestOfMoreThanFiftyFramesHighlightsAndTheRestFadeOutOverAS
     Ui.SaveShot("faded");
     EXPECT_TRUE(Near(At(otherDisc), SCREEN_BACKGROUND, 8));
     EXPECT_FALSE(Near(At(DiscPoint(Gdp)), SCREEN_BACKGROUND, 8));
+    // The economy's value has lines to many icons of its crowded sector: their labels keep apart.
+    ExpectLabelsApart();
+    Ui.CheckLayout("labels of a rested icon");
 
     // Away from the icon the rest fade back in from where they were.
     Ui.MoveMouse(5, 5);

@@ -24,13 +24,13 @@ void GUI_KeyIndicators::Initialise()
 
 void GUI_KeyIndicators::Resize()
 {
-    const float column = (float(Width) - 2 * SIDE_INSET) / 3.0f;
+    const float column = (float(Width) - 2 * SIDE_INSET) / float(Columns);
     for (int i = 0; i < COUNT; ++i)
     {
         if (!Indicators[i])
             continue;
-        const float x = float(Rect.left) + SIDE_INSET + column * float(i % 3);
-        const float y = float(Rect.top) + TOP_INSET + ROW_STEP * float(i / 3);
+        const float x = float(Rect.left) + SIDE_INSET + column * float(i % Columns);
+        const float y = float(Rect.top) + TOP_INSET + ROW_STEP * float(i / Columns);
         Indicators[i]->SetPosition(x, y, x + column, y + CELL_HEIGHT);
     }
     GUI_WindowBase::Resize();

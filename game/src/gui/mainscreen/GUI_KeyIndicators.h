@@ -1,7 +1,8 @@
 #pragma once
-// The six key indicators of the country in two rows of three cells: GDP, health, education,
-// unemployment, crime and poverty. Shown by the quarterly report and the new game's briefing,
-// each of which gives the panel its rectangle (about 180 pixels tall).
+// The six key indicators of the country in rows of Columns cells (two rows of three unless the
+// holder asks for two columns): GDP, health, education, unemployment, crime and poverty. Shown
+// by the quarterly report and the new game's briefing, each of which gives the panel its
+// rectangle (about 180 pixels tall for two rows, 260 for three).
 
 #include "GUI_WindowBase.h"
 
@@ -24,4 +25,5 @@ class GUI_KeyIndicators : public GUI_WindowBase
     static constexpr float SIDE_INSET = 30, TOP_INSET = 10, CELL_HEIGHT = 64, ROW_STEP = 88;
 
     GUI_KeyIndicator* Indicators[COUNT] = {}; // children; null where the value is missing
+    int Columns = 3;
 };

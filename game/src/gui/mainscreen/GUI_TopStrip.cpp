@@ -89,17 +89,20 @@ void GUI_TopStrip::Resize()
     const int screenWidth = GEngine::GetEngine()->CurrentMode.Width;
     Scale = ScaleFor(screenWidth);
     TOPSTRIPHEIGHT = int(float(FULL_HEIGHT) * Scale);
-    SetPosition(float(-OVERHANG), 0.0f, float(screenWidth + OVERHANG), float(TOPSTRIPHEIGHT));
-    const float left = float(Rect.left), right = float(Rect.right), top = float(Rect.top);
+    // The window keeps to the screen; only its art overhangs both edges, and the children are
+    // laid out along the art's span as before.
+    SetPosition(0.0f, 0.0f, float(screenWidth), float(TOPSTRIPHEIGHT));
+    const float left = float(-OVERHANG), right = float(screenWidth + OVERHANG), top = float(Rect.top);
+    const float span = right - left;
     const float midY = float(Rect.top + Rect.bottom) / 2.0f;
 
     const float backgroundHeight = Scale * BACKGROUND_HEIGHT;
     const float backgroundY = backgroundHeight / 2.0f - BACKGROUND_RISE;
     for (CTexturedSprite* piece : {&LeftCap, &RightEnd, &Middle})
         piece->height = backgroundHeight;
-    LeftCap.PlaceLocal(LEFT_CAP_WIDTH / 2.0f - float(OVERHANG), backgroundY);
+    LeftCap.PlaceLocal(left + LEFT_CAP_WIDTH / 2.0f, backgroundY);
     RightEnd.PlaceLocal(right - RIGHT_END_WIDTH / 2.0f, backgroundY);
-    Middle.width = float(Width) - (RIGHT_END_WIDTH + LEFT_CAP_WIDTH);
+    Middle.width = span - (RIGHT_END_WIDTH + LEFT_CAP_WIDTH);
     Middle.PlaceLocal(left + LEFT_CAP_WIDTH + Middle.width / 2.0f, backgroundY);
     for (CTexturedSprite* piece : {&LeftCap, &RightEnd, &Middle})
         piece->ClampTexelsToPixels();
@@ -112,7 +115,7 @@ void GUI_TopStrip::Resize()
         x0 = float(PPoliticalCapital->Rect.right);
     }
     int summaryWidth = 0, columns = 0;
-    SummaryLayout(Width, summaryWidth, columns);
+    SummaryLayout(int(span), summaryWidth, columns);
     PFinanceSummary->NumColumns = columns;
     const float summaryHalf = float(std::min(SUMMARY_HALF_HEIGHT, TOPSTRIPHEIGHT / 2));
     PFinanceSummary->SetPosition(x0, midY - summaryHalf, x0 + float(summaryWidth), midY + summaryHalf);

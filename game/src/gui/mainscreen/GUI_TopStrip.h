@@ -52,7 +52,7 @@ class GUI_TopStrip : public GUI_WindowBase, public GUI_SingleWindow<GUI_TopStrip
     static constexpr int NARROW_SCREEN = 1024;
     static constexpr float NARROW_SCALE = 0.85f;
     static constexpr int FULL_HEIGHT = 62;
-    // The strip overhangs both screen edges.
+    // The strip's art overhangs both screen edges (its window does not).
     static constexpr int OVERHANG = 15;
     static constexpr float LEFT_CAP_WIDTH = 32, RIGHT_END_WIDTH = 70, BACKGROUND_HEIGHT = 128,
                            BACKGROUND_RISE = 20, SPACER_WIDTH = 4, SPACER_HEIGHT = 0.91f;

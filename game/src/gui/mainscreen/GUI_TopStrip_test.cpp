@@ -108,11 +108,14 @@ TEST(TopStrip, TheLayoutFollowsTheScreenWidth)
         strip->Resize();
         EXPECT_FLOAT_EQ(strip->Scale, c.Scale);
         EXPECT_EQ(GUI_TopStrip::TOPSTRIPHEIGHT, c.Height);
-        EXPECT_EQ(strip->Width, c.Screen + 30);
+        // The window keeps to the screen; the art and the children span it and 15 px beyond each edge.
+        EXPECT_EQ(strip->Rect.left, 0);
+        EXPECT_EQ(strip->Width, c.Screen);
         for (unsigned long i = 0; i < GUI_ControlPanel::NUM_BUTTONS; ++i)
             EXPECT_EQ(Button(i)->Width, c.ButtonSize) << i;
         // The next-turn button stands right of the others, clear of the strip's slanted end.
-        EXPECT_EQ(Button(9)->Rect.right, strip->Rect.right - GUI_ControlPanel::NEXT_TURN_CLEAR_OF_RIGHT);
+        EXPECT_EQ(Button(9)->Rect.right,
+                  strip->Rect.right + GUI_TopStrip::OVERHANG - GUI_ControlPanel::NEXT_TURN_CLEAR_OF_RIGHT);
         EXPECT_LE(Button(8)->Rect.right, Button(9)->Rect.left);
         EXPECT_EQ(strip->PFinanceSummary->Width, c.SummaryWidth);
         EXPECT_EQ(strip->PFinanceSummary->NumColumns, c.Columns);
@@ -143,7 +146,7 @@ TEST_P(RealScreen, TheStripShowsItsReadOutsAndTenButtons)
     GUI_TopStrip* strip = GUI_TopStrip::PTheWindow;
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(GUI_TopStrip::TOPSTRIPHEIGHT, w <= 1024 ? 52 : 62);
-    EXPECT_EQ(strip->Rect.right, w + 15);
+    EXPECT_EQ(strip->Rect.right, w);
     const RECT next = strip->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN]->Rect;
     EXPECT_EQ(next.right, w + 15 - GUI_ControlPanel::NEXT_TURN_CLEAR_OF_RIGHT);
     // Under Xvfb a desktop wider than 1280 still gets a drawable of the window's first size
@@ -358,7 +361,7 @@ TEST(TopStrip, TheReportWaitsForATurnTheGateRefusesUnnamedButtonsAndTheCounterNe
     strip = GUI_TopStrip::PTheWindow;
     EXPECT_EQ(strip->PPoliticalCapital, nullptr);
     EXPECT_EQ(GUI_BaseElement::GetByName(GUI_PoliticalCapital::ELEMENT_NAME), nullptr);
-    EXPECT_EQ(strip->PFinanceSummary->Rect.left, strip->Rect.left + 20);
+    EXPECT_EQ(strip->PFinanceSummary->Rect.left, strip->Rect.left - GUI_TopStrip::OVERHANG + 20);
     EXPECT_FALSE(strip->SpacerVisible[0]);
     ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("no_capital");
