@@ -11,6 +11,7 @@
 #include "GUI_Transition.h"
 #include "GUI_WindowManager.h"
 #include "SIM_Gameplay.h"
+#include "SIM_SimValue.h"
 #include "SIM_Simulation.h"
 #include "UIHarness.h"
 
