@@ -61,6 +61,16 @@ const PartyTuning& Tuning()
     return tuning;
 }
 
+// The voters pass over the groups' tables in seat order, each voter reading its entry in every
+// group's table: one stream per table, more than the processor follows by itself. Asked ahead,
+// the entries a few voters on are in cache when their turn comes.
+constexpr size_t SEATS_AHEAD = 8;
+void PrefetchNextSeats(const std::vector<SIM_VoterLink>& links, size_t seat)
+{
+    if (seat + SEATS_AHEAD < links.size())
+        __builtin_prefetch(links.data() + seat + SEATS_AHEAD, 1);
+}
+
 float GlobalValue(int slot)
 {
     SIM_Neuron* global = SIM_GetSimulation().Globals[slot];
@@ -80,10 +90,7 @@ SIM_Voter::SIM_Voter()
     Type = NEURON_VOTER;
 }
 
-SIM_Voter::~SIM_Voter()
-{
-    delete PIncomeNeuron;
-}
+SIM_Voter::~SIM_Voter() = default;
 
 void SIM_Voter::ResetFields()
 {
@@ -125,7 +132,7 @@ void SIM_Voter::ResetFields()
 void SIM_Voter::OnConstruction()
 {
     ResetFields();
-    PIncome = new SIM_VoterIncome(this);
+    PIncome = &IncomeStorage.emplace(this);
     PIncomeNeuron = PIncome;
     PIncomeNeuron->Name = "Voter_income_";
     PIncomeNeuron->Type = NEURON_VOTER_INCOME;
@@ -138,9 +145,9 @@ void SIM_Voter::OnDestruction()
         // Its links went with the link pool.
         PIncomeNeuron->ClearInputs();
         PIncomeNeuron->Outputs.clear();
-        delete PIncomeNeuron;
         PIncomeNeuron = nullptr;
         PIncome = nullptr;
+        IncomeStorage.reset();
     }
     SIM_GetSimulation().RemoveNeuron(this);
     PendingChanges.clear();
@@ -453,6 +460,8 @@ void SIM_Voter::ReconsiderVoterGroupMemberships(const SIM_VoterManager& manager)
     {
         const uint8_t flags = GroupFlags[g];
         SIM_VoterType* group = groups[g];
+        if (flags & LINK_GROUP)
+            PrefetchNextSeats(group->VoterLinks, static_cast<size_t>(Seat));
         // The weight is fetched only for a group whose members are weighed.
         if ((flags & LINK_GROUP) && !group->BComputedMembership)
             reconsider(group, group->VoterLinks[static_cast<size_t>(Seat)].Scale, flags & MEMBER);
@@ -573,6 +582,8 @@ bool SIM_Voter::SettleIncomeFromTables(const SIM_VoterManager& manager, float& v
                 continue;
             SIM_VoterType* group = groups[g];
             SIM_VoterLink& link = group->VoterIncomeLinks[seat];
+            PrefetchNextSeats(group->VoterIncomeLinks, seat);
+            PrefetchNextSeats(group->VoterLinks, seat);
             // The effect the last push left, before the new scale reaches it with the next.
             if constexpr (product)
             {

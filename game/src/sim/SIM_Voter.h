@@ -10,6 +10,7 @@
 
 #include "SIM_Neuron.h"
 #include "SIM_VoterLink.h"
+#include "SIM_VoterIncome.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
 
@@ -17,6 +18,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -255,7 +257,7 @@ class SIM_Voter : public SIM_Neuron
     float InnateSocialism = 0;
     float InnateLiberalism = 0;
     float Approval = 0;
-    SIM_Neuron* PIncomeNeuron = nullptr; // owned
+    SIM_Neuron* PIncomeNeuron = nullptr; // the voter's own, in IncomeStorage
     float Income = 0;
     int32_t Gender = 0; // 0 female, 1 male
     SIM_Party* PParty = nullptr;
@@ -341,6 +343,9 @@ class SIM_Voter : public SIM_Neuron
     // they weigh in by the innate position, whatever the memberships.
     std::array<std::pair<SIM_VoterType*, float>, 3> IncomeBands(const SIM_VoterManager& manager) const;
     SIM_VoterIncome* PIncome = nullptr; // PIncomeNeuron as made by OnConstruction
+    // The income neuron lives in the voter, beside it in the pool: every pass over the voters
+    // reaches it, and one of its own on the heap would be a miss of the cache for each.
+    std::optional<SIM_VoterIncome> IncomeStorage;
     void ResetFields();
 };
 
