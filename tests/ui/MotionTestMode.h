@@ -18,6 +18,15 @@ constexpr unsigned GREEN = 0xFF00FF00;
 constexpr unsigned BLUE = 0xFFFF0000;
 constexpr unsigned BLACK = 0xFF000000;
 
+// Runs the change under the render lock, as the worker and the input replay change the screens.
+inline void UnderRenderLock(const std::function<void()>& change)
+{
+    GEngine* engine = GEngine::GetEngine();
+    engine->LockRenderer(__FILE__, __LINE__);
+    change();
+    engine->UnlockRenderer();
+}
+
 inline uitest::Colour Rgb(unsigned packed)
 {
     return {int(packed & 0xFF), int(packed >> 8 & 0xFF), int(packed >> 16 & 0xFF)};

@@ -48,14 +48,6 @@ class GameBackgroundCache : public ::testing::Test
         return Ui.Frame();
     }
 
-    // Under the render lock, as the worker and the input replay change the screens.
-    static void Locked(const std::function<void()>& change)
-    {
-        GEngine* engine = GEngine::GetEngine();
-        engine->LockRenderer(__FILE__, __LINE__);
-        change();
-        engine->UnlockRenderer();
-    }
 
     FillMode Mode;
     GUI_WindowBackground Frame;
@@ -72,7 +64,7 @@ TEST_F(GameBackgroundCache, TheCopyShowsWhatTheDrawingShowed)
     EXPECT_TRUE(drawn == copied) << "the copy differs from the drawing";
 
     // Drawn afresh, the picture is the same again.
-    Locked([] { GUI_GetGameBackground().ForgetCache(); });
+    UnderRenderLock([] { GUI_GetGameBackground().ForgetCache(); });
     EXPECT_TRUE(Shot(fills) == drawn);
     EXPECT_EQ(fills, 1);
 }
@@ -109,7 +101,7 @@ TEST_F(GameBackgroundCache, EveryChangeOfWhatItIsDrawnFromDrawsItAgain)
         SCOPED_TRACE(change.What);
         Shot(fills);
         ASSERT_EQ(fills, 0);
-        Locked(change.Apply);
+        UnderRenderLock(change.Apply);
         std::vector<uint8_t> after = Shot(fills);
         EXPECT_EQ(fills, 1);
         change.Check();
@@ -126,7 +118,7 @@ TEST_F(GameBackgroundCache, AResizeDrawsItAgainAtTheNewSize)
     Shot(fills);
     ASSERT_EQ(fills, 0);
     Ui.ResizeTo(1200, 900);
-    Locked([] { GUI_GetGameBackground().Resize(); });
+    UnderRenderLock([] { GUI_GetGameBackground().Resize(); });
     std::vector<uint8_t> after = Shot(fills);
     EXPECT_EQ(fills, 1);
     ASSERT_EQ(Ui.FrameWidth(), 1200);

@@ -17,7 +17,6 @@ using namespace motiontest;
 namespace
 {
 constexpr const char* PAINTED = "rt_kept_picture_test";
-constexpr unsigned GREEN = 0xff20c040, RED = 0xffe03020;
 
 class LayerCache : public ::testing::Test
 {
@@ -27,7 +26,7 @@ class LayerCache : public ::testing::Test
         Install(Mode);
         Ui.WritePrefs(1024, 768, 0, true);
         ASSERT_TRUE(Ui.Start());
-        Locked(
+        UnderRenderLock(
             [this]
             {
                 GEngine* engine = GEngine::GetEngine();
@@ -55,7 +54,7 @@ class LayerCache : public ::testing::Test
     void TearDown() override
     {
         Mode.OnDraw = nullptr;
-        Locked([] { GEngine::GetEngine()->ReleaseTexture(PAINTED); });
+        UnderRenderLock([] { GEngine::GetEngine()->ReleaseTexture(PAINTED); });
     }
 
     // Fills the texture the drawing shows, as a window composes a picture outside its drawing.
@@ -82,20 +81,11 @@ class LayerCache : public ::testing::Test
         return Ui.Frame();
     }
 
-    static void Locked(const std::function<void()>& change)
-    {
-        GEngine* engine = GEngine::GetEngine();
-        engine->LockRenderer(__FILE__, __LINE__);
-        change();
-        engine->UnlockRenderer();
-    }
 
-    // Colours are packed as the engine packs them, red in the low byte.
-    static bool Near(Colour a, unsigned abgr)
+    static bool Near(Colour a, unsigned packed)
     {
-        return std::abs(a.R - int(abgr & 0xff)) + std::abs(a.G - int((abgr >> 8) & 0xff)) +
-                   std::abs(a.B - int((abgr >> 16) & 0xff)) <
-               24;
+        const Colour b = Rgb(packed);
+        return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B) < 24;
     }
 
     FillMode Mode;
@@ -138,7 +128,7 @@ TEST_F(LayerCache, WhateverChangesThePictureDrawsItAgain)
         for (int i = 0; i < 3; ++i)
             Shot(copied);
         ASSERT_TRUE(copied);
-        Locked(change.Apply);
+        UnderRenderLock(change.Apply);
         std::vector<uint8_t> after = Shot(copied);
         EXPECT_FALSE(copied);
         EXPECT_TRUE(Near(Ui.PixelAt(change.X, change.Y), change.Shows)) << "the change was not drawn";
