@@ -1,7 +1,8 @@
 // The polls window on a new game of the game's own content: its size, tabs and grid columns on
 // screens of many sizes with every tab through the layout check, the changes since the game
 // began, the popularity tiles and the way a cancelled policy leaves them, and the voter-groups
-// tab with its toggles kept in a real "config.txt" (read back by Python) and its lines.
+// tab with its toggles kept in a real "config.txt" (read back by Python), its lines and the faces
+// marking ministers who left office.
 #include "APP_Options.h"
 #include "GEngine.h"
 #include "GTranslation.h"
