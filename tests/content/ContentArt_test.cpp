@@ -237,6 +237,7 @@ TEST_F(ContentArtTest, EveryPictureAndTextTheScreensNameIsThere)
                              "ui_general_textbutton.dds",
                              "19px_grey.dds",
                              "19px_highlight.dds",
+                             "ui_strip_highlight.dds",
                              "circular_wipe.dds",
                              "ui_icon_base.dds",
                              "ui_popup_event.dds",

@@ -150,6 +150,7 @@ TEST_F(GeneratedAssets, EveryTextureHasAValidHeaderAndItsDeclaredSize)
         {"arrow_up.dds", {20, 20}},            {"arrow_down.dds", {20, 20}},
         {"polls_key.dds", {64, 32}},           {"blue_circicon.dds", {128, 128}},
         {"vg_poor.dds", {256, 512}},           {"vg_everyone.dds", {256, 512}},
+        {"ui_strip_highlight.dds", {32, 32}},
     };
     // The trend arrows are drawn texel for texel at their own size.
     const std::set<std::string> anySize = {"arrow_up.dds", "arrow_down.dds"};

@@ -15,6 +15,10 @@
 // ui_general_textbutton.dds (32x32): text buttons, cache id 2.
 //   4x4 cells of 8 (text buttons use border 8); near white so that the hover (44,158,255) and
 //   selected tints show.
+// ui_strip_highlight.dds (32x32): the lit frame of a hovered voter-group strip, cell grid of 8
+//   drawn at 1:1 (border 8) over the strip's grid cell, which is the strip grown by 2. A solid
+//   rounded plate whose corner radius of 3 keeps the strip's square corners inside it, so a
+//   2-pixel ring shows around the strip and nothing reaches the neighbouring cells.
 // 19px_highlight.dds (32x32): check box labels, cache id 0. 4x4 cells of 8, light panel.
 // 19px_grey.dds (32x32): cache id 1. 4x4 cells of 8, grey panel.
 // ui_atlas1.dds (512x256): 4 rows x 8 columns of 64 (cell n: column n%8, row n/8).
@@ -265,6 +269,11 @@ Canvas InterfaceArt::WindowBackground()
     return Frame(128, 12.0f, 2.0f, Slate, OffWhite, nullptr);
 }
 
+Canvas InterfaceArt::StripHighlight()
+{
+    return Frame(32, 3.0f, 0.0f, Accent, Accent, nullptr);
+}
+
 Canvas InterfaceArt::TextButton()
 {
     const Colour lip = Colour::Rgb(214, 220, 229);
@@ -451,6 +460,7 @@ std::vector<InterfaceArt::Picture> InterfaceArt::DrawTextures()
     std::vector<Picture> out;
     out.push_back({"window_background.dds", WindowBackground(), true});
     out.push_back({"ui_general_textbutton.dds", TextButton(), true});
+    out.push_back({"ui_strip_highlight.dds", StripHighlight(), true});
     out.push_back({"19px_highlight.dds", LabelPanel(234, 239, 245), true});
     out.push_back({"19px_grey.dds", LabelPanel(212, 218, 226), true});
     out.push_back({"ui_atlas1.dds", Atlas(), true});

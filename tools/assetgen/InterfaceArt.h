@@ -22,6 +22,7 @@ class InterfaceArt
     static std::vector<Picture> DrawTextures();
 
     static Canvas WindowBackground();
+    static Canvas StripHighlight();
     static Canvas TextButton();
     static Canvas LabelPanel(int r, int g, int b);
     static Canvas Atlas();

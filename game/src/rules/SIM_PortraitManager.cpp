@@ -14,6 +14,14 @@
 
 namespace
 {
+// Between a Begin and an End of the portrait composition, with the render lock held.
+void ComposeUnlessCached(SIM_MinisterPortrait& portrait)
+{
+    portrait.CheckCached();
+    if (!portrait.BCached)
+        portrait.BCached = SIM_GetRenderHooks().ComposeMinisterPortrait(portrait);
+}
+
 const char* const COLOUR_SECTIONS[SIM_PortraitManager::NUM_COLORLISTS] = {
     "skin", "blackskin", "hair", "blackhair", "tie", "shirt", "eyes", "jacket", "femalejacket",
 };
@@ -127,16 +135,27 @@ void SIM_PortraitManager::PreCacheMinisters()
     {
         if (minister->Status >= SIM_Minister::STATUS_DEPARTED)
             continue;
-        SIM_MinisterPortrait& portrait = minister->Portrait;
-        portrait.CheckCached();
-        if (!portrait.BCached)
-            portrait.BCached = renderer.ComposeMinisterPortrait(portrait);
+        ComposeUnlessCached(minister->Portrait);
     }
     GetDebug().DebugOut("Finished pre-caching minister portraits");
     // The compositor is a widget of the screens: it goes while the lock still keeps the frame
     // (and every other user of the widgets' list) out.
     renderer.EndPortraitComposition();
     renderer.UnlockRenderer();
+}
+
+bool SIM_PortraitManager::ComposeIfMissing(SIM_MinisterPortrait& portrait)
+{
+    portrait.CheckCached();
+    if (portrait.BCached)
+        return true;
+    SIM_RenderHooks& renderer = SIM_GetRenderHooks();
+    renderer.LockRenderer(__FILE__, __LINE__);
+    renderer.BeginPortraitComposition();
+    ComposeUnlessCached(portrait);
+    renderer.EndPortraitComposition();
+    renderer.UnlockRenderer();
+    return portrait.BCached;
 }
 
 SIM_PortraitManager& SIM_GetPortraitManager()

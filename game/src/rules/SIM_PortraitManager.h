@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class SIM_MinisterPortrait;
+
 class SIM_PortraitManager
 {
   public:
@@ -63,6 +65,9 @@ class SIM_PortraitManager
     // Composes the texture of every available or serving minister's portrait, under the render
     // lock.
     void PreCacheMinisters();
+    // Composes one portrait's texture unless it exists, under the render lock; true when it
+    // exists after. For a minister shown after leaving office, whom the pre-cache skips.
+    bool ComposeIfMissing(SIM_MinisterPortrait& portrait);
 
     bool BLoaded = false;
     std::vector<LibColor> ColourLists[NUM_COLORLISTS];

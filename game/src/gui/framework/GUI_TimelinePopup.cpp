@@ -11,6 +11,7 @@
 #include "SIM_MinisterManager.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
+#include "SIM_PortraitManager.h"
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 
@@ -49,7 +50,15 @@ GUI_TimelinePopup::GUI_TimelinePopup(SIM_ChangeEvent* entry)
     case SIM_ChangeEvent::CHANGE_MINISTER_FIRED:
         if (SIM_Minister* minister = SIM_GetMinisters().GetMinisterByFullName(entry->Name))
         {
-            IconSprite.SetTexture(minister->Portrait.CachedFilename);
+            // A minister who left is not composed with the pool after a load: composed here, or
+            // without a renderer shown by the cabinet's glyph rather than a texture never made.
+            if (SIM_GetPortraitManager().ComposeIfMissing(minister->Portrait))
+                IconSprite.SetTexture(minister->Portrait.CachedFilename);
+            else
+            {
+                IconSprite.SetTexture("ui_atlas1.dds");
+                IconSprite.SetUV(0.25f, 0.0f, 0.375f, 0.25f);
+            }
             text = minister->FullName;
         }
         else

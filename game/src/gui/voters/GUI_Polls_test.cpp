@@ -1,7 +1,8 @@
 // The polls window on a new game of the game's own content: its size, tabs and grid columns on
 // screens of many sizes with every tab through the layout check, the changes since the game
 // began, the popularity tiles and the way a cancelled policy leaves them, and the voter-groups
-// tab with its toggles kept in a real "config.txt" (read back by Python) and its lines.
+// tab with its toggles kept in a real "config.txt" (read back by Python), its lines and the faces
+// marking ministers who left office.
 #include "APP_Options.h"
 #include "GEngine.h"
 #include "GTranslation.h"
@@ -20,13 +21,18 @@
 #include "GUI_PollsVoterTypes.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SimValueDetails.h"
+#include "GUI_TimelineCollection.h"
+#include "GUI_TimelinePopup.h"
 #include "GUI_TopStrip.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
 #include "GUI_VoterDetails.h"
 #include "SIM_Gameplay.h"
+#include "SIM_Minister.h"
+#include "SIM_MinisterManager.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
+#include "SIM_RenderHooks.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_VoterManager.h"
@@ -574,6 +580,46 @@ TEST(PollsWindow, VoterGroupTogglesLiveInTheOptionsFileAndLinesShowTheTurnsPlaye
     ui.SaveShot("polls_one_line");
     SIM_GetGameplay().CurrentTurn = kept;
     std::copy(std::begin(history), std::end(history), shown->History);
+    ClosePolls();
+
+    // A minister who left office marks the chart with their face, though their portrait was
+    // never composed: the pre-cache after a load composes only the pool's ministers.
+    std::vector<SIM_Minister*> leaving;
+    for (SIM_Minister* minister : SIM_GetMinisters().Ministers)
+        if (minister->GetCurrentJob() && leaving.size() < 2)
+            leaving.push_back(minister);
+    ASSERT_EQ(leaving.size(), 2u);
+    {
+        RenderLocked lock;
+        leaving[0]->Fire();
+        leaving[1]->Resign();
+        for (SIM_Minister* minister : leaving)
+        {
+            SIM_GetRenderHooks().ReleaseTexture(minister->Portrait.CachedFilename);
+            minister->Portrait.BCached = false;
+        }
+    }
+    window = OpenPolls(ui);
+    ASSERT_NE(window, nullptr);
+    GUI_TimelineCollection* newest = window->PVoterTypes->Markers[0];
+    ASSERT_EQ(newest->Markers.size(), leaving.size());
+    // Spread out under the pointer, so that each face shows whole.
+    ui.MoveMouse(newest->Rect.left + 4, newest->Rect.bottom - 4);
+    ui.StepFrames(1);
+    newest->AnimationTimer.TotalTime = GUI_TimelineCollection::ANIMATION_MS;
+    ui.StepFrames(1);
+    ASSERT_EQ(newest->State, GUI_TimelineCollection::STATE_OPEN);
+    PollsPicture(ui, "polls_ministers_left");
+    for (size_t k = 0; k < leaving.size(); ++k)
+    {
+        SCOPED_TRACE(leaving[k]->FullName);
+        const GUI_TimelinePopup* marker = newest->Markers[k];
+        EXPECT_EQ(marker->IconSprite.Texture.GetTextureName(), leaving[k]->Portrait.CachedFilename);
+        EXPECT_NE(marker->IconSprite.Texture.GetTexture(), nullptr);
+        // The face in the middle of the marker, not a blank disc.
+        const Colour middle = ui.PixelAt(marker->Rect.left + marker->Width / 2, marker->Rect.top + marker->Height / 2);
+        EXPECT_FALSE(Near(middle, Colour{255, 255, 255}, 40)) << Describe(middle);
+    }
     ClosePolls();
 
     // A player who has not read the polls' tutorial page gets it with the window.

@@ -198,7 +198,50 @@ TEST_F(VoterPanel, ThePanelFadesWithTheIconsButAHighlightedStripStaysLit)
     EXPECT_EQ(GUI_GetIconManager().Fade, 0.0f);
     EXPECT_TRUE(Near(Ui.PixelAt(hoveredSpot.x, hoveredSpot.y), Colour{255, 255, 255}, 6));
     EXPECT_TRUE(Near(Ui.PixelAt(otherSpot.x, otherSpot.y), SCREEN_BACKGROUND, 4));
-    EXPECT_FALSE(
-        Near(Ui.PixelAt(hovered->HighlightRect.left + 6, int(hovered->CentreY())), SCREEN_BACKGROUND, 4))
-        << "the highlighted strip's frame";
+    // Its lit frame rings the strip inside its own grid cell, with rounded corners: the
+    // neighbouring strips' places (faded out now) show the screen, not the frame.
+    RECT cell = hovered->Rect;
+    InflateRect(&cell, GUI_VoterTypeCluster::STRIP_INSET, GUI_VoterTypeCluster::STRIP_INSET);
+    const int midX = int(hovered->CentreX()), midY = int(hovered->CentreY());
+    const Colour lit{217, 130, 43};
+    struct Probe
+    {
+        const char* Where;
+        POINT Spot;
+        bool Lit;
+    };
+    for (const Probe& probe : {Probe{"ring, left", {cell.left + 1, midY}, true},
+                               Probe{"ring, right", {cell.right - 1, midY}, true},
+                               Probe{"ring, top", {midX, cell.top + 1}, true},
+                               Probe{"ring, bottom", {midX, cell.bottom - 1}, true},
+                               Probe{"the cell's rounded corner", {cell.left, cell.top}, false}})
+    {
+        const Colour seen = Ui.PixelAt(probe.Spot.x, probe.Spot.y);
+        EXPECT_EQ(Near(seen, lit, 8), probe.Lit)
+            << probe.Where << " at " << probe.Spot.x << "," << probe.Spot.y << ": " << seen.R << "," << seen.G
+            << "," << seen.B;
+    }
+    // Around the cell, where the neighbours' strips lie: never the frame, and the screen wherever
+    // the strip's own lines (which run under it in any direction) leave it to be seen.
+    std::vector<POINT> around;
+    for (int k = 1; k <= 8; ++k)
+    {
+        const int x = cell.left + (cell.right - cell.left) * k / 9;
+        around.push_back({x, cell.top - 3});
+        around.push_back({x, cell.bottom + 2});
+    }
+    for (int k = 1; k <= 4; ++k)
+    {
+        const int y = cell.top + (cell.bottom - cell.top) * k / 5;
+        around.push_back({cell.left - 3, y});
+        around.push_back({cell.right + 2, y});
+    }
+    int screen = 0;
+    for (const POINT& p : around)
+    {
+        const Colour seen = Ui.PixelAt(p.x, p.y);
+        EXPECT_FALSE(Near(seen, lit, 24)) << p.x << "," << p.y;
+        screen += Near(seen, SCREEN_BACKGROUND, 4) ? 1 : 0;
+    }
+    EXPECT_GE(screen, int(around.size()) / 2);
 }

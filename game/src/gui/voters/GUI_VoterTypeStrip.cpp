@@ -11,6 +11,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_ValueBar.h"
 #include "GUI_VoterDetails.h"
+#include "GUI_VoterTypeCluster.h"
 #include "LibTextEngine.h"
 #include "SIM_VoterType.h"
 
@@ -32,7 +33,7 @@ GUI_VoterTypeStrip::GUI_VoterTypeStrip(SIM_VoterType* group) : PVoterType(group)
     ArrowSprite.SetTexture(ARROW_TEXTURE);
     ArrowSprite.width = ARROW_SIZE;
     ArrowSprite.height = ARROW_SIZE;
-    HighlightBackground.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
+    HighlightBackground.SetTexture(HIGHLIGHT_TEXTURE);
     if (!group)
         return;
     SetNeuron(group);
@@ -58,7 +59,7 @@ void GUI_VoterTypeStrip::Resize()
                                float(Rect.right - BAR_INSET), float(Rect.bottom - BAR_TOP));
     Refresh();
     HighlightRect = Rect;
-    InflateRect(&HighlightRect, HIGHLIGHT_GROW, HIGHLIGHT_GROW);
+    InflateRect(&HighlightRect, GUI_VoterTypeCluster::STRIP_INSET, GUI_VoterTypeCluster::STRIP_INSET);
     HighlightBackground.SetPosition(HighlightRect, HIGHLIGHT_BORDER, true);
     // Measured in the semibold font though drawn in the bold one, as the layout always was.
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);

@@ -41,7 +41,7 @@ class GUI_VoterTypeStrip : public GUI_IconBase
     bool BShowArrow = false;
     int ArrowColour[4] = {255, 255, 255, 255};
     GUI_ValueBar* PHappinessBar = nullptr; // owned; drawn by the strip
-    RECT HighlightRect{0, 0, 0, 0};
+    RECT HighlightRect{0, 0, 0, 0}; // the strip's grid cell
     GUI_WindowBackground HighlightBackground;
     std::string Label;
     GCachedString LabelString;
@@ -52,8 +52,10 @@ class GUI_VoterTypeStrip : public GUI_IconBase
     // A change of happiness larger than this shows the arrow.
     static constexpr double ARROW_CHANGE = 0.1;
     static constexpr int BAR_INSET = 18, BAR_BOTTOM = 15, BAR_TOP = 5;
-    static constexpr int HIGHLIGHT_GROW = 16;
-    static constexpr float HIGHLIGHT_BORDER = 21;
+    // The lit frame fills the strip's grid cell and no more, so it never covers a neighbour;
+    // its picture is made for that size (its cells drawn texel for texel).
+    static constexpr const char* HIGHLIGHT_TEXTURE = "ui_strip_highlight.dds";
+    static constexpr float HIGHLIGHT_BORDER = 8;
     static constexpr int LABEL_MARGIN = 10;
     static constexpr int STILL_FRAMES = 5; // highlights once the pointer rested more than this
 };
