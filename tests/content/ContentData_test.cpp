@@ -1224,6 +1224,7 @@ TEST_F(ContentDataTest, TextsReadCleanlyWhereTheyAreShown)
         {"MINISTER_RESIGNS_GRUDGE_NAME", {"<NAME>"}},
         {"MINISTER_FIRED_GRUDGE_NAME", {"<NAME>"}},
         {"MINISTER_MESSAGE", {"<NAME>"}},
+        {"CHART_TURN", {"<TURN>"}},
         {"NEWGAME_BRIEFING", {"<JOBTITLE>", "<TERMLENGTH>", "<POPULATION>"}},
         {"CABINET_REPORT_LOYALTY", {"<LOYALTY>"}},
         {"CABINET_REPORT_EFFECTIVE", {"<EFFECTIVE>"}},

@@ -5,6 +5,8 @@
 // harness fails a look at a frame that was not.
 #include "APP_FrameRest.h"
 #include "FrontEndSupport.h"
+#include "GUI_InGameOptions.h"
+#include "GUI_KeptPicture.h"
 #include "GUI_LoadingScreen.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
@@ -122,4 +124,14 @@ TEST(FrameRest, AStillGameRestsAndATurnIsDrawnThrough)
     ui.StepFrames(1, DRAWN);
     ui.SaveShot("after_the_turn");
     ExpectRest(ui, "the main screen after the turn");
+
+    // Under a dialog the screen's kept picture is copied in drawn frames and worked out in
+    // rested ones: the two compare alike, so the loop rests there too.
+    {
+        RenderLocked lock;
+        GUI_InGameOptions::Create();
+    }
+    ui.StepFrames(1, DRAWN);
+    ExpectRest(ui, "a dialog over the main screen");
+    EXPECT_GT(GUI_GetLayerCache().GetCopies(), 0) << "the screen under the dialog was never copied";
 }

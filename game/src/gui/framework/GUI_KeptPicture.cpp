@@ -22,17 +22,18 @@ GEngine::ITexture* GUI_WindowSizedTarget(const char* name)
     return engine->HasTexture(name) ? engine->GetTexture(name) : nullptr;
 }
 
-uint64_t GUI_LayerCache::Pass(const std::function<void()>& draw, bool toWindow, const GEngine::ITexture* target)
+uint64_t GUI_LayerCache::Pass(const std::function<void()>& draw, bool toWindow)
 {
     GEngine* engine = GEngine::GetEngine();
     GFrameDigest& digest = engine->Digest();
     digest.Reset();
     // The picture also depends on the screen's size and on the blend the frame starts with.
-    digest.MixValues(engine->CurrentMode.Width, engine->CurrentMode.Height, engine->BlendMode, target->Serial);
-    if (!toWindow)
+    digest.MixValues(engine->CurrentMode.Width, engine->CurrentMode.Height, engine->BlendMode);
+    const bool turnOff = toWindow != engine->DrawsToWindow();
+    if (turnOff)
         engine->SetWindowDrawing(false);
     draw();
-    if (!toWindow)
+    if (turnOff)
         engine->SetWindowDrawing(true); // the window starts again blank
     return digest.Value();
 }
@@ -40,21 +41,27 @@ uint64_t GUI_LayerCache::Pass(const std::function<void()>& draw, bool toWindow, 
 void GUI_LayerCache::Draw(const std::function<void()>& draw)
 {
     GEngine* engine = GEngine::GetEngine();
+    // The frame's own digest takes this drawing as one value, however it was reached, so that
+    // a frame at rest and a drawn one compare alike.
+    const GFrameDigest frame = engine->Digest();
     GEngine::ITexture* target = engine->DrawsToWindow() ? GUI_WindowSizedTarget(TARGET) : nullptr;
+    uint64_t drawn = 0;
     if (!target)
     {
         // A frame nobody sees is worked out as usual; the kept picture waits for the next one.
-        draw();
+        drawn = Pass(draw, engine->DrawsToWindow());
+        engine->Digest() = frame;
+        engine->Digest().MixValues('L', drawn);
         return;
     }
-    // The frame's own digest takes this drawing as one value, however it was reached.
-    const GFrameDigest frame = engine->Digest();
-    uint64_t drawn = 0;
+    // A target made again (a resize) holds nothing kept.
+    if (target->Serial != KeptSerial)
+        BKept = false;
     bool copied = false;
     if (BTryKept && BKept)
     {
         const LibTextEngine::NotesMark mark = GetTextEngine().MarkNotes();
-        drawn = Pass(draw, false, target);
+        drawn = Pass(draw, false);
         copied = drawn == KeptDigest && engine->CopyTextureToWindow(target);
         // Drawn again below: the strings of the comparison are not seen twice.
         if (!copied)
@@ -64,7 +71,7 @@ void GUI_LayerCache::Draw(const std::function<void()>& draw)
         ++Copies;
     else
     {
-        drawn = Pass(draw, true, target);
+        drawn = Pass(draw, true);
         ++Draws;
         // Kept once two drawings in a row were alike, which a still screen's are.
         BTryKept = drawn == LastDigest;
@@ -72,6 +79,7 @@ void GUI_LayerCache::Draw(const std::function<void()>& draw)
         {
             BKept = engine->CopyWindowToTexture(target);
             KeptDigest = drawn;
+            KeptSerial = target->Serial;
         }
     }
     LastDigest = drawn;

@@ -30,10 +30,11 @@ class GUI_LayerCache
 
   private:
     // Draws, to the window or only to the digest; the digest of what was drawn.
-    uint64_t Pass(const std::function<void()>& draw, bool toWindow, const GEngine::ITexture* target);
+    uint64_t Pass(const std::function<void()>& draw, bool toWindow);
     bool BKept = false;         // Kept holds the picture of KeptDigest
     bool BTryKept = false;      // the last two drawings were alike: the next is first compared
     uint64_t KeptDigest = 0;
+    unsigned KeptSerial = 0; // the target the picture was kept in
     uint64_t LastDigest = 0;
     int Copies = 0, Draws = 0;
 };
