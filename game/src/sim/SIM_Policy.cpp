@@ -301,6 +301,9 @@ void SIM_Policy::Cancel()
     }
     BActive = false;
     ActiveHistory[0] = false;
+    // Out of force, the slider stands where it stood before the introduction: whatever reads
+    // it (the policy's own input and any value built on the sliders) pulls no more.
+    SetSlider(0);
     if (PGroup)
         PGroup->RemovePolicy(this);
     SIM_GetWindowHooks().Refresh(SIM_WindowHooks::ICON_CONNECTIONS);

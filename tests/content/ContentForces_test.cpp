@@ -1,0 +1,111 @@
+// The forces on the voters of the game's own data: what a player changes pulls only while it
+// is in force.
+
+#include "FreshPlayerTest.h"
+#include "GovernmentActions.h"
+#include "HeadlessPlayer.h"
+#include "JobTestSupport.h"
+#include "SIM_MissionManager.h"
+#include "SIM_NeuralEffect.h"
+#include "SIM_Policy.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_PoliticalCapital.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+class ContentForcesTest : public content::FreshPlayerTest, public ::testing::WithParamInterface<std::string>
+{
+  protected:
+    void SetUp() override
+    {
+        FreshPlayerTest::SetUp();
+        SIM_GetMissions().LoadMissions();
+        SIM_Mission* mission = SIM_GetMissions().GetByName(GetParam());
+        ASSERT_NE(mission, nullptr);
+        Screens.Install();
+        HeadlessPlayer::PrepareNewGame(mission, 1);
+        testsupport::PlayNewGameJob();
+    }
+
+    void PlayTurn()
+    {
+        Screens.ClearTurn();
+        SIM_GetGameplay().NextTurn();
+        testsupport::WaitForJobEnd();
+    }
+};
+} // namespace
+
+// Every policy the country may introduce, introduced at the top of its slider, given a turn and
+// cancelled: a turn later, everything that reads its slider (the policy itself and any value
+// built on the sliders) pulls as it did before the introduction. The autosave rebuilds the model
+// every turn, so policies and links are found again by name.
+TEST_P(ContentForcesTest, ACancelledPolicyPullsAsBeforeItsIntroduction)
+{
+    struct Pull
+    {
+        float Final, Now;
+    };
+    // What reads each policy's slider, by the policy's name and then the target's.
+    auto pulls = [](const SIM_Policy* policy)
+    {
+        std::multimap<std::string, Pull> found;
+        for (const SIM_NeuralEffect* link : policy->PPlayerInputNeuron->Outputs)
+            found.insert({link->PTarget ? link->PTarget->Name : "?", {link->PredictFinalEffect(), link->GetEffect()}});
+        return found;
+    };
+    auto policy = [](const std::string& name)
+    {
+        for (SIM_Policy* candidate : SIM_GetPolicyManager().Policies)
+            if (candidate->Name == name)
+                return candidate;
+        return static_cast<SIM_Policy*>(nullptr);
+    };
+    std::map<std::string, std::multimap<std::string, Pull>> before;
+    for (SIM_Policy* candidate : SIM_GetPolicyManager().Policies)
+        if (!candidate->BActive && candidate->IsAllowed() && candidate->CanBeCancelled() &&
+            candidate->PPlayerInputNeuron)
+            before[candidate->Name] = pulls(candidate);
+    ASSERT_FALSE(before.empty());
+
+    for (const auto& [name, was] : before)
+    {
+        SIM_GetPoliticalCapital().CurrentPoints = 1000;
+        ASSERT_TRUE(GovernmentActions::Introduce(policy(name), 1.0f)) << name;
+    }
+    PlayTurn();
+    for (const auto& [name, was] : before)
+    {
+        SIM_GetPoliticalCapital().CurrentPoints = 1000;
+        ASSERT_TRUE(GovernmentActions::Cancel(policy(name))) << name;
+    }
+    PlayTurn();
+
+    for (const auto& [name, was] : before)
+    {
+        SIM_Policy* cancelled = policy(name);
+        ASSERT_NE(cancelled, nullptr) << name;
+        EXPECT_EQ(cancelled->GetSlider(), 0.0f) << name;
+        const std::multimap<std::string, Pull> now = pulls(cancelled);
+        ASSERT_EQ(now.size(), was.size()) << name;
+        for (auto a = was.begin(), b = now.begin(); a != was.end(); ++a, ++b)
+        {
+            const std::string what = name + " -> " + a->first;
+            ASSERT_EQ(b->first, a->first) << what;
+            EXPECT_NEAR(b->second.Final, a->second.Final, 1e-6f) << what;
+            // The policy's own link eases back over its delay; the policy is out of force meanwhile.
+            if (a->first != name)
+                EXPECT_NEAR(b->second.Now, a->second.Now, 1e-6f) << what;
+        }
+    }
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, ContentForcesTest, ::testing::ValuesIn(content::Missions()),
+                         [](const auto& info) { return info.param; });
