@@ -1,5 +1,5 @@
 // The forces on the voters of the game's own data: what a player changes pulls only while it
-// is in force.
+// is in force, and every pull has a cause the player can see.
 
 #include "FreshPlayerTest.h"
 #include "GovernmentActions.h"
@@ -10,15 +10,21 @@
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_PoliticalCapital.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace
 {
+// A force a player cannot see moves a group by at most this much, however far its source moves.
+constexpr float UNSEEN_PULL = 0.005f;
+
 class ContentForcesTest : public content::FreshPlayerTest, public ::testing::WithParamInterface<std::string>
 {
   protected:
@@ -105,6 +111,38 @@ TEST_P(ContentForcesTest, ACancelledPolicyPullsAsBeforeItsIntroduction)
         }
     }
     EXPECT_EQ(ErrorLog(), "");
+}
+
+// Every pull on a voter group's happiness has a cause the player can follow: a source the voter
+// details and the effect lists show, or one the screens show through its own window (an event's
+// news, a dilemma, a grudge's mood), or a hidden value whose effect stays below UNSEEN_PULL over
+// all it can be.
+TEST_P(ContentForcesTest, EveryPullOnAVoterGroupHasAShownCause)
+{
+    std::vector<std::string> unseen;
+    for (const SIM_VoterType* group : SIM_GetVoterManager().Groups)
+        for (const SIM_NeuralEffect* link : group->GetInputs())
+        {
+            const SIM_Neuron* host = link->PHost;
+            if (!host || !host->BHidden || host->Type == NEURON_EVENT || host->Type == NEURON_DILEMMA ||
+                host->Type == NEURON_GRUDGE)
+                continue;
+            float low = 0, high = 0;
+            constexpr int STEPS = 20;
+            for (int step = 0; step <= STEPS; ++step)
+            {
+                const float x = host->Min + (host->Max - host->Min) * static_cast<float>(step) / STEPS;
+                const float effect = link->EffectForInput(x);
+                low = step ? std::min(low, effect) : effect;
+                high = step ? std::max(high, effect) : effect;
+            }
+            if (high - low > UNSEEN_PULL)
+                unseen.push_back(host->Name + " -> " + group->Name + " (" + std::to_string(high - low) + ")");
+        }
+    std::string list;
+    for (const std::string& pull : unseen)
+        list += "\n  " + pull;
+    EXPECT_TRUE(unseen.empty()) << GetParam() << ": hidden pulls on voter groups:" << list;
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, ContentForcesTest, ::testing::ValuesIn(content::Missions()),
