@@ -116,7 +116,7 @@ TEST_P(ContentForcesTest, ACancelledPolicyPullsAsBeforeItsIntroduction)
 // Every pull on a voter group's happiness has a cause the player can follow: a source the voter
 // details and the effect lists show, or one the screens show through its own window (an event's
 // news, a dilemma, a grudge's mood), or a hidden value whose effect stays below UNSEEN_PULL over
-// all it can be.
+// all it can be. No hidden value reads a policy's slider, where it could pull against a change.
 TEST_P(ContentForcesTest, EveryPullOnAVoterGroupHasAShownCause)
 {
     std::vector<std::string> unseen;
@@ -139,6 +139,11 @@ TEST_P(ContentForcesTest, EveryPullOnAVoterGroupHasAShownCause)
             if (high - low > UNSEEN_PULL)
                 unseen.push_back(host->Name + " -> " + group->Name + " (" + std::to_string(high - low) + ")");
         }
+    // What reads a policy's slider is the policy itself or a value the player sees.
+    for (const SIM_Policy* policy : SIM_GetPolicyManager().Policies)
+        for (const SIM_NeuralEffect* link : policy->PPlayerInputNeuron->Outputs)
+            if (link->PTarget && link->PTarget != policy && link->PTarget->BHidden)
+                unseen.push_back(policy->Name + "'s slider -> " + link->PTarget->Name);
     std::string list;
     for (const std::string& pull : unseen)
         list += "\n  " + pull;

@@ -144,7 +144,8 @@ bool SIM_Policy::Initialise(const std::string& line)
         input->Name = name + "_input";
         input->Type = NEURON_POLICY_INPUT;
         input->BActive = true;
-        input->BHidden = true;
+        // Shown under the policy's name: a value built on the sliders names each policy as a cause.
+        input->GUIName = guiName;
         input->Base = 0;
         SIM_NeuralEffect* link = SIM_GetNeuralFactory().CreateEffect();
         link->Initialise(input, this, 1, 0);
