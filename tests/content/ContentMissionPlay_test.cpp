@@ -1,8 +1,9 @@
 // Forty games of each mission of the game's own data, played in process by a passive player (the
-// game as simrun plays it) and by five active ones: a sensible government that chases its voters'
-// goodwill within its budget, a spendthrift that spends and never raises the money, an explorer
-// that introduces every policy the game did not start with, an austere government that only
-// saves, and a zealot that governs for one situation.
+// game as simrun plays it) and by seven active ones: a sensible government that chases its voters'
+// goodwill within its budget, a carer that favours the largest unhappy groups, a prudent
+// government that balances the budget first and then spends, a spendthrift that spends and never
+// raises the money, an explorer that introduces every policy the game did not start with, an
+// austere government that only saves, and a zealot that governs for one situation.
 // Each mission is several tests, so that ctest spreads the games over its processes:
 //   Difficulty: the passive player with the autosave on (a new player's default), up to the
 //     first election, and the sensible one without it, up to the second: the stated difficulty
@@ -27,6 +28,7 @@
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "AusterePlayer.h"
+#include "CarerPlayer.h"
 #include "ContentPlayer.h"
 #include "ContentSupport.h"
 #include "ExplorerPlayer.h"
@@ -37,6 +39,7 @@
 #include "HeadlessScreens.h"
 #include "JobTestSupport.h"
 #include "PlayRunner.h"
+#include "PrudentPlayer.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_Gameplay.h"
@@ -447,6 +450,8 @@ TEST_P(ContentMissionPlayTest, Play)
     ExplorerPlayer explorer;
     AusterePlayer austere;
     ZealotPlayer zealot;
+    CarerPlayer carer;
+    PrudentPlayer prudent;
     const int twoTerms = 2 * TermTurns();
     const std::vector<GameRecord> passiveGames = Play(passive, PLAY_TURNS, false);
     const std::vector<GameRecord> sensibleGames = Play(sensible, twoTerms, false);
@@ -454,8 +459,11 @@ TEST_P(ContentMissionPlayTest, Play)
     const std::vector<GameRecord> explorerGames = Play(explorer, EXPLORER_TURNS, false);
     const std::vector<GameRecord> austereGames = Play(austere, EXPLORER_TURNS, false);
     const std::vector<GameRecord> zealotGames = Play(zealot, PLAY_TURNS, false);
+    const std::vector<GameRecord> carerGames = Play(carer, twoTerms, false);
+    const std::vector<GameRecord> prudentGames = Play(prudent, twoTerms, false);
     const std::vector<const std::vector<GameRecord>*> everyGame = {
-        &passiveGames, &sensibleGames, &spendthriftGames, &explorerGames, &austereGames, &zealotGames};
+        &passiveGames, &sensibleGames, &spendthriftGames, &explorerGames,
+        &austereGames, &zealotGames,   &carerGames,       &prudentGames};
 
     // The sensible government does better at its first election than the one that does nothing;
     // the one that spends without raising the money loses more first or second elections than it.
@@ -485,6 +493,16 @@ TEST_P(ContentMissionPlayTest, Play)
     EXPECT_TRUE(active.Won > calm.Won || active.MeanShare() > calm.MeanShare())
         << "sensible: " << active.Won << " won, mean share " << active.MeanShare()
         << "; passive: " << calm.Won << " won, mean share " << calm.MeanShare();
+    // Thought pays: each reasonable plan against doing nothing, first elections.
+    printf("%s: thought pays, first elections won (mean share) against passive %d %% (%.3f):", Mission->Name.c_str(),
+           calm.Percent(), calm.MeanShare());
+    for (const auto* games : {&sensibleGames, &carerGames, &prudentGames})
+    {
+        const Results plan = FirstElections(*games);
+        printf(" %s %+d (%+.3f)", games->front().Player.c_str(), plan.Percent() - calm.Percent(),
+               plan.MeanShare() - calm.MeanShare());
+    }
+    printf("\n");
     EXPECT_GT(LostFirstOrSecond(spendthriftGames), LostFirstOrSecond(sensibleGames));
 
     // A runaway debt brings its crisis, the agencies and the lenders to the spendthrift, and

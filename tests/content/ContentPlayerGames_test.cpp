@@ -2,16 +2,19 @@
 // whole games (ContentMissionPlay_test) runs optimised and without the sanitizers; here the
 // paths only its players reach (the explorer bringing in policy after policy, the austere
 // government's cuts, the spendthrift's spending, the zealot's pushes either way, the sensible
-// government's notches) run under AddressSanitizer and UndefinedBehaviorSanitizer, with the
+// government's notches, and the carer's and the prudent government's
+// plans on them) run under AddressSanitizer and UndefinedBehaviorSanitizer, with the
 // campaign pack on and the autosave rebuilding the model after every turn. Each game goes on,
 // writes no error, and its player does what it is there to do.
 
 #include "APP_ModSupport.h"
 #include "AusterePlayer.h"
+#include "CarerPlayer.h"
 #include "ContentPlayer.h"
 #include "ExplorerPlayer.h"
 #include "FreshPlayerTest.h"
 #include "PlayRunner.h"
+#include "PrudentPlayer.h"
 #include "SIM_CampaignContent.h"
 #include "SIM_MissionManager.h"
 #include "SensiblePlayer.h"
@@ -62,6 +65,8 @@ const std::vector<PlayerCase> PLAYERS = {
     // Spending brought in and raised, taxes lowered.
     {"spendthrift", Make<SpendthriftPlayer>, true, {"introduced", "raised", "lowered"}},
     {"zealot", Make<ZealotPlayer>, true, {}},
+    {"carer", Make<CarerPlayer>, true, {}},
+    {"prudent", Make<PrudentPlayer>, true, {}},
 };
 
 constexpr const char* POLICY_CHANGES[] = {"introduced", "raised", "lowered", "cancelled"};

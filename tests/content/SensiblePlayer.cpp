@@ -34,20 +34,16 @@ struct Candidate
     int Direction = 0;
 };
 
-float GroupShare(const SIM_Neuron* group)
-{
-    return static_cast<const SIM_VoterType*>(group)->GetPercentage();
-}
-
-// What a change of a link's effect does to the voters: at once when it leads into a voter
-// group, through the value's own links into the groups when it leads into a simulated value.
-float VoterChange(const SIM_NeuralEffect* link, float before, float after)
+// What a change of a link's effect does to the voters, each group's counted by the weight: at
+// once when it leads into a voter group, through the value's own links into the groups when it
+// leads into a simulated value.
+template <typename WeightOf> float VoterChange(const SIM_NeuralEffect* link, float before, float after, WeightOf weight)
 {
     SIM_Neuron* target = link->PTarget;
     if (!target)
         return 0;
     if (target->Type == NEURON_VOTERTYPE)
-        return GroupShare(target) * (after - before);
+        return weight(target) * (after - before);
     if (target->Type != NEURON_SIMVALUE)
         return 0;
     const float from = target->Value;
@@ -55,8 +51,7 @@ float VoterChange(const SIM_NeuralEffect* link, float before, float after)
     float change = 0;
     for (SIM_NeuralEffect* onward : target->Outputs)
         if (onward->PTarget && onward->PTarget->Type == NEURON_VOTERTYPE)
-            change +=
-                GroupShare(onward->PTarget) * (onward->EffectForInput(to) - onward->EffectForInput(from));
+            change += weight(onward->PTarget) * (onward->EffectForInput(to) - onward->EffectForInput(from));
     return change;
 }
 
@@ -74,13 +69,24 @@ float QuarterBalance()
 }
 } // namespace
 
-float SensiblePlayer::Popularity(SIM_Policy* policy, bool fromOn, float from, bool toOn, float to)
+float SensiblePlayer::Popularity(SIM_Policy* policy, bool fromOn, float from, bool toOn, float to) const
 {
+    auto weight = [this](const SIM_Neuron* group) { return Weight(static_cast<const SIM_VoterType*>(group)); };
     float change = 0;
     for (SIM_NeuralEffect* link : policy->Outputs)
         change += VoterChange(link, GovernmentActions::EffectAt(link, policy, fromOn, from),
-                              GovernmentActions::EffectAt(link, policy, toOn, to));
+                              GovernmentActions::EffectAt(link, policy, toOn, to), weight);
     return change;
+}
+
+float SensiblePlayer::Weight(const SIM_VoterType* group) const
+{
+    return group->GetPercentage();
+}
+
+float SensiblePlayer::Floor() const
+{
+    return std::min(StartBalance, 0.0f) - DEFICIT_MARGIN * std::max(SIM_GetFinanceManager().Income, 1.0f);
 }
 
 float SensiblePlayer::Money(SIM_Policy* policy, bool fromOn, float from, bool toOn, float to)
@@ -98,8 +104,7 @@ void SensiblePlayer::StartGame(int)
 void SensiblePlayer::PlayTurn(int turn)
 {
     float balance = QuarterBalance();
-    const float floor =
-        std::min(StartBalance, 0.0f) - DEFICIT_MARGIN * std::max(SIM_GetFinanceManager().Income, 1.0f);
+    const float floor = Floor();
 
     // Every change the policies offer, judged once for the turn.
     std::vector<Candidate> candidates;
@@ -138,9 +143,9 @@ void SensiblePlayer::PlayTurn(int turn)
     std::set<std::string> changedNow;
     for (int move = 0; move < MOVES_PER_TURN; ++move)
     {
-        // Below the floor the turn's first change brings money in; the others please the voters
-        // without taking the balance below it.
-        const bool tight = move == 0 && balance < floor;
+        // Below the floor the turn's first change (or each, as the plan has it) brings money in;
+        // the others please the voters without taking the balance below it.
+        const bool tight = MendsFirst(move) && balance < floor;
         const Candidate* best = nullptr;
         float bestScore = 0;
         for (const Candidate& c : candidates)

@@ -8,12 +8,14 @@
 // change brings money in, the one that costs the least goodwill for each unit of money. It
 // never turns back a change it made within the last few turns, which voters would punish as a
 // flip-flop.
+// The plans beside it judge the same changes with their own weights and budget rules.
 
 #include "ContentPlayer.h"
 
 #include <map>
 
 class SIM_Policy;
+class SIM_VoterType;
 
 class SensiblePlayer : public ContentPlayer
 {
@@ -28,11 +30,20 @@ class SensiblePlayer : public ContentPlayer
     void PlayTurn(int turn) override;
 
     // The change in the voters' feeling that moving the policy from one state to another would
-    // bring, each voter group's weighted by its share of the voters. Off is the policy out of
-    // force.
-    static float Popularity(SIM_Policy* policy, bool fromOn, float from, bool toOn, float to);
+    // bring, each voter group's weighted by Weight. Off is the policy out of force.
+    float Popularity(SIM_Policy* policy, bool fromOn, float from, bool toOn, float to) const;
     // The change of the quarter's balance (income less cost) between the two states.
     static float Money(SIM_Policy* policy, bool fromOn, float from, bool toOn, float to);
+
+  protected:
+    // How much a change of the group's feeling counts: its share of the voters.
+    virtual float Weight(const SIM_VoterType* group) const;
+    // The quarter's balance the changes may not go below: what the game started with, or balance
+    // if that was a surplus, less a small share of the income.
+    virtual float Floor() const;
+    // Whether the turn's change of that number must bring money in while the balance is below
+    // the floor: the first only.
+    virtual bool MendsFirst(int move) const { return move == 0; }
 
   private:
     struct Change

@@ -144,7 +144,8 @@ bool SIM_Policy::Initialise(const std::string& line)
         input->Name = name + "_input";
         input->Type = NEURON_POLICY_INPUT;
         input->BActive = true;
-        input->BHidden = true;
+        // Shown under the policy's name: a value built on the sliders names each policy as a cause.
+        input->GUIName = guiName;
         input->Base = 0;
         SIM_NeuralEffect* link = SIM_GetNeuralFactory().CreateEffect();
         link->Initialise(input, this, 1, 0);
@@ -301,6 +302,9 @@ void SIM_Policy::Cancel()
     }
     BActive = false;
     ActiveHistory[0] = false;
+    // Out of force, the slider stands where it stood before the introduction: whatever reads
+    // it (the policy's own input and any value built on the sliders) pulls no more.
+    SetSlider(0);
     if (PGroup)
         PGroup->RemovePolicy(this);
     SIM_GetWindowHooks().Refresh(SIM_WindowHooks::ICON_CONNECTIONS);

@@ -132,7 +132,8 @@ TEST_F(PolicyTest, AFreshPolicyIsReadAndConnectedInactive)
     EXPECT_EQ(input->Name, "RailGrants_input");
     EXPECT_EQ(input->Type, NEURON_POLICY_INPUT);
     EXPECT_TRUE(input->BActive);
-    EXPECT_TRUE(input->BHidden);
+    EXPECT_FALSE(input->BHidden);
+    EXPECT_EQ(input->GUIName, rail->GUIName);
     SIM_NeuralEffect* link = rail->GetInputLink();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->PTarget, rail);

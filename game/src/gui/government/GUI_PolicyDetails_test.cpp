@@ -286,7 +286,7 @@ TEST_F(PolicyWindowTest, ClosingConfirmsChargesAndRecordsWhatThePlayerDid)
     Ui.ClickTextButton("CONFIRM_OK", UIHarness::Frames::Drawn);
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow, nullptr);
     EXPECT_FALSE(policy->BActive);
-    EXPECT_FLOAT_EQ(policy->GetSlider(), initial) << "the setting put back before the cancellation";
+    EXPECT_FLOAT_EQ(policy->GetSlider(), 0.0f) << "out of force, the slider stands where it did before the introduction";
     EXPECT_EQ(Points(), 0);
     ASSERT_EQ(Log().size(), logged + 1);
     EXPECT_EQ(Log().back().Type, K::CHANGE_POLICY_CANCELLED);

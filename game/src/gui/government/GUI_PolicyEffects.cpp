@@ -37,11 +37,11 @@ void GUI_PolicyEffects::Initialise()
 
 void GUI_PolicyEffects::Populate()
 {
-    for (SIM_NeuralEffect* link : PPolicy->Outputs)
+    auto add = [this](SIM_NeuralEffect* link)
     {
         const SIM_Neuron* target = link->PTarget;
         if (!target)
-            continue;
+            return;
         bool listed = false;
         switch (target->Type)
         {
@@ -60,7 +60,14 @@ void GUI_PolicyEffects::Populate()
         }
         if (listed)
             AllStrips.push_back(new GUI_EffectStrip(link, false, false));
-    }
+    };
+    for (SIM_NeuralEffect* link : PPolicy->Outputs)
+        add(link);
+    // What reads the slider itself (the voters' expectations) is the policy's effect too.
+    if (const SIM_Neuron* input = PPolicy->PPlayerInputNeuron.get())
+        for (SIM_NeuralEffect* link : input->Outputs)
+            if (link->PTarget != PPolicy)
+                add(link);
     RefreshList();
 }
 

@@ -155,6 +155,24 @@ TEST_F(PolicyPanels, EachPanelShowsWhatTheModelHoldsAndFollowsTheSlider)
     }
     situation->BActive = wasActive;
 
+    // A shown value that reads the slider itself (the voters' expectations) is one of the
+    // policy's effects too.
+    std::vector<SIM_NeuralEffect*>& readers = policy->PPlayerInputNeuron->Outputs;
+    const std::vector<SIM_NeuralEffect*> ownReaders = readers;
+    const auto reader = std::find_if(readers.begin(), readers.end(), [&](SIM_NeuralEffect* link)
+                                     { return link->PTarget != policy && !link->PTarget->BHidden; });
+    ASSERT_NE(reader, readers.end()) << policy->Name << "'s slider is read by no shown value";
+    {
+        GUI_PolicyEffects* effects = OpenPolicyWindow(Ui, policy)->PEffects;
+        EXPECT_TRUE(std::any_of(effects->AllStrips.begin(), effects->AllStrips.end(),
+                                [&](GUI_EffectStrip* s) { return s->PEffect == *reader; }));
+        DiscardPolicyWindow(Ui);
+    }
+    // The slider's readers left out for the count below.
+    readers.erase(std::remove_if(readers.begin(), readers.end(),
+                                 [&](SIM_NeuralEffect* link) { return link->PTarget != policy; }),
+                  readers.end());
+
     std::vector<SIM_NeuralEffect*>& outputs = policy->Outputs;
     const std::vector<SIM_NeuralEffect*> own = outputs;
     std::vector<SIM_NeuralEffect*> shown;
@@ -167,6 +185,7 @@ TEST_F(PolicyPanels, EachPanelShowsWhatTheModelHoldsAndFollowsTheSlider)
         outputs.push_back(shown[i % shown.size()]);
     GUI_PolicyDetails* window = OpenPolicyWindow(Ui, policy, false, UIHarness::Frames::Drawn);
     outputs = own;
+    readers = ownReaders;
     GUI_PolicyEffects* effects = window->PEffects;
     ASSERT_EQ(effects->AllStrips.size(), 12u);
     ASSERT_EQ(effects->ShownStrips.size(), 8u);

@@ -12,6 +12,7 @@
 #include "GUI_SimValueIcon.h"
 #include "GUI_Tooltip.h"
 #include "MainScreenSupport.h"
+#include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_SimValue.h"
@@ -46,11 +47,18 @@ class IconRegistry : public ::testing::Test
     }
 
     // A value's icon in another sector than the given icon's, so that the slice tinted under
-    // the pointer does not reach it.
+    // the pointer does not reach it, and linked with it neither way, so that the rest on it
+    // does not keep it bright.
     GUI_IconBase* IconElsewhere(const GUI_IconBase* than)
     {
+        auto linked = [](const SIM_Neuron* from, const SIM_Neuron* to)
+        {
+            return std::any_of(from->Outputs.begin(), from->Outputs.end(),
+                               [&](const SIM_NeuralEffect* link) { return link->PTarget == to; });
+        };
         for (GUI_IconBase* icon : GUI_GetIconManager().All)
-            if (icon->Name == GUI_SimValueIcon::NAME && SectorOf(icon) != SectorOf(than))
+            if (icon->Name == GUI_SimValueIcon::NAME && SectorOf(icon) != SectorOf(than) &&
+                !linked(icon->PNeuron, than->PNeuron) && !linked(than->PNeuron, icon->PNeuron))
                 return icon;
         return nullptr;
     }
