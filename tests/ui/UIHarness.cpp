@@ -1266,10 +1266,10 @@ const std::vector<UIHarness::SeenKind>& UIHarness::SeenKinds()
         {"cut", "without \"...\"", false},
         {"dots with room", "has room for", false},
         {"clipped", "cut by its clip", true},
-        {"small", "below the smallest readable", false},
-        {"over a control", "lies over the control", false},
+        {"small", "below the smallest readable", true},
+        {"over a control", "lies over the control", true},
         {"over a window above", "which stands above its own window", true},
-        {"past the screen", "runs past the screen:", false},
+        {"past the screen", "runs past the screen:", true},
     };
     return kinds;
 }
