@@ -735,7 +735,7 @@ void LibTextEngine::CropText(int width, std::string& text) const
     text = out + "...";
 }
 
-std::string LibTextEngine::GetRawCroppedString(int width, std::string text) const
+size_t LibTextEngine::CharactersWithin(int width, const std::string& text) const
 {
     float total = 0;
     size_t keep = 0;
@@ -745,15 +745,23 @@ std::string LibTextEngine::GetRawCroppedString(int width, std::string text) cons
         if (!(total < float(width)))
             break;
     }
-    NoteCrop(text, text.substr(0, keep));
-    return text.substr(0, keep);
+    return keep;
+}
+
+std::string LibTextEngine::GetRawCroppedString(int width, std::string text) const
+{
+    const std::string cut = text.substr(0, CharactersWithin(width, text));
+    NoteCrop(text, cut);
+    return cut;
 }
 
 std::string LibTextEngine::GetCroppedToDots(int width, std::string text) const
 {
     if (width >= GetStringLength(text))
         return text;
-    std::string cut = GetRawCroppedString(width - GetStringLength("..."), text) + "...";
+    // Only the cut drawn is noted: the same letters without the dots, drawn elsewhere whole
+    // as a text of their own, are no crop.
+    std::string cut = text.substr(0, CharactersWithin(width - GetStringLength("..."), text)) + "...";
     NoteCrop(text, cut);
     return cut;
 }

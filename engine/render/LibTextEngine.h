@@ -151,6 +151,8 @@ class LibTextEngine
 
   private:
     static void FillCharIdTable();
+    // How many of the text's first characters fit the width.
+    size_t CharactersWithin(int width, const std::string& text) const;
     float Scale() const;
     int CellOf(unsigned char c) const;
 

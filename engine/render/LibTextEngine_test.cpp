@@ -439,6 +439,20 @@ TEST_F(Text, CropsToAWidth)
     EXPECT_EQ(shortTitle, "AB");
     EXPECT_EQ(AddDotsByLength("ABCDEFGHIJ", 50).substr(0, 1), "A") << "the core crops with these widths";
     EXPECT_LT(AddDotsByLength("ABCDEFGHIJ", 50).size(), 10u);
+
+    // While recording, a cut is noted with the whole it was cut from, for the layout check; a
+    // cut to "..." notes only itself, so its letters drawn elsewhere as a whole text are no cut.
+    text->SetRecording(true);
+    const std::string cut = text->GetCroppedToDots(50, "ABCDEFGHIJ");
+    const std::string letters = cut.substr(0, cut.size() - 3);
+    text->AddQueueString(cut, 10, 20, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->AddQueueString(letters, 10, 60, WHITE, 0, LibTextEngine::ALIGN_LEFT);
+    text->ProcessTextQueue(-1);
+    std::vector<LibTextEngine::DrawnString> drawn = text->TakeDrawn();
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].Asked, "ABCDEFGHIJ");
+    EXPECT_EQ(drawn[1].Asked, "") << letters << " was taken for a cut";
+    text->SetRecording(false);
 }
 
 TEST_F(Text, SelectingFonts)

@@ -1263,7 +1263,7 @@ void UIHarness::CheckLayout(const std::string& where) const
 const std::vector<UIHarness::SeenKind>& UIHarness::SeenKinds()
 {
     static const std::vector<SeenKind> kinds = {
-        {"cut", "without \"...\"", false},
+        {"cut", "without \"...\"", true},
         {"dots with room", "has room for", false},
         {"clipped", "cut by its clip", true},
         {"small", "below the smallest readable", true},
