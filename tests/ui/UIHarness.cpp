@@ -1264,7 +1264,7 @@ const std::vector<UIHarness::SeenKind>& UIHarness::SeenKinds()
 {
     static const std::vector<SeenKind> kinds = {
         {"cut", "without \"...\"", true},
-        {"dots with room", "has room for", false},
+        {"dots with room", "has room for", true},
         {"clipped", "cut by its clip", true},
         {"small", "below the smallest readable", true},
         {"over a control", "lies over the control", true},
