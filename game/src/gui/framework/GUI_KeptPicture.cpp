@@ -72,7 +72,6 @@ void GUI_LayerCache::Draw(const std::function<void()>& draw)
     else
     {
         drawn = Pass(draw, true);
-        ++Draws;
         // Kept once two drawings in a row were alike, which a still screen's are.
         BTryKept = drawn == LastDigest;
         if (BTryKept && !(BKept && KeptDigest == drawn))

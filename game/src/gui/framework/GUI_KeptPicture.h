@@ -24,9 +24,8 @@ class GUI_LayerCache
   public:
     static constexpr const char* TARGET = "rt_layercache";
     void Draw(const std::function<void()>& draw);
-    void Forget() { BKept = false; }
+    // How many frames were copied from the kept picture.
     int GetCopies() const { return Copies; }
-    int GetDraws() const { return Draws; }
 
   private:
     // Draws, to the window or only to the digest; the digest of what was drawn.
@@ -36,7 +35,7 @@ class GUI_LayerCache
     uint64_t KeptDigest = 0;
     unsigned KeptSerial = 0; // the target the picture was kept in
     uint64_t LastDigest = 0;
-    int Copies = 0, Draws = 0;
+    int Copies = 0;
 };
 
 GUI_LayerCache& GUI_GetLayerCache();
