@@ -21,6 +21,24 @@ std::string LayerName(const char* format, int variant)
 {
     return SIM_Format(format, variant);
 }
+
+using Portrait = SIM_MinisterPortrait;
+
+// The layers both genders have, from the pictures of the gender's prefix ("m" or "f").
+void SetSharedLayers(Portrait& portrait, const std::string& prefix, int suit, int face, int hair, int glasses)
+{
+    const auto layer = [&prefix](const char* part, int variant)
+    { return LayerName((prefix + "_" + part + "_%d.dds").c_str(), variant); };
+    portrait.Layers[Portrait::LAYER_JACKET] = layer("jacket", suit);
+    portrait.Layers[Portrait::LAYER_SKIN] = layer("skin", suit);
+    portrait.Layers[Portrait::LAYER_SHIRT] = layer("shirt", suit);
+    portrait.Layers[Portrait::LAYER_TIE] = layer("tie", suit);
+    portrait.Layers[Portrait::LAYER_FACE] = layer("face", face);
+    portrait.Layers[Portrait::LAYER_EYE_WHITES] = layer("whites", face);
+    portrait.Layers[Portrait::LAYER_EYES] = layer("eyes", face);
+    portrait.Layers[Portrait::LAYER_HAIR] = layer("hair", hair);
+    portrait.Layers[Portrait::LAYER_GLASSES] = portrait.BGlasses ? layer("glasses", glasses) : std::string();
+}
 } // namespace
 
 SIM_MinisterPortrait::SIM_MinisterPortrait()
@@ -89,15 +107,7 @@ void SIM_MinisterPortrait::InitialiseMale()
             hair = 1;
     }
     Layers[LAYER_HAIR_BEHIND].clear();
-    Layers[LAYER_JACKET] = LayerName("m_jacket_%d.dds", suit);
-    Layers[LAYER_SKIN] = LayerName("m_skin_%d.dds", suit);
-    Layers[LAYER_SHIRT] = LayerName("m_shirt_%d.dds", suit);
-    Layers[LAYER_TIE] = LayerName("m_tie_%d.dds", suit);
-    Layers[LAYER_FACE] = LayerName("m_face_%d.dds", face);
-    Layers[LAYER_EYE_WHITES] = LayerName("m_whites_%d.dds", face);
-    Layers[LAYER_EYES] = LayerName("m_eyes_%d.dds", face);
-    Layers[LAYER_HAIR] = LayerName("m_hair_%d.dds", hair);
-    Layers[LAYER_GLASSES] = BGlasses ? LayerName("m_glasses_%d.dds", glasses) : std::string();
+    SetSharedLayers(*this, "m", suit, face, hair, glasses);
     Layers[LAYER_EARRINGS].clear();
     Colours[LAYER_TIE] = manager.GetRandomColor(SIM_PortraitManager::COLORS_TIE);
 }
@@ -111,15 +121,7 @@ void SIM_MinisterPortrait::InitialiseFemale()
     const int hair = manager.GetLayerChoice(SIM_PortraitManager::VARIETY_FEMALE_HAIR);
     const int earrings = manager.GetLayerChoice(SIM_PortraitManager::VARIETY_FEMALE_EARRINGS);
     Layers[LAYER_HAIR_BEHIND] = LayerName("f_hairback_%d.dds", hair);
-    Layers[LAYER_JACKET] = LayerName("f_jacket_%d.dds", suit);
-    Layers[LAYER_SKIN] = LayerName("f_skin_%d.dds", suit);
-    Layers[LAYER_SHIRT] = LayerName("f_shirt_%d.dds", suit);
-    Layers[LAYER_TIE] = LayerName("f_tie_%d.dds", suit);
-    Layers[LAYER_FACE] = LayerName("f_face_%d.dds", face);
-    Layers[LAYER_EYE_WHITES] = LayerName("f_whites_%d.dds", face);
-    Layers[LAYER_EYES] = LayerName("f_eyes_%d.dds", face);
-    Layers[LAYER_HAIR] = LayerName("f_hair_%d.dds", hair);
-    Layers[LAYER_GLASSES] = BGlasses ? LayerName("f_glasses_%d.dds", glasses) : std::string();
+    SetSharedLayers(*this, "f", suit, face, hair, glasses);
     Layers[LAYER_EARRINGS] = LayerName("f_earrings_%d.dds", earrings);
     Colours[LAYER_TIE] = WHITE;
     Colours[LAYER_EARRINGS] = WHITE;
