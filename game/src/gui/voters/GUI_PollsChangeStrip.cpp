@@ -1,10 +1,10 @@
 #include "GUI_PollsChangeStrip.h"
 
 #include "APP_Game.h"
-#include "GEngine.h"
 #include "GUI_ChangeSense.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_Sounds.h"
+#include "GUI_TileGrid.h"
 #include "GUI_WrappedName.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
@@ -90,11 +90,7 @@ void GUI_PollsChangeStrip::ProcessInput()
 
 void GUI_PollsChangeStrip::Draw()
 {
-    GEngine* engine = GEngine::GetEngine();
-    engine->SetTexture(nullptr);
-    engine->FillRect(
-        &InnerRect,
-        LibColor(FILL_GREY, FILL_GREY, FILL_GREY, MouseInside() ? HOVER_ALPHA : FILL_ALPHA).Packed());
+    GUI_TileGrid::DrawWash(InnerRect, MouseInside());
     IconBase.Draw();
     ValueIcon.Draw();
     Arrow.Draw();

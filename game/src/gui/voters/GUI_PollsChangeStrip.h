@@ -53,5 +53,4 @@ class GUI_PollsChangeStrip : public GUI_WindowBase
     // A name of two lines starts higher and pushes the arrow and the change down, all inside
     // the strip.
     static constexpr int NAME_LINES = 2, LINE_HEIGHT = 24, TWO_LINE_RAISE = 16, TWO_LINE_DROP = 6;
-    static constexpr int FILL_GREY = 200, FILL_ALPHA = 64, HOVER_ALPHA = 158;
 };

@@ -6,14 +6,12 @@
 #include "GTranslation.h"
 #include "GUI_PollsChangeStrip.h"
 #include "GUI_ScrollingWindow.h"
-#include "GUI_Sounds.h"
+#include "GUI_TileGrid.h"
 #include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
-
-#include <algorithm>
 
 GUI_PollsChanges::GUI_PollsChanges()
 {
@@ -25,10 +23,7 @@ GUI_PollsChanges::GUI_PollsChanges()
 
 GUI_PollsChanges::~GUI_PollsChanges()
 {
-    for (GUI_PollsChangeStrip* strip : VisibleStrips)
-        RemoveChild(strip);
-    for (GUI_PollsChangeStrip* strip : Strips)
-        delete strip;
+    GUI_TileGrid::DeleteAll(*this, Strips, VisibleStrips);
 }
 
 void GUI_PollsChanges::Initialise()
@@ -39,12 +34,7 @@ void GUI_PollsChanges::Initialise()
 
 void GUI_PollsChanges::Populate()
 {
-    for (GUI_PollsChangeStrip* strip : VisibleStrips)
-        RemoveChild(strip);
-    VisibleStrips.clear();
-    for (GUI_PollsChangeStrip* strip : Strips)
-        delete strip;
-    Strips.clear();
+    GUI_TileGrid::DeleteAll(*this, Strips, VisibleStrips);
     PHovered = nullptr;
     for (const SIM_Gameplay::InheritedValue& entry : SIM_GetGameplay().InheritedValues)
     {
@@ -67,49 +57,14 @@ int GUI_PollsChanges::Columns(int panelWidth)
 
 void GUI_PollsChanges::ArrangeIcons()
 {
-    for (GUI_PollsChangeStrip* strip : VisibleStrips)
-        RemoveChild(strip);
-    VisibleStrips.clear();
     const int columns = Columns(Width);
-    const int columnWidth = (Width - GRID_SIDES) / columns;
-    const size_t first = size_t(std::max(PScrollBar->GetScrollPos(), 0)) * size_t(columns);
-    int rowTop = Rect.top + GRID_TOP;
-    int fullRows = 0;
-    int column = 0;
-    for (size_t i = first; i < Strips.size() && rowTop <= Rect.bottom; ++i)
-    {
-        if (column == 0 && rowTop <= Rect.bottom - ROW_HEIGHT)
-            ++fullRows;
-        GUI_PollsChangeStrip* strip = Strips[i];
-        strip->SetPosition(float(Rect.left + GRID_LEFT + column * columnWidth), float(rowTop),
-                           float(Rect.left + GRID_LEFT + (column + 1) * columnWidth),
-                           float(rowTop + ROW_HEIGHT));
-        AddChild(strip);
-        VisibleStrips.push_back(strip);
-        strip->Initialise();
-        if (++column == columns)
-        {
-            column = 0;
-            rowTop += ROW_HEIGHT;
-        }
-    }
-    const int totalRows = int((Strips.size() + size_t(columns) - 1) / size_t(columns));
-    PScrollBar->Setup(float(totalRows), float(fullRows));
-    PScrollBar->SetMaxScrollPos(totalRows - fullRows);
+    GUI_TileGrid::Arrange(*this, *PScrollBar, Strips, VisibleStrips,
+                          {columns, GRID_LEFT, GRID_TOP, (Width - GRID_SIDES) / columns, ROW_HEIGHT});
 }
 
 void GUI_PollsChanges::UpdateMouseover()
 {
-    for (GUI_PollsChangeStrip* strip : VisibleStrips)
-        if (strip->MouseInside())
-        {
-            if (strip != PHovered)
-            {
-                PHovered = strip;
-                GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, 0.25f);
-            }
-            return;
-        }
+    GUI_TileGrid::UpdateHover(VisibleStrips, PHovered);
 }
 
 void GUI_PollsChanges::Resize()

@@ -6,7 +6,7 @@
 #include "GUI_Polls.h"
 #include "GUI_PollsPopularity.h"
 #include "GUI_ScrollingWindow.h"
-#include "GUI_Sounds.h"
+#include "GUI_TileGrid.h"
 #include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_Policy.h"
@@ -28,10 +28,7 @@ GUI_PollsPolicies::GUI_PollsPolicies()
 
 GUI_PollsPolicies::~GUI_PollsPolicies()
 {
-    for (GUI_PollsPopularity* tile : VisibleTiles)
-        RemoveChild(tile);
-    for (GUI_PollsPopularity* tile : Tiles)
-        delete tile;
+    GUI_TileGrid::DeleteAll(*this, Tiles, VisibleTiles);
 }
 
 void GUI_PollsPolicies::Initialise()
@@ -47,12 +44,7 @@ void GUI_PollsPolicies::Refresh()
 
 void GUI_PollsPolicies::Populate()
 {
-    for (GUI_PollsPopularity* tile : VisibleTiles)
-        RemoveChild(tile);
-    VisibleTiles.clear();
-    for (GUI_PollsPopularity* tile : Tiles)
-        delete tile;
-    Tiles.clear();
+    GUI_TileGrid::DeleteAll(*this, Tiles, VisibleTiles);
     PHovered = nullptr;
     for (SIM_Policy* policy : SIM_GetPolicyManager().Policies)
         if (policy->BActive)
@@ -71,50 +63,15 @@ int GUI_PollsPolicies::Columns(int screenWidth, bool wide)
 
 void GUI_PollsPolicies::ArrangeIcons()
 {
-    for (GUI_PollsPopularity* tile : VisibleTiles)
-        RemoveChild(tile);
-    VisibleTiles.clear();
     const GUI_Polls* polls = GUI_Polls::PTheWindow;
     const int columns = polls ? Columns(polls->Width, polls->BWide) : Columns(Width, false);
-    const int columnWidth = (Width - GRID_SIDES) / columns;
-    const size_t first = size_t(std::max(PScrollBar->GetScrollPos(), 0)) * size_t(columns);
-    int rowTop = Rect.top + GRID_TOP;
-    int fullRows = 0;
-    int column = 0;
-    for (size_t i = first; i < Tiles.size() && rowTop <= Rect.bottom; ++i)
-    {
-        if (column == 0 && rowTop <= Rect.bottom - ROW_HEIGHT)
-            ++fullRows;
-        GUI_PollsPopularity* tile = Tiles[i];
-        tile->SetPosition(float(Rect.left + GRID_LEFT + column * columnWidth), float(rowTop),
-                          float(Rect.left + GRID_LEFT + (column + 1) * columnWidth),
-                          float(rowTop + ROW_HEIGHT));
-        AddChild(tile);
-        VisibleTiles.push_back(tile);
-        tile->Initialise();
-        if (++column == columns)
-        {
-            column = 0;
-            rowTop += ROW_HEIGHT;
-        }
-    }
-    const int totalRows = int((Tiles.size() + size_t(columns) - 1) / size_t(columns));
-    PScrollBar->Setup(float(totalRows), float(fullRows));
-    PScrollBar->SetMaxScrollPos(totalRows - fullRows);
+    GUI_TileGrid::Arrange(*this, *PScrollBar, Tiles, VisibleTiles,
+                          {columns, GRID_LEFT, GRID_TOP, (Width - GRID_SIDES) / columns, ROW_HEIGHT});
 }
 
 void GUI_PollsPolicies::UpdateMouseover()
 {
-    for (GUI_PollsPopularity* tile : VisibleTiles)
-        if (tile->MouseInside())
-        {
-            if (tile != PHovered)
-            {
-                PHovered = tile;
-                GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, 0.25f);
-            }
-            return;
-        }
+    GUI_TileGrid::UpdateHover(VisibleTiles, PHovered);
 }
 
 void GUI_PollsPolicies::Resize()

@@ -1,25 +1,23 @@
 #include "GUI_PollsPopularity.h"
 
 #include "APP_Game.h"
-#include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_Sounds.h"
+#include "GUI_TileGrid.h"
 #include "GUI_WrappedName.h"
 #include "LibTextEngine.h"
+#include "SIM_Format.h"
 #include "SIM_Policy.h"
 
 #include <cmath>
-#include <cstdio>
 
 GUI_PollsPopularity::GUI_PollsPopularity(SIM_Policy* policy) : PPolicy(policy)
 {
     Circle.SetTexture(CIRCLE);
     Icon.SetTexture(policy->IconFile);
-    char text[256];
-    std::snprintf(text, sizeof text, "%s: %d%%", GTranslation::GetString("POLLSPOPULARITY").c_str(),
-                  int(policy->GetPopularity() * 100.0f));
-    PopularityText = text;
+    PopularityText = SIM_Format("%s: %d%%", GTranslation::GetString("POLLSPOPULARITY").c_str(),
+                                int(policy->GetPopularity() * 100.0f));
     NameLines = {policy->GUIName};
 }
 
@@ -71,11 +69,7 @@ void GUI_PollsPopularity::ProcessInput()
 
 void GUI_PollsPopularity::Draw()
 {
-    GEngine* engine = GEngine::GetEngine();
-    engine->SetTexture(nullptr);
-    engine->FillRect(
-        &InnerRect,
-        LibColor(FILL_GREY, FILL_GREY, FILL_GREY, MouseInside() ? HOVER_ALPHA : FILL_ALPHA).Packed());
+    GUI_TileGrid::DrawWash(InnerRect, MouseInside());
     Circle.Draw();
     Icon.Draw();
     const uint32_t black = LibColor(0, 0, 0, 255).Packed();

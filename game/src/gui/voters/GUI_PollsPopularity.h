@@ -44,5 +44,5 @@ class GUI_PollsPopularity : public GUI_WindowBase
     // number follows it down.
     static constexpr int CENTRE_LEFT = 60, TEXT_LEFT = 120, TEXT_RIGHT = 10, NAME_TOP = 20, NUMBER_TOP = 46;
     static constexpr int NAME_LINES = 2, LINE_HEIGHT = 24;
-    static constexpr int INSET = 2, FILL_GREY = 200, FILL_ALPHA = 64, HOVER_ALPHA = 158;
+    static constexpr int INSET = 2;
 };
