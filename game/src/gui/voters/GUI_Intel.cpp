@@ -3,7 +3,7 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GTranslation.h"
-#include "GUI_IconButton.h"
+#include "GUI_AtlasCloseButton.h"
 #include "GUI_IntelInputs.h"
 #include "GUI_PressureGroupList.h"
 #include "GUI_Sounds.h"
@@ -24,11 +24,7 @@ GUI_Intel::GUI_Intel()
     SetModal(true);
     AddToGUI();
 
-    PCloseButton = new GUI_IconButton(ATLAS, Close, 0);
-    PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
-    PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
-    PCloseButton->SetName(CLOSE_NAME);
-    PCloseButton->BClosesWindow = true;
+    PCloseButton = new GUI_AtlasCloseButton(Close, CLOSE_NAME);
     AddButton(PCloseButton);
 
     Backdrop.SetTexture(BACKDROP);

@@ -54,8 +54,6 @@ class GUI_Intel : public GUI_WindowBase, public GUI_SingleWindow<GUI_Intel>
     static constexpr int BACKDROP_SIZE = 2048;
     static constexpr float BORDER = 32;
     static constexpr float SOUND_VOLUME = 0.5f;
-    static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, CLOSE_CELL = 27, CLOSE_HIGHLIGHT_CELL = 28;
-    static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* BACKDROP = "intel.jpg";
     static constexpr const char* SOUND = "qz_intel.ogg";

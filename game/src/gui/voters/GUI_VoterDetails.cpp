@@ -4,11 +4,11 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_AtlasCloseButton.h"
 #include "GUI_ButtonText.h"
 #include "GUI_EffectsList.h"
 #include "GUI_FocusGroup.h"
 #include "GUI_GameBackground.h"
-#include "GUI_IconButton.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
@@ -29,11 +29,7 @@ GUI_VoterDetails::GUI_VoterDetails(SIM_VoterType* group) : PGroup(group)
     BodyBackground.AddShadow();
     BodyBackground.SetTexture(BACKGROUND);
 
-    PCloseButton = new GUI_IconButton(ATLAS, Close, 0);
-    PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
-    PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
-    PCloseButton->SetName(CLOSE_NAME);
-    PCloseButton->BClosesWindow = true;
+    PCloseButton = new GUI_AtlasCloseButton(Close, CLOSE_NAME);
     AddButton(PCloseButton);
 
     PSummary = new GUI_VoterDetailsSummary(group);

@@ -69,8 +69,6 @@ class GUI_VoterDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_Vote
     static constexpr int NAME_X = 20, NAME_Y = 12;
     static inline const LibColor NAME_COLOUR{61, 61, 61, 255};
     static inline const LibColor DESCRIPTION_TEXT{110, 110, 110, 255};
-    static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, CLOSE_CELL = 27, CLOSE_HIGHLIGHT_CELL = 28;
-    static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* CLOSE_NAME = "VOTERDETAILS_CLOSE";
 };

@@ -4,8 +4,8 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_AtlasCloseButton.h"
 #include "GUI_ButtonText.h"
-#include "GUI_IconButton.h"
 #include "GUI_Polls.h"
 #include "GUI_SpriteLine.h"
 #include "GUI_TextContainer.h"
@@ -37,11 +37,7 @@ GUI_VotingIntentions::GUI_VotingIntentions()
     AddToGUI();
     SetModal(true);
 
-    PCloseButton = new GUI_IconButton(ATLAS, Close, 0);
-    PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
-    PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
-    PCloseButton->SetName(CLOSE_NAME);
-    PCloseButton->BClosesWindow = true;
+    PCloseButton = new GUI_AtlasCloseButton(Close, CLOSE_NAME);
     AddButton(PCloseButton);
     Background.SetTexture(BACKGROUND);
     PPollsButton = new GUI_ButtonText("VOTING_INTENTIONS_POLLS", Polls, 0);

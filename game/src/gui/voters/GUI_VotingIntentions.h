@@ -57,8 +57,6 @@ class GUI_VotingIntentions : public GUI_WindowBase, public GUI_SingleWindow<GUI_
     static inline const LibColor HALF_LINE{255, 32, 32, 212};
     static inline const LibColor LINE{64, 64, 255, 255};
     static inline const LibColor DESCRIPTION_TEXT{110, 110, 110, 255};
-    static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, CLOSE_CELL = 27, CLOSE_HIGHLIGHT_CELL = 28;
-    static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* NAME = "VOTINGINTENTIONS";
     static constexpr const char* CLOSE_NAME = "VOTINGINTENTIONS_CLOSE";
