@@ -1,6 +1,7 @@
 #include "GUI_Party.h"
 
 #include "APP_Game.h"
+#include "GDebugEngine.h"
 #include "GTranslation.h"
 #include "GUI_PartyGraph.h"
 #include "LibTextEngine.h"
@@ -35,6 +36,23 @@ std::string GUI_Party::Citizens(float count)
     if (!std::isfinite(citizens) || std::fabs(citizens) >= 9.2e18f)
         return "0";
     return NumToDelimitedChar(long(citizens));
+}
+
+void GUI_Party::AddBoth(GUI_WindowBase* owner, GUI_Party*& player, GUI_Party*& opposition)
+{
+    SIM_PartyManager& parties = SIM_GetPartyManager();
+    SIM_Party* const models[2] = {parties.PlayerParty, parties.OppositionParty};
+    GUI_Party** const panels[2] = {&player, &opposition};
+    for (int k = 0; k < 2; ++k)
+    {
+        GAssert(models[k] != nullptr, "game/src/GUI_Party", __LINE__, "%s", k == 0 ? "pplayer" : "popp");
+        // A panel without its party would have nothing to read.
+        if (!models[k])
+            continue;
+        *panels[k] = new GUI_Party(models[k]);
+        owner->AddChild(*panels[k]);
+        (*panels[k])->Initialise();
+    }
 }
 
 void GUI_Party::Initialise()

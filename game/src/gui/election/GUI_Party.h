@@ -21,6 +21,10 @@ class GUI_Party : public GUI_WindowBase
     void Draw() override;
     void Resize() override;
 
+    // The player's and the opposition's panels, built and adopted by the owner; a party the
+    // model lacks is asserted and leaves its panel null.
+    static void AddBoth(GUI_WindowBase* owner, GUI_Party*& player, GUI_Party*& opposition);
+
     // A count of simulated voters as the citizens they stand for, with thousands separators.
     static std::string Citizens(float count);
 

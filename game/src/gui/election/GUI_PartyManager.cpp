@@ -2,35 +2,17 @@
 
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
-#include "GDebugEngine.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_Party.h"
 #include "GUI_Tutorial.h"
 #include "LibTextEngine.h"
-#include "SIM_PartyManager.h"
 
 GUI_PartyManager::GUI_PartyManager() : GUI_Dialog(true)
 {
     PTheWindow = this;
     BorderTop = TOP_MARGIN;
     SetSize(float(WIDTH), BorderBottom + float(CLIENT_HEIGHT) + TOP_MARGIN);
-    SIM_PartyManager& parties = SIM_GetPartyManager();
-    SIM_Party* pplayer = parties.PlayerParty;
-    SIM_Party* popp = parties.OppositionParty;
-    GAssert(pplayer != nullptr, "game/src/GUI_PartyManager", __LINE__, "%s", "pplayer");
-    GAssert(popp != nullptr, "game/src/GUI_PartyManager", __LINE__, "%s", "popp");
-    if (pplayer)
-    {
-        PPlayer = new GUI_Party(pplayer);
-        AddChild(PPlayer);
-        PPlayer->Initialise();
-    }
-    if (popp)
-    {
-        POpposition = new GUI_Party(popp);
-        AddChild(POpposition);
-        POpposition->Initialise();
-    }
+    GUI_Party::AddBoth(this, PPlayer, POpposition);
     SetName(NAME);
     GUI_GetTutorial().StartTutorial(TUTORIAL_PAGE);
     Resize();
