@@ -53,6 +53,14 @@ GUI_Campaigncraft::~GUI_Campaigncraft()
     LeaveTheWindow();
 }
 
+void GUI_Campaigncraft::OpenTutorialOnce(bool& firstDraw, const char* page)
+{
+    if (!firstDraw)
+        return;
+    firstDraw = false;
+    GUI_GetTutorial().StartTutorial(page);
+}
+
 GUI_WindowBase* GUI_Campaigncraft::Panel(unsigned long tab) const
 {
     switch (tab)

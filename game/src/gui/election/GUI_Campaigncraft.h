@@ -45,6 +45,10 @@ class GUI_Campaigncraft : public GUI_Dialog, public GUI_SingleWindow<GUI_Campaig
     // Once per frame, before the window manager's input.
     static void Recover();
 
+    // A tab's tutorial page opens at its first drawing, when the player first sees the tab, not
+    // when the dialog builds it; the tab's flag says whether that is still to come.
+    static void OpenTutorialOnce(bool& firstDraw, const char* page);
+
     // The panels in tab order, null where none was built.
     GUI_WindowBase* Panel(unsigned long tab) const;
 

@@ -1,8 +1,8 @@
 #include "GUI_ElectFundraisingTab.h"
 
+#include "GUI_Campaigncraft.h"
 #include "GUI_Donors.h"
 #include "GUI_FundraisingChart.h"
-#include "GUI_Tutorial.h"
 
 GUI_ElectFundraisingTab::GUI_ElectFundraisingTab()
 {
@@ -46,11 +46,7 @@ void GUI_ElectFundraisingTab::Draw()
 {
     if (!BVisible)
         return;
-    if (BFirstDraw)
-    {
-        BFirstDraw = false;
-        GUI_GetTutorial().StartTutorial(TUTORIAL);
-    }
+    GUI_Campaigncraft::OpenTutorialOnce(BFirstDraw, TUTORIAL);
     Background.Draw();
     DrawChildren();
 }

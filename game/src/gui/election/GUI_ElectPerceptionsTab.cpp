@@ -3,10 +3,10 @@
 #include "APP_Game.h"
 #include "GDebugEngine.h"
 #include "GTranslation.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_Perception.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TextureCache.h"
-#include "GUI_Tutorial.h"
 #include "LibTextEngine.h"
 #include "SIM_Perceptions.h"
 
@@ -68,11 +68,7 @@ void GUI_ElectPerceptionsTab::Draw()
 {
     if (!BVisible)
         return;
-    if (BFirstDraw)
-    {
-        BFirstDraw = false;
-        GUI_GetTutorial().StartTutorial(TUTORIAL);
-    }
+    GUI_Campaigncraft::OpenTutorialOnce(BFirstDraw, TUTORIAL);
     Background.Draw();
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();

@@ -7,20 +7,15 @@
 #include "GUI_SoundByte.h"
 #include "GUI_SoundbyteList.h"
 #include "GUI_SpeechProgress.h"
-#include "GUI_Tutorial.h"
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
+#include "SIM_Format.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_SpeechManager.h"
 
-#include <cstdio>
-
 std::string GUI_ElectSpeechesTab::CostLabel(const char* key)
 {
-    char label[512];
-    std::snprintf(label, sizeof label, "%s   %d    ", GTranslation::GetString(key).c_str(),
-                  SIM_SpeechManager::SpeechCost());
-    return label;
+    return SIM_Format("%s   %d    ", GTranslation::GetString(key).c_str(), SIM_SpeechManager::SpeechCost());
 }
 
 void GUI_ElectSpeechesTab::SetCostLabel(const char* key)
@@ -141,11 +136,7 @@ void GUI_ElectSpeechesTab::Draw()
 {
     if (!BVisible)
         return;
-    if (BFirstDraw)
-    {
-        BFirstDraw = false;
-        GUI_GetTutorial().StartTutorial(TUTORIAL);
-    }
+    GUI_Campaigncraft::OpenTutorialOnce(BFirstDraw, TUTORIAL);
     UpdateButtonStatus();
     Background.Draw();
     APP_Game& game = GetGame();

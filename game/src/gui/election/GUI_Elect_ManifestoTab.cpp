@@ -3,10 +3,10 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_ManifestoPledge.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_TopStrip.h"
-#include "GUI_Tutorial.h"
 #include "LibTextEngine.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_ManifestoManager.h"
@@ -113,11 +113,7 @@ void GUI_Elect_ManifestoTab::ArrangeIcons()
 
 void GUI_Elect_ManifestoTab::Draw()
 {
-    if (BFirstDraw)
-    {
-        BFirstDraw = false;
-        GUI_GetTutorial().StartTutorial(TUTORIAL);
-    }
+    GUI_Campaigncraft::OpenTutorialOnce(BFirstDraw, TUTORIAL);
     Background.Draw();
     if (PScrollBar->BChanged)
     {
