@@ -2,13 +2,12 @@
 
 #include "APP_Game.h"
 #include "GEngine.h"
+#include "GUI_Percent.h"
 #include "GUI_PerceptionInputs.h"
 #include "GUI_Sounds.h"
 #include "GUI_TextureCache.h"
 #include "LibTextEngine.h"
 #include "SIM_Perception.h"
-
-#include <cstdio>
 
 GUI_PerceptionValue::GUI_PerceptionValue(SIM_Perception* perception) : PPerception(perception)
 {
@@ -19,10 +18,7 @@ void GUI_PerceptionValue::Initialise(float value)
 {
     Offset = value - 0.5f;
     BarColour = Offset < 0 ? RED : GREEN;
-    char text[64];
-    // The minus sign of a negative offset comes with the number.
-    std::snprintf(text, sizeof text, Offset < 0 ? "%.0f%%" : "+%.0f%%", double(Offset * 100.0f));
-    Text = text;
+    Text = GUI_SignedPercent(Offset);
     Resize();
 }
 

@@ -4,22 +4,11 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_Percent.h"
 #include "LibTextEngine.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_ManifestoPledge.h"
 #include "SIM_Neuron.h"
-
-#include <cstdio>
-
-namespace
-{
-std::string PledgePercent(float value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f%%", double(value * 100.0f));
-    return text;
-}
-} // namespace
 
 GUI_PledgeDetails::GUI_PledgeDetails(SIM_ManifestoPledge* pledge) : PPledge(pledge)
 {
@@ -32,8 +21,8 @@ GUI_PledgeDetails::GUI_PledgeDetails(SIM_ManifestoPledge* pledge) : PPledge(pled
     Title = GTranslation::GetString("ELECT_PLEDGE_TITLE");
     const SIM_Neuron* target = SIM_Neuron::GetNeuronFromName(pledge->Target);
     GAssert(target != nullptr, __FILE__, __LINE__, "%s", "ptarg");
-    CurrentValue = target ? PledgePercent(target->Value) : "?";
-    TargetValue = target ? PledgePercent(pledge->TargVal) : "?";
+    CurrentValue = target ? GUI_Percent(target->Value) : "?";
+    TargetValue = target ? GUI_Percent(pledge->TargVal) : "?";
     TurnsValue = target ? std::to_string(pledge->Turns) : "?";
 }
 

@@ -2,9 +2,9 @@
 
 #include "APP_Game.h"
 #include "GEngine.h"
+#include "GUI_Percent.h"
 #include "LibTextEngine.h"
 
-#include <cstdio>
 #include <utility>
 
 GUI_PledgeEffect::GUI_PledgeEffect(std::string name, float start, float end)
@@ -18,18 +18,8 @@ GUI_PledgeEffect::~GUI_PledgeEffect() = default;
 
 void GUI_PledgeEffect::SetLook(float value)
 {
-    char text[64];
-    if (value < 0)
-    {
-        Colour = LOSS;
-        std::snprintf(text, sizeof text, "%.0f%%", double(value * 100.0f));
-    }
-    else
-    {
-        Colour = GAIN;
-        std::snprintf(text, sizeof text, "+%.0f%%", double(value * 100.0f));
-    }
-    ValueText = text;
+    Colour = value < 0 ? LOSS : GAIN;
+    ValueText = GUI_SignedPercent(value);
 }
 
 void GUI_PledgeEffect::Resize()

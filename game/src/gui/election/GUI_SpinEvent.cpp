@@ -5,24 +5,13 @@
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ElectPerceptionsTab.h"
+#include "GUI_Percent.h"
 #include "GUI_SpinDialog.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_SpinEvent.h"
-
-#include <cstdio>
-
-namespace
-{
-std::string SpinPercent(float fraction)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0f%%", double(fraction * 100.0f));
-    return text;
-}
-} // namespace
 
 GUI_SpinEvent::GUI_SpinEvent(SIM_SpinEvent* action) : PAction(action), IconTint(GetGame().ColorDarkGrey)
 {
@@ -31,9 +20,9 @@ GUI_SpinEvent::GUI_SpinEvent(SIM_SpinEvent* action) : PAction(action), IconTint(
     ImpactLabel = GTranslation::GetString("SPIN_IMPACT");
     CapitalLabel = GTranslation::GetString("SPIN_CAPITAL");
     SuccessLabel = GTranslation::GetString("SPIN_SUCCESS");
-    ImpactText = SpinPercent(action->Impact);
+    ImpactText = GUI_Percent(action->Impact);
     CostText = std::to_string(action->CapitalCost);
-    ChanceText = SpinPercent(action->SuccessChance);
+    ChanceText = GUI_Percent(action->SuccessChance);
     Picture.SetTexture(action->Sprite);
     Picture.width = float(PICTURE_SIZE);
     Picture.height = float(PICTURE_SIZE);

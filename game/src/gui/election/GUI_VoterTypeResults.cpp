@@ -3,21 +3,19 @@
 #include "APP_Game.h"
 #include "GDebugEngine.h"
 #include "GTranslation.h"
+#include "GUI_Percent.h"
 #include "LibColor.h"
 #include "LibTextEngine.h"
 #include "SIM_VoterType.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace
 {
 std::string WithShare(const char* key, float value)
 {
-    char number[32];
-    std::snprintf(number, sizeof number, "%.0f%%", double(value * 100));
     std::string text = GTranslation::GetString(key);
-    GTranslation::ReplaceToken(text, "<SHARE>", number);
+    GTranslation::ReplaceToken(text, "<SHARE>", GUI_Percent(value));
     return text;
 }
 
@@ -31,9 +29,9 @@ void PlaceBar(BaseSprite& bar, float left, float width, float middle)
 
 GUI_VoterTypeResults::GUI_VoterTypeResults(SIM_VoterType* group) : PGroup(group)
 {
-    PlayerBar.SetColorGradient(LibColor(32, 200, 32, 255), LibColor(20, 120, 20, 255));
-    OppositionBar.SetColorGradient(LibColor(200, 32, 32, 255), LibColor(120, 20, 20, 255));
-    AbstainedBar.SetColorGradient(LibColor(160, 160, 160, 255), LibColor(100, 100, 100, 255));
+    PlayerBar.SetColorGradient(PLAYER_TOP, PLAYER_BOTTOM);
+    OppositionBar.SetColorGradient(OPPOSITION_TOP, OPPOSITION_BOTTOM);
+    AbstainedBar.SetColorGradient(ABSTAINED_TOP, ABSTAINED_BOTTOM);
     Background.SetTexture(BACKGROUND);
 }
 

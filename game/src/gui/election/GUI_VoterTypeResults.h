@@ -6,6 +6,7 @@
 #include "BaseSprite.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
+#include "LibColor.h"
 
 #include <string>
 
@@ -38,5 +39,9 @@ class GUI_VoterTypeResults : public GUI_WindowBase
     static constexpr int NAME_TOP = 2, TEXT_SIDE = 12, TEXT_TOP = 25, TEXT_GAP = 10;
     static constexpr float BORDER = 32;
     static constexpr uint32_t NAME_COLOUR = 0xFF3D3D3D; // (61,61,61)
+    // Each bar's gradient, top to bottom.
+    static inline const LibColor PLAYER_TOP{32, 200, 32, 255}, PLAYER_BOTTOM{20, 120, 20, 255};
+    static inline const LibColor OPPOSITION_TOP{200, 32, 32, 255}, OPPOSITION_BOTTOM{120, 20, 20, 255};
+    static inline const LibColor ABSTAINED_TOP{160, 160, 160, 255}, ABSTAINED_BOTTOM{100, 100, 100, 255};
     static constexpr const char* BACKGROUND = "window_background.dds";
 };

@@ -3,6 +3,7 @@
 #include "GTranslation.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NewPolicyDetails.h"
+#include "GUI_Percent.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
@@ -11,7 +12,6 @@
 #include "SIM_Policy.h"
 
 #include <algorithm>
-#include <cstdio>
 
 GUI_IntelInput::GUI_IntelInput(SIM_Policy* policy) : PPolicy(policy)
 {
@@ -27,9 +27,7 @@ GUI_IntelInput::GUI_IntelInput(SIM_Policy* policy) : PPolicy(policy)
         IconTint = ICON;
         UpperGauge.SetVertexColor(UpperColour);
         LowerGauge.SetVertexColor(LowerColour);
-        char level[32];
-        std::snprintf(level, sizeof level, "%.0f%%", double(policy->Value * 100));
-        PTooltip->AddText(level);
+        PTooltip->AddText(GUI_Percent(policy->Value));
     }
     else
     {
