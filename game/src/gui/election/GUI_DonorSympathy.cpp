@@ -8,20 +8,18 @@
 #include "GUI_Tooltip.h"
 #include "GUI_VoterDetails.h"
 #include "LibTextEngine.h"
+#include "SIM_Format.h"
 #include "SIM_VoterType.h"
 
 #include <cmath>
-#include <cstdio>
 
 GUI_DonorSympathy::GUI_DonorSympathy(SIM_VoterType* group) : PGroup(group)
 {
     PTooltip = new GUI_Tooltip(group->GUIName.c_str(), TOOLTIP_DELAY);
     PTooltip->BAutoPosition = 1;
     const float value = std::isfinite(group->Value) ? group->Value : 0.0f;
-    char line[256];
-    std::snprintf(line, sizeof line, "%s %.0f%%", GTranslation::GetString("DONOR_HAPPINESS").c_str(),
-                  double((value + 1) * 0.5f * 100));
-    PTooltip->AddText(line);
+    PTooltip->AddText(SIM_Format("%s %.0f%%", GTranslation::GetString("DONOR_HAPPINESS").c_str(),
+                                 double((value + 1) * 0.5f * 100)));
 }
 
 GUI_DonorSympathy::~GUI_DonorSympathy()

@@ -6,22 +6,11 @@
 #include "GUI_PledgeEffect.h"
 #include "GUI_TextContainer.h"
 #include "LibTextEngine.h"
+#include "SIM_Format.h"
 #include "SIM_ManifestoPledge.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Neuron.h"
 #include "SIM_SimulationConfig.h"
-
-#include <cstdio>
-
-namespace
-{
-std::string Line(const char* key, const char* format, int value)
-{
-    char text[256];
-    std::snprintf(text, sizeof text, format, GTranslation::GetString(key).c_str(), value);
-    return text;
-}
-} // namespace
 
 GUI_Elect_PledgeMade::GUI_Elect_PledgeMade(SIM_ManifestoPledge* pledge) : GUI_Dialog(true), PPledge(pledge)
 {
@@ -60,12 +49,15 @@ GUI_Elect_PledgeMade::GUI_Elect_PledgeMade(SIM_ManifestoPledge* pledge) : GUI_Di
                              RECT{ClientArea.left + SIDE, ClientArea.top, ClientArea.right - SIDE,
                                   ClientArea.top + DESCRIPTION_HEIGHT});
     SetModal(true);
-    RemainingText = Line("ELECT_PLEDGE_TURNS_REMAINING", "%s %d", pledge->Turns);
+    RemainingText =
+        SIM_Format("%s %d", GTranslation::GetString("ELECT_PLEDGE_TURNS_REMAINING").c_str(), pledge->Turns);
     if (target)
-        CurrentText = Line("ELECT_PLEDGE_CURRENT", "%s %d%%", int(target->Value * 100.0f));
+        CurrentText = SIM_Format("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_CURRENT").c_str(),
+                                 int(target->Value * 100.0f));
     else
         CurrentText = GTranslation::GetString("ELECT_PLEDGE_CURRENT") + " ?";
-    TargetText = target ? Line("ELECT_PLEDGE_TARGET", "%s %d%%", int(pledge->TargVal * 100.0f))
+    TargetText = target ? SIM_Format("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_TARGET").c_str(),
+                                     int(pledge->TargVal * 100.0f))
                         : GTranslation::GetString("ELECT_PLEDGE_TARGET") + " ?";
 }
 

@@ -14,6 +14,7 @@
 #include "GUI_Tooltip.h"
 #include "LibTextEngine.h"
 #include "SIM_ElectionManager.h"
+#include "SIM_Format.h"
 #include "SIM_ManifestoManager.h"
 #include "SIM_ManifestoPledge.h"
 #include "SIM_Neuron.h"
@@ -23,20 +24,6 @@
 
 namespace
 {
-std::string Format(const char* format, const std::string& label, double value)
-{
-    char text[256];
-    std::snprintf(text, sizeof text, format, label.c_str(), value);
-    return text;
-}
-
-std::string FormatInt(const char* format, const std::string& label, int value)
-{
-    char text[256];
-    std::snprintf(text, sizeof text, format, label.c_str(), value);
-    return text;
-}
-
 // The pledge's target, reported when the game has none of that name.
 SIM_Neuron* FindTarget(const SIM_ManifestoPledge* pledge)
 {
@@ -76,7 +63,8 @@ GUI_ManifestoPledge::GUI_ManifestoPledge(SIM_ManifestoPledge* pledge) : PPledge(
     PledgeString = PledgeText(*pledge);
     const std::string current = GTranslation::GetString("PLEDGE_CURRENT_VALUE");
     PTooltip = new GUI_Tooltip(
-        (PTarget ? Format("%s %.0f%%", current, double(PTarget->Value * 100.0f)) : current + " ?").c_str(),
+        (PTarget ? SIM_Format("%s %.0f%%", current.c_str(), double(PTarget->Value * 100.0f)) : current + " ?")
+            .c_str(),
         TOOLTIP_DELAY);
     PTooltip->BAutoPosition = 1;
     if (pledge->Status == SIM_ManifestoPledge::PLEDGE_MADE && pledge->Turns <= SIM_GetElections().TermLength)
@@ -93,15 +81,15 @@ std::string GUI_ManifestoPledge::PledgeText(const SIM_ManifestoPledge& pledge)
     switch (pledge.Type)
     {
     case PLEDGE_DONOTLOWER:
-        return FormatInt("%s", GTranslation::GetString("ELECT_PLEDGE_DONOTLOWER"), 0);
+        return GTranslation::GetString("ELECT_PLEDGE_DONOTLOWER");
     case PLEDGE_DONOTRAISE:
-        return FormatInt("%s", GTranslation::GetString("ELECT_PLEDGE_DONOTRAISE"), 0);
+        return GTranslation::GetString("ELECT_PLEDGE_DONOTRAISE");
     case PLEDGE_CUT:
-        return FormatInt("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_CUT"),
-                         int(pledge.Amount * -100.0f));
+        return SIM_Format("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_CUT").c_str(),
+                          int(pledge.Amount * -100.0f));
     case PLEDGE_RAISE:
-        return FormatInt("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_RAISE"),
-                         int(pledge.Amount * 100.0f));
+        return SIM_Format("%s %d%%", GTranslation::GetString("ELECT_PLEDGE_RAISE").c_str(),
+                          int(pledge.Amount * 100.0f));
     default:
         return "";
     }
@@ -123,13 +111,13 @@ void GUI_ManifestoPledge::Initialise()
         if (PPledge->Status != SIM_ManifestoPledge::PLEDGE_OFFERED)
         {
             SIM_Neuron* target = FindTarget(PPledge);
-            RemainingText =
-                FormatInt("%s %d", GTranslation::GetString("ELECT_PLEDGE_TURNS_REMAINING"), PPledge->Turns);
+            RemainingText = SIM_Format(
+                "%s %d", GTranslation::GetString("ELECT_PLEDGE_TURNS_REMAINING").c_str(), PPledge->Turns);
             const std::string current = GTranslation::GetString("ELECT_PLEDGE_CURRENT");
-            CurrentText =
-                target ? Format("%s %.0f%%", current, double(target->Value * 100.0f)) : current + " ?";
-            TargetText = Format("%s %.0f%%", GTranslation::GetString("ELECT_PLEDGE_TARGET"),
-                                double(PPledge->TargVal * 100.0f));
+            CurrentText = target ? SIM_Format("%s %.0f%%", current.c_str(), double(target->Value * 100.0f))
+                                 : current + " ?";
+            TargetText = SIM_Format("%s %.0f%%", GTranslation::GetString("ELECT_PLEDGE_TARGET").c_str(),
+                                    double(PPledge->TargVal * 100.0f));
         }
     }
     Resize();

@@ -2,11 +2,11 @@
 
 #include "GTranslation.h"
 #include "GUI_Tooltip.h"
+#include "SIM_Format.h"
 #include "SIM_VoterType.h"
 #include "Utilities.h"
 
 #include <algorithm>
-#include <cstdio>
 
 std::string GUI_SoundByteVoter::HeadshotName(const SIM_VoterType* group)
 {
@@ -18,13 +18,10 @@ GUI_SoundByteVoter::GUI_SoundByteVoter(SIM_VoterType* group) : PGroup(group)
     Headshot.SetTexture(HeadshotName(group));
     PTooltip = new GUI_Tooltip(group->GUIName.c_str(), TOOLTIP_DELAY);
     PTooltip->BAutoPosition = 1;
-    char line[256];
-    std::snprintf(line, sizeof line, "%s : %.0f%%", GTranslation::GetString(HAPPINESS_KEY).c_str(),
-                  double(100.0f * std::clamp((group->Value + 1.0f) * 0.5f, 0.0f, 1.0f)));
-    PTooltip->AddText(line);
-    std::snprintf(line, sizeof line, "%s : %.0f%%", GTranslation::GetString(MEMBERSHIP_KEY).c_str(),
-                  double(100.0f * group->GetPercentage()));
-    PTooltip->AddText(line);
+    PTooltip->AddText(SIM_Format("%s : %.0f%%", GTranslation::GetString(HAPPINESS_KEY).c_str(),
+                                 double(100.0f * std::clamp((group->Value + 1.0f) * 0.5f, 0.0f, 1.0f))));
+    PTooltip->AddText(SIM_Format("%s : %.0f%%", GTranslation::GetString(MEMBERSHIP_KEY).c_str(),
+                                 double(100.0f * group->GetPercentage())));
 }
 
 GUI_SoundByteVoter::~GUI_SoundByteVoter()
