@@ -12,6 +12,7 @@
 #include "GUI_MusicManager.h"
 #include "GUI_NewElectionScreen.h"
 #include "GUI_NextTurn.h"
+#include "GUI_Percent.h"
 #include "GUI_PollsChanges.h"
 #include "GUI_ResultsByType.h"
 #include "GUI_ResultsProgress.h"
@@ -25,15 +26,13 @@
 #include "SIM_PartyManager.h"
 #include "SIM_VoterManager.h"
 
-#include <cstdio>
+#include <iterator>
 
 namespace
 {
 std::string PercentLine(const char* key, float share)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, ": %.0f%%", double(share * 100));
-    return GTranslation::GetString(key) + buffer;
+    return GTranslation::GetString(key) + ": " + GUI_Percent(share);
 }
 
 GUI_ButtonText* MakeButton(GUI_ElectionResults* window, const char* key, void (*action)(unsigned long),
@@ -214,11 +213,12 @@ void GUI_ElectionResults::Resize()
     PBreakdown->SetPosition(pl, pt + CONTENT_TOP, pr, pb - CONTENT_BOTTOM);
     PChanges->SetPosition(pl, pt + CONTENT_TOP, pr, pb - CONTENT_BOTTOM);
 
-    const int tab = (Panel.right - Panel.left - 2 * TABS_SIDE) / 3;
+    // The tabs share the panel's width in their order on screen.
+    GUI_ButtonText* const tabs[] = {PCountTab, PBreakdownTab, PChangesTab};
+    const int tab = (Panel.right - Panel.left - 2 * TABS_SIDE) / int(std::size(tabs));
     const int x0 = Panel.left + TABS_SIDE;
-    PCountTab->SetPosition(float(x0), pt + TABS_TOP, float(x0 + tab), pt + TABS_BOTTOM);
-    PBreakdownTab->SetPosition(float(x0 + tab), pt + TABS_TOP, float(x0 + 2 * tab), pt + TABS_BOTTOM);
-    PChangesTab->SetPosition(float(x0 + 2 * tab), pt + TABS_TOP, float(x0 + 3 * tab), pt + TABS_BOTTOM);
+    for (int k = 0; k < int(std::size(tabs)); ++k)
+        tabs[k]->SetPosition(float(x0 + k * tab), pt + TABS_TOP, float(x0 + (k + 1) * tab), pt + TABS_BOTTOM);
 
     const int cx = (Rect.left + Rect.right) / 2;
     for (GUI_ButtonText* button : {PStart, PContinue, PMainMenu})

@@ -23,8 +23,9 @@ GUI_PartyGraph::GUI_PartyGraph(TYPE type, SIM_Party* party, std::string title, s
 void GUI_PartyGraph::Resize()
 {
     // Whole grid cells only.
-    const int w = Width / 10 * 10;
-    const int h = (Height - TITLE_HEIGHT) / 10 * 10;
+    const int step = int(GRID_STEP);
+    const int w = Width / step * step;
+    const int h = (Height - TITLE_HEIGHT) / step * step;
     const int centre = (Rect.left + Rect.right) / 2;
     GridArea = RECT{centre - w / 2, Rect.top + TITLE_HEIGHT, centre + w / 2, Rect.top + TITLE_HEIGHT + h};
     const float gridWidth = float(GridArea.right - GridArea.left);

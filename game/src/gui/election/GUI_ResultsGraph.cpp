@@ -68,12 +68,14 @@ void GUI_ResultsGraph::Process()
 
 void GUI_ResultsGraph::Resize()
 {
-    const int half = std::max(0, (Width - SIDE_ROOM) / 10) * 5;
-    const int rows = std::max(0, (Height - BOTTOM_ROOM) / 10);
+    // The area is a whole number of grid steps each way.
+    const int step = int(GRID_STEP);
+    const int half = std::max(0, (Width - SIDE_ROOM) / step) * (step / 2);
+    const int rows = std::max(0, (Height - BOTTOM_ROOM) / step);
     const float cx = float(Rect.left + Rect.right) * 0.5f;
     GraphArea = RECT{int(cx - float(half)), Rect.top + AREA_TOP, int(cx + float(half)),
-                     Rect.top + rows * 10 + AREA_TOP};
-    const int c = (GraphArea.right - GraphArea.left) / 3;
+                     Rect.top + rows * step + AREA_TOP};
+    const int c = (GraphArea.right - GraphArea.left) / COLUMNS;
     const float top = float(GraphArea.top), bottom = float(GraphArea.bottom);
     const float left = float(GraphArea.left);
     if (PPlayerColumn)

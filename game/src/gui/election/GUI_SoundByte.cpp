@@ -10,8 +10,6 @@
 
 namespace
 {
-const LibColor GREEN(6, 192, 6, 255);
-const LibColor RED(192, 6, 6, 255);
 const LibColor GREY(110, 110, 110, 255);
 const LibColor BLUE(44, 158, 255, 255);
 const LibColor EMPTY(170, 170, 170, 200);
@@ -35,13 +33,14 @@ void SetUpArrows(CTexturedSprite* arrows, int count, bool mirrored, const LibCol
 // Strengths are whole numbers 1 to 3; anything else from a save is kept within the sprites.
 int ArrowCount(float strength)
 {
-    return std::clamp(int(strength), 0, 3);
+    return std::clamp(int(strength), 0, GUI_SoundByte::MAX_ARROWS);
 }
 
 void StackArrows(CTexturedSprite* arrows, int count, float x, float cy)
 {
     for (int i = 0; i < count; ++i)
-        arrows[i].PlaceLocal(x, cy - float(count - 1) * 8.0f + float(i) * 16.0f);
+        arrows[i].PlaceLocal(x, cy - float(count - 1) * (float(GUI_SoundByte::ARROW) / 2) +
+                                    float(i) * float(GUI_SoundByte::ARROW));
 }
 } // namespace
 
@@ -58,14 +57,14 @@ GUI_SoundByte::GUI_SoundByte(SIM_Soundbyte* soundbyte, STYLE style) : PSoundbyte
         PGroupVoter = new GUI_SoundByteVoter(PSoundbyte->PTarget);
         AddChild(PGroupVoter);
         GroupArrowCount = ArrowCount(PSoundbyte->PositiveStrength);
-        SetUpArrows(GroupArrows, GroupArrowCount, false, GREEN);
+        SetUpArrows(GroupArrows, GroupArrowCount, false, GAIN_ARROW);
     }
     if (PSoundbyte->POpposite)
     {
         POppositeVoter = new GUI_SoundByteVoter(PSoundbyte->POpposite);
         AddChild(POppositeVoter);
         OppositeArrowCount = ArrowCount(PSoundbyte->NegativeStrength);
-        SetUpArrows(OppositeArrows, OppositeArrowCount, true, RED);
+        SetUpArrows(OppositeArrows, OppositeArrowCount, true, LOSS_ARROW);
     }
     Picture.SetTexture(PICTURE);
     Picture.SetVertexColor(GREY);
@@ -119,7 +118,9 @@ void GUI_SoundByte::Resize()
         if (w < float(PICTURE_W))
         {
             Picture.width = w;
-            Picture.SetUV(0.5f - w / 400.0f, 0, 0.5f + w / 400.0f, 1);
+            // The middle of the picture, as wide as the card leaves.
+            const float half = w / (2.0f * float(PICTURE_W));
+            Picture.SetUV(0.5f - half, 0, 0.5f + half, 1);
         }
         else
         {

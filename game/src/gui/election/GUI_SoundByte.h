@@ -7,6 +7,7 @@
 #include "CTexturedSprite.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
+#include "LibColor.h"
 
 struct SIM_Soundbyte;
 class GUI_SoundByteVoter;
@@ -19,6 +20,8 @@ class GUI_SoundByte : public GUI_WindowBase
         STYLE_CHART = 0, // always drawn selected; clicks change nothing
         STYLE_LIST = 1,  // toggles its selection
     };
+    // A strength shows as that many arrows, 3 at the most.
+    static constexpr int MAX_ARROWS = 3;
 
     GUI_SoundByte(SIM_Soundbyte* soundbyte, STYLE style);
     ~GUI_SoundByte() override;
@@ -37,8 +40,8 @@ class GUI_SoundByte : public GUI_WindowBase
     RECT ClientRect{0, 0, 0, 0};
     GUI_SoundByteVoter* PGroupVoter = nullptr;    // a child, or null
     GUI_SoundByteVoter* POppositeVoter = nullptr; // a child, or null
-    CTexturedSprite GroupArrows[3];
-    CTexturedSprite OppositeArrows[3];
+    CTexturedSprite GroupArrows[MAX_ARROWS];
+    CTexturedSprite OppositeArrows[MAX_ARROWS];
     int GroupArrowCount = 0;
     int OppositeArrowCount = 0;
     CTexturedSprite Picture;
@@ -49,6 +52,9 @@ class GUI_SoundByte : public GUI_WindowBase
     static constexpr int RIGHT_GAP = 10, EDGE = 10, HEAD_MARGIN = 12, ARROW = 16, PICTURE_DROP = 4;
     static constexpr int PICTURE_W = 200, PICTURE_H = 50;
     static constexpr float ARROW_ANGLE = 270.0f;
+    // The arrows of the group a soundbyte pleases and of the one it offends.
+    static inline const LibColor GAIN_ARROW{6, 192, 6, 255};
+    static inline const LibColor LOSS_ARROW{192, 6, 6, 255};
     static constexpr float BORDER = 21.0f;
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* ARROW_PICTURE = "gui_arrow.dds";

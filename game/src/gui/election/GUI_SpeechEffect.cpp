@@ -28,12 +28,12 @@ GUI_SpeechEffect::GUI_SpeechEffect(SIM_VoterType* group, float strength) : PVote
     Arrow.height = float(ARROW_SIZE);
     if (value > 0)
     {
-        Arrow.SetVertexColor(6, 192, 6, 255);
+        Arrow.SetVertexColor(GUI_SoundByte::GAIN_ARROW);
         Arrow.SetUV(0, 0, 1, 1);
     }
     else
     {
-        Arrow.SetVertexColor(192, 6, 6, 255);
+        Arrow.SetVertexColor(GUI_SoundByte::LOSS_ARROW);
         Arrow.SetUV(1, 0, 0, 1);
     }
     EffectText = FormatEffect(value);

@@ -57,7 +57,7 @@ void GUI_SpeechWorm::CalculateChartPoints()
     const std::vector<SIM_Voter*>& voters = SIM_GetVoterManager().Voters;
     const float effect = SIM_GetSimConfig().Get(EFFECT_CONSTANT);
     // The only opener gives 1 to 4 soundbytes; more would not fit the bands.
-    const int n = std::min(int(chosen.size()), 4);
+    const int n = std::min(int(chosen.size()), GUI_SoundByte::MAX_SELECTED);
     if (n == 0)
     {
         std::fill(std::begin(Points), std::end(Points), 0.0f);
