@@ -6,6 +6,7 @@
 // keeps a screenshot and has its texts checked inside their windows and apart.
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
+#include "FixtureSaveSupport.h"
 #include "FrontEndSupport.h"
 #include "GClock.h"
 #include "GUI_ButtonText.h"
@@ -43,7 +44,6 @@
 #include "MainScreenSupport.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_Fundraising.h"
-#include "SIM_LoadGame.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
@@ -59,7 +59,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -98,16 +97,8 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     ASSERT_TRUE(ui.Start());
     const std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
     ASSERT_NE(std::find(mods.begin(), mods.end(), "campaigncraft"), mods.end());
-    const std::string save = "campaign_pack";
-    std::filesystem::copy_file(
-        std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
-        GetGame().SaveDirectory + "/" + save + ".xml", std::filesystem::copy_options::overwrite_existing);
-    SIM_GetLoadGame().LoadGame(save);
-    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
+    ASSERT_NO_FATAL_FAILURE(LoadFixtureSave(ui, "campaign_pack"));
     ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 2);
-    if (GUI_NextTurn::PTheWindow)
-        ui.ClickTextButton("NEXT_TURN_CONTINUE");
-    ui.StepFrames(30);
     ui.RecordLayout();
     // Enough capital for a speech and a spin, whatever the saved game's turns left.
     SIM_GetPoliticalCapital().CurrentPoints = 40;

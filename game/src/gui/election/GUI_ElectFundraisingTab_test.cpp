@@ -5,6 +5,7 @@
 // The bar colours and shares are a table without a window.
 
 #include "APP_Game.h"
+#include "FixtureSaveSupport.h"
 #include "FrontEndSupport.h"
 #include "GClock.h"
 #include "GEngine.h"
@@ -23,7 +24,6 @@
 #include "SIM_ElectionManager.h"
 #include "SIM_Fundraising.h"
 #include "SIM_Gameplay.h"
-#include "SIM_LoadGame.h"
 #include "SIM_MoneyText.h"
 #include "SIM_Names.h"
 #include "SIM_VoterManager.h"
@@ -35,7 +35,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,16 +46,8 @@ constexpr Colour PLAYER_LINE{24, 200, 24}, OPPONENT_LINE{200, 24, 24};
 
 void LoadCampaignFixture(UIHarness& ui)
 {
-    const std::string save = "campaign_pack";
-    std::filesystem::copy_file(
-        std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
-        GetGame().SaveDirectory + "/" + save + ".xml", std::filesystem::copy_options::overwrite_existing);
-    SIM_GetLoadGame().LoadGame(save);
-    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
+    ASSERT_NO_FATAL_FAILURE(LoadFixtureSave(ui, "campaign_pack"));
     ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 2);
-    if (GUI_NextTurn::PTheWindow)
-        ui.ClickTextButton("NEXT_TURN_CONTINUE");
-    ui.StepFrames(30);
     ui.MoveMouse(2, ui.ScreenHeight - 2);
 }
 

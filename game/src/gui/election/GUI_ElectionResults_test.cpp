@@ -6,6 +6,7 @@
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "AchievementSupport.h"
+#include "FixtureSaveSupport.h"
 #include "GClock.h"
 #include "GEngine.h"
 #include "GTranslation.h"
@@ -39,7 +40,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -433,10 +433,7 @@ TEST(ElectionResults, FixtureSavesPlayTheirElectionOnToTheNextTermOrTheMainMenu)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.Save);
-        std::filesystem::copy_file(std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + c.Save +
-                                       ".xml",
-                                   GetGame().SaveDirectory + "/" + c.Save + ".xml",
-                                   std::filesystem::copy_options::overwrite_existing);
+        CopyFixtureSave(c.Save);
         SIM_GetLoadGame().LoadGame(c.Save);
         ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, 640, 600));
         ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 1);

@@ -7,6 +7,7 @@
 #include "AchievementSupport.h"
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
+#include "FixtureSaveSupport.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_CloseButton.h"
@@ -24,7 +25,6 @@
 #include "SIM_ElectionManager.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_Gameplay.h"
-#include "SIM_LoadGame.h"
 #include "SIM_ManifestoManager.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_VoterManager.h"
@@ -33,25 +33,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 using namespace uitest;
 
 namespace
 {
-// The fixture save copied into the save folder and loaded through the loading screen; the
-// load's report is closed with its button.
+// The fixture save loaded a turn before its election.
 void LoadFixture(UIHarness& ui, const std::string& save)
 {
-    std::filesystem::copy_file(std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
-                               GetGame().SaveDirectory + "/" + save + ".xml",
-                               std::filesystem::copy_options::overwrite_existing);
-    SIM_GetLoadGame().LoadGame(save);
-    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
+    ASSERT_NO_FATAL_FAILURE(LoadFixtureSave(ui, save));
     ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 1);
-    if (GUI_NextTurn::PTheWindow)
-        ui.ClickTextButton("NEXT_TURN_CONTINUE");
-    ui.StepFrames(30);
 }
 
 // The election turn from the next-turn button; the results window opens when it ends.

@@ -5,6 +5,7 @@
 // others not.
 
 #include "APP_Game.h"
+#include "FixtureSaveSupport.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_CloseButton.h"
@@ -24,7 +25,6 @@
 #include "MainScreenSupport.h"
 #include "SIM_CampaignContent.h"
 #include "SIM_ElectionManager.h"
-#include "SIM_LoadGame.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
@@ -40,7 +40,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,16 +50,8 @@ namespace
 // The saved game, loaded through the loading screen, with the turn's report closed.
 void LoadPerceptionsFixture(UIHarness& ui)
 {
-    const std::string save = "campaign_pack";
-    std::filesystem::copy_file(
-        std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
-        GetGame().SaveDirectory + "/" + save + ".xml", std::filesystem::copy_options::overwrite_existing);
-    SIM_GetLoadGame().LoadGame(save);
-    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
+    ASSERT_NO_FATAL_FAILURE(LoadFixtureSave(ui, "campaign_pack"));
     ASSERT_EQ(SIM_GetElections().TurnsUntilElection, 2);
-    if (GUI_NextTurn::PTheWindow)
-        ui.ClickTextButton("NEXT_TURN_CONTINUE");
-    ui.StepFrames(30); // the report's wipe ends
     ASSERT_EQ(GUI_NextTurn::PTheWindow, nullptr);
     ui.MoveMouse(5, 5);
 }

@@ -10,6 +10,7 @@
 #include "AudioTestSupport.h"
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
+#include "FixtureSaveSupport.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
@@ -28,7 +29,6 @@
 #include "GUI_WindowManager.h"
 #include "MainScreenSupport.h"
 #include "SIM_ElectionManager.h"
-#include "SIM_LoadGame.h"
 #include "SIM_PoliticalCapital.h"
 #include "SIM_Soundbyte.h"
 #include "SIM_SpeechManager.h"
@@ -40,7 +40,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,15 +91,7 @@ void LoadPackFixture(UIHarness& ui)
 {
     const std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
     ASSERT_NE(std::find(mods.begin(), mods.end(), "campaigncraft"), mods.end());
-    const std::string save = "election_won_pack";
-    std::filesystem::copy_file(std::string(PALVANE_TEST_SOURCE_DIR) + "/tests/fixtures/saves/" + save + ".xml",
-                               GetGame().SaveDirectory + "/" + save + ".xml",
-                               std::filesystem::copy_options::overwrite_existing);
-    SIM_GetLoadGame().LoadGame(save);
-    ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, ui.ScreenWidth / 2, ui.ScreenHeight - 100));
-    if (GUI_NextTurn::PTheWindow)
-        ui.ClickTextButton("NEXT_TURN_CONTINUE");
-    ui.StepFrames(30);
+    ASSERT_NO_FATAL_FAILURE(LoadFixtureSave(ui, "election_won_pack"));
     ASSERT_TRUE(SIM_GetSpeechManager().BSpeechAvailable);
 }
 
