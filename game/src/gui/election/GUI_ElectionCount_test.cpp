@@ -19,6 +19,7 @@
 #include "GUI_Transition.h"
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
+#include "NewGameFixture.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_Format.h"
 #include "SIM_Mission.h"
@@ -84,22 +85,15 @@ std::string Texts(const GUI_ResultsGraph* graph)
            graph->PAbsentColumn->NumberText;
 }
 
-class ElectionCount : public ::testing::Test
+class ElectionCount : public NewGameTest
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
-        Ui.MoveMouse(5, 5);
-    }
     void TearDown() override
     {
         RenderLocked lock;
         Window.reset();
         SetCountPack(false);
     }
-    UIHarness Ui{1280, 800};
     std::unique_ptr<CountHost> Window;
 };
 } // namespace

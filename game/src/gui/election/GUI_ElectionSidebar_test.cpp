@@ -10,6 +10,7 @@
 #include "GUI_ValueBar.h"
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
+#include "NewGameFixture.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_Fundraising.h"
 #include "SIM_Mission.h"
@@ -28,15 +29,9 @@ namespace
 {
 using SidebarHost = PanelHostWindow;
 
-class ElectionSidebar : public ::testing::Test
+class ElectionSidebar : public NewGameTest
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
-        Ui.MoveMouse(5, 5);
-    }
     void TearDown() override
     {
         RenderLocked lock;
@@ -62,7 +57,6 @@ class ElectionSidebar : public ::testing::Test
         GClock::Advance(300);
         Ui.StepFrames(1, UIHarness::Frames::Drawn);
     }
-    UIHarness Ui{1280, 800};
     std::unique_ptr<SidebarHost> Host;
 };
 

@@ -23,6 +23,7 @@
 #include "GUI_TopStrip.h"
 #include "MainScreenSupport.h"
 #include "ManifestoTestSupport.h"
+#include "NewGameFixture.h"
 #include "PolicyWindowSupport.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_Gameplay.h"
@@ -76,14 +77,12 @@ int TabHeightFor(int full, int width)
            GUI_Elect_ManifestoTab::CARD_HEIGHT / 2;
 }
 
-class ManifestoTab : public ::testing::Test
+class ManifestoTab : public NewGameTest
 {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
-        Ui.MoveMouse(5, 5);
+        ASSERT_NO_FATAL_FAILURE(NewGameTest::SetUp());
         RenderLocked lock;
         SetCampaign(true);
         SIM_GetElections().TurnsUntilElection = 1;
@@ -101,7 +100,6 @@ class ManifestoTab : public ::testing::Test
         GUI_Elect_ManifestoTab::BPendingView = false;
         GUI_Campaigncraft::BRecover = false;
     }
-    UIHarness Ui{1280, 800};
     HostWindow* Host = nullptr;
 };
 } // namespace

@@ -26,6 +26,7 @@
 #include "GUI_WindowBackground.h"
 #include "LibColor.h"
 #include "LibTextEngine.h"
+#include "NewGameFixture.h"
 #include "SIM_ElectionManager.h"
 #include "SIM_Fundraising.h"
 #include "SIM_Mission.h"
@@ -74,15 +75,9 @@ SIM_Voter* RichestVoter()
     return best;
 }
 
-class FocusGroupTest : public ::testing::Test
+class FocusGroupTest : public NewGameTest
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
-        Ui.MoveMouse(5, 5);
-    }
     void TearDown() override
     {
         RenderLocked lock;
@@ -109,7 +104,6 @@ class FocusGroupTest : public ::testing::Test
         const auto& m = focus->PPeople->Members;
         return std::all_of(m.begin(), m.end(), [](const GUI_FocusGroupMember* x) { return x->BVisible; });
     }
-    UIHarness Ui{1280, 800};
     HostWindow* Host = nullptr;
 };
 
