@@ -19,6 +19,7 @@
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "MainScreenSupport.h"
+#include "PlotSupport.h"
 #include "SIM_Attack.h"
 #include "SIM_AttackManager.h"
 #include "SIM_Gameplay.h"
@@ -178,19 +179,7 @@ TEST(GameOver, APlotThatEndsTheGameInATurnOpensTheWindowFromTheWorkerWhileFrames
     ASSERT_TRUE(ui.StartNewGame());
     // The fixture: the game's own attacks give way to a plot that any group can afford and whose
     // success ends the game.
-    SIM_AttackManager& attacks = SIM_GetAttackManager();
-    {
-        RenderLocked lock;
-        attacks.Close();
-        auto* plot = new SIM_Attack;
-        plot->Load(FATAL_PLOT);
-        attacks.Attacks.push_back(plot);
-        ASSERT_NE(plot->PGroup, nullptr);
-        ASSERT_NE(plot->PGroup->BaseGroup, nullptr);
-        plot->PGroup->BaseGroup->Value = -0.5f;
-        APP_GetOptions().Set("OPTIONS_ASSASSINATIONS", 1);
-        ASSERT_TRUE(plot->IsViable());
-    }
+    ASSERT_NO_FATAL_FAILURE(InstallPlot(FATAL_PLOT));
 
     // The turn runs beside the frames until it is done.
     ASSERT_NO_FATAL_FAILURE(PlayTurnBesideFrames(ui));

@@ -15,6 +15,7 @@
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "MainScreenSupport.h"
+#include "PlotSupport.h"
 #include "SIM_Attack.h"
 #include "SIM_AttackManager.h"
 #include "SIM_Gameplay.h"
@@ -140,20 +141,8 @@ TEST(AttackReport, APlotThatSucceedsInATurnIsReportedFromTheWorkerWhileFramesDra
     ASSERT_TRUE(ui.StartNewGame());
     // The fixture: the game's own attacks give way to a plot that any group can afford, on a
     // voter group unhappy enough to let it through.
-    SIM_AttackManager& attacks = SIM_GetAttackManager();
-    {
-        RenderLocked lock;
-        attacks.Close();
-        auto* plot = new SIM_Attack;
-        plot->Load(CERTAIN_PLOT);
-        attacks.Attacks.push_back(plot);
-        ASSERT_NE(plot->PGroup, nullptr);
-        ASSERT_NE(plot->PGroup->BaseGroup, nullptr);
-        plot->PGroup->BaseGroup->Value = -0.5f;
-        APP_GetOptions().Set("OPTIONS_ASSASSINATIONS", 1);
-        ASSERT_TRUE(plot->IsViable());
-    }
-    const std::string title = attacks.Attacks.front()->GUIName;
+    ASSERT_NO_FATAL_FAILURE(InstallPlot(CERTAIN_PLOT));
+    const std::string title = SIM_GetAttackManager().Attacks.front()->GUIName;
 
     // The turn runs beside the frames until it is done.
     ASSERT_NO_FATAL_FAILURE(PlayTurnBesideFrames(ui));
