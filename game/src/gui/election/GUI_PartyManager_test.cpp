@@ -12,6 +12,7 @@
 #include "GUI_PartyGraph.h"
 #include "GUI_PartyManager.h"
 #include "GUI_WindowManager.h"
+#include "NewGameFixture.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
@@ -61,12 +62,11 @@ bool Drawn(const UIHarness& ui, const std::string& text)
 }
 } // namespace
 
-TEST(PartyManager, OpensTheRightWindowAndShowsEachPartysFiguresAndHistory)
+using PartyManager = NewGameTest;
+
+TEST_F(PartyManager, OpensTheRightWindowAndShowsEachPartysFiguresAndHistory)
 {
-    UIHarness ui(1280, 800);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
-    ui.MoveMouse(5, 5);
+    UIHarness& ui = Ui;
 
     // The way in: the campaign dialog on its parties tab under either id of the pack, exactly
     // as spelt; the parties dialog otherwise.

@@ -10,6 +10,7 @@
 #include "GUI_PledgeEffect.h"
 #include "MainScreenSupport.h"
 #include "ManifestoTestSupport.h"
+#include "NewGameFixture.h"
 #include "SIM_ElectionManager.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
@@ -36,12 +37,11 @@ void RunBarTo(UIHarness& ui, GUI_PledgeEffect* bar, double ms)
 }
 } // namespace
 
-TEST(PledgeConfirmation, ItsHeightFollowsTheGroupsItsBarsGrowForTwoSecondsAndTheBoxShowsTheVerdict)
+using PledgeConfirmation = NewGameTest;
+
+TEST_F(PledgeConfirmation, ItsHeightFollowsTheGroupsItsBarsGrowForTwoSecondsAndTheBoxShowsTheVerdict)
 {
-    UIHarness ui(1280, 800);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
-    ui.MoveMouse(5, 5);
+    UIHarness& ui = Ui;
     const int term = SIM_GetElections().TermLength;
     SIM_Policy* policy = LongestPolicy();
     ASSERT_NE(policy, nullptr);
