@@ -10,6 +10,7 @@
 #include "GUI_IconButton.h"
 #include "GUI_NeuronGraph.h"
 #include "GUI_PledgeDetails.h"
+#include "GUI_SimValueIcon.h"
 #include "GUI_SituationDetails.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TimelineCollection.h"
@@ -197,7 +198,7 @@ void GUI_SimValueDetails::Resize()
         TextRect = RECT{panel.left + TEXT_LEFT_WIDE, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT,
                         panel.top + TEXT_BOTTOM};
         PlaceIcon(IconBase, IconSprite, PValue->IconFile, float(panel.left + ICON_X), float(panel.top + ICON_Y));
-        IconBase.SetColorGradient(BASE_TOP, BASE_BOTTOM);
+        IconBase.SetColorGradient(GUI_SimValueIcon::DISC_TOP, GUI_SimValueIcon::DISC_BOTTOM);
     }
     else
         TextRect = RECT{panel.left + TEXT_LEFT, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT, panel.top + TEXT_BOTTOM};

@@ -106,5 +106,4 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* CLOSE_NAME = "SIM_QUIT";
     static inline const LibColor ICON_TINT{24, 24, 24, 255};
-    static inline const LibColor BASE_TOP{94, 193, 255, 255}, BASE_BOTTOM{30, 142, 223, 255};
 };

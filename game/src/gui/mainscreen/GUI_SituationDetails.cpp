@@ -4,6 +4,7 @@
 #include "GUI_NeuronGraph.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationGraph.h"
+#include "GUI_SituationIcon.h"
 #include "GUI_TextContainer.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
@@ -56,9 +57,9 @@ void GUI_SituationDetails::Resize()
         Layout::PlaceIcon(IconBase, IconSprite, PSituation->IconFile, float(panel.left + Layout::ICON_X),
                           float(panel.top + Layout::ICON_Y));
         if (PSituation->BGood)
-            IconBase.SetColorGradient(GOOD_TOP, GOOD_BOTTOM);
+            IconBase.SetColorGradient(GUI_SituationIcon::GOOD_TOP, GUI_SituationIcon::GOOD_BOTTOM);
         else
-            IconBase.SetColorGradient(BAD_TOP, BAD_BOTTOM);
+            IconBase.SetColorGradient(GUI_SituationIcon::BAD_TOP, GUI_SituationIcon::BAD_BOTTOM);
     }
     else
         TextRect = RECT{panel.left + Layout::TEXT_LEFT, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT,
