@@ -5,7 +5,7 @@
 #include "GTranslation.h"
 #include "GUI_Achievement.h"
 #include "GUI_AchievementProgress.h"
-#include "GUI_CloseButton.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_Flag.h"
 #include "GUI_IconButton.h"
 #include "GUI_ScrollingWindow.h"
@@ -25,12 +25,7 @@ GUI_Achievements::GUI_Achievements()
     PProgress->Initialise();
     PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
     AddChild(PScrollBar);
-    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Close, 0);
-    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
-    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
-                                        GUI_CloseButton::HIGHLIGHT_CELL);
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
+    PCloseButton = GUI_CloseIcon::Add(*this, Close);
     Background.AddShadow();
     Background.SetTexture(BACKGROUND);
     Title = GTranslation::GetString("ACHIEVEMENTS_TITLE");

@@ -6,7 +6,7 @@
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
-#include "GUI_CloseButton.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_CompassEntry.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_IconButton.h"
@@ -42,26 +42,22 @@ GUI_CompassDialog::GUI_CompassDialog(ORIGIN origin) : Origin(origin)
     Description = GTranslation::GetString("COMPASS_DESCRIPTION");
     FriendsDescription = GTranslation::GetString("COMPASS_DESCRIPTION_STEAM");
 
-    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
-    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
-                               GUI_CloseButton::CELL);
-    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
-                                        GUI_CloseButton::HIGHLIGHT_CELL);
+    PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
 
-    PClearButton = new GUI_ButtonText("COMPASS_CLEAR_BUTTON", Clear, 0);
-    PClearButton->SetTooltip("COMPASS_CLEAR_BUTTON_TT", TOOLTIP_DELAY);
-    AddButton(PClearButton);
-    PLocalButton = new GUI_ButtonText("COMPASS_LOCAL_BUTTON", ShowLocal, 0);
-    PLocalButton->SetTooltip("COMPASS_LOCAL_BUTTON_TT", TOOLTIP_DELAY);
-    AddButton(PLocalButton);
-    PFriendsButton = new GUI_ButtonText("COMPASS_STEAM_BUTTON", ShowSteam, 0);
-    PFriendsButton->SetTooltip("COMPASS_STEAM_BUTTON_TT", TOOLTIP_DELAY);
+    // Each button's tooltip is its label's key with "_TT".
+    const auto addButton = [this](const std::string& key, void (*action)(unsigned long))
+    {
+        auto* button = new GUI_ButtonText(key, action, 0);
+        button->SetTooltip((key + "_TT").c_str(), TOOLTIP_DELAY);
+        AddButton(button);
+        return button;
+    };
+    PClearButton = addButton("COMPASS_CLEAR_BUTTON", Clear);
+    PLocalButton = addButton("COMPASS_LOCAL_BUTTON", ShowLocal);
+    PFriendsButton = addButton("COMPASS_STEAM_BUTTON", ShowSteam);
     PFriendsButton->BVisible = false;
     PFriendsButton->BEnabled = false;
-    AddButton(PFriendsButton);
 
     Background.AddShadow();
     Background.SetTexture("window_background.dds");

@@ -7,7 +7,7 @@
 #include "GUI_ButtonText.h"
 #include "GUI_CheckBoxGroup.h"
 #include "GUI_CheckButton.h"
-#include "GUI_CloseButton.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_DropDownList.h"
 #include "GUI_IconButton.h"
 #include "GUI_Message.h"
@@ -44,13 +44,8 @@ GUI_CustomiseDialog::GUI_CustomiseDialog()
     PTheWindow = this;
     Background.AddShadow();
     Background.SetTexture("window_background.dds");
-    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
-    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
-    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
-                                        GUI_CloseButton::HIGHLIGHT_CELL);
+    PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
     PPlayButton = new GUI_ButtonText("MISSION_DETAILS_PLAY", Play, 0);
     PPlayButton->SetTooltip("MISSION_DETAILS_PLAY_TT", TOOLTIP_DELAY);
     PPlayButton->ClickSound = SOUND_HEAVYCLICK;

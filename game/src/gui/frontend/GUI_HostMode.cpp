@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GUI_Cursor.h"
+#include "GUI_EscapeKey.h"
 #include "GUI_GameBackground.h"
 #include "GUI_Tooltip.h"
 #include "GUI_Transition.h"
@@ -20,12 +21,7 @@ void GUI_HostMode::Draw()
 void GUI_HostMode::HandleKey(unsigned int scancode)
 {
     GUI_GameModeBase::HandleKey(scancode);
-    if (scancode != SCANCODE_ESCAPE)
-        return;
-    GUI_WindowManager& windows = GUI_GetWindowManager();
-    if (windows.DialogActive())
-        windows.CloseTopDialog();
-    else
+    if (GUI_EscapeLeftToScreen(scancode, SCANCODE_ESCAPE))
         Leave();
 }
 

@@ -3,7 +3,7 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GTranslation.h"
-#include "GUI_CloseButton.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_Cursor.h"
 #include "GUI_GameBackground.h"
 #include "GUI_IconButton.h"
@@ -20,13 +20,7 @@ GUI_LoadGame::GUI_LoadGame()
     // lock, as every texture made outside the frame is.
     GEngine* engine = GEngine::GetEngine();
     engine->LockRenderer(__FILE__, __LINE__);
-    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
-    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
-                               GUI_CloseButton::CELL);
-    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
-                                        GUI_CloseButton::HIGHLIGHT_CELL);
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
+    PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     PList = new GUI_LoadGameList;
     PList->Initialise();
     Background.SetTexture("window_background.dds");

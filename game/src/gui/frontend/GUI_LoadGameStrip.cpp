@@ -4,26 +4,12 @@
 #include "GUI_LoadGame.h"
 #include "SIM_LoadGame.h"
 
-namespace
-{
-GUI_IconButton* AtlasButton(int cell, int highlight, void (*action)(unsigned long), GUI_LoadGameStrip* strip)
-{
-    auto* button =
-        new GUI_IconButton(GUI_LoadGameStrip::ATLAS, action, reinterpret_cast<unsigned long>(strip));
-    button->SetHighlightTexture(GUI_LoadGameStrip::ATLAS);
-    button->Sprite.SetUV(GUI_LoadGameStrip::ATLAS_CELLS, cell);
-    button->HighlightSprite.SetUV(GUI_LoadGameStrip::ATLAS_CELLS, highlight);
-    button->ClickSound = SOUND_HEAVYCLICK;
-    return button;
-}
-} // namespace
-
 GUI_LoadGameStrip::GUI_LoadGameStrip(const std::string& path) : GUI_SaveStripBase(path)
 {
-    PLoadButton = AtlasButton(LOAD_CELL, LOAD_HIGHLIGHT_CELL, Load, this);
-    AddButton(PLoadButton);
-    PDeleteButton = AtlasButton(DELETE_CELL, DELETE_HIGHLIGHT_CELL, Delete, this);
-    AddButton(PDeleteButton);
+    PLoadButton = AddAtlasButton(LOAD_CELL, LOAD_HIGHLIGHT_CELL, Load);
+    PLoadButton->ClickSound = SOUND_HEAVYCLICK;
+    PDeleteButton = AddAtlasButton(DELETE_CELL, DELETE_HIGHLIGHT_CELL, Delete);
+    PDeleteButton->ClickSound = SOUND_HEAVYCLICK;
 }
 
 void GUI_LoadGameStrip::Resize()

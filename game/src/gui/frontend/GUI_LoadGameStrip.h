@@ -21,10 +21,7 @@ class GUI_LoadGameStrip : public GUI_SaveStripBase
     GUI_IconButton* PLoadButton = nullptr;   // in the button list
     GUI_IconButton* PDeleteButton = nullptr; // in the button list
 
-    static constexpr const char* ATLAS = "mainmenu_atlas.dds";
-    static constexpr int ATLAS_CELLS = 64;
     static constexpr int LOAD_CELL = 36, LOAD_HIGHLIGHT_CELL = 37;
-    static constexpr int DELETE_CELL = 44, DELETE_HIGHLIGHT_CELL = 45;
     // From the strip's right edge.
     static constexpr int LOAD_LEFT = 140, DELETE_LEFT = 80, DELETE_RIGHT = 20;
     static constexpr int TEXT_RESERVE = 160; // the width less the text room

@@ -9,6 +9,7 @@
 #include "GUI_Cursor.h"
 #include "GUI_DLCBar.h"
 #include "GUI_DesktopOpener.h"
+#include "GUI_EscapeKey.h"
 #include "GUI_GameBackground.h"
 #include "GUI_InputManager.h"
 #include "GUI_MainMenuButton.h"
@@ -263,12 +264,7 @@ void GUI_MainMenu::CheckClick()
 void GUI_MainMenu::HandleKey(unsigned int scancode)
 {
     GUI_GameModeBase::HandleKey(scancode);
-    if (scancode != SCANCODE_ESCAPE)
-        return;
-    GUI_WindowManager& windows = GUI_GetWindowManager();
-    if (windows.DialogActive())
-        windows.CloseTopDialog();
-    else
+    if (GUI_EscapeLeftToScreen(scancode, SCANCODE_ESCAPE))
         GetGame().ReleaseResources();
 }
 

@@ -3,7 +3,7 @@
 #include "APP_Game.h"
 #include "GDebugEngine.h"
 #include "GUI_ButtonText.h"
-#include "GUI_CloseButton.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_CustomiseDialog.h"
 #include "GUI_IconButton.h"
 #include "GUI_TitleBar.h"
@@ -22,12 +22,7 @@ GUI_MissionDetails::GUI_MissionDetails()
     PPlayButton->BEnabled = false;
     PPlayButton->BVisible = false;
     AddButton(PPlayButton);
-    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
-    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
-    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
-                                        GUI_CloseButton::HIGHLIGHT_CELL);
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
+    PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     Picture.width = Picture.height = PICTURE_SIZE;
     Background.AddShadow();
     Background.SetTexture("window_background.dds");

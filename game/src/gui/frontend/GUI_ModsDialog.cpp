@@ -3,7 +3,7 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GTranslation.h"
-#include "GUI_CloseButton.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_IconButton.h"
 #include "GUI_ModsBrowser.h"
 #include "GUI_TitleBar.h"
@@ -17,13 +17,8 @@ GUI_ModsDialog::GUI_ModsDialog()
     PlaceCentral();
     AddToGUI();
     Title = GTranslation::GetString("MODS_TITLE");
-    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
-    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
-    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
-                                        GUI_CloseButton::HIGHLIGHT_CELL);
+    PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
     Background.AddShadow();
     Background.SetTexture("window_background.dds");
     PBrowser = new GUI_ModsBrowser;

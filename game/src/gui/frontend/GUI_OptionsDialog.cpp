@@ -8,7 +8,7 @@
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CheckButton.h"
-#include "GUI_CloseButton.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_IconButton.h"
 #include "GUI_OptionsSlider.h"
 #include "GUI_Sounds.h"
@@ -62,13 +62,8 @@ GUI_OptionsDialog::GUI_OptionsDialog()
     }
     UpdateCheckBoxes();
 
-    PCloseButton = new GUI_IconButton("ui_atlas1.dds", Quit, 0);
-    PCloseButton->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
-    PCloseButton->HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
-                                        GUI_CloseButton::HIGHLIGHT_CELL);
+    PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
     Background.AddShadow();
     Background.SetTexture("window_background.dds");
     PResetButton = new GUI_ButtonText("OPTIONS_RESET_TUTORIAL", ResetTutorial, 0);

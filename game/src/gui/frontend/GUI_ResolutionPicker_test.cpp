@@ -37,6 +37,17 @@ GUI_ResolutionStrip* StripOf(GUI_ResolutionPicker& picker, int width, int height
             return strip;
     return nullptr;
 }
+
+// A picker in the given box, built and registered with the window manager.
+GUI_ResolutionPicker* OpenPicker(float left, float top, float right, float bottom)
+{
+    RenderLocked lock;
+    auto* picker = new GUI_ResolutionPicker;
+    picker->SetPosition(left, top, right, bottom);
+    picker->Initialise();
+    picker->AddToGUI();
+    return picker;
+}
 } // namespace
 
 TEST(ResolutionPicker, ModesChoicePrefsAndRestart)
@@ -54,14 +65,7 @@ TEST(ResolutionPicker, ModesChoicePrefsAndRestart)
                                  {1024, 768, 0},                   {1280, 800, 0, "again"}, {1024, 700, 0},
                                  {1000, 768, 0},                   {1280, 800, 1}, {1600, 900, 0}};
 
-    GUI_ResolutionPicker* picker = nullptr;
-    {
-        RenderLocked lock;
-        picker = new GUI_ResolutionPicker;
-        picker->SetPosition(340, 100, 940, 700);
-        picker->Initialise();
-        picker->AddToGUI();
-    }
+    GUI_ResolutionPicker* picker = OpenPicker(340, 100, 940, 700);
     EXPECT_EQ(Names(picker->Modes),
               (std::vector<std::string>{"Full Desktop", "1280 x 800", "1024 x 768", "1280 x 800", "1600 x 900"}));
     EXPECT_EQ(picker->Modes[3].Display, 1u);
@@ -114,14 +118,7 @@ TEST(ResolutionPicker, OnlySmallModesGiveAnEmptyList)
     ui.WriteHomeFile("config.txt", "[config]\nRESTART_MODE = 2.00\n");
     ASSERT_TRUE(ui.Start({"-silent"}));
     GEngine::GetEngine()->GetDisplayModes() = {{800, 600, 0}, {1023, 768, 0}, {1024, 767, 0}};
-    GUI_ResolutionPicker* picker = nullptr;
-    {
-        RenderLocked lock;
-        picker = new GUI_ResolutionPicker;
-        picker->SetPosition(200, 100, 800, 700);
-        picker->Initialise();
-        picker->AddToGUI();
-    }
+    GUI_ResolutionPicker* picker = OpenPicker(200, 100, 800, 700);
     ui.StepFrames(2);
     EXPECT_TRUE(picker->Modes.empty());
     EXPECT_TRUE(picker->Strips.empty());

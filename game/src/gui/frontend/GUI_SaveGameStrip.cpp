@@ -1,18 +1,11 @@
 #include "GUI_SaveGameStrip.h"
 
 #include "GUI_IconButton.h"
-#include "GUI_LoadGameStrip.h"
 #include "GUI_SaveGame.h"
 
 GUI_SaveGameStrip::GUI_SaveGameStrip(const std::string& path) : GUI_SaveStripBase(path)
 {
-    PDeleteButton =
-        new GUI_IconButton(GUI_LoadGameStrip::ATLAS, Delete, reinterpret_cast<unsigned long>(this));
-    PDeleteButton->SetHighlightTexture(GUI_LoadGameStrip::ATLAS);
-    PDeleteButton->Sprite.SetUV(GUI_LoadGameStrip::ATLAS_CELLS, GUI_LoadGameStrip::DELETE_CELL);
-    PDeleteButton->HighlightSprite.SetUV(GUI_LoadGameStrip::ATLAS_CELLS,
-                                         GUI_LoadGameStrip::DELETE_HIGHLIGHT_CELL);
-    AddButton(PDeleteButton);
+    PDeleteButton = AddAtlasButton(DELETE_CELL, DELETE_HIGHLIGHT_CELL, Delete);
 }
 
 void GUI_SaveGameStrip::Resize()

@@ -2,6 +2,7 @@
 
 #include "APP_Game.h"
 #include "GDebugEngine.h"
+#include "GUI_IconButton.h"
 #include "LibTextEngine.h"
 #include "SIM_LoadGame.h"
 
@@ -13,6 +14,16 @@ GUI_SaveStripBase::GUI_SaveStripBase(const std::string& path) : Path(path)
     SaveName = NameFromPath(path);
     Date = SIM_LoadGame::ListedDate(path);
     Background.SetTexture("window_background.dds");
+}
+
+GUI_IconButton* GUI_SaveStripBase::AddAtlasButton(int cell, int highlight, void (*action)(unsigned long))
+{
+    auto* button = new GUI_IconButton(ATLAS, action, reinterpret_cast<unsigned long>(this));
+    button->SetHighlightTexture(ATLAS);
+    button->Sprite.SetUV(ATLAS_CELLS, cell);
+    button->HighlightSprite.SetUV(ATLAS_CELLS, highlight);
+    AddButton(button);
+    return button;
 }
 
 std::string GUI_SaveStripBase::NameFromPath(const std::string& path)

@@ -9,6 +9,8 @@
 
 #include <string>
 
+class GUI_IconButton;
+
 class GUI_SaveStripBase : public GUI_WindowBase
 {
   public:
@@ -43,9 +45,15 @@ class GUI_SaveStripBase : public GUI_WindowBase
     static constexpr int TEXT_LEFT = 20, NAME_TOP = 4, DATE_TOP = 29;
     static constexpr float BORDER = 16;
     static constexpr int BUTTON_SIZE = 60;
+    // The strips' buttons in the main menu's atlas.
+    static constexpr const char* ATLAS = "mainmenu_atlas.dds";
+    static constexpr int ATLAS_CELLS = 64;
+    static constexpr int DELETE_CELL = 44, DELETE_HIGHLIGHT_CELL = 45;
 
   protected:
     // The background on the strip and both texts cropped to the text room, with the font the
     // list draws them in.
     void LayOut(int textRoom);
+    // A button of the atlas, added to this strip; its action gets the strip.
+    GUI_IconButton* AddAtlasButton(int cell, int highlight, void (*action)(unsigned long));
 };

@@ -248,6 +248,14 @@ void ExpectClearOfThePage(const std::string& name)
     EXPECT_FALSE(IntersectRect(&common, &element->Rect, &GUI_TutorialWindow::PTheWindow->Rect))
         << name << " lies under the page " << GUI_TutorialWindow::PTheWindow->PEvent->Name;
 }
+
+// A page of the thread after its fade-in, kept as a picture, and what it points at clear of it.
+void ExpectPageShown(UIHarness& ui, const char* shot, const std::string& name)
+{
+    ui.StepFrames(60, UIHarness::Frames::Drawn);
+    ui.SaveShot(shot);
+    ExpectClearOfThePage(name);
+}
 } // namespace
 
 // As a new player: a fresh user folder, the main menu, a new game; the "Welcome" thread is
@@ -326,9 +334,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     }
     ui.ClickByName("TUTORIAL_NEXT");
     EXPECT_EQ(Step(), first + 2);
-    ui.StepFrames(60, UIHarness::Frames::Drawn);
-    ui.SaveShot("welcome_03_new_policies_button");
-    ExpectClearOfThePage("NEWPOLICYBUTTON");
+    ExpectPageShown(ui, "welcome_03_new_policies_button", "NEWPOLICYBUTTON");
     // Only the awaited button and the Quit button respond now.
     EXPECT_FALSE(GUI_GetFeatureManager().IsButtonAllowed("NEXTTURNBUTTON"));
     ui.ClickByName("NEWPOLICYBUTTON");
@@ -345,33 +351,25 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     SIM_Policy* introduced = strip->PPolicy;
     ClickCentre(ui, strip->Rect);
     EXPECT_EQ(Step(), first + 4);
-    ui.StepFrames(60, UIHarness::Frames::Drawn);
-    ui.SaveShot("welcome_05_implement");
-    ExpectClearOfThePage("IMPLEMENTPOLICY");
+    ExpectPageShown(ui, "welcome_05_implement", "IMPLEMENTPOLICY");
     ui.ClickByName("IMPLEMENTPOLICY");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_EQ(Step(), first + 5);
     ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
-    ui.StepFrames(60, UIHarness::Frames::Drawn);
-    ui.SaveShot("welcome_06_slider");
-    ExpectClearOfThePage("POLICY_SLIDER");
+    ExpectPageShown(ui, "welcome_06_slider", "POLICY_SLIDER");
     // The knob moves while its page shows; Next then leads to Apply.
     DragKnobTo(ui, 1.0f);
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow->PSlider->Value, 1.0f);
     ui.ClickByName("TUTORIAL_NEXT");
     EXPECT_EQ(Step(), first + 6);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(60, UIHarness::Frames::Drawn);
-    ui.SaveShot("welcome_07_apply");
-    ExpectClearOfThePage("POLICY_APPLY");
+    ExpectPageShown(ui, "welcome_07_apply", "POLICY_APPLY");
     ui.ClickByName("POLICY_APPLY");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     EXPECT_TRUE(introduced->BActive);
     EXPECT_EQ(Step(), first + 7);
     ui.MoveMouse(2, 2);
-    ui.StepFrames(60, UIHarness::Frames::Drawn);
-    ui.SaveShot("welcome_08_next_turn");
-    ExpectClearOfThePage("NEXTTURNBUTTON");
+    ExpectPageShown(ui, "welcome_08_next_turn", "NEXTTURNBUTTON");
     ui.ClickByName("NEXTTURNBUTTON");
     for (const char* name : {"Welcome", "Welcome Next Turn"})
         EXPECT_TRUE(tutorial.IsSeen(name)) << name;

@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_GameBackground.h"
 #include "GUI_IconButton.h"
 #include "GUI_NewPolicyDetails.h"
@@ -25,12 +26,7 @@ GUI_NewPolicies::GUI_NewPolicies()
     AddToGUI();
     Title = GTranslation::GetString("NEWPOLICIES_TITLE");
 
-    PCloseButton = new GUI_IconButton(ATLAS, Close, 0);
-    PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
-    PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
-    PCloseButton->SetName(CLOSE_NAME); // a tutorial page keeps clear of it
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
+    PCloseButton = GUI_CloseIcon::Add(*this, Close, CLOSE_NAME); // a tutorial page keeps clear of it
 
     const std::vector<SIM_PolicyGroup*>& groups = SIM_GetPolicyGroupManager().Groups;
     for (SIM_PolicyGroup* group : groups)

@@ -65,8 +65,6 @@ class GUI_NewPolicies : public GUI_WindowBase, public GUI_SingleWindow<GUI_NewPo
     static constexpr int LIST_LEFT = 20, LIST_TOP = 85, LIST_WIDTH = 380, BOTTOM_MARGIN = 20;
     static constexpr int DETAILS_GAP = 10, DETAILS_RIGHT = 20, DETAILS_MAX_BOTTOM = 740;
     static constexpr float BORDER = 32;
-    static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, CLOSE_CELL = 27, CLOSE_HIGHLIGHT_CELL = 28;
-    static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr const char* CLOSE_NAME = "NEWPOLICIES_CLOSE";
     static constexpr const char* BACKGROUND = "window_background.dds";
 };

@@ -4,6 +4,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_Finance.h"
 #include "GUI_GameBackground.h"
@@ -36,12 +37,7 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     AddToGUI();
     PTheWindow = this;
 
-    PCloseButton = new GUI_IconButton(ATLAS, AttemptClose, 0);
-    PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
-    PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
-    PCloseButton->SetName(CLOSE_NAME);
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
+    PCloseButton = GUI_CloseIcon::Add(*this, AttemptClose, CLOSE_NAME);
 
     PEffects = new GUI_PolicyEffects(policy);
     AddChild(PEffects);
@@ -64,23 +60,24 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
 
     InitialSetting = policy->GetSlider();
 
-    PApplyButton = new GUI_IconTextButton("POLICY_APPLY_BUTTON", "ui_policy_apply_button.dds",
-                                          "ui_policy_apply_button_h.dds", AttemptClose, 0);
-    PApplyButton->ClickSound = SOUND_HEAVYCLICK;
-    PApplyButton->SetName(APPLY_NAME);
-    PApplyButton->BEnabled = BNewPolicy;
-    AddButton(PApplyButton);
-    PCancelButton = new GUI_IconTextButton("POLICY_CANCEL_BUTTON", "ui_policy_cancel_button.dds",
-                                           "ui_policy_cancel_button_h.dds", AttemptCancel, 0);
-    PCancelButton->ClickSound = SOUND_HEAVYCLICK;
-    PCancelButton->BEnabled = SIM_PolicyActions::CanCancel(policy);
-    AddButton(PCancelButton);
-    PRevertButton = new GUI_IconTextButton("POLICY_REVERT_BUTTON", "ui_policy_revert_button.dds",
-                                           "ui_policy_revert_button_h.dds", RevertChanges, 0);
-    PRevertButton->ClickSound = SOUND_HEAVYCLICK;
-    PRevertButton->SetName(REVERT_NAME);
-    PRevertButton->BEnabled = false;
-    AddButton(PRevertButton);
+    const auto addButton = [this](const char* label, const char* texture, const char* highlight,
+                                  void (*action)(unsigned long), const char* name, bool enabled)
+    {
+        auto* button = new GUI_IconTextButton(label, texture, highlight, action, 0);
+        button->ClickSound = SOUND_HEAVYCLICK;
+        if (name)
+            button->SetName(name);
+        button->BEnabled = enabled;
+        AddButton(button);
+        return button;
+    };
+    PApplyButton = addButton("POLICY_APPLY_BUTTON", "ui_policy_apply_button.dds",
+                             "ui_policy_apply_button_h.dds", AttemptClose, APPLY_NAME, BNewPolicy);
+    PCancelButton =
+        addButton("POLICY_CANCEL_BUTTON", "ui_policy_cancel_button.dds", "ui_policy_cancel_button_h.dds",
+                  AttemptCancel, nullptr, SIM_PolicyActions::CanCancel(policy));
+    PRevertButton = addButton("POLICY_REVERT_BUTTON", "ui_policy_revert_button.dds",
+                              "ui_policy_revert_button_h.dds", RevertChanges, REVERT_NAME, false);
 
     for (CTexturedSprite* divider : {&Divider1, &Divider2, &Divider3})
     {

@@ -109,8 +109,6 @@ class GUI_PolicyDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_Pol
     static constexpr int SEPARATOR_RISE = 7;
     static constexpr int NAME_X = 5, NAME_Y = 12;
     static constexpr float BORDER = 32, DIVIDER_THICKNESS = 2;
-    static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, CLOSE_CELL = 27, CLOSE_HIGHLIGHT_CELL = 28;
-    static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr const char* ICON_BASE = "ui_icon_base.dds";
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* DIVIDER_TEXTURE = "divider.bmp";

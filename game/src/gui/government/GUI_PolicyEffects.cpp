@@ -3,6 +3,7 @@
 #include "GEngine.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_InputManager.h"
+#include "GUI_RowsInView.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
 #include "SIM_NeuralEffect.h"
@@ -86,24 +87,23 @@ void GUI_PolicyEffects::RefreshList()
     // One label column for every strip, shown or scrolled away, wide enough for the longest name.
     const int column =
         GUI_EffectStrip::SharedLabelColumn(AllStrips, Rect.right - STRIP_RIGHT - (Rect.left + STRIP_LEFT));
-    for (int i = 0; i < count; ++i)
-    {
-        if (i < position || y >= Rect.bottom - BOTTOM_ROOM)
-            continue;
-        GUI_EffectStrip* strip = AllStrips[size_t(i)];
-        strip->SetPosition(float(Rect.left + STRIP_LEFT), float(y), float(Rect.right - STRIP_RIGHT),
-                           float(y + STRIP_HEIGHT));
-        strip->LabelColumn = column;
-        strip->Initialise();
-        AddChild(strip);
-        ShownStrips.push_back(strip);
-        y += STRIP_HEIGHT;
-    }
+    // Every strip shown counts as in view.
+    const int lastTop = Rect.bottom - BOTTOM_ROOM - 1;
+    const int shown = GUI_RowsInView{y, lastTop, lastTop, STRIP_HEIGHT}.Lay(
+        AllStrips.size(), position,
+        [&](size_t i, int top)
+        {
+            GUI_EffectStrip* strip = AllStrips[i];
+            strip->SetPosition(float(Rect.left + STRIP_LEFT), float(top), float(Rect.right - STRIP_RIGHT),
+                               float(top + STRIP_HEIGHT));
+            strip->LabelColumn = column;
+            strip->Initialise();
+            AddChild(strip);
+            ShownStrips.push_back(strip);
+        });
     if (!PScrollBar)
         return;
-    const int shown = int(ShownStrips.size());
-    PScrollBar->Setup(float(count), float(shown));
-    PScrollBar->SetMaxScrollPos(count - shown);
+    GUI_RowsInView::FitBar(*PScrollBar, count, shown);
     PScrollBar->BVisible = PScrollBar->GetMaxScrollPos() > 0;
 }
 

@@ -5,6 +5,7 @@
 #include "GUI_NewPolicies.h"
 #include "GUI_NewPolicyDetails.h"
 #include "GUI_NewPolicyStrip.h"
+#include "GUI_RowsInView.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
 #include "SIM_Policy.h"
@@ -77,29 +78,22 @@ void GUI_PolicyList::ArrangeIcons()
         if (strip->PParent == this)
             RemoveChild(strip);
     VisibleStrips.clear();
-    const int position = PScrollBar->GetScrollPos();
     const RECT& r = ListRect;
-    int y = r.top + FIRST_TOP;
-    int shown = 0;
-    for (size_t i = 0; i < Strips.size(); ++i)
-    {
-        if (int(i) < position || y >= r.bottom)
-            continue;
-        GUI_NewPolicyStrip* strip = Strips[i];
-        strip->SetPosition(float(r.left + STRIP_INSET), float(y + STRIP_TOP), float(r.right - STRIP_INSET),
-                           float(y + STRIP_BOTTOM));
-        // The part of a strip past the list's clip is not drawn, so it takes no pointer either.
-        strip->SetClipRect(ClipRect);
-        strip->Resize();
-        AddChild(strip);
-        VisibleStrips.push_back(strip);
-        if (y < r.bottom - SHOWN_ROOM)
-            ++shown;
-        y += PITCH;
-    }
-    const int total = int(Strips.size());
-    PScrollBar->Setup(float(total), float(shown));
-    PScrollBar->SetMaxScrollPos(total - shown);
+    const GUI_RowsInView rows{r.top + FIRST_TOP, r.bottom - 1, r.bottom - SHOWN_ROOM - 1, PITCH};
+    const int shown = rows.Lay(Strips.size(), PScrollBar->GetScrollPos(),
+                               [&](size_t i, int y)
+                               {
+                                   GUI_NewPolicyStrip* strip = Strips[i];
+                                   strip->SetPosition(float(r.left + STRIP_INSET), float(y + STRIP_TOP),
+                                                      float(r.right - STRIP_INSET), float(y + STRIP_BOTTOM));
+                                   // The part of a strip past the list's clip is not drawn, so it takes no
+                                   // pointer either.
+                                   strip->SetClipRect(ClipRect);
+                                   strip->Resize();
+                                   AddChild(strip);
+                                   VisibleStrips.push_back(strip);
+                               });
+    GUI_RowsInView::FitBar(*PScrollBar, int(Strips.size()), shown);
     PScrollBar->BVisible = PScrollBar->GetMaxScrollPos() > 0;
 }
 

@@ -99,7 +99,7 @@ void GUI_ControlPanel::Refresh()
 
 void GUI_ControlPanel::Resize()
 {
-    const int a = (Width - END_WIDTH) / 9;
+    const int a = (Width - END_WIDTH) / ROW_CELLS;
     const float cell = float(a);
     const float left = float(Rect.left), top = float(Rect.top);
     for (int i = 0; i < NUM_BUTTONS; ++i)
@@ -109,10 +109,10 @@ void GUI_ControlPanel::Resize()
     Buttons[NEXT_TURN]->SetPosition(centre - cell / 2.0f, top + float(BUTTON_TOP), centre + cell / 2.0f,
                                     top + cell + float(BUTTON_TOP));
     const float scale = GUI_TopStrip::PTheWindow ? GUI_TopStrip::PTheWindow->Scale : 1.0f;
-    for (int k = 0; k < 8; ++k)
+    for (int k = 0; k < NUM_SPACERS; ++k)
     {
         Spacers[k].height = scale * SPACER_HEIGHT;
-        Spacers[k].PlaceLocal(left + float(k + 1) * cell, float(Rect.top + Rect.bottom) / 2.0f - 1.0f);
+        Spacers[k].PlaceLocal(left + float(k + 1) * cell, float(Rect.top + Rect.bottom) / 2.0f - SPACER_LIFT);
     }
     GUI_WindowBase::Resize();
 }

@@ -44,10 +44,15 @@ class GUI_ControlPanel : public GUI_WindowBase
     // Cells and tooltip of the next-turn button in that state.
     static const ButtonInfo& NextTurnLook(NEXTTURNSTATE state);
 
-    GUI_ControlPanelButton* Buttons[10] = {}; // owned by the button list
-    CTexturedSprite Spacers[8];
-
     static constexpr int NUM_BUTTONS = 10;
+    // The buttons before the next-turn one, each a cell of the row, and the spacers between them.
+    static constexpr int ROW_CELLS = NUM_BUTTONS - 1, NUM_SPACERS = ROW_CELLS - 1;
+    // The spacers stand this much above the panel's middle.
+    static constexpr float SPACER_LIFT = 1;
+
+    GUI_ControlPanelButton* Buttons[NUM_BUTTONS] = {}; // owned by the button list
+    CTexturedSprite Spacers[NUM_SPACERS];
+
     static constexpr unsigned long REPORT = 8, NEXT_TURN = 9;
     static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr int TOOLTIP_DELAY = 60;

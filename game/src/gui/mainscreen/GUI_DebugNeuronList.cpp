@@ -4,6 +4,7 @@
 #include "GUI_CloseButton.h"
 #include "GUI_DebugNeuronStrip.h"
 #include "GUI_EffectsList.h"
+#include "GUI_RowsInView.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_TextureCache.h"
 #include "LibTextEngine.h"
@@ -79,23 +80,16 @@ void GUI_DebugNeuronList::ArrangeIcons()
     for (GUI_DebugNeuronStrip* row : Rows)
         if (row->PParent == this)
             RemoveChild(row);
-    const int position = PScrollBar->GetScrollPos();
-    int y = ListRect.top;
-    int visible = 0;
-    for (size_t i = 0; i < Rows.size(); ++i)
-    {
-        if (int(i) < position || y > ListRect.bottom)
-            continue;
-        AddChild(Rows[i]);
-        Rows[i]->SetPosition(float(ListRect.left + ROW_LEFT), float(y), float(ListRect.right - ROW_RIGHT),
-                             float(y + ROW_HEIGHT));
-        if (y <= ListRect.bottom - ROW_HEIGHT)
-            ++visible;
-        y += ROW_HEIGHT;
-    }
-    const int count = int(Rows.size());
-    PScrollBar->Setup(float(count), float(visible));
-    PScrollBar->SetMaxScrollPos(std::max(0, count - visible));
+    const GUI_RowsInView column{ListRect.top, ListRect.bottom, ListRect.bottom - ROW_HEIGHT, ROW_HEIGHT};
+    const int visible =
+        column.Lay(Rows.size(), PScrollBar->GetScrollPos(),
+                   [&](size_t i, int y)
+                   {
+                       AddChild(Rows[i]);
+                       Rows[i]->SetPosition(float(ListRect.left + ROW_LEFT), float(y),
+                                            float(ListRect.right - ROW_RIGHT), float(y + ROW_HEIGHT));
+                   });
+    GUI_RowsInView::FitBar(*PScrollBar, int(Rows.size()), visible);
     PScrollBar->SetPosition(float(ListRect.right - SCROLL_LEFT), float(ListRect.top), float(ListRect.right - SCROLL_RIGHT),
                             float(ListRect.bottom));
 }

@@ -4,6 +4,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_EffectStrip.h"
+#include "GUI_RowsInView.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
 #include "GUI_TitleBar.h"
@@ -85,31 +86,26 @@ void GUI_EffectsList::RefreshList()
             RemoveChild(strip);
     VisibleStrips.clear();
     const int position = PScrollBar ? PScrollBar->GetScrollPos() : 0;
-    int y = Rect.top + STRIP_TOP;
-    int visible = 0;
     // One column for every strip, shown or scrolled away, so the bars stay put as the list scrolls.
     const int column =
         GUI_EffectStrip::SharedLabelColumn(Strips, Rect.right - Rect.left - STRIP_LEFT - STRIP_RIGHT);
-    for (size_t i = 0; i < Strips.size(); ++i)
-    {
-        if (int(i) < position || y >= Rect.bottom)
-            continue;
-        GUI_EffectStrip* strip = Strips[i];
-        strip->SetPosition(float(Rect.left + STRIP_LEFT), float(y), float(Rect.right - STRIP_RIGHT),
-                           float(y + STRIP_HEIGHT));
-        strip->LabelColumn = column;
-        strip->Initialise();
-        AddChild(strip);
-        VisibleStrips.push_back(strip);
-        if (y <= Rect.bottom - STRIP_HEIGHT)
-            ++visible;
-        y += STRIP_HEIGHT;
-    }
+    const GUI_RowsInView rows{Rect.top + STRIP_TOP, Rect.bottom - 1, Rect.bottom - STRIP_HEIGHT,
+                              STRIP_HEIGHT};
+    const int visible =
+        rows.Lay(Strips.size(), position,
+                 [&](size_t i, int y)
+                 {
+                     GUI_EffectStrip* strip = Strips[i];
+                     strip->SetPosition(float(Rect.left + STRIP_LEFT), float(y),
+                                        float(Rect.right - STRIP_RIGHT), float(y + STRIP_HEIGHT));
+                     strip->LabelColumn = column;
+                     strip->Initialise();
+                     AddChild(strip);
+                     VisibleStrips.push_back(strip);
+                 });
     if (!PScrollBar)
         return;
-    const int count = int(Strips.size());
-    PScrollBar->Setup(float(count), float(visible));
-    PScrollBar->SetMaxScrollPos(std::max(0, count - visible));
+    GUI_RowsInView::FitBar(*PScrollBar, int(Strips.size()), visible);
     PScrollBar->BVisible = PScrollBar->GetMaxScrollPos() > 0;
 }
 

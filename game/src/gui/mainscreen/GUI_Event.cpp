@@ -2,14 +2,15 @@
 
 #include "APP_Game.h"
 #include "CSV.h"
+#include "GDebugEngine.h"
 #include "GUI_EventEffect.h"
 #include "GUI_Sounds.h"
-#include "GDebugEngine.h"
 #include "LibTextEngine.h"
 #include "SIM_Event.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Script.h"
 #include "SIM_Simulation.h"
+#include "Utilities.h"
 
 #include <algorithm>
 
@@ -44,15 +45,7 @@ void GUI_Event::Create(SIM_Event* event)
 
 std::string GUI_Event::FillCreditRating(const std::string& text, const std::string& rating)
 {
-    static const std::string token = "<CREDITRATING>";
-    std::string out;
-    size_t from = 0;
-    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, from))
-    {
-        out += text.substr(from, at - from) + rating;
-        from = at + token.size();
-    }
-    return out + text.substr(from);
+    return ReplaceWith(text, "<CREDITRATING>", rating);
 }
 
 void GUI_Event::Populate()

@@ -4,6 +4,7 @@
 #include "GEngine.h"
 #include "GUI_CloseButton.h"
 #include "GUI_Grudge.h"
+#include "GUI_RowsInView.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_TextureCache.h"
 #include "LibTextEngine.h"
@@ -62,22 +63,16 @@ void GUI_GrudgeList::ArrangeIcons()
         if (row->PParent == this)
             RemoveChild(row);
     const RECT& r = Rect;
-    const int position = PScrollBar->GetScrollPos();
-    int y = r.top + ROWS_TOP;
-    int visible = 0;
-    for (size_t i = 0; i < Rows.size(); ++i)
-    {
-        if (int(i) < position || y > r.bottom)
-            continue;
-        AddChild(Rows[i]);
-        Rows[i]->SetPosition(float(r.left + ROW_LEFT), float(y), float(r.right - ROW_RIGHT), float(y + ROW_HEIGHT));
-        if (y <= r.bottom - ROW_HEIGHT)
-            ++visible;
-        y += ROW_HEIGHT;
-    }
-    const int count = int(Rows.size());
-    PScrollBar->Setup(float(count), float(visible));
-    PScrollBar->SetMaxScrollPos(std::max(0, count - visible));
+    const GUI_RowsInView column{r.top + ROWS_TOP, r.bottom, r.bottom - ROW_HEIGHT, ROW_HEIGHT};
+    const int visible =
+        column.Lay(Rows.size(), PScrollBar->GetScrollPos(),
+                   [&](size_t i, int y)
+                   {
+                       AddChild(Rows[i]);
+                       Rows[i]->SetPosition(float(r.left + ROW_LEFT), float(y), float(r.right - ROW_RIGHT),
+                                            float(y + ROW_HEIGHT));
+                   });
+    GUI_RowsInView::FitBar(*PScrollBar, int(Rows.size()), visible);
     PScrollBar->SetPosition(float(r.right - SCROLL_LEFT), float(r.top + SCROLL_TOP), float(r.right - SCROLL_RIGHT),
                             float(r.bottom - SCROLL_BOTTOM));
 }

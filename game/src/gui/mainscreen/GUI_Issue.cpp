@@ -18,6 +18,7 @@
 #include "SIM_Issue.h"
 #include "SIM_Minister.h"
 #include "SIM_Situation.h"
+#include "Utilities.h"
 
 namespace
 {
@@ -70,15 +71,7 @@ std::string GUI_Issue::TitleFor(const SIM_Issue* issue)
         const std::string text = GTranslation::GetString("MINISTER_MESSAGE");
         const std::string name =
             issue->PObject ? static_cast<SIM_Minister*>(issue->PObject)->FullName : std::string();
-        const std::string token = "<NAME>";
-        std::string out;
-        size_t from = 0;
-        for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, from))
-        {
-            out += text.substr(from, at - from) + name;
-            from = at + token.size();
-        }
-        return out + text.substr(from);
+        return ReplaceWith(text, "<NAME>", name);
     }
     case ISSUE_MANIFESTO:
         return GTranslation::GetString("ELECT_MANIFESTO_REPORT");

@@ -5,6 +5,7 @@
 #include "GUI_ChangeSense.h"
 #include "GUI_InputManager.h"
 #include "GUI_SimValueDetails.h"
+#include "GUI_SimValueIcon.h"
 #include "GUI_Sounds.h"
 #include "GUI_ValueBar.h"
 #include "LibTextEngine.h"
@@ -12,8 +13,6 @@
 
 #include <cmath>
 
-const LibColor GUI_KeyIndicator::BADGE_TOP(94, 193, 255, 255);
-const LibColor GUI_KeyIndicator::BADGE_BOTTOM(30, 142, 223, 255);
 const LibColor GUI_KeyIndicator::GOOD(6, 192, 6, 224);
 const LibColor GUI_KeyIndicator::BAD(192, 6, 6, 224);
 const LibColor GUI_KeyIndicator::NEUTRAL(110, 110, 110, 224);
@@ -25,7 +24,7 @@ GUI_KeyIndicator::GUI_KeyIndicator(SIM_SimValue* value) : PValue(value)
     Arrow.angle = ARROW_ANGLE;
     Badge.SetTexture(BADGE_TEXTURE);
     Badge.width = Badge.height = BADGE_SIZE;
-    Badge.SetColorGradient(BADGE_TOP, BADGE_BOTTOM);
+    Badge.SetColorGradient(GUI_SimValueIcon::DISC_TOP, GUI_SimValueIcon::DISC_BOTTOM);
     Ring.SetTexture(RING_TEXTURE);
     Ring.width = Ring.height = RING_SIZE;
     Icon.width = Icon.height = ICON_SIZE;

@@ -51,5 +51,5 @@ class GUI_KeyIndicator : public GUI_WindowBase
     static constexpr double TREND_LIMIT = 0.03, TREND_SLACK = 1e-5;
     static constexpr unsigned FILL = 0x80C8C8C8;
     // The arrow's colour: a change good, bad or neither for the value.
-    static const LibColor BADGE_TOP, BADGE_BOTTOM, GOOD, BAD, NEUTRAL;
+    static const LibColor GOOD, BAD, NEUTRAL;
 };

@@ -2,14 +2,11 @@
 
 #include "APP_Game.h"
 #include "GDebugEngine.h"
+#include "GUI_SituationIcon.h"
 #include "LibTextEngine.h"
 #include "SIM_Issue.h"
 #include "SIM_Situation.h"
 
-const LibColor GUI_NextTurnSituation::GOOD_TOP(18, 218, 63, 255);
-const LibColor GUI_NextTurnSituation::GOOD_BOTTOM(82, 157, 32, 255);
-const LibColor GUI_NextTurnSituation::BAD_TOP(234, 39, 39, 255);
-const LibColor GUI_NextTurnSituation::BAD_BOTTOM(157, 32, 32, 255);
 const LibColor GUI_NextTurnSituation::ICON_TINT(24, 24, 24, 255);
 
 GUI_NextTurnSituation::GUI_NextTurnSituation(SIM_Issue* pissue) : GUI_Issue(pissue)
@@ -21,7 +18,9 @@ GUI_NextTurnSituation::GUI_NextTurnSituation(SIM_Issue* pissue) : GUI_Issue(piss
     Picture.SetTexture(BADGE_TEXTURE);
     BHasPicture = true;
     const bool good = PSituation && PSituation->BGood;
-    Picture.SetColorGradient(good ? GOOD_TOP : BAD_TOP, good ? GOOD_BOTTOM : BAD_BOTTOM);
+    using Disc = GUI_SituationIcon;
+    Picture.SetColorGradient(good ? Disc::GOOD_TOP : Disc::BAD_TOP,
+                             good ? Disc::GOOD_BOTTOM : Disc::BAD_BOTTOM);
     Icon.width = Icon.height = PICTURE_SIZE * ICON_SCALE;
     if (PSituation && !PSituation->IconFile.empty())
         Icon.SetTexture(PSituation->IconFile);

@@ -24,5 +24,5 @@ class GUI_NextTurnSituation : public GUI_Issue
     // The name stands where every card's title stands: any lower, the descenders of a bold
     // name touch the first line of the text below it.
     static constexpr int BADGE_X = 5, TITLE_TOP = GUI_NextTurnItem::TITLE_TOP;
-    static const LibColor GOOD_TOP, GOOD_BOTTOM, BAD_TOP, BAD_BOTTOM, ICON_TINT;
+    static const LibColor ICON_TINT;
 };

@@ -147,16 +147,22 @@ struct ReportGame
         ASSERT_TRUE(Good && Bad && Minister && Event && Resignation);
         Minister->Loyalty = 0.2f;
     }
+
+    // The program started on a new game, and its entries found.
+    void Start(UIHarness& ui)
+    {
+        ASSERT_TRUE(ui.Start());
+        ASSERT_TRUE(ui.StartNewGame());
+        Find();
+    }
 };
 } // namespace
 
 TEST(Report, CardsFollowTheEntriesAndTheScrollPosition)
 {
     UIHarness ui(1024, 768);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
     ReportGame game;
-    ASSERT_NO_FATAL_FAILURE(game.Find());
+    ASSERT_NO_FATAL_FAILURE(game.Start(ui));
     const std::vector<IssueEntry> fiveIssues = {{game.Dilemma, ISSUE_DILEMMA},
                                                 {game.Good, ISSUE_SITUATION_START},
                                                 {game.Bad, ISSUE_SITUATION_END},
@@ -235,10 +241,8 @@ TEST(Report, CardsFollowTheEntriesAndTheScrollPosition)
 TEST(Report, EachCardLeadsToItsWindow)
 {
     UIHarness ui(1024, 768);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
     ReportGame game;
-    ASSERT_NO_FATAL_FAILURE(game.Find());
+    ASSERT_NO_FATAL_FAILURE(game.Start(ui));
     game.Resignation->GUISound = "fire.wav";
 
     enum Opened
@@ -360,10 +364,8 @@ TEST(Report, EachCardLeadsToItsWindow)
 TEST(Report, TheWheelScrollsACardsTextOrTheCardsAndAChosenOptionLeavesTheReport)
 {
     UIHarness ui(1024, 768);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
     ReportGame game;
-    ASSERT_NO_FATAL_FAILURE(game.Find());
+    ASSERT_NO_FATAL_FAILURE(game.Start(ui));
     std::string longText;
     for (int i = 0; i < 40; ++i)
         longText += "The paragraph goes on and on about the state of the nation. ";
@@ -457,10 +459,8 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
 {
     const auto [w, h] = GetParam();
     UIHarness ui(w, h);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
     ReportGame game;
-    ASSERT_NO_FATAL_FAILURE(game.Find());
+    ASSERT_NO_FATAL_FAILURE(game.Start(ui));
     SetEntries({{game.Dilemma, ISSUE_DILEMMA},
                 {game.Bad, ISSUE_SITUATION_END},
                 {game.Good, ISSUE_SITUATION_START},
@@ -540,10 +540,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ReportScreen,
 TEST(Report, AfterATurnTheReportOpensItsCardsLeadOnAndContinueReturnsToTheMainScreen)
 {
     UIHarness ui(1024, 768);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
     ReportGame game;
-    ASSERT_NO_FATAL_FAILURE(game.Find());
+    ASSERT_NO_FATAL_FAILURE(game.Start(ui));
     {
         RenderLocked lock;
         SIM_GetIssueManager().Issues.clear();

@@ -4,11 +4,14 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_CloseIcon.h"
 #include "GUI_EffectsList.h"
 #include "GUI_GameBackground.h"
 #include "GUI_IconButton.h"
 #include "GUI_NeuronGraph.h"
 #include "GUI_PledgeDetails.h"
+#include "GUI_SimValueIcon.h"
+#include "GUI_SituationDetails.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TimelineCollection.h"
 #include "GUI_TitleBar.h"
@@ -18,23 +21,87 @@
 #include "SIM_ManifestoPledge.h"
 #include "SIM_SimValue.h"
 
+template <class Window> void GUI_SimValueDetails::BuildFrame(Window& window, const char* closeName)
+{
+    window.BFullscreen = true;
+    window.SetModal(true);
+    window.AddToGUI();
+    window.PTheWindow = &window;
+    window.PCloseButton = GUI_CloseIcon::Add(window, Window::Close, closeName);
+    window.PText = new GUI_TextContainer;
+    window.AddChild(window.PText);
+    window.PText->Colour = GetGame().ColorMidGrey;
+    window.Background.AddShadow();
+    window.Background.SetTexture(BACKGROUND);
+}
+
+template <class Window>
+void GUI_SimValueDetails::AddLists(Window& window, SIM_Neuron* neuron, const char* influencesKey,
+                                   const char* effectsKey)
+{
+    window.PInfluences = new GUI_EffectsList(neuron);
+    window.AddChild(window.PInfluences);
+    window.PInfluences->Initialise(GTranslation::GetString(influencesKey), GUI_EffectsList::TYPE_INPUTS);
+    window.PEffects = new GUI_EffectsList(neuron);
+    window.AddChild(window.PEffects);
+    window.PEffects->Initialise(GTranslation::GetString(effectsKey), GUI_EffectsList::TYPE_OUTPUTS);
+}
+
+template <class Window> void GUI_SimValueDetails::PlaceFrame(Window& window)
+{
+    const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
+    window.SetSize(float(screen.Width), float(screen.Height));
+    window.PlaceCentral();
+    window.PanelRect = PanelFor(screen.Width, screen.Height, window.BWide, window.BTall);
+    const RECT& panel = window.PanelRect;
+    window.PCloseButton->SetPosition(float(panel.right - CLOSE_RIGHT), float(panel.top + CLOSE_TOP),
+                                     float(panel.right - CLOSE_RIGHT + CLOSE_SIZE),
+                                     float(panel.top + CLOSE_TOP + CLOSE_SIZE));
+}
+
+template <class Window>
+void GUI_SimValueDetails::PlaceMarkers(Window& window, const RECT& graph, SIM_Neuron* neuron)
+{
+    FreeMarkers(&window, window.Popups);
+    if (!window.BTall)
+        return;
+    window.TimelineRect = RECT{graph.left, graph.bottom, graph.right, graph.bottom + TIMELINE_HEIGHT};
+    BuildMarkers(&window, window.Popups, graph, neuron);
+}
+
+template <class Window> void GUI_SimValueDetails::PlaceBelowGraph(Window& window, int graphBottom)
+{
+    const int listsTop = graphBottom + (window.BTall ? LISTS_GAP_TALL : LISTS_GAP);
+    window.UpdatePopups();
+    PlaceLists(window.PInfluences, window.PEffects, window.PanelRect, listsTop);
+    window.Background.SetPosition(window.PanelRect, BORDER, true);
+}
+
+template <class Window> void GUI_SimValueDetails::DrawFrame(Window& window, const std::string& name)
+{
+    GUI_GetGameBackground().Draw({&window.Background});
+    if (window.BWide)
+    {
+        window.IconBase.Draw();
+        window.IconSprite.Draw();
+    }
+    if (window.BTall)
+        GEngine::GetEngine()->FillRect(&window.TimelineRect, TIMELINE_FILL);
+    GUI_TitleBar::DrawTitle(name, float(window.TextRect.left + NAME_X), float(window.PanelRect.top + NAME_Y),
+                            GetGame().ColorBlack, float(window.PanelRect.right - window.TextRect.left),
+                            LibTextEngine::ALIGN_LEFT);
+}
+
+template void GUI_SimValueDetails::BuildFrame(GUI_SituationDetails&, const char*);
+template void GUI_SimValueDetails::AddLists(GUI_SituationDetails&, SIM_Neuron*, const char*, const char*);
+template void GUI_SimValueDetails::PlaceFrame(GUI_SituationDetails&);
+template void GUI_SimValueDetails::PlaceMarkers(GUI_SituationDetails&, const RECT&, SIM_Neuron*);
+template void GUI_SimValueDetails::PlaceBelowGraph(GUI_SituationDetails&, int);
+template void GUI_SimValueDetails::DrawFrame(GUI_SituationDetails&, const std::string&);
+
 GUI_SimValueDetails::GUI_SimValueDetails(SIM_SimValue* value) : PValue(value)
 {
-    BFullscreen = true;
-    SetModal(true);
-    AddToGUI();
-    PTheWindow = this;
-
-    PCloseButton = new GUI_IconButton(ATLAS, Close, 0);
-    PCloseButton->Sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_CELL);
-    PCloseButton->HighlightSprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, CLOSE_HIGHLIGHT_CELL);
-    PCloseButton->SetName(CLOSE_NAME);
-    PCloseButton->BClosesWindow = true;
-    AddButton(PCloseButton);
-
-    PText = new GUI_TextContainer;
-    AddChild(PText);
-    PText->Colour = GetGame().ColorMidGrey;
+    BuildFrame(*this, CLOSE_NAME);
 
     PGraph = new GUI_NeuronGraph;
     PGraph->SetNeuron(value, -1);
@@ -42,16 +109,8 @@ GUI_SimValueDetails::GUI_SimValueDetails(SIM_SimValue* value) : PValue(value)
     PGraph->Maximum = value->Max;
     AddChild(PGraph);
     GraphTitle = GTranslation::GetString("SIMVALUE_GRAPH_TITLE");
+    AddLists(*this, value, "SIMVALUE_INFLUENCES", "SIMVALUE_EFFECTS");
 
-    PInfluences = new GUI_EffectsList(value);
-    AddChild(PInfluences);
-    PInfluences->Initialise(GTranslation::GetString("SIMVALUE_INFLUENCES"), GUI_EffectsList::TYPE_INPUTS);
-    PEffects = new GUI_EffectsList(value);
-    AddChild(PEffects);
-    PEffects->Initialise(GTranslation::GetString("SIMVALUE_EFFECTS"), GUI_EffectsList::TYPE_OUTPUTS);
-
-    Background.AddShadow();
-    Background.SetTexture(BACKGROUND);
     TargetMarker.SetTexture(ATLAS);
     TargetMarker.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, MARKER_CELL);
     Resize();
@@ -126,29 +185,20 @@ void GUI_SimValueDetails::BuildMarkers(GUI_WindowBase* owner, std::list<GUI_Time
 
 void GUI_SimValueDetails::UpdatePopups()
 {
-    FreeMarkers(this, Popups);
-    if (!BTall)
-        return;
-    const RECT graph = PGraph->Rect;
-    TimelineRect = RECT{graph.left, graph.bottom, graph.right, graph.bottom + TIMELINE_HEIGHT};
-    BuildMarkers(this, Popups, graph, PValue);
+    PlaceMarkers(*this, PGraph->Rect, PValue);
 }
 
 void GUI_SimValueDetails::Resize()
 {
+    PlaceFrame(*this);
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
-    SetSize(float(screen.Width), float(screen.Height));
-    PlaceCentral();
-    PanelRect = PanelFor(screen.Width, screen.Height, BWide, BTall);
     const RECT& panel = PanelRect;
-    PCloseButton->SetPosition(float(panel.right - CLOSE_RIGHT), float(panel.top + CLOSE_TOP),
-                              float(panel.right - CLOSE_RIGHT + CLOSE_SIZE), float(panel.top + CLOSE_TOP + CLOSE_SIZE));
     if (BWide)
     {
         TextRect = RECT{panel.left + TEXT_LEFT_WIDE, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT,
                         panel.top + TEXT_BOTTOM};
         PlaceIcon(IconBase, IconSprite, PValue->IconFile, float(panel.left + ICON_X), float(panel.top + ICON_Y));
-        IconBase.SetColorGradient(BASE_TOP, BASE_BOTTOM);
+        IconBase.SetColorGradient(GUI_SimValueIcon::DISC_TOP, GUI_SimValueIcon::DISC_BOTTOM);
     }
     else
         TextRect = RECT{panel.left + TEXT_LEFT, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT, panel.top + TEXT_BOTTOM};
@@ -187,11 +237,7 @@ void GUI_SimValueDetails::Resize()
         TargetMarker.PlaceLocal(float(graph.right) + 5 + MARKER_SIZE / 2, y);
         TargetLine = RECT{graph.left, int(y - 1), graph.right, int(y + 1)};
     }
-    const RECT graph = PGraph->Rect;
-    const int listsTop = graph.bottom + (BTall ? LISTS_GAP_TALL : LISTS_GAP);
-    UpdatePopups();
-    PlaceLists(PInfluences, PEffects, panel, listsTop);
-    Background.SetPosition(PanelRect, BORDER, true);
+    PlaceBelowGraph(*this, PGraph->Rect.bottom);
     GUI_WindowBase::Resize();
 }
 
@@ -207,20 +253,9 @@ void GUI_SimValueDetails::PlaceLists(GUI_EffectsList* influences, GUI_EffectsLis
 
 void GUI_SimValueDetails::Draw()
 {
-    GUI_GetGameBackground().Draw({&Background});
-    if (BWide)
-    {
-        IconBase.Draw();
-        IconSprite.Draw();
-    }
-    GEngine* engine = GEngine::GetEngine();
-    if (BTall)
-        engine->FillRect(&TimelineRect, TIMELINE_FILL);
+    DrawFrame(*this, PValue->GUIName);
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(PValue->GUIName, float(TextRect.left + NAME_X), float(PanelRect.top + NAME_Y),
-                            game.ColorBlack, float(PanelRect.right - TextRect.left),
-                            LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddQueueString(GraphTitle, float(PGraph->Rect.left), float(PGraph->Rect.top - GRAPH_TITLE_RISE),
                         game.ColorBlack, float(PGraph->Width), LibTextEngine::ALIGN_LEFT);
@@ -230,7 +265,7 @@ void GUI_SimValueDetails::Draw()
     text.ProcessTextQueue(-1);
     if (PValue->PPledge)
     {
-        engine->FillRect(&TargetLine, game.ColorDarkGrey);
+        GEngine::GetEngine()->FillRect(&TargetLine, game.ColorDarkGrey);
         TargetMarker.Draw();
     }
 }

@@ -47,6 +47,22 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     static void PlaceIcon(CTexturedSprite& base, CTexturedSprite& icon, const std::string& iconFile, float x,
                           float y);
 
+    // The steps the situation window takes alike: it holds the same fields under the same names.
+    // Full screen, modal and registered, with the close icon and the note's text.
+    template <class Window> static void BuildFrame(Window& window, const char* closeName);
+    // The two effects lists of the neuron, under the translated titles.
+    template <class Window>
+    static void AddLists(Window& window, SIM_Neuron* neuron, const char* influencesKey,
+                         const char* effectsKey);
+    // The whole screen, the panel for it and the close icon in its corner.
+    template <class Window> static void PlaceFrame(Window& window);
+    // The markers under the graph and the band behind them, on a tall screen only.
+    template <class Window> static void PlaceMarkers(Window& window, const RECT& graph, SIM_Neuron* neuron);
+    // The lists under the graph's foot and the panel's background.
+    template <class Window> static void PlaceBelowGraph(Window& window, int graphBottom);
+    // The background, the wide layout's icon, the markers' band and the name.
+    template <class Window> static void DrawFrame(Window& window, const std::string& name);
+
     SIM_SimValue* PValue; // not owned
     RECT PanelRect{0, 0, 0, 0};
     RECT TextRect{0, 0, 0, 0};
@@ -84,11 +100,10 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     static constexpr float BORDER = 32;
     static constexpr int NAME_X = 5, NAME_Y = 20, GRAPH_TITLE_RISE = 30;
     static constexpr unsigned TIMELINE_FILL = 0x20000000;
-    static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, CLOSE_CELL = 27, CLOSE_HIGHLIGHT_CELL = 28;
+    static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8;
     static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr const char* ICON_BASE = "ui_icon_base.dds";
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* CLOSE_NAME = "SIM_QUIT";
     static inline const LibColor ICON_TINT{24, 24, 24, 255};
-    static inline const LibColor BASE_TOP{94, 193, 255, 255}, BASE_BOTTOM{30, 142, 223, 255};
 };

@@ -9,8 +9,8 @@ GUI_SimValueIcon::GUI_SimValueIcon(SIM_SimValue* value) : PSimValue(value)
 {
     GAssert(value != nullptr, __FILE__, __LINE__, "%s", "psim");
     SetName(NAME);
-    TopColour = LibColor(94, 193, 255, 255);
-    BottomColour = LibColor(30, 142, 223, 255);
+    TopColour = DISC_TOP;
+    BottomColour = DISC_BOTTOM;
     if (!value)
         return;
     Icon.SetTexture(value->IconFile);

@@ -16,4 +16,6 @@ class GUI_SimValueIcon : public GUI_IconBase
     SIM_SimValue* PSimValue = nullptr; // not owned
 
     static constexpr const char* NAME = "SIMICON";
+    // The disc, top to bottom; every screen that shows a value's disc or badge takes it.
+    static inline const LibColor DISC_TOP{94, 193, 255, 255}, DISC_BOTTOM{30, 142, 223, 255};
 };

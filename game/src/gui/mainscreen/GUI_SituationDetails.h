@@ -50,6 +50,4 @@ class GUI_SituationDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_
     // The graph starts right under the text with its own title band, which keeps them apart.
     static constexpr int GRAPH_INSET = 10, GRAPH_HEIGHT_TALL = 260, GRAPH_HEIGHT = 210;
     static constexpr const char* CLOSE_NAME = "SITUATION_CLOSE";
-    static inline const LibColor GOOD_TOP{18, 218, 63, 255}, GOOD_BOTTOM{82, 157, 32, 255};
-    static inline const LibColor BAD_TOP{234, 39, 39, 255}, BAD_BOTTOM{157, 32, 32, 255};
 };

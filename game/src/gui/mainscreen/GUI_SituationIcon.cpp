@@ -9,14 +9,14 @@ GUI_SituationIcon::GUI_SituationIcon(SIM_Situation* situation) : PSituation(situ
 {
     GAssert(situation != nullptr, __FILE__, __LINE__, "%s", "psituation");
     SetName(NAME);
-    TopColour = LibColor(234, 39, 39, 255);
-    BottomColour = LibColor(157, 32, 32, 255);
+    TopColour = BAD_TOP;
+    BottomColour = BAD_BOTTOM;
     if (!situation)
         return;
     if (situation->BGood)
     {
-        TopColour = LibColor(18, 218, 63, 255);
-        BottomColour = LibColor(82, 157, 32, 255);
+        TopColour = GOOD_TOP;
+        BottomColour = GOOD_BOTTOM;
     }
     Icon.SetTexture(situation->IconFile);
     SetNeuron(situation);

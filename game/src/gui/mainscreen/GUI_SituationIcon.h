@@ -17,4 +17,8 @@ class GUI_SituationIcon : public GUI_IconBase
     SIM_Situation* PSituation = nullptr; // not owned
 
     static constexpr const char* NAME = "SITICON";
+    // A good situation's disc, top to bottom, and a bad one's; every screen that shows a
+    // situation's disc or badge takes these.
+    static inline const LibColor GOOD_TOP{18, 218, 63, 255}, GOOD_BOTTOM{82, 157, 32, 255};
+    static inline const LibColor BAD_TOP{234, 39, 39, 255}, BAD_BOTTOM{157, 32, 32, 255};
 };

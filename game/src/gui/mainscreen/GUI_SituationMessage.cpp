@@ -2,6 +2,7 @@
 
 #include "APP_Game.h"
 #include "GUI_NextTurnSituation.h"
+#include "GUI_SituationIcon.h"
 #include "LibTextEngine.h"
 #include "SIM_Situation.h"
 
@@ -12,8 +13,8 @@ GUI_SituationMessage::GUI_SituationMessage(std::string picture, std::string titl
     Badge.SetTexture(GUI_NextTurnSituation::BADGE_TEXTURE);
     Badge.width = Badge.height = BADGE_SIZE;
     const bool good = situation && situation->BGood;
-    Badge.SetColorGradient(good ? GUI_NextTurnSituation::GOOD_TOP : GUI_NextTurnSituation::BAD_TOP,
-                           good ? GUI_NextTurnSituation::GOOD_BOTTOM : GUI_NextTurnSituation::BAD_BOTTOM);
+    Badge.SetColorGradient(good ? GUI_SituationIcon::GOOD_TOP : GUI_SituationIcon::BAD_TOP,
+                           good ? GUI_SituationIcon::GOOD_BOTTOM : GUI_SituationIcon::BAD_BOTTOM);
     Ring.SetTexture(GUI_NextTurnSituation::RING_TEXTURE);
     Ring.width = Ring.height = RING_SIZE;
     Picture.width = Picture.height = ICON_SIZE;

@@ -8,6 +8,7 @@
 #include "GUI_TimeLine.h"
 
 #include <algorithm>
+#include <climits>
 
 GUI_TopStrip::GUI_TopStrip()
 {
@@ -72,7 +73,9 @@ void GUI_TopStrip::SummaryLayout(int stripWidth, int& width, int& columns)
     {
         int MinStrip, Width, Columns;
     };
-    static constexpr Step STEPS[] = {{1680, 800, 4}, {1600, 700, 4}, {1480, 600, 3}, {1280, 400, 2}};
+    // The widest strip first; the last step takes any strip.
+    static constexpr Step STEPS[] = {
+        {1680, 800, 4}, {1600, 700, 4}, {1480, 600, 3}, {1280, 400, 2}, {INT_MIN, 300, 2}};
     for (const Step& step : STEPS)
         if (stripWidth >= step.MinStrip)
         {
@@ -80,8 +83,6 @@ void GUI_TopStrip::SummaryLayout(int stripWidth, int& width, int& columns)
             columns = step.Columns;
             return;
         }
-    width = 300;
-    columns = 2;
 }
 
 void GUI_TopStrip::Resize()
