@@ -92,35 +92,37 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
     SDL_SetWindowSize(GEngine::GetEngine()->GetWindow(), W, H);
     ASSERT_TRUE(ui.RunUntil([&] { return GEngine::GetEngine()->CurrentMode.Width == W; }, 60));
     GUI_MainMenu& menu = Menu();
-    const int L = W / 2 - 512, T = H / 2 - 256;
+    using M = GUI_MainMenu;
+    const int L = W / 2 - int(M::TITLE_WIDTH) / 2, T = H / 2 - int(M::TITLE_HEIGHT) / 2;
 
     EXPECT_FLOAT_EQ(menu.Title.vertices[0].x, float(L));
     EXPECT_FLOAT_EQ(menu.Title.vertices[0].y, float(T));
-    EXPECT_FLOAT_EQ(menu.Title.vertices[3].x, float(L + 1024));
-    EXPECT_FLOAT_EQ(menu.Title.vertices[3].y, float(T + 512));
-    EXPECT_FLOAT_EQ(menu.Logo.vertices[0].y, float(H - 94 - 64));
-    EXPECT_FLOAT_EQ(menu.Logo.vertices[3].y, float(H - 94 + 64));
-    EXPECT_FLOAT_EQ(menu.Logo.vertices[0].x, float(W / 2 - 128));
-    EXPECT_EQ(menu.CreditsRect.left, W / 2 - 100);
-    EXPECT_EQ(menu.CreditsRect.top, H - 30);
-    EXPECT_EQ(menu.CreditsRect.right, W / 2 + 100);
+    EXPECT_FLOAT_EQ(menu.Title.vertices[3].x, float(L) + M::TITLE_WIDTH);
+    EXPECT_FLOAT_EQ(menu.Title.vertices[3].y, float(T) + M::TITLE_HEIGHT);
+    const int logoCentre = H - M::LOGO_CENTRE_ABOVE_BOTTOM;
+    EXPECT_FLOAT_EQ(menu.Logo.vertices[0].y, float(logoCentre) - M::LOGO_HEIGHT / 2);
+    EXPECT_FLOAT_EQ(menu.Logo.vertices[3].y, float(logoCentre) + M::LOGO_HEIGHT / 2);
+    EXPECT_FLOAT_EQ(menu.Logo.vertices[0].x, float(W / 2) - M::LOGO_WIDTH / 2);
+    EXPECT_EQ(menu.CreditsRect.left, W / 2 - M::CREDITS_HALF_WIDTH);
+    EXPECT_EQ(menu.CreditsRect.top, H - M::CREDITS_HEIGHT);
+    EXPECT_EQ(menu.CreditsRect.right, W / 2 + M::CREDITS_HALF_WIDTH);
     EXPECT_EQ(menu.CreditsRect.bottom, H);
-    EXPECT_EQ(menu.SocialRect.left, L + 901);
-    EXPECT_EQ(menu.SocialRect.top, T + 91);
-    EXPECT_EQ(menu.SocialRect.right, L + 974);
-    EXPECT_EQ(menu.SocialRect.bottom, T + 162);
+    EXPECT_EQ(menu.SocialRect.left, L + M::SOCIAL_SPOT.left);
+    EXPECT_EQ(menu.SocialRect.top, T + M::SOCIAL_SPOT.top);
+    EXPECT_EQ(menu.SocialRect.right, L + M::SOCIAL_SPOT.right);
+    EXPECT_EQ(menu.SocialRect.bottom, T + M::SOCIAL_SPOT.bottom);
 
-    float x = float(L) - 7.1111107f;
-    for (int i = 0; i < GUI_MainMenu::BUTTON_COUNT; ++i)
+    float x = float(L) + M::FIRST_BUTTON_LEFT;
+    for (int i = 0; i < M::BUTTON_COUNT; ++i)
     {
         const RECT& r = menu.MenuButtons[i]->Rect;
         EXPECT_EQ(r.left, int(x)) << "button " << i;
-        EXPECT_EQ(r.top, H / 2 - 32) << "button " << i;
-        EXPECT_EQ(r.bottom, H / 2 + 96) << "button " << i;
-        EXPECT_EQ(menu.MenuButtons[i]->Width, 128) << "button " << i;
+        EXPECT_EQ(r.top, H / 2 - M::BUTTON_ABOVE_CENTRE) << "button " << i;
+        EXPECT_EQ(r.bottom, H / 2 - M::BUTTON_ABOVE_CENTRE + int(M::BUTTON_SIZE)) << "button " << i;
+        EXPECT_EQ(menu.MenuButtons[i]->Width, int(M::BUTTON_SIZE)) << "button " << i;
         EXPECT_EQ(menu.MenuButtons[i]->UserData, unsigned(i));
         EXPECT_EQ(menu.MenuButtons[i]->ClickSound, SOUND_HEAVYCLICK);
-        x += 1024.0f / 9.0f;
+        x += M::COLUMN_WIDTH;
     }
     if (W == 1024)
     {
@@ -131,11 +133,13 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
         EXPECT_FLOAT_EQ(menu.Logo.vertices[3].y, 738);
     }
     // Every spacer on the border of two columns.
-    for (int i = 0; i < GUI_MainMenu::BUTTON_COUNT - 1; ++i)
+    for (int i = 0; i < M::BUTTON_COUNT - 1; ++i)
     {
-        EXPECT_NEAR(menu.Spacers[i].GetCenterX(), float(L) + float(i + 1) * 1024.0f / 9.0f, 0.01f);
-        EXPECT_NEAR(menu.Spacers[i].vertices[0].y, float(T + 223), 0.01f);
-        EXPECT_NEAR(menu.Spacers[i].vertices[3].y, float(T + 379), 0.01f);
+        EXPECT_NEAR(menu.Spacers[i].GetCenterX(), float(L) + float(i + 1) * M::COLUMN_WIDTH, 0.01f);
+        EXPECT_NEAR(menu.Spacers[i].vertices[0].y,
+                    float(T) + M::SPACER_CENTRE_BELOW_TOP - M::SPACER_HEIGHT / 2, 0.01f);
+        EXPECT_NEAR(menu.Spacers[i].vertices[3].y,
+                    float(T) + M::SPACER_CENTRE_BELOW_TOP + M::SPACER_HEIGHT / 2, 0.01f);
     }
 
     // On screen: the title's stripe begins where the title says, and every button shows its

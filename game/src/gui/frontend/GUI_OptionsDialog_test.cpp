@@ -263,9 +263,19 @@ void Remove(GUI_OptionsSlider* slider)
     RenderLocked lock;
     delete slider;
 }
+
+// The program on a bare widget screen, for a slider at a time.
+class OptionsSlider : public ::testing::Test
+{
+  protected:
+    void SetUp() override { ASSERT_TRUE(Ui.Start()); }
+
+    WidgetScreen Screen;
+    UIHarness Ui{640, 480};
+};
 } // namespace
 
-TEST(OptionsSlider, TheWheelStepsByTheLargerOfAShareOfTheRangeAndOfTheValue)
+TEST_F(OptionsSlider, TheWheelStepsByTheLargerOfAShareOfTheRangeAndOfTheValue)
 {
     struct Case
     {
@@ -275,12 +285,10 @@ TEST(OptionsSlider, TheWheelStepsByTheLargerOfAShareOfTheRangeAndOfTheValue)
         float To;
     };
     const Case cases[] = {
-        {"down from 0", 0, -1, 0.0005f},   {"down from 0.5", 0.5f, -1, 0.525f}, {"up from 0.5", 0.5f, 1, 0.475f},
-        {"up from 0", 0, 1, 0},            {"down from 1", 1, -1, 1},           {"down from 0.99", 0.99f, -1, 1},
+        {"down from 0", 0, -1, 0.0005f},  {"down from 0.5", 0.5f, -1, 0.525f},
+        {"up from 0.5", 0.5f, 1, 0.475f}, {"up from 0", 0, 1, 0},
+        {"down from 1", 1, -1, 1},        {"down from 0.99", 0.99f, -1, 1},
     };
-    WidgetScreen screen;
-    UIHarness ui(640, 480);
-    ASSERT_TRUE(ui.Start());
     GUI_OptionsSlider* slider = MakeSlider(0, "OPTIONS_SFX");
     for (const Case& c : cases)
     {
@@ -297,19 +305,16 @@ TEST(OptionsSlider, TheWheelStepsByTheLargerOfAShareOfTheRangeAndOfTheValue)
     slider->MouseWheelDown();
     EXPECT_FLOAT_EQ(slider->GetValue(), 0.5f);
     // A wheel turn through the frame reaches it too.
-    ui.MoveMouse(300, 130);
-    ui.Wheel(-1);
+    Ui.MoveMouse(300, 130);
+    Ui.Wheel(-1);
     EXPECT_FLOAT_EQ(slider->GetValue(), 0.525f);
     Remove(slider);
 }
 
-TEST(OptionsSlider, DragsPinAtTheEndsAndTheReleaseCountsOnceMore)
+TEST_F(OptionsSlider, DragsPinAtTheEndsAndTheReleaseCountsOnceMore)
 {
-    WidgetScreen screen;
-    UIHarness ui(640, 480);
-    ASSERT_TRUE(ui.Start());
     GUI_OptionsSlider* slider = MakeSlider(0.5f, "OPTIONS_SFX");
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     // Drawn at 0.5: the knob in the middle of its run.
     const float centreX = slider->Knob.GetCenterX(), centreY = slider->Knob.GetCenterY();
     EXPECT_FLOAT_EQ(centreX, (KNOB_FIRST + KNOB_LAST) / 2);
@@ -324,7 +329,7 @@ TEST(OptionsSlider, DragsPinAtTheEndsAndTheReleaseCountsOnceMore)
     // Each frame the drawing reads the pointer and the button as the frame left them.
     float mouseX = 0;
     bool held = true;
-    screen.OnDraw = [&]
+    Screen.OnDraw = [&]
     {
         GetInput().MouseX = mouseX;
         GetInput().BLeftDown = held;
@@ -350,44 +355,38 @@ TEST(OptionsSlider, DragsPinAtTheEndsAndTheReleaseCountsOnceMore)
         mouseX = s.MouseX;
         held = s.Held;
         Callbacks = 0;
-        ui.StepFrames(1);
+        Ui.StepFrames(1);
         EXPECT_NEAR(slider->GetValue(), s.Value, 1e-5) << s.What;
         EXPECT_EQ(slider->BDragging, s.Dragging) << s.What;
         EXPECT_EQ(Callbacks, s.Callbacks) << s.What;
     }
-    screen.OnDraw = nullptr;
+    Screen.OnDraw = nullptr;
     Remove(slider);
 }
 
-TEST(OptionsSlider, SetValueAndTheRangeChangeNothingElse)
+TEST_F(OptionsSlider, SetValueAndTheRangeChangeNothingElse)
 {
-    WidgetScreen screen;
-    UIHarness ui(640, 480);
-    ASSERT_TRUE(ui.Start());
     GUI_OptionsSlider* slider = MakeSlider(0.5f, "OPTIONS_SFX");
     Callbacks = 0;
     slider->SetValue(2.0f);
     EXPECT_FLOAT_EQ(slider->GetValue(), 2.0f);
     EXPECT_EQ(Callbacks, 0);
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     EXPECT_FLOAT_EQ(slider->GetValue(), 2.0f);
 
-    ui.ExpectReport("MaxValue >= MinValue");
+    Ui.ExpectReport("MaxValue >= MinValue");
     slider->SetMinMax(1, 0);
     EXPECT_FLOAT_EQ(slider->MinValue, 0);
     EXPECT_FLOAT_EQ(slider->MaxValue, 1);
     slider->SetMinMax(0, 10);
     slider->SetValue(5);
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     EXPECT_FLOAT_EQ(slider->Knob.GetCenterX(), (KNOB_FIRST + KNOB_LAST) / 2);
     Remove(slider);
 }
 
-TEST(OptionsSlider, AnUnnamedSliderHasNoLabelPanelOrTooltip)
+TEST_F(OptionsSlider, AnUnnamedSliderHasNoLabelPanelOrTooltip)
 {
-    WidgetScreen screen;
-    UIHarness ui(640, 480);
-    ASSERT_TRUE(ui.Start());
     GUI_OptionsSlider* named = MakeSlider(0.5f, "OPTIONS_SFX");
     EXPECT_EQ(named->Label, "Sound effects");
     ASSERT_NE(named->PTooltip, nullptr);
@@ -395,13 +394,16 @@ TEST(OptionsSlider, AnUnnamedSliderHasNoLabelPanelOrTooltip)
     GUI_OptionsSlider* unnamed = MakeSlider(0.5f, "");
     EXPECT_EQ(unnamed->Label, "");
     EXPECT_EQ(unnamed->PTooltip, nullptr);
-    ui.MoveMouse(20, 20);
-    ui.StepFrames(1, UIHarness::Frames::Drawn);
+    Ui.MoveMouse(20, 20);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
     // The backdrop shows through where the panel would be; the track is drawn.
     const Colour backdrop{0x40, 0x60, 0x80};
-    ui.CheckProbes({{SLIDER.left + 20, SLIDER.top + 10, backdrop}, {250,
-                     SLIDER.bottom - (GUI_OptionsSlider::TRACK_TOP_ABOVE_BOTTOM + GUI_OptionsSlider::TRACK_BOTTOM_ABOVE_BOTTOM) / 2,
-                     {0x20, 0x20, 0x20}}});
-    ui.SaveShot("unnamed_slider");
+    Ui.CheckProbes(
+        {{SLIDER.left + 20, SLIDER.top + 10, backdrop},
+         {250,
+          SLIDER.bottom -
+              (GUI_OptionsSlider::TRACK_TOP_ABOVE_BOTTOM + GUI_OptionsSlider::TRACK_BOTTOM_ABOVE_BOTTOM) / 2,
+          {0x20, 0x20, 0x20}}});
+    Ui.SaveShot("unnamed_slider");
     Remove(unnamed);
 }

@@ -183,7 +183,7 @@ void GUI_FinanceChart::BuildLineData(LINES line)
 
 float GUI_FinanceChart::ScaleTop()
 {
-    const float top = SIM_GetFinanceManager().HistoryPeak * 1.1f;
+    const float top = SIM_GetFinanceManager().HistoryPeak * MONEY_HEADROOM;
     return std::isfinite(top) && top > 0 ? top : 0.0f;
 }
 

@@ -96,4 +96,6 @@ class GUI_FinanceChart : public GUI_WindowBase
                          SUMMARY_ROW3 = SUMMARY_ROW2 + SUMMARY_ROW_STEP;
     static constexpr unsigned FADED_ALPHA = 0x40;
     static constexpr float INTEREST_HEADROOM = 1.2f;
+    // The money lines' scale reaches this far above the highest figure of the history.
+    static constexpr float MONEY_HEADROOM = 1.1f;
 };

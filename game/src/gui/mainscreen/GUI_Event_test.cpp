@@ -68,15 +68,22 @@ int ColouredPixels(const UIHarness& ui, RECT r, bool green)
         }
     return n;
 }
+
+// The program on a new game, and one of its events.
+void StartOnAnEvent(UIHarness& ui, SIM_Event*& event)
+{
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    event = AnEvent();
+    ASSERT_NE(event, nullptr);
+}
 } // namespace
 
 TEST(Event, RowsComeFromTheScriptsGrudgesAtOtherNeurons)
 {
     UIHarness ui(1024, 768);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
-    SIM_Event* event = AnEvent();
-    ASSERT_NE(event, nullptr);
+    SIM_Event* event = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnAnEvent(ui, event));
     SIM_Neuron* membership = NeuronOfKind(NEURON_GROUP_FREQUENCY);
     SIM_Neuron* income = NeuronOfKind(NEURON_GROUP_INCOME);
     ASSERT_TRUE(membership && income);
@@ -172,10 +179,8 @@ TEST(Event, RowsComeFromTheScriptsGrudgesAtOtherNeurons)
 TEST(Event, TheDialogShowsTheWholeDescriptionPlaysTheSoundAndARowOpensItsDetails)
 {
     UIHarness ui(1024, 768);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_TRUE(ui.StartNewGame());
-    SIM_Event* event = AnEvent();
-    ASSERT_NE(event, nullptr);
+    SIM_Event* event = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartOnAnEvent(ui, event));
 
     // The credit rating filled in wherever it stands; a one-line text still leaves the picture room.
     event->Description = "Rated <CREDITRATING> today, <CREDITRATING> tomorrow.";

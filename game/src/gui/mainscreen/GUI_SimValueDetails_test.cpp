@@ -22,6 +22,9 @@ using namespace uitest;
 
 namespace
 {
+// The icon's round base shows this far below the icon's centre, past its picture.
+constexpr int BASE_BELOW_ICON = 50;
+
 SIM_SimValue* SimValueNamed(const char* name)
 {
     return dynamic_cast<SIM_SimValue*>(SIM_Neuron::GetNeuronFromName(name));
@@ -94,7 +97,8 @@ TEST(ValueDetails, ThePanelIconMarkersGraphAndListsFollowTheScreen)
                 out << Text(panel) << " icon " << window->BWide << " markers " << !window->Popups.empty() << " graph "
                     << Text(graph) << " lists +" << window->PInfluences->Rect.top - graph.bottom;
                 // The icon's blue base below its picture, where the narrow layout shows the panel.
-                const Colour base = ui.PixelAt(panel.left + 74, panel.top + 94 + 50);
+                const Colour base = ui.PixelAt(panel.left + GUI_SimValueDetails::ICON_X,
+                                               panel.top + GUI_SimValueDetails::ICON_Y + BASE_BELOW_ICON);
                 out << " blue " << (base.B > base.R + 60);
                 // The graph's grid inside its corner, the shadowed backdrop outside the panel.
                 out << " grid " << Near(ui.PixelAt(graph.left + 3, graph.top + 3), Colour{243, 243, 243}, 12);

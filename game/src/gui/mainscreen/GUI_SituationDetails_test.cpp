@@ -4,6 +4,7 @@
 #include "GEngine.h"
 #include "GUI_EffectsList.h"
 #include "GUI_NeuronGraph.h"
+#include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
 #include "GUI_SituationGraph.h"
 #include "MainScreenSupport.h"
@@ -18,6 +19,9 @@ using namespace uitest;
 
 namespace
 {
+// The icon's round base shows this far below the icon's centre, past its picture.
+constexpr int BASE_PROBE_BELOW_ICON = 50;
+
 class SituationWindow : public ::testing::Test
 {
   protected:
@@ -120,7 +124,8 @@ TEST_F(SituationWindow, OnlyACostlySituationShowsItsCostAndTheBaseShowsGoodOrBad
         const RECT costArea{inner.right - 120, inner.top - 30, inner.right, inner.top - 8};
         EXPECT_EQ(DarkestIn(Ui, costArea) < 120, c.Cost) << c.Situation->Name;
         const RECT& panel = window->PanelRect;
-        const Colour base = Ui.PixelAt(panel.left + 74, panel.top + 94 + 50);
+        const Colour base = Ui.PixelAt(panel.left + GUI_SimValueDetails::ICON_X,
+                                       panel.top + GUI_SimValueDetails::ICON_Y + BASE_PROBE_BELOW_ICON);
         if (c.Green)
             EXPECT_GT(base.G, base.R + 60) << c.Situation->Name << ": " << base.R << "," << base.G;
         else
