@@ -8,6 +8,7 @@ GUI_AtlasCloseButton::GUI_AtlasCloseButton(void (*close)(unsigned long), const c
     Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS, GUI_CloseButton::CELL);
     HighlightSprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,
                           GUI_CloseButton::HIGHLIGHT_CELL);
-    SetName(name);
+    if (name)
+        SetName(name);
     BClosesWindow = true;
 }

@@ -23,6 +23,7 @@
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "MainScreenSupport.h"
+#include "NewGameFixture.h"
 #include "OGLRenderTarget.h"
 #include "SIM_Grudge.h"
 #include "SIM_GrudgeManager.h"
@@ -119,15 +120,9 @@ std::array<float, 4> Composed(const std::vector<Layer>& layers, int x, int y)
     return out;
 }
 
-class Cabinet : public ::testing::Test
+class Cabinet : public NewGameTest
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
-        Ui.MoveMouse(5, 5);
-    }
     void TearDown() override
     {
         RenderLocked lock;
@@ -147,7 +142,6 @@ class Cabinet : public ::testing::Test
         Ui.StepFrames(40, UIHarness::Frames::Drawn); // past the wipe
         return GUI_Cabinet::PTheWindow;
     }
-    UIHarness Ui{1280, 800};
 };
 } // namespace
 

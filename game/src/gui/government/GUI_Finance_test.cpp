@@ -18,6 +18,7 @@
 #include "GUI_TimelineCollection.h"
 #include "GUI_Tooltip.h"
 #include "MainScreenSupport.h"
+#include "NewGameFixture.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Format.h"
 #include "SIM_Gameplay.h"
@@ -71,15 +72,9 @@ void EveryMinister(float effectiveness)
             policy->CalculateValue();
 }
 
-class Budget : public ::testing::Test
+class Budget : public NewGameTest
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
-        Ui.MoveMouse(5, 5);
-    }
     void TearDown() override
     {
         RenderLocked lock;
@@ -96,7 +91,6 @@ class Budget : public ::testing::Test
         Ui.StepFrames(40, UIHarness::Frames::Drawn); // past the wipe, the pie grown
         return GUI_Finance::PTheWindow;
     }
-    UIHarness Ui{1280, 800};
 };
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "GUI_SituationDetails.h"
 #include "GUI_Tooltip.h"
 #include "MainScreenSupport.h"
+#include "NewGameFixture.h"
 #include "SIM_Dilemma.h"
 #include "SIM_DilemmaManager.h"
 #include "SIM_Event.h"
@@ -91,15 +92,9 @@ class Net
     std::vector<std::unique_ptr<SIM_Neuron>> Neurons;
 };
 
-class Strips : public ::testing::Test
+class Strips : public NewGameTest
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
-        Ui.MoveMouse(5, 5);
-    }
     void TearDown() override
     {
         RenderLocked lock;
@@ -123,7 +118,6 @@ class Strips : public ::testing::Test
 
     static constexpr RECT STRIP{100, 100, 605, 132};
     static constexpr int CENTRE_X = 450, BAR_Y = 116; // the bar runs from 350 to 550
-    UIHarness Ui{1280, 800};
     Holder* Host = nullptr;
     Net Model;
 };

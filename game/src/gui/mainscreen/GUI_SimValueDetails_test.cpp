@@ -9,6 +9,7 @@
 #include "GUI_SimValueDetails.h"
 #include "GUI_TimelineCollection.h"
 #include "MainScreenSupport.h"
+#include "NewGameFixture.h"
 #include "SIM_ManifestoPledge.h"
 #include "SIM_SimValue.h"
 #include "UIHarness.h"
@@ -118,21 +119,14 @@ TEST(ValueDetails, ThePanelIconMarkersGraphAndListsFollowTheScreen)
     }
 }
 
-class ValueWindow : public ::testing::Test
+class ValueWindow : public NewGameTest
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
-        Ui.MoveMouse(5, 5);
-    }
     void TearDown() override
     {
         RenderLocked lock;
         GUI_SimValueDetails::Close(0);
     }
-    UIHarness Ui{1280, 800};
 };
 
 TEST_F(ValueWindow, AValueWithoutLinksShowsBothListsEmptyUnderTheirTitles)

@@ -8,6 +8,7 @@
 #include "GUI_SituationDetails.h"
 #include "GUI_SituationGraph.h"
 #include "MainScreenSupport.h"
+#include "NewGameFixture.h"
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 #include "UIHarness.h"
@@ -22,15 +23,9 @@ namespace
 // The icon's round base shows this far below the icon's centre, past its picture.
 constexpr int BASE_PROBE_BELOW_ICON = 50;
 
-class SituationWindow : public ::testing::Test
+class SituationWindow : public NewGameTest
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
-        Ui.MoveMouse(5, 5);
-    }
     void TearDown() override
     {
         RenderLocked lock;
@@ -52,7 +47,6 @@ class SituationWindow : public ::testing::Test
                 return situation;
         return nullptr;
     }
-    UIHarness Ui{1280, 800};
 };
 } // namespace
 
