@@ -8,6 +8,7 @@
 #include "GClock.h"
 #include "GRandom.h"
 #include "GUI_ElectionColumn.h"
+#include "GUI_ElectionResults.h"
 #include "GUI_ElectionSidebar.h"
 #include "GUI_ElectionVoterIcon.h"
 #include "GUI_ElectionVoterQueue.h"
@@ -59,12 +60,15 @@ using CountHost = PanelHostWindow;
 RECT CountPanel(const UIHarness& ui)
 {
     const int cx = ui.ScreenWidth / 2, cy = ui.ScreenHeight / 2;
-    return RECT{cx - 512, cy - 370, cx + 512, cy + 370};
+    const int w = GUI_ElectionResults::PANEL_HALF_WIDTH, h = GUI_ElectionResults::PANEL_HALF_HEIGHT;
+    return RECT{cx - w, cy - h, cx + w, cy + h};
 }
 RECT CountArea(const UIHarness& ui, bool campaign)
 {
     const RECT p = CountPanel(ui);
-    return RECT{p.left, p.top + 90, p.right, p.bottom - (campaign ? 50 : 90)};
+    return RECT{p.left, p.top + GUI_ElectionResults::CONTENT_TOP, p.right,
+                p.bottom - (campaign ? GUI_ElectionResults::CAMPAIGN_COUNT_BOTTOM
+                                     : GUI_ElectionResults::CONTENT_BOTTOM)};
 }
 
 template <typename PanelType> PanelType* Host(std::unique_ptr<CountHost>& host, RECT panel, RECT area)

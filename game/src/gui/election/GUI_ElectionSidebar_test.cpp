@@ -3,7 +3,9 @@
 // colour, probed), the spending bars, the quarter-second refresh and the tooltips.
 #include "APP_Game.h"
 #include "GClock.h"
+#include "GUI_ElectionResults.h"
 #include "GUI_ElectionSidebar.h"
+#include "GUI_NewElectionScreen.h"
 #include "GUI_SidebarIndicator.h"
 #include "GUI_TextureCache.h"
 #include "GUI_Tooltip.h"
@@ -43,11 +45,15 @@ class ElectionSidebar : public NewGameTest
     {
         RenderLocked lock;
         Host.reset();
-        const int left = Ui.ScreenWidth / 2 - 512, top = Ui.ScreenHeight / 2 - 280;
-        Host = std::make_unique<SidebarHost>(RECT{left, top - 10, left + 340, top + 610});
+        using Results = GUI_ElectionResults;
+        const int left = Ui.ScreenWidth / 2 - Results::PANEL_HALF_WIDTH;
+        const int top = Ui.ScreenHeight / 2 - Results::PANEL_HALF_HEIGHT + Results::CONTENT_TOP;
+        const int bottom = Ui.ScreenHeight / 2 + Results::PANEL_HALF_HEIGHT - Results::CAMPAIGN_COUNT_BOTTOM;
+        const int right = left + GUI_NewElectionScreen::SIDEBAR_WIDTH;
+        Host = std::make_unique<SidebarHost>(RECT{left, top - 10, right + 20, bottom + 10});
         auto* sidebar = new GUI_ElectionSidebar;
         Host->AddChild(sidebar);
-        sidebar->SetPosition(float(left), float(top), float(left + 320), float(top + 600));
+        sidebar->SetPosition(float(left), float(top), float(right), float(bottom));
         sidebar->Initialise();
         return sidebar;
     }

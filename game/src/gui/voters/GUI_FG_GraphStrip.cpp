@@ -154,7 +154,7 @@ void GUI_FG_GraphStrip::Draw()
     auto draw = [&](SmartTexture& texture, int first)
     {
         texture.Set();
-        for (int i = first; i < first + 3; ++i)
+        for (int i = first; i < first + PIECES; ++i)
             if (Sprites[i].width > 0)
                 Sprites[i].Draw();
     };

@@ -29,6 +29,8 @@ class GUI_FG_GraphStrip : public GUI_WindowBase
         OPINION_END,
         SPRITE_COUNT
     };
+    // Each bar and each backdrop is drawn in three pieces: its start, its middle and its end.
+    static constexpr int PIECES = 3;
 
     // Membership 0..1 and opinion -1..1, as the graph clamped them.
     GUI_FG_GraphStrip(std::string label, float membership, float opinion);

@@ -317,16 +317,18 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
     ASSERT_EQ(changes->Strips.size(), gameplay.InheritedValues.size());
     ASSERT_GT(changes->PScrollBar->GetMaxScrollPos(), 0) << "the content fills more than a page";
     const RECT panel = changes->Rect;
-    EXPECT_EQ(changes->VisibleStrips.front()->Rect.top, panel.top + 60);
-    EXPECT_EQ(changes->VisibleStrips.front()->Rect.left, panel.left + 20);
-    EXPECT_EQ(changes->VisibleStrips[1]->Rect.left, panel.left + 20 + (1240 - 60) / 4);
+    using Changes = GUI_PollsChanges;
+    EXPECT_EQ(changes->VisibleStrips.front()->Rect.top, panel.top + Changes::GRID_TOP);
+    EXPECT_EQ(changes->VisibleStrips.front()->Rect.left, panel.left + Changes::GRID_LEFT);
+    EXPECT_EQ(changes->VisibleStrips[1]->Rect.left,
+              panel.left + Changes::GRID_LEFT + (1240 - Changes::GRID_SIDES) / 4);
     ui.MoveMouse(panel.left + 100, panel.top + 200);
     ui.Wheel(-1);
     ui.StepFrames(1, UIHarness::Frames::Drawn);
     EXPECT_EQ(changes->PScrollBar->GetScrollPos(), 1);
     ASSERT_FALSE(changes->VisibleStrips.empty());
     EXPECT_EQ(changes->VisibleStrips.front(), changes->Strips[4]);
-    EXPECT_EQ(changes->VisibleStrips.front()->Rect.top, panel.top + 60);
+    EXPECT_EQ(changes->VisibleStrips.front()->Rect.top, panel.top + Changes::GRID_TOP);
     ui.SaveShot("polls_changes_scrolled");
     // A strip opens its value's details.
     GUI_PollsChangeStrip* strip = changes->VisibleStrips.front();
@@ -348,9 +350,10 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
         own.SetPosition(100, 100, 900, 600);
         own.Draw();
         ASSERT_FALSE(own.VisibleStrips.empty());
-        EXPECT_EQ(own.VisibleStrips.front()->Rect.left, 120);
-        EXPECT_EQ(own.VisibleStrips.front()->Rect.top, 160);
-        EXPECT_EQ(own.VisibleStrips[1]->Rect.left, 120 + (800 - 60) / 3);
+        EXPECT_EQ(own.VisibleStrips.front()->Rect.left, 100 + Changes::GRID_LEFT);
+        EXPECT_EQ(own.VisibleStrips.front()->Rect.top, 100 + Changes::GRID_TOP);
+        EXPECT_EQ(own.VisibleStrips[1]->Rect.left,
+                  100 + Changes::GRID_LEFT + (800 - Changes::GRID_SIDES) / 3);
         for (GUI_PollsChangeStrip* shown : own.VisibleStrips)
             EXPECT_LE(shown->Rect.top, 600);
     }
@@ -413,7 +416,8 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
         ASSERT_EQ(policies->VisibleTiles[i], tile);
         EXPECT_EQ(tile->PopularityText, GTranslation::GetString("POLLSPOPULARITY") + ": " + tiles[i].Number);
         EXPECT_NEAR(tile->Circle.width, tiles[i].Diameter, 0.01f);
-        const int cx = tile->Rect.left + 60, cy = (tile->Rect.top + tile->Rect.bottom) / 2;
+        const int cx = tile->Rect.left + GUI_PollsPopularity::CENTRE_LEFT,
+                  cy = (tile->Rect.top + tile->Rect.bottom) / 2;
         const int radius = int(tiles[i].Diameter / 2);
         // Inside the circle's rim (outside the icon) the circle; just past it the tile's fill.
         const Colour fill = ui.PixelAt(tile->Rect.left + 6, cy);

@@ -141,7 +141,7 @@ void GUI_VoterTypeStrip::Draw()
     if (BShowArrow)
     {
         ArrowSprite.SetVertexColor(ArrowColour[0], ArrowColour[1], ArrowColour[2],
-                                   static_cast<int>(Brightness * 244.0f));
+                                   static_cast<int>(Brightness * ARROW_ALPHA));
         ArrowSprite.Draw();
     }
     GetGame().SetFont(APP_Game::FONT_BOLD);

@@ -49,6 +49,7 @@ class GUI_VoterTypeStrip : public GUI_IconBase
     static constexpr const char* NAME_PREFIX = "VOTERSTRIP_";
     static constexpr const char* ARROW_TEXTURE = "gui_arrow.dds";
     static constexpr float ARROW_SIZE = 10, ARROW_GAP = 10;
+    static constexpr float ARROW_ALPHA = 244; // at full brightness
     // A change of happiness larger than this shows the arrow.
     static constexpr double ARROW_CHANGE = 0.1;
     static constexpr int BAR_INSET = 18, BAR_BOTTOM = 15, BAR_TOP = 5;
