@@ -249,21 +249,27 @@ class PlayedGameTest : public content::FreshPlayerTest
 class MissionGamesTest : public PlayedGameTest
 {
   protected:
-    std::vector<GameRecord> Play(ContentPlayer& player, int turns, bool autosave, int firstSeed = 1,
-                                 float moodShift = 0)
+    // Each plan's forty games from that seed on, in the order of the plans: each seed's new game
+    // is built once and every plan plays on from it.
+    std::vector<std::vector<GameRecord>> Play(const std::vector<GamePlan>& plans, int firstSeed = 1)
     {
-        std::vector<GameRecord> games;
-        bool reported = false;
+        std::vector<int> seeds;
         for (int seed = firstSeed; seed < firstSeed + SEEDS; ++seed)
+            seeds.push_back(seed);
+        std::vector<std::vector<GameRecord>> games = PlayGames(Mission, seeds, plans);
+        for (const std::vector<GameRecord>& planGames : games)
         {
-            games.push_back(PlayGame(Mission, seed, player, turns, autosave, moodShift));
-            const GameRecord& game = games.back();
-            EXPECT_TRUE(game.BSetUp) << player.Name() << " seed " << seed;
-            // One report per player is enough to find the fault.
-            if (!game.Errors.empty() && !reported)
+            bool reported = false;
+            for (const GameRecord& game : planGames)
             {
-                ADD_FAILURE() << player.Name() << " seed " << seed << " wrote errors:\n" << game.Errors;
-                reported = true;
+                EXPECT_TRUE(game.BSetUp) << game.Player << " seed " << game.Seed;
+                // One report per plan is enough to find the fault.
+                if (!game.Errors.empty() && !reported)
+                {
+                    ADD_FAILURE() << game.Player << " seed " << game.Seed << " wrote errors:\n"
+                                  << game.Errors;
+                    reported = true;
+                }
             }
         }
         return games;
@@ -383,8 +389,10 @@ TEST_P(ContentMissionPlayTest, Difficulty)
     SensiblePlayer sensible;
     for (const int firstSeed : FIRST_SEEDS)
     {
-        const Results calm = FirstElections(Play(passive, TermTurns(), true, firstSeed));
-        const std::vector<GameRecord> sensibleGames = Play(sensible, 2 * TermTurns(), false, firstSeed);
+        const std::vector<std::vector<GameRecord>> games =
+            Play({{&passive, TermTurns(), true, 0}, {&sensible, 2 * TermTurns(), false, 0}}, firstSeed);
+        const Results calm = FirstElections(games[0]);
+        const std::vector<GameRecord>& sensibleGames = games[1];
         const Results first = FirstElections(sensibleGames), second = SecondElections(sensibleGames);
         printf(
             "%s (%s), seeds %d-%d: passive player, autosave on: first election won in %d of %d games (%d "
@@ -421,10 +429,20 @@ TEST_P(ContentMissionMoodTest, MoodRobustness)
     PassivePlayer passive;
     SensiblePlayer sensible;
     const int firstSeed = std::get<1>(GetParam());
-    for (const float shift : {-MOOD_SHIFT, MOOD_SHIFT})
+    // The mood moves once the new game is set up, so both shifts play on from one new game.
+    const float shifts[] = {-MOOD_SHIFT, MOOD_SHIFT};
+    std::vector<GamePlan> plans;
+    for (const float shift : shifts)
     {
-        const Results calm = FirstElections(Play(passive, TermTurns(), true, firstSeed, shift));
-        const Results active = FirstElections(Play(sensible, TermTurns(), false, firstSeed, shift));
+        plans.push_back({&passive, TermTurns(), true, shift});
+        plans.push_back({&sensible, TermTurns(), false, shift});
+    }
+    const std::vector<std::vector<GameRecord>> games = Play(plans, firstSeed);
+    for (size_t row = 0; row < std::size(shifts); ++row)
+    {
+        const float shift = shifts[row];
+        const Results calm = FirstElections(games[2 * row]);
+        const Results active = FirstElections(games[2 * row + 1]);
         printf("%s (%s), national mood %+.2f, seeds %d-%d: first election won by the passive player %d %% "
                "(mean share %.3f), by the sensible player %d %% (mean share %.3f)\n",
                Mission->Name.c_str(), level.c_str(), shift, firstSeed, firstSeed + SEEDS - 1, calm.Percent(),
@@ -453,14 +471,22 @@ TEST_P(ContentMissionPlayTest, Play)
     CarerPlayer carer;
     PrudentPlayer prudent;
     const int twoTerms = 2 * TermTurns();
-    const std::vector<GameRecord> passiveGames = Play(passive, PLAY_TURNS, false);
-    const std::vector<GameRecord> sensibleGames = Play(sensible, twoTerms, false);
-    const std::vector<GameRecord> spendthriftGames = Play(spendthrift, twoTerms, false);
-    const std::vector<GameRecord> explorerGames = Play(explorer, EXPLORER_TURNS, false);
-    const std::vector<GameRecord> austereGames = Play(austere, EXPLORER_TURNS, false);
-    const std::vector<GameRecord> zealotGames = Play(zealot, PLAY_TURNS, false);
-    const std::vector<GameRecord> carerGames = Play(carer, twoTerms, false);
-    const std::vector<GameRecord> prudentGames = Play(prudent, twoTerms, false);
+    const std::vector<std::vector<GameRecord>> games = Play({{&passive, PLAY_TURNS, false, 0},
+                                                             {&sensible, twoTerms, false, 0},
+                                                             {&spendthrift, twoTerms, false, 0},
+                                                             {&explorer, EXPLORER_TURNS, false, 0},
+                                                             {&austere, EXPLORER_TURNS, false, 0},
+                                                             {&zealot, PLAY_TURNS, false, 0},
+                                                             {&carer, twoTerms, false, 0},
+                                                             {&prudent, twoTerms, false, 0}});
+    const std::vector<GameRecord>& passiveGames = games[0];
+    const std::vector<GameRecord>& sensibleGames = games[1];
+    const std::vector<GameRecord>& spendthriftGames = games[2];
+    const std::vector<GameRecord>& explorerGames = games[3];
+    const std::vector<GameRecord>& austereGames = games[4];
+    const std::vector<GameRecord>& zealotGames = games[5];
+    const std::vector<GameRecord>& carerGames = games[6];
+    const std::vector<GameRecord>& prudentGames = games[7];
     const std::vector<const std::vector<GameRecord>*> everyGame = {
         &passiveGames, &sensibleGames, &spendthriftGames, &explorerGames,
         &austereGames, &zealotGames,   &carerGames,       &prudentGames};

@@ -26,12 +26,28 @@
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <filesystem>
 #include <set>
 #include <thread>
+#include <type_traits>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -132,50 +148,40 @@ bool ShiftNationalMood(float shift)
         }
     return false;
 }
-} // namespace
 
-int GameRecord::LongestOpen(const std::string& situation) const
+// The new game of that seed, as the start screen leaves it; false when it was not set up.
+bool BuildNewGame(SIM_Mission* mission, int seed)
 {
-    int longest = 0;
-    for (const SituationSpan& span : Situations)
-        if (span.Name == situation)
-            longest = std::max(longest, (span.End < 0 ? TurnsPlayed : span.End) - span.Start);
-    return longest;
+    APP_GetOptions().Set("OPTIONS_RANDOMSTART", 0);
+    HeadlessPlayer::PrepareNewGame(mission, seed);
+    SIM_GetGameplay().NewGame();
+    FinishJob();
+    if (!SIM_GetSimulation().BInitialised)
+        return false;
+    APP_GetLoadingScreen().Click();
+    return true;
 }
 
-GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave,
-                    float moodShift)
+// Plays the new game on as the plan says, if it was set up, and releases it; true when the
+// national mood was to be moved and the mission has none.
+bool PlayOn(GameRecord& record, HeadlessScreens& screens, const GamePlan& plan)
 {
-    GameRecord record;
-    record.Mission = mission->Name;
-    record.Player = player.Name();
-    record.Seed = seed;
-    const std::string errorsBefore = ErrorLog();
-    bool noMood = false;
-
-    HeadlessScreens screens;
-    screens.Install();
-    APP_Options& options = APP_GetOptions();
-    options.Set("OPTIONS_AUTOSAVE", autosave ? 1 : 0);
-    options.Set("OPTIONS_RANDOMSTART", 0);
-    HeadlessPlayer::PrepareNewGame(mission, seed);
+    ContentPlayer& player = *plan.Player;
     SIM_Gameplay& gameplay = SIM_GetGameplay();
-    gameplay.NewGame();
-    FinishJob();
-    record.BSetUp = SIM_GetSimulation().BInitialised;
+    APP_GetOptions().Set("OPTIONS_AUTOSAVE", plan.BAutosave ? 1 : 0);
+    bool noMood = false;
     if (record.BSetUp)
     {
-        APP_GetLoadingScreen().Click();
-        noMood = moodShift != 0 && !ShiftNationalMood(moodShift);
+        noMood = plan.MoodShift != 0 && !ShiftNationalMood(plan.MoodShift);
         for (const SIM_Policy* policy : SIM_GetPolicyManager().Policies)
             if (!policy->BActive && policy->IsAllowed())
                 record.PoliciesOutOfForce.push_back(policy->Name);
-        player.StartGame(seed);
+        player.StartGame(record.Seed);
         std::set<std::string> inForce = ActiveSituations();
         record.InForceAtStart = inForce;
         FollowSituations(record, {}, inForce, 0);
 
-        for (int turn = 1; turn <= turns; ++turn)
+        for (int turn = 1; turn <= plan.Turns; ++turn)
         {
             std::vector<std::string> choices, appointed, pledges;
             // An event a dilemma's answer fires between turns counts as well as the turn's own.
@@ -255,9 +261,399 @@ GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int t
     record.Introduced = player.Introduced;
     gameplay.Release();
     HeadlessScreens::Remove();
+    return noMood;
+}
+
+// What the error log gained since it held that much.
+std::string ErrorsSince(size_t logged)
+{
     const std::string errors = ErrorLog();
-    record.Errors = errors.size() > errorsBefore.size() ? errors.substr(errorsBefore.size()) : "";
-    if (noMood)
-        record.Errors += "the mission has no national mood to shift\n";
+    return errors.size() > logged ? errors.substr(logged) : "";
+}
+
+constexpr const char* NO_MOOD = "the mission has no national mood to shift\n";
+
+// The record's fields, walked alike by the writer and the reader so that the two cannot drift
+// apart. A field added to the record goes here too.
+template <typename Io, typename Record> void WalkRecord(Io& io, Record& record)
+{
+    io(record.Mission);
+    io(record.Player);
+    io(record.Seed);
+    io(record.TurnsPlayed);
+    io(record.BSetUp);
+    io(record.BElectionHeld);
+    io(record.BFirstElectionWon);
+    io(record.FirstElectionShare);
+    io(record.BSecondElectionHeld);
+    io(record.BSecondElectionWon);
+    io(record.SecondElectionShare);
+    io(record.MaxDebtRatio);
+    io(record.FirstIncome);
+    io(record.FirstExpenditure);
+    io(record.FirstDebtRatio);
+    io(record.InForceAfterFirstTurn);
+    io(record.Events);
+    io(record.Dilemmas);
+    io(record.Situations);
+    io(record.InForceAtStart);
+    io(record.FirstSlowdown);
+    io(record.FirstBoom);
+    io(record.Pinned);
+    io(record.PoliciesOutOfForce);
+    io(record.Introduced);
+    io(record.Actions);
+    io(record.Errors);
+}
+
+// Numbers as their bytes (a float comes back to the bit), texts and lists after their length.
+struct RecordWriter
+{
+    std::string Bytes;
+
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    void operator()(T value) { Bytes.append(reinterpret_cast<const char*>(&value), sizeof value); }
+    void Size(size_t size) { (*this)(static_cast<uint64_t>(size)); }
+    void operator()(const std::string& text)
+    {
+        Size(text.size());
+        Bytes += text;
+    }
+    void operator()(const SituationSpan& span)
+    {
+        (*this)(span.Name);
+        (*this)(span.Start);
+        (*this)(span.End);
+    }
+    template <typename T> void operator()(const std::vector<T>& items)
+    {
+        Size(items.size());
+        for (const T& item : items)
+            (*this)(item);
+    }
+    template <typename T> void operator()(const std::set<T>& items)
+    {
+        Size(items.size());
+        for (const T& item : items)
+            (*this)(item);
+    }
+    template <typename K, typename V> void operator()(const std::map<K, V>& items)
+    {
+        Size(items.size());
+        for (const auto& [key, value] : items)
+        {
+            (*this)(key);
+            (*this)(value);
+        }
+    }
+};
+
+struct RecordReader
+{
+    const std::string& Bytes;
+    size_t At = 0;
+    bool BGood = true;
+
+    bool Take(void* to, size_t size)
+    {
+        if (!BGood || Bytes.size() - At < size)
+            return BGood = false;
+        memcpy(to, Bytes.data() + At, size);
+        At += size;
+        return true;
+    }
+    template <typename T>
+    requires std::is_arithmetic_v<T>
+    void operator()(T& value) { Take(&value, sizeof value); }
+    void operator()(bool& value)
+    {
+        unsigned char byte = 0;
+        Take(&byte, 1);
+        value = byte != 0;
+    }
+    // A length longer than the bytes left is a broken record, not a reason to allocate.
+    size_t Size()
+    {
+        uint64_t size = 0;
+        Take(&size, sizeof size);
+        if (size > Bytes.size() - At)
+            BGood = false;
+        return BGood ? static_cast<size_t>(size) : 0;
+    }
+    void operator()(std::string& text)
+    {
+        const size_t size = Size();
+        text.assign(Bytes, At, size);
+        At += size;
+    }
+    void operator()(SituationSpan& span)
+    {
+        (*this)(span.Name);
+        (*this)(span.Start);
+        (*this)(span.End);
+    }
+    template <typename T> void operator()(std::vector<T>& items)
+    {
+        items.clear();
+        for (size_t i = 0, size = Size(); i < size && BGood; ++i)
+            (*this)(items.emplace_back());
+    }
+    template <typename T> void operator()(std::set<T>& items)
+    {
+        items.clear();
+        for (size_t i = 0, size = Size(); i < size && BGood; ++i)
+        {
+            T item{};
+            (*this)(item);
+            items.insert(std::move(item));
+        }
+    }
+    template <typename K, typename V> void operator()(std::map<K, V>& items)
+    {
+        items.clear();
+        for (size_t i = 0, size = Size(); i < size && BGood; ++i)
+        {
+            K key{};
+            (*this)(key);
+            (*this)(items[key]);
+        }
+    }
+};
+
+std::string Describe(const GamePlan& plan)
+{
+    char mood[32];
+    snprintf(mood, sizeof(mood), "%+.3f", plan.MoodShift);
+    return plan.Player->Name() + ", " + std::to_string(plan.Turns) + " turns, autosave " +
+           (plan.BAutosave ? "on" : "off") + ", national mood " + mood;
+}
+
+int ThreadCount()
+{
+    std::error_code error;
+    int threads = 0;
+    for (std::filesystem::directory_iterator it("/proc/self/task", error), end; !error && it != end;
+         it.increment(error))
+        ++threads;
+    return threads;
+}
+
+bool WriteAll(int to, const std::string& bytes)
+{
+    for (size_t done = 0; done < bytes.size();)
+    {
+        const ssize_t written = write(to, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+std::string ReadAll(int from)
+{
+    std::string bytes;
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t got = read(from, buffer, sizeof(buffer));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return bytes;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+// In the copy: plays the plan, sends what its checks reported and the record, and ends the copy
+// with exit (not _exit), so that a sanitizer's leak check at exit runs here too.
+[[noreturn]] void PlayAsCopy(int to, pid_t parent, GameRecord record, HeadlessScreens& screens,
+                             const GamePlan& plan, const std::string& newGameErrors)
+{
+    // The copy ends with the test program, however that ends.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(EXIT_FAILURE);
+    std::string failures;
+    {
+        // The copy's checks are taken here and sent, since its own test result dies with it.
+        ::testing::TestPartResultArray results;
+        {
+            ::testing::ScopedFakeTestPartResultReporter catcher(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
+            try
+            {
+                const size_t logged = ErrorLog().size();
+                const bool noMood = PlayOn(record, screens, plan);
+                record.Errors = newGameErrors + ErrorsSince(logged) + (noMood ? NO_MOOD : "");
+            }
+            catch (const std::exception& error)
+            {
+                failures += std::string("exception: ") + error.what() + "\n";
+            }
+            catch (...)
+            {
+                failures += "an exception\n";
+            }
+        }
+        for (int i = 0; i < results.size(); ++i)
+        {
+            const ::testing::TestPartResult& result = results.GetTestPartResult(i);
+            if (result.failed())
+                failures += std::string(result.file_name() ? result.file_name() : "?") + ":" +
+                            std::to_string(result.line_number()) + ": " + result.message() + "\n";
+        }
+    }
+    RecordWriter message;
+    message(failures);
+    const bool sent = WriteAll(to, message.Bytes + WriteRecord(record));
+    close(to);
+    std::exit(sent && failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+// Plays the plan on from the set-up new game in a copy of this process and returns the record it
+// sent; a copy that failed is reported, and its game counts as not set up unless it sent a record.
+GameRecord PlayInCopy(const GameRecord& start, HeadlessScreens& screens, const GamePlan& plan,
+                      const std::string& newGameErrors)
+{
+    const std::string which = "seed " + std::to_string(start.Seed) + ", " + Describe(plan);
+    GameRecord record = start;
+    record.BSetUp = false;
+    // A copy has only the thread that made it: another's locks would stay as they were taken.
+    if (const int threads = ThreadCount(); threads != 1)
+    {
+        ADD_FAILURE() << which << ": not copied while " << threads << " threads run";
+        return record;
+    }
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+    {
+        ADD_FAILURE() << which << ": no pipe: " << strerror(errno);
+        return record;
+    }
+    // What waits in the buffers would be written again by the copy.
+    fflush(stdout);
+    fflush(stderr);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(ends[0]);
+        PlayAsCopy(ends[1], parent, start, screens, plan, newGameErrors);
+    }
+    close(ends[1]);
+    if (child < 0)
+    {
+        close(ends[0]);
+        ADD_FAILURE() << which << ": not copied: " << strerror(errno);
+        return record;
+    }
+    const std::string bytes = ReadAll(ends[0]);
+    close(ends[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
+    {
+    }
+
+    std::string problems;
+    if (WIFSIGNALED(status))
+        problems += "the copy died of signal " + std::to_string(WTERMSIG(status)) + " (" +
+                    strsignal(WTERMSIG(status)) + ")\n";
+    else if (WEXITSTATUS(status) != 0)
+        problems += "the copy exited with status " + std::to_string(WEXITSTATUS(status)) + "\n";
+    RecordReader reader{bytes};
+    std::string failures;
+    reader(failures);
+    GameRecord sent;
+    if (!reader.BGood || !ReadRecord(bytes.substr(reader.At), sent))
+        problems += "the copy sent no record\n";
+    else
+        record = std::move(sent);
+    if (!failures.empty())
+        problems += "checks failed in the copy:\n" + failures;
+    if (!problems.empty())
+        ADD_FAILURE() << which << ":\n" << problems;
     return record;
+}
+} // namespace
+
+int GameRecord::LongestOpen(const std::string& situation) const
+{
+    int longest = 0;
+    for (const SituationSpan& span : Situations)
+        if (span.Name == situation)
+            longest = std::max(longest, (span.End < 0 ? TurnsPlayed : span.End) - span.Start);
+    return longest;
+}
+
+std::string WriteRecord(const GameRecord& record)
+{
+    RecordWriter writer;
+    WalkRecord(writer, record);
+    return writer.Bytes;
+}
+
+bool ReadRecord(const std::string& bytes, GameRecord& record)
+{
+    RecordReader reader{bytes};
+    GameRecord read;
+    WalkRecord(reader, read);
+    if (!reader.BGood || reader.At != bytes.size())
+        return false;
+    record = std::move(read);
+    return true;
+}
+
+GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave,
+                    float moodShift)
+{
+    GameRecord record;
+    record.Mission = mission->Name;
+    record.Player = player.Name();
+    record.Seed = seed;
+    const size_t logged = ErrorLog().size();
+
+    HeadlessScreens screens;
+    screens.Install();
+    APP_GetOptions().Set("OPTIONS_AUTOSAVE", autosave ? 1 : 0);
+    record.BSetUp = BuildNewGame(mission, seed);
+    const bool noMood = PlayOn(record, screens, {&player, turns, autosave, moodShift});
+    record.Errors = ErrorsSince(logged) + (noMood ? NO_MOOD : "");
+    return record;
+}
+
+std::vector<std::vector<GameRecord>> PlayGames(SIM_Mission* mission, const std::vector<int>& seeds,
+                                               const std::vector<GamePlan>& plans)
+{
+    std::vector<std::vector<GameRecord>> games(plans.size());
+    for (const int seed : seeds)
+    {
+        const size_t logged = ErrorLog().size();
+        HeadlessScreens screens;
+        screens.Install();
+        const bool setUp = BuildNewGame(mission, seed);
+        const std::string newGameErrors = ErrorsSince(logged);
+        for (size_t i = 0; i < plans.size(); ++i)
+        {
+            GameRecord record;
+            record.Mission = mission->Name;
+            record.Player = plans[i].Player->Name();
+            record.Seed = seed;
+            record.BSetUp = setUp;
+            if (setUp)
+                record = PlayInCopy(record, screens, plans[i], newGameErrors);
+            else
+            {
+                record.Introduced = plans[i].Player->Introduced;
+                record.Errors = newGameErrors;
+            }
+            games[i].push_back(std::move(record));
+        }
+        SIM_GetGameplay().Release();
+        HeadlessScreens::Remove();
+    }
+    return games;
 }

@@ -22,6 +22,8 @@ struct SituationSpan
     std::string Name;
     int Start = 0; // the turn after which it was in force; 0 when in force as the game began
     int End = -1;  // the turn after which it no longer was; -1 while still in force at the end
+
+    bool operator==(const SituationSpan&) const = default;
 };
 
 struct GameRecord
@@ -66,7 +68,14 @@ struct GameRecord
     // The longest time the situation stayed in force, the turns played counting as its end
     // when it never ended; 0 when it never was.
     int LongestOpen(const std::string& situation) const;
+
+    bool operator==(const GameRecord&) const = default;
 };
+
+// Every field of the record as bytes, and back: how a game played in a copy of the process
+// returns its record. Reading fails on bytes that end early or run on.
+std::string WriteRecord(const GameRecord& record);
+bool ReadRecord(const std::string& bytes, GameRecord& record);
 
 // Plays the mission with that seed for at most that many turns, with the autosave (the save
 // and reload of every turn) on or off; a lost election or the game's end stops it sooner. A mood
@@ -74,3 +83,22 @@ struct GameRecord
 // the first turn, as an edit of the mission's data would.
 GameRecord PlayGame(SIM_Mission* mission, int seed, ContentPlayer& player, int turns, bool autosave,
                     float moodShift = 0);
+
+// How one game goes on from its new game: PlayGame's arguments after the seed.
+struct GamePlan
+{
+    ContentPlayer* Player = nullptr;
+    int Turns = 0;
+    bool BAutosave = false;
+    float MoodShift = 0;
+};
+
+// The games PlayGame would play, every plan on every seed: games[plan][seed's place], each the
+// same record to the byte. Each seed's new game is built once, and each plan plays on from it in
+// a copy of this process (fork) that sends its record back; the copies run one at a time (they
+// share the user folder), so the test uses the one core it did. A copy that fails a check,
+// dies, exits with a failure (a sanitizer's report) or sends no record fails the calling test,
+// naming the seed and the plan; its record then is the one it sent, or one not set up. A copy
+// ends with the test program.
+std::vector<std::vector<GameRecord>> PlayGames(SIM_Mission* mission, const std::vector<int>& seeds,
+                                               const std::vector<GamePlan>& plans);
