@@ -47,6 +47,9 @@ std::string CSpreadsheet::Where(size_t row) const
 void CSpreadsheet::ReadRows(const std::string& path, const std::function<void(const std::string& row)>& read)
 {
     std::unique_ptr<CSpreadsheet> sheet = Create(path);
+    GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
+    if (!sheet)
+        return;
     for (size_t i = 0; i < sheet->Rows.size(); ++i)
     {
         const GDataSource source(sheet->Where(i));
