@@ -2,6 +2,7 @@
 
 #include "GBufferedFile.h"
 #include "GDebugEngine.h"
+#include "TextHelpers.h"
 
 std::unique_ptr<CSpreadsheet> CSpreadsheet::Create(const std::string& path)
 {
@@ -41,4 +42,17 @@ std::unique_ptr<CSpreadsheet> CSpreadsheet::Create(const std::string& path)
 std::string CSpreadsheet::Where(size_t row) const
 {
     return Path + " line " + (row < RowLines.size() ? std::to_string(RowLines[row]) : std::string("?"));
+}
+
+void CSpreadsheet::ReadRows(const std::string& path, const std::function<void(const std::string& row)>& read)
+{
+    std::unique_ptr<CSpreadsheet> sheet = Create(path);
+    GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
+    if (!sheet)
+        return;
+    for (size_t i = 0; i < sheet->Rows.size(); ++i)
+    {
+        const GDataSource source(sheet->Where(i));
+        read(sheet->Rows[i]);
+    }
 }

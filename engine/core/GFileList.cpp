@@ -26,6 +26,29 @@ bool Matches(const std::string& pattern, const std::string& name)
     return fnmatch(pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
 }
 
+// The entries of a folder, hidden ones aside, that are folders (or, without folders, that are
+// not) and match the pattern, each after the prefix, in the order the folder gives them.
+std::vector<std::string> ListFolder(const std::string& folder, const std::string& names, bool folders,
+                                    const std::string& prefix)
+{
+    std::vector<std::string> found;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return found;
+    while (struct dirent* entry = readdir(dir))
+    {
+        const std::string name = entry->d_name;
+        if (name[0] == '.')
+            continue;
+        const bool isFolder =
+            entry->d_type == DT_DIR || (entry->d_type == DT_UNKNOWN && GFile::IsDirectory(folder + name));
+        if (isFolder == folders && Matches(names, name))
+            found.push_back(prefix + name);
+    }
+    closedir(dir);
+    return found;
+}
+
 // What a pattern asks of an archive it runs through: the archive, the folder inside it and
 // the pattern for the names in that folder.
 struct ArchivePattern
@@ -93,21 +116,7 @@ void GFileList::AddFiles(const std::string& pattern)
     std::string folder = path.substr(0, slash + 1);
     std::string names = NamePattern(path.substr(slash + 1));
 
-    std::vector<std::string> found;
-    if (DIR* dir = opendir(folder.c_str()))
-    {
-        while (struct dirent* entry = readdir(dir))
-        {
-            std::string name = entry->d_name;
-            if (name[0] == '.')
-                continue;
-            if (entry->d_type == DT_DIR || (entry->d_type == DT_UNKNOWN && GFile::IsDirectory(folder + name)))
-                continue;
-            if (Matches(names, name))
-                found.push_back(Prefix + name);
-        }
-        closedir(dir);
-    }
+    std::vector<std::string> found = ListFolder(folder, names, false, Prefix);
 
     ArchivePattern archive;
     if (ParseArchivePattern(path, archive))
@@ -140,21 +149,7 @@ void GFileList::AddDirectories(const std::string& pattern)
         folder = "./";
     std::string names = NamePattern(path.substr(star));
 
-    std::vector<std::string> found;
-    if (DIR* dir = opendir(folder.c_str()))
-    {
-        while (struct dirent* entry = readdir(dir))
-        {
-            std::string name = entry->d_name;
-            if (name[0] == '.')
-                continue;
-            bool isFolder =
-                entry->d_type == DT_DIR || (entry->d_type == DT_UNKNOWN && GFile::IsDirectory(folder + name));
-            if (isFolder && Matches(names, name))
-                found.push_back(Prefix + name);
-        }
-        closedir(dir);
-    }
+    std::vector<std::string> found = ListFolder(folder, names, true, Prefix);
 
     ArchivePattern archive;
     if (ParseArchivePattern(path, archive))

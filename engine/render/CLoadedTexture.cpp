@@ -1,5 +1,6 @@
 #include "CLoadedTexture.h"
 
+#include "GDeleteAll.h"
 #include "SmartTexture.h"
 
 #include <algorithm>
@@ -19,9 +20,7 @@ struct RegistryRelease
     {
         while (!CLoadedTexture::All.empty())
             delete CLoadedTexture::All.front();
-        for (CLoadedTexture* entry : Detached)
-            delete entry;
-        Detached.clear();
+        GDeleteAll(Detached);
     }
 } registryRelease;
 } // namespace

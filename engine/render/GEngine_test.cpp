@@ -32,22 +32,13 @@ RECT Rect(int l, int t, int r, int b)
     return rect;
 }
 
-class Device : public ::testing::Test
+class Device : public WindowTest
 {
   protected:
-    void SetUp() override
+    void Prepare() override
     {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no X display: run through scripts/test";
-        ASSERT_TRUE(OpenWindow());
-        engine = GEngine::GetEngine();
         engine->BeginRender();
         engine->ClearScreen(BLACK);
-    }
-    void TearDown() override
-    {
-        if (engine && engine->HasDevice())
-            engine->EndRender();
     }
     // Draws a 16 x 16 texture at 1:1 with its top-left corner at (x, y).
     void DrawTexture(const std::string& name, int x, int y)
@@ -61,7 +52,6 @@ class Device : public ::testing::Test
         sprite.Draw();
         engine->SetLinearFilter();
     }
-    GEngine* engine = nullptr;
 };
 
 TEST_F(Device, FillRectCoversExactlyItsPixels)

@@ -1,6 +1,7 @@
 #include "LibTextEngine.h"
 
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GVertexCache.h"
 
@@ -161,9 +162,7 @@ void LibTextEngine::Initialise()
 
 void LibTextEngine::Release()
 {
-    for (LibFont* font : Fonts)
-        delete font;
-    Fonts.clear();
+    GDeleteAll(Fonts);
     CurrentFont = nullptr;
     VB.Release();
     Queued = 0;
@@ -562,13 +561,17 @@ float LibTextEngine::GetCharacterWidth(char c) const
     return Scale() * float(CurrentFont->Widths[CellOf(static_cast<unsigned char>(c))]);
 }
 
-int LibTextEngine::GetStringLength(const char* text) const
+bool LibTextEngine::Ready() const
 {
     if (!Initialised)
-    {
         GetDebug().DebugOut("Text Not Initialised");
+    return Initialised;
+}
+
+int LibTextEngine::GetStringLength(const char* text) const
+{
+    if (!Ready())
         return 0;
-    }
     float total = 0;
     for (const char* p = text; p && *p; ++p)
         total += GetCharacterWidth(*p);
@@ -577,11 +580,8 @@ int LibTextEngine::GetStringLength(const char* text) const
 
 void LibTextEngine::TruncateText(int width, std::string& text, std::string& rest) const
 {
-    if (!Initialised)
-    {
-        GetDebug().DebugOut("Text Not Initialised");
+    if (!Ready())
         return;
-    }
     rest.clear();
     size_t length = text.size();
     if (length == 0)
@@ -662,11 +662,8 @@ float LibTextEngine::AddWrappedString(const char* text, float x, float y, float 
 
 float LibTextEngine::GetWrappedHeight(const char* text, float width) const
 {
-    if (!Initialised)
-    {
-        GetDebug().DebugOut("Text Not Initialised");
+    if (!Ready())
         return 0;
-    }
     std::string buffer = text ? text : "";
     std::string rest;
     float height = 0;
@@ -681,11 +678,8 @@ float LibTextEngine::GetWrappedHeight(const char* text, float width) const
 
 int LibTextEngine::GetMaxWrapWidth(const char* text, float width) const
 {
-    if (!Initialised)
-    {
-        GetDebug().DebugOut("Text Not Initialised");
+    if (!Ready())
         return 0;
-    }
     std::string buffer = text ? text : "";
     if (buffer.size() < 2)
         return -1;
@@ -702,11 +696,8 @@ int LibTextEngine::GetMaxWrapWidth(const char* text, float width) const
 
 void LibTextEngine::CropText(int width, std::string& text) const
 {
-    if (!Initialised)
-    {
-        GetDebug().DebugOut("Text Not Initialised");
+    if (!Ready())
         return;
-    }
     std::string out;
     int total = 0;
     bool cut = false;

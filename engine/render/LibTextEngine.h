@@ -188,6 +188,9 @@ class LibTextEngine
     mutable std::map<std::string, std::string> Crops;
     std::vector<const void*> Layers;
 
+    // Whether the text start-up has run; a measure asked before it is logged.
+    bool Ready() const;
+
     std::vector<LibFont*> Fonts;
     LibFont* CurrentFont = nullptr;
     std::vector<_D3DTLVERTEX> Queue;

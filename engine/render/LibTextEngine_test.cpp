@@ -53,15 +53,11 @@ std::string WidthTable(int entries)
     return table;
 }
 
-class Text : public ::testing::Test
+class Text : public WindowTest
 {
   protected:
-    void SetUp() override
+    void Prepare() override
     {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no X display: run through scripts/test";
-        ASSERT_TRUE(OpenWindow());
-        engine = GEngine::GetEngine();
         std::string bitmaps = Home() / "fontbitmaps";
         WriteFile(bitmaps + "/" + FONT, FontTexture());
         WriteFile(Home() / "fonts/Test Font_16.dds.dat", WidthTable(256));
@@ -74,15 +70,13 @@ class Text : public ::testing::Test
         engine->BeginRender();
         engine->ClearScreen(0xFF000000);
     }
-    void TearDown() override
+    void Finish() override
     {
         if (text)
         {
             text->ClearTextQueue();
             text->Release();
         }
-        if (engine && engine->HasDevice())
-            engine->EndRender();
     }
     float PenAfter(const std::string& s, float x, float width, LibTextEngine::ALIGNTYPE align)
     {
@@ -90,7 +84,6 @@ class Text : public ::testing::Test
         text->ClearTextQueue();
         return text->LastPenX;
     }
-    GEngine* engine = nullptr;
     LibTextEngine* text = nullptr;
     LibFont* font = nullptr;
 };

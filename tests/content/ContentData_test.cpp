@@ -25,6 +25,7 @@ using content::ContentTest;
 using content::Files;
 using content::Rows;
 using content::Section;
+using content::SplitCells;
 using content::Value;
 
 namespace
@@ -182,11 +183,7 @@ class ContentDataTest : public ContentTest
     // input cell also one of the keywords.
     std::string CellFault(const std::string& cell, bool input) const
     {
-        CSV csv;
-        csv.Initialise(cell, ',');
-        std::vector<std::string> fields;
-        while (!csv.Finished())
-            fields.push_back(csv.GetNextString());
+        const std::vector<std::string> fields = SplitCells(cell);
         if (fields.size() < 2)
             return "has no formula";
         if (input && fields[0] == "_random_")
@@ -268,11 +265,7 @@ class ContentDataTest : public ContentTest
             ASSERT_TRUE(open != std::string::npos && close != std::string::npos && close > open)
                 << where << ": " << piece;
             const std::string function = piece.substr(0, open);
-            CSV csv;
-            csv.Initialise(piece.substr(open + 1, close - open - 1), ',');
-            std::vector<std::string> arguments;
-            while (!csv.Finished())
-                arguments.push_back(csv.GetNextString());
+            const std::vector<std::string> arguments = SplitCells(piece.substr(open + 1, close - open - 1));
             if (function == "CreateGrudge")
             {
                 ASSERT_EQ(arguments.size(), 5u) << where << ": " << piece;
@@ -472,11 +465,7 @@ class ContentDataTest : public ContentTest
         };
         for (const std::string& cell : inputs)
         {
-            CSV csv;
-            csv.Initialise(cell, ',');
-            std::vector<std::string> fields;
-            while (!csv.Finished())
-                fields.push_back(csv.GetNextString());
+            const std::vector<std::string> fields = SplitCells(cell);
             if (fields.size() < 2)
                 continue;
             if (fields[0] == "_random_" && fields.size() == 3)

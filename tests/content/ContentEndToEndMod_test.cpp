@@ -35,14 +35,8 @@ class ContentEndToEndModTest : public content::FreshPlayerTest,
     {
         FreshPlayerTest::SetUp();
         Screens.Install();
+        content::UseCampaignPack(std::get<1>(GetParam()));
         APP_ModSupport& mods = APP_GetModSupport();
-        mods.EnabledFolders.clear();
-        mods.EnabledMods.clear();
-        if (std::get<1>(GetParam()))
-        {
-            mods.EnabledFolders.push_back(content::CampaignFolder());
-            mods.EnabledMods.push_back("campaigncraft");
-        }
         mods.EnabledFolders.push_back(FIXTURE_MOD);
         mods.EnabledMods.push_back("e2e_missions");
         mods.ConfineFolders();

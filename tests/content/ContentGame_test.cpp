@@ -65,14 +65,7 @@ class ContentGameTest : public content::ContentTest,
         ContentTest::SetUp();
         Saved = GetGame().UserDirectory;
         GetGame().UserDirectory = Home.Path;
-        APP_ModSupport& mods = APP_GetModSupport();
-        mods.EnabledFolders.clear();
-        mods.EnabledMods.clear();
-        if (std::get<1>(GetParam()))
-        {
-            mods.EnabledFolders.push_back(content::CampaignFolder());
-            mods.EnabledMods.push_back("campaigncraft");
-        }
+        content::UseCampaignPack(std::get<1>(GetParam()));
         APP_Options& options = APP_GetOptions();
         options.Set("OPTIONS_AUTOSAVE", 0);
         options.Set("OPTIONS_ASSASSINATIONS", 1);

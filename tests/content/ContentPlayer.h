@@ -3,6 +3,9 @@
 // and the cabinet filled as the headless player does, it may act on the policies. The model is
 // rebuilt whenever the autosave reloads the game, so a player keeps names, never pointers.
 
+#include "SIM_Policy.h"
+#include "SIM_PolicyManager.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <string>
@@ -33,6 +36,18 @@ inline void RotateForSeed(std::vector<std::string>& order, int seed, int seedsTo
                 order.begin() +
                     static_cast<std::ptrdiff_t>(slot * order.size() / static_cast<size_t>(seedsToCover)),
                 order.end());
+}
+
+// The policies the mission allows (with notInForce, those of them the game did not start with),
+// in reading order, the walk through them started at the seed's own place.
+inline std::vector<std::string> PolicyWalk(int seed, int seedsToCover, bool notInForce)
+{
+    std::vector<std::string> order;
+    for (const SIM_Policy* policy : SIM_GetPolicyManager().Policies)
+        if (policy->IsAllowed() && !(notInForce && policy->BActive))
+            order.push_back(policy->Name);
+    RotateForSeed(order, seed, seedsToCover);
+    return order;
 }
 
 // Does nothing of its own: the game simrun plays.

@@ -2,6 +2,7 @@
 // Helpers for the tests of the game's own content: the data tree of the source folder read
 // with the game's own readers, from inside the source folder as the game reads it.
 
+#include "APP_ModSupport.h"
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "GFileList.h"
@@ -59,20 +60,24 @@ inline std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// The comma-separated cells of a text, split as the readers split them.
+inline Cells SplitCells(const std::string& text)
+{
+    CSV csv;
+    csv.Initialise(text, ',');
+    Cells cells;
+    while (!csv.Finished())
+        cells.push_back(csv.GetNextString());
+    return cells;
+}
+
 // The cells of every row of a spreadsheet file, split as the readers split them.
 inline std::vector<Cells> Rows(const std::string& path)
 {
     std::vector<Cells> rows;
     std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(path);
     for (const std::string& row : sheet->Rows)
-    {
-        CSV csv;
-        csv.Initialise(row, ',');
-        Cells cells;
-        while (!csv.Finished())
-            cells.push_back(csv.GetNextString());
-        rows.push_back(cells);
-    }
+        rows.push_back(SplitCells(row));
     return rows;
 }
 
@@ -83,14 +88,8 @@ inline std::vector<Cells> SliderRows(const std::string& path)
     std::vector<Cells> rows;
     for (const std::string& line : Lines(testsupport::ReadFile(path)))
     {
-        if (line.size() <= 8 || line[0] != '#')
-            continue;
-        CSV csv;
-        csv.Initialise(line, ',');
-        Cells cells;
-        while (!csv.Finished())
-            cells.push_back(csv.GetNextString());
-        rows.push_back(cells);
+        if (line.size() > 8 && line[0] == '#')
+            rows.push_back(SplitCells(line));
     }
     return rows;
 }
@@ -155,6 +154,19 @@ inline const std::vector<std::string>& Missions()
 inline std::string CampaignFolder()
 {
     return "data/mods/campaigncraft";
+}
+
+// Every mod switched off, then the campaign pack switched on when asked.
+inline void UseCampaignPack(bool on)
+{
+    APP_ModSupport& mods = APP_GetModSupport();
+    mods.EnabledFolders.clear();
+    mods.EnabledMods.clear();
+    if (on)
+    {
+        mods.EnabledFolders.push_back(CampaignFolder());
+        mods.EnabledMods.push_back("campaigncraft");
+    }
 }
 
 // Runs inside the source folder, whose "data" is the game's data tree.

@@ -7,12 +7,8 @@
 void ExplorerPlayer::StartGame(int seed)
 {
     Introduced.clear();
-    Order.clear();
+    Order = PolicyWalk(seed, SEEDS_TO_COVER, true);
     Next = 0;
-    for (const SIM_Policy* policy : SIM_GetPolicyManager().Policies)
-        if (!policy->BActive && policy->IsAllowed())
-            Order.push_back(policy->Name);
-    RotateForSeed(Order, seed, SEEDS_TO_COVER);
 }
 
 void ExplorerPlayer::PlayTurn(int)

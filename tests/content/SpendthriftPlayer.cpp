@@ -10,11 +10,7 @@
 void SpendthriftPlayer::StartGame(int seed)
 {
     Introduced.clear();
-    Order.clear();
-    for (const SIM_Policy* policy : SIM_GetPolicyManager().Policies)
-        if (policy->IsAllowed())
-            Order.push_back(policy->Name);
-    RotateForSeed(Order, seed, SEEDS_TO_COVER);
+    Order = PolicyWalk(seed, SEEDS_TO_COVER, false);
 }
 
 void SpendthriftPlayer::PlayTurn(int)

@@ -11,6 +11,8 @@
 #include "SIM_ElectionManager.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Fundraising.h"
+#include "SIM_Grudge.h"
+#include "SIM_GrudgeManager.h"
 #include "SIM_IssueManager.h"
 #include "SIM_ManifestoManager.h"
 #include "SIM_Mission.h"
@@ -143,6 +145,18 @@ class CampaignHooks : public SIM_NoticeHooks, public SIM_ScreenStateHooks, publi
 class CampaignTest : public ModelTest
 {
   protected:
+    // The grudges of that name the players bear now.
+    static std::vector<SIM_Grudge*> Grudges(const std::string& name)
+    {
+        std::vector<SIM_Grudge*> found;
+        for (SIM_Grudge* grudge : SIM_GetGrudgeManager().Grudges)
+        {
+            if (grudge->Name == name)
+                found.push_back(grudge);
+        }
+        return found;
+    }
+
     void SetUp() override
     {
         ModelTest::SetUp();

@@ -8,9 +8,11 @@
 
 #include <string>
 
-// Makes the mission of that name the current one with those choices; null when the data has no
-// such mission.
-inline SIM_Mission* ChooseGameMission(const std::string& name)
+// Makes the mission of that name the current one, its choices those of the mission with these
+// two parties, terms of that many turns (the mission's own when negative) and no term limit;
+// null when the data has no such mission.
+inline SIM_Mission* ChooseMissionWith(const std::string& name, const std::string& player,
+                                      const std::string& opposition, int termLength)
 {
     SIM_Mission* mission = SIM_GetMissions().GetByName(name);
     if (!mission)
@@ -18,10 +20,19 @@ inline SIM_Mission* ChooseGameMission(const std::string& name)
     SIM_GetMissions().SetCurrent(mission);
     SIM_MissionOptions& choices = SIM_GetMissionOptions();
     choices.Initialise(mission);
-    choices.PlayerPartyName = "Civic Alliance";
-    choices.OppositionPartyName = "Common Ground";
-    choices.TermLength = mission->TermLength;
+    choices.PlayerPartyName = player;
+    choices.OppositionPartyName = opposition;
+    choices.TermLength = termLength < 0 ? mission->TermLength : termLength;
     choices.TermLimit = -1;
-    choices.Apathy = mission->Apathy;
+    return mission;
+}
+
+// Makes the mission of that name the current one with those choices; null when the data has no
+// such mission.
+inline SIM_Mission* ChooseGameMission(const std::string& name)
+{
+    SIM_Mission* mission = ChooseMissionWith(name, "Civic Alliance", "Common Ground", -1);
+    if (mission)
+        SIM_GetMissionOptions().Apathy = mission->Apathy;
     return mission;
 }

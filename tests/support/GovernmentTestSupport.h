@@ -13,6 +13,11 @@
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
+#include "SIM_PolicyGroupManager.h"
+#include "SIM_PolicyManager.h"
+#include "SIM_SimValueManager.h"
+#include "SIM_Simulation.h"
+#include "SIM_SituationManager.h"
 
 #include <filesystem>
 #include <string>
@@ -45,6 +50,20 @@ class GovernmentTest : public ModelTest
         ModelTest::TearDown();
         APP_GetModSupport().EnabledFolders.clear();
         std::filesystem::current_path(Previous);
+    }
+
+    // Reads the current folder's departments, policies, simulated values and situations, and
+    // links them, as a game's start does.
+    static void ReadGovernment()
+    {
+        SIM_GetSimulation().InitialiseGlobals();
+        SIM_GetPolicyGroupManager().Initialise();
+        SIM_GetPolicyManager().Initialise();
+        SIM_GetSimValueManager().Initialise();
+        SIM_GetSituationsManager().Initialise();
+        SIM_GetPolicyManager().ResolveConnections();
+        SIM_GetSimValueManager().ResolveConnections();
+        SIM_GetSituationsManager().ResolveConnections();
     }
 
     void EnableMod() { APP_GetModSupport().EnabledFolders = {"data/mods/harbourmod"}; }

@@ -4,6 +4,7 @@
 
 #include "APP_Game.h"
 #include "GDebugEngine.h"
+#include "GameMissionSupport.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
@@ -32,6 +33,30 @@ inline size_t CountOccurrences(const std::string& text, const std::string& what)
     return count;
 }
 
+// The log lines of the simulation's turn, in the order its steps run.
+inline const std::vector<std::string>& SimulationStepLines()
+{
+    static const std::vector<std::string> lines = {
+        "Debug::IssueManager initialising",
+        "Debug::Ministers next turn...",
+        "Debug::eventmanager next turn...",
+        "Debug::Pressure Groups next turn...",
+        "Debug::policy manager next turn...",
+        "Debug::global economy next turn...",
+        "Debug::situations manager next turn...",
+        "Debug::finance manager next turn...",
+        "Debug::neural processing begins...",
+        "Debug::neural processing complete",
+        "Debug::dilemma next turn...",
+        "Debug::party manager next turn...",
+        "Debug::voter manager next turn...",
+        "Debug::polls manager next turn...",
+        "Debug::grudge manager next turn...",
+        "Debug::finance manager next turn...",
+    };
+    return lines;
+}
+
 // The source tree, where the fixtures live, as an absolute path.
 inline std::string SourceDir()
 {
@@ -43,17 +68,9 @@ inline std::string SourceDir()
 // when the data has no such mission.
 inline SIM_Mission* ChooseCountryMission(const std::string& name, int termLength)
 {
-    SIM_Mission* mission = SIM_GetMissions().GetByName(name);
-    if (!mission)
-        return nullptr;
-    SIM_GetMissions().SetCurrent(mission);
-    SIM_MissionOptions& choices = SIM_GetMissionOptions();
-    choices.Initialise(mission);
-    choices.PlayerPartyName = "Reed Party";
-    choices.OppositionPartyName = "Heron League";
-    choices.TermLength = termLength;
-    choices.TermLimit = -1;
-    SIM_GetSimulation().ChosenSeed = 3;
+    SIM_Mission* mission = ChooseMissionWith(name, "Reed Party", "Heron League", termLength);
+    if (mission)
+        SIM_GetSimulation().ChosenSeed = 3;
     return mission;
 }
 

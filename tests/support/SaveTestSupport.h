@@ -15,11 +15,13 @@
 #include "SIM_Gameplay.h"
 #include "SIM_LoadGame.h"
 #include "SIM_ManifestoManager.h"
+#include "SIM_ManifestoPledge.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
 #include "SIM_SaveGame.h"
 #include "SIM_Simulation.h"
+#include "SIM_SpinManager.h"
 #include "SIM_ThreadManager.h"
 #include "UserFolderSupport.h"
 
@@ -68,10 +70,7 @@ class SaveTest : public ModelTest
         std::filesystem::current_path(!Game.empty() ? Game : BCampaign ? CampaignGameDir() : CountryDir());
         Folder.Use(Home.Path);
         if (BCampaign)
-        {
-            APP_GetModSupport().EnabledFolders.push_back(CampaignPackDir());
-            APP_GetModSupport().EnabledMods.push_back("campaigncraft");
-        }
+            AddPack(CampaignPackDir());
         APP_Options& options = APP_GetOptions();
         options.Set("OPTIONS_AUTOSAVE", 0);
         options.Set("OPTIONS_ASSASSINATIONS", 1);
@@ -93,6 +92,23 @@ class SaveTest : public ModelTest
         ModelTest::TearDown();
     }
 
+    // Adds the campaign pack of that folder to the enabled mods.
+    static void AddPack(const std::string& folder)
+    {
+        APP_GetModSupport().EnabledFolders.push_back(folder);
+        APP_GetModSupport().EnabledMods.push_back("campaigncraft");
+    }
+
+    // The spin actions are looked for once per run: a test whose pack is enabled only now reads
+    // them again.
+    static void ReadSpinActions()
+    {
+        SIM_SpinManager& spin = SIM_GetSpinManager();
+        spin.Events.clear();
+        spin.BLoaded = false;
+        spin.Initialise();
+    }
+
     // Lets the loading screen notice the end of the job, as its drawing step does each frame.
     static void FinishJob() { testsupport::WaitForJobEnd(); }
 
@@ -106,6 +122,16 @@ class SaveTest : public ModelTest
             FinishJob();
             APP_GetLoadingScreen().Click();
         }
+    }
+
+    // Fifteen turns into a new game, with the first pledge on offer made.
+    void PlayToFirstPledge()
+    {
+        NewGame();
+        Turns(15);
+        SIM_ManifestoManager& manifesto = SIM_GetManifesto();
+        ASSERT_FALSE(manifesto.PotentialPledges.empty());
+        ASSERT_TRUE(manifesto.PotentialPledges.front()->MakePledge());
     }
 
     std::string SavePath(const std::string& name) const

@@ -114,6 +114,21 @@ inline std::vector<std::string> Listing(const std::string& folder)
     return names;
 }
 
+// The lines of a list file that are neither empty nor a '#' comment (the generators' lists of
+// the files they write).
+inline std::vector<std::string> ListedLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFile(path));
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 // Runs a command line made only of constant test text; true when it exits 0.
 inline bool Run(const std::string& command)
 {

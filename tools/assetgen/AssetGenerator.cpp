@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace
@@ -43,6 +44,78 @@ bool Jpeg(std::vector<AssetGenerator::File>& files, const std::string& path, con
 std::string Where(const PictureList::Entry& entry)
 {
     return "pictures.txt:" + std::to_string(entry.Line) + ": ";
+}
+
+const char* const GLYPH_AND_COLOUR = "expected a known glyph and a colour";
+
+// The colour of an entry that holds a glyph and a colour; false when it holds anything else.
+bool EntryColour(const PictureList::Entry& entry, uint32_t& colour)
+{
+    return entry.Values.size() == 2 && PictureList::Colour(entry.Values[1], colour);
+}
+
+// Draws an entry into the canvas; false, with why, when the entry cannot be drawn.
+using DrawEntry = std::function<bool(const PictureList::Entry& entry, Canvas& out, std::string& why)>;
+
+// A section of pictures drawn from a glyph, alone or with a colour, by that member of the art.
+DrawEntry Glyph(const PictureArt& art, bool (PictureArt::*draw)(const std::string&, Canvas&) const)
+{
+    return [&art, draw](const PictureList::Entry& entry, Canvas& out, std::string& why)
+    {
+        why = "unknown glyph " + entry.Values[0];
+        return (art.*draw)(entry.Values[0], out);
+    };
+}
+
+DrawEntry ColouredGlyph(const PictureArt& art,
+                        bool (PictureArt::*draw)(const std::string&, uint32_t, Canvas&) const)
+{
+    return [&art, draw](const PictureList::Entry& entry, Canvas& out, std::string& why)
+    {
+        uint32_t colour = 0;
+        why = GLYPH_AND_COLOUR;
+        return EntryColour(entry, colour) && (art.*draw)(entry.Values[0], colour, out);
+    };
+}
+
+// Each entry of the section drawn into a texture with mip levels under the folder; the first
+// entry that cannot be drawn stops the walk.
+bool DrawSection(const PictureList& list, const char* section, const std::string& folder,
+                 const DrawEntry& draw, std::vector<AssetGenerator::File>& files, std::string& error)
+{
+    for (const PictureList::Entry& entry : list.Section(section))
+    {
+        Canvas picture(1, 1);
+        std::string why;
+        if (!draw(entry, picture, why))
+        {
+            error = Where(entry) + why;
+            return false;
+        }
+        files.push_back({folder + entry.Key, DDSWriter::Encode(picture, true)});
+    }
+    return true;
+}
+
+// A card of the report and event pictures: a glyph on a colour.
+bool SceneCard(const PictureArt& art, const PictureList::Entry& entry, CairoCanvas& card, std::string& error)
+{
+    uint32_t colour = 0;
+    if (EntryColour(entry, colour) && art.Scene(entry.Values[0], colour, card))
+        return true;
+    error = Where(entry) + GLYPH_AND_COLOUR;
+    return false;
+}
+
+// The last flag of that name under [flags], or null.
+const PictureArt::FlagDesign*
+FindFlag(const std::vector<std::pair<std::string, PictureArt::FlagDesign>>& flags, const std::string& name)
+{
+    const PictureArt::FlagDesign* found = nullptr;
+    for (const auto& known : flags)
+        if (known.first == name)
+            found = &known.second;
+    return found;
 }
 } // namespace
 
@@ -132,56 +205,19 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
     const PictureArt art(type);
     const std::string interface = InterfaceFolder;
 
-    for (const PictureList::Entry& entry : list.Section("icons"))
-    {
-        Canvas icon(1, 1);
-        if (!art.Icon(entry.Values[0], icon))
-        {
-            error = Where(entry) + "unknown glyph " + entry.Values[0];
-            return false;
-        }
-        files.push_back({IconFolder + entry.Key, DDSWriter::Encode(icon, true)});
-    }
-    for (const PictureList::Entry& entry : list.Section("achievements"))
-    {
-        uint32_t colour = 0;
-        Canvas badge(1, 1);
-        if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
-            !art.AchievementBadge(entry.Values[0], colour, badge))
-        {
-            error = Where(entry) + "expected a known glyph and a colour";
-            return false;
-        }
-        files.push_back({IconFolder + entry.Key, DDSWriter::Encode(badge, true)});
-    }
-    for (const PictureList::Entry& entry : list.Section("effects"))
-    {
-        Canvas icon(1, 1);
-        if (!art.EffectIcon(entry.Values[0], icon))
-        {
-            error = Where(entry) + "unknown glyph " + entry.Values[0];
-            return false;
-        }
-        files.push_back({interface + entry.Key, DDSWriter::Encode(icon, true)});
-    }
+    if (!DrawSection(list, "icons", IconFolder, Glyph(art, &PictureArt::Icon), files, error) ||
+        !DrawSection(list, "achievements", IconFolder, ColouredGlyph(art, &PictureArt::AchievementBadge),
+                     files, error) ||
+        !DrawSection(list, "effects", interface, Glyph(art, &PictureArt::EffectIcon), files, error))
+        return false;
     files.push_back({interface + "gui_arrow.dds", DDSWriter::Encode(art.Arrow(), true)});
     files.push_back({interface + "circ_highlight.dds", DDSWriter::Encode(art.Ring(), true)});
     files.push_back({interface + "loading_gear.dds", DDSWriter::Encode(art.Gear(), true)});
     files.push_back({interface + "ui_policy_slider.dds", DDSWriter::Encode(art.PolicyKnob(), true)});
     files.push_back({interface + "slider_bar.dds", DDSWriter::Encode(art.SliderBar(), true)});
     files.push_back({interface + "divider.bmp", art.DividerBmp()});
-    for (const PictureList::Entry& entry : list.Section("buttons"))
-    {
-        uint32_t colour = 0;
-        Canvas button(1, 1);
-        if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
-            !art.PolicyButton(entry.Values[0], colour, button))
-        {
-            error = Where(entry) + "expected a known glyph and a colour";
-            return false;
-        }
-        files.push_back({interface + entry.Key, DDSWriter::Encode(button, true)});
-    }
+    if (!DrawSection(list, "buttons", interface, ColouredGlyph(art, &PictureArt::PolicyButton), files, error))
+        return false;
     files.push_back({interface + "ui_topstrip_bg.dds", DDSWriter::Encode(art.TopStrip(), false)});
     files.push_back({interface + "ui_topstrip_rightmost.dds", DDSWriter::Encode(art.TopStripEnd(), false)});
     files.push_back({interface + "ui_topstrip_spacer.bmp", art.TopStripSpacerBmp()});
@@ -197,32 +233,17 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
 
     for (const PictureList::Entry& entry : list.Section("scenes"))
     {
-        uint32_t colour = 0;
         CairoCanvas card(256, 256);
-        if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
-            !art.Scene(entry.Values[0], colour, card))
-        {
-            error = Where(entry) + "expected a known glyph and a colour";
+        if (!SceneCard(art, entry, card, error))
             return false;
-        }
         const std::string path = PictureFolder + entry.Key;
         if (entry.Key.size() > 4 && entry.Key.compare(entry.Key.size() - 4, 4, ".png") == 0)
             files.push_back({path, card.ToPng()});
         else if (!Jpeg(files, path, card.ToRGB(), 256, 256, error))
             return false;
     }
-    for (const PictureList::Entry& entry : list.Section("sectors"))
-    {
-        uint32_t colour = 0;
-        Canvas sector(1, 1);
-        if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
-            !art.Sector(entry.Values[0], colour, sector))
-        {
-            error = Where(entry) + "expected a known glyph and a colour";
-            return false;
-        }
-        files.push_back({SectorFolder + entry.Key, DDSWriter::Encode(sector, true)});
-    }
+    if (!DrawSection(list, "sectors", SectorFolder, ColouredGlyph(art, &PictureArt::Sector), files, error))
+        return false;
 
     std::vector<std::pair<std::string, PictureArt::FlagDesign>> flags;
     for (const PictureList::Entry& entry : list.Section("flags"))
@@ -248,10 +269,7 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
     }
     for (const PictureList::Entry& entry : list.Section("countries"))
     {
-        const PictureArt::FlagDesign* flag = nullptr;
-        for (const auto& known : flags)
-            if (!entry.Values.empty() && known.first == entry.Values[0])
-                flag = &known.second;
+        const PictureArt::FlagDesign* flag = FindFlag(flags, entry.Values[0]);
         uint32_t sky = 0, land = 0;
         CairoCanvas picture(512, 512);
         if (!flag || entry.Values.size() != 3 || !PictureList::Colour(entry.Values[1], sky) ||
@@ -267,10 +285,8 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
     // Each mission's mark on the political compass: its flag, named under [flags], in a badge.
     for (const PictureList::Entry& entry : list.Section("compass"))
     {
-        const PictureArt::FlagDesign* flag = nullptr;
-        for (const auto& known : flags)
-            if (entry.Values.size() == 1 && known.first == entry.Values[0])
-                flag = &known.second;
+        const PictureArt::FlagDesign* flag =
+            entry.Values.size() == 1 ? FindFlag(flags, entry.Values[0]) : nullptr;
         CairoCanvas badge(128, 128);
         if (!flag || !art.CompassBadge(*flag, badge))
         {
@@ -361,14 +377,9 @@ bool AssetGenerator::DrawPictures(std::vector<File>& files, std::string& error) 
     for (const auto& [section, folder] : campaignSections)
         for (const PictureList::Entry& entry : list.Section(section))
         {
-            uint32_t colour = 0;
             CairoCanvas card(256, 256);
-            if (entry.Values.size() != 2 || !PictureList::Colour(entry.Values[1], colour) ||
-                !art.Scene(entry.Values[0], colour, card))
-            {
-                error = Where(entry) + "expected a known glyph and a colour";
+            if (!SceneCard(art, entry, card, error))
                 return false;
-            }
             files.push_back({folder + entry.Key, DDSWriter::Encode(card.ToCanvas(), true)});
         }
 

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -63,17 +64,6 @@ struct Texture
     }
 };
 
-std::vector<std::string> ListedNames()
-{
-    std::vector<std::string> names;
-    std::ifstream in(PALVANE_GENERATED_LIST);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#')
-            names.push_back(line);
-    return names;
-}
-
 // Runs the generator program into a fresh folder.
 bool Generate(const testsupport::TempFolder& folder)
 {
@@ -100,6 +90,31 @@ class GeneratedAssets : public ::testing::Test
 
     static inline const fs::path Built = PALVANE_DATA_FOLDER;
 };
+
+// Which 8 x 8 cells of the top rows of a figure are mostly ink: its silhouette.
+std::vector<int> Silhouette(int width, int rows, const std::function<bool(int x, int y)>& inked)
+{
+    std::vector<int> mask(size_t(width / 8) * size_t(rows / 8));
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < width; ++x)
+            mask[size_t(y / 8) * size_t(width / 8) + size_t(x / 8)] += inked(x, y);
+    for (int& cell : mask)
+        cell = cell > 32;
+    return mask;
+}
+
+// No two figures share a silhouette: each pair differs in a dozen cells at least.
+void ExpectSilhouettesApart(const std::map<std::string, std::vector<int>>& masks)
+{
+    for (auto a = masks.begin(); a != masks.end(); ++a)
+        for (auto b = std::next(a); b != masks.end(); ++b)
+        {
+            int differ = 0;
+            for (size_t i = 0; i < a->second.size(); ++i)
+                differ += a->second[i] != b->second[i];
+            EXPECT_GE(differ, 12) << a->first << " and " << b->first << " look alike";
+        }
+}
 } // namespace
 
 TEST_F(GeneratedAssets, WritesExactlyTheListedFilesAndGitIgnoresThem)
@@ -110,7 +125,7 @@ TEST_F(GeneratedAssets, WritesExactlyTheListedFilesAndGitIgnoresThem)
     for (const auto& entry : fs::recursive_directory_iterator(run.Path))
         if (entry.is_regular_file())
             written.insert(fs::relative(entry.path(), run.Path).generic_string());
-    const std::vector<std::string> listed = ListedNames();
+    const std::vector<std::string> listed = testsupport::ListedLines(PALVANE_GENERATED_LIST);
     EXPECT_EQ(written, std::set<std::string>(listed.begin(), listed.end()));
 
     const std::string ignore = testsupport::ReadFile(PALVANE_DATA_GITIGNORE);
@@ -123,7 +138,7 @@ TEST_F(GeneratedAssets, TwoRunsWriteTheSameBytes)
 {
     const testsupport::TempFolder second;
     ASSERT_TRUE(Generate(second));
-    for (const std::string& name : ListedNames())
+    for (const std::string& name : testsupport::ListedLines(PALVANE_GENERATED_LIST))
     {
         const std::string a = testsupport::ReadFile(Built / name);
         EXPECT_FALSE(a.empty()) << name;
@@ -154,7 +169,7 @@ TEST_F(GeneratedAssets, EveryTextureHasAValidHeaderAndItsDeclaredSize)
     };
     // The trend arrows are drawn texel for texel at their own size.
     const std::set<std::string> anySize = {"arrow_up.dds", "arrow_down.dds"};
-    for (const std::string& name : ListedNames())
+    for (const std::string& name : testsupport::ListedLines(PALVANE_GENERATED_LIST))
     {
         if (fs::path(name).extension() != ".dds")
             continue;
@@ -355,7 +370,7 @@ TEST_F(GeneratedAssets, TheVoterScreensPicturesHoldWhatTheyCut)
 TEST_F(GeneratedAssets, VoterFiguresStandClearAndApart)
 {
     std::map<std::string, std::vector<int>> masks;
-    for (const std::string& name : ListedNames())
+    for (const std::string& name : testsupport::ListedLines(PALVANE_GENERATED_LIST))
     {
         if (name.rfind("bitmaps/icons/vg_", 0) != 0)
             continue;
@@ -366,23 +381,11 @@ TEST_F(GeneratedAssets, VoterFiguresStandClearAndApart)
                      t.AnyInk(255, 0, 256, 512));
         EXPECT_TRUE(t.AnyInk(96, 40, 160, 90)) << "a head near the top";
         EXPECT_TRUE(t.AnyInk(60, 470, 196, 495)) << "feet near the bottom";
-        std::vector<int> mask(32 * 64);
-        for (uint32_t y = 0; y < 512; ++y)
-            for (uint32_t x = 0; x < 256; ++x)
-                mask[(y / 8) * 32 + x / 8] += t.Alpha(x, y) > 127;
-        for (int& cell : mask)
-            cell = cell > 32;
-        masks[name] = mask;
+        masks[name] =
+            Silhouette(256, 512, [&t](int x, int y) { return t.Alpha(uint32_t(x), uint32_t(y)) > 127; });
     }
     ASSERT_GE(masks.size(), 20u);
-    for (auto a = masks.begin(); a != masks.end(); ++a)
-        for (auto b = std::next(a); b != masks.end(); ++b)
-        {
-            int differ = 0;
-            for (size_t i = 0; i < a->second.size(); ++i)
-                differ += a->second[i] != b->second[i];
-            EXPECT_GE(differ, 12) << a->first << " and " << b->first << " look alike";
-        }
+    ExpectSilhouettesApart(masks);
 }
 
 // A figure the picture list names but the generator does not know is refused.
@@ -417,23 +420,10 @@ TEST(AttackFigures, StandDarkAgainstTheSkyAndApart)
         EXPECT_TRUE(dark(108, 230)) << "the chest";
         EXPECT_TRUE(dark(110, 440)) << "a leg";
         EXPECT_FALSE(dark(128, 20)) << "sky above the head";
-        std::vector<int> mask(32 * 52);
-        for (int y = 0; y < 416; ++y)
-            for (int x = 0; x < W; ++x)
-                mask[(y / 8) * 32 + x / 8] += dark(x, y);
-        for (int& cell : mask)
-            cell = cell > 32;
-        masks[figure] = mask;
+        masks[figure] = Silhouette(W, 416, dark);
     }
     ASSERT_GE(masks.size(), 4u);
-    for (auto a = masks.begin(); a != masks.end(); ++a)
-        for (auto b = std::next(a); b != masks.end(); ++b)
-        {
-            int differ = 0;
-            for (size_t i = 0; i < a->second.size(); ++i)
-                differ += a->second[i] != b->second[i];
-            EXPECT_GE(differ, 12) << a->first << " and " << b->first << " look alike";
-        }
+    ExpectSilhouettesApart(masks);
 }
 
 TEST(GlyphCells, MapsCharactersAsTheTextEngineDoes)

@@ -1,6 +1,7 @@
 #include "AttackArt.h"
 
 #include "CairoCanvas.h"
+#include "FigureShapes.h"
 #include "PictureArt.h"
 
 #include <algorithm>
@@ -10,7 +11,10 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979;
+using FigureShapes::Channel;
+using FigureShapes::Pi;
+using FigureShapes::Polyline;
+using FigureShapes::Pt;
 
 // The figure's frame is the voter figures' own: the head's centre at (128, 86), the shoulders
 // at 150, the waist at 300, the soles at 490.
@@ -19,54 +23,23 @@ const uint32_t Ink = 0x0C0B10; // the silhouette, a shade off black so that its 
 // The bomber's parcel, held out wider than the body.
 constexpr double PARCEL_X0 = 66, PARCEL_Y0 = 206, PARCEL_X1 = 190, PARCEL_Y1 = 282;
 
-double Channel(uint32_t rgb, int shift)
-{
-    return ((rgb >> shift) & 0xFF) / 255.0;
-}
-
+// The silhouette's shapes are filled as they are drawn.
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
 {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
-    cairo_restore(cr);
+    FigureShapes::Ellipse(cr, cx, cy, rx, ry);
     cairo_fill(cr);
 }
 
-struct Pt
-{
-    double X, Y;
-};
-
 void Polygon(cairo_t* cr, std::initializer_list<Pt> points)
 {
-    bool first = true;
-    for (const Pt& p : points)
-    {
-        if (first)
-            cairo_move_to(cr, p.X, p.Y);
-        else
-            cairo_line_to(cr, p.X, p.Y);
-        first = false;
-    }
-    cairo_close_path(cr);
+    FigureShapes::Polygon(cr, points);
     cairo_fill(cr);
 }
 
 // A limb or a pole: a thick round-ended line through the points.
 void Limb(cairo_t* cr, std::initializer_list<Pt> points, double width)
 {
-    bool first = true;
-    for (const Pt& p : points)
-    {
-        if (first)
-            cairo_move_to(cr, p.X, p.Y);
-        else
-            cairo_line_to(cr, p.X, p.Y);
-        first = false;
-    }
+    Polyline(cr, points);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, width);
@@ -393,13 +366,7 @@ std::string ResultsBar()
 
 const std::vector<std::string>& Figures()
 {
-    static const std::vector<std::string> names = []
-    {
-        std::vector<std::string> out;
-        for (const auto& entry : Book())
-            out.push_back(entry.first);
-        return out;
-    }();
+    static const std::vector<std::string> names = FigureShapes::NamesOf(Book());
     return names;
 }
 

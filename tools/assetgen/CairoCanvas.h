@@ -90,6 +90,8 @@ void Rgb(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
 // A colour lighter (t > 0, towards white) or darker (t < 0, towards black).
 uint32_t Shade(uint32_t rgb, double t);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// Adds an ellipse to the current path, joined to any current point.
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Fills the named icon so that its ink fits a box of the given size centred on (cx, cy).
 // False when no font has the name.
 bool Icon(cairo_t* cr, const Typography& type, const std::string& name, double cx, double cy, double box);

@@ -12,14 +12,7 @@ constexpr uint32_t Hairs[] = {0x2B1E16, 0x6A4A2F, 0xA8A29A, 0x1A1A1A, 0xB5803F, 
 constexpr uint32_t Clothes[] = {0x2F3E5C, 0x4B2F4F, 0x2E4E3F, 0x5A5A62, 0x6B3A2A, 0x1F2F3F, 0x3F5A7A, 0x7A6A4A};
 constexpr uint32_t Discs[] = {0xCFE0EC, 0xE8DCC8, 0xD8E6D0, 0xE6D3DC, 0xD6D6E8, 0xECE2C6, 0xCDE3E0, 0xE4D8CC};
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
+using Paint::Ellipse;
 } // namespace
 
 std::string DonorArt::PortraitPath(bool female, int index)

@@ -12,6 +12,24 @@ float Bell(float d)
     float fade = 1.0f - d * d;
     return fade * fade;
 }
+
+// A dot of the particles' size: each texel coloured by shade from its distance to the centre
+// (0 there, 1 at the rim and beyond) and the bell's level at that distance.
+template <class Shade> Canvas Dot(Shade shade)
+{
+    const int size = ParticleArt::SIZE;
+    Canvas dot(size, size);
+    float centre = size * 0.5f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+        {
+            float dx = (float(x) + 0.5f - centre) / centre;
+            float dy = (float(y) + 0.5f - centre) / centre;
+            float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
+            dot.Set(x, y, shade(d, Bell(d)));
+        }
+    return dot;
+}
 } // namespace
 
 const ParticleArt::Spark ParticleArt::SPARKS[3] = {
@@ -22,35 +40,17 @@ const ParticleArt::Spark ParticleArt::SPARKS[3] = {
 
 Canvas ParticleArt::SparkDot(Colour tint)
 {
-    Canvas dot(SIZE, SIZE);
-    float centre = SIZE * 0.5f;
-    for (int y = 0; y < SIZE; ++y)
-        for (int x = 0; x < SIZE; ++x)
+    return Dot(
+        [&tint](float d, float level)
         {
-            float dx = (float(x) + 0.5f - centre) / centre;
-            float dy = (float(y) + 0.5f - centre) / centre;
-            float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
-            float level = Bell(d);
             // White-hot within a fifth of the radius, its own colour from half way out.
             float hot = std::clamp(1.0f - (d - 0.2f) / 0.3f, 0.0f, 1.0f);
             auto channel = [&](float c) { return level * (hot + (1.0f - hot) * c); };
-            dot.Set(x, y, Colour{channel(tint.R), channel(tint.G), channel(tint.B), level});
-        }
-    return dot;
+            return Colour{channel(tint.R), channel(tint.G), channel(tint.B), level};
+        });
 }
 
 Canvas ParticleArt::SoftDot()
 {
-    Canvas dot(SIZE, SIZE);
-    float centre = SIZE * 0.5f;
-    for (int y = 0; y < SIZE; ++y)
-        for (int x = 0; x < SIZE; ++x)
-        {
-            float dx = (float(x) + 0.5f - centre) / centre;
-            float dy = (float(y) + 0.5f - centre) / centre;
-            float d = std::min(std::sqrt(dx * dx + dy * dy), 1.0f);
-            float level = Bell(d);
-            dot.Set(x, y, Colour{level, level, level, level});
-        }
-    return dot;
+    return Dot([](float, float level) { return Colour{level, level, level, level}; });
 }

@@ -14,14 +14,7 @@ void Fill(cairo_t* cr, uint32_t rgb, double alpha = 1.0)
     cairo_fill(cr);
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
-    cairo_restore(cr);
-}
+using Paint::Ellipse;
 
 // A standing microphone: the head a rounded capsule with a grille, on a short neck.
 void Microphone(cairo_t* cr, double cx, double top, double scale, uint32_t body, uint32_t grille)

@@ -1,5 +1,6 @@
 #include "VoterArt.h"
 
+#include "FigureShapes.h"
 #include "PictureArt.h"
 
 #include <algorithm>
@@ -9,41 +10,12 @@
 
 namespace
 {
-constexpr double Pi = 3.14159265358979;
-
-struct Pt
-{
-    double X, Y;
-};
-
-double Channel(uint32_t rgb, int shift)
-{
-    return ((rgb >> shift) & 0xFF) / 255.0;
-}
-
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
-    cairo_restore(cr);
-}
-
-void Polygon(cairo_t* cr, std::initializer_list<Pt> points)
-{
-    bool first = true;
-    for (const Pt& p : points)
-    {
-        if (first)
-            cairo_move_to(cr, p.X, p.Y);
-        else
-            cairo_line_to(cr, p.X, p.Y);
-        first = false;
-    }
-    cairo_close_path(cr);
-}
+using FigureShapes::Channel;
+using FigureShapes::Ellipse;
+using FigureShapes::Pi;
+using FigureShapes::Polygon;
+using FigureShapes::Polyline;
+using FigureShapes::Pt;
 
 // The outline every shape of a figure gets: a dark shade of its own colour.
 uint32_t Outline(uint32_t rgb)
@@ -76,28 +48,16 @@ void Solid(cairo_t* cr, uint32_t rgb, double outline = 3.5)
 // A limb, pole or strap: a round-ended thick line through the points, outlined.
 void Limb(cairo_t* cr, std::initializer_list<Pt> points, double width, uint32_t rgb, bool outlined = true)
 {
-    auto path = [&]
-    {
-        bool first = true;
-        for (const Pt& p : points)
-        {
-            if (first)
-                cairo_move_to(cr, p.X, p.Y);
-            else
-                cairo_line_to(cr, p.X, p.Y);
-            first = false;
-        }
-    };
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (outlined)
     {
-        path();
+        Polyline(cr, points);
         Paint::Rgb(cr, Outline(rgb));
         cairo_set_line_width(cr, width + 5);
         cairo_stroke(cr);
     }
-    path();
+    Polyline(cr, points);
     Paint::Rgb(cr, rgb);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
@@ -1389,13 +1349,7 @@ std::vector<uint8_t> IntelBackdrop()
 
 const std::vector<std::string>& Recipes()
 {
-    static const std::vector<std::string> names = []
-    {
-        std::vector<std::string> out;
-        for (const auto& entry : Book())
-            out.push_back(entry.first);
-        return out;
-    }();
+    static const std::vector<std::string> names = FigureShapes::NamesOf(Book());
     return names;
 }
 

@@ -13,19 +13,6 @@ using namespace testsupport;
 
 namespace
 {
-std::vector<std::string> ListedFiles()
-{
-    std::vector<std::string> names;
-    std::istringstream in(ReadFile(PALVANE_GENERATED_LIST));
-    std::string line;
-    while (std::getline(in, line))
-    {
-        if (!line.empty() && line[0] != '#')
-            names.push_back(line);
-    }
-    return names;
-}
-
 PcmSound DecodeData(const std::string& path)
 {
     std::string bytes = ReadFile(std::string(PALVANE_DATA_FOLDER) + "/" + path);
@@ -71,16 +58,17 @@ double Brightness(const PcmSound& sound)
 TEST(SoundGenerator, WritesExactlyTheListedFiles)
 {
     std::vector<std::string> notes;
-    EXPECT_EQ(soundgen::OutputPaths(PALVANE_DATA_FOLDER, notes), ListedFiles());
+    const std::vector<std::string> listed = ListedLines(PALVANE_GENERATED_LIST);
+    EXPECT_EQ(soundgen::OutputPaths(PALVANE_DATA_FOLDER, notes), listed);
     EXPECT_TRUE(notes.empty());
     std::string ignore = ReadFile(std::string(PALVANE_DATA_FOLDER) + "/.gitignore");
-    for (const std::string& name : ListedFiles())
+    for (const std::string& name : listed)
     {
         EXPECT_NE(ignore.find("/" + name + "\n"), std::string::npos) << name << " is not in data/.gitignore";
         EXPECT_TRUE(std::filesystem::exists(std::string(PALVANE_DATA_FOLDER) + "/" + name)) << name;
     }
     for (const std::string& sound : soundgen::ContentSoundNames(PALVANE_DATA_FOLDER, notes))
-        EXPECT_NE(std::find(ListedFiles().begin(), ListedFiles().end(), "sounds/" + sound), ListedFiles().end());
+        EXPECT_NE(std::find(listed.begin(), listed.end(), "sounds/" + sound), listed.end());
 }
 
 // Sound names come from "GUISound" lines of events and attacks, each once; a name that is not
@@ -107,7 +95,7 @@ TEST(SoundGenerator, TwoRunsWriteTheSameBytes)
     for (const char* kind : {"events", "attacks"})
         std::filesystem::copy(std::string(PALVANE_DATA_FOLDER) + "/simulation/" + kind, data / ("simulation/" + std::string(kind)));
     ASSERT_TRUE(testsupport::Run(std::string(PALVANE_SOUNDGEN_EXE) + " --data " + data.Path + " > /dev/null"));
-    for (const std::string& name : ListedFiles())
+    for (const std::string& name : ListedLines(PALVANE_GENERATED_LIST))
         EXPECT_TRUE(ReadFile(data / name) == ReadFile(std::string(PALVANE_DATA_FOLDER) + "/" + name)) << name;
 }
 
@@ -116,7 +104,7 @@ TEST(SoundGenerator, TwoRunsWriteTheSameBytes)
 // to 15, all loops without a step where they wrap.
 TEST(SoundGenerator, FilesDecodeWithTheirLengths)
 {
-    for (const std::string& name : ListedFiles())
+    for (const std::string& name : ListedLines(PALVANE_GENERATED_LIST))
     {
         SCOPED_TRACE(name);
         PcmSound sound = DecodeData(name);

@@ -4,7 +4,6 @@
 // generated texture in one grid, as the engine decoded it, to be looked at.
 #include "CTexturedSprite.h"
 #include "OGLTexture.h"
-#include "PlatformUtils.h"
 #include "RenderTestWindow.h"
 
 #include <lodepng.h>
@@ -56,18 +55,6 @@ bool IsBackground(const Pixel& p)
     return Near(p, BG_R, BG_G, BG_B, 3);
 }
 
-// The generated files, as the generator's list names them.
-std::vector<std::string> GeneratedFiles()
-{
-    std::vector<std::string> names;
-    std::ifstream in(PALVANE_GENERATED_LIST);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] != '#')
-            names.push_back(line);
-    return names;
-}
-
 std::string BaseName(const std::string& path)
 {
     return path.substr(path.rfind('/') + 1);
@@ -79,24 +66,13 @@ bool IsPicture(const std::string& path)
     return path.rfind("bitmaps/", 0) == 0 && (ext == "dds" || ext == "jpg" || ext == "png" || ext == "bmp");
 }
 
-class GeneratedArt : public ::testing::Test
+class GeneratedArt : public WindowTest
 {
   protected:
-    void SetUp() override
+    void Prepare() override
     {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no X display: run through scripts/test";
-        ASSERT_TRUE(OpenWindow());
-        engine = GEngine::GetEngine();
-        setenv("PALVANE_DATA", PALVANE_DATA_FOLDER, 1);
-        ASSERT_TRUE(PlatformUtils::SetWorkingDir(PlatformUtils::GetResourceDirectory()));
-        engine->AddBitmapDirectories("data/bitmaps");
+        UseDataFolder(PALVANE_DATA_FOLDER);
         engine->BeginRender();
-    }
-    void TearDown() override
-    {
-        if (engine && engine->HasDevice())
-            engine->EndRender();
     }
 
     // Draws an area on the background and tells what its middle and its border hold.
@@ -121,8 +97,6 @@ class GeneratedArt : public ::testing::Test
             drawn += !IsBackground(ReadPixel(8, 8 + i)) + !IsBackground(ReadPixel(8 + a.W - 1, 8 + i));
         EXPECT_EQ(drawn, 0) << "the border is not clear, so a neighbour would bleed in";
     }
-
-    GEngine* engine = nullptr;
 };
 } // namespace
 
@@ -199,7 +173,7 @@ TEST_F(GeneratedArt, IconsTakeTheTintTheyAreDrawnWith)
 TEST_F(GeneratedArt, EveryGeneratedPictureDecodesInTheEngineAndInImageMagick)
 {
     std::vector<std::string> pictures;
-    for (const std::string& name : GeneratedFiles())
+    for (const std::string& name : testsupport::ListedLines(PALVANE_GENERATED_LIST))
         if (IsPicture(name))
             pictures.push_back(name);
     ASSERT_GT(pictures.size(), 200u);

@@ -10,7 +10,6 @@
 #include "InterfaceArt.h"
 #include "LibTextEngine.h"
 #include "PictureArt.h"
-#include "PlatformUtils.h"
 #include "RenderTestWindow.h"
 
 #include <algorithm>
@@ -115,30 +114,19 @@ void DrawTexels(const std::string& name, int u, int v, int w, int h, int x, int 
     GEngine::GetEngine()->SetLinearFilter();
 }
 
-class RealAssets : public ::testing::Test
+class RealAssets : public WindowTest
 {
   protected:
-    void SetUp() override
+    void Prepare() override
     {
-        if (!HasDisplay())
-            GTEST_SKIP() << "no X display: run through scripts/test";
-        ASSERT_TRUE(OpenWindow());
-        engine = GEngine::GetEngine();
-        // As the application starts: the resource folder of the source tree, whose data folder
-        // the build has generated into, becomes the working directory and every data path is
-        // relative to it.
-        setenv("PALVANE_DATA", PALVANE_DATA_FOLDER, 1);
-        ASSERT_TRUE(PlatformUtils::SetWorkingDir(PlatformUtils::GetResourceDirectory()));
-        engine->AddBitmapDirectories("data/bitmaps");
+        UseDataFolder(PALVANE_DATA_FOLDER);
         engine->BeginRender();
         engine->ClearScreen(BLACK);
     }
-    void TearDown() override
+    void Finish() override
     {
         GetTextEngine().ClearTextQueue();
         GetTextEngine().Release();
-        if (engine && engine->HasDevice())
-            engine->EndRender();
     }
 
     // The text engine with the four fonts, and with their high-density variants when asked,
@@ -171,8 +159,6 @@ class RealAssets : public ::testing::Test
         GetTextEngine().ProcessTextQueue(-1);
         return FindInk();
     }
-
-    GEngine* engine = nullptr;
 };
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GVertexBuffer.h"
+#include "PlatformUtils.h"
 #include "TestSupport.h"
 
 #include <GL/glew.h>
@@ -67,6 +68,39 @@ inline bool OpenWindow()
     GVertexBuffer::GlobalVB.Initialise(5000, true);
     return true;
 }
+
+// A test that draws in the shared window, skipped where there is no display. Prepare is the
+// fixture's own start and Finish its own end, before the frame a test began is ended.
+class WindowTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        if (!HasDisplay())
+            GTEST_SKIP() << "no X display: run through scripts/test";
+        ASSERT_TRUE(OpenWindow());
+        engine = GEngine::GetEngine();
+        Prepare();
+    }
+    void TearDown() override
+    {
+        Finish();
+        if (engine && engine->HasDevice())
+            engine->EndRender();
+    }
+    virtual void Prepare() {}
+    virtual void Finish() {}
+    // As the application starts: the resource folder of the source tree, whose data folder
+    // the build has generated into, becomes the working directory and every data path is
+    // relative to it.
+    void UseDataFolder(const char* folder)
+    {
+        setenv("PALVANE_DATA", folder, 1);
+        ASSERT_TRUE(PlatformUtils::SetWorkingDir(PlatformUtils::GetResourceDirectory()));
+        engine->AddBitmapDirectories("data/bitmaps");
+    }
+    GEngine* engine = nullptr;
+};
 
 // A pixel of the back buffer, in window coordinates (y down).
 inline Pixel ReadPixel(int x, int y)

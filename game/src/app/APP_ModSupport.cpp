@@ -289,6 +289,18 @@ bool APP_ModSupport::IsDLC(const std::string& name) const
     return Contains(DLCList, name);
 }
 
+void APP_ModSupport::ReadGameThenMods(const std::string& path,
+                                      const std::function<void(const std::string&)>& read) const
+{
+    read(path);
+    for (const std::string& mod : EnabledFolders)
+    {
+        const std::string modPath = mod + "/" + path;
+        if (GFile::FileExists(modPath))
+            read(modPath);
+    }
+}
+
 bool APP_ModSupport::SaveModStatus() const
 {
     IniLoader ini;

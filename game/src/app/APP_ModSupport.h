@@ -8,6 +8,7 @@
 // Scans and switches happen on the main thread while no worker job runs; the jobs only read
 // the lists.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class APP_ModSupport
     // Exact, case-sensitive comparisons.
     bool IsEnabled(const std::string& name) const;
     bool IsDLC(const std::string& name) const;
+
+    // Hands read the game's file at that data path, then each enabled mod's file at the same
+    // path that exists, in the mods' order, so that what a mod adds comes after the game's.
+    void ReadGameThenMods(const std::string& path, const std::function<void(const std::string&)>& read) const;
 
     // Switch a mod off or on by name: writes "mod_status.ini" and scans again, or does nothing
     // when the mod already is in that state. False when the file could not be written.

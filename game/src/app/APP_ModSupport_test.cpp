@@ -6,6 +6,7 @@
 #include "GBufferedFile.h"
 #include "GDebugEngine.h"
 #include "GPlayerFile.h"
+#include "HeldJob.h"
 #include "HostileFiles.h"
 #include "PlatformUtils.h"
 #include "SIM_ThreadManager.h"
@@ -334,18 +335,9 @@ TEST_F(ModSupportTest, ADroppedPackage)
     mods.EnableMod("drop");
     std::filesystem::remove(user + "/drop.zip");
     mods.Refresh();
-    static std::atomic<bool> release{false};
-    ASSERT_TRUE(SIM_GetThreadManager().StartNewThread(
-        [](void*)
-        {
-            while (!release)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return 0;
-        },
-        "Load Game", nullptr));
+    ASSERT_TRUE(testsupport::HeldJob::Start("Load Game"));
     EXPECT_FALSE(mods.HotAddMod(drop));
-    release = true;
-    SIM_GetThreadManager().EndThread();
+    testsupport::HeldJob::Release();
     EXPECT_FALSE(std::filesystem::exists(user + "/drop.zip"));
     EXPECT_FALSE(mods.IsEnabled("drop"));
     EXPECT_TRUE(mods.HotAddMod(drop));

@@ -3,6 +3,7 @@
 #include "APP_OnlineUpdater.h"
 #include "APP_PleaseWaitBox.h"
 #include "GDebugEngine.h"
+#include "HeldJob.h"
 #include "HttpTestServer.h"
 #include "PlatformUtils.h"
 #include "SIM_Server.h"
@@ -299,19 +300,10 @@ TEST_F(UpdateCheckTest, NoServerSetOrAJobRunningMeansNoCheck)
 
     // With a job already running the check is refused and its box closed again.
     setenv("PALVANE_UPDATE_HOST", Server.Host().c_str(), 1);
-    static std::atomic<bool> release{false};
-    ASSERT_TRUE(SIM_GetThreadManager().StartNewThread(
-        [](void*)
-        {
-            while (!release)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return 0;
-        },
-        "Save Game", nullptr));
+    ASSERT_TRUE(testsupport::HeldJob::Start("Save Game"));
     APP_OnlineUpdater refused;
     refused.StartupCheck();
     EXPECT_EQ(Box.Calls(), (std::vector<std::string>{"create", "close"}));
-    release = true;
-    SIM_GetThreadManager().EndThread();
+    testsupport::HeldJob::Release();
     EXPECT_TRUE(Server.Requests().empty());
 }

@@ -3,8 +3,8 @@
 #include "APP_Game.h"
 #include "AtomicWrite.h"
 #include "CSpreadsheet.h"
-#include "TextHelpers.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "IniLoader.h"
 #include "SIM_Achievement.h"
 #include "SIM_ChangeEvent.h"
@@ -22,6 +22,7 @@
 #include "SIM_Statistics.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
+#include "TextHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,22 +195,16 @@ void SIM_Achievements::Initialise()
 {
     if (BLoaded)
         return;
-    std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(FileName);
-    GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
-    if (sheet)
+    const auto addAchievement = [this](const std::string& row)
     {
-        for (size_t i = 0; i < sheet->Rows.size(); ++i)
-        {
-            const std::string& row = sheet->Rows[i];
-            const GDataSource source(sheet->Where(i));
-            auto* achievement = new SIM_Achievement(row);
-            All.push_back(achievement);
-            if (!SIM_Mission::IsSafeName(achievement->Name))
-                GetDebug().Error("Achievement name [%s] cannot be kept in achievements.ini; once unlocked it "
-                                 "stays so for this run only",
-                                 achievement->Name.c_str());
-        }
-    }
+        auto* achievement = new SIM_Achievement(row);
+        All.push_back(achievement);
+        if (!SIM_Mission::IsSafeName(achievement->Name))
+            GetDebug().Error("Achievement name [%s] cannot be kept in achievements.ini; once unlocked it "
+                             "stays so for this run only",
+                             achievement->Name.c_str());
+    };
+    CSpreadsheet::ReadRows(FileName, addAchievement);
     const std::string path = FilePath();
     if (!path.empty())
     {
@@ -306,9 +301,7 @@ bool SIM_Achievements::CheckMet(const std::string& test) const
 
 void SIM_Achievements::Release()
 {
-    for (SIM_Achievement* achievement : All)
-        delete achievement;
-    All.clear();
+    GDeleteAll(All);
 }
 
 SIM_Achievements& SIM_GetAchievements()

@@ -34,14 +34,7 @@ void SIM_Attack::Load(const std::string& path)
     // The picture and the sound reach the game-over window as file names: plain ones only.
     ProtagonistTexture = SIM_PlainFileNameOrNone(config.GetValue("protaginist_texture"), Name);
     GUIName = config.GetValue("GUIName");
-    GUISound = config.GetValue("GUISound");
-    if (!SIM_IsPlainFileName(GUISound))
-    {
-        GetDebug().Error("%s", SIM_Format("%s: sound [%s] is not a plain file name; it is not played",
-                                          owner.c_str(), GUISound.c_str())
-                                   .c_str());
-        GUISound.clear();
-    }
+    GUISound = SIM_PlainSoundOrNone(config.GetValue("GUISound"), owner);
     SuccessText = config.GetValue("SuccessText");
     FailureText = config.GetValue("FailureText");
     // Checked once here, as those of events and dilemmas are, not each time they would run.

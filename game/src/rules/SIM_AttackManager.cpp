@@ -1,5 +1,6 @@
 #include "SIM_AttackManager.h"
 
+#include "GDeleteAll.h"
 #include "GFileList.h"
 #include "GRandom.h"
 #include "SIM_Attack.h"
@@ -25,9 +26,7 @@ void SIM_AttackManager::Open()
 
 void SIM_AttackManager::Close()
 {
-    for (SIM_Attack* attack : Attacks)
-        delete attack;
-    Attacks.clear();
+    GDeleteAll(Attacks);
 }
 
 SIM_Attack* SIM_AttackManager::GetByName(const std::string& name) const

@@ -3,6 +3,7 @@
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GFileList.h"
 #include "SIM_Dilemma.h"
 #include "SIM_IssueManager.h"
@@ -47,9 +48,7 @@ SIM_Dilemma* SIM_DilemmaManager::GetDilemma(const std::string& name) const
 
 void SIM_DilemmaManager::Release()
 {
-    for (SIM_Dilemma* dilemma : Dilemmas)
-        delete dilemma;
-    Dilemmas.clear();
+    GDeleteAll(Dilemmas);
 }
 
 void SIM_DilemmaManager::NextTurn()

@@ -30,14 +30,7 @@ void SIM_Event::Initialise(const std::string& path, const std::string& folder)
     Description = config.GetValue("Description");
     const std::string owner = SIM_Format("Event [%s] (%s)", Name.c_str(), path.c_str());
     Texture = SIM_PlainFileNameOrNone(config.GetValue("Texture"), Name);
-    GUISound = config.GetValue("GUISound");
-    if (!SIM_IsPlainFileName(GUISound))
-    {
-        GetDebug().Error("%s", SIM_Format("%s: sound [%s] is not a plain file name; it is not played",
-                                          owner.c_str(), GUISound.c_str())
-                                   .c_str());
-        GUISound.clear();
-    }
+    GUISound = SIM_PlainSoundOrNone(config.GetValue("GUISound"), owner);
     OnImplement = SIM_CheckedDataScript(config.GetValue("OnImplement"), owner, Folder);
     MinimumTurn = config.GetValueI("MinimumTurn");
     Special = config.GetValue("Type") == "SPECIAL" ? 1 : 0;

@@ -1,6 +1,7 @@
 #include "SIM_EventManager.h"
 
 #include "APP_ModSupport.h"
+#include "GDeleteAll.h"
 #include "GFileList.h"
 #include "GRandom.h"
 #include "SIM_Changelog.h"
@@ -47,9 +48,7 @@ SIM_Event* SIM_EventManager::GetEvent(const std::string& name) const
 
 void SIM_EventManager::Release()
 {
-    for (SIM_Event* event : Events)
-        delete event;
-    Events.clear();
+    GDeleteAll(Events);
 }
 
 void SIM_EventManager::NextTurn()

@@ -242,25 +242,11 @@ TEST_F(GameplayTest, ATurnRunsItsStepsInOrder)
     std::filesystem::create_directories(GetGame().SaveDirectory);
     Turn();
     EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 1);
-    EXPECT_TRUE(InOrder({
-        "Debug::Loading Screen Initialised",
-        "Debug::MultithreadNextTurn Start",
-        "Debug::IssueManager initialising",
-        "Debug::Ministers next turn...",
-        "Debug::eventmanager next turn...",
-        "Debug::Pressure Groups next turn...",
-        "Debug::policy manager next turn...",
-        "Debug::global economy next turn...",
-        "Debug::situations manager next turn...",
-        "Debug::finance manager next turn...",
-        "Debug::neural processing begins...",
-        "Debug::neural processing complete",
-        "Debug::dilemma next turn...",
-        "Debug::party manager next turn...",
-        "Debug::voter manager next turn...",
-        "Debug::polls manager next turn...",
-        "Debug::grudge manager next turn...",
-        "Debug::finance manager next turn...",
+    std::vector<std::string> steps = {"Debug::Loading Screen Initialised",
+                                      "Debug::MultithreadNextTurn Start"};
+    const std::vector<std::string>& simulation = testsupport::SimulationStepLines();
+    steps.insert(steps.end(), simulation.begin(), simulation.end());
+    const std::vector<std::string> rest = {
         "Debug::simulation processed",
         "Debug::Political capital processed",
         "Debug::Elections processed",
@@ -276,7 +262,9 @@ TEST_F(GameplayTest, ATurnRunsItsStepsInOrder)
         "Thread finish detected by loading screen",
         "Next Turn thread Ended OK",
         "Setting loading screen ready",
-    }));
+    };
+    steps.insert(steps.end(), rest.begin(), rest.end());
+    EXPECT_TRUE(InOrder(steps));
     // The game goes on from the file just written.
     EXPECT_TRUE(std::filesystem::exists(GetGame().SaveDirectory + "/autosave.xml"));
     EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 1);

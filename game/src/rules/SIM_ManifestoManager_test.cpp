@@ -96,17 +96,6 @@ class ManifestoTest : public CampaignTest
         return Manifesto().PotentialPledges.back().get();
     }
 
-    static std::vector<SIM_Grudge*> Grudges(const std::string& name)
-    {
-        std::vector<SIM_Grudge*> found;
-        for (SIM_Grudge* grudge : SIM_GetGrudgeManager().Grudges)
-        {
-            if (grudge->Name == name)
-                found.push_back(grudge);
-        }
-        return found;
-    }
-
     // "raise+0.50" or "cut-0.25" for each candidate on the target, in order.
     static std::vector<std::string> CandidatesOn(const std::string& target)
     {

@@ -118,14 +118,7 @@ class StartingPoliciesTest : public GovernmentTest
     void SetUp() override
     {
         GovernmentTest::SetUp();
-        SIM_GetSimulation().InitialiseGlobals();
-        SIM_GetPolicyGroupManager().Initialise();
-        SIM_GetPolicyManager().Initialise();
-        SIM_GetSimValueManager().Initialise();
-        SIM_GetSituationsManager().Initialise();
-        SIM_GetPolicyManager().ResolveConnections();
-        SIM_GetSimValueManager().ResolveConnections();
-        SIM_GetSituationsManager().ResolveConnections();
+        ReadGovernment();
     }
 
     static SIM_Policy* Policy(const std::string& name) { return SIM_GetPolicyManager().GetPolicy(name); }

@@ -1,6 +1,7 @@
 #include "SIM_Party.h"
 
 #include "GRandom.h"
+#include "SIM_MembershipTrend.h"
 #include "SIM_Neuron.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_Voter.h"
@@ -63,13 +64,7 @@ void SIM_Party::NextTurn()
     const uint32_t count = static_cast<uint32_t>(Members.size());
     const float voters = VoterCount();
     MembershipNeuron->Base = voters > 0 ? static_cast<float>(count) / voters : 0;
-    if (count < MembersLastTurn)
-        Trend = TREND_FELL;
-    else if (count > MembersLastTurn)
-        Trend = TREND_ROSE;
-    else
-        Trend = TREND_UNCHANGED;
-    MembersLastTurn = count;
+    SIM_FollowMembership(*this, count);
     CalculateActivists();
     for (int i = HISTORY_SIZE - 1; i > 0; --i)
     {

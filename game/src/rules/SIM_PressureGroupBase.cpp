@@ -2,6 +2,7 @@
 
 #include "CSV.h"
 #include "GDebugEngine.h"
+#include "SIM_MembershipTrend.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_VoterManager.h"
 
@@ -55,13 +56,7 @@ void SIM_PressureGroupBase::NextTurn()
     if (!std::isfinite(Strength))
         Strength = 0;
     RecalculateThreat();
-    if (count < MembersLastTurn)
-        Trend = TREND_FELL;
-    else if (count > MembersLastTurn)
-        Trend = TREND_ROSE;
-    else
-        Trend = TREND_UNCHANGED;
-    MembersLastTurn = count;
+    SIM_FollowMembership(*this, count);
 }
 
 void SIM_PressureGroupBase::RecalculateThreat()

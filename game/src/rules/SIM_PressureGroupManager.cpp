@@ -3,13 +3,14 @@
 #include "APP_Options.h"
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "TextHelpers.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "SIM_AttackManager.h"
 #include "SIM_ExtremistGroup.h"
 #include "SIM_Format.h"
 #include "SIM_PressureGroup.h"
 #include "SIM_PressureGroupBase.h"
+#include "TextHelpers.h"
 
 SIM_PressureGroupManager::~SIM_PressureGroupManager()
 {
@@ -21,11 +22,8 @@ SIM_PressureGroupManager::~SIM_PressureGroupManager()
 void SIM_PressureGroupManager::Open()
 {
     Close();
-    std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(FileName);
-    for (size_t i = 0; i < sheet->Rows.size(); ++i)
+    const auto addGroup = [this](const std::string& row)
     {
-        const std::string& row = sheet->Rows[i];
-        const GDataSource source(sheet->Where(i));
         CSV csv;
         csv.Initialise(row, ',');
         csv.SkipNextToken();
@@ -42,11 +40,12 @@ void SIM_PressureGroupManager::Open()
                               name.c_str(), FileName, type.c_str())
                        .c_str(),
                    __FILE__, __LINE__);
-            continue;
+            return;
         }
         Groups.push_back(group);
         group->Initialise(row);
-    }
+    };
+    CSpreadsheet::ReadRows(FileName, addGroup);
     // Only now can an extremist group's parent, which may come later in the file, be found.
     for (SIM_PressureGroupBase* group : Groups)
     {
@@ -74,9 +73,7 @@ void SIM_PressureGroupManager::NextTurn()
 
 void SIM_PressureGroupManager::Close()
 {
-    for (SIM_PressureGroupBase* group : Groups)
-        delete group;
-    Groups.clear();
+    GDeleteAll(Groups);
     SIM_GetAttackManager().Close();
 }
 

@@ -38,17 +38,6 @@ class SpinTest : public CampaignTest
     {
         SIM_GetSimulation().Globals[SIM_Simulation::GLOBAL_WINNING]->Value = w;
     }
-
-    static std::vector<SIM_Grudge*> Grudges(const std::string& name)
-    {
-        std::vector<SIM_Grudge*> found;
-        for (SIM_Grudge* grudge : SIM_GetGrudgeManager().Grudges)
-        {
-            if (grudge->Name == name)
-                found.push_back(grudge);
-        }
-        return found;
-    }
 };
 } // namespace
 

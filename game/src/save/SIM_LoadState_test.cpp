@@ -179,14 +179,8 @@ class LoadStateTest : public testsupport::SaveTest, public ::testing::WithParamI
     {
         SaveTest::SetUp();
         if (std::get<1>(GetParam()))
-        {
-            APP_GetModSupport().EnabledFolders.push_back(testsupport::SourceDir() + "/data/mods/campaigncraft");
-            APP_GetModSupport().EnabledMods.push_back("campaigncraft");
-        }
-        SIM_SpinManager& spin = SIM_GetSpinManager();
-        spin.Events.clear();
-        spin.BLoaded = false;
-        spin.Initialise();
+            AddPack(testsupport::SourceDir() + "/data/mods/campaigncraft");
+        ReadSpinActions();
     }
 };
 

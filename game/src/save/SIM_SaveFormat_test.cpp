@@ -172,20 +172,14 @@ class SaveFormatTest : public testsupport::SaveTest
     void SetUp() override
     {
         SaveTest::SetUp();
-        SIM_SpinManager& spin = SIM_GetSpinManager();
-        spin.Events.clear();
-        spin.BLoaded = false;
-        spin.Initialise();
+        ReadSpinActions();
     }
 };
 
 TEST_F(SaveFormatTest, AGameIsWrittenInTheFormatsSectionsRecordsAndKeys)
 {
-    NewGame();
-    Turns(15);
+    ASSERT_NO_FATAL_FAILURE(PlayToFirstPledge());
     SIM_ManifestoManager& manifesto = SIM_GetManifesto();
-    ASSERT_FALSE(manifesto.PotentialPledges.empty());
-    ASSERT_TRUE(manifesto.PotentialPledges.front()->MakePledge());
     ASSERT_FALSE(SIM_GetSpinManager().Events.empty());
     SIM_GetSpinManager().Events.front()->Trigger();
     // The fixture's voters join no pressure group within a term: one does now.

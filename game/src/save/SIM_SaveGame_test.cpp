@@ -76,11 +76,7 @@ class CampaignRoundTripTest : public RoundTripTest
     void SetUp() override
     {
         RoundTripTest::SetUp();
-        // The actions are looked for once per run; this test's pack is enabled only now.
-        SIM_SpinManager& spin = SIM_GetSpinManager();
-        spin.Events.clear();
-        spin.BLoaded = false;
-        spin.Initialise();
+        ReadSpinActions();
     }
 };
 
@@ -120,11 +116,8 @@ TEST_F(ManyGroupsRoundTripTest, LongLinesAreWrittenAndReadWhole)
 
 TEST_F(CampaignRoundTripTest, DamagedCampaignEntriesAreSkippedWithAMessage)
 {
-    NewGame();
-    Turns(15);
+    ASSERT_NO_FATAL_FAILURE(PlayToFirstPledge());
     SIM_ManifestoManager& manifesto = SIM_GetManifesto();
-    ASSERT_FALSE(manifesto.PotentialPledges.empty());
-    ASSERT_TRUE(manifesto.PotentialPledges.front()->MakePledge());
     SIM_GetSpinManager().Events.front()->Trigger();
     std::string text = SIM_GetSaveGame().SaveToText();
     const size_t donors = testsupport::CountOccurrences(text, "<donor>");
@@ -167,12 +160,8 @@ class GameDataRoundTripTest : public RoundTripTest, public ::testing::WithParamI
     void SetUp() override
     {
         RoundTripTest::SetUp();
-        APP_GetModSupport().EnabledFolders.push_back(testsupport::SourceDir() + "/data/mods/campaigncraft");
-        APP_GetModSupport().EnabledMods.push_back("campaigncraft");
-        SIM_SpinManager& spin = SIM_GetSpinManager();
-        spin.Events.clear();
-        spin.BLoaded = false;
-        spin.Initialise();
+        AddPack(testsupport::SourceDir() + "/data/mods/campaigncraft");
+        ReadSpinActions();
         SIM_GetMissionOptions().TermLength = 8;
     }
 };
@@ -200,11 +189,8 @@ TEST_F(RoundTripTest, AGameSavedLoadedAndSavedAgainGivesTheSameFile)
 
 TEST_F(CampaignRoundTripTest, TheCampaignSectionsComeBackToo)
 {
-    NewGame();
-    Turns(15);
+    ASSERT_NO_FATAL_FAILURE(PlayToFirstPledge());
     SIM_ManifestoManager& manifesto = SIM_GetManifesto();
-    ASSERT_FALSE(manifesto.PotentialPledges.empty());
-    ASSERT_TRUE(manifesto.PotentialPledges.front()->MakePledge());
     ASSERT_FALSE(SIM_GetSpinManager().Events.empty());
     SIM_GetSpinManager().Events.front()->Trigger();
     const std::string text = SIM_GetSaveGame().SaveToText();

@@ -3,6 +3,7 @@
 #include "APP_ModSupport.h"
 #include "GBufferedFile.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GFile.h"
 #include "GUI_PolicySliderConfig.h"
 
@@ -33,13 +34,8 @@ GUI_PolicySliderConfig* GUI_PolicySliderManager::GetConfig(const std::string& na
 void GUI_PolicySliderManager::LoadSliderConfigs()
 {
     ClearSliderConfigs();
-    LoadSliders(SLIDERS_FILE);
-    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-    {
-        std::string path = mod + "/" + SLIDERS_FILE;
-        if (GFile::FileExists(path))
-            LoadSliders(path);
-    }
+    APP_GetModSupport().ReadGameThenMods(SLIDERS_FILE,
+                                         [this](const std::string& path) { LoadSliders(path); });
 }
 
 void GUI_PolicySliderManager::LoadSliders(const std::string& path)
@@ -61,9 +57,7 @@ void GUI_PolicySliderManager::LoadSliders(const std::string& path)
 
 void GUI_PolicySliderManager::ClearSliderConfigs()
 {
-    for (GUI_PolicySliderConfig* config : Configs)
-        delete config;
-    Configs.clear();
+    GDeleteAll(Configs);
 }
 
 void GUI_PolicySliderManager::Clear()

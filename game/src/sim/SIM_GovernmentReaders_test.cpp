@@ -71,14 +71,7 @@ class ReaderTest : public testsupport::GovernmentTest, public ::testing::WithPar
     {
         SIM_GetSimulation().Release();
         GUI_GetPolicySliders().ClearSliderConfigs();
-        SIM_GetSimulation().InitialiseGlobals();
-        SIM_GetPolicyGroupManager().Initialise();
-        SIM_GetPolicyManager().Initialise();
-        SIM_GetSimValueManager().Initialise();
-        SIM_GetSituationsManager().Initialise();
-        SIM_GetPolicyManager().ResolveConnections();
-        SIM_GetSimValueManager().ResolveConnections();
-        SIM_GetSituationsManager().ResolveConnections();
+        ReadGovernment();
     }
 };
 } // namespace

@@ -1,5 +1,6 @@
 #include "SIM_NeuralFactory.h"
 
+#include "GDeleteAll.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Simulation.h"
 
@@ -116,9 +117,7 @@ void SIM_NeuralFactory::Clear()
     FreeSlots.clear();
     FreeSlots.insert(Size - 1);
     // Links from the heap are freed with the rest rather than left behind.
-    for (SIM_NeuralEffect* link : HeapLinks)
-        delete link;
-    HeapLinks.clear();
+    GDeleteAll(HeapLinks);
 }
 
 SIM_NeuralFactory& SIM_GetNeuralFactory()

@@ -1,5 +1,6 @@
 #include "SIM_OverrideManager.h"
 
+#include "GDeleteAll.h"
 #include "GFileList.h"
 #include "SIM_Override.h"
 
@@ -30,9 +31,7 @@ void SIM_OverrideManager::Apply()
 
 void SIM_OverrideManager::Clear()
 {
-    for (SIM_Override* item : Overrides)
-        delete item;
-    Overrides.clear();
+    GDeleteAll(Overrides);
 }
 
 SIM_OverrideManager& SIM_GetOverrides()

@@ -23,3 +23,14 @@ inline std::string SIM_PlainFileNameOrNone(const std::string& name, const std::s
                                .c_str());
     return std::string();
 }
+
+// The same for a sound, whose owner is described in full ("Event [name] (path)").
+inline std::string SIM_PlainSoundOrNone(const std::string& name, const std::string& owner)
+{
+    if (SIM_IsPlainFileName(name))
+        return name;
+    GetDebug().Error("%s", SIM_Format("%s: sound [%s] is not a plain file name; it is not played",
+                                      owner.c_str(), name.c_str())
+                               .c_str());
+    return std::string();
+}

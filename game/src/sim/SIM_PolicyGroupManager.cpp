@@ -2,12 +2,13 @@
 
 #include "CSV.h"
 #include "CSpreadsheet.h"
-#include "TextHelpers.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "SIM_Minister.h"
 #include "SIM_PlainFileName.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_SimulationConfig.h"
+#include "TextHelpers.h"
 
 namespace
 {
@@ -22,14 +23,8 @@ SIM_PolicyGroupManager::~SIM_PolicyGroupManager()
 void SIM_PolicyGroupManager::Initialise()
 {
     Release();
-    std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(GROUPS_FILE);
-    GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
-    if (!sheet)
-        return;
-    for (size_t i = 0; i < sheet->Rows.size(); ++i)
+    const auto addGroup = [this](const std::string& row)
     {
-        const std::string& row = sheet->Rows[i];
-        const GDataSource source(sheet->Where(i));
         CSV csv;
         csv.Initialise(row, ',');
         csv.SkipNextToken();
@@ -42,14 +37,13 @@ void SIM_PolicyGroupManager::Initialise()
         SIM_PolicyGroup* group = new SIM_PolicyGroup();
         group->Initialise(name, startAngle, endAngle, texture, width, height);
         Groups.push_back(group);
-    }
+    };
+    CSpreadsheet::ReadRows(GROUPS_FILE, addGroup);
 }
 
 void SIM_PolicyGroupManager::Release()
 {
-    for (SIM_PolicyGroup* group : Groups)
-        delete group;
-    Groups.clear();
+    GDeleteAll(Groups);
 }
 
 SIM_PolicyGroup* SIM_PolicyGroupManager::GetGroupByName(const std::string& name) const

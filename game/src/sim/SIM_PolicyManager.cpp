@@ -1,12 +1,12 @@
 #include "SIM_PolicyManager.h"
 
 #include "APP_ModSupport.h"
-#include "CSpreadsheet.h"
-#include "TextHelpers.h"
 #include "GDebugEngine.h"
-#include "GFile.h"
+#include "GDeleteAll.h"
 #include "GUI_PolicySliderConfig.h"
 #include "SIM_Policy.h"
+#include "SIM_RowObjects.h"
+#include "TextHelpers.h"
 
 namespace
 {
@@ -16,38 +16,18 @@ const char* const POLICIES_FILE = "data/simulation/policies.csv";
 void SIM_PolicyManager::Initialise()
 {
     Release();
-    InitialiseFromFile(POLICIES_FILE);
-    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-    {
-        std::string path = mod + "/" + POLICIES_FILE;
-        if (GFile::FileExists(path))
-            InitialiseFromFile(path);
-    }
+    APP_GetModSupport().ReadGameThenMods(POLICIES_FILE,
+                                         [this](const std::string& path) { InitialiseFromFile(path); });
 }
 
 void SIM_PolicyManager::InitialiseFromFile(const std::string& path)
 {
-    std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(path);
-    GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
-    if (!sheet)
-        return;
-    for (size_t i = 0; i < sheet->Rows.size(); ++i)
-    {
-        const std::string& row = sheet->Rows[i];
-        const GDataSource source(sheet->Where(i));
-        SIM_Policy* policy = new SIM_Policy();
-        if (policy->Initialise(row))
-            Policies.push_back(policy);
-        else
-            delete policy; // a row of an unknown department, already reported
-    }
+    SIM_ReadRowObjects(path, Policies);
 }
 
 void SIM_PolicyManager::Release()
 {
-    for (SIM_Policy* policy : Policies)
-        delete policy;
-    Policies.clear();
+    GDeleteAll(Policies);
 }
 
 void SIM_PolicyManager::ResolveConnections()

@@ -37,19 +37,7 @@ class PolicyTest : public GovernmentTest
         GUI_GetPolicySliders().ClearSliderConfigs();
         APP_GetOptions().Set("OPTIONS_POLITICAL_CAPITAL", 0);
         SIM_GetPoliticalCapital().CurrentPoints = 0;
-        ReadCountry();
-    }
-
-    void ReadCountry()
-    {
-        SIM_GetSimulation().InitialiseGlobals();
-        SIM_GetPolicyGroupManager().Initialise();
-        SIM_GetPolicyManager().Initialise();
-        SIM_GetSimValueManager().Initialise();
-        SIM_GetSituationsManager().Initialise();
-        SIM_GetPolicyManager().ResolveConnections();
-        SIM_GetSimValueManager().ResolveConnections();
-        SIM_GetSituationsManager().ResolveConnections();
+        ReadGovernment();
     }
 
     void TearDown() override
@@ -515,7 +503,7 @@ TEST_F(PolicyTest, ModPoliciesTakeTheGamesSlidersAndAModWithoutDataIsPassedOver)
     APP_GetModSupport().EnabledFolders = {"data/mods/harbourmod", "data/mods/silentmod"};
     SIM_GetSimulation().Release();
     GUI_GetPolicySliders().ClearSliderConfigs();
-    ReadCountry();
+    ReadGovernment();
     SIM_PolicyManager& policies = SIM_GetPolicyManager();
     ASSERT_EQ(policies.Policies.size(), 7u);
     EXPECT_EQ(policies.Policies[6]->Name, "PierRepairs");

@@ -1,11 +1,11 @@
 #include "SIM_SimValueManager.h"
 
 #include "APP_ModSupport.h"
-#include "CSpreadsheet.h"
-#include "TextHelpers.h"
 #include "GDebugEngine.h"
-#include "GFile.h"
+#include "GDeleteAll.h"
+#include "SIM_RowObjects.h"
 #include "SIM_SimValue.h"
+#include "TextHelpers.h"
 
 namespace
 {
@@ -25,13 +25,8 @@ const std::vector<std::string>& SIM_SimValueManager::RequiredValues()
 bool SIM_SimValueManager::Initialise()
 {
     Release();
-    InitialiseFromFile(VALUES_FILE);
-    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-    {
-        std::string path = mod + "/" + VALUES_FILE;
-        if (GFile::FileExists(path))
-            InitialiseFromFile(path);
-    }
+    APP_GetModSupport().ReadGameThenMods(VALUES_FILE,
+                                         [this](const std::string& path) { InitialiseFromFile(path); });
     // A missing "Education" is reported with the other missing required values.
     PCachedValues[EDUCATION] = GetSimValue("Education");
     return CheckRequiredValues();
@@ -39,20 +34,7 @@ bool SIM_SimValueManager::Initialise()
 
 void SIM_SimValueManager::InitialiseFromFile(const std::string& path)
 {
-    std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(path);
-    GAssert(sheet != nullptr, __FILE__, __LINE__, "%s", "psheet");
-    if (!sheet)
-        return;
-    for (size_t i = 0; i < sheet->Rows.size(); ++i)
-    {
-        const std::string& row = sheet->Rows[i];
-        const GDataSource source(sheet->Where(i));
-        SIM_SimValue* value = new SIM_SimValue();
-        if (value->Initialise(row))
-            Values.push_back(value);
-        else
-            delete value; // a row of an unknown department, already reported
-    }
+    SIM_ReadRowObjects(path, Values);
 }
 
 void SIM_SimValueManager::ResolveConnections()
@@ -63,9 +45,7 @@ void SIM_SimValueManager::ResolveConnections()
 
 void SIM_SimValueManager::Release()
 {
-    for (SIM_SimValue* value : Values)
-        delete value;
-    Values.clear();
+    GDeleteAll(Values);
     for (SIM_SimValue*& cached : PCachedValues)
         cached = nullptr;
 }

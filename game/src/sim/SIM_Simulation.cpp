@@ -4,6 +4,7 @@
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GFileList.h"
 #include "GRandom.h"
 #include "GTimer.h"
@@ -406,9 +407,7 @@ void SIM_Simulation::Release()
 
     ReleaseGlobals();
     // Deleted; their places in AllNeurons go with the list, emptied just below.
-    for (SIM_RandomNeuron* neuron : RandomNeurons)
-        delete neuron;
-    RandomNeurons.clear();
+    GDeleteAll(RandomNeurons);
 
     CoreNeurons.clear();
     VoterNeurons.clear();

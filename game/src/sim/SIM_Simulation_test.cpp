@@ -204,27 +204,9 @@ TEST_F(SimulationTest, TurnsRunTheStepsInOrderAndKeepEveryValueFinite)
     // Twelve quarters of a two-year cycle.
     EXPECT_NEAR(SIM_GetGlobalEconomy().Position, position + 12 * 0.125f - 1, 1e-5);
 
-    const char* steps[] = {
-        "Debug::IssueManager initialising",
-        "Debug::Ministers next turn...",
-        "Debug::eventmanager next turn...",
-        "Debug::Pressure Groups next turn...",
-        "Debug::policy manager next turn...",
-        "Debug::global economy next turn...",
-        "Debug::situations manager next turn...",
-        "Debug::finance manager next turn...",
-        "Debug::neural processing begins...",
-        "Debug::neural processing complete",
-        "Debug::dilemma next turn...",
-        "Debug::party manager next turn...",
-        "Debug::voter manager next turn...",
-        "Debug::polls manager next turn...",
-        "Debug::grudge manager next turn...",
-        "Debug::finance manager next turn...",
-    };
     std::string log = DebugLog();
     size_t at = 0;
-    for (const char* step : steps)
+    for (const std::string& step : testsupport::SimulationStepLines())
     {
         size_t found = log.find(step, at);
         ASSERT_NE(found, std::string::npos) << step;

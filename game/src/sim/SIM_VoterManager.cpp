@@ -1,14 +1,15 @@
 #include "SIM_VoterManager.h"
 
 #include "CSpreadsheet.h"
-#include "TextHelpers.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GRandom.h"
 #include "SIM_Policy.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_Voter.h"
 #include "SIM_VoterFactory.h"
 #include "SIM_VoterType.h"
+#include "TextHelpers.h"
 
 #include <algorithm>
 #include <string_view>
@@ -48,9 +49,7 @@ void SIM_VoterManager::ReadThreshold()
 
 void SIM_VoterManager::DeleteGroups()
 {
-    for (SIM_VoterType* group : Groups)
-        delete group;
-    Groups.clear();
+    GDeleteAll(Groups);
     Wealthy = MiddleIncome = Poor = nullptr;
     Socialist = Capitalist = Liberal = Conservatives = nullptr;
 }
@@ -78,16 +77,14 @@ bool SIM_VoterManager::Initialise()
 
 void SIM_VoterManager::LoadTypes()
 {
-    std::unique_ptr<CSpreadsheet> sheet = CSpreadsheet::Create(FileName);
-    for (size_t i = 0; i < sheet->Rows.size(); ++i)
+    const auto addGroup = [this](const std::string& row)
     {
-        const std::string& row = sheet->Rows[i];
-        const GDataSource source(sheet->Where(i));
         SIM_VoterType* group = new SIM_VoterType();
         group->Initialise(row);
         group->Index = static_cast<int32_t>(Groups.size());
         Groups.push_back(group);
-    }
+    };
+    CSpreadsheet::ReadRows(FileName, addGroup);
     Wealthy = GetVoterTypeByName("Wealthy");
     MiddleIncome = GetVoterTypeByName("MiddleIncome");
     Poor = GetVoterTypeByName("Poor");
