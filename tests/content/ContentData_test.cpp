@@ -1387,6 +1387,82 @@ TEST_F(ContentDataTest, NoTextShownInAMissionNamesAnotherCountry)
     EXPECT_EQ(found, "");
 }
 
+// The quarterly report draws every quote in every country, so a quote (its words or its
+// speaker's trade) may speak of a climate or a landscape only when every country's description
+// gives it one: a hurricane is out of place in a cold northern kingdom, a harbour in an inland one.
+TEST_F(ContentDataTest, NoQuoteSpeaksOfAClimateOrLandscapeSomeCountryLacks)
+{
+    struct Landscape
+    {
+        const char* Name;
+        // Words of a description that give the country the landscape, and words of a quote that
+        // speak of it; "stem*" matches any word it begins.
+        std::vector<std::string> Markers, Words;
+    };
+    const std::vector<Landscape> landscapes = {
+        {"tropical storms and heat",
+         {"tropic*", "hurricane*", "coral"},
+         {"hurricane*", "typhoon*", "cyclone*", "monsoon*", "tropic*", "palm*", "coral*", "lagoon*"}},
+        {"hard winters",
+         {"cold", "northern", "fjord*", "arctic"},
+         {"snow*", "frost*", "fjord*", "blizzard*", "glacier*", "sleet*", "icebound", "reindeer"}},
+        {"the sea",
+         {"coast*", "port", "ports", "fjord*", "island*", "beach*"},
+         {"island*", "harbour*", "beach*", "coast*", "sea", "seas", "seaside", "fisher*", "sailor*"}},
+    };
+    auto words = [](const std::string& text)
+    {
+        std::vector<std::string> found;
+        std::string word;
+        for (const char c : text + " ")
+            if (std::isalpha(static_cast<unsigned char>(c)))
+                word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            else if (!word.empty())
+            {
+                found.push_back(word);
+                word.clear();
+            }
+        return found;
+    };
+    auto matches = [](const std::string& word, const std::string& pattern)
+    {
+        if (!pattern.empty() && pattern.back() == '*')
+            return word.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
+        return word == pattern;
+    };
+    // Which countries lack each landscape, from their descriptions.
+    std::map<std::string, std::vector<std::string>> lacking; // landscape -> missions
+    for (const std::string& folder : content::Folders("data/missions/*.*"))
+    {
+        const std::string name = std::filesystem::path(folder).filename().string();
+        const std::vector<std::string> described =
+            words(Value(folder + "/" + name + ".txt", "config", "description"));
+        ASSERT_FALSE(described.empty()) << name;
+        for (const Landscape& landscape : landscapes)
+        {
+            bool has = false;
+            for (const std::string& marker : landscape.Markers)
+                for (const std::string& word : described)
+                    has = has || matches(word, marker);
+            if (!has)
+                lacking[landscape.Name].push_back(name);
+        }
+    }
+    std::string found;
+    for (const Cells& quote : Rows("data/quotes.csv"))
+    {
+        ASSERT_GE(quote.size(), 3u);
+        const std::vector<std::string> said = words(quote[1] + " " + quote[2]);
+        for (const Landscape& landscape : landscapes)
+            for (const std::string& word : said)
+                for (const std::string& pattern : landscape.Words)
+                    if (matches(word, pattern) && !lacking[landscape.Name].empty())
+                        found += "\n  \"" + quote[1] + "\" (" + quote[2] + ") speaks of " + landscape.Name +
+                                 " with '" + word + "', which " + lacking[landscape.Name].front() + " lacks";
+    }
+    EXPECT_EQ(found, "");
+}
+
 TEST_F(ContentDataTest, TheSmallerFilesHoldWhatTheirReadersExpect)
 {
     EXPECT_GE(Section("data/partynames.txt", "names").size(), 2u);

@@ -15,10 +15,11 @@
 //   Play: the players without the autosave (a same-setting comparison, and four times quicker
 //     a turn), up to the second election where it counts: the sensible player does better than
 //     the passive one and the spendthrift loses more first or second elections than the sensible
-//     one; a runaway debt brings its own crisis, event and dilemma to the spendthrift and never to
-//     a passive game whose debt stays low; every random event, dilemma and situation the mission
-//     allows happens in some game, and every policy it allows
-//     is introduced by the explorer in some game; the first world slowdown and boom come, and
+//     one; the sensible one's political capital is seldom at its ceiling in its first term; a
+//     runaway debt brings its own crisis, event and dilemma to the spendthrift and never to a
+//     passive game whose debt stays low; every random event, dilemma and situation the mission
+//     allows happens in some game, and every policy it allows is introduced by the explorer in
+//     some game; the first world slowdown and boom come, and
 //     neither comes first at one turn in most games; in the median game no situation stays open
 //     longer than 24 turns unless the data marks it lasting; no simulated value sits at a bound
 //     for a whole game; and no game writes an error.
@@ -513,7 +514,12 @@ TEST_P(ContentMissionPlayTest, Play)
                 reached += Reached(game, kind, name);
             printf(" %s %d,", name, reached);
         }
-        printf(" games\n");
+        std::vector<int> atCeiling;
+        for (const GameRecord& game : *games)
+            atCeiling.push_back(game.FirstTermTurnsAtCeiling);
+        printf(" games; political capital at its ceiling after %d of the first term's %d turns in the median "
+               "game\n",
+               Median(atCeiling), TermTurns());
     }
     const Results calm = FirstElections(passiveGames), active = FirstElections(sensibleGames);
     EXPECT_TRUE(active.Won > calm.Won || active.MeanShare() > calm.MeanShare())
@@ -530,6 +536,15 @@ TEST_P(ContentMissionPlayTest, Play)
     }
     printf("\n");
     EXPECT_GT(LostFirstOrSecond(spendthriftGames), LostFirstOrSecond(sensibleGames));
+    // Political capital stays scarce: a government that acts each turn finds its points below
+    // their ceiling through most of its first term, so that a choice costs another rather than
+    // being paid from income that would go to waste.
+    std::vector<int> sensibleAtCeiling;
+    for (const GameRecord& game : sensibleGames)
+        sensibleAtCeiling.push_back(game.FirstTermTurnsAtCeiling);
+    EXPECT_LT(2 * Median(sensibleAtCeiling), TermTurns())
+        << Mission->Name << ": the sensible government's capital stands at its ceiling after "
+        << Median(sensibleAtCeiling) << " of its first term's " << TermTurns() << " turns";
 
     // A runaway debt brings its crisis, the agencies and the lenders to the spendthrift, and
     // never to a passive game whose debt stays low.
@@ -668,7 +683,8 @@ TEST_P(ContentMissionPlayTest, Play)
 
 // What a mission's description says of its country holds in the first turn of every game: its
 // debt against the economy (as its "stats" state it), and, as its "traits" list them, how its
-// budget stands and the situations in force or not in force.
+// budget stands and the situations in force or not in force. A briefing that tells of a low
+// debt or of books in order promises a budget near balance: such a country is stated balanced.
 TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
 {
     ASSERT_NE(Mission, nullptr);
@@ -683,6 +699,14 @@ TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
                                                                   {"very high", {1.0f, 10.0f}}};
     ASSERT_TRUE(debts.count(debt)) << file << " states no debt";
     ASSERT_TRUE(budget == "balanced" || budget == "deficit") << file << " states no budget";
+    std::string briefing = Mission->Description;
+    std::transform(briefing.begin(), briefing.end(), briefing.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    for (const char* orderly : {"books in order", "debt is small", "balanced budget"})
+        if (briefing.find(orderly) != std::string::npos)
+            EXPECT_EQ(budget, "balanced") << Mission->Name << "'s briefing says \"" << orderly << "\"";
+    if (debt == "low" || debt == "very low")
+        EXPECT_EQ(budget, "balanced") << Mission->Name << " is stated to have a " << debt << " debt";
     auto list = [&](const char* key)
     {
         std::vector<std::string> names;
@@ -709,9 +733,9 @@ TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
         const auto [low, high] = debts.at(debt);
         EXPECT_TRUE(game.FirstDebtRatio >= low && game.FirstDebtRatio < high)
             << Mission->Name << " is stated to have a " << debt << " debt: " << game.FirstDebtRatio;
-        // Balanced: within a tenth of the income either way; in deficit: spending above income.
+        // Balanced: within a twentieth of the income either way; in deficit: spending above income.
         if (budget == "balanced")
-            EXPECT_LE(std::fabs(balance), 0.1f) << Mission->Name << " is stated balanced";
+            EXPECT_LE(std::fabs(balance), 0.05f) << Mission->Name << " is stated balanced";
         else
             EXPECT_LT(balance, 0.0f) << Mission->Name << " is stated in deficit";
         for (const std::string& name : list("present"))

@@ -19,6 +19,7 @@
 #include "SIM_IssueManager.h"
 #include "SIM_Mission.h"
 #include "SIM_Policy.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
@@ -229,6 +230,10 @@ bool PlayOn(GameRecord& record, HeadlessScreens& screens, const GamePlan& plan)
                     pinned.insert(value->Name);
             record.Pinned = pinned;
             record.MaxDebtRatio = std::max(record.MaxDebtRatio, SIM_GetFinanceManager().DebtRatio);
+            const SIM_PoliticalCapital& capital = SIM_GetPoliticalCapital();
+            record.Capital.push_back(capital.CurrentPoints);
+            if (!record.BElectionHeld && capital.CurrentPoints >= capital.Maximum)
+                ++record.FirstTermTurnsAtCeiling;
 
             bool goesOn = !screens.BGameOver;
             if (screens.BElection)

@@ -63,6 +63,10 @@ struct GameRecord
     // records them ("introduced", "raised", "lowered", "cancelled") and the headless part's
     // "answered" dilemmas, "appointed" ministers and "pledged" promises.
     std::map<std::string, int> Actions;
+    // Political capital after each turn played (the turn's income added and the ceiling applied),
+    // and the turns of the first term after which it stood at its ceiling, income going to waste.
+    std::vector<int> Capital;
+    int FirstTermTurnsAtCeiling = 0;
     std::string Errors;                          // error-log lines written during the game
 
     // The longest time the situation stayed in force, the turns played counting as its end
