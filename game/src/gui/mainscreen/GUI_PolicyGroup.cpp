@@ -205,13 +205,28 @@ bool GUI_PolicyGroup::PlaceAroundKept()
         const float limit = (GUI_IconsList::CROWDING * s) * (GUI_IconsList::CROWDING * s);
         const auto placeAt = [s](GUI_IconBase* icon, V2 p)
         { icon->SetPosition(p.x - s, p.y - s, p.x + s, p.y + s); };
-        std::vector<const GUI_IconBase*> placed(held.begin(), held.end());
-        for (GUI_IconBase* icon : held)
-            placeAt(icon, kept->Centres.at(icon->PNeuron->Name));
+        std::vector<const GUI_IconBase*> placed;
         for (const GUI_IconsList* neighbour : {PIconsList->PPrevious, PIconsList->PNext})
             if (neighbour && neighbour != PIconsList)
                 placed.insert(placed.end(), neighbour->Icons.begin(), neighbour->Icons.end());
+        const size_t neighbours = placed.size();
         std::vector<GUI_IconBase*> moving = fresh;
+        // A held icon stays where it was unless a neighbouring sector's icon has come within
+        // this sector's spacing since (a sector laid out before this one, at a smaller size).
+        for (GUI_IconBase* icon : held)
+        {
+            const V2 p = kept->Centres.at(icon->PNeuron->Name);
+            bool clear = true;
+            for (size_t k = 0; k < neighbours && clear; ++k)
+                clear = GetDistSq(p.x, p.y, placed[k]->CentreX(), placed[k]->CentreY()) >= limit;
+            if (clear)
+                placeAt(icon, p);
+            else
+                moving.push_back(icon);
+        }
+        for (GUI_IconBase* icon : held)
+            if (std::find(moving.begin(), moving.end(), icon) == moving.end())
+                placed.push_back(icon);
         for (GUI_IconBase* icon : returning)
         {
             const V2 p = kept->Centres.at(icon->PNeuron->Name);
