@@ -130,6 +130,9 @@ class LibTextEngine
     }
     // The layers begun since the last call, in order; the list starts again empty.
     std::vector<const void*> TakeLayers();
+    // How many layers have begun since then: a tooltip queued now is drawn later, over them all,
+    // but belongs with the last of these.
+    int LayersBegun() const { return int(Layers.size()); }
     // Where the notes of strings and layers stand, and forgetting what was noted after: for a
     // drawing made only to be compared, whose picture is then drawn again.
     struct NotesMark

@@ -5,6 +5,7 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
+#include "GUI_Tooltip.h"
 #include "GUI_WindowBase.h"
 #include "LibTextEngine.h"
 #include "UIHarness.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,40 @@ class FaultCard : public Card<FaultLine>
             text.SetOwner(before);
         text.Size = size;
     }
+};
+
+// A card that shows tooltips of its own while it draws, each with its top left corner given
+// (kept on the screen, as a tooltip keeps itself) or, with BForced, put there as it is.
+class TipCard : public TextCard
+{
+  public:
+    struct Tip
+    {
+        std::string Text;
+        int X, Y;
+        bool BForced = false;
+    };
+    TipCard(RECT r, const std::vector<Tip>& tips) : TextCard(r, {})
+    {
+        for (const Tip& tip : tips)
+        {
+            auto* shown = new GUI_Tooltip(tip.Text.c_str(), 0);
+            shown->ReCalcPosition(float(tip.X), float(tip.Y));
+            if (tip.BForced)
+                shown->GUI_BaseElement::SetPosition(float(tip.X), float(tip.Y));
+            Tips.emplace_back(shown);
+        }
+    }
+    void Draw() override
+    {
+        TextCard::Draw();
+        for (const auto& tip : Tips)
+        {
+            tip->Opacity = 1;
+            tip->Draw();
+        }
+    }
+    std::vector<std::unique_ptr<GUI_Tooltip>> Tips;
 };
 
 GUI_ButtonText* AddButton(GUI_WindowBase* window, RECT r, const std::string& label)
@@ -296,5 +332,71 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
     }
     ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_NONFATAL_FAILURE(ui.CheckLayout("the late label"), "which stands above its own window");
+}
+
+// A tooltip is drawn after every window, but one shown by a lower window may not lie over a
+// window above it, nor over another tooltip, nor past the screen; one shown by the upper window
+// over the lower one is what a tooltip is for.
+TEST_F(LayoutCheck, FindsATooltipOverAWindowAboveItsOwnerOverAnotherTooltipOrPastTheScreen)
+{
+    screen.BAllTooltips = true;
+    {
+        RenderLocked lock;
+        cards.push_back(new TipCard({20, 20, 400, 300}, {{"Under the top card", 250, 60},
+                                                         {"Free of the rest", 40, 200},
+                                                         {"First of a pair", 40, 250},
+                                                         {"Second of a pair", 60, 256}}));
+        cards.push_back(new TipCard({300, 40, 600, 200}, {{"Over the lower card", 150, 150}}));
+        cards.push_back(new TipCard({420, 400, 600, 500}, {{"Off the edge", 760, 560, true}}));
+    }
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
+    ui.SaveShot("tooltips");
+
+    std::string all;
+    for (const std::string& finding : ui.LayoutFindings(UIHarness::Findings::AsSeen))
+        all += finding + "\n";
+    auto lineOf = [&](const std::string& text)
+    {
+        const size_t at = all.find("\"" + text + "\"");
+        return at == std::string::npos ? std::string() : all.substr(at, all.find('\n', at) - at);
+    };
+    EXPECT_NE(lineOf("Under the top card").find("which stands above the tooltip's owner"), std::string::npos)
+        << all;
+    EXPECT_NE(lineOf("Under the top card").find("TipCard [300,40 - 600,200]"), std::string::npos) << all;
+    EXPECT_NE(lineOf("Second of a pair").find("of another tooltip"), std::string::npos) << all;
+    EXPECT_NE(lineOf("First of a pair").find("of another tooltip"), std::string::npos) << all;
+    EXPECT_NE(all.find("of \"Off the edge\""), std::string::npos) << all;
+    EXPECT_NE(all.find("runs past the screen: right by"), std::string::npos) << all;
+    for (const char* clean : {"Free of the rest", "Over the lower card"})
+        EXPECT_EQ(lineOf(clean), "") << clean << " in\n" << all;
+
+    // Each kind fails the check, alone on the screen.
+    struct Alone
+    {
+        std::vector<TipCard::Tip> Lower, Upper;
+        const char* Words;
+    };
+    for (const Alone& alone : {Alone{{{"Under the top card", 250, 60}}, {}, "which stands above the tooltip's owner"},
+                               Alone{{{"First of a pair", 40, 250}, {"Second of a pair", 60, 256}}, {},
+                                     "of another tooltip"}})
+    {
+        DeleteCards();
+        {
+            RenderLocked lock;
+            cards.push_back(new TipCard({20, 20, 400, 300}, alone.Lower));
+            cards.push_back(new TipCard({300, 40, 600, 200}, alone.Upper));
+        }
+        ui.StepFrames(2, UIHarness::Frames::Drawn);
+        ::testing::TestPartResultArray failures;
+        {
+            ::testing::ScopedFakeTestPartResultReporter reporter(
+                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            ui.CheckLayout("the tooltips");
+        }
+        ASSERT_GT(failures.size(), 0) << alone.Words;
+        for (int i = 0; i < failures.size(); ++i)
+            EXPECT_NE(std::string(failures.GetTestPartResult(i).message()).find(alone.Words), std::string::npos)
+                << failures.GetTestPartResult(i).message();
+    }
 }
 } // namespace

@@ -1134,6 +1134,20 @@ void UIHarness::NoteStrings()
             InflateRect(&text.Bound, GUI_Tooltip::MARGIN, GUI_Tooltip::MARGIN);
             text.BoundBy = DrawnText::BoundKind::TooltipPanel;
             text.Window = tooltip;
+            // Drawn after every window, it lies over those that began after it was queued, or
+            // after its owner's window where that began later (a voter strip's icon, drawn with
+            // the web under every window, belongs to the voter panel).
+            const int drawnAfter = std::min(drawn.Layer, int(layers.size()));
+            int first = std::max(0, tooltip->QueuedLayer);
+            for (int i = first; i < drawnAfter; ++i)
+                if (tooltip->OwnerLayer && layers[size_t(i)] == tooltip->OwnerLayer)
+                    first = i + 1;
+            for (int i = first; i < drawnAfter; ++i)
+            {
+                const GUI_WindowBase* above = layers[size_t(i)];
+                if (above && above->BVisible && Overlaps(text.Ink, above->Rect, LAYOUT_TOLERANCE))
+                    text.Over.push_back(NoteOf(above));
+            }
         }
         Strings.push_back(std::move(text));
     }
@@ -1223,10 +1237,22 @@ std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
         for (const RECT& control : others)
             if (Overlaps(text.Ink, control, t))
                 findings.push_back(named + " lies over the control at " + Box(control) + " of its window");
+        const bool tooltip = text.BoundBy == DrawnText::BoundKind::TooltipPanel;
         for (const ElementNote& above : text.Over)
-            findings.push_back(named + " is drawn over " + above.Describe() + ", which stands above its own window");
-        if (text.BoundBy == DrawnText::BoundKind::TooltipPanel)
+            findings.push_back(named + " is drawn over " + above.Describe() +
+                               (tooltip ? ", which stands above the tooltip's owner"
+                                        : ", which stands above its own window"));
+        if (tooltip)
         {
+            // Another tooltip's panel over its text, or its text over that panel.
+            for (const DrawnText& other : Strings)
+                if (other.BoundBy == DrawnText::BoundKind::TooltipPanel && other.Window != text.Window &&
+                    Overlaps(text.Ink, other.Bound, t) &&
+                    std::none_of(Strings.begin(), Strings.begin() + (&other - Strings.data()),
+                                 [&](const DrawnText& earlier)
+                                 { return earlier.Window == other.Window; }))
+                    findings.push_back(named + " meets the panel " + Box(other.Bound) + " of another tooltip, " +
+                                       other.Owner());
             const std::string sides = SidesPast(text.Bound, screen, t);
             if (!sides.empty())
                 findings.push_back("the tooltip's panel " + Box(text.Bound) + " of " + named +
@@ -1270,6 +1296,8 @@ const std::vector<UIHarness::SeenKind>& UIHarness::SeenKinds()
         {"over a control", "lies over the control", true},
         {"over a window above", "which stands above its own window", true},
         {"past the screen", "runs past the screen:", true},
+        {"tooltip over a window above", "which stands above the tooltip's owner", true},
+        {"tooltip over a tooltip", "of another tooltip", true},
     };
     return kinds;
 }

@@ -204,7 +204,7 @@ class UIHarness
         // The other buttons of its window, where its ink may not lie: one list per window and frame.
         std::shared_ptr<const std::vector<RECT>> Controls;
         // The windows drawn after its own began and before it, that it lies over: it was drawn
-        // over a window that stands above its own.
+        // over a window that stands above its own (for a tooltip's, above its owner's).
         std::vector<ElementNote> Over;
     };
     const std::vector<DrawnText>& LastStrings() const { return Strings; }
@@ -214,7 +214,9 @@ class UIHarness
     // With `Findings::AsSeen`, also what a player meets: a string cut short without "...", or
     // cut to "..." where its window has room for the whole; text smaller than the smallest
     // readable size; text over another control of its window; text drawn over a window that
-    // stands above its own; a window or a tooltip's panel past the screen's edge.
+    // stands above its own, or a tooltip's text over a window that stands above the tooltip's
+    // owner; a tooltip's text and another tooltip's panel over each other; a window or a
+    // tooltip's panel past the screen's edge.
     enum class Findings
     {
         Placement,

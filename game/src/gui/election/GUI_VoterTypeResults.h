@@ -31,12 +31,13 @@ class GUI_VoterTypeResults : public GUI_WindowBase
     BaseSprite AbstainedBar;
     GUI_WindowBackground Background;
 
-    // The bar sits low enough in the box for the texts above it at the font's own size.
-    static constexpr int BAR_HEIGHT = 20, BAR_SIDE = 10, BAR_UP = 12;
+    // The bar sits low enough in the box for the texts above it at the font's own size, with a
+    // few pixels between the figures' feet and its top.
+    static constexpr int BAR_HEIGHT = 16, BAR_SIDE = 10, BAR_UP = 9;
     static constexpr int BACKGROUND_GROWTH = 6;
     // The name sits a little higher and the texts a little lower than a small font would need,
     // and the two texts shrink alike only where both and the gap would not fit the box.
-    static constexpr int NAME_TOP = 2, TEXT_SIDE = 12, TEXT_TOP = 25, TEXT_GAP = 10;
+    static constexpr int NAME_TOP = 0, TEXT_SIDE = 12, TEXT_TOP = 25, TEXT_GAP = 10;
     static constexpr float BORDER = 32;
     static constexpr uint32_t NAME_COLOUR = 0xFF3D3D3D; // (61,61,61)
     // Each bar's gradient, top to bottom.

@@ -186,7 +186,22 @@ void GUI_Tooltip::KeepOffButtons(float& x, float& y) const
 
 void GUI_Tooltip::Draw()
 {
-    if (Opacity > 0)
+    if (Opacity <= 0)
+        return;
+    if (GetTextEngine().IsRecording())
+    {
+        QueuedLayer = GetTextEngine().LayersBegun();
+        const GUI_BaseElement* by = GUI_TextOwner::Current();
+        const GUI_WindowBase* window = dynamic_cast<const GUI_WindowBase*>(by);
+        if (const auto* button = dynamic_cast<const GUI_ButtonBase*>(by))
+            window = button->POwner;
+        while (window && window->PParent)
+            window = window->PParent;
+        OwnerLayer = window;
+    }
+    // Queued once however often its owner draws in a frame (a kept picture's drawing to compare
+    // draws twice): drawn twice, it would also fade twice as fast.
+    if (std::find(DrawList.begin(), DrawList.end(), this) == DrawList.end())
         DrawList.push_back(this);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class GUI_WindowBase;
+
 class GUI_Tooltip : public GUI_BaseElement
 {
   public:
@@ -54,6 +56,12 @@ class GUI_Tooltip : public GUI_BaseElement
     // A rectangle the panel keeps off besides the close buttons: a button's own, so that its
     // tooltip never hides it (empty: none).
     RECT KeepClear{0, 0, 0, 0};
+    // While the text engine records: the screen's layers (top-level windows) begun when it was
+    // last queued, and the top-level window of the element that queued it (null for one of the
+    // screen's own). It is drawn after every window, but belongs with its owner, so the layout
+    // check can tell which windows above its owner it covers. Compared, never followed.
+    int QueuedLayer = 0;
+    const GUI_WindowBase* OwnerLayer = nullptr;
 
     static std::vector<GUI_Tooltip*> DrawList;
     static LibColor Outline, Text, Fill;

@@ -42,8 +42,9 @@ class GUI_CompassChart
     RECT VerticalAxis{0, 0, 0, 0};
     std::string SocialistLabel, CapitalistLabel, LiberalLabel, ConservativeLabel;
 
-    // Layout of the labels around the chart, and the colours.
-    static constexpr int LABEL_SPAN = 600, TOP_LABEL_ABOVE = 25, BOTTOM_LABEL_BELOW = 10;
+    // Layout of the labels around the chart (the top one a few pixels clear of the grid), and
+    // the colours.
+    static constexpr int LABEL_SPAN = 600, TOP_LABEL_ABOVE = 30, BOTTOM_LABEL_BELOW = 10;
     static constexpr int SIDE_LABEL_REACH = 300, SIDE_LABEL_WIDTH = 290, SIDE_LABEL_GAP = 10,
                          SIDE_LABEL_RAISE = 10, LABEL_MARGIN = 8;
     static constexpr int GRID_STEP = 10;

@@ -89,7 +89,9 @@ class GUI_FinanceChart : public GUI_WindowBase
     static constexpr int SCALE_STEPS = 5;
     static constexpr int KEY_TOP = 115, KEY_STEP = 40, KEY_TEXT_X = 160, KEY_SWATCH_X = 180, KEY_TEXT_LIFT = 10, KEY_TEXT_MARGIN = 20;
     static constexpr float KEY_FRAME = 36, KEY_SWATCH = 32, LINE_WIDTH = 3;
-    static constexpr int SUMMARY_LEFT = 20, SUMMARY_MARGIN = 40, SUMMARY_PAIRS = 3, SUMMARY_GAP = 8, LABEL_GAP = 6;
+    // A value's ink runs a few pixels past its measured width (the measure leaves out kerning):
+    // the gap after it keeps it off the next label.
+    static constexpr int SUMMARY_LEFT = 20, SUMMARY_MARGIN = 30, SUMMARY_PAIRS = 3, SUMMARY_GAP = 12, LABEL_GAP = 6;
     // The summary's three rows, a little more than the semibold font's 24-pixel line apart and
     // above the graph.
     static constexpr int SUMMARY_ROW1 = 6, SUMMARY_ROW_STEP = 26, SUMMARY_ROW2 = SUMMARY_ROW1 + SUMMARY_ROW_STEP,

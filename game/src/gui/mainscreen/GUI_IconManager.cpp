@@ -14,6 +14,7 @@
 #include "SIM_Neuron.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -120,29 +121,39 @@ void GUI_IconManager::Draw()
 
 void GUI_IconManager::ArrangeLabels()
 {
+    // The label of the icon under the pointer is placed first: it is the one the player asked for.
+    const float mx = GUI_GetInput().MouseX, my = GUI_GetInput().MouseY;
+    std::vector<GUI_IconBase*> order(All.begin(), All.end());
+    std::stable_partition(order.begin(), order.end(), [&](GUI_IconBase* icon) { return icon->PointInside(mx, my); });
     std::vector<RECT> placed;
-    for (GUI_IconBase* icon : All)
+    for (GUI_IconBase* icon : order)
     {
         GUI_Tooltip* label = icon->PTooltip;
         if (!label || label->Opacity <= 0)
             continue;
         icon->PlaceLabel();
         const RECT natural = LabelPanel(*label);
-        const RECT panel = FreeSpot(natural, placed);
-        if (!EqualRect(&panel, &natural))
-            label->ReCalcPosition(float(label->Rect.left + panel.left - natural.left),
-                                  float(label->Rect.top + panel.top - natural.top));
-        if (UnderAWindow(*icon, panel))
+        // The see-through windows above the web (the voter panel) are kept clear as the labels
+        // placed before are: a label drawn over one would cover its texts.
+        std::vector<RECT> taken = placed;
+        const std::vector<RECT> windows = SeeThroughWindows(*icon);
+        taken.insert(taken.end(), windows.begin(), windows.end());
+        const std::optional<RECT> panel = FreeSpot(natural, taken);
+        // Gone at once, so that it does not come back faded when the window closes; a label with
+        // no free spot left is not piled on the others.
+        if (!panel || UnderAWindow(*icon, *panel))
         {
-            // Gone at once, so that it does not come back faded when the window closes.
             label->Opacity = 0;
             continue;
         }
-        placed.push_back(panel);
+        if (!EqualRect(&*panel, &natural))
+            label->ReCalcPosition(float(label->Rect.left + panel->left - natural.left),
+                                  float(label->Rect.top + panel->top - natural.top));
+        placed.push_back(*panel);
     }
 }
 
-RECT GUI_IconManager::FreeSpot(const RECT& natural, const std::vector<RECT>& placed)
+std::optional<RECT> GUI_IconManager::FreeSpot(const RECT& natural, const std::vector<RECT>& placed)
 {
     // The screen below the top strip, whose buttons a label would hide.
     const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
@@ -155,9 +166,9 @@ RECT GUI_IconManager::FreeSpot(const RECT& natural, const std::vector<RECT>& pla
     };
     if (free(natural))
         return natural;
-    // Beside one of the labels placed before: the free spot nearest its own.
+    // Beside one of the rectangles placed before: the free spot nearest its own.
     const int w = natural.right - natural.left, h = natural.bottom - natural.top;
-    RECT best = natural;
+    std::optional<RECT> best;
     long nearest = -1;
     for (const RECT& other : placed)
     {
@@ -177,6 +188,20 @@ RECT GUI_IconManager::FreeSpot(const RECT& natural, const std::vector<RECT>& pla
         }
     }
     return best;
+}
+
+std::vector<RECT> GUI_IconManager::SeeThroughWindows(const GUI_IconBase& icon)
+{
+    std::vector<RECT> found;
+    const GUI_WindowBase* own = icon.POwner;
+    while (own && own->PParent)
+        own = own->PParent;
+    const GUI_WindowManager& windows = GUI_GetWindowManager();
+    for (const std::vector<GUI_WindowBase*>* list : {&windows.Windows, &windows.Modals})
+        for (const GUI_WindowBase* window : *list)
+            if (window != own && window->BVisible && !window->BSolid)
+                found.push_back(window->Rect);
+    return found;
 }
 
 RECT GUI_IconManager::LabelPanel(const GUI_Tooltip& label)

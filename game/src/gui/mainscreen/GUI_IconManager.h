@@ -9,6 +9,7 @@
 #include "GUI_TexturedSpriteList.h"
 #include "Utilities.h"
 
+#include <optional>
 #include <vector>
 
 class GUI_IconBase;
@@ -42,14 +43,17 @@ class GUI_IconManager
     void RefreshHighlightTimer() { BNoHighlight = false; }
     // The frame's pass: fade, hover tests, discs, pictures from the cache, rings.
     virtual void Draw();
-    // The labels shown this frame, each under its icon or, where that meets a label placed
-    // before it, at the nearest free spot beside one; a label over a window that hides the web
-    // (or whose icon lies under one) is not shown.
+    // The labels shown this frame, the hovered icon's first, each under its icon or, where that
+    // meets a label placed before it or a see-through window above the web, at the nearest free
+    // spot beside one; a label with no free spot, or over a window that hides the web (or whose
+    // icon lies under one), is not shown.
     void ArrangeLabels();
     static RECT LabelPanel(const GUI_Tooltip& label);
-    // The label's panel where it is, or moved clear of every placed one, on the screen and
-    // below the top strip.
-    static RECT FreeSpot(const RECT& natural, const std::vector<RECT>& placed);
+    // The label's panel where it is, or moved clear of every placed rectangle, on the screen and
+    // below the top strip; none where no spot beside one is free.
+    static std::optional<RECT> FreeSpot(const RECT& natural, const std::vector<RECT>& placed);
+    // The rectangles of the visible windows that do not hide the web, other than the icon's own.
+    static std::vector<RECT> SeeThroughWindows(const GUI_IconBase& icon);
     static bool UnderAWindow(const GUI_IconBase& icon, const RECT& label);
     // Offers the click to the first icon under the pointer that the tutorial's gate lets
     // through; true when one took it.
