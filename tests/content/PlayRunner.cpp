@@ -308,6 +308,8 @@ template <typename Io, typename Record> void WalkRecord(Io& io, Record& record)
     io(record.PoliciesOutOfForce);
     io(record.Introduced);
     io(record.Actions);
+    io(record.Capital);
+    io(record.FirstTermTurnsAtCeiling);
     io(record.Errors);
 }
 

@@ -103,6 +103,8 @@ TEST(GameRecordBytes, EveryFieldComesBackAndBrokenBytesAreRefused)
     record.PoliciesOutOfForce = {"P", "Q"};
     record.Introduced = {"Q"};
     record.Actions = {{"introduced", 1}, {"answered", 4}};
+    record.Capital = {40, 47, 52};
+    record.FirstTermTurnsAtCeiling = 2;
     record.Errors = "a line\nand another\n";
 
     const std::string bytes = WriteRecord(record);

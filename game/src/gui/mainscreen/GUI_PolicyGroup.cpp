@@ -209,16 +209,20 @@ bool GUI_PolicyGroup::PlaceAroundKept()
         for (const GUI_IconsList* neighbour : {PIconsList->PPrevious, PIconsList->PNext})
             if (neighbour && neighbour != PIconsList)
                 placed.insert(placed.end(), neighbour->Icons.begin(), neighbour->Icons.end());
-        const size_t neighbours = placed.size();
         std::vector<GUI_IconBase*> moving = fresh;
-        // A held icon stays where it was unless a neighbouring sector's icon has come within
-        // this sector's spacing since (a sector laid out before this one, at a smaller size).
+        // A held icon stays where it was unless an icon of the sector laid out just before this
+        // one (its previous neighbour, unless this sector comes first) has come within this
+        // sector's spacing since: that sector may have placed new icons at a smaller size.
+        const GUI_PolicyGroupManager* manager = GUI_PolicyGroupManager::PTheWindow;
+        const GUI_IconsList* earlier =
+            manager && !manager->Groups.empty() && manager->Groups.front() != this ? PIconsList->PPrevious : nullptr;
         for (GUI_IconBase* icon : held)
         {
             const V2 p = kept->Centres.at(icon->PNeuron->Name);
             bool clear = true;
-            for (size_t k = 0; k < neighbours && clear; ++k)
-                clear = GetDistSq(p.x, p.y, placed[k]->CentreX(), placed[k]->CentreY()) >= limit;
+            if (earlier && earlier != PIconsList)
+                for (const GUI_IconBase* other : earlier->Icons)
+                    clear = clear && GetDistSq(p.x, p.y, other->CentreX(), other->CentreY()) >= limit;
             if (clear)
                 placeAt(icon, p);
             else
