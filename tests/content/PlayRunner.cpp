@@ -530,7 +530,15 @@ GameRecord PlayInCopy(const GameRecord& start, HeadlessScreens& screens, const G
     GameRecord record = start;
     record.BSetUp = false;
     // A copy has only the thread that made it: another's locks would stay as they were taken.
-    if (const int threads = ThreadCount(); threads != 1)
+    // A worker just joined may still be listed while the kernel finishes it: wait for that
+    // (bounded, so a thread that never ends is still reported).
+    int threads = ThreadCount();
+    for (int waited = 0; threads != 1 && waited < 5000; ++waited)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        threads = ThreadCount();
+    }
+    if (threads != 1)
     {
         ADD_FAILURE() << which << ": not copied while " << threads << " threads run";
         return record;
