@@ -196,6 +196,14 @@ bool GUI_PolicyGroup::PlaceAroundKept()
     // Nothing kept to place around: the sector is laid out as a whole.
     if (!Icons.empty() && fresh.size() == Icons.size())
         return false;
+    // A held icon stays where it was unless an icon of the sector laid out just before this one
+    // (its previous neighbour, unless this sector comes first) has come within this sector's
+    // spacing since: that sector may have placed new icons at a smaller size.
+    const GUI_PolicyGroupManager* manager = GUI_PolicyGroupManager::PTheWindow;
+    const GUI_IconsList* earlier = manager && !manager->Groups.empty() && manager->Groups.front() != this &&
+                                           PIconsList->PPrevious != PIconsList
+                                       ? PIconsList->PPrevious
+                                       : nullptr;
     // The layout loop with the kept icons' centres held: the others are swept and nudged into
     // the room left, all icons shrinking step by step until none crowds another.
     for (float s = kept->Spacing;; s -= SPACING_STEP)
@@ -205,39 +213,33 @@ bool GUI_PolicyGroup::PlaceAroundKept()
         const float limit = (GUI_IconsList::CROWDING * s) * (GUI_IconsList::CROWDING * s);
         const auto placeAt = [s](GUI_IconBase* icon, V2 p)
         { icon->SetPosition(p.x - s, p.y - s, p.x + s, p.y + s); };
+        const auto clearOf = [limit](V2 p, const auto& others)
+        {
+            for (const GUI_IconBase* other : others)
+                if (GetDistSq(p.x, p.y, other->CentreX(), other->CentreY()) < limit)
+                    return false;
+            return true;
+        };
         std::vector<const GUI_IconBase*> placed;
         for (const GUI_IconsList* neighbour : {PIconsList->PPrevious, PIconsList->PNext})
             if (neighbour && neighbour != PIconsList)
                 placed.insert(placed.end(), neighbour->Icons.begin(), neighbour->Icons.end());
         std::vector<GUI_IconBase*> moving = fresh;
-        // A held icon stays where it was unless an icon of the sector laid out just before this
-        // one (its previous neighbour, unless this sector comes first) has come within this
-        // sector's spacing since: that sector may have placed new icons at a smaller size.
-        const GUI_PolicyGroupManager* manager = GUI_PolicyGroupManager::PTheWindow;
-        const GUI_IconsList* earlier =
-            manager && !manager->Groups.empty() && manager->Groups.front() != this ? PIconsList->PPrevious : nullptr;
         for (GUI_IconBase* icon : held)
         {
             const V2 p = kept->Centres.at(icon->PNeuron->Name);
-            bool clear = true;
-            if (earlier && earlier != PIconsList)
-                for (const GUI_IconBase* other : earlier->Icons)
-                    clear = clear && GetDistSq(p.x, p.y, other->CentreX(), other->CentreY()) >= limit;
-            if (clear)
+            if (!earlier || clearOf(p, earlier->Icons))
+            {
                 placeAt(icon, p);
+                placed.push_back(icon);
+            }
             else
                 moving.push_back(icon);
         }
-        for (GUI_IconBase* icon : held)
-            if (std::find(moving.begin(), moving.end(), icon) == moving.end())
-                placed.push_back(icon);
         for (GUI_IconBase* icon : returning)
         {
             const V2 p = kept->Centres.at(icon->PNeuron->Name);
-            bool clear = PIconsList->PosValid(p.x, p.y) && PIconsList->AngleValid(p.x, p.y);
-            for (const GUI_IconBase* other : placed)
-                clear = clear && GetDistSq(p.x, p.y, other->CentreX(), other->CentreY()) >= limit;
-            if (clear)
+            if (PIconsList->PosValid(p.x, p.y) && PIconsList->AngleValid(p.x, p.y) && clearOf(p, placed))
             {
                 placeAt(icon, p);
                 placed.push_back(icon);
