@@ -2,6 +2,7 @@
 
 #include "APP_LoadingScreen.h"
 #include "APP_Options.h"
+#include "ForkedRun.h"
 #include "ContentPlayer.h"
 #include "GDebugEngine.h"
 #include "HeadlessPlayer.h"
@@ -27,28 +28,19 @@
 #include "SIM_Situation.h"
 #include "SIM_SituationManager.h"
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <filesystem>
 #include <set>
 #include <thread>
 #include <type_traits>
-
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace
 {
@@ -446,81 +438,6 @@ int ThreadCount()
     return threads;
 }
 
-bool WriteAll(int to, const std::string& bytes)
-{
-    for (size_t done = 0; done < bytes.size();)
-    {
-        const ssize_t written = write(to, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
-
-std::string ReadAll(int from)
-{
-    std::string bytes;
-    char buffer[65536];
-    for (;;)
-    {
-        const ssize_t got = read(from, buffer, sizeof(buffer));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return bytes;
-        bytes.append(buffer, static_cast<size_t>(got));
-    }
-}
-
-// In the copy: plays the plan, sends what its checks reported and the record, and ends the copy
-// with exit (not _exit), so that a sanitizer's leak check at exit runs here too.
-[[noreturn]] void PlayAsCopy(int to, pid_t parent, GameRecord record, HeadlessScreens& screens,
-                             const GamePlan& plan, const std::string& newGameErrors)
-{
-    // The copy ends with the test program, however that ends.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != parent)
-        _exit(EXIT_FAILURE);
-    std::string failures;
-    {
-        // The copy's checks are taken here and sent, since its own test result dies with it.
-        ::testing::TestPartResultArray results;
-        {
-            ::testing::ScopedFakeTestPartResultReporter catcher(
-                ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &results);
-            try
-            {
-                const size_t logged = ErrorLog().size();
-                const bool noMood = PlayOn(record, screens, plan);
-                record.Errors = newGameErrors + ErrorsSince(logged) + (noMood ? NO_MOOD : "");
-            }
-            catch (const std::exception& error)
-            {
-                failures += std::string("exception: ") + error.what() + "\n";
-            }
-            catch (...)
-            {
-                failures += "an exception\n";
-            }
-        }
-        for (int i = 0; i < results.size(); ++i)
-        {
-            const ::testing::TestPartResult& result = results.GetTestPartResult(i);
-            if (result.failed())
-                failures += std::string(result.file_name() ? result.file_name() : "?") + ":" +
-                            std::to_string(result.line_number()) + ": " + result.message() + "\n";
-        }
-    }
-    RecordWriter message;
-    message(failures);
-    const bool sent = WriteAll(to, message.Bytes + WriteRecord(record));
-    close(to);
-    std::exit(sent && failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE);
-}
-
 // Plays the plan on from the set-up new game in a copy of this process and returns the record it
 // sent; a copy that failed is reported, and its game counts as not set up unless it sent a record.
 GameRecord PlayInCopy(const GameRecord& start, HeadlessScreens& screens, const GamePlan& plan,
@@ -543,54 +460,23 @@ GameRecord PlayInCopy(const GameRecord& start, HeadlessScreens& screens, const G
         ADD_FAILURE() << which << ": not copied while " << threads << " threads run";
         return record;
     }
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-    {
-        ADD_FAILURE() << which << ": no pipe: " << strerror(errno);
-        return record;
-    }
-    // What waits in the buffers would be written again by the copy.
-    fflush(stdout);
-    fflush(stderr);
-    const pid_t parent = getpid();
-    const pid_t child = fork();
-    if (child == 0)
-    {
-        close(ends[0]);
-        PlayAsCopy(ends[1], parent, start, screens, plan, newGameErrors);
-    }
-    close(ends[1]);
-    if (child < 0)
-    {
-        close(ends[0]);
-        ADD_FAILURE() << which << ": not copied: " << strerror(errno);
-        return record;
-    }
-    const std::string bytes = ReadAll(ends[0]);
-    close(ends[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
-    {
-    }
-
-    std::string problems;
-    if (WIFSIGNALED(status))
-        problems += "the copy died of signal " + std::to_string(WTERMSIG(status)) + " (" +
-                    strsignal(WTERMSIG(status)) + ")\n";
-    else if (WEXITSTATUS(status) != 0)
-        problems += "the copy exited with status " + std::to_string(WEXITSTATUS(status)) + "\n";
-    RecordReader reader{bytes};
-    std::string failures;
-    reader(failures);
+    // The copy ends with exit (not _exit), so that a sanitizer's leak check at exit runs there too.
+    const testsupport::ForkedResult copy = testsupport::RunForked(
+        "the copy (" + which + ")",
+        [&]
+        {
+            GameRecord played = start;
+            const size_t logged = ErrorLog().size();
+            const bool noMood = PlayOn(played, screens, plan);
+            played.Errors = newGameErrors + ErrorsSince(logged) + (noMood ? NO_MOOD : "");
+            return WriteRecord(played);
+        },
+        std::exit);
     GameRecord sent;
-    if (!reader.BGood || !ReadRecord(bytes.substr(reader.At), sent))
-        problems += "the copy sent no record\n";
-    else
+    if (copy.BSent && ReadRecord(copy.Sent, sent))
         record = std::move(sent);
-    if (!failures.empty())
-        problems += "checks failed in the copy:\n" + failures;
-    if (!problems.empty())
-        ADD_FAILURE() << which << ":\n" << problems;
+    else if (copy.BEndedWell)
+        ADD_FAILURE() << "the copy (" << which << ") sent no record";
     return record;
 }
 } // namespace

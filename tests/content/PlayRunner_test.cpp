@@ -168,11 +168,11 @@ TEST_F(CopiedGamesTest, ACopyThatGoesWrongFailsTheTest)
     };
     std::vector<Expected> wrong = {{&failing, {"the stand-in's check on turn 1"}, true},
                                    {&crashing, {"died of signal 6"}, false},
-                                   {&quitting, {"sent no record"}, false}};
+                                   {&quitting, {"ended without sending its result"}, false}};
 #if defined(__SANITIZE_ADDRESS__)
     // The leak check's failing status (which the sanitizer options set), or its abort where the
     // options ask it to abort on an error.
-    wrong.push_back({&leaking, {"the copy exited with status", "died of signal 6"}, true});
+    wrong.push_back({&leaking, {"exited with status", "died of signal 6"}, true});
 #endif
     std::vector<GamePlan> plans = {{&passive, 1, false, 0}};
     for (const Expected& player : wrong)

@@ -15,6 +15,7 @@
 #include "GUI_Tutorial.h"
 #include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
+#include "ForkedRun.h"
 #include "GameMissionSupport.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
@@ -62,8 +63,6 @@ namespace uitest
 namespace
 {
 UIHarness* Current = nullptr;
-// A child of RunInChild ends with it when a check failed in it.
-constexpr int CHILD_CHECKS_FAILED = 3;
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -267,132 +266,23 @@ void CheckLeaks()
     __lsan_do_leak_check();
 #endif
 }
-
-// A child of RunInChild hands back its result and each check that failed in it as fields of a
-// byte count and the bytes.
-void SendField(int fd, const std::string& text)
-{
-    const uint64_t size = text.size();
-    std::string field(reinterpret_cast<const char*>(&size), sizeof size);
-    field += text;
-    size_t done = 0;
-    while (done < field.size())
-    {
-        ssize_t written = write(fd, field.data() + done, field.size() - done);
-        if (written <= 0)
-            return;
-        done += size_t(written);
-    }
-}
-
-bool TakeField(const std::string& data, size_t& at, std::string& text)
-{
-    uint64_t size = 0;
-    if (data.size() - at < sizeof size)
-        return false;
-    std::memcpy(&size, data.data() + at, sizeof size);
-    at += sizeof size;
-    if (data.size() - at < size)
-        return false;
-    text.assign(data, at, size_t(size));
-    at += size_t(size);
-    return true;
-}
-
-std::string ReadAll(int fd)
-{
-    std::string data;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
-        if (got > 0)
-            data.append(buffer, size_t(got));
-    return data;
-}
-
-// Runs in the child: the body, with every check that fails in it (on any of its threads) taken
-// for the parent, and the leak check. Does not return.
-[[noreturn]] void RunAsChild(const std::function<std::string()>& body, int out)
-{
-    ::testing::TestPartResultArray checks;
-    std::string result;
-    {
-        ::testing::ScopedFakeTestPartResultReporter reporter(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &checks);
-        result = body();
-    }
-    // A body that closed a program was checked at its close already (a second check does
-    // nothing); one that did not is checked here. A leak ends the child with LeakSanitizer's
-    // report and status.
-    CheckLeaks();
-    SendField(out, result);
-    int failed = 0;
-    for (int i = 0; i < checks.size(); ++i)
-    {
-        const ::testing::TestPartResult& check = checks.GetTestPartResult(i);
-        if (!check.failed())
-            continue;
-        ++failed;
-        SendField(out, check.file_name() ? check.file_name() : "");
-        SendField(out, std::to_string(check.line_number()));
-        SendField(out, check.message());
-    }
-    close(out);
-    std::fflush(nullptr);
-    _exit(failed > 0 ? CHILD_CHECKS_FAILED : 0);
-}
 } // namespace
 
 std::string RunInChild(const std::function<std::string()>& body)
 {
-    int out[2];
-    if (pipe(out) != 0)
-    {
-        ADD_FAILURE() << "no pipe";
-        return "";
-    }
-    // What the parent printed goes out once, not again from the child's copy of the buffers.
-    std::fflush(nullptr);
-    pid_t child = fork();
-    if (child == 0)
-    {
-        close(out[0]);
-        RunAsChild(body, out[1]);
-    }
-    close(out[1]);
-    if (child < 0)
-    {
-        close(out[0]);
-        ADD_FAILURE() << "no child process";
-        return "";
-    }
-    const std::string data = ReadAll(out[0]);
-    close(out[0]);
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR)
-    {
-    }
-    std::string result;
-    size_t at = 0;
-    TakeField(data, at, result);
-    int failed = 0;
-    std::string file, line, message;
-    while (TakeField(data, at, file) && TakeField(data, at, line) && TakeField(data, at, message))
-    {
-        ++failed;
-        const char* where = file.empty() ? "unknown" : file.c_str();
-        ADD_FAILURE_AT(where, std::atoi(line.c_str())) << "in the child:\n" << message;
-    }
-    const bool reported = WIFEXITED(status) && WEXITSTATUS(status) == CHILD_CHECKS_FAILED && failed > 0;
-    if (!reported && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-    {
-        if (WIFSIGNALED(status))
-            ADD_FAILURE() << "the child was ended by signal " << WTERMSIG(status) << " (its report is above)";
-        else
-            ADD_FAILURE() << "the child ended with status " << WEXITSTATUS(status)
-                          << " (its report is above)";
-    }
-    return result;
+    // A body that closed a program was checked at its close already (a second check does
+    // nothing); one that did not is checked here. A leak ends the child with LeakSanitizer's
+    // report and status. The child then ends without the exit handlers of the test program.
+    return testsupport::RunForked(
+               "the child",
+               [&]
+               {
+                   std::string result = body();
+                   CheckLeaks();
+                   return result;
+               },
+               _exit)
+        .Sent;
 }
 
 UIHarness::UIHarness(int screenWidth, int screenHeight) : ScreenWidth(screenWidth), ScreenHeight(screenHeight)
