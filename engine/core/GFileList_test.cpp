@@ -91,12 +91,13 @@ TEST_F(FileListTest, ArchiveWildcardListsArchivesAsFilesAndPatternNeedsAFolder)
     EXPECT_EQ(Files(Mods / "*.zip"), (Names{"nodirs.zip", "py.zip", "withdirs.zip"}));
     EXPECT_EQ(Files(Mods / "*.qzmod"), (Names{"greens.qzmod"}));
     WriteFile(Mods / "here.txt", "x");
-    char* previous = getcwd(nullptr, 0);
-    ASSERT_EQ(chdir(Mods.Path.c_str()), 0);
-    Names bare = Files("*.txt");
-    Names dotted = Files("./*.txt");
-    EXPECT_EQ(chdir(previous), 0);
-    free(previous);
+    Names bare, dotted;
+    {
+        testsupport::KeptFolder kept;
+        ASSERT_TRUE(kept.Enter(Mods.Path));
+        bare = Files("*.txt");
+        dotted = Files("./*.txt");
+    }
     EXPECT_TRUE(bare.empty());
     EXPECT_EQ(dotted, (Names{"here.txt"}));
 }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -49,24 +50,21 @@ class TranslationEnvironment : public ::testing::Environment
                 "8 = t8\r\n9 = t9\r\n";
         WriteFile(Data / "data/strings.ini", text);
         WriteFile(Data / "extra.ini", "[added]\r\nHELLO = replaced?\r\nADDED = added text\r\n");
-        char* current = getcwd(nullptr, 0);
-        Previous = current ? current : "";
-        free(current);
-        ASSERT_EQ(chdir(Data.Path.c_str()), 0);
+        Kept.emplace();
+        ASSERT_TRUE(Kept->Enter(Data.Path));
         GetDebug().Initialise(Home.Path);
     }
     void TearDown() override
     {
         GetDebug().Shutdown();
-        if (!Previous.empty() && chdir(Previous.c_str()) != 0)
-            ADD_FAILURE() << "could not return to " << Previous;
+        Kept.reset();
     }
 
     static std::string DebugLog() { return ReadFile(Home / "debug/debug.txt"); }
 
     static TempFolder Data;
     static TempFolder Home;
-    std::string Previous;
+    std::optional<testsupport::KeptFolder> Kept;
 };
 TempFolder TranslationEnvironment::Data;
 TempFolder TranslationEnvironment::Home;

@@ -121,18 +121,19 @@ TEST_F(Text, ShortWidthFilesFallBackToTheTextTable)
 {
     std::string work = Home() / "fallback";
     WriteFile(Home() / "fonts/short.dds.dat", WidthTable(255));
-    char previous[4096];
-    ASSERT_NE(getcwd(previous, sizeof(previous)), nullptr);
     std::filesystem::create_directories(work + "/data/fonts");
-    ASSERT_EQ(chdir(work.c_str()), 0);
-    EXPECT_EQ(text->AddFont((Home() / "fonts/short.dds.dat").c_str(), FONT, 16, 16, 11, 10), nullptr)
-        << "no fallback file: no font";
-    std::string lines;
-    for (int i = 0; i < 256; ++i)
-        lines += "c " + std::to_string(i % 7 + 3) + ",0\r\n";
-    WriteFile(work + "/data/fonts/" + FONT + ".txt", lines);
-    LibFont* fallback = text->AddFont((Home() / "fonts/short.dds.dat").c_str(), FONT, 16, 16, 11, 10);
-    EXPECT_EQ(chdir(previous), 0);
+    LibFont* fallback = nullptr;
+    {
+        testsupport::KeptFolder kept;
+        ASSERT_TRUE(kept.Enter(work));
+        EXPECT_EQ(text->AddFont((Home() / "fonts/short.dds.dat").c_str(), FONT, 16, 16, 11, 10), nullptr)
+            << "no fallback file: no font";
+        std::string lines;
+        for (int i = 0; i < 256; ++i)
+            lines += "c " + std::to_string(i % 7 + 3) + ",0\r\n";
+        WriteFile(work + "/data/fonts/" + FONT + ".txt", lines);
+        fallback = text->AddFont((Home() / "fonts/short.dds.dat").c_str(), FONT, 16, 16, 11, 10);
+    }
     ASSERT_NE(fallback, nullptr);
     EXPECT_EQ(fallback->Widths[0], 3);
     EXPECT_EQ(fallback->Widths[8], 4);

@@ -4,7 +4,6 @@
 #include "TestSupport.h"
 
 #include <string>
-#include <unistd.h>
 
 namespace testsupport
 {
@@ -12,15 +11,8 @@ namespace testsupport
 // returns to the previous one. True when it exits 0.
 inline bool RunIn(const std::string& folder, const char* command)
 {
-    char* previous = getcwd(nullptr, 0);
-    bool ok = chdir(folder.c_str()) == 0 && Run(command);
-    if (previous)
-    {
-        if (chdir(previous) != 0)
-            ok = false;
-        free(previous);
-    }
-    return ok;
+    KeptFolder kept;
+    return kept.Enter(folder) && Run(command);
 }
 
 // Makes in the folder a mod tree "src" and archives of it:

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the test suites: fresh temporary folders and whole-file reads.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -54,6 +56,31 @@ class TempFolder
 
     std::string operator/(const std::string& name) const { return Path + "/" + name; }
     std::string Path;
+};
+
+// Keeps the current folder and goes back to it when it goes, so that a test that changes folder
+// (through Enter or otherwise) leaves the next one where it began.
+class KeptFolder
+{
+  public:
+    KeptFolder()
+    {
+        char* current = getcwd(nullptr, 0);
+        Previous = current ? current : "";
+        free(current);
+    }
+    ~KeptFolder()
+    {
+        if (!Previous.empty() && chdir(Previous.c_str()) != 0)
+            ADD_FAILURE() << "could not return to " << Previous;
+    }
+    KeptFolder(const KeptFolder&) = delete;
+    KeptFolder& operator=(const KeptFolder&) = delete;
+
+    static bool Enter(const std::string& folder) { return chdir(folder.c_str()) == 0; }
+
+  private:
+    std::string Previous;
 };
 
 // Waits for what another thread or real time brings about (a sound's end, a thread's wait),

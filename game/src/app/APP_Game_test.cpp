@@ -34,9 +34,6 @@ class GameFoldersTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        char* cwd = getcwd(nullptr, 0);
-        Previous = cwd ? cwd : ".";
-        free(cwd);
         std::filesystem::create_directories(Root / "data");
         setenv("PALVANE_DATA", (Root / "data").c_str(), 1);
         for (const char* name : {"PALVANE_HOME", "XDG_DATA_HOME", "HOME"})
@@ -49,7 +46,6 @@ class GameFoldersTest : public ::testing::Test
             unsetenv(name);
         for (const auto& [name, value] : Saved)
             setenv(name.c_str(), value.c_str(), 1);
-        EXPECT_EQ(chdir(Previous.c_str()), 0);
     }
     static int Mode(const std::string& path)
     {
@@ -58,7 +54,7 @@ class GameFoldersTest : public ::testing::Test
     }
 
     TempFolder Root;
-    std::string Previous;
+    testsupport::KeptFolder Kept;
     std::vector<std::pair<std::string, std::string>> Saved;
 };
 } // namespace

@@ -64,9 +64,6 @@ class ModSupportTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        char* cwd = getcwd(nullptr, 0);
-        Previous = cwd ? cwd : ".";
-        free(cwd);
         std::filesystem::create_directories(Root / "data/mods");
         std::filesystem::create_directories(Root / "downloads");
         setenv("PALVANE_HOME", (Root / "home").c_str(), 1);
@@ -83,7 +80,6 @@ class ModSupportTest : public ::testing::Test
         APP_SetBitmapFolders(nullptr);
         APP_SetSliderConfigCache(nullptr);
         GetDebug().Shutdown();
-        EXPECT_EQ(chdir(Previous.c_str()), 0);
     }
 
     // Folder mods (written out of order: listings are sorted), packages made by zip and by
@@ -147,7 +143,7 @@ class ModSupportTest : public ::testing::Test
     std::string StatusFile() { return GetGame().UserDirectory + "/mod_status.ini"; }
 
     TempFolder Root;
-    std::string Previous;
+    testsupport::KeptFolder Kept;
     std::string Resources;
     RecordingFolders Bitmaps;
     RecordingCache Cache;

@@ -77,9 +77,6 @@ class UpdateCheckTest : public ::testing::Test
     void SetUp() override
     {
         testsupport::ClearProxyEnvironment();
-        char* cwd = getcwd(nullptr, 0);
-        Previous = cwd ? cwd : ".";
-        free(cwd);
         std::filesystem::create_directories(Root / "data");
         setenv("PALVANE_HOME", (Root / "home").c_str(), 1);
         setenv("PALVANE_DATA", (Root / "data").c_str(), 1);
@@ -100,7 +97,6 @@ class UpdateCheckTest : public ::testing::Test
         unsetenv("PALVANE_UPDATE_HOST");
         unsetenv("PALVANE_UPDATE_SCHEME");
         GetDebug().Shutdown();
-        EXPECT_EQ(chdir(Previous.c_str()), 0);
     }
 
     // The main menu's frames, until the job has ended; false when it never did.
@@ -132,7 +128,7 @@ class UpdateCheckTest : public ::testing::Test
     }
 
     TempFolder Root;
-    std::string Previous;
+    testsupport::KeptFolder Kept;
     TestServer Server;
     RecordingBox Box;
     RecordingDialog Dialog;
