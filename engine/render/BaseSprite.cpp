@@ -28,6 +28,15 @@ const TrigTables& Trig()
     static TrigTables tables;
     return tables;
 }
+
+// Moves one side of a quad, its corners a and b, to the clip's edge along one axis, and their
+// texture coordinate along the other by the share of the quad that is cut off.
+void MoveSide(_D3DTLVERTEX* corners, int a, int b, float _D3DTLVERTEX::*position, float _D3DTLVERTEX::*texture,
+              float edge, float shift)
+{
+    corners[a].*position = corners[b].*position = edge;
+    corners[a].*texture += shift, corners[b].*texture += shift;
+}
 } // namespace
 
 BaseSprite::BaseSprite()
@@ -225,30 +234,16 @@ bool BaseSprite::ClipTo(const RECT& clip, BaseSprite& out) const
     float du = vertices[1].u - vertices[0].u, dv = vertices[2].v - vertices[0].v;
     float left = float(clip.left), right = float(clip.right), top = float(clip.top),
           bottom = float(clip.bottom);
+    // Corners 0 and 1 are the top, 0 and 2 the left side.
+    using V = _D3DTLVERTEX;
     if (out.vertices[0].x < left)
-    {
-        float add = du * (left - vertices[0].x) / width;
-        out.vertices[0].x = out.vertices[2].x = left;
-        out.vertices[0].u += add, out.vertices[2].u += add;
-    }
+        MoveSide(out.vertices, 0, 2, &V::x, &V::u, left, du * (left - vertices[0].x) / width);
     if (out.vertices[1].x > right)
-    {
-        float cut = du * (vertices[1].x - right) / width;
-        out.vertices[1].x = out.vertices[3].x = right;
-        out.vertices[1].u -= cut, out.vertices[3].u -= cut;
-    }
+        MoveSide(out.vertices, 1, 3, &V::x, &V::u, right, -(du * (vertices[1].x - right) / width));
     if (out.vertices[0].y < top)
-    {
-        float add = dv * (top - vertices[0].y) / height;
-        out.vertices[0].y = out.vertices[1].y = top;
-        out.vertices[0].v += add, out.vertices[1].v += add;
-    }
+        MoveSide(out.vertices, 0, 1, &V::y, &V::v, top, dv * (top - vertices[0].y) / height);
     if (out.vertices[2].y > bottom)
-    {
-        float cut = dv * (vertices[2].y - bottom) / height;
-        out.vertices[2].y = out.vertices[3].y = bottom;
-        out.vertices[2].v -= cut, out.vertices[3].v -= cut;
-    }
+        MoveSide(out.vertices, 2, 3, &V::y, &V::v, bottom, -(dv * (vertices[2].y - bottom) / height));
     return out.IsOnscreen();
 }
 

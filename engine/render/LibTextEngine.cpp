@@ -342,23 +342,42 @@ void LibTextEngine::AddQueueString(const char* text, float x, float y, unsigned 
     }
 }
 
-bool LibTextEngine::ProcessTextQueue(int maxCharacters)
+bool LibTextEngine::BeginQueueDraw(bool& sharp)
 {
     if (!Initialised)
     {
         GetDebug().DebugOut("TextNotInitialised");
-        return true;
+        return false;
     }
     if (Queued == 0)
-        return true;
-    GEngine* engine = GEngine::GetEngine();
-    bool sharp = CurrentFont && Size == float(CurrentFont->NominalSize);
+        return false;
+    sharp = CurrentFont && Size == float(CurrentFont->NominalSize);
     if (sharp)
     {
+        GEngine* engine = GEngine::GetEngine();
         engine->SetSamplerState(0, GEngine::SAMP_MINFILTER, 1);
         engine->SetSamplerState(0, GEngine::SAMP_MAGFILTER, 1);
     }
     SetFontTexture();
+    return true;
+}
+
+void LibTextEngine::EndQueueDraw(bool sharp)
+{
+    Queued = 0;
+    if (sharp)
+    {
+        GEngine* engine = GEngine::GetEngine();
+        engine->SetSamplerState(0, GEngine::SAMP_MINFILTER, 2);
+        engine->SetSamplerState(0, GEngine::SAMP_MAGFILTER, 2);
+    }
+}
+
+bool LibTextEngine::ProcessTextQueue(int maxCharacters)
+{
+    bool sharp = false;
+    if (!BeginQueueDraw(sharp))
+        return true;
     int characters = Queued / 4;
     int drawn = characters;
     bool all = true;
@@ -370,42 +389,20 @@ bool LibTextEngine::ProcessTextQueue(int maxCharacters)
     VB.CopyIn(Queue.data(), drawn * 4);
     VB.DrawCopiedIn();
     FinishPending(drawn, Drawn);
-    Queued = 0;
-    if (sharp)
-    {
-        engine->SetSamplerState(0, GEngine::SAMP_MINFILTER, 2);
-        engine->SetSamplerState(0, GEngine::SAMP_MAGFILTER, 2);
-    }
+    EndQueueDraw(sharp);
     return all;
 }
 
 void LibTextEngine::ProcessToCache(GVertexCache* cache)
 {
-    if (!Initialised)
-    {
-        GetDebug().DebugOut("TextNotInitialised");
+    bool sharp = false;
+    if (!BeginQueueDraw(sharp))
         return;
-    }
-    if (Queued == 0)
-        return;
-    GEngine* engine = GEngine::GetEngine();
-    bool sharp = CurrentFont && Size == float(CurrentFont->NominalSize);
-    if (sharp)
-    {
-        engine->SetSamplerState(0, GEngine::SAMP_MINFILTER, 1);
-        engine->SetSamplerState(0, GEngine::SAMP_MAGFILTER, 1);
-    }
-    SetFontTexture();
     if (cache)
         cache->Add(Queue.data(), Queued);
     Cached.clear();
     FinishPending(Queued / 4, Cached);
-    Queued = 0;
-    if (sharp)
-    {
-        engine->SetSamplerState(0, GEngine::SAMP_MINFILTER, 2);
-        engine->SetSamplerState(0, GEngine::SAMP_MAGFILTER, 2);
-    }
+    EndQueueDraw(sharp);
 }
 
 void LibTextEngine::ClearTextQueue()

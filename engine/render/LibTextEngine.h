@@ -165,6 +165,11 @@ class LibTextEngine
         DrawnString Drawn;
         int FirstGlyph = 0, Glyphs = 0;
     };
+    // Whether there is a queue to draw (a text engine never initialised is noted); if so, sets
+    // the font's texture and, for text at its font's own size, point filtering (`sharp`).
+    // EndQueueDraw empties the queue and puts the filtering back.
+    bool BeginQueueDraw(bool& sharp);
+    void EndQueueDraw(bool sharp);
     // The pending strings whose glyphs lie below the count drawn, measured, into the list.
     void FinishPending(int drawnGlyphs, std::vector<DrawnString>& into);
     // Cuts the box to the viewport drawing is clipped to; false when nothing of it is seen.
