@@ -86,15 +86,9 @@ bool SIM_Policy::Initialise(const std::string& line)
     float incomeAtOne = csv.GetNextFloat();
     std::string incomeMultiplier = csv.GetNextString();
 
-    SIM_PolicyGroup* group = SIM_GetPolicyGroupManager().GetGroupByName(department);
+    SIM_PolicyGroup* group = SIM_GetPolicyGroupManager().GetGroupOfRow(department, "policy", name);
     if (!group)
-    {
-        GError(
-            SIM_Format("Failed to find policy group [%s] from policy [%s]", department.c_str(), name.c_str())
-                .c_str(),
-            __FILE__, __LINE__);
         return false;
-    }
 
     SIM_Simulation& simulation = SIM_GetSimulation();
     DataLine = line;

@@ -5,6 +5,7 @@
 #include "GDebugEngine.h"
 #include "GDeleteAll.h"
 #include "SIM_Minister.h"
+#include "SIM_Format.h"
 #include "SIM_PlainFileName.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_SimulationConfig.h"
@@ -55,6 +56,18 @@ SIM_PolicyGroup* SIM_PolicyGroupManager::GetGroupByName(const std::string& name)
     }
     GetDebug().Debug("Failed to find policy group: [%s]", name.c_str());
     return nullptr;
+}
+
+SIM_PolicyGroup* SIM_PolicyGroupManager::GetGroupOfRow(const std::string& department, const char* kind,
+                                                       const std::string& name) const
+{
+    SIM_PolicyGroup* group = GetGroupByName(department);
+    if (!group)
+        GError(SIM_Format("Failed to find policy group [%s] from %s [%s]", department.c_str(), kind,
+                          name.c_str())
+                   .c_str(),
+               __FILE__, __LINE__);
+    return group;
 }
 
 bool SIM_PolicyGroupManager::HasAngryMinisters() const

@@ -23,6 +23,10 @@ class SIM_PolicyGroupManager
     // The first department of that name (exact, case-sensitive); null, with a debug-log line,
     // when there is none.
     SIM_PolicyGroup* GetGroupByName(const std::string& name) const;
+    // The department a data row names, for a row of that kind ("policy", "simvalue",
+    // "situation") and name; null, with an error report naming the row, when there is none.
+    SIM_PolicyGroup* GetGroupOfRow(const std::string& department, const char* kind,
+                                   const std::string& name) const;
     // Some minister's loyalty is at or below "MINISTER_RESIGN_THRESHHOLD".
     bool HasAngryMinisters() const;
     // Means over the departments that have a minister; 0 when none has.

@@ -1,11 +1,10 @@
 #include "SIM_SimValue.h"
 
 #include "CSV.h"
-#include "GDebugEngine.h"
-#include "SIM_Format.h"
 #include "SIM_PlainFileName.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
+#include "SIM_ShownRow.h"
 #include "SIM_Simulation.h"
 
 namespace
@@ -21,21 +20,10 @@ SIM_SimValue::SIM_SimValue()
         active = true;
 }
 
-SIM_SimValue::~SIM_SimValue()
-{
-    if (!BIgnoreAll)
-        SIM_GetSimulation().RemoveNeuron(this);
-}
-
 bool SIM_SimValue::Initialise(const std::string& line)
 {
     CSV csv;
-    csv.Initialise(line, ',');
-    csv.SkipNextToken();
-    std::string name = csv.GetNextString();
-    std::string guiName = csv.GetNextString();
-    std::string note = csv.GetNextString();
-    std::string department = csv.GetNextString();
+    const SIM_ShownRow row = SIM_ShownRow::Start(csv, line);
     float base = csv.GetNextFloat();
     float minimum = csv.GetNextFloat();
     float maximum = csv.GetNextFloat();
@@ -43,24 +31,18 @@ bool SIM_SimValue::Initialise(const std::string& line)
     std::string icon = csv.GetNextString();
 
     SIM_PolicyGroup* group = nullptr;
-    bool hidden = department == "HIDDEN";
+    bool hidden = row.Department == "HIDDEN";
     if (!hidden)
     {
-        group = SIM_GetPolicyGroupManager().GetGroupByName(department);
+        group = SIM_GetPolicyGroupManager().GetGroupOfRow(row.Department, "simvalue", row.Name);
         if (!group)
-        {
-            GError(SIM_Format("Failed to find policy group [%s] from simvalue [%s]", department.c_str(),
-                              name.c_str())
-                       .c_str(),
-                   __FILE__, __LINE__);
             return false;
-        }
     }
 
     DataLine = line;
-    Name = name;
-    GUIName = guiName;
-    Note = note;
+    Name = row.Name;
+    GUIName = row.GUIName;
+    Note = row.Note;
     Base = base;
     Min = minimum;
     Max = maximum;
@@ -70,7 +52,7 @@ bool SIM_SimValue::Initialise(const std::string& line)
         Direction = HIGH_BAD;
     else
         Direction = NEUTRAL;
-    IconFile = SIM_PlainFileNameOrNone(icon, name);
+    IconFile = SIM_PlainFileNameOrNone(icon, row.Name);
     if (hidden)
         BHidden = true;
     else

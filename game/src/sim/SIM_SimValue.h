@@ -24,7 +24,6 @@ class SIM_SimValue : public SIM_Neuron
     };
 
     SIM_SimValue();
-    ~SIM_SimValue() override;
 
     // First reading of one row of "simulation.csv". False, with an error report, when the row
     // names an unknown department: the caller then deletes the value, which registered nothing.

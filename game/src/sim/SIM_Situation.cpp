@@ -3,11 +3,11 @@
 #include "CSV.h"
 #include "GDebugEngine.h"
 #include "SIM_Changelog.h"
-#include "SIM_Format.h"
 #include "SIM_IssueManager.h"
 #include "SIM_PlainFileName.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
+#include "SIM_ShownRow.h"
 #include "SIM_Simulation.h"
 
 namespace
@@ -26,37 +26,20 @@ SIM_Situation::SIM_Situation()
     BActive = false;
 }
 
-SIM_Situation::~SIM_Situation()
-{
-    if (!BIgnoreAll)
-        SIM_GetSimulation().RemoveNeuron(this);
-}
-
 bool SIM_Situation::Initialise(const std::string& line)
 {
     CSV csv;
-    csv.Initialise(line, ',');
-    csv.SkipNextToken();
-    std::string name = csv.GetNextString();
-    std::string guiName = csv.GetNextString();
-    std::string note = csv.GetNextString();
-    std::string department = csv.GetNextString();
-    SIM_PolicyGroup* group = SIM_GetPolicyGroupManager().GetGroupByName(department);
+    const SIM_ShownRow row = SIM_ShownRow::Start(csv, line);
+    SIM_PolicyGroup* group = SIM_GetPolicyGroupManager().GetGroupOfRow(row.Department, "situation", row.Name);
     if (!group)
-    {
-        GError(SIM_Format("Failed to find policy group [%s] from situation [%s]", department.c_str(),
-                          name.c_str())
-                   .c_str(),
-               __FILE__, __LINE__);
         return false;
-    }
 
     DataLine = line;
-    Name = name;
-    GUIName = guiName;
-    Note = note;
+    Name = row.Name;
+    GUIName = row.GUIName;
+    Note = row.Note;
     PGroup = group;
-    IconFile = SIM_PlainFileNameOrNone(csv.GetNextString(), name);
+    IconFile = SIM_PlainFileNameOrNone(csv.GetNextString(), row.Name);
     SecondNote = csv.GetNextString();
     EndMessage = csv.GetNextString();
     BGood = csv.GetNextInt() != 0;

@@ -15,7 +15,6 @@ class SIM_Situation : public SIM_Neuron
 {
   public:
     SIM_Situation();
-    ~SIM_Situation() override;
 
     // First reading of one row of "situations.csv". False, with an error report, when the
     // row names an unknown department: the caller then deletes the situation, which
