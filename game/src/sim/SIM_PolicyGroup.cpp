@@ -5,6 +5,24 @@
 
 #include <algorithm>
 
+namespace
+{
+// A department's list gains or loses one item; a null item is the caller's fault, asserted with
+// the expression text given.
+template <class T> void AddTo(std::vector<T*>& list, T* item, const char* expression)
+{
+    GAssert(item != nullptr, __FILE__, __LINE__, "%s", expression);
+    if (item)
+        list.push_back(item);
+}
+
+template <class T> void RemoveFrom(std::vector<T*>& list, T* item, const char* expression)
+{
+    GAssert(item != nullptr, __FILE__, __LINE__, "%s", expression);
+    std::erase(list, item);
+}
+} // namespace
+
 void SIM_PolicyGroup::Initialise(const std::string& name, float startAngle, float endAngle,
                                  const std::string& texture, int width, int height)
 {
@@ -30,32 +48,25 @@ void SIM_PolicyGroup::AddPolicy(SIM_Policy* policy)
 
 void SIM_PolicyGroup::RemovePolicy(SIM_Policy* policy)
 {
-    GAssert(policy != nullptr, __FILE__, __LINE__, "%s", "ppol");
-    std::erase(Policies, policy);
+    RemoveFrom(Policies, policy, "ppol");
 }
 
 void SIM_PolicyGroup::AddSimValue(SIM_SimValue* value)
 {
-    GAssert(value != nullptr, __FILE__, __LINE__, "%s", "psim");
-    if (value)
-        SimValues.push_back(value);
+    AddTo(SimValues, value, "psim");
 }
 
 void SIM_PolicyGroup::RemoveSimValue(SIM_SimValue* value)
 {
-    GAssert(value != nullptr, __FILE__, __LINE__, "%s", "psim");
-    std::erase(SimValues, value);
+    RemoveFrom(SimValues, value, "psim");
 }
 
 void SIM_PolicyGroup::AddSituation(SIM_Situation* situation)
 {
-    GAssert(situation != nullptr, __FILE__, __LINE__, "%s", "psit");
-    if (situation)
-        Situations.push_back(situation);
+    AddTo(Situations, situation, "psit");
 }
 
 void SIM_PolicyGroup::RemoveSituation(SIM_Situation* situation)
 {
-    GAssert(situation != nullptr, __FILE__, __LINE__, "%s", "psit");
-    std::erase(Situations, situation);
+    RemoveFrom(Situations, situation, "psit");
 }
