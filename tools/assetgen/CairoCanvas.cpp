@@ -281,6 +281,30 @@ void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
     cairo_restore(cr);
 }
 
+namespace
+{
+void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Channels from, Channels to,
+               void (*fill)(cairo_t*))
+{
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, from.R, from.G, from.B);
+    cairo_pattern_add_color_stop_rgb(p, 1, to.R, to.G, to.B);
+    cairo_set_source(cr, p);
+    fill(cr);
+    cairo_pattern_destroy(p);
+}
+} // namespace
+
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Channels from, Channels to)
+{
+    SetLinear(cr, x0, y0, x1, y1, from, to, cairo_fill);
+}
+
+void FillLinearPreserve(cairo_t* cr, double x0, double y0, double x1, double y1, Channels from, Channels to)
+{
+    SetLinear(cr, x0, y0, x1, y1, from, to, cairo_fill_preserve);
+}
+
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r)
 {
     const double pi = 3.14159265358979;

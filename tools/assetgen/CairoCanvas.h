@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -86,10 +87,44 @@ class CairoCanvas
 // Drawing helpers shared by the Cairo pictures. Colours are 0xRRGGBB.
 namespace Paint
 {
+struct Pt
+{
+    double X, Y;
+};
+
+// Adds an open line through the points to the path, as a sub-path of its own.
+inline void Polyline(cairo_t* cr, std::initializer_list<Pt> points)
+{
+    bool first = true;
+    for (const Pt& p : points)
+    {
+        if (first)
+            cairo_move_to(cr, p.X, p.Y);
+        else
+            cairo_line_to(cr, p.X, p.Y);
+        first = false;
+    }
+}
+
+// The same line closed back to its first point.
+inline void Polygon(cairo_t* cr, std::initializer_list<Pt> points)
+{
+    Polyline(cr, points);
+    cairo_close_path(cr);
+}
+
 void Rgb(cairo_t* cr, uint32_t rgb, double alpha = 1.0);
 // A colour lighter (t > 0, towards white) or darker (t < 0, towards black).
 uint32_t Shade(uint32_t rgb, double t);
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
+// Fills the current path with a linear gradient from one colour at (x0, y0) to the other at
+// (x1, y1), channels from 0 to 1; FillLinearPreserve keeps the path.
+struct Channels
+{
+    double R, G, B;
+};
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, Channels from, Channels to);
+void FillLinearPreserve(cairo_t* cr, double x0, double y0, double x1, double y1, Channels from, Channels to);
 // Adds an ellipse to the current path, joined to any current point.
 void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Fills the named icon so that its ink fits a box of the given size centred on (cx, cy).

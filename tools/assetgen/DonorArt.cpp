@@ -13,6 +13,7 @@ constexpr uint32_t Clothes[] = {0x2F3E5C, 0x4B2F4F, 0x2E4E3F, 0x5A5A62, 0x6B3A2A
 constexpr uint32_t Discs[] = {0xCFE0EC, 0xE8DCC8, 0xD8E6D0, 0xE6D3DC, 0xD6D6E8, 0xECE2C6, 0xCDE3E0, 0xE4D8CC};
 
 using Paint::Ellipse;
+using Paint::Polygon;
 } // namespace
 
 std::string DonorArt::PortraitPath(bool female, int index)
@@ -65,10 +66,7 @@ std::string DonorArt::Portrait(bool female, int index)
     cairo_fill(cr);
     // A collar: a shirt's V for some, a round neckline for others.
     Paint::Rgb(cr, k % 2 ? 0xF4F4F0 : Paint::Shade(cloth, 0.35));
-    cairo_move_to(cr, s * 0.42, s * 0.71);
-    cairo_line_to(cr, s * 0.5, s * (k % 2 ? 0.84 : 0.77));
-    cairo_line_to(cr, s * 0.58, s * 0.71);
-    cairo_close_path(cr);
+    Polygon(cr, {{s * 0.42, s * 0.71}, {s * 0.5, s * (k % 2 ? 0.84 : 0.77)}, {s * 0.58, s * 0.71}});
     cairo_fill(cr);
 
     // Ears, then the head.

@@ -3,6 +3,8 @@
 // share a frame and these shapes. Each only adds to the current path; the caller fills or
 // strokes it.
 
+#include "CairoCanvas.h"
+
 #include <cairo.h>
 
 #include <cstdint>
@@ -15,10 +17,9 @@ namespace FigureShapes
 // The figures' own pi: their arcs end where they always have.
 constexpr double Pi = 3.14159265358979;
 
-struct Pt
-{
-    double X, Y;
-};
+using Paint::Polygon;
+using Paint::Polyline;
+using Paint::Pt;
 
 // A channel of an 0xRRGGBB colour (shift 16, 8 or 0) as Cairo takes it.
 inline double Channel(uint32_t rgb, int shift)
@@ -35,26 +36,6 @@ inline void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry)
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, 0, 1, 0, 2 * Pi);
     cairo_restore(cr);
-}
-
-// An open line through the points.
-inline void Polyline(cairo_t* cr, std::initializer_list<Pt> points)
-{
-    bool first = true;
-    for (const Pt& p : points)
-    {
-        if (first)
-            cairo_move_to(cr, p.X, p.Y);
-        else
-            cairo_line_to(cr, p.X, p.Y);
-        first = false;
-    }
-}
-
-inline void Polygon(cairo_t* cr, std::initializer_list<Pt> points)
-{
-    Polyline(cr, points);
-    cairo_close_path(cr);
 }
 
 // The names a book of figures (a map from name to figure) holds, in its order.

@@ -47,6 +47,7 @@
 namespace
 {
 constexpr double Pi = 3.14159265358979;
+using Paint::Polygon;
 constexpr uint32_t Navy = 0x1B2A41;
 constexpr uint32_t Slate = 0x4A5A70;
 constexpr uint32_t SlateLight = 0x8796AB;
@@ -226,14 +227,7 @@ Canvas PictureArt::Arrow() const
     CairoCanvas c(32, 32);
     cairo_t* cr = *c;
     Paint::Rgb(cr, 0xFFFFFF);
-    cairo_move_to(cr, 3, 12);
-    cairo_line_to(cr, 16, 12);
-    cairo_line_to(cr, 16, 4);
-    cairo_line_to(cr, 29, 16);
-    cairo_line_to(cr, 16, 28);
-    cairo_line_to(cr, 16, 20);
-    cairo_line_to(cr, 3, 20);
-    cairo_close_path(cr);
+    Polygon(cr, {{3, 12}, {16, 12}, {16, 4}, {29, 16}, {16, 28}, {16, 20}, {3, 20}});
     cairo_fill(cr);
     return c.ToCanvas();
 }
@@ -352,12 +346,11 @@ bool PictureArt::AchievementBadge(const std::string& glyph, uint32_t colour, Can
     for (int side : {-1, 1})
     {
         const double x0 = 64 + side * 8, x1 = 64 + side * 34;
-        cairo_move_to(cr, x0 - side * 10, 70);
-        cairo_line_to(cr, x0 + side * 12, 70);
-        cairo_line_to(cr, x1 + side * 4, 124);
-        cairo_line_to(cr, (x0 + x1) / 2 + side * 6, 112);
-        cairo_line_to(cr, x1 - side * 20, 124);
-        cairo_close_path(cr);
+        Polygon(cr, {{x0 - side * 10, 70},
+                     {x0 + side * 12, 70},
+                     {x1 + side * 4, 124},
+                     {(x0 + x1) / 2 + side * 6, 112},
+                     {x1 - side * 20, 124}});
         Paint::Rgb(cr, Paint::Shade(colour, -0.25));
         cairo_fill_preserve(cr);
         Paint::Rgb(cr, Outline);
@@ -436,18 +429,10 @@ Canvas PictureArt::TopStripEnd() const
     Paint::Rgb(cr, 0xA9B3C1);
     cairo_fill(cr);
     // The end: an accent band slanting away, then the navy corner.
-    cairo_move_to(cr, 84, 0);
-    cairo_line_to(cr, 128, 0);
-    cairo_line_to(cr, 128, band);
-    cairo_line_to(cr, 104, band);
-    cairo_close_path(cr);
+    Polygon(cr, {{84, 0}, {128, 0}, {128, band}, {104, band}});
     Paint::Rgb(cr, Accent);
     cairo_fill(cr);
-    cairo_move_to(cr, 96, 0);
-    cairo_line_to(cr, 128, 0);
-    cairo_line_to(cr, 128, band);
-    cairo_line_to(cr, 116, band);
-    cairo_close_path(cr);
+    Polygon(cr, {{96, 0}, {128, 0}, {128, band}, {116, band}});
     Paint::Rgb(cr, Navy);
     cairo_fill(cr);
     Canvas out = c.ToCanvas(0);
@@ -696,10 +681,9 @@ bool PictureArt::Scene(const std::string& glyph, uint32_t colour, CairoCanvas& o
     for (int i = 0; i < 12; i += 2)
     {
         const double a0 = 2 * Pi * i / 12, a1 = 2 * Pi * (i + 1) / 12;
-        cairo_move_to(cr, s / 2, s * 0.46);
-        cairo_line_to(cr, s / 2 + s * std::cos(a0), s * 0.46 + s * std::sin(a0));
-        cairo_line_to(cr, s / 2 + s * std::cos(a1), s * 0.46 + s * std::sin(a1));
-        cairo_close_path(cr);
+        Polygon(cr, {{s / 2, s * 0.46},
+                     {s / 2 + s * std::cos(a0), s * 0.46 + s * std::sin(a0)},
+                     {s / 2 + s * std::cos(a1), s * 0.46 + s * std::sin(a1)}});
         cairo_fill(cr);
     }
     cairo_arc(cr, s / 2, s * 0.46, s * 0.33, 0, 2 * Pi);

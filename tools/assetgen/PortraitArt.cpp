@@ -484,20 +484,14 @@ void Skin(cairo_t* cr, bool female, int variant)
 {
     const Suit& s = SuitOf(female, variant);
     const double half = female ? 17 : 20;
-    cairo_move_to(cr, CX - half, 128);
-    cairo_line_to(cr, CX + half, 128);
-    cairo_line_to(cr, CX + half + 2, s.Shoulder + 2);
-    cairo_line_to(cr, CX + s.Open, s.Shoulder + 1);
-    cairo_line_to(cr, CX, std::min(s.Depth, 256.0));
-    cairo_line_to(cr, CX - s.Open, s.Shoulder + 1);
-    cairo_line_to(cr, CX - half - 2, s.Shoulder + 2);
-    cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 150, 0, 176);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.74, 0.74, 0.74);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.97, 0.97, 0.97);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    Paint::Polygon(cr, {{CX - half, 128},
+                 {CX + half, 128},
+                 {CX + half + 2, s.Shoulder + 2},
+                 {CX + s.Open, s.Shoulder + 1},
+                 {CX, std::min(s.Depth, 256.0)},
+                 {CX - s.Open, s.Shoulder + 1},
+                 {CX - half - 2, s.Shoulder + 2}});
+    Paint::FillLinear(cr, 0, 150, 0, 176, {0.74, 0.74, 0.74}, {0.97, 0.97, 0.97});
     // The line of the neck's muscles.
     Both(cr,
          [&](cairo_t* c)
@@ -602,11 +596,7 @@ void Tie(cairo_t* cr, bool female, int variant)
             const double py = y0 + 16;
             if (kind == 1)
             {
-                cairo_move_to(cr, CX, py - 2);
-                cairo_line_to(cr, CX + 5, py + 5);
-                cairo_line_to(cr, CX, py + 12);
-                cairo_line_to(cr, CX - 5, py + 5);
-                cairo_close_path(cr);
+                Paint::Polygon(cr, {{CX, py - 2}, {CX + 5, py + 5}, {CX, py + 12}, {CX - 5, py + 5}});
             }
             else
                 cairo_arc(cr, CX, py + 4, 5, 0, 2 * Pi);
@@ -781,10 +771,7 @@ void MaleHair(cairo_t* cr, int variant)
         for (int i = -4; i <= 4; ++i)
         {
             const double x = CX + i * 11;
-            cairo_move_to(cr, x - 7, top + 8);
-            cairo_line_to(cr, x + 2, top - h.Crown - 6 + std::abs(i) * 2);
-            cairo_line_to(cr, x + 7, top + 8);
-            cairo_close_path(cr);
+            Paint::Polygon(cr, {{x - 7, top + 8}, {x + 2, top - h.Crown - 6 + std::abs(i) * 2}, {x + 7, top + 8}});
         }
         Grey(cr, 0.95);
         cairo_fill(cr);
@@ -1124,12 +1111,7 @@ std::vector<uint8_t> PortraitArt::EmptyPost()
     CairoCanvas c(SIZE, SIZE);
     cairo_t* cr = *c;
     cairo_rectangle(cr, 0, 0, SIZE, SIZE);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, SIZE);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.9, 0.91, 0.93);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.76, 0.78, 0.82);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    Paint::FillLinear(cr, 0, 0, 0, SIZE, {0.9, 0.91, 0.93}, {0.76, 0.78, 0.82});
     // The outline of a head and shoulders, dashed: the post waits for someone.
     cairo_arc(cr, CX, 100, 46, 0, 2 * Pi);
     cairo_new_sub_path(cr);
@@ -1236,18 +1218,10 @@ Canvas PortraitArt::Advisor()
     cairo_set_source_rgb(cr, 0.32, 0.34, 0.40);
     cairo_fill(cr);
     // Shirt collar and a plain tie.
-    cairo_move_to(cr, 52, 88);
-    cairo_line_to(cr, 64, 106);
-    cairo_line_to(cr, 76, 88);
-    cairo_close_path(cr);
+    Paint::Polygon(cr, {{52, 88}, {64, 106}, {76, 88}});
     cairo_set_source_rgb(cr, 0.96, 0.96, 0.96);
     cairo_fill(cr);
-    cairo_move_to(cr, 61, 96);
-    cairo_line_to(cr, 67, 96);
-    cairo_line_to(cr, 69, 124);
-    cairo_line_to(cr, 64, 128);
-    cairo_line_to(cr, 59, 124);
-    cairo_close_path(cr);
+    Paint::Polygon(cr, {{61, 96}, {67, 96}, {69, 124}, {64, 128}, {59, 124}});
     cairo_set_source_rgb(cr, 0.60, 0.18, 0.20);
     cairo_fill(cr);
     // Neck and head.

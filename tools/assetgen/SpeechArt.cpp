@@ -15,6 +15,7 @@ void Fill(cairo_t* cr, uint32_t rgb, double alpha = 1.0)
 }
 
 using Paint::Ellipse;
+using Paint::Polygon;
 
 // A standing microphone: the head a rounded capsule with a grille, on a short neck.
 void Microphone(cairo_t* cr, double cx, double top, double scale, uint32_t body, uint32_t grille)
@@ -89,10 +90,7 @@ Canvas Speech()
     for (int i = 0; i < 2; ++i)
     {
         const double x = i ? 200 : 56;
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, 128 - 40, SPEECH_H);
-        cairo_line_to(cr, 128 + 40, SPEECH_H);
-        cairo_close_path(cr);
+        Polygon(cr, {{x, 0}, {128 - 40, SPEECH_H}, {128 + 40, SPEECH_H}});
         Fill(cr, 0xFFF2C0, 0.16);
     }
     // Bunting.
@@ -100,10 +98,7 @@ Canvas Speech()
     for (int i = 0; i < 12; ++i)
     {
         const double x = 6 + i * 21.0;
-        cairo_move_to(cr, x, 8);
-        cairo_line_to(cr, x + 18, 8);
-        cairo_line_to(cr, x + 9, 22);
-        cairo_close_path(cr);
+        Polygon(cr, {{x, 8}, {x + 18, 8}, {x + 9, 22}});
         Fill(cr, flags[i % 3]);
     }
     // The speaker behind the lectern.
@@ -114,11 +109,7 @@ Canvas Speech()
     Paint::RoundedRect(cr, 104, 66, 48, 40, 12);
     Fill(cr, 0x2D3E6A);
     // The lectern with its badge, and the microphone.
-    cairo_move_to(cr, 96, 78);
-    cairo_line_to(cr, 160, 78);
-    cairo_line_to(cr, 152, 120);
-    cairo_line_to(cr, 104, 120);
-    cairo_close_path(cr);
+    Polygon(cr, {{96, 78}, {160, 78}, {152, 120}, {104, 120}});
     Fill(cr, 0x7A4A2A);
     cairo_arc(cr, 128, 96, 9, 0, 2 * Pi);
     Fill(cr, 0xF0D060);

@@ -1024,14 +1024,13 @@ void Fill(cairo_t* cr, uint32_t rgb)
 // An arrow head at the top of a w x h box with its tip at (cx, tip), pointing up.
 void UpArrow(cairo_t* cr, double cx, double tip, double headW, double headH, double shaftW, double bottom)
 {
-    cairo_move_to(cr, cx, tip);
-    cairo_line_to(cr, cx + headW / 2, tip + headH);
-    cairo_line_to(cr, cx + shaftW / 2, tip + headH);
-    cairo_line_to(cr, cx + shaftW / 2, bottom);
-    cairo_line_to(cr, cx - shaftW / 2, bottom);
-    cairo_line_to(cr, cx - shaftW / 2, tip + headH);
-    cairo_line_to(cr, cx - headW / 2, tip + headH);
-    cairo_close_path(cr);
+    Polygon(cr, {{cx, tip},
+                 {cx + headW / 2, tip + headH},
+                 {cx + shaftW / 2, tip + headH},
+                 {cx + shaftW / 2, bottom},
+                 {cx - shaftW / 2, bottom},
+                 {cx - shaftW / 2, tip + headH},
+                 {cx - headW / 2, tip + headH}});
 }
 } // namespace
 
@@ -1041,17 +1040,16 @@ Canvas ArrowBoth()
 {
     CairoCanvas c(32, 32);
     cairo_t* cr = *c;
-    cairo_move_to(cr, 16, 2);
-    cairo_line_to(cr, 27, 12);
-    cairo_line_to(cr, 19.5, 12);
-    cairo_line_to(cr, 19.5, 20);
-    cairo_line_to(cr, 27, 20);
-    cairo_line_to(cr, 16, 30);
-    cairo_line_to(cr, 5, 20);
-    cairo_line_to(cr, 12.5, 20);
-    cairo_line_to(cr, 12.5, 12);
-    cairo_line_to(cr, 5, 12);
-    cairo_close_path(cr);
+    Polygon(cr, {{16, 2},
+                 {27, 12},
+                 {19.5, 12},
+                 {19.5, 20},
+                 {27, 20},
+                 {16, 30},
+                 {5, 20},
+                 {12.5, 20},
+                 {12.5, 12},
+                 {5, 12}});
     Fill(cr, 0xFFFFFF);
     return c.ToCanvas();
 }
@@ -1069,12 +1067,7 @@ Canvas ArrowUp()
     CairoCanvas c(20, 20);
     cairo_t* cr = *c;
     UpArrow(cr, 10, 1.5, 17, 8.5, 6, 18.5);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, 19);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.85, 0.35);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.12, 0.55, 0.16);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    Paint::FillLinearPreserve(cr, 0, 1, 0, 19, {0.45, 0.85, 0.35}, {0.12, 0.55, 0.16});
     Paint::Rgb(cr, 0x145A1C);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -1089,12 +1082,7 @@ Canvas ArrowDown()
     cairo_scale(cr, 1, -1);
     UpArrow(cr, 10, 1.5, 17, 8.5, 6, 18.5);
     cairo_identity_matrix(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 1, 0, 19);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.92, 0.36, 0.32);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.68, 0.1, 0.1);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
+    Paint::FillLinearPreserve(cr, 0, 1, 0, 19, {0.92, 0.36, 0.32}, {0.68, 0.1, 0.1});
     Paint::Rgb(cr, 0x6A0E0E);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -1134,12 +1122,7 @@ Canvas ExtremistBadge()
     cairo_curve_to(cr, 14, 52, 4, 36, 5, 9);
     cairo_curve_to(cr, 12, 9, 22, 8, 32, 3);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 3, 0, 61);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.78, 0.78, 0.78);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    Paint::FillLinear(cr, 0, 3, 0, 61, {1, 1, 1}, {0.78, 0.78, 0.78});
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     Paint::RoundedRect(cr, 28, 15, 8, 25, 3);
     cairo_fill(cr);
@@ -1178,12 +1161,8 @@ std::vector<uint8_t> IntelBackdrop()
     cairo_t* cr = *c;
     auto vertical = [&](double y0, double y1, uint32_t top, uint32_t bottom)
     {
-        cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-        cairo_pattern_add_color_stop_rgb(p, 0, Channel(top, 16), Channel(top, 8), Channel(top, 0));
-        cairo_pattern_add_color_stop_rgb(p, 1, Channel(bottom, 16), Channel(bottom, 8), Channel(bottom, 0));
-        cairo_set_source(cr, p);
-        cairo_fill(cr);
-        cairo_pattern_destroy(p);
+        Paint::FillLinear(cr, 0, y0, 0, y1, {Channel(top, 16), Channel(top, 8), Channel(top, 0)},
+                          {Channel(bottom, 16), Channel(bottom, 8), Channel(bottom, 0)});
     };
     // The room's wall.
     cairo_rectangle(cr, 0, 0, S, S);
@@ -1202,11 +1181,7 @@ std::vector<uint8_t> IntelBackdrop()
         cairo_save(cr);
         cairo_translate(cr, x, wy1);
         cairo_rotate(cr, angle);
-        cairo_move_to(cr, -10, 0);
-        cairo_line_to(cr, -120, -1300);
-        cairo_line_to(cr, 120, -1300);
-        cairo_line_to(cr, 10, 0);
-        cairo_close_path(cr);
+        Polygon(cr, {{-10, 0}, {-120, -1300}, {120, -1300}, {10, 0}});
         cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, -1300);
         cairo_pattern_add_color_stop_rgba(p, 0, 0.7, 0.8, 0.95, 0.16);
         cairo_pattern_add_color_stop_rgba(p, 1, 0.7, 0.8, 0.95, 0);
