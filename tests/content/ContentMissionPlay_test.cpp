@@ -118,17 +118,32 @@ struct Results
     double MeanShare() const { return Held ? Share / Held : 0; }
 };
 
-Results SecondElections(const std::vector<GameRecord>& games)
+// How the games fared in one election, by the record's fields of whether it was held and won and
+// of the share.
+Results Elections(const std::vector<GameRecord>& games, bool GameRecord::*held, bool GameRecord::*won,
+                  float GameRecord::*share)
 {
     Results results;
     for (const GameRecord& game : games)
-        if (game.BSecondElectionHeld)
+        if (game.*held)
         {
             ++results.Held;
-            results.Won += game.BSecondElectionWon ? 1 : 0;
-            results.Share += game.SecondElectionShare;
+            results.Won += game.*won ? 1 : 0;
+            results.Share += game.*share;
         }
     return results;
+}
+
+Results FirstElections(const std::vector<GameRecord>& games)
+{
+    return Elections(games, &GameRecord::BElectionHeld, &GameRecord::BFirstElectionWon,
+                     &GameRecord::FirstElectionShare);
+}
+
+Results SecondElections(const std::vector<GameRecord>& games)
+{
+    return Elections(games, &GameRecord::BSecondElectionHeld, &GameRecord::BSecondElectionWon,
+                     &GameRecord::SecondElectionShare);
 }
 
 // Games that lost their first election, or won it and lost the second.
@@ -157,19 +172,6 @@ bool Reached(const GameRecord& game, const std::string& kind, const std::string&
         if (span.Name == name)
             return true;
     return false;
-}
-
-Results FirstElections(const std::vector<GameRecord>& games)
-{
-    Results results;
-    for (const GameRecord& game : games)
-        if (game.BElectionHeld)
-        {
-            ++results.Held;
-            results.Won += game.BFirstElectionWon ? 1 : 0;
-            results.Share += game.FirstElectionShare;
-        }
-    return results;
 }
 
 int Median(std::vector<int> values)
@@ -279,6 +281,28 @@ class MissionGamesTest : public PlayedGameTest
     // The term as the customise screen offers it: 3, 4 or 5 years.
     int TermTurns() const { return std::clamp(Mission->TermLength / 4, 3, 5) * 4; }
 
+    // The band of the difficulty the mission states, its level into `level`; null, with the
+    // failure noted, where there is no mission, it states none, or the autosave is not on by
+    // default as it was when the bands were tuned.
+    const Band* StatedBand(std::string& level) const
+    {
+        if (!Mission)
+        {
+            ADD_FAILURE() << "no such mission";
+            return nullptr;
+        }
+        level = StatedDifficulty(*Mission);
+        const Band* band = BandOf(level);
+        if (!band)
+            ADD_FAILURE() << Mission->Name << " states no difficulty";
+        else if (!APP_GetOptions().GetBool("OPTIONS_AUTOSAVE"))
+        {
+            ADD_FAILURE() << "the autosave is the game's default";
+            return nullptr;
+        }
+        return band;
+    }
+
     SIM_Mission* Mission = nullptr;
 };
 
@@ -378,11 +402,9 @@ TEST_F(PlayedGameTest, ThePlayersActionsPayTheirCapitalAndRefuseWhatCannotBePaid
 
 TEST_P(ContentMissionPlayTest, Difficulty)
 {
-    ASSERT_NE(Mission, nullptr);
-    const std::string level = StatedDifficulty(*Mission);
-    const Band* band = BandOf(level);
-    ASSERT_NE(band, nullptr) << Mission->Name << " states no difficulty";
-    ASSERT_TRUE(APP_GetOptions().GetBool("OPTIONS_AUTOSAVE")) << "the autosave is the game's default";
+    std::string level;
+    const Band* band = StatedBand(level);
+    ASSERT_NE(band, nullptr);
 
     // The bands hold on the seeds they were tuned on and on seeds they never saw; a second term
     // is harder to win than the first.
@@ -422,11 +444,9 @@ TEST_P(ContentMissionPlayTest, Difficulty)
 // table; its middle row is the Difficulty test's.
 TEST_P(ContentMissionMoodTest, MoodRobustness)
 {
-    ASSERT_NE(Mission, nullptr);
-    const std::string level = StatedDifficulty(*Mission);
-    const Band* band = BandOf(level);
-    ASSERT_NE(band, nullptr) << Mission->Name << " states no difficulty";
-    ASSERT_TRUE(APP_GetOptions().GetBool("OPTIONS_AUTOSAVE")) << "the autosave is the game's default";
+    std::string level;
+    const Band* band = StatedBand(level);
+    ASSERT_NE(band, nullptr);
     PassivePlayer passive;
     SensiblePlayer sensible;
     const int firstSeed = std::get<1>(GetParam());
