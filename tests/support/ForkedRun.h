@@ -118,7 +118,8 @@ inline std::string ReadAll(int fd)
     auto sendCheck = [&](const std::string& file, int line, const std::string& message)
     {
         ++failed;
-        sent = sent && SendField(out, file) && SendField(out, std::to_string(line)) && SendField(out, message);
+        sent =
+            sent && SendField(out, file) && SendField(out, std::to_string(line)) && SendField(out, message);
     };
     if (!thrown.empty())
         sendCheck("", -1, thrown);
@@ -187,8 +188,9 @@ inline ForkedResult RunForked(const std::string& who, const std::function<std::s
             ADD_FAILURE_AT(file.c_str(), std::atoi(line.c_str())) << "in " << who << ":\n" << message;
     }
     // A copy that ended before it sent its result ended early, whatever its status says.
-    const bool explained = WIFEXITED(status) && (WEXITSTATUS(status) == EXIT_SUCCESS ||
-                                                 (WEXITSTATUS(status) == forked::CHECKS_FAILED && failed > 0));
+    const bool explained =
+        WIFEXITED(status) &&
+        (WEXITSTATUS(status) == EXIT_SUCCESS || (WEXITSTATUS(status) == forked::CHECKS_FAILED && failed > 0));
     outcome.BEndedWell = explained && outcome.BSent;
     if (outcome.BEndedWell)
         return outcome;
