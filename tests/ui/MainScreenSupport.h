@@ -6,6 +6,7 @@
 #include "APP_Game.h"
 #include "APP_Input.h"
 #include "APP_LoadingScreen.h"
+#include "FrontEndSupport.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ControlPanel.h"
@@ -355,5 +356,19 @@ inline GUI_EffectStrip* StripToAnotherValue(const GUI_SimValueDetails* window)
             if (strip->BClickable && dynamic_cast<SIM_SimValue*>(strip->PTargetNeuron))
                 return strip;
     return nullptr;
+}
+
+// Such a strip of the value window clicked: that value's details take the window's place, one
+// details window at a time.
+inline void FollowAStripToAnotherValue(UIHarness& ui, const GUI_SimValueDetails* window)
+{
+    GUI_EffectStrip* strip = StripToAnotherValue(window);
+    ASSERT_NE(strip, nullptr) << "no strip names another value";
+    const std::string named = strip->PTargetNeuron->Name;
+    ClickCentre(ui, strip->Rect);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, named);
+    EXPECT_EQ(GUI_GetWindowManager().Fullscreens.size(), 1u) << "one details window at a time";
 }
 } // namespace uitest
