@@ -158,8 +158,7 @@ void GUI_Achievements::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(Title, float(PanelRect.left), float(PanelRect.top + TITLE_TOP), game.ColorBlack,
-                            float(PanelRect.right - PanelRect.left), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, PanelRect, TITLE_TOP, game.ColorBlack);
     PProgress->Draw();
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(GridRect);

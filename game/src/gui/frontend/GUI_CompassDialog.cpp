@@ -194,8 +194,7 @@ void GUI_CompassDialog::Draw()
     DrawButtons();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
-                            float(Width), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, *this, TITLE_TOP, game.ColorBlack);
     QueueLabels(Rect.left);
     text.AddWrappedString(BShowFriends ? FriendsDescription : Description,
                           float(ChartRect.right + DESCRIPTION_GAP), float(ChartRect.top),

@@ -116,8 +116,7 @@ void GUI_OptionsDialog::Draw()
     Background.Draw();
     DrawButtons();
     APP_Game& game = GetGame();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
-                            float(Width), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, *this, TITLE_TOP, game.ColorBlack);
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();

@@ -146,8 +146,7 @@ void GUI_EffectsList::Draw()
         PScrollBar->BChanged = false;
     }
     UpdateMouseover();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top - TITLE_RISE), GetGame().ColorDarkGrey,
-                            float(Width), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, *this, -TITLE_RISE, GetGame().ColorDarkGrey);
     engine->ClipViewport(Rect);
     DrawChildren();
     engine->RestoreViewport();

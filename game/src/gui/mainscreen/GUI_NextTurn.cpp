@@ -14,6 +14,7 @@
 #include "GUI_Quotes.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_TextContainer.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
 #include "GUI_WindowManager.h"
@@ -164,9 +165,8 @@ void GUI_NextTurn::Draw()
         Populate();
     LibTextEngine& text = GetTextEngine();
     APP_Game& game = GetGame();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Panel.left + TITLE_LEFT), float(Panel.top + TITLE_TOP), game.ColorBlack,
-                        0, LibTextEngine::ALIGN_LEFT);
+    GUI_TitleBar::DrawTitle(Title, float(Panel.left + TITLE_LEFT), float(Panel.top + TITLE_TOP),
+                            game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Description, float(Panel.left + TITLE_LEFT), float(Panel.top + DESCRIPTION_TOP),
                           float(Panel.right - Panel.left - TITLE_LEFT), game.ColorMidGrey, -1);
