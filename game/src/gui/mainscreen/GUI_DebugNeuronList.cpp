@@ -77,19 +77,8 @@ void GUI_DebugNeuronList::Populate()
 
 void GUI_DebugNeuronList::ArrangeIcons()
 {
-    for (GUI_DebugNeuronStrip* row : Rows)
-        if (row->PParent == this)
-            RemoveChild(row);
     const GUI_RowsInView column{ListRect.top, ListRect.bottom, ListRect.bottom - ROW_HEIGHT, ROW_HEIGHT};
-    const int visible =
-        column.Lay(Rows.size(), PScrollBar->GetScrollPos(),
-                   [&](size_t i, int y)
-                   {
-                       AddChild(Rows[i]);
-                       Rows[i]->SetPosition(float(ListRect.left + ROW_LEFT), float(y),
-                                            float(ListRect.right - ROW_RIGHT), float(y + ROW_HEIGHT));
-                   });
-    GUI_RowsInView::FitBar(*PScrollBar, int(Rows.size()), visible);
+    column.LayChildren(*this, Rows, *PScrollBar, ListRect.left + ROW_LEFT, ListRect.right - ROW_RIGHT);
     PScrollBar->SetPosition(float(ListRect.right - SCROLL_LEFT), float(ListRect.top), float(ListRect.right - SCROLL_RIGHT),
                             float(ListRect.bottom));
 }

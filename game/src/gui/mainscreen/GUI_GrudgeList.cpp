@@ -59,20 +59,9 @@ void GUI_GrudgeList::Populate()
 
 void GUI_GrudgeList::ArrangeIcons()
 {
-    for (GUI_Grudge* row : Rows)
-        if (row->PParent == this)
-            RemoveChild(row);
     const RECT& r = Rect;
     const GUI_RowsInView column{r.top + ROWS_TOP, r.bottom, r.bottom - ROW_HEIGHT, ROW_HEIGHT};
-    const int visible =
-        column.Lay(Rows.size(), PScrollBar->GetScrollPos(),
-                   [&](size_t i, int y)
-                   {
-                       AddChild(Rows[i]);
-                       Rows[i]->SetPosition(float(r.left + ROW_LEFT), float(y), float(r.right - ROW_RIGHT),
-                                            float(y + ROW_HEIGHT));
-                   });
-    GUI_RowsInView::FitBar(*PScrollBar, int(Rows.size()), visible);
+    column.LayChildren(*this, Rows, *PScrollBar, r.left + ROW_LEFT, r.right - ROW_RIGHT);
     PScrollBar->SetPosition(float(r.right - SCROLL_LEFT), float(r.top + SCROLL_TOP), float(r.right - SCROLL_RIGHT),
                             float(r.bottom - SCROLL_BOTTOM));
 }
