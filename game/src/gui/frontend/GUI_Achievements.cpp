@@ -1,6 +1,7 @@
 #include "GUI_Achievements.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_Achievement.h"
@@ -36,9 +37,7 @@ GUI_Achievements::GUI_Achievements()
 GUI_Achievements::~GUI_Achievements()
 {
     // A tile placed last is a child: each leaves the children as it goes.
-    for (GUI_Achievement* tile : Tiles)
-        delete tile;
-    Tiles.clear();
+    GDeleteAll(Tiles);
     LeaveTheWindow();
     // The wipe draws the screen as it stands, and a mode may be left outside a frame: under the
     // render lock, which makes the drawing context current.

@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "APP_SteamFriendManager.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -114,9 +115,7 @@ void GUI_CompassDialog::ShowSteam(unsigned long)
 
 void GUI_CompassDialog::DeleteEntries()
 {
-    for (GUI_CompassEntry* entry : Entries)
-        delete entry;
-    Entries.clear();
+    GDeleteAll(Entries);
 }
 
 void GUI_CompassDialog::Populate()

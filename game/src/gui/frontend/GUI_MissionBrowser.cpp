@@ -2,6 +2,7 @@
 
 #include "APP_Game.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_Mission.h"
 #include "GUI_MissionDetails.h"
@@ -36,9 +37,7 @@ GUI_MissionBrowser::~GUI_MissionBrowser()
 {
     LeaveTheWindow();
     // Each card leaves the children as it goes.
-    for (GUI_Mission* card : Cards)
-        delete card;
-    Cards.clear();
+    GDeleteAll(Cards);
     Shown.clear();
 }
 

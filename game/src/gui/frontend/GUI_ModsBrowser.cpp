@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_DesktopOpener.h"
@@ -24,9 +25,7 @@ GUI_ModsBrowser::~GUI_ModsBrowser()
 {
     LeaveTheWindow();
     // Each row leaves the children as it goes.
-    for (GUI_Mod* row : Rows)
-        delete row;
-    Rows.clear();
+    GDeleteAll(Rows);
 }
 
 void GUI_ModsBrowser::Initialise()
@@ -116,9 +115,7 @@ void GUI_ModsBrowser::ArrangeIcons()
 
 void GUI_ModsBrowser::Refresh()
 {
-    for (GUI_Mod* row : Rows)
-        delete row;
-    Rows.clear();
+    GDeleteAll(Rows);
     Populate();
     // Fewer rows than before may leave the position past the new end, where no row shows.
     if (PScrollBar->GetScrollPos() > PScrollBar->GetMaxScrollPos())

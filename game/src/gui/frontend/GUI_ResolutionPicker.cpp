@@ -1,6 +1,7 @@
 #include "GUI_ResolutionPicker.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CheckButton.h"
 #include "GUI_ResolutionStrip.h"
@@ -78,9 +79,7 @@ bool GUI_ResolutionPicker::AlreadyAdded(const GEngine::VideoMode& mode) const
 
 void GUI_ResolutionPicker::ClearStrips()
 {
-    for (GUI_ResolutionStrip* strip : Strips)
-        delete strip;
-    Strips.clear();
+    GDeleteAll(Strips);
 }
 
 void GUI_ResolutionPicker::SetDesired(const GEngine::VideoMode& mode)

@@ -1,6 +1,7 @@
 #include "GUI_PolicyList.h"
 
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NewPolicyDetails.h"
@@ -43,9 +44,7 @@ void GUI_PolicyList::ClearStrips()
     for (GUI_NewPolicyStrip* strip : Strips)
         if (strip->PParent == this)
             RemoveChild(strip);
-    for (GUI_NewPolicyStrip* strip : Strips)
-        delete strip;
-    Strips.clear();
+    GDeleteAll(Strips);
     VisibleStrips.clear();
     PLastMouseover = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "GUI_DebugNeuronList.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GUI_CloseButton.h"
 #include "GUI_DebugNeuronStrip.h"
 #include "GUI_EffectsList.h"
@@ -35,9 +36,7 @@ GUI_DebugNeuronList::GUI_DebugNeuronList(CONTENT_TYPE content) : Content(content
 GUI_DebugNeuronList::~GUI_DebugNeuronList()
 {
     LeaveTheWindow();
-    for (GUI_DebugNeuronStrip* row : Rows)
-        delete row;
-    Rows.clear();
+    GDeleteAll(Rows);
 }
 
 void GUI_DebugNeuronList::Create(CONTENT_TYPE content)

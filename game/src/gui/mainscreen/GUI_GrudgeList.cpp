@@ -1,6 +1,7 @@
 #include "GUI_GrudgeList.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_CloseButton.h"
 #include "GUI_Grudge.h"
@@ -30,9 +31,7 @@ GUI_GrudgeList::~GUI_GrudgeList()
 {
     LeaveTheWindow();
     // A row leaves its parent by itself; the ones off screen have none.
-    for (GUI_Grudge* row : Rows)
-        delete row;
-    Rows.clear();
+    GDeleteAll(Rows);
 }
 
 void GUI_GrudgeList::Create()

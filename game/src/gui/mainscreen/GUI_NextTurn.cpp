@@ -1,6 +1,7 @@
 #include "GUI_NextTurn.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -98,9 +99,7 @@ void GUI_NextTurn::Resize()
 
 void GUI_NextTurn::Populate()
 {
-    for (GUI_NextTurnItem* card : Cards)
-        delete card;
-    Cards.clear();
+    GDeleteAll(Cards);
     SIM_IssueManager& issues = SIM_GetIssueManager();
     issues.PruneDuplicates();
     SIM_ReportManager& reports = SIM_GetReports();

@@ -1,5 +1,6 @@
 #include "GUI_VoterTypeCluster.h"
 
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_IconManager.h"
 #include "GUI_PollsBar.h"
@@ -28,9 +29,7 @@ GUI_VoterTypeCluster::GUI_VoterTypeCluster()
 
 GUI_VoterTypeCluster::~GUI_VoterTypeCluster()
 {
-    for (GUI_VoterTypeStrip* strip : Strips)
-        delete strip;
-    Strips.clear();
+    GDeleteAll(Strips);
     LeaveTheWindow();
 }
 
