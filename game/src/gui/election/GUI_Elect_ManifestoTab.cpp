@@ -14,8 +14,7 @@
 
 GUI_Elect_ManifestoTab::GUI_Elect_ManifestoTab()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PTheWindow = this;
     Description = GTranslation::GetString(DESCRIPTION_KEY);
     EmptyText = GTranslation::GetString(EMPTY_KEY);

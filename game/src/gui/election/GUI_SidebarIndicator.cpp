@@ -16,8 +16,7 @@ const LibColor GUI_SidebarIndicator::LOSS_BOTTOM(157, 32, 32, 255);
 
 GUI_SidebarIndicator::GUI_SidebarIndicator()
 {
-    PBar = new GUI_ValueBar;
-    AddChild(PBar);
+    PBar = AddNewChild<GUI_ValueBar>();
     BSolid = false;
 }
 

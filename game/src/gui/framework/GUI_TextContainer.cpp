@@ -7,8 +7,7 @@
 
 GUI_TextContainer::GUI_TextContainer() : Colour(GetGame().ColorBlack)
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
 }
 
 GUI_TextContainer::~GUI_TextContainer()

@@ -24,8 +24,7 @@ GUI_Achievements::GUI_Achievements()
     AddToGUI();
     PProgress = new GUI_AchievementProgress;
     PProgress->Initialise();
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PCloseButton = GUI_CloseIcon::Add(*this, Close);
     Background.AddShadow();
     Background.SetTexture(BACKGROUND);

@@ -22,10 +22,8 @@ bool SortMission(const GUI_Mission* a, const GUI_Mission* b)
 GUI_MissionBrowser::GUI_MissionBrowser()
 {
     PTheWindow = this;
-    PDetails = new GUI_MissionDetails;
-    AddChild(PDetails);
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_HORIZONTAL);
-    AddChild(PScrollBar);
+    PDetails = AddNewChild<GUI_MissionDetails>();
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_HORIZONTAL);
     AddToGUI();
     Populate();
     Background.AddShadow();

@@ -30,8 +30,7 @@ GUI_ModsBrowser::~GUI_ModsBrowser()
 
 void GUI_ModsBrowser::Initialise()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PDetails = new GUI_ModDetails;
     PDetails->Initialise();
     AddChild(PDetails);

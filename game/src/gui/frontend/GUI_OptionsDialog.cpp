@@ -46,8 +46,8 @@ GUI_OptionsDialog::GUI_OptionsDialog()
     APP_Options& options = APP_GetOptions();
     for (int i = 0; i < SLIDER_COUNT; ++i)
     {
-        Sliders[i] = new GUI_OptionsSlider(options.Get(SLIDER_OPTIONS[i]), SLIDER_OPTIONS[i], SLIDER_CALLBACKS[i]);
-        AddChild(Sliders[i]);
+        Sliders[i] = AddNewChild<GUI_OptionsSlider>(options.Get(SLIDER_OPTIONS[i]), SLIDER_OPTIONS[i],
+                                                    SLIDER_CALLBACKS[i]);
     }
     for (int i = 0; i < BOX_COUNT; ++i)
     {

@@ -11,8 +11,7 @@
 GUI_ResolutionPicker::GUI_ResolutionPicker()
 {
     PTheWindow = this;
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     GEngine* engine = GEngine::GetEngine();
     DesiredMode = engine->CurrentMode;
     BDesiredWindowed = BCurrentWindowed = engine->BWindowed;

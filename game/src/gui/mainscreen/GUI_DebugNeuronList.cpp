@@ -23,10 +23,8 @@ GUI_DebugNeuronList::GUI_DebugNeuronList(CONTENT_TYPE content) : Content(content
     PCloseButton = new GUI_CloseButton;
     AddButton(PCloseButton);
     AddToGUI();
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
-    PEffectsList = new GUI_EffectsList(nullptr);
-    AddChild(PEffectsList);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
+    PEffectsList = AddNewChild<GUI_EffectsList>(nullptr);
     PEffectsList->Initialise("", GUI_EffectsList::TYPE_INPUTS);
     Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
     Resize();

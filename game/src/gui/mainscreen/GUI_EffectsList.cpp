@@ -29,8 +29,7 @@ GUI_EffectsList::~GUI_EffectsList()
 
 void GUI_EffectsList::Initialise(const std::string& title, EFFECT_TYPE type)
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Type = type;
     Populate();
     Title = title;

@@ -20,8 +20,7 @@ GUI_GrudgeList::GUI_GrudgeList()
     PCloseButton = new GUI_CloseButton;
     AddButton(PCloseButton);
     AddToGUI();
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
     Resize();
     Populate();

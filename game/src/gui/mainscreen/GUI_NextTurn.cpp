@@ -30,8 +30,7 @@ GUI_NextTurn::GUI_NextTurn()
     PTheWindow = this;
     BFullscreen = true;
     AddToGUI();
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PKeyIndicators = new GUI_KeyIndicators;
     PKeyIndicators->Initialise();
     AddChild(PKeyIndicators);

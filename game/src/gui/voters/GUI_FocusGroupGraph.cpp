@@ -38,8 +38,7 @@ GUI_FocusGroupGraph::GUI_FocusGroupGraph()
             Bars[i]->PCallback = ACTIONS[i];
         }
     }
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
 }
 
 GUI_FocusGroupGraph::~GUI_FocusGroupGraph()

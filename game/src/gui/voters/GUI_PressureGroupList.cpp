@@ -11,8 +11,7 @@
 
 GUI_PressureGroupList::GUI_PressureGroupList()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
 }
 
 GUI_PressureGroupList::~GUI_PressureGroupList()

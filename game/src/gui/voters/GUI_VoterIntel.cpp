@@ -12,8 +12,7 @@
 
 GUI_VoterIntel::GUI_VoterIntel(SIM_VoterType* group) : PGroup(group)
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Title = GTranslation::GetString("VOTER_INTEL_TITLE");
 }
 

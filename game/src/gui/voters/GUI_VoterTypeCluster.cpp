@@ -21,8 +21,7 @@ GUI_VoterTypeCluster::GUI_VoterTypeCluster()
     // with the panel all the same, since it raises on click.
     BCaptureMouse = false;
     BSolid = false;
-    PPollsBar = new GUI_PollsBar;
-    AddChild(PPollsBar);
+    PPollsBar = AddNewChild<GUI_PollsBar>();
     Background.SetTexture(BACKGROUND_TEXTURE);
     Resize();
 }
