@@ -114,11 +114,7 @@ void GUI_Elect_ManifestoTab::Draw()
 {
     GUI_Campaigncraft::OpenTutorialOnce(BFirstDraw, TUTORIAL);
     Background.Draw();
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     if (BPendingView.exchange(false) && GUI_TopStrip::PTheWindow)
         GUI_TopStrip::PTheWindow->Refresh();
 

@@ -83,11 +83,7 @@ void GUI_SpinDialog::ArrangeIcons()
 void GUI_SpinDialog::Draw()
 {
     GUI_Dialog::Draw();
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     DrawChildren();
     DrawButtons();
 }

@@ -122,11 +122,7 @@ void GUI_TextContainer::Draw()
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     if (!PCache || PCache->IsEmpty())
         Rebuild();
-    if (PScrollBar->BChanged)
-    {
-        Rebuild();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { Rebuild(); });
     GetTextEngine().SetFontTexture();
     PCache->Draw();
     if (!BFits)

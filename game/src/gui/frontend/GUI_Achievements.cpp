@@ -147,11 +147,7 @@ void GUI_Achievements::Resize()
 
 void GUI_Achievements::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     GUI_GetFlag().Draw();
     Background.Draw();
     APP_Game& game = GetGame();

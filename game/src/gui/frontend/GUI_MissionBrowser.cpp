@@ -117,11 +117,7 @@ void GUI_MissionBrowser::Resize()
 
 void GUI_MissionBrowser::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     Background.Draw();
     {
         GUI_TextOwner owner(PDetails);

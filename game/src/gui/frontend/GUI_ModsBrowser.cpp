@@ -137,11 +137,7 @@ void GUI_ModsBrowser::ShowDetails(const std::string& path)
 
 void GUI_ModsBrowser::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     GEngine* engine = GEngine::GetEngine();
     engine->FillRect(&ListRect, LIST_FILL);
     engine->ClipViewport(ClipRect);

@@ -160,11 +160,7 @@ void GUI_ResolutionPicker::Draw()
 {
     Background.SetPosition(Rect, BORDER, true);
     Background.Draw();
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     DrawButtons();
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();

@@ -92,11 +92,7 @@ void GUI_DebugNeuronList::SetSituation(SIM_Neuron* neuron)
 
 void GUI_DebugNeuronList::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     Background.Draw();
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();

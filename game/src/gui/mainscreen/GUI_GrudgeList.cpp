@@ -66,11 +66,7 @@ void GUI_GrudgeList::ArrangeIcons()
 
 void GUI_GrudgeList::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     Background.Draw();
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     GEngine* engine = GEngine::GetEngine();

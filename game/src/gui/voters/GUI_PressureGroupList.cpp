@@ -61,11 +61,7 @@ void GUI_PressureGroupList::ArrangeIcons()
 
 void GUI_PressureGroupList::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(Rect);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);

@@ -78,11 +78,7 @@ void GUI_VoterIntel::Draw()
 {
     if (!BVisible)
         return;
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     GUI_DrawVoterSidePanel(this, Title, false, TITLE_LEFT);
 }
 
