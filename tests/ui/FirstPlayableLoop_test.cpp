@@ -284,14 +284,7 @@ void PlayTurns(UIHarness& ui)
             EXPECT_LT(DarkestIn(ui, dialog->Options.front()->PSelect->Rect), 90);
             if (!answered)
                 ui.SaveShot("11_dilemma");
-            ClickCentre(ui, dialog->Options.front()->PSelect->Rect);
-            EXPECT_EQ(GUI_Dilemma::PTheWindow, nullptr);
-            ASSERT_EQ(GUI_NextTurn::PTheWindow, report);
-            for (GUI_NextTurnItem* item : report->Cards)
-            {
-                auto* left = dynamic_cast<GUI_Issue*>(item);
-                EXPECT_FALSE(left && left->PIssue == issue) << "the answered dilemma's card is still there";
-            }
+            ASSERT_NO_FATAL_FAILURE(ChooseTheFirstOption(ui, report, issue));
             answered = true;
         }
         EXPECT_FALSE(SIM_GetIssueManager().DilemmasPending());

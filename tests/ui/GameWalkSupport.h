@@ -137,14 +137,7 @@ inline void WorkThroughReport(UIHarness& ui, const std::string& step, int& answe
         ASSERT_NE(dialog, nullptr);
         ASSERT_FALSE(dialog->Options.empty());
         Look(ui, step + "_dilemma_" + std::to_string(dilemmas), 2);
-        ClickCentre(ui, dialog->Options.front()->PSelect->Rect);
-        EXPECT_EQ(GUI_Dilemma::PTheWindow, nullptr);
-        ASSERT_EQ(GUI_NextTurn::PTheWindow, report);
-        for (GUI_NextTurnItem* item : report->Cards)
-        {
-            auto* left = dynamic_cast<GUI_Issue*>(item);
-            EXPECT_FALSE(left && left->PIssue == issue) << "the answered dilemma's card is still there";
-        }
+        ASSERT_NO_FATAL_FAILURE(ChooseTheFirstOption(ui, report, issue));
         ++answered;
     }
     EXPECT_FALSE(SIM_GetIssueManager().DilemmasPending());

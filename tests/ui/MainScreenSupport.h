@@ -20,6 +20,7 @@
 #include "GUI_Issue.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_NextTurn.h"
+#include "GUI_NextTurnItem.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
 #include "GUI_ScrollingWindow.h"
@@ -77,6 +78,20 @@ GUI_Issue* FindCard(UIHarness& ui, ISSUETYPE type, Test test)
             break;
     }
     return nullptr;
+}
+
+// The open dilemma window answered with its first option: the window closes, the report stays,
+// and the answered dilemma's card has left it.
+inline void ChooseTheFirstOption(UIHarness& ui, const GUI_NextTurn* report, const SIM_Issue* issue)
+{
+    ClickCentre(ui, GUI_Dilemma::PTheWindow->Options.front()->PSelect->Rect);
+    EXPECT_EQ(GUI_Dilemma::PTheWindow, nullptr);
+    ASSERT_EQ(GUI_NextTurn::PTheWindow, report);
+    for (GUI_NextTurnItem* item : report->Cards)
+    {
+        auto* left = dynamic_cast<GUI_Issue*>(item);
+        EXPECT_FALSE(left && left->PIssue == issue) << "the answered dilemma's card is still there";
+    }
 }
 
 // Each dilemma of the open report answered in its window with its first option, as simrun
