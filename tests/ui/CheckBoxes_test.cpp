@@ -9,6 +9,7 @@
 #include "LibTextEngine.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
+#include "WidgetScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ class CheckPanel : public GUI_WindowBase
     GUI_WindowBackground Frame;
 };
 
-struct Screen
+struct Boxes
 {
     CheckPanel* Panel = nullptr;
     GUI_CheckBoxGroup* Length = nullptr;
@@ -63,10 +64,10 @@ struct Screen
 };
 
 // Built as the mission customisation and the options dialog build theirs.
-Screen Build()
+Boxes Build()
 {
     RenderLocked lock;
-    Screen s;
+    Boxes s;
     s.Panel = new CheckPanel;
     s.Length = new GUI_CheckBoxGroup("Term length in years");
     for (int years : {3, 4, 5})
@@ -138,11 +139,10 @@ bool Ticked(const UIHarness& ui, const GUI_CheckButton* box)
 }
 } // namespace
 
-TEST(CheckBoxes, LabelsAndLayout)
+using CheckBoxes = WidgetScreenTest<800, 600>;
+
+TEST_F(CheckBoxes, LabelsAndLayout)
 {
-    WidgetScreen screen;
-    UIHarness ui(800, 600);
-    ASSERT_TRUE(ui.Start());
     RenderLocked lock;
 
     // -1 reads as the text of "NOLIMIT"; every other value as its number.
@@ -199,61 +199,55 @@ TEST(CheckBoxes, LabelsAndLayout)
     EXPECT_EQ(raw.Label, longText.substr(0, 63));
     raw.SetRawText(longText.substr(0, 63).c_str());
     EXPECT_EQ(raw.Label.size(), 63u);
-    ui.WriteHomeFile("long.ini", "[strings]\nLONG_LABEL = " + std::string(70, 'y') + "\n");
-    GTranslation::AddStrings("strings", ui.Home() + "/long.ini");
+    Ui.WriteHomeFile("long.ini", "[strings]\nLONG_LABEL = " + std::string(70, 'y') + "\n");
+    GTranslation::AddStrings("strings", Ui.Home() + "/long.ini");
     GUI_CheckButton translated("LONG_LABEL", nullptr, 0);
     EXPECT_EQ(translated.Label, std::string(63, 'y'));
 }
 
-TEST(CheckBoxes, OnlyTheSquareTakesClicks)
+TEST_F(CheckBoxes, OnlyTheSquareTakesClicks)
 {
-    WidgetScreen screen;
-    UIHarness ui(800, 600);
-    ASSERT_TRUE(ui.Start());
-    Screen s = Build();
-    ui.MoveMouse(5, 5);
-    ui.StepFrames(1);
+    Boxes s = Build();
+    Ui.MoveMouse(5, 5);
+    Ui.StepFrames(1);
 
     // A single box: the square flips it and runs the action; the label and the panel between
     // do nothing.
     const RECT label = s.Music->LabelRect;
-    ui.Click((label.left + label.right) / 2, (label.top + label.bottom) / 2);
-    ui.Click(s.Music->Rect.left + 60, s.Music->Rect.top + 21);
+    Ui.Click((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    Ui.Click(s.Music->Rect.left + 60, s.Music->Rect.top + 21);
     EXPECT_FALSE(s.Music->BChecked);
     EXPECT_EQ(Toggled, 0);
     Spot p = Square(s.Music);
-    ui.Click(p.x, p.y);
+    Ui.Click(p.x, p.y);
     EXPECT_TRUE(s.Music->BChecked);
     EXPECT_EQ(Toggled, 1);
     EXPECT_EQ(ToggledArgument, 7u);
     p = Square(s.Autosave);
-    ui.Click(p.x, p.y);
+    Ui.Click(p.x, p.y);
     EXPECT_FALSE(s.Autosave->BChecked);
     EXPECT_EQ(ToggledArgument, 8u);
 
     // A disabled box is not offered the click.
     s.Music->BEnabled = false;
     p = Square(s.Music);
-    ui.Click(p.x, p.y);
+    Ui.Click(p.x, p.y);
     EXPECT_TRUE(s.Music->BChecked);
     EXPECT_EQ(Toggled, 2);
 
     // In a group, the label of an option changes nothing either.
     const GUI_CheckButton* five = s.Limit->Options[3];
-    ui.Click(five->LabelRect.left + 3, (five->LabelRect.top + five->LabelRect.bottom) / 2);
+    Ui.Click(five->LabelRect.left + 3, (five->LabelRect.top + five->LabelRect.bottom) / 2);
     EXPECT_EQ(s.Limit->CurrentValue, GUI_CheckBoxGroup::NO_LIMIT);
     EXPECT_EQ(Checked(*s.Limit), (std::vector<bool>{false, false, false, false, true}));
     delete s.Panel;
 }
 
-TEST(CheckBoxes, GroupChoiceAndSound)
+TEST_F(CheckBoxes, GroupChoiceAndSound)
 {
-    WidgetScreen screen;
-    UIHarness ui(800, 600);
-    ASSERT_TRUE(ui.Start());
-    Screen s = Build();
-    ui.MoveMouse(5, 5);
-    ui.StepFrames(1);
+    Boxes s = Build();
+    Ui.MoveMouse(5, 5);
+    Ui.StepFrames(1);
 
     // Between frames, so that no frame forgets a sound that ended.
     auto clickOption = [&](GUI_CheckBoxGroup* group, int index)
@@ -284,7 +278,7 @@ TEST(CheckBoxes, GroupChoiceAndSound)
     // owner is replaced by the click's.
     s.Limit->SetValue(42);
     const Spot p = Square(s.Limit->Options[1]);
-    ui.Click(p.x, p.y);
+    Ui.Click(p.x, p.y);
     EXPECT_EQ(s.Limit->CurrentValue, 3);
     EXPECT_EQ(Checked(*s.Limit), (std::vector<bool>{false, true, false, false, false}));
     EXPECT_EQ(Checked(*s.Length), (std::vector<bool>{true, false, false}))
@@ -292,36 +286,33 @@ TEST(CheckBoxes, GroupChoiceAndSound)
     delete s.Panel;
 }
 
-TEST(CheckBoxes, OnScreen)
+TEST_F(CheckBoxes, OnScreen)
 {
-    WidgetScreen screen;
-    UIHarness ui(800, 600);
-    ASSERT_TRUE(ui.Start());
-    Screen s = Build();
-    ui.MoveMouse(5, 5);
-    ui.StepFrames(2, UIHarness::Frames::Drawn);
+    Boxes s = Build();
+    Ui.MoveMouse(5, 5);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     // Length 4 and no limit were set by the owner; autosave is on, music off.
-    EXPECT_FALSE(Ticked(ui, s.Length->Options[0]));
-    EXPECT_TRUE(Ticked(ui, s.Length->Options[1]));
-    EXPECT_TRUE(Ticked(ui, s.Limit->Options[4]));
-    EXPECT_FALSE(Ticked(ui, s.Limit->Options[0]));
-    EXPECT_FALSE(Ticked(ui, s.Music));
-    EXPECT_TRUE(Ticked(ui, s.Autosave));
+    EXPECT_FALSE(Ticked(Ui, s.Length->Options[0]));
+    EXPECT_TRUE(Ticked(Ui, s.Length->Options[1]));
+    EXPECT_TRUE(Ticked(Ui, s.Limit->Options[4]));
+    EXPECT_FALSE(Ticked(Ui, s.Limit->Options[0]));
+    EXPECT_FALSE(Ticked(Ui, s.Music));
+    EXPECT_TRUE(Ticked(Ui, s.Autosave));
 
     // Clicked through: length 5, limit 2, music on.
     for (const GUI_CheckButton* box : {s.Length->Options[2], s.Limit->Options[0], s.Music})
     {
         const Spot p = Square(box);
-        ui.Click(p.x, p.y);
+        Ui.Click(p.x, p.y);
     }
-    ui.MoveMouse(5, 5);
-    ui.StepFrames(1, UIHarness::Frames::Drawn);
-    ui.SaveShot("check_boxes");
-    EXPECT_TRUE(Ticked(ui, s.Length->Options[2]));
-    EXPECT_FALSE(Ticked(ui, s.Length->Options[1]));
-    EXPECT_TRUE(Ticked(ui, s.Limit->Options[0]));
-    EXPECT_FALSE(Ticked(ui, s.Limit->Options[4]));
-    EXPECT_TRUE(Ticked(ui, s.Music));
+    Ui.MoveMouse(5, 5);
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
+    Ui.SaveShot("check_boxes");
+    EXPECT_TRUE(Ticked(Ui, s.Length->Options[2]));
+    EXPECT_FALSE(Ticked(Ui, s.Length->Options[1]));
+    EXPECT_TRUE(Ticked(Ui, s.Limit->Options[0]));
+    EXPECT_FALSE(Ticked(Ui, s.Limit->Options[4]));
+    EXPECT_TRUE(Ticked(Ui, s.Music));
 
     // The label's panel lies to the right of the square and its text is dark.
     const RECT label = s.Music->LabelRect;
@@ -333,7 +324,7 @@ TEST(CheckBoxes, OnScreen)
     for (int x = label.left; x < label.left + 120 && !dark; ++x)
         for (int y = label.top; y < label.bottom && !dark; ++y)
         {
-            const Colour c = ui.PixelAt(x, y);
+            const Colour c = Ui.PixelAt(x, y);
             dark = c.R + c.G + c.B < 200;
         }
     EXPECT_TRUE(dark) << "the label is drawn over its panel";

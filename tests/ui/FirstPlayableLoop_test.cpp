@@ -144,28 +144,8 @@ void MenuToMainScreen(UIHarness& ui)
     EXPECT_LT(DarkestIn(ui, dialog->PPlayButton->Rect), 90);
     ui.SaveShot("04_customisation");
 
-    // The job runs beside the frames, as in the program, until the gears are seen turning;
-    // then each frame waits for it again.
-    ui.HoldJobs(true);
-    ui.ClickTextButton("MISSION_DETAILS_PLAY");
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
-    GUI_LoadingScreen& loading = GUI_GetLoadingScreen();
-    int turned = 0;
-    float angle = loading.SmallGearAngle;
-    ui.RunUntil(
-        [&]
-        {
-            if (loading.SmallGearAngle != angle && !loading.BReady)
-            {
-                if (turned++ == 0)
-                    ui.SaveShot("05_loading");
-                angle = loading.SmallGearAngle;
-            }
-            return turned >= 3 || loading.BReady;
-        },
-        20000, UIHarness::Frames::Drawn);
-    ui.HoldJobs(false);
-    EXPECT_GT(turned, 0) << "the gears stood still";
+    // Play, and the gears seen turning while the new game is built.
+    ASSERT_NO_FATAL_FAILURE(PlayAndWatchTheGears(ui, [&] { ui.SaveShot("05_loading"); }));
     ASSERT_TRUE(ui.RunUntil([&] { return ui.LogHas("Setting loading screen ready"); }, 600));
     ui.StepFrames(1, UIHarness::Frames::Drawn);
     // The band that asks for the click.
@@ -304,14 +284,7 @@ void PlayTurns(UIHarness& ui)
             EXPECT_LT(DarkestIn(ui, dialog->Options.front()->PSelect->Rect), 90);
             if (!answered)
                 ui.SaveShot("11_dilemma");
-            ClickCentre(ui, dialog->Options.front()->PSelect->Rect);
-            EXPECT_EQ(GUI_Dilemma::PTheWindow, nullptr);
-            ASSERT_EQ(GUI_NextTurn::PTheWindow, report);
-            for (GUI_NextTurnItem* item : report->Cards)
-            {
-                auto* left = dynamic_cast<GUI_Issue*>(item);
-                EXPECT_FALSE(left && left->PIssue == issue) << "the answered dilemma's card is still there";
-            }
+            ASSERT_NO_FATAL_FAILURE(ChooseTheFirstOption(ui, report, issue));
             answered = true;
         }
         EXPECT_FALSE(SIM_GetIssueManager().DilemmasPending());
@@ -365,14 +338,7 @@ void DetailsWindows(UIHarness& ui)
     EXPECT_GT(CountNear(ui, window->PGraph->Rect, blue, 40), window->PGraph->Width / 2) << "no graph line";
     ui.SaveShot("14_value_details");
 
-    GUI_EffectStrip* strip = StripToAnotherValue(window);
-    ASSERT_NE(strip, nullptr) << "no strip names another value";
-    const std::string named = strip->PTargetNeuron->Name;
-    ClickCentre(ui, strip->Rect);
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
-    EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, named);
-    EXPECT_EQ(GUI_GetWindowManager().Fullscreens.size(), 1u) << "one details window at a time";
+    ASSERT_NO_FATAL_FAILURE(FollowAStripToAnotherValue(ui, window));
     ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
     ui.SaveShot("15_named_value");
     ui.ClickByName(GUI_SimValueDetails::CLOSE_NAME);

@@ -4,10 +4,15 @@
 
 #include "APP_Game.h"
 #include "GUI_CheckButton.h"
+#include "GUI_LoadingScreen.h"
+#include "GUI_MainMenu.h"
+#include "GUI_MainMenuButton.h"
 #include "GUI_Transition.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace uitest
 {
@@ -42,5 +47,53 @@ inline void WaitForTransition(UIHarness& ui, int maxFrames = 600)
 {
     ASSERT_TRUE(ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, maxFrames));
     ui.StepFrames(1, UIHarness::Frames::Drawn);
+}
+
+// The splash clicked away, then the new-game button, the first mission's Play, the
+// customisation's Play and the loading screen once ready, each clicked where it is drawn: the
+// briefing stands over the new game.
+inline void FromTheSplashToTheBriefing(UIHarness& ui)
+{
+    ui.Click(ui.ScreenWidth - 5, 5);
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_NEWGAME]->Rect);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CHOOSEMISSION);
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CUSTOMISEMISSION);
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
+    ASSERT_TRUE(ui.RunUntil([&] { return ui.LogHas("Setting loading screen ready"); }, 2000));
+    ui.StepFrames(1);
+    ui.Click(ui.ScreenWidth / 2, ui.ScreenHeight / 2);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+}
+
+// Play pressed on the customisation: the new game's job runs beside the frames, as in the
+// program, until the loading screen's gears are seen turning (the first turn shown to
+// `firstTurn`); then each frame waits for the job again.
+inline void PlayAndWatchTheGears(UIHarness& ui, const std::function<void()>& firstTurn)
+{
+    ui.HoldJobs(true);
+    ui.ClickTextButton("MISSION_DETAILS_PLAY");
+    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
+    GUI_LoadingScreen& loading = GUI_GetLoadingScreen();
+    int turned = 0;
+    float angle = loading.SmallGearAngle;
+    ui.RunUntil(
+        [&]
+        {
+            if (loading.SmallGearAngle != angle && !loading.BReady)
+            {
+                if (turned++ == 0)
+                    firstTurn();
+                angle = loading.SmallGearAngle;
+            }
+            return turned >= 3 || loading.BReady;
+        },
+        20000, UIHarness::Frames::Drawn);
+    ui.HoldJobs(false);
+    EXPECT_GT(turned, 0) << "the gears stood still";
 }
 } // namespace uitest

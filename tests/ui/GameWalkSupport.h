@@ -19,16 +19,21 @@
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_ElectPerceptionsTab.h"
+#include "GUI_ElectSpeechesTab.h"
+#include "GUI_Elect_ManifestoTab.h"
+#include "GUI_Elect_PledgeMade.h"
 #include "GUI_ElectionResults.h"
 #include "GUI_Event.h"
 #include "GUI_Issue.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
+#include "GUI_ManifestoPledge.h"
 #include "GUI_NextTurn.h"
 #include "GUI_Perception.h"
 #include "GUI_PerceptionInputs.h"
 #include "GUI_PerceptionValue.h"
 #include "GUI_SimValueDetails.h"
+#include "GUI_SoundbyteList.h"
 #include "GUI_TopStrip.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialWindow.h"
@@ -36,14 +41,17 @@
 #include "MainScreenSupport.h"
 #include "SIM_ElectionResults.h"
 #include "SIM_Event.h"
+#include "SIM_Gameplay.h"
 #include "SIM_IssueManager.h"
 #include "SIM_LoadGame.h"
+#include "SIM_ManifestoManager.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
 #include "SIM_SaveGame.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
+#include "SIM_SpeechManager.h"
 #include "SIM_SpinManager.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
@@ -129,14 +137,7 @@ inline void WorkThroughReport(UIHarness& ui, const std::string& step, int& answe
         ASSERT_NE(dialog, nullptr);
         ASSERT_FALSE(dialog->Options.empty());
         Look(ui, step + "_dilemma_" + std::to_string(dilemmas), 2);
-        ClickCentre(ui, dialog->Options.front()->PSelect->Rect);
-        EXPECT_EQ(GUI_Dilemma::PTheWindow, nullptr);
-        ASSERT_EQ(GUI_NextTurn::PTheWindow, report);
-        for (GUI_NextTurnItem* item : report->Cards)
-        {
-            auto* left = dynamic_cast<GUI_Issue*>(item);
-            EXPECT_FALSE(left && left->PIssue == issue) << "the answered dilemma's card is still there";
-        }
+        ASSERT_NO_FATAL_FAILURE(ChooseTheFirstOption(ui, report, issue));
         ++answered;
     }
     EXPECT_FALSE(SIM_GetIssueManager().DilemmasPending());
@@ -185,6 +186,49 @@ inline void ClickCampaignTab(UIHarness& ui, unsigned long tab)
     ASSERT_EQ(GUI_Campaigncraft::CurrentTab, tab);
     ASSERT_NE(GUI_Campaigncraft::PTheWindow->Panel(tab), nullptr);
     ASSERT_TRUE(GUI_Campaigncraft::PTheWindow->Panel(tab)->BVisible);
+}
+
+// The manifesto that the next-turn button insists on as the campaign starts: the button opens
+// it on its tab and ends no turn. A pledge made there and confirmed, then the dialog closed. The
+// manifesto's own look waits `frames` frames.
+inline void PledgeFromTheManifesto(UIHarness& ui, int frames = 30)
+{
+    ASSERT_TRUE(GUI_Elect_ManifestoTab::BPendingView);
+    const int turn = SIM_GetGameplay().CurrentTurn;
+    ui.ClickByName("NEXTTURNBUTTON");
+    ui.StepFrames(30);
+    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_MANIFESTO);
+    EXPECT_EQ(SIM_GetGameplay().CurrentTurn, turn);
+    EXPECT_FALSE(GUI_Elect_ManifestoTab::BPendingView);
+    Look(ui, "02_manifesto", frames);
+
+    ASSERT_FALSE(UIHarness::TextButtons(GUI_ManifestoPledge::BUTTON_KEY).empty());
+    const size_t pledged = SIM_GetManifesto().CurrentPledges.size();
+    ui.ClickTextButton(GUI_ManifestoPledge::BUTTON_KEY);
+    ui.StepFrames(130); // the predicted effects grow for two seconds
+    EXPECT_EQ(SIM_GetManifesto().CurrentPledges.size(), pledged + 1);
+    ASSERT_NE(GUI_Elect_PledgeMade::PTheWindow, nullptr);
+    Look(ui, "03_pledge_made", 2);
+    ClickCentre(ui, GUI_Elect_PledgeMade::PTheWindow->PCloseButton->Rect);
+    ui.StepFrames(2);
+    EXPECT_EQ(GUI_Elect_PledgeMade::PTheWindow, nullptr);
+    Look(ui, "04_manifesto_pledged", 2);
+    ClickCentre(ui, GUI_Campaigncraft::PTheWindow->PCloseButton->Rect);
+    ui.StepFrames(2);
+    ASSERT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
+}
+
+// The campaign dialog open on its speeches tab, a speech on offer with at least `cards`
+// soundbytes to choose from.
+inline void OpenTheSpeechOffer(UIHarness& ui, size_t cards)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCampaignDialog(ui));
+    ASSERT_NO_FATAL_FAILURE(ClickCampaignTab(ui, GUI_Campaigncraft::TAB_SPEECHES));
+    ASSERT_NE(GUI_ElectSpeechesTab::PTheWindow, nullptr);
+    ASSERT_TRUE(SIM_GetSpeechManager().BSpeechAvailable);
+    ASSERT_NE(GUI_SoundbyteList::PTheWindow, nullptr);
+    ASSERT_GE(GUI_SoundbyteList::PTheWindow->SoundbyteCards.size(), cards);
 }
 
 // The perceptions tab open: a value of the game made to push trust (the game's own perceptions

@@ -6,6 +6,7 @@
 #include "APP_Game.h"
 #include "APP_Input.h"
 #include "APP_LoadingScreen.h"
+#include "FrontEndSupport.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_ControlPanel.h"
@@ -19,6 +20,7 @@
 #include "GUI_Issue.h"
 #include "GUI_NeuralEffect.h"
 #include "GUI_NextTurn.h"
+#include "GUI_NextTurnItem.h"
 #include "GUI_PolicyGroup.h"
 #include "GUI_PolicyGroupManager.h"
 #include "GUI_ScrollingWindow.h"
@@ -76,6 +78,20 @@ GUI_Issue* FindCard(UIHarness& ui, ISSUETYPE type, Test test)
             break;
     }
     return nullptr;
+}
+
+// The open dilemma window answered with its first option: the window closes, the report stays,
+// and the answered dilemma's card has left it.
+inline void ChooseTheFirstOption(UIHarness& ui, const GUI_NextTurn* report, const SIM_Issue* issue)
+{
+    ClickCentre(ui, GUI_Dilemma::PTheWindow->Options.front()->PSelect->Rect);
+    EXPECT_EQ(GUI_Dilemma::PTheWindow, nullptr);
+    ASSERT_EQ(GUI_NextTurn::PTheWindow, report);
+    for (GUI_NextTurnItem* item : report->Cards)
+    {
+        auto* left = dynamic_cast<GUI_Issue*>(item);
+        EXPECT_FALSE(left && left->PIssue == issue) << "the answered dilemma's card is still there";
+    }
 }
 
 // Each dilemma of the open report answered in its window with its first option, as simrun
@@ -355,5 +371,19 @@ inline GUI_EffectStrip* StripToAnotherValue(const GUI_SimValueDetails* window)
             if (strip->BClickable && dynamic_cast<SIM_SimValue*>(strip->PTargetNeuron))
                 return strip;
     return nullptr;
+}
+
+// Such a strip of the value window clicked: that value's details take the window's place, one
+// details window at a time.
+inline void FollowAStripToAnotherValue(UIHarness& ui, const GUI_SimValueDetails* window)
+{
+    GUI_EffectStrip* strip = StripToAnotherValue(window);
+    ASSERT_NE(strip, nullptr) << "no strip names another value";
+    const std::string named = strip->PTargetNeuron->Name;
+    ClickCentre(ui, strip->Rect);
+    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
+    EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, named);
+    EXPECT_EQ(GUI_GetWindowManager().Fullscreens.size(), 1u) << "one details window at a time";
 }
 } // namespace uitest

@@ -46,24 +46,11 @@ GUI_PolicyDetails* ClickIcon(UIHarness& ui, SIM_Policy* policy)
     return GUI_PolicyDetails::PTheWindow;
 }
 
-// The splash clicked away, then the new-game button, the first mission's Play, the
-// customisation's Play, the loading screen and the briefing, each clicked where it is drawn.
+// The road from the splash into a new game, each screen clicked where it is drawn, and the
+// briefing closed.
 void FromTheMenuIntoANewGame(UIHarness& ui)
 {
-    ui.Click(ui.ScreenWidth - 5, 5);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_NEWGAME]->Rect);
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CHOOSEMISSION);
-    ui.ClickTextButton("MISSION_DETAILS_PLAY");
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_CUSTOMISEMISSION);
-    ui.ClickTextButton("MISSION_DETAILS_PLAY");
-    ASSERT_TRUE(ui.RunUntil([&] { return ui.LogHas("Setting loading screen ready"); }, 2000));
-    ui.StepFrames(1);
-    ui.Click(ui.ScreenWidth / 2, ui.ScreenHeight / 2);
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+    ASSERT_NO_FATAL_FAILURE(FromTheSplashToTheBriefing(ui));
     ui.ClickByName("STARTDIALOG_CLOSE");
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ui.MoveMouse(2, 2);

@@ -74,14 +74,7 @@ inline void DiscardPolicyWindow(UIHarness& ui, UIHarness::Frames frames = UIHarn
 // The left button pressed or released there, then one pass.
 inline void LeftButton(UIHarness& ui, bool down, int x, int y)
 {
-    SDL_Event event = {};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    UIHarness::Push(event);
+    UIHarness::PushButton(x, y, down);
     ui.StepFrames(1);
 }
 

@@ -606,20 +606,23 @@ void UIHarness::Tap(int x, int y, Frames frames, Where caller)
     PressAndRelease(x, y, SDL_BUTTON_LEFT, frames == Frames::Drawn);
 }
 
-void UIHarness::PressAndRelease(int x, int y, int button, bool drawn)
+void UIHarness::PushButton(int x, int y, bool down, int button)
 {
     SDL_Event event = {};
-    event.type = SDL_MOUSEBUTTONDOWN;
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.button = Uint8(button);
-    event.button.state = SDL_PRESSED;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
     event.button.x = x;
     event.button.y = y;
     Push(event);
+}
+
+void UIHarness::PressAndRelease(int x, int y, int button, bool drawn)
+{
+    PushButton(x, y, true, button);
     Passes(1, false);
-    event.type = SDL_MOUSEBUTTONUP;
-    event.button.state = SDL_RELEASED;
-    Push(event);
+    PushButton(x, y, false, button);
     Passes(1, drawn);
 }
 

@@ -119,6 +119,8 @@ class UIHarness
     void Wheel(int vertical, Frames frames = Frames::NotDrawn, Where caller = Where::current());
     // Puts an event into SDL's queue without running a pass.
     static void Push(const SDL_Event& event);
+    // Puts a mouse button's press or release there into SDL's queue, without running a pass.
+    static void PushButton(int x, int y, bool down, int button = SDL_BUTTON_LEFT);
     static SDL_Event WindowEvent(SDL_WindowEventID id, int data1 = 0, int data2 = 0);
 
     // Closes the window, runs passes until the loop ends, then the shut-down; its status.

@@ -17,6 +17,7 @@
 #include "LibTextEngine.h"
 
 #include <functional>
+#include <utility>
 
 namespace uitest
 {
@@ -70,6 +71,15 @@ struct RenderLocked
     RenderLocked(const RenderLocked&) = delete;
     RenderLocked& operator=(const RenderLocked&) = delete;
 };
+
+// A window class's one window opened under the render lock, as a screen's click opens it; null
+// when it did not open.
+template <class Window, class... Args> Window* OpenUnderLock(Args&&... args)
+{
+    RenderLocked lock;
+    Window::Create(std::forward<Args>(args)...);
+    return Window::PTheWindow;
+}
 
 // Puts the pointer there for direct calls between frames, with the frame's claim cleared.
 inline void PointAt(float x, float y)

@@ -89,6 +89,7 @@
 #include "GUI_WindowManager.h"
 #include "GameWalkSupport.h"
 #include "MainScreenSupport.h"
+#include "PieSupport.h"
 #include "PolicyWindowSupport.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
@@ -114,6 +115,7 @@
 #include "SIM_VoterType.h"
 #include "TestSupport.h"
 #include "UIHarness.h"
+#include "VoterWalkSupport.h"
 #include "WidgetScreen.h"
 
 #include <gtest/gtest.h>
@@ -182,29 +184,13 @@ void MenuToBriefing(UIHarness& ui)
     EXPECT_LT(DarkestIn(ui, GUI_CustomiseDialog::PTheWindow->PPlayButton->Rect), 90);
 
     // The job runs beside the frames until the gears are seen turning.
-    ui.HoldJobs(true);
-    ui.ClickTextButton("MISSION_DETAILS_PLAY");
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
+    ASSERT_NO_FATAL_FAILURE(PlayAndWatchTheGears(ui,
+                                                 [&]
+                                                 {
+                                                     ui.SaveShot("05_loading");
+                                                     ui.CheckLayout("05_loading");
+                                                 }));
     GUI_LoadingScreen& loading = GUI_GetLoadingScreen();
-    int turned = 0;
-    float angle = loading.SmallGearAngle;
-    ui.RunUntil(
-        [&]
-        {
-            if (loading.SmallGearAngle != angle && !loading.BReady)
-            {
-                if (turned++ == 0)
-                {
-                    ui.SaveShot("05_loading");
-                    ui.CheckLayout("05_loading");
-                }
-                angle = loading.SmallGearAngle;
-            }
-            return turned >= 3 || loading.BReady;
-        },
-        20000, UIHarness::Frames::Drawn);
-    ui.HoldJobs(false);
-    EXPECT_GT(turned, 0) << "the gears stood still";
     ASSERT_TRUE(ui.RunUntil([&] { return loading.BReady.load(); }, 600));
     ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("06_loading_ready");
@@ -288,14 +274,8 @@ void Budget(UIHarness& ui, const std::string& step)
     }
     ASSERT_EQ(budget->CurrentTab, 0);
     GUI_PieChart* pie = budget->PExpensesTab->PPieChart;
-    const GUI_PieSegment* slice = nullptr;
-    for (const GUI_PieSegment* s : pie->Segments)
-        if (!slice && s->PNeuron && s->PNeuron->Type == NEURON_POLICY && s->PTooltip)
-            slice = s;
-    ASSERT_NE(slice, nullptr);
-    const SIM_Policy* policy = static_cast<const SIM_Policy*>(slice->PNeuron);
-    const V2 inside = pie->PointAt((slice->StartAngle + slice->EndAngle) * 0.5f, pie->Radius * 0.5f);
-    ui.Click(int(inside.x), int(inside.y));
+    const SIM_Policy* policy = ClickFirstPolicySlice(ui, pie);
+    ASSERT_NE(policy, nullptr);
     ASSERT_NE(GUI_PolicyDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow->PPolicy, policy);
     Look(ui, step + "_policy_from_slice", 2);
@@ -421,26 +401,9 @@ void VoterScreens(UIHarness& ui, const std::string& step)
     ui.StepFrames(30);
     ASSERT_EQ(GUI_Polls::PTheWindow, nullptr);
 
-    SIM_VoterType* group = SIM_GetVoterManager().GetVoterTypeByName("Retired");
-    ASSERT_NE(group, nullptr);
-    ui.ClickByName(GUI_VoterTypeStrip::NAME_PREFIX + group->Name);
-    ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
-    Look(ui, step + "_voter_details");
-    GUI_VoterDetails* details = GUI_VoterDetails::PTheWindow;
-    ASSERT_NE(details->PFocusGroupButton, nullptr);
-    ClickCentre(ui, details->PFocusGroupButton->Rect);
-    ui.StepFrames(60); // the figures appear one by one
-    GUI_FocusGroup* focus = details->PFocusGroup;
-    ASSERT_NE(focus, nullptr);
-    ASSERT_TRUE(focus->BVisible);
-    ASSERT_GE(focus->PPeople->Members.size(), 2u);
-    const GUI_FocusGroupMember* other = focus->PPeople->Members[1];
-    ClickCentre(ui, other->Rect);
-    EXPECT_EQ(focus->CurrentVoter, other->PVoter);
-    Look(ui, step + "_focus_group");
-    ui.ClickByName(GUI_VoterDetails::CLOSE_NAME);
-    ui.StepFrames(30);
-    ASSERT_EQ(GUI_VoterDetails::PTheWindow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(GroupDetailsAndAFigure(
+        ui, "Retired", [&](const std::string& shot) { Look(ui, shot); }, step + "_voter_details",
+        step + "_focus_group"));
 
     ClickPanelButton(ui, 0);
     ASSERT_NE(GUI_Intel::PTheWindow, nullptr);
@@ -467,14 +430,7 @@ void ValueDetails(UIHarness& ui, const std::string& step)
     ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
     EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, "GDP");
     Look(ui, step + "_value_details", 2);
-    GUI_EffectStrip* strip = StripToAnotherValue(GUI_SimValueDetails::PTheWindow);
-    ASSERT_NE(strip, nullptr);
-    const std::string named = strip->PTargetNeuron->Name;
-    ClickCentre(ui, strip->Rect);
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ASSERT_NE(GUI_SimValueDetails::PTheWindow, nullptr);
-    EXPECT_EQ(GUI_SimValueDetails::PTheWindow->PValue->Name, named);
-    EXPECT_EQ(GUI_GetWindowManager().Fullscreens.size(), 1u) << "one details window at a time";
+    ASSERT_NO_FATAL_FAILURE(FollowAStripToAnotherValue(ui, GUI_SimValueDetails::PTheWindow));
     Look(ui, step + "_named_value", 2);
     ui.ClickByName(GUI_SimValueDetails::CLOSE_NAME);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
@@ -616,45 +572,12 @@ TEST(WinningRun, A1_FromAFirstStartTurnByTurnToTheMiddleOfTheTerm)
 
 namespace
 {
-// The manifesto that the next-turn button insists on, a pledge made and confirmed.
-void Manifesto(UIHarness& ui)
-{
-    ASSERT_TRUE(GUI_Elect_ManifestoTab::BPendingView);
-    const int turn = SIM_GetGameplay().CurrentTurn;
-    ui.ClickByName("NEXTTURNBUTTON");
-    ui.StepFrames(30);
-    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
-    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_MANIFESTO);
-    EXPECT_EQ(SIM_GetGameplay().CurrentTurn, turn);
-    EXPECT_FALSE(GUI_Elect_ManifestoTab::BPendingView);
-    Look(ui, "02_manifesto");
-    ASSERT_FALSE(UIHarness::TextButtons(GUI_ManifestoPledge::BUTTON_KEY).empty());
-    const size_t pledged = SIM_GetManifesto().CurrentPledges.size();
-    ui.ClickTextButton(GUI_ManifestoPledge::BUTTON_KEY);
-    ui.StepFrames(130); // the predicted effects grow for two seconds
-    EXPECT_EQ(SIM_GetManifesto().CurrentPledges.size(), pledged + 1);
-    ASSERT_NE(GUI_Elect_PledgeMade::PTheWindow, nullptr);
-    Look(ui, "03_pledge_made", 2);
-    ClickCentre(ui, GUI_Elect_PledgeMade::PTheWindow->PCloseButton->Rect);
-    ui.StepFrames(2);
-    EXPECT_EQ(GUI_Elect_PledgeMade::PTheWindow, nullptr);
-    Look(ui, "04_manifesto_pledged", 2);
-    ClickCentre(ui, GUI_Campaigncraft::PTheWindow->PCloseButton->Rect);
-    ui.StepFrames(2);
-    ASSERT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
-}
-
 // A speech of two soundbytes given and played on the clock to its end.
 void Speech(UIHarness& ui)
 {
-    ASSERT_NO_FATAL_FAILURE(OpenCampaignDialog(ui));
-    ASSERT_NO_FATAL_FAILURE(ClickCampaignTab(ui, GUI_Campaigncraft::TAB_SPEECHES));
+    ASSERT_NO_FATAL_FAILURE(OpenTheSpeechOffer(ui, 2));
     GUI_ElectSpeechesTab* speeches = GUI_ElectSpeechesTab::PTheWindow;
-    ASSERT_NE(speeches, nullptr);
-    ASSERT_TRUE(SIM_GetSpeechManager().BSpeechAvailable);
     GUI_SoundbyteList* list = GUI_SoundbyteList::PTheWindow;
-    ASSERT_NE(list, nullptr);
-    ASSERT_GE(list->SoundbyteCards.size(), 2u);
     Look(ui, "05_speeches", 2);
     ClickCentre(ui, list->SoundbyteCards[1]->Rect);
     ClickCentre(ui, list->SoundbyteCards[0]->Rect);
@@ -757,7 +680,7 @@ TEST(WinningRun, A2_OnToTheEveTheCampaignTheElectionWonAndATurnOfTheSecondTerm)
     SIM_GetPoliticalCapital().CurrentPoints = std::max(SIM_GetPoliticalCapital().CurrentPoints, 100);
     Look(ui, "01_eve_of_the_election", 2);
 
-    ASSERT_NO_FATAL_FAILURE(Manifesto(ui));
+    ASSERT_NO_FATAL_FAILURE(PledgeFromTheManifesto(ui));
     ASSERT_NO_FATAL_FAILURE(Speech(ui));
     ASSERT_NO_FATAL_FAILURE(OpenCampaignDialog(ui));
     ASSERT_NO_FATAL_FAILURE(ClickCampaignTab(ui, GUI_Campaigncraft::TAB_FUNDRAISING));

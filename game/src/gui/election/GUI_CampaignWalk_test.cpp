@@ -105,15 +105,10 @@ TEST(CampaignWalk, SpeechFundraisingPerceptionsAndSpinFromASavedGame)
     WalkLook(ui, "01_loaded");
 
     // The speeches tab: the offer shown, nothing selected, the button waiting for a choice.
-    ASSERT_NO_FATAL_FAILURE(OpenCampaignDialog(ui));
-    ASSERT_NO_FATAL_FAILURE(ClickCampaignTab(ui, GUI_Campaigncraft::TAB_SPEECHES));
+    ASSERT_NO_FATAL_FAILURE(OpenTheSpeechOffer(ui, 3));
     GUI_ElectSpeechesTab* speeches = GUI_ElectSpeechesTab::PTheWindow;
-    ASSERT_NE(speeches, nullptr);
-    ASSERT_TRUE(SIM_GetSpeechManager().BSpeechAvailable);
     GUI_SoundbyteList* list = GUI_SoundbyteList::PTheWindow;
-    ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->BVisible);
-    ASSERT_GE(list->SoundbyteCards.size(), 3u);
     EXPECT_EQ(speeches->ButtonStatus, GUI_ElectSpeechesTab::STATUS_NONE_SELECTED);
     EXPECT_FALSE(speeches->PSpeechButton->BEnabled);
     WalkLook(ui, "02_speeches");

@@ -95,8 +95,7 @@ void GUI_Donor::Initialise()
         {
             if (!groups[k])
                 continue;
-            PMarks[k] = new GUI_DonorSympathy(groups[k]);
-            AddChild(PMarks[k]);
+            PMarks[k] = AddNewChild<GUI_DonorSympathy>(groups[k]);
         }
     }
     Resize();

@@ -25,8 +25,7 @@ GUI_ElectPerceptionsTab::~GUI_ElectPerceptionsTab()
 void GUI_ElectPerceptionsTab::Initialise()
 {
     GAssert(Icons.empty(), "game/src/GUI_Elect_PerceptionsTab", __LINE__, "%s", "Icons.empty()");
-    PExplanation = new GUI_TextContainer;
-    AddChild(PExplanation);
+    PExplanation = AddNewChild<GUI_TextContainer>();
     SIM_Perceptions& perceptions = SIM_GetPerceptions();
     for (int i = 0; i < SIM_Perceptions::NUM_PERCEPTIONS; ++i)
     {

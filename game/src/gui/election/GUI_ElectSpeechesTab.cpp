@@ -28,8 +28,7 @@ void GUI_ElectSpeechesTab::SetCostLabel(const char* key)
 GUI_ElectSpeechesTab::GUI_ElectSpeechesTab()
 {
     PTheWindow = this;
-    PSoundbyteList = new GUI_SoundbyteList;
-    AddChild(PSoundbyteList);
+    PSoundbyteList = AddNewChild<GUI_SoundbyteList>();
     SIM_GetSpeechManager().GenerateSoundbytes();
     SpeechPicture.SetTexture(PICTURE);
     SpeechPicture.width = float(PICTURE_W);

@@ -14,8 +14,7 @@
 
 GUI_Elect_ManifestoTab::GUI_Elect_ManifestoTab()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PTheWindow = this;
     Description = GTranslation::GetString(DESCRIPTION_KEY);
     EmptyText = GTranslation::GetString(EMPTY_KEY);
@@ -115,11 +114,7 @@ void GUI_Elect_ManifestoTab::Draw()
 {
     GUI_Campaigncraft::OpenTutorialOnce(BFirstDraw, TUTORIAL);
     Background.Draw();
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     if (BPendingView.exchange(false) && GUI_TopStrip::PTheWindow)
         GUI_TopStrip::PTheWindow->Refresh();
 

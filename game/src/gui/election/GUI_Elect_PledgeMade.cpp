@@ -43,8 +43,7 @@ GUI_Elect_PledgeMade::GUI_Elect_PledgeMade(SIM_ManifestoPledge* pledge) : GUI_Di
         bar->Resize();
     }
     SetRawTitle(target ? target->GUIName : pledge->Target);
-    PDescription = new GUI_TextContainer;
-    AddChild(PDescription);
+    PDescription = AddNewChild<GUI_TextContainer>();
     PDescription->Initialise(GTranslation::GetString(DESCRIPTION_KEY),
                              RECT{ClientArea.left + SIDE, ClientArea.top, ClientArea.right - SIDE,
                                   ClientArea.top + DESCRIPTION_HEIGHT});

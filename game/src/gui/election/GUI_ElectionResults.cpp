@@ -239,8 +239,7 @@ void GUI_ElectionResults::Draw()
         GUI_GetFireworks().Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,
-                            float(Panel.right - Panel.left), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, Panel, TITLE_TOP, game.ColorBlack);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     if (!BCampaign && !SIM_GetMissionOptions().IsOptionActive("COMPULSORY_VOTING"))
     {

@@ -66,32 +66,9 @@ TEST(ElectionRoad, WithThePackAManifestoPledgeThenTheCountToASecondTerm)
     SIM_GetPoliticalCapital().CurrentPoints = 100;
     Look(ui, "01_loaded", 2);
 
-    // The manifesto is due: the next-turn button opens it instead of ending the turn.
-    ASSERT_TRUE(GUI_Elect_ManifestoTab::BPendingView);
-    const int turn = SIM_GetGameplay().CurrentTurn;
-    ui.ClickByName("NEXTTURNBUTTON");
-    ui.StepFrames(30);
-    ASSERT_NE(GUI_Campaigncraft::PTheWindow, nullptr);
-    EXPECT_EQ(GUI_Campaigncraft::CurrentTab, GUI_Campaigncraft::TAB_MANIFESTO);
-    EXPECT_EQ(SIM_GetGameplay().CurrentTurn, turn);
-    EXPECT_FALSE(GUI_Elect_ManifestoTab::BPendingView);
-    Look(ui, "02_manifesto", 2);
-
-    // A pledge made and confirmed.
-    ASSERT_FALSE(UIHarness::TextButtons(GUI_ManifestoPledge::BUTTON_KEY).empty());
-    const size_t pledged = SIM_GetManifesto().CurrentPledges.size();
-    ui.ClickTextButton(GUI_ManifestoPledge::BUTTON_KEY);
-    ui.StepFrames(130); // the predicted effects grow for two seconds
-    EXPECT_EQ(SIM_GetManifesto().CurrentPledges.size(), pledged + 1);
-    ASSERT_NE(GUI_Elect_PledgeMade::PTheWindow, nullptr);
-    Look(ui, "03_pledge_made", 2);
-    ClickCentre(ui, GUI_Elect_PledgeMade::PTheWindow->PCloseButton->Rect);
-    ui.StepFrames(2);
-    EXPECT_EQ(GUI_Elect_PledgeMade::PTheWindow, nullptr);
-    Look(ui, "04_manifesto_pledged", 2);
-    ClickCentre(ui, GUI_Campaigncraft::PTheWindow->PCloseButton->Rect);
-    ui.StepFrames(2);
-    ASSERT_EQ(GUI_Campaigncraft::PTheWindow, nullptr);
+    // The manifesto is due: the next-turn button opens it instead of ending the turn; a pledge
+    // made there and confirmed.
+    ASSERT_NO_FATAL_FAILURE(PledgeFromTheManifesto(ui, 2));
 
     // Election night with the campaign's count: the sidebar and the queue.
     GUI_ElectionResults* night = PlayTheElectionTurn(ui);

@@ -17,8 +17,7 @@ GUI_FundraisingChart::GUI_FundraisingChart()
 {
     for (auto*& segment : PSegments)
     {
-        segment = new GUI_SimplePieChartSegment;
-        AddChild(segment);
+        segment = AddNewChild<GUI_SimplePieChartSegment>();
     }
     Picture.SetTexture(PICTURE);
     Picture.SetVertexColor(255, 255, 255, PICTURE_ALPHA);

@@ -94,10 +94,11 @@ void GUI_GameOver::Draw()
         Picture.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    const int titleLeft = BPicture ? BESIDE_PICTURE_LEFT : 0;
-    const int titleWidth = BPicture ? Width - BESIDE_PICTURE_LEFT - BESIDE_PICTURE_RIGHT : Width;
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left + titleLeft), float(Rect.top + TITLE_TOP), game.ColorBlack,
-                            float(titleWidth), LibTextEngine::ALIGN_CENTER);
+    // Beside the picture, when there is one, the title is centred over the text's column.
+    const int besideLeft = BPicture ? BESIDE_PICTURE_LEFT : 0,
+              besideRight = BPicture ? BESIDE_PICTURE_RIGHT : 0;
+    const RECT titleSpan{Rect.left + besideLeft, Rect.top, Rect.left + Width - besideRight, Rect.bottom};
+    GUI_TitleBar::DrawCentredTitle(Title, titleSpan, TITLE_TOP, game.ColorBlack);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Text, float(Rect.left + (BPicture ? BESIDE_PICTURE_LEFT : TEXT_LEFT)),
                           float(Rect.top + TEXT_TOP), float(TextWidth()), game.ColorBlack, -1);

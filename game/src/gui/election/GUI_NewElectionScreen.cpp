@@ -6,12 +6,9 @@
 
 void GUI_NewElectionScreen::Initialise()
 {
-    PSidebar = new GUI_ElectionSidebar;
-    AddChild(PSidebar);
-    PGraph = new GUI_ResultsGraph;
-    AddChild(PGraph);
-    PQueue = new GUI_ElectionVoterQueue;
-    AddChild(PQueue);
+    PSidebar = AddNewChild<GUI_ElectionSidebar>();
+    PGraph = AddNewChild<GUI_ResultsGraph>();
+    PQueue = AddNewChild<GUI_ElectionVoterQueue>();
     // The sidebar reads the campaign before the graph resets the count.
     PSidebar->Initialise();
     PQueue->Initialise();

@@ -18,8 +18,7 @@ void GUI_Perception::Initialise(SIM_Perception* perception)
 {
     PPerception = perception;
     Icon.SetTexture(perception->Icon);
-    PDescription = new GUI_TextContainer;
-    AddChild(PDescription);
+    PDescription = AddNewChild<GUI_TextContainer>();
     PSpinButton = new GUI_ButtonText("PERCEPTION_SPIN", &GUI_Perception::Spin, reinterpret_cast<unsigned long>(this));
     PSpinButton->SetTooltip("PERCEPTION_SPIN_TT", TOOLTIP_DELAY);
     AddButton(PSpinButton);

@@ -4,8 +4,7 @@
 
 GUI_ResultsProgress::GUI_ResultsProgress()
 {
-    PGraph = new GUI_ResultsGraph;
-    AddChild(PGraph);
+    PGraph = AddNewChild<GUI_ResultsGraph>();
 }
 
 void GUI_ResultsProgress::Initialise()

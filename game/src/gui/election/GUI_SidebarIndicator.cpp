@@ -7,17 +7,9 @@
 
 #include <utility>
 
-const LibColor GUI_SidebarIndicator::PLAIN_TOP(44, 158, 255, 255);
-const LibColor GUI_SidebarIndicator::PLAIN_BOTTOM(4, 110, 160, 255);
-const LibColor GUI_SidebarIndicator::GAIN_TOP(118, 218, 63, 255);
-const LibColor GUI_SidebarIndicator::GAIN_BOTTOM(82, 157, 32, 255);
-const LibColor GUI_SidebarIndicator::LOSS_TOP(234, 39, 39, 255);
-const LibColor GUI_SidebarIndicator::LOSS_BOTTOM(157, 32, 32, 255);
-
 GUI_SidebarIndicator::GUI_SidebarIndicator()
 {
-    PBar = new GUI_ValueBar;
-    AddChild(PBar);
+    PBar = AddNewChild<GUI_ValueBar>();
     BSolid = false;
 }
 

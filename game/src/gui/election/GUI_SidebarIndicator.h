@@ -4,6 +4,7 @@
 // the text and the bar take them at most four times a second, so that they stay readable.
 
 #include "GTimer.h"
+#include "GUI_ValueBar.h"
 #include "GUI_WindowBase.h"
 #include "LibColor.h"
 
@@ -44,5 +45,11 @@ class GUI_SidebarIndicator : public GUI_WindowBase
     static constexpr int TEXT_LEFT = 10, LABEL_TOP = 1, VALUE_RAISE = 24;
     static constexpr unsigned FILL = 0x10000000;
     static constexpr unsigned TEXT_COLOUR = 0xFF000000;
-    static const LibColor PLAIN_TOP, PLAIN_BOTTOM, GAIN_TOP, GAIN_BOTTOM, LOSS_TOP, LOSS_BOTTOM;
+    // The value bar's own colours, held by reference so that no start-up order decides them.
+    static inline const LibColor& PLAIN_TOP = GUI_ValueBar::BLUE_TOP;
+    static inline const LibColor& PLAIN_BOTTOM = GUI_ValueBar::BLUE_BOTTOM;
+    static inline const LibColor& GAIN_TOP = GUI_ValueBar::GREEN_TOP;
+    static inline const LibColor& GAIN_BOTTOM = GUI_ValueBar::GREEN_BOTTOM;
+    static inline const LibColor& LOSS_TOP = GUI_ValueBar::RED_TOP;
+    static inline const LibColor& LOSS_BOTTOM = GUI_ValueBar::RED_BOTTOM;
 };

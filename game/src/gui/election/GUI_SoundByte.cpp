@@ -54,15 +54,13 @@ GUI_SoundByte::GUI_SoundByte(SIM_Soundbyte* soundbyte, STYLE style) : PSoundbyte
     }
     if (PSoundbyte->PTarget)
     {
-        PGroupVoter = new GUI_SoundByteVoter(PSoundbyte->PTarget);
-        AddChild(PGroupVoter);
+        PGroupVoter = AddNewChild<GUI_SoundByteVoter>(PSoundbyte->PTarget);
         GroupArrowCount = ArrowCount(PSoundbyte->PositiveStrength);
         SetUpArrows(GroupArrows, GroupArrowCount, false, GAIN_ARROW);
     }
     if (PSoundbyte->POpposite)
     {
-        POppositeVoter = new GUI_SoundByteVoter(PSoundbyte->POpposite);
-        AddChild(POppositeVoter);
+        POppositeVoter = AddNewChild<GUI_SoundByteVoter>(PSoundbyte->POpposite);
         OppositeArrowCount = ArrowCount(PSoundbyte->NegativeStrength);
         SetUpArrows(OppositeArrows, OppositeArrowCount, true, LOSS_ARROW);
     }

@@ -8,8 +8,7 @@
 GUI_SoundbyteList::GUI_SoundbyteList()
 {
     PTheWindow = this;
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
 }
 
 GUI_SoundbyteList::~GUI_SoundbyteList()

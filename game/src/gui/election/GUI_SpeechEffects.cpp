@@ -78,8 +78,7 @@ void GUI_SpeechEffects::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
-                            float(Width), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, *this, TITLE_TOP, game.ColorBlack);
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(Rect);
     game.SetFont(APP_Game::FONT_SEMIBOLD);

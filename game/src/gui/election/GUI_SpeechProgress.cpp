@@ -157,8 +157,7 @@ void GUI_SpeechProgress::Draw()
     GUI_Dialog::Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(TitleText, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
-                            float(Width), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(TitleText, *this, TITLE_TOP, game.ColorBlack);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     text.ProcessTextQueue(-1);

@@ -11,13 +11,11 @@
 GUI_SpinDialog::GUI_SpinDialog(SIM_Perceptions::PERCEPTIONS perception) : GUI_Dialog(true), Perception(perception)
 {
     PTheWindow = this;
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Populate();
     BorderTop += float(EXTRA_TOP);
     Description = GTranslation::GetString("SPIN_EVENT_DESCRIPTION");
-    PDescription = new GUI_TextContainer;
-    AddChild(PDescription);
+    PDescription = AddNewChild<GUI_TextContainer>();
     SetModal(true);
     Resize();
 }
@@ -85,11 +83,7 @@ void GUI_SpinDialog::ArrangeIcons()
 void GUI_SpinDialog::Draw()
 {
     GUI_Dialog::Draw();
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     DrawChildren();
     DrawButtons();
 }

@@ -24,8 +24,7 @@ GUI_SpinResultsDialog::GUI_SpinResultsDialog(SIM_SpinEvent* action, bool success
         Icon.SetTexture(perception->Icon);
     Icon.width = float(ICON_SIZE);
     Icon.height = float(ICON_SIZE);
-    PDescription = new GUI_TextContainer;
-    AddChild(PDescription);
+    PDescription = AddNewChild<GUI_TextContainer>();
     const int target = int(action->Target);
     if (target >= 0 && target < SIM_Perceptions::NUM_PERCEPTIONS)
         PerceptionName = GTranslation::GetString(NAME_KEYS[target]);

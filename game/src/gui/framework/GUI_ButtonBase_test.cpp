@@ -12,6 +12,7 @@
 #include "GUI_WindowBase.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
+#include "WidgetScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,9 @@ void DeleteParent(unsigned long)
 }
 } // namespace
 
-TEST(Buttons, ClickTable)
+using Buttons = WidgetScreenTest<640, 480>;
+
+TEST_F(Buttons, ClickTable)
 {
     struct Case
     {
@@ -75,57 +78,48 @@ TEST(Buttons, ClickTable)
         {"hidden: skipped, the next one takes it",
          [](GUI_ButtonBase& a, GUI_ButtonBase&) { a.BVisible = false; }, 0, 1},
     };
-    WidgetScreen screen;
-    UIHarness ui(640, 480);
-    ASSERT_TRUE(ui.Start());
     for (const Case& c : cases)
     {
         Hits[0] = Hits[1] = 0;
         GUI_GetFeatureManager().ClearAllowedButtons();
         GUI_ButtonBase* first = Place(new GUI_ButtonBase(Hit, 0), FIRST);
         GUI_ButtonBase* second = Place(new GUI_ButtonBase(Hit, 1), SECOND);
-        screen.AddButton(first);
-        screen.AddButton(second);
+        Screen.AddButton(first);
+        Screen.AddButton(second);
         c.Setup(*first, *second);
-        ui.Click(OVERLAP_X, OVERLAP_Y);
+        Ui.Click(OVERLAP_X, OVERLAP_Y);
         EXPECT_EQ(Hits[0], c.First) << c.What;
         EXPECT_EQ(Hits[1], c.Second) << c.What;
-        screen.ClearButtons();
+        Screen.ClearButtons();
     }
     GUI_GetFeatureManager().ClearAllowedButtons();
 }
 
-TEST(Buttons, HoverOfDisabledAndHiddenButtons)
+TEST_F(Buttons, HoverOfDisabledAndHiddenButtons)
 {
-    WidgetScreen screen;
-    UIHarness ui(640, 480);
-    ASSERT_TRUE(ui.Start());
     GUI_ButtonBase* disabled = Place(new GUI_ButtonBase(Hit, 0), FIRST);
     disabled->BEnabled = false;
     disabled->SetRawTooltip("Not now", 0);
-    screen.AddButton(disabled);
-    ui.MoveMouse(120, 110);
-    ui.StepFrames(4);
+    Screen.AddButton(disabled);
+    Ui.MoveMouse(120, 110);
+    Ui.StepFrames(4);
     EXPECT_EQ(disabled->State, 0);
     EXPECT_EQ(GUI_GetCursor().CursorStyle, GUI_Cursor::CURSOR_ARROW);
     EXPECT_GT(disabled->PTooltip->Opacity, 0.0f) << "a disabled button's tooltip still fades in";
 
     GUI_ButtonBase* hidden = Place(new GUI_ButtonBase(Hit, 1), RECT{300, 300, 400, 400});
     hidden->BVisible = false;
-    screen.AddButton(hidden);
-    ui.MoveMouse(350, 350);
-    ui.StepFrames(2);
+    Screen.AddButton(hidden);
+    Ui.MoveMouse(350, 350);
+    Ui.StepFrames(2);
     EXPECT_EQ(hidden->State, 1) << "a hidden button is still processed";
     EXPECT_EQ(GUI_GetCursor().CursorStyle, GUI_Cursor::CURSOR_HAND);
-    ui.Click(350, 350);
+    Ui.Click(350, 350);
     EXPECT_EQ(Hits[1], 0);
 }
 
-TEST(Buttons, CroppingStartsAgainFromTheFullText)
+TEST_F(Buttons, CroppingStartsAgainFromTheFullText)
 {
-    WidgetScreen screen;
-    UIHarness ui(640, 480);
-    ASSERT_TRUE(ui.Start());
     const std::string label = "A label far too long for a narrow button";
     GUI_ButtonText button(label, nullptr, 0);
     button.SetPosition(0, 0, 80, 30);
@@ -155,16 +149,13 @@ TEST(Buttons, CroppingStartsAgainFromTheFullText)
     GetGame().SetFont(GUI_ButtonText::LABEL_FONT);
     EXPECT_LE(GetTextEngine().GetStringLength(exact.Text), exact.LabelRoom());
 
-    ui.ExpectReport("Width > 0");
+    Ui.ExpectReport("Width > 0");
     GUI_ButtonText empty("x", nullptr, 0);
     empty.CropTextToDots();
 }
 
-TEST(Buttons, ClickPathsThatDeleteTheirWindow)
+TEST_F(Buttons, ClickPathsThatDeleteTheirWindow)
 {
-    WidgetScreen screen;
-    UIHarness ui(640, 480);
-    ASSERT_TRUE(ui.Start());
 
     // A child window's button whose action deletes the parent.
     auto* parent = new GUI_WindowBase;
@@ -175,29 +166,29 @@ TEST(Buttons, ClickPathsThatDeleteTheirWindow)
     parent->AddChild(child);
     child->AddButton(Place(new GUI_ButtonBase(DeleteParent, 0), FIRST));
     DoomedParent = parent;
-    ui.Click(150, 120);
+    Ui.Click(150, 120);
     EXPECT_TRUE(GUI_GetWindowManager().Windows.empty());
 
     // A dialog's OK deletes the dialog it belongs to.
     Hits[0] = 0;
     GUI_ConfirmDialog::Create("Go on?", "Question", Hit, nullptr);
     RECT ok = GUI_ConfirmDialog::PTheWindow->POKButton->Rect;
-    ui.Click((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
+    Ui.Click((ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
     EXPECT_EQ(Hits[0], 1);
     EXPECT_EQ(GUI_ConfirmDialog::PTheWindow, nullptr);
 
     // A close button deletes its owner.
     GUI_Message::Create("Note", "Something happened.");
-    ui.StepFrames(1); // the close button is placed when the dialog is drawn
+    Ui.StepFrames(1); // the close button is placed when the dialog is drawn
     RECT close = GUI_Message::PTheWindow->PCloseButton->Rect;
-    ui.Click((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+    Ui.Click((close.left + close.right) / 2, (close.top + close.bottom) / 2);
     EXPECT_EQ(GUI_Message::PTheWindow, nullptr);
     EXPECT_FALSE(GUI_GetWindowManager().DialogActive());
 
     // A close button without an owner reports it and deletes nothing.
-    ui.ExpectReport("POwner");
-    screen.AddButton(Place(new GUI_CloseButton, SECOND));
-    ui.Click(240, 150);
-    EXPECT_EQ(screen.Buttons.size(), 1u);
-    ui.StepFrames(1);
+    Ui.ExpectReport("POwner");
+    Screen.AddButton(Place(new GUI_CloseButton, SECOND));
+    Ui.Click(240, 150);
+    EXPECT_EQ(Screen.Buttons.size(), 1u);
+    Ui.StepFrames(1);
 }

@@ -9,8 +9,7 @@
 GUI_DropDownList::GUI_DropDownList()
 {
     PContainer = new GUI_DropDownListContainer(this);
-    PTextField = new GUI_TextEditWindow("", MAX_LENGTH);
-    AddChild(PTextField);
+    PTextField = AddNewChild<GUI_TextEditWindow>("", MAX_LENGTH);
 }
 
 GUI_DropDownList::~GUI_DropDownList()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 struct GUI_RowsInView
 {
@@ -31,6 +32,24 @@ struct GUI_RowsInView
             y += Pitch;
         }
         return whole;
+    }
+
+    // The lists whose rows are their children: the rows in view become the owner's children,
+    // each from left to right and one Pitch high, the rest are detached, and the bar is fitted.
+    template <class Row>
+    void LayChildren(GUI_WindowBase& owner, const std::vector<Row*>& rows, GUI_ScrollingWindow& bar, int left,
+                     int right) const
+    {
+        for (Row* row : rows)
+            if (row->PParent == &owner)
+                owner.RemoveChild(row);
+        const int whole = Lay(rows.size(), bar.GetScrollPos(),
+                              [&](std::size_t i, int y)
+                              {
+                                  owner.AddChild(rows[i]);
+                                  rows[i]->SetPosition(float(left), float(y), float(right), float(y + Pitch));
+                              });
+        FitBar(bar, int(rows.size()), whole);
     }
 
     // The bar's page is the rows whole in view; it scrolls no further than the last of them.

@@ -42,6 +42,15 @@ class GUI_ScrollingWindow : public GUI_WindowBase
     // One step; at either end nothing changes and no sound plays.
     void ScrollUp();
     void ScrollDown();
+    // The owner's step before it draws: when the bar has changed, lays the content out again,
+    // then takes the change (a change the laying out makes to the bar is taken with it).
+    template <class LayOut> void FollowChange(LayOut layOut)
+    {
+        if (!BChanged)
+            return;
+        layOut();
+        BChanged = false;
+    }
 
     bool BChanged = false;
     int Position = 0;

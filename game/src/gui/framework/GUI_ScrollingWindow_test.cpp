@@ -48,17 +48,6 @@ int ScrollSounds()
     return StartedCount(SOUND_SCROLL);
 }
 
-void PressLeft(int x, int y, bool down)
-{
-    SDL_Event event = {};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
-    event.button.x = x;
-    event.button.y = y;
-    UIHarness::Push(event);
-}
 } // namespace
 
 TEST(ScrollBar, StepsMoveBetweenTheEndsAndOnlyAChangeSounds)
@@ -295,7 +284,7 @@ TEST(ScrollBar, DragFollowsTheThumbsTopOrCentreUntilRelease)
         // the horizontal one from its centre (26 further on).
         auto [px, py] = at(start + 30);
         ui.MoveMouse(px, py);
-        PressLeft(px, py, true);
+        UIHarness::PushButton(px, py, true);
         ui.StepFrames(1);
         ASSERT_TRUE(bar->BDragging);
         // Taking the thumb without moving: the vertical bar stays; the horizontal one counts
@@ -314,7 +303,7 @@ TEST(ScrollBar, DragFollowsTheThumbsTopOrCentreUntilRelease)
         ui.MoveMouse(fx, fy);
         EXPECT_EQ(bar->GetScrollPos(), 8);
         // Released anywhere: the drag ends at the next drawing, and moving no longer scrolls.
-        PressLeft(fx, fy, false);
+        UIHarness::PushButton(fx, fy, false);
         ui.StepFrames(1);
         EXPECT_FALSE(bar->BDragging);
         ui.MoveMouse(tx, ty);

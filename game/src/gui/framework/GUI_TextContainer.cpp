@@ -7,8 +7,7 @@
 
 GUI_TextContainer::GUI_TextContainer() : Colour(GetGame().ColorBlack)
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
 }
 
 GUI_TextContainer::~GUI_TextContainer()
@@ -123,11 +122,7 @@ void GUI_TextContainer::Draw()
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     if (!PCache || PCache->IsEmpty())
         Rebuild();
-    if (PScrollBar->BChanged)
-    {
-        Rebuild();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { Rebuild(); });
     GetTextEngine().SetFontTexture();
     PCache->Draw();
     if (!BFits)

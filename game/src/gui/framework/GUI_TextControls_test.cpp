@@ -20,6 +20,7 @@
 #include "LibTextEngine.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
+#include "WidgetScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -146,9 +147,13 @@ const char* const REPORT =
     "across the bay. The treasury asked for a review of the tunnel tolls before the spring "
     "statement, and the transport office promised figures by the end of the month. Opposition "
     "members called the plan a tax on the islands; the chamber will vote after the recess.";
+using TextBox = WidgetScreenTest<TEXT_W, TEXT_H>;
+using TextContainer = WidgetScreenTest<TEXT_W, TEXT_H>;
+using DropDownList = WidgetScreenTest<TEXT_W, TEXT_H>;
+using TextControls = WidgetScreenTest<TEXT_W, TEXT_H>;
 } // namespace
 
-TEST(TextBox, TypedCharactersPassTheFilter)
+TEST_F(TextBox, TypedCharactersPassTheFilter)
 {
     struct Case
     {
@@ -166,28 +171,25 @@ TEST(TextBox, TypedCharactersPassTheFilter)
         {"a b", false, "ab"}, // a space is typed through its key, not as text
         {"\t\r\x7f", false, ""},
     };
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     Panel* panel = new Panel(RECT{50, 50, 750, 550});
     GUI_TextEditWindow* box = panel->Add(new GUI_TextEditWindow("", 32), BOX_A, true);
     for (const Case& c : cases)
     {
         box->SetText("");
         box->SetFileNameChars(c.FileNames);
-        ClickIn(ui, BOX_A);
+        ClickIn(Ui, BOX_A);
         ASSERT_TRUE(box->BEditing);
-        Type(ui, c.Typed);
+        Type(Ui, c.Typed);
         EXPECT_EQ(box->Text, c.Kept) << c.Typed << (c.FileNames ? " (file names)" : "");
     }
     // A space through its key; two bytes of one character give nothing.
     box->SetText("");
-    ClickIn(ui, BOX_A);
-    Type(ui, "a");
-    ui.PressKey(SDL_SCANCODE_SPACE);
-    Type(ui, "b");
-    ui.TypeText("\xC2\xA3");
-    ui.TypeText("\xC3\xA9");
+    ClickIn(Ui, BOX_A);
+    Type(Ui, "a");
+    Ui.PressKey(SDL_SCANCODE_SPACE);
+    Type(Ui, "b");
+    Ui.TypeText("\xC2\xA3");
+    Ui.TypeText("\xC3\xA9");
     EXPECT_EQ(box->Text, "a b");
     // The pound sign of the code page is let through when it arrives as one character.
     box->HandleCharacter(char(0xA3));
@@ -195,11 +197,8 @@ TEST(TextBox, TypedCharactersPassTheFilter)
     Remove(panel);
 }
 
-TEST(TextBox, SetTextAndTheInitialTextPassTheFilterAndTheLimit)
+TEST_F(TextBox, SetTextAndTheInitialTextPassTheFilterAndTheLimit)
 {
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     struct Case
     {
         const char* Text;
@@ -233,23 +232,20 @@ TEST(TextBox, SetTextAndTheInitialTextPassTheFilterAndTheLimit)
     EXPECT_LE(saved.CaretPos, int(saved.Text.size()));
 }
 
-TEST(TextBox, LimitKeysAndCaret)
+TEST_F(TextBox, LimitKeysAndCaret)
 {
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     Panel* panel = new Panel(RECT{50, 50, 750, 550});
     GUI_TextEditWindow* box = panel->Add(new GUI_TextEditWindow("", 32), BOX_A, true);
 
     // Typing stops at 32 characters; Backspace makes room again.
     const std::string full(32, 'x');
-    ClickIn(ui, BOX_A);
-    Type(ui, std::string(30, 'x') + "xxyy");
+    ClickIn(Ui, BOX_A);
+    Type(Ui, std::string(30, 'x') + "xxyy");
     EXPECT_EQ(box->Text, full);
-    ui.PressKey(SDL_SCANCODE_SPACE);
+    Ui.PressKey(SDL_SCANCODE_SPACE);
     EXPECT_EQ(box->Text, full);
-    ui.PressKey(SDL_SCANCODE_BACKSPACE);
-    Type(ui, "z");
+    Ui.PressKey(SDL_SCANCODE_BACKSPACE);
+    Type(Ui, "z");
     EXPECT_EQ(box->Text, std::string(31, 'x') + "z");
 
     struct Case
@@ -287,25 +283,22 @@ TEST(TextBox, LimitKeysAndCaret)
     }
     // Through the keyboard: typed at the caret, and Return gives the keyboard back.
     box->SetText("held");
-    ClickIn(ui, RECT{BOX_A.right - 20, BOX_A.top, BOX_A.right, BOX_A.bottom});
-    ui.PressKey(SDL_SCANCODE_HOME);
-    Type(ui, "U");
-    ui.PressKey(SDL_SCANCODE_END);
-    ui.PressKey(SDL_SCANCODE_LEFT);
-    Type(ui, "e");
+    ClickIn(Ui, RECT{BOX_A.right - 20, BOX_A.top, BOX_A.right, BOX_A.bottom});
+    Ui.PressKey(SDL_SCANCODE_HOME);
+    Type(Ui, "U");
+    Ui.PressKey(SDL_SCANCODE_END);
+    Ui.PressKey(SDL_SCANCODE_LEFT);
+    Type(Ui, "e");
     EXPECT_EQ(box->Text, "Uheled");
-    ui.PressKey(SDL_SCANCODE_RETURN);
+    Ui.PressKey(SDL_SCANCODE_RETURN);
     EXPECT_FALSE(box->BEditing);
-    Type(ui, "x");
+    Type(Ui, "x");
     EXPECT_EQ(box->Text, "Uheled");
     Remove(panel);
 }
 
-TEST(TextBox, AClickPlacesTheCaretBeforeTheLetterHit)
+TEST_F(TextBox, AClickPlacesTheCaretBeforeTheLetterHit)
 {
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     Panel* panel = new Panel(RECT{50, 50, 750, 550});
     GUI_TextEditWindow* box = panel->Add(new GUI_TextEditWindow("ab      cd", 32), BOX_A, true);
     const std::vector<RECT> glyphs = ClickGlyphs(*box);
@@ -331,56 +324,53 @@ TEST(TextBox, AClickPlacesTheCaretBeforeTheLetterHit)
     ASSERT_LT(glyphs[1].right + 2, glyphs[2].left) << "the spaces leave a gap with no glyph";
     for (const Case& c : cases)
     {
-        ui.Click(c.X, y);
+        Ui.Click(c.X, y);
         EXPECT_TRUE(box->BEditing) << c.What;
         EXPECT_EQ(box->CaretPos, c.Caret) << c.What;
     }
     Remove(panel);
 }
 
-TEST(TextBox, FocusMovesBetweenBoxesAndTheCaretBlinks)
+TEST_F(TextBox, FocusMovesBetweenBoxesAndTheCaretBlinks)
 {
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     Panel* panel = new Panel(RECT{50, 50, 750, 550});
     GUI_TextEditWindow* a = panel->Add(new GUI_TextEditWindow("", 32), BOX_A, true);
     GUI_TextEditWindow* b = panel->Add(new GUI_TextEditWindow("", 32), BOX_B, true);
     GUI_WindowBase*& holder = GetGame().PCurrentMode->PKeyboardHandler;
 
-    ClickIn(ui, BOX_A);
-    Type(ui, "first");
+    ClickIn(Ui, BOX_A);
+    Type(Ui, "first");
     EXPECT_TRUE(a->BEditing);
     EXPECT_EQ(holder, a);
-    ClickIn(ui, BOX_B);
+    ClickIn(Ui, BOX_B);
     EXPECT_FALSE(a->BEditing);
     EXPECT_TRUE(b->BEditing);
     EXPECT_EQ(holder, b);
-    Type(ui, "second");
+    Type(Ui, "second");
     EXPECT_EQ(a->Text, "first");
     EXPECT_EQ(b->Text, "second");
     // A click outside every box gives the keyboard back.
-    ui.Click(600, 400);
+    Ui.Click(600, 400);
     EXPECT_FALSE(a->BEditing);
     EXPECT_FALSE(b->BEditing);
     EXPECT_EQ(holder, nullptr);
 
     // The caret is on from the focus and turns off once more than 200 ms have passed, frame by
     // frame at the fixed 1000/60 ms.
-    ClickIn(ui, BOX_A);
+    ClickIn(Ui, BOX_A);
     ASSERT_TRUE(a->BCaretOn);
     RenderLocked lock;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     GetTextEngine().AddWrappedString("first", float(BOX_A.left + 8), float(BOX_A.top + 1), 300, 0, -1);
     const int caretX = int(GetTextEngine().LastPenX) + 3, caretY = BOX_A.top + 1 + 10;
     GetTextEngine().ClearTextQueue();
-    ui.CheckProbes({{caretX, caretY, INK}});
+    Ui.CheckProbes({{caretX, caretY, INK}});
     int frames = 0;
     double before = 0;
     while (a->BCaretOn && frames < 100)
     {
         before = a->CaretTimer.TotalTime;
-        ui.StepFrames(1, UIHarness::Frames::Drawn);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
         ++frames;
     }
     // Off at the first frame that took the time past 200 ms, and the time set back to 0.
@@ -388,17 +378,14 @@ TEST(TextBox, FocusMovesBetweenBoxesAndTheCaretBlinks)
     EXPECT_GT(before + 1000.0 / 60.0, 200.0);
     EXPECT_GE(frames, 11);
     EXPECT_EQ(a->CaretTimer.TotalTime, 0.0);
-    ui.CheckProbes({{caretX, caretY, WHITE}});
-    ui.StepFrames(12);
+    Ui.CheckProbes({{caretX, caretY, WHITE}});
+    Ui.StepFrames(12);
     EXPECT_TRUE(a->BCaretOn);
     Remove(panel);
 }
 
-TEST(TextContainer, FitScrollAndWrap)
+TEST_F(TextContainer, FitScrollAndWrap)
 {
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     RenderLocked lock;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     LibTextEngine& engine = GetTextEngine();
@@ -426,9 +413,9 @@ TEST(TextContainer, FitScrollAndWrap)
         EXPECT_EQ(box->BFits, c.Fits) << c.What;
         EXPECT_EQ(!box->Lines.empty(), c.HasLines) << c.What;
         EXPECT_EQ(box->PScrollBar->Rect.left, LEFT + c.Width - 20) << c.What;
-        ui.StepFrames(1, UIHarness::Frames::Drawn);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
         const RECT text{LEFT + 5, TOP + 2, LEFT + std::max(c.Width - 20, 5), TOP + c.Height};
-        EXPECT_EQ(AnyInk(ui, text), c.Fits || c.HasLines) << c.What;
+        EXPECT_EQ(AnyInk(Ui, text), c.Fits || c.HasLines) << c.What;
         if (c.Fits)
         {
             EXPECT_EQ(box->PCache->GetCount(), 4 * Glyphs(REPORT)) << c.What;
@@ -438,15 +425,12 @@ TEST(TextContainer, FitScrollAndWrap)
     }
 }
 
-TEST(TextContainer, LastPositionAndTheWheel)
+TEST_F(TextContainer, LastPositionAndTheWheel)
 {
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     const RECT r{100, 100, 400, 250};
     GUI_TextContainer* box = MakeContainer();
     box->Initialise(REPORT, r);
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     ASSERT_FALSE(box->BFits);
     GUI_ScrollingWindow& bar = *box->PScrollBar;
     const int lines = int(box->Lines.size());
@@ -457,7 +441,7 @@ TEST(TextContainer, LastPositionAndTheWheel)
 
     // Scrolled to the end: the last lines that fit are the ones drawn.
     bar.SetScrollPos(1000);
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     EXPECT_EQ(bar.GetScrollPos(), lines - shown);
     int glyphs = 0;
     for (int i = lines - shown; i < lines; ++i)
@@ -479,28 +463,25 @@ TEST(TextContainer, LastPositionAndTheWheel)
     for (const Case& c : cases)
     {
         bar.SetScrollPos(2);
-        ui.MoveMouse(c.X, c.Y);
-        ui.Wheel(c.Up);
+        Ui.MoveMouse(c.X, c.Y);
+        Ui.Wheel(c.Up);
         EXPECT_EQ(bar.GetScrollPos(), 2 - c.Moved) << c.What;
     }
 
     // With every line shown the wheel changes nothing.
     box->Initialise("A short note.", r);
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     ASSERT_TRUE(box->BFits);
     EXPECT_EQ(bar.GetScrollPos(), 0);
-    ui.MoveMouse(r.right - 10, 175);
-    ui.Wheel(-1);
-    ui.Wheel(-1);
+    Ui.MoveMouse(r.right - 10, 175);
+    Ui.Wheel(-1);
+    Ui.Wheel(-1);
     EXPECT_EQ(bar.GetScrollPos(), 0);
     Remove(box);
 }
 
-TEST(TextContainer, AWordWiderThanTheLineIsBrokenAndTheRestShown)
+TEST_F(TextContainer, AWordWiderThanTheLineIsBrokenAndTheRestShown)
 {
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     const std::string text =
         "Read the Intergovernmentalparliamentarycommitteereport before the vote on Friday";
     const RECT r{100, 100, 260, 200};
@@ -521,12 +502,12 @@ TEST(TextContainer, AWordWiderThanTheLineIsBrokenAndTheRestShown)
     EXPECT_EQ(squeeze(joined), squeeze(text));
     EXPECT_EQ(box->Lines.back().substr(box->Lines.back().size() - 6), "Friday");
     // Scrolled to the end, the words after the long one are drawn.
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     box->PScrollBar->SetScrollPos(1000);
-    ui.StepFrames(2, UIHarness::Frames::Drawn);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_GT(box->PScrollBar->GetScrollPos(), 0);
-    EXPECT_TRUE(AnyInk(ui, RECT{r.left + 5, r.top + 6, r.right - 20, r.bottom}));
-    ui.SaveShot("broken-word");
+    EXPECT_TRUE(AnyInk(Ui, RECT{r.left + 5, r.top + 6, r.right - 20, r.bottom}));
+    Ui.SaveShot("broken-word");
     Remove(box);
 }
 
@@ -544,15 +525,12 @@ void OnBackdrop(unsigned long)
 }
 } // namespace
 
-TEST(DropDownList, UnfoldFoldAndChoose)
+TEST_F(DropDownList, UnfoldFoldAndChoose)
 {
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     // A button of the screen under where the list unfolds: a folding click must not reach it.
     GUI_ButtonBase* behind = new GUI_ButtonBase(OnBackdrop, 0);
     behind->SetPosition(600, 400, 700, 450);
-    screen.AddButton(behind);
+    Screen.AddButton(behind);
     Panel* panel = new Panel(RECT{50, 50, 450, 300});
     const RECT field{100, 100, 400, 130};
     GUI_DropDownList* list = panel->Add(new GUI_DropDownList, field);
@@ -560,10 +538,10 @@ TEST(DropDownList, UnfoldFoldAndChoose)
     GUI_DropDownListContainer& container = *list->PContainer;
 
     // Without rows it still unfolds as a modal window; the next click anywhere folds it.
-    ClickIn(ui, field);
+    ClickIn(Ui, field);
     EXPECT_TRUE(container.BUnfolded);
     EXPECT_TRUE(GUI_GetWindowManager().HasModal());
-    ui.Click(650, 425);
+    Ui.Click(650, 425);
     EXPECT_FALSE(container.BUnfolded);
     EXPECT_FALSE(GUI_GetWindowManager().HasModal());
     EXPECT_EQ(BackdropClicks, 0);
@@ -575,35 +553,35 @@ TEST(DropDownList, UnfoldFoldAndChoose)
     list->SetText("Our Party");
 
     // A click on the field of an unfolded list folds it.
-    ClickIn(ui, field);
+    ClickIn(Ui, field);
     ASSERT_TRUE(container.BUnfolded);
     EXPECT_EQ(container.Children.size(), 3u);
     const RECT second = container.Rows[1]->Rect;
     EXPECT_EQ(second.top, field.bottom + 20);
     EXPECT_EQ(second.left, field.left + 10);
-    ClickIn(ui, field);
+    ClickIn(Ui, field);
     EXPECT_FALSE(container.BUnfolded);
     EXPECT_TRUE(container.Children.empty());
 
     // Typed text, then a row chosen: the row replaces it, and the callback runs once.
-    ClickIn(ui, field);
+    ClickIn(Ui, field);
     ASSERT_TRUE(container.BUnfolded);
-    Type(ui, " Typed");
+    Type(Ui, " Typed");
     EXPECT_EQ(list->GetText(), "Our PartyTyped");
-    ui.MoveMouse((second.left + second.right) / 2, (second.top + second.bottom) / 2,
+    Ui.MoveMouse((second.left + second.right) / 2, (second.top + second.bottom) / 2,
                  UIHarness::Frames::Drawn);
-    ui.SaveShot("unfolded");
-    ui.CheckProbes({{second.left + 3, second.top + 3, Colour{0xC8, 0xC8, 0xC8}},
+    Ui.SaveShot("unfolded");
+    Ui.CheckProbes({{second.left + 3, second.top + 3, Colour{0xC8, 0xC8, 0xC8}},
                     {second.left + 3, second.bottom + 3, WHITE}});
-    ClickIn(ui, second);
+    ClickIn(Ui, second);
     EXPECT_EQ(list->GetText(), "Commonwealth Party");
     EXPECT_EQ(Chosen, 1);
     EXPECT_FALSE(container.BUnfolded);
     EXPECT_FALSE(GUI_GetWindowManager().HasModal());
     EXPECT_EQ(BackdropClicks, 0);
     // The last row lies below the container's own rectangle and is still reached.
-    ClickIn(ui, field);
-    ClickIn(ui, container.Rows[2]->Rect);
+    ClickIn(Ui, field);
+    ClickIn(Ui, container.Rows[2]->Rect);
     EXPECT_EQ(list->GetText(), "Reform Union");
     EXPECT_EQ(Chosen, 2);
     Remove(panel);
@@ -611,11 +589,8 @@ TEST(DropDownList, UnfoldFoldAndChoose)
 
 // Every control on one screen, used as a player would: typed into, unfolded and chosen from,
 // scrolled with the wheel and the arrows, a bar dragged and a box of a group checked.
-TEST(TextControls, ScreenWithEveryControl)
+TEST_F(TextControls, ScreenWithEveryControl)
 {
-    WidgetScreen screen;
-    UIHarness ui(TEXT_W, TEXT_H);
-    ASSERT_TRUE(ui.Start());
     const RECT PANEL_RECT{40, 40, 760, 560};
     const RECT NAME{80, 90, 380, 120}, NOTE{420, 90, 720, 120}, PARTY{80, 170, 380, 200};
     const RECT REPORT_BOX{420, 170, 720, 380}, BAR{80, 470, 720, 490};
@@ -643,42 +618,42 @@ TEST(TextControls, ScreenWithEveryControl)
     terms->Resize();
     GUI_ValueBar* poll = panel->Add(new GUI_ValueBar, POLL);
     poll->SetPercentage(0.72f, false);
-    ui.StepFrames(1, UIHarness::Frames::Drawn);
-    ui.SaveShot("start");
+    Ui.StepFrames(1, UIHarness::Frames::Drawn);
+    Ui.SaveShot("start");
 
-    ClickIn(ui, NAME);
-    Type(ui, "Budget/Spring:2");
+    ClickIn(Ui, NAME);
+    Type(Ui, "Budget/Spring:2");
     EXPECT_EQ(name->Text, "BudgetSpring2");
-    ClickIn(ui, NOTE);
-    Type(ui, "Levy");
-    ui.PressKey(SDL_SCANCODE_SPACE);
-    Type(ui, "vote");
-    ui.PressKey(SDL_SCANCODE_SPACE);
-    Type(ui, "(Friday)");
+    ClickIn(Ui, NOTE);
+    Type(Ui, "Levy");
+    Ui.PressKey(SDL_SCANCODE_SPACE);
+    Type(Ui, "vote");
+    Ui.PressKey(SDL_SCANCODE_SPACE);
+    Type(Ui, "(Friday)");
     EXPECT_EQ(note->Text, "Levy vote (Friday)");
     EXPECT_FALSE(name->BEditing);
-    EXPECT_TRUE(AnyInk(ui, NAME));
-    EXPECT_TRUE(AnyInk(ui, NOTE));
+    EXPECT_TRUE(AnyInk(Ui, NAME));
+    EXPECT_TRUE(AnyInk(Ui, NOTE));
 
-    ClickIn(ui, PARTY);
-    ui.MoveMouse(200, PARTY.bottom + 30, UIHarness::Frames::Drawn);
-    ui.SaveShot("unfolded");
-    ui.Click(200, PARTY.bottom + 30);
+    ClickIn(Ui, PARTY);
+    Ui.MoveMouse(200, PARTY.bottom + 30, UIHarness::Frames::Drawn);
+    Ui.SaveShot("unfolded");
+    Ui.Click(200, PARTY.bottom + 30);
     EXPECT_EQ(party->GetText(), "Commonwealth Party");
 
     // The report scrolls by the wheel over its text and by its down arrow.
     ASSERT_FALSE(report->BFits);
-    ui.MoveMouse(500, 250);
-    ui.Wheel(-1);
-    ui.Click(REPORT_BOX.right - 10, REPORT_BOX.bottom - 10);
+    Ui.MoveMouse(500, 250);
+    Ui.Wheel(-1);
+    Ui.Click(REPORT_BOX.right - 10, REPORT_BOX.bottom - 10);
     EXPECT_EQ(report->PScrollBar->GetScrollPos(), 2);
 
     // The horizontal bar: a step by its right arrow, then the thumb dragged to the end.
-    ui.Click(BAR.right - 10, (BAR.top + BAR.bottom) / 2);
+    Ui.Click(BAR.right - 10, (BAR.top + BAR.bottom) / 2);
     EXPECT_EQ(bar->GetScrollPos(), 1);
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     const int thumbX = (bar->ThumbArea.left + bar->ThumbArea.right) / 2, barY = (BAR.top + BAR.bottom) / 2;
-    ui.MoveMouse(thumbX, barY);
+    Ui.MoveMouse(thumbX, barY);
     SDL_Event press = {};
     press.type = SDL_MOUSEBUTTONDOWN;
     press.button.button = SDL_BUTTON_LEFT;
@@ -686,30 +661,30 @@ TEST(TextControls, ScreenWithEveryControl)
     press.button.x = thumbX;
     press.button.y = barY;
     UIHarness::Push(press);
-    ui.StepFrames(1);
-    ui.MoveMouse(BAR.right - 40, barY);
+    Ui.StepFrames(1);
+    Ui.MoveMouse(BAR.right - 40, barY);
     press.button.x = BAR.right - 40; // released where the drag ended
     press.type = SDL_MOUSEBUTTONUP;
     press.button.state = SDL_RELEASED;
     UIHarness::Push(press);
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     EXPECT_EQ(bar->GetScrollPos(), 9);
 
     // The group's second square: its value becomes the group's, and only its box is checked.
     const RECT four = terms->Options[1]->Rect;
-    ui.Click(four.left + GUI_CheckButton::BOX_X, four.top + GUI_CheckButton::BOX_Y, UIHarness::Frames::Drawn);
+    Ui.Click(four.left + GUI_CheckButton::BOX_X, four.top + GUI_CheckButton::BOX_Y, UIHarness::Frames::Drawn);
     EXPECT_EQ(terms->CurrentValue, 4);
     EXPECT_FALSE(terms->Options[0]->BChecked);
     EXPECT_TRUE(terms->Options[1]->BChecked);
     // The poll's fill, 72 % in the upper band, is drawn green.
-    const Colour fill = ui.PixelAt(POLL.left + 60, (POLL.top + POLL.bottom) / 2);
+    const Colour fill = Ui.PixelAt(POLL.left + 60, (POLL.top + POLL.bottom) / 2);
     EXPECT_GT(fill.G, fill.R + 40);
     EXPECT_GT(fill.G, fill.B + 40);
 
-    ClickIn(ui, NAME);
-    ui.MoveMouse(600, 520);
-    ui.StepFrames(2, UIHarness::Frames::Drawn);
-    ui.CheckProbes({{60, 60, PANEL}, {NOTE.left + 3, NOTE.top + 3, WHITE}});
-    ui.SaveShot("used");
+    ClickIn(Ui, NAME);
+    Ui.MoveMouse(600, 520);
+    Ui.StepFrames(2, UIHarness::Frames::Drawn);
+    Ui.CheckProbes({{60, 60, PANEL}, {NOTE.left + 3, NOTE.top + 3, WHITE}});
+    Ui.SaveShot("used");
     Remove(panel);
 }

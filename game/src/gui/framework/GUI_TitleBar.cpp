@@ -31,3 +31,17 @@ void GUI_TitleBar::DrawTitle(const std::string& text, float x, float y, unsigned
     GetTextEngine().AddQueueString(text, x, y, colour, width, align);
     GetTextEngine().ProcessTextQueue(-1);
 }
+
+void GUI_TitleBar::DrawCentredTitle(const std::string& text, const RECT& panel, int below,
+                                    unsigned int colour)
+{
+    DrawTitle(text, float(panel.left), float(panel.top + below), colour, float(panel.right - panel.left),
+              LibTextEngine::ALIGN_CENTER);
+}
+
+void GUI_TitleBar::DrawCentredTitle(const std::string& text, const GUI_BaseElement& window, int below,
+                                    unsigned int colour)
+{
+    DrawTitle(text, float(window.Rect.left), float(window.Rect.top + below), colour, float(window.Width),
+              LibTextEngine::ALIGN_CENTER);
+}

@@ -19,6 +19,12 @@ class GUI_TitleBar : public GUI_WindowBase
     // font and drawn at once, as the queue draws in the font current when it is flushed.
     static void DrawTitle(const std::string& text, float x, float y, unsigned int colour, float width,
                           LibTextEngine::ALIGNTYPE align);
+    // The usual window title: centred across a panel, `below` pixels under its top edge (a
+    // negative figure stands it above the panel).
+    static void DrawCentredTitle(const std::string& text, const RECT& panel, int below, unsigned int colour);
+    // The same across a whole window, as wide as the window says it is.
+    static void DrawCentredTitle(const std::string& text, const GUI_BaseElement& window, int below,
+                                 unsigned int colour);
 
     std::string Title;
 

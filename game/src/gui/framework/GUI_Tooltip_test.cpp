@@ -9,6 +9,7 @@
 #include "LibTextEngine.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
+#include "WidgetScreenFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,10 @@ namespace
 constexpr int TIP_W = 640, TIP_H = 480;
 } // namespace
 
-TEST(Tooltips, FadeInWhileHoveredAndOutAfterwards)
+using Tooltips = WidgetScreenTest<TIP_W, TIP_H>;
+
+TEST_F(Tooltips, FadeInWhileHoveredAndOutAfterwards)
 {
-    WidgetScreen screen;
-    UIHarness ui(TIP_W, TIP_H);
-    ASSERT_TRUE(ui.Start());
     RenderLocked lock;
     GUI_Tooltip tip("Fades", 3);
     // Not yet: the pointer has not been still for longer than the delay.
@@ -58,11 +58,8 @@ TEST(Tooltips, FadeInWhileHoveredAndOutAfterwards)
     GetTextEngine().ClearTextQueue();
 }
 
-TEST(Tooltips, LayoutKeepsOnScreen)
+TEST_F(Tooltips, LayoutKeepsOnScreen)
 {
-    WidgetScreen screen;
-    UIHarness ui(TIP_W, TIP_H);
-    ASSERT_TRUE(ui.Start());
     RenderLocked lock;
     LibTextEngine& text = GetTextEngine();
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
@@ -93,11 +90,8 @@ TEST(Tooltips, LayoutKeepsOnScreen)
     EXPECT_EQ(tall.Rect.left, m);
 }
 
-TEST(Tooltips, FollowThePointerAndDrawTheQueue)
+TEST_F(Tooltips, FollowThePointerAndDrawTheQueue)
 {
-    WidgetScreen screen;
-    UIHarness ui(TIP_W, TIP_H);
-    ASSERT_TRUE(ui.Start());
     RenderLocked lock;
 
     GUI_Tooltip follower("Beside the pointer", 0);
@@ -150,11 +144,8 @@ TEST(Tooltips, FollowThePointerAndDrawTheQueue)
     EXPECT_TRUE(GUI_Tooltip::DrawList.empty()) << "a deleted tooltip leaves the queue";
 }
 
-TEST(Tooltips, KeepOffTheCloseButtonsOfTheWindowsShownAndTheirOwnButton)
+TEST_F(Tooltips, KeepOffTheCloseButtonsOfTheWindowsShownAndTheirOwnButton)
 {
-    WidgetScreen screen;
-    UIHarness ui(TIP_W, TIP_H);
-    ASSERT_TRUE(ui.Start());
     // A full-screen window with its close button in the top right corner, and a small dialog
     // over it, whose close button its drawing places.
     auto* back = new GUI_WindowBase;
@@ -167,7 +158,7 @@ TEST(Tooltips, KeepOffTheCloseButtonsOfTheWindowsShownAndTheirOwnButton)
     back->AddButton(backClose);
     auto* dialog = new GUI_Dialog(true);
     dialog->SetPosition(100, 150, 400, 350);
-    ui.StepFrames(1);
+    Ui.StepFrames(1);
     const RECT dialogClose = dialog->PCloseButton->Rect;
     ASSERT_EQ(dialogClose.right, 390);
 

@@ -11,6 +11,8 @@ const LibColor GUI_ValueBar::AMBER_TOP(255, 197, 41, 255);
 const LibColor GUI_ValueBar::AMBER_BOTTOM(255, 132, 0, 255);
 const LibColor GUI_ValueBar::GREEN_TOP(118, 218, 63, 255);
 const LibColor GUI_ValueBar::GREEN_BOTTOM(82, 157, 32, 255);
+const LibColor GUI_ValueBar::BLUE_TOP(44, 158, 255, 255);
+const LibColor GUI_ValueBar::BLUE_BOTTOM(4, 110, 160, 255);
 
 GUI_ValueBar::GUI_ValueBar()
 {

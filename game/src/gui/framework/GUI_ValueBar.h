@@ -59,4 +59,6 @@ class GUI_ValueBar : public GUI_WindowBase
     // Band limits of the fill colour.
     static constexpr float BAND_AMBER = 0.33f, BAND_GREEN = 0.66f;
     static const LibColor RED_TOP, RED_BOTTOM, AMBER_TOP, AMBER_BOTTOM, GREEN_TOP, GREEN_BOTTOM;
+    // The plain blue of the bars that show an amount rather than a judgement.
+    static const LibColor BLUE_TOP, BLUE_BOTTOM;
 };

@@ -6,6 +6,7 @@
 
 #include "GUIButtonList.h"
 
+#include <utility>
 #include <vector>
 
 class GUI_WindowBase : public GUIButtonList
@@ -54,6 +55,13 @@ class GUI_WindowBase : public GUIButtonList
     void SetModal(bool modal);
     // Moves the child from any former parent.
     void AddChild(GUI_WindowBase* child);
+    // A new child made from the arguments and added: the window owns it from here.
+    template <class Child, class... Args> Child* AddNewChild(Args&&... args)
+    {
+        auto* child = new Child(std::forward<Args>(args)...);
+        AddChild(child);
+        return child;
+    }
     // Detaches without deleting: the caller owns the child again.
     void RemoveChild(GUI_WindowBase* child);
     void KillChildren();

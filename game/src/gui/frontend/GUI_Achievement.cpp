@@ -14,8 +14,7 @@ GUI_Achievement::GUI_Achievement(SIM_Achievement* achievement) : PAchievement(ac
     IconSprite.width = IconSprite.height = ICON_SIZE;
     BUnlocked = achievement->Unlocked;
     TextColour = BUnlocked ? UNLOCKED_COLOUR : LOCKED_COLOUR;
-    PDescription = new GUI_TextContainer;
-    AddChild(PDescription);
+    PDescription = AddNewChild<GUI_TextContainer>();
 }
 
 void GUI_Achievement::Initialise()

@@ -17,8 +17,7 @@ void GUI_AchievementProgress::Initialise()
         share = 0;
     if (!PBar)
     {
-        PBar = new GUI_ValueBar;
-        AddChild(PBar);
+        PBar = AddNewChild<GUI_ValueBar>();
     }
     PBar->SetPercentage(share, false);
     PBar->ForceColors(LibColor(FILL_TOP, FILL_TOP, FILL_TOP, 255), LibColor(FILL_BOTTOM, FILL_BOTTOM, FILL_BOTTOM, 255));

@@ -85,8 +85,7 @@ void GUI_AchievementUnlocked::Draw()
     if (!BInitialised)
     {
         IconSprite.SetTexture(PAchievement->Icon);
-        PProgress = new GUI_AchievementProgress;
-        AddChild(PProgress);
+        PProgress = AddNewChild<GUI_AchievementProgress>();
         PProgress->Initialise();
         PCloseButtonIcon = new GUI_IconButton("ui_atlas1.dds", Close, reinterpret_cast<unsigned long>(this));
         PCloseButtonIcon->Sprite.SetUV(GUI_CloseButton::ATLAS_ROWS, GUI_CloseButton::ATLAS_COLUMNS,

@@ -1,6 +1,7 @@
 #include "GUI_Achievements.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_Achievement.h"
@@ -23,8 +24,7 @@ GUI_Achievements::GUI_Achievements()
     AddToGUI();
     PProgress = new GUI_AchievementProgress;
     PProgress->Initialise();
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PCloseButton = GUI_CloseIcon::Add(*this, Close);
     Background.AddShadow();
     Background.SetTexture(BACKGROUND);
@@ -36,9 +36,7 @@ GUI_Achievements::GUI_Achievements()
 GUI_Achievements::~GUI_Achievements()
 {
     // A tile placed last is a child: each leaves the children as it goes.
-    for (GUI_Achievement* tile : Tiles)
-        delete tile;
-    Tiles.clear();
+    GDeleteAll(Tiles);
     LeaveTheWindow();
     // The wipe draws the screen as it stands, and a mode may be left outside a frame: under the
     // render lock, which makes the drawing context current.
@@ -149,17 +147,12 @@ void GUI_Achievements::Resize()
 
 void GUI_Achievements::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     GUI_GetFlag().Draw();
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(Title, float(PanelRect.left), float(PanelRect.top + TITLE_TOP), game.ColorBlack,
-                            float(PanelRect.right - PanelRect.left), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, PanelRect, TITLE_TOP, game.ColorBlack);
     PProgress->Draw();
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(GridRect);

@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "APP_SteamFriendManager.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -114,9 +115,7 @@ void GUI_CompassDialog::ShowSteam(unsigned long)
 
 void GUI_CompassDialog::DeleteEntries()
 {
-    for (GUI_CompassEntry* entry : Entries)
-        delete entry;
-    Entries.clear();
+    GDeleteAll(Entries);
 }
 
 void GUI_CompassDialog::Populate()
@@ -194,8 +193,7 @@ void GUI_CompassDialog::Draw()
     DrawButtons();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
-                            float(Width), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, *this, TITLE_TOP, game.ColorBlack);
     QueueLabels(Rect.left);
     text.AddWrappedString(BShowFriends ? FriendsDescription : Description,
                           float(ChartRect.right + DESCRIPTION_GAP), float(ChartRect.top),

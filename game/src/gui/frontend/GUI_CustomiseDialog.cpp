@@ -54,8 +54,7 @@ GUI_CustomiseDialog::GUI_CustomiseDialog()
         SliderLabels[i] = GTranslation::GetString(SLIDER_KEYS[i]);
     for (GUI_OptionsSlider*& slider : Sliders)
     {
-        slider = new GUI_OptionsSlider(0.5f, "", nullptr);
-        AddChild(slider);
+        slider = AddNewChild<GUI_OptionsSlider>(0.5f, "", nullptr);
     }
     AddToGUI();
     Resize();
@@ -99,10 +98,8 @@ std::vector<std::string> GUI_CustomiseDialog::ReadPartyNames(const std::string& 
 
 void GUI_CustomiseDialog::InitialisePartyLists()
 {
-    PPlayerList = new GUI_DropDownList;
-    AddChild(PPlayerList);
-    POppositionList = new GUI_DropDownList;
-    AddChild(POppositionList);
+    PPlayerList = AddNewChild<GUI_DropDownList>();
+    POppositionList = AddNewChild<GUI_DropDownList>();
     PlayerLabel = GTranslation::GetString("CUSTOMISE_PLAYER_PARTY");
     OppositionLabel = GTranslation::GetString("CUSTOMISE_OPP_PARTY");
     const std::vector<std::string> names = ReadPartyNames(PartyNamesFile);
@@ -122,13 +119,11 @@ void GUI_CustomiseDialog::InitialisePartyLists()
 
 void GUI_CustomiseDialog::InitialiseCheckboxes()
 {
-    PTermLength = new GUI_CheckBoxGroup(GTranslation::GetString("CUSTOMISE_TERM_LENGTH"));
-    AddChild(PTermLength);
+    PTermLength = AddNewChild<GUI_CheckBoxGroup>(GTranslation::GetString("CUSTOMISE_TERM_LENGTH"));
     for (int years : TERM_YEARS)
         PTermLength->AddOption(years);
     PTermLength->Resize();
-    PTermLimit = new GUI_CheckBoxGroup(GTranslation::GetString("CUSTOMISE_TERM_LIMIT"));
-    AddChild(PTermLimit);
+    PTermLimit = AddNewChild<GUI_CheckBoxGroup>(GTranslation::GetString("CUSTOMISE_TERM_LIMIT"));
     for (int terms : TERM_LIMITS)
         PTermLimit->AddOption(terms);
     PTermLimit->Resize();

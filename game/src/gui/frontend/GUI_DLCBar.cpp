@@ -2,6 +2,7 @@
 
 #include "APP_ModSupport.h"
 #include "CSV.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GFile.h"
 #include "GUI_DLC_Icon.h"
@@ -41,9 +42,7 @@ void GUI_DLCBar::BuildDLCList()
     IniLoader list;
     list.LoadSection("dlc", LIST_FILE);
     Packages.clear();
-    for (GUI_DLC_Icon* icon : Icons)
-        delete icon;
-    Icons.clear();
+    GDeleteAll(Icons);
     for (const IniLoader::KeyValue& entry : list.GetEntries())
     {
         CSV fields;

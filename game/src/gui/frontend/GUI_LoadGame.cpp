@@ -76,8 +76,7 @@ void GUI_LoadGame::Draw()
 {
     GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
-    GUI_TitleBar::DrawTitle(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,
-                            float(Panel.right - Panel.left), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, Panel, TITLE_TOP, game.ColorBlack);
     DrawButtons();
     GetTextEngine().ProcessTextQueue(-1);
     GUI_GetWindowManager().Draw();

@@ -2,6 +2,7 @@
 
 #include "APP_Game.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_Mission.h"
 #include "GUI_MissionDetails.h"
@@ -21,10 +22,8 @@ bool SortMission(const GUI_Mission* a, const GUI_Mission* b)
 GUI_MissionBrowser::GUI_MissionBrowser()
 {
     PTheWindow = this;
-    PDetails = new GUI_MissionDetails;
-    AddChild(PDetails);
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_HORIZONTAL);
-    AddChild(PScrollBar);
+    PDetails = AddNewChild<GUI_MissionDetails>();
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_HORIZONTAL);
     AddToGUI();
     Populate();
     Background.AddShadow();
@@ -36,9 +35,7 @@ GUI_MissionBrowser::~GUI_MissionBrowser()
 {
     LeaveTheWindow();
     // Each card leaves the children as it goes.
-    for (GUI_Mission* card : Cards)
-        delete card;
-    Cards.clear();
+    GDeleteAll(Cards);
     Shown.clear();
 }
 
@@ -120,11 +117,7 @@ void GUI_MissionBrowser::Resize()
 
 void GUI_MissionBrowser::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     Background.Draw();
     {
         GUI_TextOwner owner(PDetails);

@@ -48,8 +48,7 @@ GUI_ModDetails::GUI_ModDetails()
     PTheWindow = this;
     AuthorLabel = GTranslation::GetString("MODDETAILS_AUTHOR");
     StatusLabel = GTranslation::GetString("MODDETAILS_STATUS");
-    PDescription = new GUI_TextContainer;
-    AddChild(PDescription);
+    PDescription = AddNewChild<GUI_TextContainer>();
     PDisableButton = new GUI_ButtonText("MOD_DISABLE", Disable, 0);
     PDisableButton->BVisible = PDisableButton->BEnabled = false;
     AddButton(PDisableButton);

@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_DesktopOpener.h"
@@ -24,15 +25,12 @@ GUI_ModsBrowser::~GUI_ModsBrowser()
 {
     LeaveTheWindow();
     // Each row leaves the children as it goes.
-    for (GUI_Mod* row : Rows)
-        delete row;
-    Rows.clear();
+    GDeleteAll(Rows);
 }
 
 void GUI_ModsBrowser::Initialise()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PDetails = new GUI_ModDetails;
     PDetails->Initialise();
     AddChild(PDetails);
@@ -116,9 +114,7 @@ void GUI_ModsBrowser::ArrangeIcons()
 
 void GUI_ModsBrowser::Refresh()
 {
-    for (GUI_Mod* row : Rows)
-        delete row;
-    Rows.clear();
+    GDeleteAll(Rows);
     Populate();
     // Fewer rows than before may leave the position past the new end, where no row shows.
     if (PScrollBar->GetScrollPos() > PScrollBar->GetMaxScrollPos())
@@ -141,11 +137,7 @@ void GUI_ModsBrowser::ShowDetails(const std::string& path)
 
 void GUI_ModsBrowser::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     GEngine* engine = GEngine::GetEngine();
     engine->FillRect(&ListRect, LIST_FILL);
     engine->ClipViewport(ClipRect);

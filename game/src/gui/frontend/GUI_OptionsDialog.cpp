@@ -46,8 +46,8 @@ GUI_OptionsDialog::GUI_OptionsDialog()
     APP_Options& options = APP_GetOptions();
     for (int i = 0; i < SLIDER_COUNT; ++i)
     {
-        Sliders[i] = new GUI_OptionsSlider(options.Get(SLIDER_OPTIONS[i]), SLIDER_OPTIONS[i], SLIDER_CALLBACKS[i]);
-        AddChild(Sliders[i]);
+        Sliders[i] = AddNewChild<GUI_OptionsSlider>(options.Get(SLIDER_OPTIONS[i]), SLIDER_OPTIONS[i],
+                                                    SLIDER_CALLBACKS[i]);
     }
     for (int i = 0; i < BOX_COUNT; ++i)
     {
@@ -116,8 +116,7 @@ void GUI_OptionsDialog::Draw()
     Background.Draw();
     DrawButtons();
     APP_Game& game = GetGame();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
-                            float(Width), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, *this, TITLE_TOP, game.ColorBlack);
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();

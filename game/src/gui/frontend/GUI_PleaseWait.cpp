@@ -4,6 +4,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 
 Mutex GUI_PleaseWait::Crit1;
@@ -103,10 +104,7 @@ void GUI_PleaseWait::Draw()
 
     Held held;
     LibTextEngine& text = GetTextEngine();
-    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Text, float(Rect.left), float(Rect.top + TEXT_BELOW_TOP), GetGame().ColorBlack,
-                        float(Width), LibTextEngine::ALIGN_CENTER);
-    text.ProcessTextQueue(-1);
+    GUI_TitleBar::DrawCentredTitle(Text, *this, TEXT_BELOW_TOP, GetGame().ColorBlack);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddQueueString(DetailsText, float(Rect.left), float(Rect.bottom - DETAILS_ABOVE_BOTTOM),
                         GetGame().ColorBlack, float(Width), LibTextEngine::ALIGN_CENTER);

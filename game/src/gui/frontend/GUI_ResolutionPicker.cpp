@@ -1,6 +1,7 @@
 #include "GUI_ResolutionPicker.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CheckButton.h"
 #include "GUI_ResolutionStrip.h"
@@ -10,8 +11,7 @@
 GUI_ResolutionPicker::GUI_ResolutionPicker()
 {
     PTheWindow = this;
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     GEngine* engine = GEngine::GetEngine();
     DesiredMode = engine->CurrentMode;
     BDesiredWindowed = BCurrentWindowed = engine->BWindowed;
@@ -78,9 +78,7 @@ bool GUI_ResolutionPicker::AlreadyAdded(const GEngine::VideoMode& mode) const
 
 void GUI_ResolutionPicker::ClearStrips()
 {
-    for (GUI_ResolutionStrip* strip : Strips)
-        delete strip;
-    Strips.clear();
+    GDeleteAll(Strips);
 }
 
 void GUI_ResolutionPicker::SetDesired(const GEngine::VideoMode& mode)
@@ -162,11 +160,7 @@ void GUI_ResolutionPicker::Draw()
 {
     Background.SetPosition(Rect, BORDER, true);
     Background.Draw();
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     DrawButtons();
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();

@@ -11,8 +11,7 @@
 
 GUI_SaveListBase::GUI_SaveListBase()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
 }
 
 GUI_SaveListBase::~GUI_SaveListBase()

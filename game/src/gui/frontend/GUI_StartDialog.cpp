@@ -77,8 +77,7 @@ void GUI_StartDialog::Draw()
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawButtons();
     DrawChildren();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_Y), game.ColorBlack, float(Width),
-                            LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, *this, TITLE_Y, game.ColorBlack);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Body, float(Rect.left + BODY_X), float(Rect.top + BODY_Y), float(Width - 2 * BODY_X),
                           game.ColorMidGrey, -1);

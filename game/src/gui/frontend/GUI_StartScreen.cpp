@@ -9,8 +9,7 @@ GUI_StartScreen::GUI_StartScreen()
 {
     BFullscreen = true;
     AddToGUI();
-    PDialog = new GUI_StartDialog;
-    AddChild(PDialog);
+    PDialog = AddNewChild<GUI_StartDialog>();
     PDialog->Initialise();
     Resize();
 }

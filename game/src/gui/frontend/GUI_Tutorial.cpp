@@ -4,6 +4,7 @@
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GUI_ButtonBase.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_TutorialHighlighter.h"
@@ -80,9 +81,7 @@ void GUI_Tutorial::Clear()
     // An advisor window must not outlive the step it shows.
     if (GUI_TutorialWindow::PTheWindow)
         GUI_TutorialWindow::Close();
-    for (GUI_TutorialEvent* event : Events)
-        delete event;
-    Events.clear();
+    GDeleteAll(Events);
     SeenEvents.clear();
 }
 

@@ -216,22 +216,6 @@ TEST(Tutorial, StepsChainWaitsSeenListAndWindowPlace)
 
 namespace
 {
-void FromTheMenuIntoANewGame(UIHarness& ui)
-{
-    ui.Click(ui.ScreenWidth - 5, 5);
-    ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_NEWGAME]->Rect);
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ui.ClickTextButton("MISSION_DETAILS_PLAY");
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-    ui.ClickTextButton("MISSION_DETAILS_PLAY");
-    ASSERT_TRUE(ui.RunUntil([&] { return ui.LogHas("Setting loading screen ready"); }, 2000));
-    ui.StepFrames(1);
-    ui.Click(ui.ScreenWidth / 2, ui.ScreenHeight / 2);
-    ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
-}
-
 int Step()
 {
     return GUI_GetTutorial().CurrentEventID;
@@ -265,7 +249,7 @@ TEST(Tutorial, WelcomeThreadGuidesAFirstGame)
     UIHarness ui(1280, 800);
     ui.BShowTutorial = true;
     ASSERT_TRUE(ui.Start());
-    ASSERT_NO_FATAL_FAILURE(FromTheMenuIntoANewGame(ui));
+    ASSERT_NO_FATAL_FAILURE(FromTheSplashToTheBriefing(ui));
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
     GUI_Tutorial& tutorial = GUI_GetTutorial();
     ASSERT_NE(GUI_TutorialWindow::PTheWindow, nullptr);

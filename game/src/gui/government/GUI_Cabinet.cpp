@@ -30,10 +30,8 @@ GUI_Cabinet::GUI_Cabinet()
     PCloseButton->SetName(CLOSE_NAME);
     AddButton(PCloseButton);
 
-    PCurrentCabinet = new GUI_CurrentCabinet;
-    AddChild(PCurrentCabinet);
-    PSelectedMinister = new GUI_SelectedMinister;
-    AddChild(PSelectedMinister);
+    PCurrentCabinet = AddNewChild<GUI_CurrentCabinet>();
+    PSelectedMinister = AddNewChild<GUI_SelectedMinister>();
     PCurrentCabinet->Initialise();
     PSelectedMinister->Initialise();
 
@@ -42,8 +40,7 @@ GUI_Cabinet::GUI_Cabinet()
 
     if (APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL"))
     {
-        PCapital = new GUI_CabinetCapital;
-        AddChild(PCapital);
+        PCapital = AddNewChild<GUI_CabinetCapital>();
         PCapital->Initialise();
     }
 

@@ -2,6 +2,7 @@
 
 #include "APP_Game.h"
 #include "GTranslation.h"
+#include "GUI_TitleBar.h"
 #include "LibTextEngine.h"
 #include "SIM_PoliticalCapital.h"
 
@@ -27,8 +28,8 @@ void GUI_CabinetCapital::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     const float l = float(Rect.left), t = float(Rect.top);
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, l + TEXT_LEFT, t + TITLE_TOP, game.ColorDarkGrey, 0, LibTextEngine::ALIGN_LEFT);
+    GUI_TitleBar::DrawTitle(Title, l + TEXT_LEFT, t + TITLE_TOP, game.ColorDarkGrey, 0,
+                            LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     const float y = text.AddWrappedString(Description, l + TEXT_LEFT, t + DESCRIPTION_TOP,
                                           float(Width - 2 * TEXT_LEFT), game.ColorMidGrey, -1) +

@@ -16,8 +16,7 @@ namespace Style = GUI_GovernmentStyle;
 
 GUI_CabinetPost::GUI_CabinetPost()
 {
-    PCard = new GUI_Minister(nullptr);
-    AddChild(PCard);
+    PCard = AddNewChild<GUI_Minister>(nullptr);
     BShowCapital = APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL");
     CapitalIcon.SetTexture(Style::ATLAS);
     CapitalIcon.SetUV(Style::ATLAS_ROWS, Style::ATLAS_COLUMNS, Style::CAPITAL_CELL);

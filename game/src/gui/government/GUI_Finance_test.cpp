@@ -19,6 +19,7 @@
 #include "GUI_Tooltip.h"
 #include "MainScreenSupport.h"
 #include "NewGameFixture.h"
+#include "PieSupport.h"
 #include "SIM_FinanceManager.h"
 #include "SIM_Format.h"
 #include "SIM_Gameplay.h"
@@ -46,13 +47,6 @@ namespace
 SIM_Neuron* Debt()
 {
     return GUI_ExpensesTab::DebtInterest();
-}
-
-// The pie's point halfway out along the middle of the segment.
-POINT Inside(const GUI_PieChart* pie, const GUI_PieSegment* s, float out = 0.5f)
-{
-    const V2 p = pie->PointAt((s->StartAngle + s->EndAngle) * 0.5f, pie->Radius * out);
-    return POINT{int(std::lround(p.x)), int(std::lround(p.y))};
 }
 
 // Whether a click opened the policy's window.

@@ -20,6 +20,7 @@
 #include "GUI_SelectedMinister.h"
 #include "GUI_TopStrip.h"
 #include "MainScreenSupport.h"
+#include "PieSupport.h"
 #include "SIM_Gameplay.h"
 #include "SIM_Minister.h"
 #include "SIM_Policy.h"
@@ -84,14 +85,8 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     }
     EXPECT_EQ(budget->CurrentTab, 0);
     GUI_PieChart* pie = budget->PExpensesTab->PPieChart;
-    const GUI_PieSegment* slice = nullptr;
-    for (const GUI_PieSegment* s : pie->Segments)
-        if (!slice && s->PNeuron && s->PNeuron->Type == NEURON_POLICY && s->PTooltip)
-            slice = s;
-    ASSERT_NE(slice, nullptr);
-    const SIM_Policy* policy = static_cast<const SIM_Policy*>(slice->PNeuron);
-    const V2 inside = pie->PointAt((slice->StartAngle + slice->EndAngle) * 0.5f, pie->Radius * 0.5f);
-    Ui.Click(int(inside.x), int(inside.y));
+    const SIM_Policy* policy = ClickFirstPolicySlice(Ui, pie);
+    ASSERT_NE(policy, nullptr);
     EXPECT_EQ(GUI_PolicyDetails::PTheWindow ? GUI_PolicyDetails::PTheWindow->PPolicy : nullptr, policy);
     Ui.StepFrames(2, UIHarness::Frames::Drawn);
     Ui.SaveShot("policy_from_slice");

@@ -140,9 +140,7 @@ void GUI_NewPolicies::Draw()
 {
     GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
-    GUI_TitleBar::DrawTitle(Title, float(WindowRect.left), float(WindowRect.top + TITLE_TOP),
-                            game.ColorDarkGrey, float(WindowRect.right - WindowRect.left),
-                            LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, WindowRect, TITLE_TOP, game.ColorDarkGrey);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawButtons();
     DrawChildren();

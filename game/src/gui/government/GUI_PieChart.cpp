@@ -1,5 +1,6 @@
 #include "GUI_PieChart.h"
 
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_Finance.h"
 #include "GUI_InputManager.h"
@@ -109,9 +110,7 @@ GUI_PieSegment* GUI_PieChart::AddFiller(const char* name)
 
 void GUI_PieChart::Clear()
 {
-    for (GUI_PieSegment* segment : Segments)
-        delete segment;
-    Segments.clear();
+    GDeleteAll(Segments);
     TotalAngle = 0;
 }
 

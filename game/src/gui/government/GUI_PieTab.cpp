@@ -13,15 +13,13 @@
 
 GUI_PieTab::GUI_PieTab(GUI_FinanceEffectiveness::TYPE type, const char* tutorial) : Type(type), Tutorial(tutorial)
 {
-    PPieChart = new GUI_PieChart;
-    AddChild(PPieChart);
+    PPieChart = AddNewChild<GUI_PieChart>();
 }
 
 void GUI_PieTab::Initialise()
 {
     PPieChart->SetRadius(RADIUS);
-    PEffectiveness = new GUI_FinanceEffectiveness(Type);
-    AddChild(PEffectiveness);
+    PEffectiveness = AddNewChild<GUI_FinanceEffectiveness>(Type);
 }
 
 bool GUI_PieTab::WideWindow()

@@ -39,24 +39,19 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
 
     PCloseButton = GUI_CloseIcon::Add(*this, AttemptClose, CLOSE_NAME);
 
-    PEffects = new GUI_PolicyEffects(policy);
-    AddChild(PEffects);
+    PEffects = AddNewChild<GUI_PolicyEffects>(policy);
     PEffects->Initialise();
-    PMinister = new GUI_PolicyMinister(policy->PGroup ? policy->PGroup->GetMinister() : nullptr, policy);
-    AddChild(PMinister);
-    PSlider = new GUI_PolicySlider(policy, this);
-    AddChild(PSlider);
+    PMinister =
+        AddNewChild<GUI_PolicyMinister>(policy->PGroup ? policy->PGroup->GetMinister() : nullptr, policy);
+    PSlider = AddNewChild<GUI_PolicySlider>(policy, this);
     PSlider->Initialise();
     PDescription = new GUI_TextContainer;
     PDescription->Colour = GetGame().ColorMidGrey;
     AddChild(PDescription);
-    PDelay = new GUI_PolicyDelay(policy->ImplementationDelay);
-    AddChild(PDelay);
-    PImplementation = new GUI_Implementation(policy);
-    AddChild(PImplementation);
+    PDelay = AddNewChild<GUI_PolicyDelay>(policy->ImplementationDelay);
+    PImplementation = AddNewChild<GUI_Implementation>(policy);
     PImplementation->Initialise();
-    PPopularity = new GUI_PolicyPopularity(policy);
-    AddChild(PPopularity);
+    PPopularity = AddNewChild<GUI_PolicyPopularity>(policy);
 
     InitialSetting = policy->GetSlider();
 

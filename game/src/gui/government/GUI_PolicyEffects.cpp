@@ -30,8 +30,7 @@ GUI_PolicyEffects::~GUI_PolicyEffects()
 
 void GUI_PolicyEffects::Initialise()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Populate();
     Background.AddShadow();
 }

@@ -1,6 +1,7 @@
 #include "GUI_PolicyList.h"
 
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NewPolicyDetails.h"
@@ -16,8 +17,7 @@
 
 GUI_PolicyList::GUI_PolicyList()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
 }
 
 GUI_PolicyList::~GUI_PolicyList()
@@ -43,9 +43,7 @@ void GUI_PolicyList::ClearStrips()
     for (GUI_NewPolicyStrip* strip : Strips)
         if (strip->PParent == this)
             RemoveChild(strip);
-    for (GUI_NewPolicyStrip* strip : Strips)
-        delete strip;
-    Strips.clear();
+    GDeleteAll(Strips);
     VisibleStrips.clear();
     PLastMouseover = nullptr;
 }

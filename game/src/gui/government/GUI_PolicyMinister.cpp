@@ -12,8 +12,7 @@
 
 GUI_PolicyMinister::GUI_PolicyMinister(SIM_Minister* minister, SIM_Policy* policy) : PMinister(minister)
 {
-    PCard = new GUI_Minister(minister);
-    AddChild(PCard);
+    PCard = AddNewChild<GUI_Minister>(minister);
     EffectivenessLabel = GTranslation::GetString("GUI_POLICYSUMMARY_EFFECTIVENESS");
     CostLabel = GTranslation::GetString("POLICY_MINISTER_COST");
     IncomeLabel = GTranslation::GetString("POLICY_MINISTER_INCOME");

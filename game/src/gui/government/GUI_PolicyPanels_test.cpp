@@ -24,6 +24,7 @@
 #include "SIM_PolicyGroup.h"
 #include "SIM_Situation.h"
 #include "SoundSupport.h"
+#include "NewGameFixture.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
@@ -35,17 +36,17 @@ using namespace uitest;
 
 namespace
 {
-class PolicyPanels : public ::testing::Test
+class PolicyPanels : public NewGameTest
 {
   protected:
+    PolicyPanels() : NewGameTest(1280, 800, Pointer::LeftAlone) {}
     void SetUp() override
     {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
+        NewGameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         APP_GetOptions().Set("OPTIONS_TRANSITIONS", 0);
     }
-
-    UIHarness Ui{1280, 800};
 };
 } // namespace
 

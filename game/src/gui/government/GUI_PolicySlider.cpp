@@ -53,8 +53,7 @@ GUI_PolicySlider::GUI_PolicySlider(SIM_Policy* policy, GUI_PolicyDetails* detail
     Knob.SetColorGradient(KNOB_TOP, KNOB_BOTTOM);
     GhostKnob.SetVertexColor(GHOST_TINT);
     Value = policy->GetSlider();
-    PFinances = new GUI_PolicyFinances(policy);
-    AddChild(PFinances);
+    PFinances = AddNewChild<GUI_PolicyFinances>(policy);
     BarLeft.SetTexture(BAR_TEXTURE);
     BarLeft.SetUV(0.0f, 0.0f, 0.25f, 1.0f);
     BarMiddle.SetTexture(BAR_TEXTURE);
@@ -91,8 +90,7 @@ void GUI_PolicySlider::Initialise()
     PFinances->Initialise();
     if (APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL"))
     {
-        PPolicyPower = new GUI_PolicyPower(PPolicy);
-        AddChild(PPolicyPower);
+        PPolicyPower = AddNewChild<GUI_PolicyPower>(PPolicy);
     }
     Resize();
 }
@@ -110,8 +108,7 @@ void GUI_PolicySlider::Resize()
     {
         if (!PPledgeBox)
         {
-            PPledgeBox = new GUI_PledgeDetails(PPolicy->PPledge);
-            AddChild(PPledgeBox);
+            PPledgeBox = AddNewChild<GUI_PledgeDetails>(PPolicy->PPledge);
         }
         PPledgeBox->SetPosition(float(l + PLEDGE_LEFT), float(t + PLEDGE_TOP), float(l + PLEDGE_RIGHT),
                                 float(b - PLEDGE_BOTTOM));

@@ -146,8 +146,7 @@ void GUI_PotentialMinisters::Draw()
     GUI_GetGameBackground().Draw({&Background});
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(Title, float(Area.left), float(Area.top + TITLE_TOP), game.ColorDarkGrey,
-                            float(Area.right - Area.left), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, Area, TITLE_TOP, game.ColorDarkGrey);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(RECT{Area.left + CLIP_INSET, Area.top + CLIP_INSET, Area.right - CLIP_INSET,

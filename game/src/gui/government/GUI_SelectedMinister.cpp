@@ -46,8 +46,7 @@ GUI_SelectedMinister::GUI_SelectedMinister()
       SympathiesLabel(Translated("CABSEL_SYMPATHIES")), NameLabel(Translated("CABSEL_NAME")),
       EffectivenessLabel(Translated("CABSEL_EFFECTIVENESS")), CampaignLabel(Translated("ELECTION_MINISTER_CAMPAIGN"))
 {
-    PCard = new GUI_Minister(nullptr);
-    AddChild(PCard);
+    PCard = AddNewChild<GUI_Minister>(nullptr);
     BShowCapital = APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL");
     Background.SetTexture(GUI_GovernmentStyle::BACKGROUND);
 }
@@ -70,8 +69,7 @@ void GUI_SelectedMinister::Initialise()
     }
     if (SIM_IsCampaignEnabled())
     {
-        PCampaignBar = new GUI_ValueBar;
-        AddChild(PCampaignBar);
+        PCampaignBar = AddNewChild<GUI_ValueBar>();
     }
     Resize();
 }

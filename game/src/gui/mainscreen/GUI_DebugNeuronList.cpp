@@ -1,6 +1,7 @@
 #include "GUI_DebugNeuronList.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GUI_CloseButton.h"
 #include "GUI_DebugNeuronStrip.h"
 #include "GUI_EffectsList.h"
@@ -22,10 +23,8 @@ GUI_DebugNeuronList::GUI_DebugNeuronList(CONTENT_TYPE content) : Content(content
     PCloseButton = new GUI_CloseButton;
     AddButton(PCloseButton);
     AddToGUI();
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
-    PEffectsList = new GUI_EffectsList(nullptr);
-    AddChild(PEffectsList);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
+    PEffectsList = AddNewChild<GUI_EffectsList>(nullptr);
     PEffectsList->Initialise("", GUI_EffectsList::TYPE_INPUTS);
     Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
     Resize();
@@ -35,9 +34,7 @@ GUI_DebugNeuronList::GUI_DebugNeuronList(CONTENT_TYPE content) : Content(content
 GUI_DebugNeuronList::~GUI_DebugNeuronList()
 {
     LeaveTheWindow();
-    for (GUI_DebugNeuronStrip* row : Rows)
-        delete row;
-    Rows.clear();
+    GDeleteAll(Rows);
 }
 
 void GUI_DebugNeuronList::Create(CONTENT_TYPE content)
@@ -77,19 +74,8 @@ void GUI_DebugNeuronList::Populate()
 
 void GUI_DebugNeuronList::ArrangeIcons()
 {
-    for (GUI_DebugNeuronStrip* row : Rows)
-        if (row->PParent == this)
-            RemoveChild(row);
     const GUI_RowsInView column{ListRect.top, ListRect.bottom, ListRect.bottom - ROW_HEIGHT, ROW_HEIGHT};
-    const int visible =
-        column.Lay(Rows.size(), PScrollBar->GetScrollPos(),
-                   [&](size_t i, int y)
-                   {
-                       AddChild(Rows[i]);
-                       Rows[i]->SetPosition(float(ListRect.left + ROW_LEFT), float(y),
-                                            float(ListRect.right - ROW_RIGHT), float(y + ROW_HEIGHT));
-                   });
-    GUI_RowsInView::FitBar(*PScrollBar, int(Rows.size()), visible);
+    column.LayChildren(*this, Rows, *PScrollBar, ListRect.left + ROW_LEFT, ListRect.right - ROW_RIGHT);
     PScrollBar->SetPosition(float(ListRect.right - SCROLL_LEFT), float(ListRect.top), float(ListRect.right - SCROLL_RIGHT),
                             float(ListRect.bottom));
 }
@@ -106,11 +92,7 @@ void GUI_DebugNeuronList::SetSituation(SIM_Neuron* neuron)
 
 void GUI_DebugNeuronList::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     Background.Draw();
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();

@@ -25,13 +25,6 @@ using namespace uitest;
 
 namespace
 {
-GUI_Dilemma* Open(SIM_Dilemma* dilemma)
-{
-    RenderLocked lock;
-    GUI_Dilemma::Create(dilemma);
-    return GUI_Dilemma::PTheWindow;
-}
-
 int DilemmaDialogs()
 {
     int n = 0;
@@ -72,7 +65,7 @@ TEST(Dilemma, TheDialogFitsItsTextsClosingLeavesItWaitingAndAChoiceIsRecorded)
 
     // Height: the frame, the description (below the close button, which reaches 8 px into the
     // client area) and each option's text with its row, from the fonts.
-    GUI_Dilemma* dialog = Open(dilemma);
+    GUI_Dilemma* dialog = OpenUnderLock<GUI_Dilemma>(dilemma);
     ASSERT_NE(dialog, nullptr);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     const LibTextEngine& text = GetTextEngine();
@@ -94,7 +87,7 @@ TEST(Dilemma, TheDialogFitsItsTextsClosingLeavesItWaitingAndAChoiceIsRecorded)
     ui.SaveShot("dilemma");
 
     // A second opening replaces the first.
-    dialog = Open(dilemmas[1]);
+    dialog = OpenUnderLock<GUI_Dilemma>(dilemmas[1]);
     EXPECT_EQ(DilemmaDialogs(), 1);
     EXPECT_EQ(dialog->PDilemma, dilemmas[1]);
 
@@ -134,7 +127,7 @@ TEST(Dilemma, EveryDilemmaOfTheGameCanBeAnsweredOnA1024By768Screen)
     for (SIM_Dilemma* dilemma : dilemmas)
     {
         SCOPED_TRACE(dilemma->Name);
-        GUI_Dilemma* dialog = Open(dilemma);
+        GUI_Dilemma* dialog = OpenUnderLock<GUI_Dilemma>(dilemma);
         EXPECT_GE(dialog->Rect.top, 0);
         EXPECT_LE(dialog->Rect.bottom, 768);
         // Wide enough for its whole title, at its full size, yet on the screen.
@@ -166,7 +159,7 @@ TEST(Dilemma, EveryDilemmaOfTheGameCanBeAnsweredOnA1024By768Screen)
     for (SIM_Dilemma* dilemma : dilemmas)
     {
         SCOPED_TRACE(dilemma->Name);
-        GUI_Dilemma* dialog = Open(dilemma);
+        GUI_Dilemma* dialog = OpenUnderLock<GUI_Dilemma>(dilemma);
         ui.StepFrames(1, UIHarness::Frames::Drawn);
         ui.CheckLayout(dilemma->Name);
         if (dialog->Width > GUI_Dilemma::WIDTH)

@@ -100,8 +100,7 @@ GUI_EffectStrip::GUI_EffectStrip(SIM_NeuralEffect* link, bool showHost, bool inv
     Sprites[BG_LEFT].width = Sprites[BG_RIGHT].width = CAP_WIDTH;
     for (int k = CURRENT_START; k <= FINAL_END; ++k)
         Sprites[k].height = BAR_HEIGHT;
-    PInertia = new GUI_Inertia(link->InertialDrag);
-    AddChild(PInertia);
+    PInertia = AddNewChild<GUI_Inertia>(link->InertialDrag);
 
     CalculateClickable();
     UpdateTooltips();

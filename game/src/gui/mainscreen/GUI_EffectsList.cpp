@@ -29,8 +29,7 @@ GUI_EffectsList::~GUI_EffectsList()
 
 void GUI_EffectsList::Initialise(const std::string& title, EFFECT_TYPE type)
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Type = type;
     Populate();
     Title = title;
@@ -146,8 +145,7 @@ void GUI_EffectsList::Draw()
         PScrollBar->BChanged = false;
     }
     UpdateMouseover();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top - TITLE_RISE), GetGame().ColorDarkGrey,
-                            float(Width), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, *this, -TITLE_RISE, GetGame().ColorDarkGrey);
     engine->ClipViewport(Rect);
     DrawChildren();
     engine->RestoreViewport();

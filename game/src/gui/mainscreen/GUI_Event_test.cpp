@@ -27,13 +27,6 @@ using namespace uitest;
 
 namespace
 {
-GUI_Event* Open(SIM_Event* event)
-{
-    RenderLocked lock;
-    GUI_Event::Create(event);
-    return GUI_Event::PTheWindow;
-}
-
 void CloseEvent()
 {
     RenderLocked lock;
@@ -137,7 +130,7 @@ TEST(Event, RowsComeFromTheScriptsGrudgesAtOtherNeurons)
         if (c.Reported)
             ui.ExpectReport("PTarget");
         event->OnImplement = c.Script;
-        GUI_Event* dialog = Open(event);
+        GUI_Event* dialog = OpenUnderLock<GUI_Event>(event);
         ASSERT_NE(dialog, nullptr);
         ASSERT_EQ(dialog->Effects.size(), c.Rows.size());
         EXPECT_EQ(dialog->Children.size(), c.Rows.size());
@@ -188,7 +181,7 @@ TEST(Event, TheDialogShowsTheWholeDescriptionPlaysTheSoundAndARowOpensItsDetails
     event->GUISound = "fire.wav";
     const std::string rating = SIM_GetFinanceManager().GetCreditRatingName();
     ASSERT_FALSE(rating.empty());
-    GUI_Event* dialog = Open(event);
+    GUI_Event* dialog = OpenUnderLock<GUI_Event>(event);
     EXPECT_EQ(dialog->Description, "Rated " + rating + " today, " + rating + " tomorrow.");
     EXPECT_EQ(dialog->Height, 327);
     EXPECT_EQ(dialog->Width, 750);
@@ -213,7 +206,7 @@ TEST(Event, TheDialogShowsTheWholeDescriptionPlaysTheSoundAndARowOpensItsDetails
     longText.resize(3000);
     event->Description = longText + "<CREDITRATING>";
     event->GUISound.clear();
-    dialog = Open(event);
+    dialog = OpenUnderLock<GUI_Event>(event);
     EXPECT_EQ(dialog->Description, longText + rating);
     EXPECT_EQ(dialog->SoundSource, -1);
     EXPECT_GT(dialog->Height, 327);
@@ -222,7 +215,7 @@ TEST(Event, TheDialogShowsTheWholeDescriptionPlaysTheSoundAndARowOpensItsDetails
     // A row's click closes the dialog and opens its neuron's details after one transition.
     event->Description = "Short.";
     event->OnImplement = "CreateGrudge(Boom,_hidden_,GDP,0.25,0.9)";
-    dialog = Open(event);
+    dialog = OpenUnderLock<GUI_Event>(event);
     ASSERT_EQ(dialog->Effects.size(), 1u);
     ui.StepFrames(40);
     GUI_GetTransition().BInTransition = false;

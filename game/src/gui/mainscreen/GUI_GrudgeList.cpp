@@ -1,6 +1,7 @@
 #include "GUI_GrudgeList.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_CloseButton.h"
 #include "GUI_Grudge.h"
@@ -19,8 +20,7 @@ GUI_GrudgeList::GUI_GrudgeList()
     PCloseButton = new GUI_CloseButton;
     AddButton(PCloseButton);
     AddToGUI();
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
     Resize();
     Populate();
@@ -30,9 +30,7 @@ GUI_GrudgeList::~GUI_GrudgeList()
 {
     LeaveTheWindow();
     // A row leaves its parent by itself; the ones off screen have none.
-    for (GUI_Grudge* row : Rows)
-        delete row;
-    Rows.clear();
+    GDeleteAll(Rows);
 }
 
 void GUI_GrudgeList::Create()
@@ -59,31 +57,16 @@ void GUI_GrudgeList::Populate()
 
 void GUI_GrudgeList::ArrangeIcons()
 {
-    for (GUI_Grudge* row : Rows)
-        if (row->PParent == this)
-            RemoveChild(row);
     const RECT& r = Rect;
     const GUI_RowsInView column{r.top + ROWS_TOP, r.bottom, r.bottom - ROW_HEIGHT, ROW_HEIGHT};
-    const int visible =
-        column.Lay(Rows.size(), PScrollBar->GetScrollPos(),
-                   [&](size_t i, int y)
-                   {
-                       AddChild(Rows[i]);
-                       Rows[i]->SetPosition(float(r.left + ROW_LEFT), float(y), float(r.right - ROW_RIGHT),
-                                            float(y + ROW_HEIGHT));
-                   });
-    GUI_RowsInView::FitBar(*PScrollBar, int(Rows.size()), visible);
+    column.LayChildren(*this, Rows, *PScrollBar, r.left + ROW_LEFT, r.right - ROW_RIGHT);
     PScrollBar->SetPosition(float(r.right - SCROLL_LEFT), float(r.top + SCROLL_TOP), float(r.right - SCROLL_RIGHT),
                             float(r.bottom - SCROLL_BOTTOM));
 }
 
 void GUI_GrudgeList::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     Background.Draw();
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     GEngine* engine = GEngine::GetEngine();

@@ -1,6 +1,7 @@
 #include "GUI_IconConnector.h"
 
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GUI_IconBase.h"
 #include "GUI_IconConnectionManager.h"
 #include "GUI_InputManager.h"
@@ -21,9 +22,7 @@ GUI_IconConnector::~GUI_IconConnector()
 
 void GUI_IconConnector::Release()
 {
-    for (GUI_NeuralEffect* line : Effects)
-        delete line;
-    Effects.clear();
+    GDeleteAll(Effects);
 }
 
 void GUI_IconConnector::CreateTargets()

@@ -16,6 +16,7 @@
 #include "SIM_Policy.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_SimValue.h"
+#include "NewGameFixture.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -29,13 +30,15 @@ using namespace uitest;
 
 namespace
 {
-class IconRegistry : public ::testing::Test
+class IconRegistry : public NewGameTest
 {
   protected:
+    IconRegistry() : NewGameTest(1280, 800, Pointer::LeftAlone) {}
     void SetUp() override
     {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
+        NewGameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Ui.StepFrames(2);
         Gdp = UIHarness::IconOf("GDP");
         ASSERT_NE(Gdp, nullptr);
@@ -92,7 +95,6 @@ class IconRegistry : public ::testing::Test
         }
     }
 
-    UIHarness Ui{1280, 800};
     GUI_IconBase* Gdp = nullptr;
 };
 

@@ -30,8 +30,7 @@ GUI_KeyIndicator::GUI_KeyIndicator(SIM_SimValue* value) : PValue(value)
     Icon.width = Icon.height = ICON_SIZE;
     if (value)
         Icon.SetTexture(value->IconFile);
-    PBar = new GUI_ValueBar;
-    AddChild(PBar);
+    PBar = AddNewChild<GUI_ValueBar>();
     if (!value)
         return;
     const double change = double(value->Value) - double(value->History[1]);

@@ -1,6 +1,7 @@
 #include "GUI_NextTurn.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
@@ -14,6 +15,7 @@
 #include "GUI_Quotes.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_TextContainer.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
 #include "GUI_WindowManager.h"
@@ -28,8 +30,7 @@ GUI_NextTurn::GUI_NextTurn()
     PTheWindow = this;
     BFullscreen = true;
     AddToGUI();
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PKeyIndicators = new GUI_KeyIndicators;
     PKeyIndicators->Initialise();
     AddChild(PKeyIndicators);
@@ -97,9 +98,7 @@ void GUI_NextTurn::Resize()
 
 void GUI_NextTurn::Populate()
 {
-    for (GUI_NextTurnItem* card : Cards)
-        delete card;
-    Cards.clear();
+    GDeleteAll(Cards);
     SIM_IssueManager& issues = SIM_GetIssueManager();
     issues.PruneDuplicates();
     SIM_ReportManager& reports = SIM_GetReports();
@@ -164,9 +163,8 @@ void GUI_NextTurn::Draw()
         Populate();
     LibTextEngine& text = GetTextEngine();
     APP_Game& game = GetGame();
-    game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    text.AddQueueString(Title, float(Panel.left + TITLE_LEFT), float(Panel.top + TITLE_TOP), game.ColorBlack,
-                        0, LibTextEngine::ALIGN_LEFT);
+    GUI_TitleBar::DrawTitle(Title, float(Panel.left + TITLE_LEFT), float(Panel.top + TITLE_TOP),
+                            game.ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Description, float(Panel.left + TITLE_LEFT), float(Panel.top + DESCRIPTION_TOP),
                           float(Panel.right - Panel.left - TITLE_LEFT), game.ColorMidGrey, -1);

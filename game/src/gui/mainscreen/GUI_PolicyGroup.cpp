@@ -1,6 +1,7 @@
 #include "GUI_PolicyGroup.h"
 
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GInterfaceRandom.h"
 #include "GUI_IconManager.h"
@@ -60,9 +61,7 @@ GUI_PolicyGroup::~GUI_PolicyGroup()
 
 void GUI_PolicyGroup::ClearIcons()
 {
-    for (GUI_IconBase* icon : Icons)
-        delete icon;
-    Icons.clear();
+    GDeleteAll(Icons);
     PIconsList->ClearIcons();
 }
 

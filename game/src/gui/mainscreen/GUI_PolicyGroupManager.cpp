@@ -1,6 +1,7 @@
 #include "GUI_PolicyGroupManager.h"
 
 #include "GDebugEngine.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_IconBase.h"
 #include "GUI_IconConnectionManager.h"
@@ -30,9 +31,7 @@ GUI_PolicyGroupManager::GUI_PolicyGroupManager()
 
 GUI_PolicyGroupManager::~GUI_PolicyGroupManager()
 {
-    for (GUI_PolicyGroup* group : Groups)
-        delete group;
-    Groups.clear();
+    GDeleteAll(Groups);
     LeaveTheWindow();
 }
 

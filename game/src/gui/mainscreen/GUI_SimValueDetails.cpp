@@ -224,8 +224,7 @@ void GUI_SimValueDetails::Resize()
         const RECT graph = PGraph->Rect;
         if (!PPledgeBox)
         {
-            PPledgeBox = new GUI_PledgeDetails(pledge);
-            AddChild(PPledgeBox);
+            PPledgeBox = AddNewChild<GUI_PledgeDetails>(pledge);
         }
         PPledgeBox->PPledge = pledge;
         PPledgeBox->BVisible = true;

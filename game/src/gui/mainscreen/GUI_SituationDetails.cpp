@@ -19,8 +19,7 @@ GUI_SituationDetails::GUI_SituationDetails(SIM_Situation* situation) : PSituatio
 {
     Layout::BuildFrame(*this, CLOSE_NAME);
 
-    PSituationGraph = new GUI_SituationGraph(situation);
-    AddChild(PSituationGraph);
+    PSituationGraph = AddNewChild<GUI_SituationGraph>(situation);
     PSituationGraph->Initialise();
     Layout::AddLists(*this, situation, "SITUATION_INFLUENCES", "SITUATION_EFFECTS");
     Resize();

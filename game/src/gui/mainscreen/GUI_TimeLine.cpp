@@ -25,8 +25,7 @@ GUI_TimeLine::GUI_TimeLine()
     Icon.SetUV(0.0625f, 0.75f, 0.125f, 0.875f);
     Icon.width = Icon.height = ICON_SIZE;
     Icon.SetVertexColor(0xff000000u);
-    PBar = new GUI_ValueBar;
-    AddChild(PBar);
+    PBar = AddNewChild<GUI_ValueBar>();
 }
 
 GUI_TimeLine::~GUI_TimeLine()

@@ -93,8 +93,7 @@ void GUI_AttackDialog::Draw()
     Picture.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack,
-                            float(Width), LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, *this, TITLE_TOP, game.ColorBlack);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddWrappedString(Body, float(Rect.left + BODY_LEFT), float(Rect.top + BODY_TOP),
                           float(Width - 2 * BODY_LEFT), game.ColorBlack, -1);

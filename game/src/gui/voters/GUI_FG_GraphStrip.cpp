@@ -7,8 +7,6 @@
 #include <utility>
 
 const LibColor GUI_FG_GraphStrip::MEMBERSHIP_BG(61, 61, 61, 255);
-const LibColor GUI_FG_GraphStrip::MEMBERSHIP_TOP(44, 158, 255, 255);
-const LibColor GUI_FG_GraphStrip::MEMBERSHIP_BOTTOM(4, 110, 160, 255);
 const LibColor GUI_FG_GraphStrip::PLUS_TOP(168, 255, 113, 255);
 const LibColor GUI_FG_GraphStrip::PLUS_BOTTOM(142, 207, 82, 255);
 const LibColor GUI_FG_GraphStrip::MINUS_TOP(255, 89, 89, 255);

@@ -4,6 +4,7 @@
 // grey line on to the approval circle.
 
 #include "BaseSprite.h"
+#include "GUI_ValueBar.h"
 #include "GUI_WindowBase.h"
 #include "LibColor.h"
 #include "SmartTexture.h"
@@ -61,7 +62,10 @@ class GUI_FG_GraphStrip : public GUI_WindowBase
     // Texture width per pixel of a cut cap: a whole 16-pixel cap spans half the texture.
     static constexpr float CUT_RATE = 0.03125f;
     static constexpr float LABEL_RAISE = 2;
-    static const LibColor MEMBERSHIP_BG, MEMBERSHIP_TOP, MEMBERSHIP_BOTTOM;
+    static const LibColor MEMBERSHIP_BG;
+    // The plain blue of the value bar, held by reference so that no start-up order decides it.
+    static inline const LibColor& MEMBERSHIP_TOP = GUI_ValueBar::BLUE_TOP;
+    static inline const LibColor& MEMBERSHIP_BOTTOM = GUI_ValueBar::BLUE_BOTTOM;
     static const LibColor PLUS_TOP, PLUS_BOTTOM, MINUS_TOP, MINUS_BOTTOM;
     static constexpr uint32_t LABEL_COLOUR = 0xff6e6e6e; // (110, 110, 110)
     static constexpr uint32_t LINE_COLOUR = 0xff808080;  // (128, 128, 128)

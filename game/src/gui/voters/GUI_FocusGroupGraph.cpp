@@ -1,6 +1,7 @@
 #include "GUI_FocusGroupGraph.h"
 
 #include "APP_Game.h"
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_Cabinet.h"
@@ -37,16 +38,13 @@ GUI_FocusGroupGraph::GUI_FocusGroupGraph()
             Bars[i]->PCallback = ACTIONS[i];
         }
     }
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
 }
 
 GUI_FocusGroupGraph::~GUI_FocusGroupGraph()
 {
     // Rows and bars leave the children by themselves; the unplaced ones have no parent.
-    for (GUI_FG_GraphStrip* strip : Strips)
-        delete strip;
-    Strips.clear();
+    GDeleteAll(Strips);
     for (GUI_PlusMinusBar*& bar : Bars)
     {
         delete bar;
@@ -56,9 +54,7 @@ GUI_FocusGroupGraph::~GUI_FocusGroupGraph()
 
 void GUI_FocusGroupGraph::SetVoter(SIM_Voter* voter)
 {
-    for (GUI_FG_GraphStrip* strip : Strips)
-        delete strip;
-    Strips.clear();
+    GDeleteAll(Strips);
     PVoter = voter;
     Approval = 0;
     ApprovalText.clear();

@@ -107,9 +107,7 @@ void GUI_Intel::Draw()
     Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
-    const float panelWidth = float(Panel.right - Panel.left);
-    GUI_TitleBar::DrawTitle(Title, float(Panel.left), float(Panel.top + TITLE_TOP), game.ColorBlack,
-                            panelWidth, LibTextEngine::ALIGN_CENTER);
+    GUI_TitleBar::DrawCentredTitle(Title, Panel, TITLE_TOP, game.ColorBlack);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     const float headingY = float(Panel.top + HEADING_TOP);
     text.AddQueueString(GroupHeading, float(Panel.left + GROUP_X), headingY, game.ColorBlack, 0,

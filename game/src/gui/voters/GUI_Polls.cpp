@@ -33,16 +33,11 @@ GUI_Polls::GUI_Polls()
     PlaceCentral();
     BWide = IsWide(screen.Width);
 
-    PVoterTypes = new GUI_PollsVoterTypes;
-    AddChild(PVoterTypes);
-    PPolicies = new GUI_PollsPolicies;
-    AddChild(PPolicies);
-    PFocusGroup = new GUI_PollsFocusGroup;
-    AddChild(PFocusGroup);
-    PChanges = new GUI_PollsChanges;
-    AddChild(PChanges);
-    PCompass = new GUI_CompassProgress;
-    AddChild(PCompass);
+    PVoterTypes = AddNewChild<GUI_PollsVoterTypes>();
+    PPolicies = AddNewChild<GUI_PollsPolicies>();
+    PFocusGroup = AddNewChild<GUI_PollsFocusGroup>();
+    PChanges = AddNewChild<GUI_PollsChanges>();
+    PCompass = AddNewChild<GUI_CompassProgress>();
     // Placed before they lay themselves out.
     Resize();
     PVoterTypes->Initialise();

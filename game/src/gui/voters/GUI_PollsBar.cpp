@@ -16,8 +16,7 @@ GUI_PollsBar::GUI_PollsBar()
     SetName(NAME);
     PTooltip = new GUI_Tooltip(GTranslation::GetString("GUI_POLLSBAR_TOOLTIP").c_str(), TOOLTIP_DELAY);
     PTooltip->BAutoPosition = 1;
-    PPopularityBar = new GUI_ValueBar;
-    AddChild(PPopularityBar);
+    PPopularityBar = AddNewChild<GUI_ValueBar>();
     Caption = GTranslation::GetString("GUI_POLLSBAR_POPULARITY");
 }
 

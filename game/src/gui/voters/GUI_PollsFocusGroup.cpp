@@ -41,8 +41,7 @@ void GUI_PollsFocusGroup::Refresh()
     GAssert(all != nullptr, __FILE__, __LINE__, "%s", "pall");
     if (all)
     {
-        PFocusGroup = new GUI_FocusGroup(all);
-        AddChild(PFocusGroup);
+        PFocusGroup = AddNewChild<GUI_FocusGroup>(all);
     }
     BInitialisePending = true;
     Resize();

@@ -21,8 +21,7 @@ bool SortPoliciesByPopularity(GUI_PollsPopularity* a, GUI_PollsPopularity* b)
 
 GUI_PollsPolicies::GUI_PollsPolicies()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Title = GTranslation::GetString("GUI_POLLS_POLICIES");
 }
 

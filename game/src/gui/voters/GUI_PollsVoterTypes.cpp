@@ -91,8 +91,7 @@ void GUI_PollsVoterTypes::InitPopups()
     const int turn = SIM_GetGameplay().CurrentTurn;
     for (int k = 0; k < MARKER_COUNT; ++k)
     {
-        Markers[k] = new GUI_TimelineCollection;
-        AddChild(Markers[k]);
+        Markers[k] = AddNewChild<GUI_TimelineCollection>();
         Markers[k]->Initialise(turn - k, nullptr);
     }
 }

@@ -11,8 +11,7 @@
 
 GUI_PressureGroupList::GUI_PressureGroupList()
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
 }
 
 GUI_PressureGroupList::~GUI_PressureGroupList()
@@ -62,11 +61,7 @@ void GUI_PressureGroupList::ArrangeIcons()
 
 void GUI_PressureGroupList::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(Rect);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);

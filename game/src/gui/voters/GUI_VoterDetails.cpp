@@ -35,8 +35,7 @@ GUI_VoterDetails::GUI_VoterDetails(SIM_VoterType* group) : PGroup(group)
     PSummary = new GUI_VoterDetailsSummary(group);
     PSummary->Initialise();
     AddChild(PSummary);
-    PDescription = new GUI_TextContainer;
-    AddChild(PDescription);
+    PDescription = AddNewChild<GUI_TextContainer>();
     PDescription->Colour = DESCRIPTION_TEXT.Packed();
     if (!group->Members.empty())
     {

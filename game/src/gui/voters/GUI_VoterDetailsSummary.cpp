@@ -87,8 +87,7 @@ std::string GUI_VoterDetailsSummary::MembershipText(int members, int voters, flo
 void GUI_VoterDetailsSummary::Initialise()
 {
     CurrentTab = TAB_HAPPINESS;
-    PGraph = new GUI_VoterDetailsGraph(PGroup, GetIncomeNeuron());
-    AddChild(PGraph);
+    PGraph = AddNewChild<GUI_VoterDetailsGraph>(PGroup, GetIncomeNeuron());
     PEffects = new GUI_EffectsList(PGroup);
     PEffects->SetName(EFFECTS_NAME);
     PEffects->Initialise(GTranslation::GetString("VOTER_DETAILS_INFLUENCES"), GUI_EffectsList::TYPE_INPUTS);

@@ -12,8 +12,7 @@
 
 GUI_VoterIntel::GUI_VoterIntel(SIM_VoterType* group) : PGroup(group)
 {
-    PScrollBar = new GUI_ScrollingWindow(GUI_ScrollingWindow::STYLE_VERTICAL);
-    AddChild(PScrollBar);
+    PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Title = GTranslation::GetString("VOTER_INTEL_TITLE");
 }
 
@@ -79,11 +78,7 @@ void GUI_VoterIntel::Draw()
 {
     if (!BVisible)
         return;
-    if (PScrollBar->BChanged)
-    {
-        ArrangeIcons();
-        PScrollBar->BChanged = false;
-    }
+    PScrollBar->FollowChange([this] { ArrangeIcons(); });
     GUI_DrawVoterSidePanel(this, Title, false, TITLE_LEFT);
 }
 

@@ -19,6 +19,7 @@
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
 #include "UIHarness.h"
+#include "VoterWalkSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -63,27 +64,9 @@ TEST(VoterPlay, EveryVoterScreenOpensFromWhereThePlayerFindsIt)
     ASSERT_EQ(GUI_Polls::PTheWindow, nullptr);
 
     // A voter strip to its group's details, the focus-group tab and a figure clicked there.
-    SIM_VoterType* group = SIM_GetVoterManager().GetVoterTypeByName("Retired");
-    ASSERT_NE(group, nullptr);
-    ui.ClickByName(GUI_VoterTypeStrip::NAME_PREFIX + group->Name);
-    ASSERT_NE(GUI_VoterDetails::PTheWindow, nullptr);
-    LookAtVoters(ui, "03_voter_details");
-    GUI_VoterDetails* details = GUI_VoterDetails::PTheWindow;
-    ASSERT_NE(details->PFocusGroupButton, nullptr);
-    ClickRect(ui, details->PFocusGroupButton->Rect);
-    ui.StepFrames(60); // the figures appear one by one
-    GUI_FocusGroup* focus = details->PFocusGroup;
-    ASSERT_NE(focus, nullptr);
-    ASSERT_TRUE(focus->BVisible);
-    ASSERT_GE(focus->PPeople->Members.size(), 2u);
-    const GUI_FocusGroupMember* other = focus->PPeople->Members[1];
-    ASSERT_NE(other->PVoter, focus->CurrentVoter);
-    ClickRect(ui, other->Rect);
-    EXPECT_EQ(focus->CurrentVoter, other->PVoter);
-    LookAtVoters(ui, "04_focus_group_figure");
-    ui.ClickByName(GUI_VoterDetails::CLOSE_NAME);
-    ui.StepFrames(30);
-    ASSERT_EQ(GUI_VoterDetails::PTheWindow, nullptr);
+    ASSERT_NO_FATAL_FAILURE(GroupDetailsAndAFigure(
+        ui, "Retired", [&](const std::string& shot) { LookAtVoters(ui, shot); }, "03_voter_details",
+        "04_focus_group_figure"));
 
     // The security report from the control panel.
     ClickRect(ui, GUI_TopStrip::PTheWindow->PControlPanel->Buttons[0]->Rect);

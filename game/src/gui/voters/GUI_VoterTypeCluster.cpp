@@ -1,5 +1,6 @@
 #include "GUI_VoterTypeCluster.h"
 
+#include "GDeleteAll.h"
 #include "GEngine.h"
 #include "GUI_IconManager.h"
 #include "GUI_PollsBar.h"
@@ -20,17 +21,14 @@ GUI_VoterTypeCluster::GUI_VoterTypeCluster()
     // with the panel all the same, since it raises on click.
     BCaptureMouse = false;
     BSolid = false;
-    PPollsBar = new GUI_PollsBar;
-    AddChild(PPollsBar);
+    PPollsBar = AddNewChild<GUI_PollsBar>();
     Background.SetTexture(BACKGROUND_TEXTURE);
     Resize();
 }
 
 GUI_VoterTypeCluster::~GUI_VoterTypeCluster()
 {
-    for (GUI_VoterTypeStrip* strip : Strips)
-        delete strip;
-    Strips.clear();
+    GDeleteAll(Strips);
     LeaveTheWindow();
 }
 

@@ -13,6 +13,7 @@
 #include "MainScreenSupport.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
+#include "NewGameFixture.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -25,19 +26,20 @@ using namespace uitest;
 
 namespace
 {
-class VoterPanel : public ::testing::Test
+class VoterPanel : public NewGameTest
 {
   protected:
+    VoterPanel() : NewGameTest(1024, 768, Pointer::LeftAlone) {}
     void SetUp() override
     {
-        ASSERT_TRUE(Ui.Start());
-        ASSERT_TRUE(Ui.StartNewGame());
+        NewGameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         Panel = GUI_VoterTypeCluster::PTheWindow;
         ASSERT_NE(Panel, nullptr);
     }
     void TearDown() override { GUI_GetFeatureManager().ClearAllowedButtons(); }
 
-    UIHarness Ui{1024, 768};
     GUI_VoterTypeCluster* Panel = nullptr;
 };
 } // namespace

@@ -45,8 +45,7 @@ GUI_VotingIntentions::GUI_VotingIntentions()
     SetName(NAME);
     GUI_GetTutorial().StartTutorial("Polls");
 
-    PDescription = new GUI_TextContainer;
-    AddChild(PDescription);
+    PDescription = AddNewChild<GUI_TextContainer>();
     PDescription->Colour = DESCRIPTION_TEXT.Packed();
     Resize();
 }
