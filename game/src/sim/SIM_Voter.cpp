@@ -735,6 +735,27 @@ void SIM_Voter::RemoveFromIncomeGroup(SIM_VoterType* group)
     SetLinkScale(group, 0);
 }
 
+float SIM_Voter::GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link)
+{
+    if (group->BComputedMembership)
+        return link.GetEffect();
+    float unscaled;
+    if (link.Scale != 0)
+        unscaled = link.GetEffect() / link.Scale;
+    else
+    {
+        bool finite = true;
+        unscaled = link.CalcEffectFunction(finite);
+        if (!finite)
+            ReportLink("the formula's value", group, false);
+    }
+    if (!group->BActive)
+        unscaled = 0;
+    // Every member group of every voter passes here: the report is reached only for its case.
+    const float effect = unscaled * Clamp01(link.Scale + group->Frequency.Value);
+    return std::isfinite(effect) ? effect : Finite(effect, "a group's effect on a voter");
+}
+
 float SIM_Voter::CalculateValue()
 {
     Value = Mode == 1 ? 1.0f : 0.0f;
@@ -766,25 +787,6 @@ float SIM_Voter::CalculateValue()
     }
     CombineInputs();
     return SettleValue();
-}
-
-float SIM_Voter::GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link)
-{
-    if (group->BComputedMembership)
-        return link.GetEffect();
-    float unscaled;
-    if (link.Scale != 0)
-        unscaled = link.GetEffect() / link.Scale;
-    else
-    {
-        bool finite = true;
-        unscaled = link.CalcEffectFunction(finite);
-        if (!finite)
-            ReportLink("the formula's value", group, false);
-    }
-    if (!group->BActive)
-        unscaled = 0;
-    return Finite(unscaled * Clamp01(link.Scale + group->Frequency.Value), "a group's effect on a voter");
 }
 
 bool SIM_Voter::IsApplicable(SIM_NeuralEffect* link)

@@ -99,6 +99,18 @@ class SIM_Voter : public SIM_Neuron
     // The raw weight, the scale of the voter's first link from the group; false without one.
     bool GetRawWeight(const SIM_VoterType* group, float& weight) const;
     bool SetRawWeight(const SIM_VoterType* group, float weight);
+    // SetRawWeight for a link in the group's tables, and whether the voter is among the group's
+    // members, from one look at the voter's flags for the group; false, with nothing set, where
+    // the voter has no link from the group in its tables.
+    bool SetTableWeight(SIM_VoterType* group, float weight, bool& member)
+    {
+        const size_t index = static_cast<size_t>(group->Index);
+        if (group->Index < 0 || index >= GroupFlags.size() || !(GroupFlags[index] & LINK_GROUP))
+            return false;
+        group->VoterLinks[static_cast<size_t>(Seat)].Scale = weight;
+        member = GroupFlags[index] & MEMBER;
+        return true;
+    }
     // No test for duplicates.
     void JoinGroup(SIM_VoterType* group);
     // Removes every occurrence.
@@ -343,7 +355,7 @@ class SIM_Voter : public SIM_Neuron
                             float& ministers, bool& terms) const;
 
     // The effect of the link from the group, as GetEffect gives it for a link from a group.
-    float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);
+    [[gnu::always_inline]] inline float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);
 
     // Inline: every voter queues its income bands every turn, and the queue keeps its memory.
     void Queue(bool join, SIM_VoterType* group)

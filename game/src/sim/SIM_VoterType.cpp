@@ -389,11 +389,16 @@ void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight, float threshold)
         GAssert(false, __FILE__, __LINE__, "%s", "pvoter");
         return;
     }
-    voter->SetRawWeight(this, weight);
+    bool member = false;
+    if (!voter->SetTableWeight(this, weight, member))
+    {
+        voter->SetRawWeight(this, weight);
+        member = voter->IsInGroup(this);
+    }
     // A change only where the side of the threshold and the membership disagree: one branch,
     // seldom taken, on the axes every voter is forced along every turn.
     const bool above = weight > threshold;
-    if (above == voter->IsInGroup(this))
+    if (above == member)
         return;
     if (above)
     {
