@@ -13,15 +13,21 @@
 #include "APP_Options.h"
 #include "SIM_Gameplay.h"
 #include "SIM_LoadGame.h"
+#include "SIM_NeuralEffect.h"
 #include "SIM_SaveGame.h"
+#include "SIM_Simulation.h"
+#include "SIM_VoterManager.h"
+#include "SIM_VoterType.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -127,6 +133,70 @@ void BM_TurnAutosave(benchmark::State& state)
     PlayTurns(state, true);
 }
 
+// The floor under a turn: the least work any turn must do over the same items, to which a
+// turn's time is compared. Every link's effect from its host's value, every neuron's value from
+// its inputs' effects, every voter-group link's effect from its group's value, and every
+// voter's opinion from its links, each item read once, on a game SAVE_AFTER_TURNS turns in. It
+// writes into buffers of its own: the game is left as it was.
+void BM_TurnFloor(benchmark::State& state)
+{
+    BenchGame& game = GetBenchGame();
+    SetAutosave(false);
+    if (!game.StartGame())
+    {
+        Fail(state, "the new game could not be set up");
+        game.EndGame();
+        return;
+    }
+    game.PlayTurns(SAVE_AFTER_TURNS);
+    const SIM_Simulation& simulation = SIM_GetSimulation();
+    const SIM_VoterManager& voters = SIM_GetVoterManager();
+    std::vector<float> effects(simulation.AllEffects.size());
+    std::vector<float> values(simulation.AllNeurons.size());
+    std::vector<std::vector<float>> tables(voters.Groups.size());
+    std::vector<float> opinions(voters.Voters.size());
+    for (auto _ : state)
+    {
+        for (size_t i = 0; i < simulation.AllEffects.size(); ++i)
+        {
+            const SIM_NeuralEffect* link = simulation.AllEffects[i];
+            effects[i] = link->PHost ? link->PHost->Value * link->Scale : 0.0f;
+        }
+        for (size_t i = 0; i < simulation.AllNeurons.size(); ++i)
+        {
+            const SIM_Neuron* neuron = simulation.AllNeurons[i];
+            float value = neuron->Base;
+            for (const SIM_NeuralEffect* link : neuron->GetInputs())
+                value += link->Effect;
+            values[i] = value;
+        }
+        for (size_t g = 0; g < voters.Groups.size(); ++g)
+        {
+            const SIM_VoterType* group = voters.Groups[g];
+            std::vector<float>& table = tables[g];
+            table.resize(group->VoterLinks.size() + group->VoterIncomeLinks.size());
+            size_t at = 0;
+            for (const SIM_VoterLink& link : group->VoterLinks)
+                table[at++] = group->Value * link.Scale;
+            for (const SIM_VoterLink& link : group->VoterIncomeLinks)
+                table[at++] = group->Income.Value * link.Scale;
+        }
+        // By seat, the order the tables keep their voters in.
+        std::fill(opinions.begin(), opinions.end(), 0.0f);
+        for (const SIM_VoterType* group : voters.Groups)
+        {
+            const size_t seats = std::min(group->VoterLinks.size(), opinions.size());
+            for (size_t seat = 0; seat < seats; ++seat)
+                opinions[seat] += group->VoterLinks[seat].Effect;
+        }
+        benchmark::DoNotOptimize(effects.data());
+        benchmark::DoNotOptimize(values.data());
+        benchmark::DoNotOptimize(opinions.data());
+        benchmark::ClobberMemory();
+    }
+    game.EndGame();
+}
+
 // A game SAVE_AFTER_TURNS turns in.
 bool StartPlayedGame(benchmark::State& state)
 {
@@ -193,6 +263,7 @@ void Configure(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_NewGame)->Apply(Configure);
 BENCHMARK(BM_Turn)->Apply(Configure)->Iterations(TURNS_PER_GAME);
 BENCHMARK(BM_TurnAutosave)->Apply(Configure)->Iterations(TURNS_PER_GAME);
+BENCHMARK(BM_TurnFloor)->Apply(Configure)->Iterations(TURNS_PER_GAME);
 BENCHMARK(BM_Save)->Apply(Configure);
 BENCHMARK(BM_Load)->Apply(Configure);
 

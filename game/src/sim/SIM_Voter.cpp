@@ -61,15 +61,8 @@ const PartyTuning& Tuning()
     return tuning;
 }
 
-// The voters pass over the groups' tables in seat order, each voter reading its entry in every
-// group's table: one stream per table, more than the processor follows by itself. Asked ahead,
-// the entries a few voters on are in cache when their turn comes.
+// How many seats ahead a walk of the groups' tables asks for the entries it will read.
 constexpr size_t SEATS_AHEAD = 8;
-void PrefetchNextSeats(const std::vector<SIM_VoterLink>& links, size_t seat)
-{
-    if (seat + SEATS_AHEAD < links.size())
-        __builtin_prefetch(links.data() + seat + SEATS_AHEAD, 1);
-}
 
 float GlobalValue(int slot)
 {
@@ -440,40 +433,114 @@ void SIM_Voter::RationaliseInputs()
     }
 }
 
+SIM_Voter::GroupTables SIM_Voter::GroupTables::Read(const SIM_VoterManager& manager)
+{
+    GroupTables tables;
+    tables.Rows.reserve(manager.Groups.size());
+    bool first = true;
+    for (SIM_VoterType* group : manager.Groups)
+    {
+        tables.Rows.push_back({group, group->VoterLinks.data(), group->VoterIncomeLinks.data(), group->Frequency.Value,
+                               group->BComputedMembership, group->Income.BActive});
+        const size_t seats = std::min(group->VoterLinks.size(), group->VoterIncomeLinks.size());
+        tables.Seats = first ? seats : std::min(tables.Seats, seats);
+        first = false;
+    }
+    return tables;
+}
+
 void SIM_Voter::ReconsiderVoterGroupMemberships(const SIM_VoterManager& manager)
 {
-    float threshold = manager.MembershipThreshold;
-    const auto reconsider = [&](SIM_VoterType* group, float scale, bool member)
+    float unused = 0;
+    WalkGroupTables<true, false, false>(manager, GroupTables::Read(manager), unused);
+    ReconsiderOtherInputs(manager);
+}
+
+void SIM_Voter::ReconsiderOtherInputs(const SIM_VoterManager& manager)
+{
+    const float threshold = manager.MembershipThreshold;
+    for (SIM_NeuralEffect* link : GetInputs())
     {
+        if (!SIM_IsVoterGroup(link->PHost))
+            continue;
+        SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PHost);
         if (group->BComputedMembership)
-            return;
-        float w = scale + group->Frequency.Value;
-        // One branch, on the rare change, rather than one on each comparison.
+            continue;
+        const float w = link->Scale + group->Frequency.Value;
+        const bool member = IsInGroup(group);
         const bool join = (threshold <= w) & !member;
         const bool leave = (w < threshold) & member;
         if (join | leave)
             Queue(join, group);
-    };
-    const std::vector<SIM_VoterType*>& groups = manager.Groups;
-    const size_t count = std::min(GroupFlags.size(), groups.size());
+    }
+}
+
+template <bool Reconsider, bool Income, bool Product>
+bool SIM_Voter::WalkGroupTables(const SIM_VoterManager& manager, const GroupTables& tables, float& combined)
+{
+    const float threshold = manager.MembershipThreshold;
+    const size_t count = std::min(GroupFlags.size(), tables.Rows.size());
+    const GroupTables::Row* const rows = tables.Rows.data();
+    const size_t seat = static_cast<size_t>(Seat);
+    // The voters pass over the tables in seat order, each voter reading its entry in every
+    // table: one stream per table, more than the processor follows by itself. Asked ahead, the
+    // entries a few voters on are in cache when their turn comes.
+    const bool ahead = seat + SEATS_AHEAD < tables.Seats;
+    size_t members = 0;
+    float value = Product ? 1.0f : 0.0f;
     for (size_t g = 0; g < count; ++g)
     {
         const uint8_t flags = GroupFlags[g];
-        SIM_VoterType* group = groups[g];
-        if (flags & LINK_GROUP)
-            PrefetchNextSeats(group->VoterLinks, static_cast<size_t>(Seat));
-        // The weight is fetched only for a group whose members are weighed.
-        if ((flags & LINK_GROUP) && !group->BComputedMembership)
-            reconsider(group, group->VoterLinks[static_cast<size_t>(Seat)].Scale, flags & MEMBER);
-    }
-    for (SIM_NeuralEffect* link : GetInputs())
-    {
-        if (SIM_IsVoterGroup(link->PHost))
+        const GroupTables::Row& row = rows[g];
+        const bool linked = flags & LINK_GROUP;
+        float raw = 0;
+        if (linked)
         {
-            SIM_VoterType* group = static_cast<SIM_VoterType*>(link->PHost);
-            reconsider(group, link->Scale, IsInGroup(group));
+            if (ahead)
+                __builtin_prefetch(row.PLinks + seat + SEATS_AHEAD, 1);
+            raw = row.PLinks[seat].Scale;
+        }
+        if constexpr (Reconsider)
+        {
+            // The weight decides only for a group whose members are weighed. One branch, on the
+            // rare change, rather than one on each comparison.
+            if (linked && !row.BComputedMembership)
+            {
+                const bool member = flags & MEMBER;
+                const float w = raw + row.Frequency;
+                const bool join = (threshold <= w) & !member;
+                const bool leave = (w < threshold) & member;
+                if (join | leave)
+                    Queue(join, row.PGroup);
+            }
+        }
+        if constexpr (Income)
+        {
+            if (!(flags & LINK_INCOME))
+                continue;
+            SIM_VoterLink& link = row.PIncomeLinks[seat];
+            if (ahead)
+                __builtin_prefetch(row.PIncomeLinks + seat + SEATS_AHEAD, 1);
+            // The effect the last push left, before the new scale reaches it with the next.
+            if constexpr (Product)
+            {
+                if (row.BIncomeActive)
+                    value *= link.Effect;
+            }
+            else
+                value += link.Effect;
+            if (linked && (flags & MEMBER))
+            {
+                ++members;
+                link.Scale = row.BComputedMembership ? raw : Clamp01(raw + row.Frequency);
+            }
+            else
+                link.Scale = 0;
         }
     }
+    combined = value;
+    // Each group of the list counted once: none outside the tables, none twice.
+    return !Income || members == Groups.size();
 }
 
 void SIM_Voter::ResolvePending()
@@ -563,65 +630,38 @@ std::array<std::pair<SIM_VoterType*, float>, 3> SIM_Voter::IncomeBands(const SIM
     return {{{manager.Poor, InnatePoor}, {manager.MiddleIncome, InnateMiddle}, {manager.Wealthy, InnateWealthy}}};
 }
 
-bool SIM_Voter::SettleIncomeFromTables(const SIM_VoterManager& manager, float& value)
+bool SIM_Voter::SettleIncomeFromTables(const SIM_VoterManager& manager, const GroupTables& tables, float& value)
 {
-    if (!PIncome || PIncome != PIncomeNeuron || !PIncome->GetInputs().empty())
+    if (!HasIncomeInTables())
         return false;
-    const std::vector<SIM_VoterType*>& groups = manager.Groups;
-    const size_t count = std::min(GroupFlags.size(), groups.size());
-    const size_t seat = static_cast<size_t>(Seat);
-    size_t members = 0;
-    // The walk, once for each way the links combine (product is std::true_type for mode 1).
-    const auto walk = [&](auto product)
-    {
-        float combined = product ? 1.0f : 0.0f;
-        for (size_t g = 0; g < count; ++g)
-        {
-            const uint8_t flags = GroupFlags[g];
-            if (!(flags & LINK_INCOME))
-                continue;
-            SIM_VoterType* group = groups[g];
-            SIM_VoterLink& link = group->VoterIncomeLinks[seat];
-            PrefetchNextSeats(group->VoterIncomeLinks, seat);
-            PrefetchNextSeats(group->VoterLinks, seat);
-            // The effect the last push left, before the new scale reaches it with the next.
-            if constexpr (product)
-            {
-                if (group->Income.BActive)
-                    combined *= link.Effect;
-            }
-            else
-                combined += link.Effect;
-            if ((flags & (MEMBER | LINK_GROUP)) == (MEMBER | LINK_GROUP))
-            {
-                ++members;
-                const float raw = group->VoterLinks[seat].Scale;
-                link.Scale = group->BComputedMembership ? raw : Clamp01(raw + group->Frequency.Value);
-            }
-            else
-                link.Scale = 0;
-        }
-        return combined;
-    };
-    const float combined = PIncome->Mode == 1 ? walk(std::true_type{}) : walk(std::false_type{});
-    // Each group of the list counted once: none outside the tables, none twice.
-    if (members != Groups.size())
+    float combined = 0;
+    const bool walked = PIncome->Mode == 1 ? WalkGroupTables<false, true, true>(manager, tables, combined)
+                                           : WalkGroupTables<false, true, false>(manager, tables, combined);
+    if (!walked)
         return false;
+    value = FinishIncomeFromTables(manager, combined);
+    return true;
+}
+
+float SIM_Voter::FinishIncomeFromTables(const SIM_VoterManager& manager, float combined)
+{
     for (const auto& [band, scale] : IncomeBands(manager))
     {
         if (SIM_VoterLink* link = GetIncomeLink(band))
             link->Scale = scale;
     }
-    value = PIncome->SettleCombined(combined);
-    return true;
+    return PIncome->SettleCombined(combined);
 }
 
-void SIM_Voter::CalculateIncome(SIM_VoterManager& manager)
+void SIM_Voter::CalculateIncome(SIM_VoterManager& manager, const GroupTables* tables, const float* combined)
 {
     if (!PIncomeNeuron)
         return;
     float v = 0;
-    if (!SettleIncomeFromTables(manager, v))
+    if (combined)
+        v = FinishIncomeFromTables(manager, *combined);
+    else if (!(tables ? SettleIncomeFromTables(manager, *tables, v)
+                      : HasIncomeInTables() && SettleIncomeFromTables(manager, GroupTables::Read(manager), v)))
     {
         RefreshIncomeInputs();
         for (const auto& [band, scale] : IncomeBands(manager))
@@ -636,10 +676,15 @@ void SIM_Voter::CalculateIncome(SIM_VoterManager& manager)
 
 void SIM_Voter::UpdateIncome(bool queue)
 {
+    UpdateIncome(queue, nullptr, nullptr);
+}
+
+void SIM_Voter::UpdateIncome(bool queue, const GroupTables* tables, const float* combined)
+{
     if (!PIncomeNeuron)
         return;
     SIM_VoterManager& manager = SIM_GetVoterManager();
-    CalculateIncome(manager);
+    CalculateIncome(manager, tables, combined);
     const float threshold = manager.MembershipThreshold;
 
     if (queue)
@@ -690,6 +735,27 @@ void SIM_Voter::RemoveFromIncomeGroup(SIM_VoterType* group)
     SetLinkScale(group, 0);
 }
 
+float SIM_Voter::GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link)
+{
+    if (group->BComputedMembership)
+        return link.GetEffect();
+    float unscaled;
+    if (link.Scale != 0)
+        unscaled = link.GetEffect() / link.Scale;
+    else
+    {
+        bool finite = true;
+        unscaled = link.CalcEffectFunction(finite);
+        if (!finite)
+            ReportLink("the formula's value", group, false);
+    }
+    if (!group->BActive)
+        unscaled = 0;
+    // Every member group of every voter passes here: the report is reached only for its case.
+    const float effect = unscaled * Clamp01(link.Scale + group->Frequency.Value);
+    return std::isfinite(effect) ? effect : Finite(effect, "a group's effect on a voter");
+}
+
 float SIM_Voter::CalculateValue()
 {
     Value = Mode == 1 ? 1.0f : 0.0f;
@@ -721,25 +787,6 @@ float SIM_Voter::CalculateValue()
     }
     CombineInputs();
     return SettleValue();
-}
-
-float SIM_Voter::GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link)
-{
-    if (group->BComputedMembership)
-        return link.GetEffect();
-    float unscaled;
-    if (link.Scale != 0)
-        unscaled = link.GetEffect() / link.Scale;
-    else
-    {
-        bool finite = true;
-        unscaled = link.CalcEffectFunction(finite);
-        if (!finite)
-            ReportLink("the formula's value", group, false);
-    }
-    if (!group->BActive)
-        unscaled = 0;
-    return Finite(unscaled * Clamp01(link.Scale + group->Frequency.Value), "a group's effect on a voter");
 }
 
 bool SIM_Voter::IsApplicable(SIM_NeuralEffect* link)
@@ -1178,7 +1225,7 @@ void SIM_Voter::PreSimulatedNextTurn(const TurnInputs& inputs)
     PendingChanges.clear();
     CalculateApproval(inputs.Approval);
     ConsiderOrganisationMemberships(inputs.Organisations);
-    UpdateIncome();
+    UpdateIncome(true, &inputs.Tables, nullptr);
     ResolvePending();
 }
 
@@ -1188,10 +1235,20 @@ void SIM_Voter::NextTurn(const TurnInputs& inputs)
     const SIM_VoterManager& manager = SIM_GetVoterManager();
     ProcessLiberalism(manager);
     ProcessSocialism(manager);
-    ReconsiderVoterGroupMemberships(manager);
+    // The memberships are weighed and the income links combined in one walk of the tables:
+    // what comes between (the organisations, the party) reads neither the income links nor
+    // the income, and queues nothing, so the queue and every value are as in two walks.
+    float combined = 0;
+    bool walked = false;
+    if (HasIncomeInTables())
+        walked = PIncome->Mode == 1 ? WalkGroupTables<true, true, true>(manager, inputs.Tables, combined)
+                                    : WalkGroupTables<true, true, false>(manager, inputs.Tables, combined);
+    else
+        WalkGroupTables<true, false, false>(manager, inputs.Tables, combined);
+    ReconsiderOtherInputs(manager);
     ConsiderOrganisationMemberships(inputs.Organisations);
     ConsiderPartyMembership(1);
-    UpdateIncome();
+    UpdateIncome(true, &inputs.Tables, walked ? &combined : nullptr);
     CalculateApproval(inputs.Approval);
     // Applied at the end of the turn, as a reload of the end-of-turn autosave would, so that the
     // memberships a turn leaves do not depend on whether the autosave is on.

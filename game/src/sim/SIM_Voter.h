@@ -99,6 +99,18 @@ class SIM_Voter : public SIM_Neuron
     // The raw weight, the scale of the voter's first link from the group; false without one.
     bool GetRawWeight(const SIM_VoterType* group, float& weight) const;
     bool SetRawWeight(const SIM_VoterType* group, float weight);
+    // SetRawWeight for a link in the group's tables, and whether the voter is among the group's
+    // members, from one look at the voter's flags for the group; false, with nothing set, where
+    // the voter has no link from the group in its tables.
+    bool SetTableWeight(SIM_VoterType* group, float weight, bool& member)
+    {
+        const size_t index = static_cast<size_t>(group->Index);
+        if (group->Index < 0 || index >= GroupFlags.size() || !(GroupFlags[index] & LINK_GROUP))
+            return false;
+        group->VoterLinks[static_cast<size_t>(Seat)].Scale = weight;
+        member = GroupFlags[index] & MEMBER;
+        return true;
+    }
     // No test for duplicates.
     void JoinGroup(SIM_VoterType* group);
     // Removes every occurrence.
@@ -229,6 +241,25 @@ class SIM_Voter : public SIM_Neuron
     // Outputs left as they were when there is no such group.
     void GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) const;
 
+    // What a walk of the groups' tables reads of each group of the voter manager's list, in its
+    // order: gathered once for a pass over the voters, as nothing a voter's turn does changes
+    // it (no neuron is calculated and no table grows during the pass).
+    struct GroupTables
+    {
+        struct Row
+        {
+            SIM_VoterType* PGroup = nullptr;
+            SIM_VoterLink* PLinks = nullptr;       // the group's VoterLinks
+            SIM_VoterLink* PIncomeLinks = nullptr; // and VoterIncomeLinks
+            float Frequency = 0;                   // the frequency neuron's value
+            bool BComputedMembership = false;
+            bool BIncomeActive = false; // the group's income neuron
+        };
+        std::vector<Row> Rows;
+        size_t Seats = 0; // the shortest table's length
+        static GroupTables Read(const SIM_VoterManager& manager);
+    };
+
     // A pass of the new game's pre-calculation: the group changes a turn would queue are left
     // out, as the pre-calculation never applies them.
     // What a pass over all the voters reads once for them all.
@@ -236,7 +267,11 @@ class SIM_Voter : public SIM_Neuron
     {
         ApprovalInputs Approval;
         OrganisationBounds Organisations;
-        static TurnInputs Read() { return {ApprovalInputs::Read(), OrganisationBounds::Read()}; }
+        GroupTables Tables;
+        static TurnInputs Read()
+        {
+            return {ApprovalInputs::Read(), OrganisationBounds::Read(), GroupTables::Read(SIM_GetVoterManager())};
+        }
     };
     void PreSimulatedNextTurn() { PreSimulatedNextTurn(TurnInputs::Read()); }
     void PreSimulatedNextTurn(const TurnInputs& inputs);
@@ -320,7 +355,7 @@ class SIM_Voter : public SIM_Neuron
                             float& ministers, bool& terms) const;
 
     // The effect of the link from the group, as GetEffect gives it for a link from a group.
-    float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);
+    [[gnu::always_inline]] inline float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);
 
     // Inline: every voter queues its income bands every turn, and the queue keeps its memory.
     void Queue(bool join, SIM_VoterType* group)
@@ -335,8 +370,26 @@ class SIM_Voter : public SIM_Neuron
     // combined as CombineIncomeLinks does, and the scales of RefreshIncomeInputs and of the
     // bands set, for the usual voter whose every group and band link sits in them; false, with
     // the walk's scales left for the general way to overwrite, for any other.
-    bool SettleIncomeFromTables(const SIM_VoterManager& manager, float& value);
-    void CalculateIncome(SIM_VoterManager& manager);
+    bool SettleIncomeFromTables(const SIM_VoterManager& manager, const GroupTables& tables, float& value);
+    // The voter whose income links all sit in the tables (SettleIncomeFromTables may serve it).
+    bool HasIncomeInTables() const { return PIncome && PIncome == PIncomeNeuron && PIncome->GetInputs().empty(); }
+    // One walk of the tables over the groups in order. With Reconsider, the changes of
+    // membership the groups' weights call for are queued, as ReconsiderVoterGroupMemberships
+    // queues them for the tables' links. With Income, the income links' effects are combined
+    // (a product with Product) into combined and their scales set, as SettleIncomeFromTables
+    // does before the bands; false then when the voter's groups are not all in the tables.
+    template <bool Reconsider, bool Income, bool Product>
+    bool WalkGroupTables(const SIM_VoterManager& manager, const GroupTables& tables, float& combined);
+    // ReconsiderVoterGroupMemberships for the links outside the tables.
+    void ReconsiderOtherInputs(const SIM_VoterManager& manager);
+    // The rest of SettleIncomeFromTables once the walk has combined the links: the bands' scales
+    // and the income neuron's value.
+    float FinishIncomeFromTables(const SIM_VoterManager& manager, float combined);
+    // With combined, the income links as a walk of the tables has combined them this turn;
+    // tables, when given, read for the pass.
+    void CalculateIncome(SIM_VoterManager& manager, const GroupTables* tables = nullptr,
+                         const float* combined = nullptr);
+    void UpdateIncome(bool queue, const GroupTables* tables, const float* combined);
     // AddToIncomeGroup with the manager's threshold given; the join is queued only with queue.
     void JoinIncomeBand(SIM_VoterType* group, float x, float threshold, bool queue);
     // The three income bands with the voter's innate weight in each, in the order they are set:

@@ -16,6 +16,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#include <xmmintrin.h>
+#endif
 
 namespace
 {
@@ -265,7 +272,7 @@ void SIM_VoterType::PushVoterLinks(bool income)
     // tight; the rare link whose effect is not a number is reported by a second walk, in the
     // same order, from the same product.
     bool numbers = finite;
-    each([&](size_t, SIM_VoterLink& link) {
+    const auto push = [&](size_t, SIM_VoterLink& link) {
         link.DesiredOutputThrottle = value;
         link.OutputThrottle = value;
         const float effect = formula * link.Scale;
@@ -273,7 +280,71 @@ void SIM_VoterType::PushVoterLinks(bool income)
         // std::clamp's result for a number, without its branches.
         link.Effect = number ? std::min(std::max(effect, -1.0f), 1.0f) : 0.0f;
         numbers &= number;
-    });
+    };
+#if defined(__SSE2__)
+    // Four links at a time, each a row of four floats (scale, input, desired input, effect):
+    // the same product, clamp and test as above, lane by lane, so every bit is as it would be.
+    static_assert(sizeof(SIM_VoterLink) == 4 * sizeof(float) && offsetof(SIM_VoterLink, Scale) == 0 &&
+                  offsetof(SIM_VoterLink, OutputThrottle) == sizeof(float) &&
+                  offsetof(SIM_VoterLink, DesiredOutputThrottle) == 2 * sizeof(float) &&
+                  offsetof(SIM_VoterLink, Effect) == 3 * sizeof(float));
+    const __m128 inputs = _mm_set1_ps(value);
+    const __m128 factor = _mm_set1_ps(formula);
+    const __m128 low = _mm_set1_ps(-1.0f);
+    const __m128 high = _mm_set1_ps(1.0f);
+    const __m128 largest = _mm_set1_ps(std::numeric_limits<float>::max());
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    __m128 allNumbers = _mm_castsi128_ps(_mm_set1_epi32(-1));
+    size_t seat = 0;
+    for (; seat + 4 <= count; seat += 4)
+    {
+        // An income table's block with a voter lacking its link is left to the plain loop.
+        if (income)
+        {
+            uint32_t four;
+            std::memcpy(&four, present + seat, sizeof(four));
+            if (four != 0x01010101u)
+            {
+                for (size_t i = seat; i < seat + 4; ++i)
+                {
+                    if (present[i])
+                        push(i, first[i]);
+                }
+                continue;
+            }
+        }
+        float* const block = reinterpret_cast<float*>(first + seat);
+        const __m128 a = _mm_loadu_ps(block);
+        const __m128 b = _mm_loadu_ps(block + 4);
+        const __m128 c = _mm_loadu_ps(block + 8);
+        const __m128 d = _mm_loadu_ps(block + 12);
+        // The four scales, the first float of each row.
+        const __m128 scales = _mm_movelh_ps(_mm_unpacklo_ps(a, b), _mm_unpacklo_ps(c, d));
+        const __m128 effect = _mm_mul_ps(factor, scales);
+        // A number is finite when its magnitude is at most the largest float (false for NaN).
+        const __m128 number = _mm_cmple_ps(_mm_and_ps(effect, magnitude), largest);
+        allNumbers = _mm_and_ps(allNumbers, number);
+        // max then min as std::max and std::min choose for numbers, -0 and the bounds alike.
+        const __m128 effects = _mm_and_ps(_mm_min_ps(_mm_max_ps(effect, low), high), number);
+        // Each row again: its scale, the input twice, its effect.
+        const __m128 scaleInput01 = _mm_unpacklo_ps(scales, inputs);  // s0 v s1 v
+        const __m128 scaleInput23 = _mm_unpackhi_ps(scales, inputs);  // s2 v s3 v
+        const __m128 inputEffect01 = _mm_unpacklo_ps(inputs, effects); // v e0 v e1
+        const __m128 inputEffect23 = _mm_unpackhi_ps(inputs, effects); // v e2 v e3
+        _mm_storeu_ps(block, _mm_movelh_ps(scaleInput01, inputEffect01));
+        _mm_storeu_ps(block + 4, _mm_movehl_ps(inputEffect01, scaleInput01));
+        _mm_storeu_ps(block + 8, _mm_movelh_ps(scaleInput23, inputEffect23));
+        _mm_storeu_ps(block + 12, _mm_movehl_ps(inputEffect23, scaleInput23));
+    }
+    numbers &= _mm_movemask_ps(allNumbers) == 0xf;
+    for (; seat < count; ++seat)
+    {
+        if (!income || present[seat])
+            push(seat, first[seat]);
+    }
+#else
+    each(push);
+#endif
     if (numbers)
         return;
     each([&](size_t seat, SIM_VoterLink& link) {
@@ -318,11 +389,16 @@ void SIM_VoterType::ForceVoter(SIM_Voter* voter, float weight, float threshold)
         GAssert(false, __FILE__, __LINE__, "%s", "pvoter");
         return;
     }
-    voter->SetRawWeight(this, weight);
+    bool member = false;
+    if (!voter->SetTableWeight(this, weight, member))
+    {
+        voter->SetRawWeight(this, weight);
+        member = voter->IsInGroup(this);
+    }
     // A change only where the side of the threshold and the membership disagree: one branch,
     // seldom taken, on the axes every voter is forced along every turn.
     const bool above = weight > threshold;
-    if (above == voter->IsInGroup(this))
+    if (above == member)
         return;
     if (above)
     {

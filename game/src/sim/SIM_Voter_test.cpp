@@ -8,6 +8,7 @@
 #include "SIM_MissionOptions.h"
 #include "SIM_Names.h"
 #include "SIM_NeuralEffect.h"
+#include "SIM_NeuralFactory.h"
 #include "SIM_Party.h"
 #include "SIM_PartyManager.h"
 #include "SIM_Perceptions.h"
@@ -160,6 +161,78 @@ TEST_F(VoterTest, QueuedMembershipsAreSettledAtTheEndOfTheTurn)
         const std::string band = income < 0.3f ? "Poor" : income > 0.7f ? "Wealthy" : "MiddleIncome";
         for (const char* each : {"Poor", "MiddleIncome", "Wealthy"})
             EXPECT_EQ(IsMember(Group(each), voter), each == band) << income << " " << each;
+    }
+}
+
+// A turn weighs the memberships and combines the income links in one walk of the groups'
+// tables; it must leave a voter exactly as the same steps taken one after another do: for the
+// usual voter, and for one with a link from a group outside its tables (the general way).
+TEST_F(VoterTest, ATurnLeavesAVoterAsItsStepsOneAfterAnotherDo)
+{
+    ASSERT_TRUE(Build(READERS_GROUP, 4));
+    SIM_VoterType* readers = Group("Readers");
+    readers->Frequency.Base = 0.3f;
+    readers->Frequency.CalculateValue();
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    for (const bool outside : {false, true})
+    {
+        SCOPED_TRACE(outside ? "a link outside the tables" : "every link in the tables");
+        SIM_Voter* walked = Voter(outside ? 2 : 0);
+        SIM_Voter* stepped = Voter(outside ? 3 : 1);
+        for (SIM_Voter* voter : {walked, stepped})
+        {
+            voter->InnateIncome = 0.62f;
+            voter->CacheInnateIncomes();
+            voter->InnateSocialism = 0.7f;
+            voter->InnateLiberalism = 0.2f;
+            voter->Militancy = 0.4f;
+            voter->Approval = 0.45f;
+            voter->PendingChanges.clear();
+            // The wealthy are left; the income links carry effects of their own, as a push would
+            // have left them.
+            std::vector<SIM_VoterType*> members;
+            for (size_t g = 0; g < groups.size(); ++g)
+            {
+                voter->GetGroupLink(groups[g])->Scale = 0.1f + 0.03f * static_cast<float>(g);
+                voter->GetIncomeLink(groups[g])->Effect = 0.01f * static_cast<float>(g) - 0.05f;
+                if (groups[g] != readers && g % 2 == 0)
+                    members.push_back(groups[g]);
+            }
+            // Readers joins through the frequency: by the table's link, or, where the voter has a
+            // link from the group outside the tables, by that one alone.
+            voter->GetGroupLink(readers)->Scale = outside ? 0.1f : 0.25f;
+            members.push_back(Group("Wealthy"));
+            SetGroups(voter, members);
+            if (outside)
+            {
+                SIM_GetNeuralFactory().CreateEffect()->Initialise(readers, voter, 0.6f, 1);
+                SIM_GetNeuralFactory().CreateEffect()->Initialise(&readers->Income, voter->PIncomeNeuron, 0.6f, 1);
+            }
+        }
+
+        walked->NextTurn();
+
+        const SIM_VoterManager& manager = SIM_GetVoterManager();
+        stepped->PendingChanges.clear();
+        stepped->ProcessLiberalism(manager);
+        stepped->ProcessSocialism(manager);
+        stepped->ReconsiderVoterGroupMemberships();
+        stepped->ConsiderOrganisationMemberships();
+        stepped->ConsiderPartyMembership(1);
+        stepped->UpdateIncome();
+        stepped->CalculateApproval();
+        stepped->ResolvePending();
+
+        EXPECT_EQ(walked->Groups, stepped->Groups);
+        EXPECT_EQ(walked->Income, stepped->Income);
+        EXPECT_EQ(walked->PIncomeNeuron->Value, stepped->PIncomeNeuron->Value);
+        EXPECT_EQ(walked->Approval, stepped->Approval);
+        for (SIM_VoterType* group : groups)
+        {
+            EXPECT_EQ(walked->GetGroupLink(group)->Scale, stepped->GetGroupLink(group)->Scale) << group->Name;
+            EXPECT_EQ(walked->GetIncomeLink(group)->Scale, stepped->GetIncomeLink(group)->Scale) << group->Name;
+        }
+        EXPECT_TRUE(walked->IsInGroup(readers));
     }
 }
 
