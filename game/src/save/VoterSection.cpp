@@ -98,7 +98,9 @@ void ApplyGroupWeights(SIM_LoadGame& reader, const char* key, SIM_Voter& voter, 
     };
     // An entry as the writer leaves it, "number = weight" with the weight as the game writes
     // numbers, of a group the game has, is taken at once; false, with nothing done, otherwise.
-    const auto readPlain = [&reader, &voter](const char* at, const char* stop)
+    // The threshold is the same for every entry of every voter: read once.
+    const float threshold = SIM_GetVoterManager().MembershipThreshold;
+    const auto readPlain = [&reader, &voter, threshold](const char* at, const char* stop)
     {
         int32_t number = 0;
         const char* const digits = at;
@@ -111,7 +113,7 @@ void ApplyGroupWeights(SIM_LoadGame& reader, const char* key, SIM_Voter& voter, 
         SIM_VoterType* group = reader.VoterGroupByNumber(number);
         if (!group)
             return false;
-        group->ForceVoter(&voter, weight);
+        group->ForceVoter(&voter, weight, threshold);
         return true;
     };
     // Without quotes the list splits at its commas, as CSV would split it.
@@ -347,10 +349,21 @@ bool ReadPlainRecord(SIM_LoadGame& reader, SIM_Voter& voter)
 void SIM_SaveGame::SaveVoters()
 {
     SaveString("<voters>");
+    // The record's numbers come first in its table, each written as the number's table says:
+    // written from that table straight, the rest through the record's own fields.
+    const SIM_SaveTable<SIM_Voter>& fields = VoterFields();
     for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
     {
         SaveString("<voter>");
-        SIM_SaveFields(*this, VoterFields(), *voter);
+        for (const VoterNumber& number : VOTER_NUMBERS)
+        {
+            if (number.Float)
+                SaveKeyValue(number.Key, voter->*number.Float);
+            else
+                SaveKeyValue(number.Key, voter->*number.Whole);
+        }
+        for (size_t f = std::size(VOTER_NUMBERS); f < fields.size(); ++f)
+            fields[f].Save(*this, fields[f].Key, *voter);
         SaveString("</voter>");
     }
     SaveString("</voters>");
