@@ -161,6 +161,8 @@ const VoterNumber VOTER_NUMBERS[] = {
     {"fore", nullptr, &SIM_Voter::ForenameIndex, 0, INT32_MAX},
     {"value", &SIM_Voter::Value, nullptr, 0, 0},
 };
+// A voter's numbers' places among its kept numbers, before its weights.
+constexpr size_t VOTER_NUMBER_SLOTS = std::size(VOTER_NUMBERS);
 constexpr std::string_view PARTY = "party";
 constexpr std::string_view ORGS = "orgs";
 constexpr std::string_view GROUPS = "groups";
@@ -216,10 +218,18 @@ SIM_SaveTable<SIM_Voter> OtherVoterFields()
                 w.OpenValue(k);
                 // The voter's table comes first among its inputs.
                 const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+                SIM_SaveGame::KeptFloat* const kept = w.KeptVoterRow ? w.KeptVoterRow + VOTER_NUMBER_SLOTS : nullptr;
                 for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
                 {
-                    if (const SIM_VoterLink* link = r.GetGroupLink(groups[g]))
+                    const SIM_VoterLink* link = r.GetGroupLink(groups[g]);
+                    if (!link)
+                        continue;
+                    if (!kept)
+                    {
                         w.AppendListItem(w.GroupEntryPrefix(groups[g]), link->Scale, 6);
+                        continue;
+                    }
+                    w.AppendKeptListItem(w.GroupEntryPrefix(groups[g]), kept[g], link->Scale, 6);
                 }
                 for (const SIM_NeuralEffect* link : r.GetInputs())
                 {
@@ -351,21 +361,36 @@ void SIM_SaveGame::SaveVoters()
     SaveString("<voters>");
     // The record's numbers come first in its table, each written as the number's table says:
     // written from that table straight, the rest through the record's own fields.
+    // Each voter's numbers are kept in a row of their own: a row as long as the groups allow, all
+    // forgotten when that length changes, so that a place always holds the same number.
     const SIM_SaveTable<SIM_Voter>& fields = VoterFields();
-    for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
+    const std::vector<SIM_Voter*>& voters = SIM_GetVoterManager().Voters;
+    const size_t stride = VOTER_NUMBER_SLOTS + SIM_GetVoterManager().Groups.size();
+    if (KeptVoterNumbers.size() != stride * voters.size())
     {
+        KeptVoterNumbers.clear();
+        KeptVoterNumbers.resize(stride * voters.size());
+    }
+    for (size_t v = 0; v < voters.size(); ++v)
+    {
+        const SIM_Voter* voter = voters[v];
+        KeptVoterRow = KeptVoterNumbers.data() + v * stride;
         SaveString("<voter>");
-        for (const VoterNumber& number : VOTER_NUMBERS)
+        for (size_t n = 0; n < VOTER_NUMBER_SLOTS; ++n)
         {
-            if (number.Float)
-                SaveKeyValue(number.Key, voter->*number.Float);
-            else
+            const VoterNumber& number = VOTER_NUMBERS[n];
+            if (!number.Float)
+            {
                 SaveKeyValue(number.Key, voter->*number.Whole);
+                continue;
+            }
+            SaveKeptKeyValue(number.Key, KeptVoterRow[n], voter->*number.Float);
         }
-        for (size_t f = std::size(VOTER_NUMBERS); f < fields.size(); ++f)
+        for (size_t f = VOTER_NUMBER_SLOTS; f < fields.size(); ++f)
             fields[f].Save(*this, fields[f].Key, *voter);
         SaveString("</voter>");
     }
+    KeptVoterRow = nullptr;
     SaveString("</voters>");
 }
 
