@@ -129,8 +129,8 @@ class SIM_SaveGame
     // The number as SaveKeyValue and AppendListItem write it, through the slot.
     void SaveKeptKeyValue(std::string_view key, KeptFloat& slot, float value);
     void AppendKeptListItem(std::string_view prefix, KeptFloat& slot, float value, int decimals);
-    // The voters' slots, a row of VoterNumberSlots + one per group for each voter in the list's
-    // order; the row of the voter being written, for its fields.
+    // The voters' slots: for each voter, in the list's order, a row of one per number of its
+    // record and one per voter group; the row of the voter being written, for its fields.
     std::vector<KeptFloat> KeptVoterNumbers;
     KeptFloat* KeptVoterRow = nullptr;
 

@@ -218,7 +218,8 @@ SIM_SaveTable<SIM_Voter> OtherVoterFields()
                 w.OpenValue(k);
                 // The voter's table comes first among its inputs.
                 const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
-                SIM_SaveGame::KeptFloat* const kept = w.KeptVoterRow ? w.KeptVoterRow + VOTER_NUMBER_SLOTS : nullptr;
+                SIM_SaveGame::KeptFloat* const kept =
+                    w.KeptVoterRow ? w.KeptVoterRow + VOTER_NUMBER_SLOTS : nullptr;
                 for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
                 {
                     const SIM_VoterLink* link = r.GetGroupLink(groups[g]);
