@@ -215,7 +215,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText)
 {
     ResetReports();
     std::string reason;
-    if (!CheckFile(reason))
+    if (!CheckFile(reason, runningText != nullptr))
     {
         Refusal = reason;
         GError(
@@ -294,18 +294,8 @@ bool SIM_LoadGame::ReadOverNewModel()
     return true;
 }
 
-bool SIM_LoadGame::CheckFile(std::string& reason)
+bool SIM_LoadGame::CheckLines(const char* first, size_t length, std::string& reason)
 {
-    const std::string& data = Buffer.Data;
-    size_t end = data.size();
-    while (end > 0 && IsWhiteSpace(data[end - 1]))
-        --end;
-    const size_t endLength = std::char_traits<char>::length(END_LINE);
-    if (end < endLength || data.compare(end - endLength, endLength, END_LINE) != 0)
-    {
-        reason = "the file does not end with \"</xml>\"; it is not a whole saved game";
-        return false;
-    }
     // Every line a container line or a value line, the containers nested, the sections at the
     // top in their order.
     // Views of the buffer, which stays as it is while it is checked.
@@ -328,8 +318,7 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
         }
         return true;
     };
-    const char* const first = data.data();
-    const char* const last = first + (end - endLength);
+    const char* const last = first + length;
     for (const char* at = first; at < last;)
     {
         const void* newline = std::memchr(at, '\n', static_cast<size_t>(last - at));
@@ -404,6 +393,26 @@ bool SIM_LoadGame::CheckFile(std::string& reason)
         reason = SIM_Format("the section \"%s\" is out of place", std::string(top[next]).c_str());
         return false;
     }
+    return true;
+}
+
+bool SIM_LoadGame::CheckFile(std::string& reason, bool written)
+{
+    const std::string& data = Buffer.Data;
+    size_t end = data.size();
+    while (end > 0 && IsWhiteSpace(data[end - 1]))
+        --end;
+    const size_t endLength = std::char_traits<char>::length(END_LINE);
+    if (end < endLength || data.compare(end - endLength, endLength, END_LINE) != 0)
+    {
+        reason = "the file does not end with \"</xml>\"; it is not a whole saved game";
+        return false;
+    }
+    // The text the writer made a moment ago (the autosave reloaded from memory) is whole by
+    // construction: every text in it escaped, its sections written in their order. Its lines
+    // are not checked again; a file is.
+    if (!written && !CheckLines(data.data(), end - endLength, reason))
+        return false;
     // The mission decides the data the rest is read against.
     Buffer.Position = 0;
     std::string mission;
@@ -751,6 +760,34 @@ bool ReadEightDigits(const char* text, uint32_t& value)
     return true;
 }
 
+// The four characters at text as a number, when all four are digits: the weights of a voter's
+// groups have six decimals, which the eight above do not take.
+bool ReadFourDigits(const char* text, uint32_t& value)
+{
+    if constexpr (std::endian::native != std::endian::little)
+    {
+        uint32_t number = 0;
+        for (int i = 0; i < 4; ++i)
+        {
+            if (text[i] < '0' || text[i] > '9')
+                return false;
+            number = number * 10 + static_cast<uint32_t>(text[i] - '0');
+        }
+        value = number;
+        return true;
+    }
+    // As for eight, on half the bytes.
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, text, 4);
+    constexpr uint32_t HIGH = 0xF0F0F0F0u;
+    if ((bytes & HIGH) != 0x30303030u || ((bytes + 0x06060606u) & HIGH) != 0x30303030u)
+        return false;
+    bytes -= 0x30303030u;
+    bytes = (bytes * 10 + (bytes >> 8)) & 0x00FF00FFu;
+    value = (bytes * 100 + (bytes >> 16)) & 0xFFFFu;
+    return true;
+}
+
 // A plain decimal ("-", digits, "." and digits) of at most 15 digits: the numbers the game
 // writes. Its digits as a whole number and the power of ten are both exact doubles, and one
 // division rounds correctly, so the result is the double from_chars and strtod give. False for
@@ -780,6 +817,12 @@ bool ReadPlainDecimal(std::string_view text, double& value)
         {
             digits = digits * 100000000 + eight;
             at += 8;
+        }
+        uint32_t four = 0;
+        if (stop - at >= 4 && ReadFourDigits(at, four))
+        {
+            digits = digits * 10000 + four;
+            at += 4;
         }
         for (; at < stop && *at >= '0' && *at <= '9'; ++at)
             digits = digits * 10 + static_cast<uint64_t>(*at - '0');

@@ -72,8 +72,12 @@ class SIM_LoadGame
     static std::string ListedDate(const std::string& path);
     // ---- end of the save lists
 
-    // Checks the file in the buffer before anything is changed; false with the reason.
-    bool CheckFile(std::string& reason);
+    // Checks the file in the buffer before anything is changed; false with the reason. Written:
+    // the buffer holds the text the writer made this turn, whose lines need no check.
+    bool CheckFile(std::string& reason, bool written = false);
+    // Every line of the length characters at first a container line or a value line, the
+    // containers nested, the sections at the top in their order; false with the reason.
+    static bool CheckLines(const char* first, size_t length, std::string& reason);
 
     // Whole numbers of a saved game are counts and turns: far inside this, so that none can
     // overflow in the turns that follow.
@@ -228,8 +232,8 @@ class SIM_LoadGame
     // build one.
     bool ReadOverNewModel();
     // The loader's parts with the buffer already filled. runningText, when given, is the running
-    // game as a saved text (the autosave just written from it), kept in its place should the
-    // load fail.
+    // game as a saved text (the autosave just written from it, which the buffer holds too, so
+    // that its lines need no check), kept in its place should the load fail.
     bool ProcessLoadedBuffer(const std::string* runningText = nullptr);
 
     std::unordered_map<int32_t, std::string> HashIndex;

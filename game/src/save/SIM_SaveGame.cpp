@@ -13,6 +13,7 @@
 #include "SIM_TransitionHooks.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -280,6 +281,56 @@ void SIM_SaveGame::AppendFloat(float value, int decimals)
     std::string text;
     AppendFloatTo(text, value, decimals);
     Put(text);
+}
+
+char* SIM_SaveGame::WriteKeptFloat(char* at, KeptFloat& slot, float value, int decimals)
+{
+    const uint32_t bits = std::bit_cast<uint32_t>(value);
+    if (slot.Length > 0 && slot.Bits == bits)
+    {
+        std::memcpy(at, slot.Text, sizeof(slot.Text));
+        return at + slot.Length;
+    }
+    char* const end = SIM_WriteSaveFloat(at, value, decimals);
+    if (!end)
+    {
+        slot.Length = 0;
+        return nullptr;
+    }
+    const size_t length = static_cast<size_t>(end - at);
+    slot.Length = length <= sizeof(slot.Text) ? static_cast<uint8_t>(length) : 0;
+    if (slot.Length > 0)
+    {
+        slot.Bits = bits;
+        std::memcpy(slot.Text, at, sizeof(slot.Text));
+    }
+    return end;
+}
+
+void SIM_SaveGame::SaveKeptKeyValue(std::string_view key, KeptFloat& slot, float value)
+{
+    char* const at = OpenTag(Room(2 * key.size() + 6 + SIM_SAVE_FLOAT_ROOM), key);
+    if (char* end = WriteKeptFloat(at, slot, value, 8))
+    {
+        Length = static_cast<size_t>(CloseTag(end, key) - Output.data());
+        return;
+    }
+    // Not finite, or far beyond what the game holds: reported as any such number is.
+    SaveKeyValue(key, value);
+}
+
+void SIM_SaveGame::AppendKeptListItem(std::string_view prefix, KeptFloat& slot, float value, int decimals)
+{
+    char* const at = Copy(Room(prefix.size() + SIM_SAVE_FLOAT_ROOM + 1), prefix);
+    if (char* end = WriteKeptFloat(at, slot, value, decimals))
+    {
+        *end = ',';
+        Length = static_cast<size_t>(end + 1 - Output.data());
+        return;
+    }
+    Put(prefix);
+    AppendFloat(value, decimals);
+    Put(",");
 }
 
 void SIM_SaveGame::AppendFloatList(const float* values, int count, int decimals)

@@ -117,6 +117,23 @@ class SIM_SaveGame
     void SaveFundraising();
     void SavePerceptions();
 
+    // A number's text as the last save wrote it in one place of the file (a voter's number, a
+    // voter's weight in one group): the same bits there give the same text, copied rather than
+    // worked out again. Most of a voter's numbers are as they were the turn before.
+    struct KeptFloat
+    {
+        uint32_t Bits = 0;
+        uint8_t Length = 0; // 0 when nothing is kept
+        char Text[15] = {};
+    };
+    // The number as SaveKeyValue and AppendListItem write it, through the slot.
+    void SaveKeptKeyValue(std::string_view key, KeptFloat& slot, float value);
+    void AppendKeptListItem(std::string_view prefix, KeptFloat& slot, float value, int decimals);
+    // The voters' slots: for each voter, in the list's order, a row of one per number of its
+    // record and one per voter group; the row of the voter being written, for its fields.
+    std::vector<KeptFloat> KeptVoterNumbers;
+    KeptFloat* KeptVoterRow = nullptr;
+
     std::string Name; // the pending save of the job "Save Game"
     std::vector<SaveLoadHash> Hashes;
     int32_t Counter = 0;
@@ -128,6 +145,9 @@ class SIM_SaveGame
     // Room for size more characters after the text built so far, where they go; Length then
     // grows by as many as were written.
     char* Room(size_t size);
+    // The number's text at at, from the slot or worked out and kept there; its end. Null, with
+    // nothing written and nothing kept, where SIM_WriteSaveFloat writes nothing.
+    static char* WriteKeptFloat(char* at, KeptFloat& slot, float value, int decimals);
     void Put(std::string_view text);
 
     std::string Output; // the file being built (its first Length characters), then the file written

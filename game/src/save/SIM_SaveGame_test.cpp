@@ -18,6 +18,7 @@
 #include "SIM_SpinEvent.h"
 #include "SIM_SpinManager.h"
 #include "SIM_Statistics.h"
+#include "SIM_Voter.h"
 #include "SIM_VoterFactory.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
@@ -347,6 +348,36 @@ TEST_F(SaveGameTest, TheOptionalSectionsMayBeMissing)
     ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
     EXPECT_TRUE(SIM_GetCompassProgress().Entries.empty());
     EXPECT_EQ(SIM_GetStatistics().GetStatistic("ELECTIONS_APATHY"), 0);
+    EXPECT_EQ(ErrorLog(), "");
+}
+
+// A save copies the voters' numbers it wrote before where their bits are the same: a number
+// changed since, if only in its sign (0 and -0 compare equal), is written anew, and a save
+// that copies writes what a save that works every number out writes.
+TEST_F(SaveGameTest, AVotersNumbersChangedSinceTheLastSaveAreWrittenAnew)
+{
+    NewGame();
+    SIM_SaveGame& writer = SIM_GetSaveGame();
+    SIM_Voter* voter = SIM_GetVoterManager().Voters.front();
+    SIM_VoterType* group = SIM_GetVoterManager().Groups.front();
+    voter->Militancy = 0.5f;
+    voter->OppositionSympathy = 0.0f;
+    ASSERT_TRUE(voter->SetRawWeight(group, 0.0f));
+    const std::string before = writer.SaveToText();
+    // The first voter's record is the first of the file; its weight in the first group comes
+    // first in its list.
+    const std::string entry = ValueOf(before, "groups").substr(0, ValueOf(before, "groups").find('=') + 2);
+    ASSERT_EQ(ValueOf(before, "groups").compare(0, entry.size() + 9, entry + "0.000000,"), 0);
+
+    voter->Militancy = 0.25f;
+    voter->OppositionSympathy = -0.0f;
+    ASSERT_TRUE(voter->SetRawWeight(group, -0.0f));
+    const std::string copied = writer.SaveToText();
+    EXPECT_EQ(ValueOf(copied, "milit"), "0.25000000");
+    EXPECT_EQ(ValueOf(copied, "oppsymp"), "-0.00000000");
+    EXPECT_EQ(ValueOf(copied, "groups").compare(0, entry.size() + 10, entry + "-0.000000,"), 0);
+    writer.KeptVoterNumbers.clear();
+    EXPECT_EQ(WithoutDate(copied), State());
     EXPECT_EQ(ErrorLog(), "");
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <type_traits>
 
 namespace
 {
@@ -135,7 +136,7 @@ constexpr char DIGIT_PAIRS[] = "000102030405060708091011121314151617181920212223
 
 // Writes the lowest count digits of number before at, zeros in front as needed; the new start.
 // Numbers of 32 bits, as nearly all are, take the cheaper arithmetic.
-template <class Number> char* WriteDigits(char* at, Number number, int count)
+template <class Number> [[gnu::always_inline]] inline char* WriteDigits(char* at, Number number, int count)
 {
     for (; count >= 2; count -= 2)
     {
@@ -151,16 +152,17 @@ template <class Number> char* WriteDigits(char* at, Number number, int count)
 }
 } // namespace
 
+namespace
+{
+constexpr uint64_t SCALES[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+
 // "%.*f" of a float of magnitude below 2^32 with at most nine decimals, worked out exactly in
 // whole numbers: the float is m x 2^e, so the value times 10^decimals is m x 10^decimals x 2^e,
-// rounded to the nearest whole number and a tie to the even one, as printf rounds. Null for
-// other numbers.
-char* SIM_WriteSaveFloat(char* out, float value, int decimals)
+// rounded to the nearest whole number and a tie to the even one, as printf rounds. Decimals is
+// an int, or a constant for the counts a save writes most: with the scale known, its divisions
+// become multiplications.
+template <class Decimals> char* WriteFixed(char* out, float value, Decimals decimals)
 {
-    static constexpr uint64_t SCALES[] = {1,      10,      100,      1000,      10000,
-                                          100000, 1000000, 10000000, 100000000, 1000000000};
-    if (decimals < 0 || decimals > 9 || !(std::fabs(value) < 4294967296.0f))
-        return nullptr;
     const uint32_t bits = std::bit_cast<uint32_t>(value);
     const uint32_t field = (bits >> 23) & 0xff;
     uint64_t mantissa = bits & 0x7fffff;
@@ -192,7 +194,7 @@ char* SIM_WriteSaveFloat(char* out, float value, int decimals)
     const bool negative = (bits >> 31) != 0;
     char* const end = out + (negative ? 1 : 0) + count + (decimals > 0 ? decimals + 1 : 0);
     // The decimals are below 10^9, within 32 bits.
-    char* at = WriteDigits(end, static_cast<uint32_t>(whole % scale), decimals);
+    char* at = WriteDigits(end, static_cast<uint32_t>(whole - integer * scale), decimals);
     if (decimals > 0)
         *--at = '.';
     at = integer <= UINT32_MAX ? WriteDigits(at, static_cast<uint32_t>(integer), count)
@@ -200,6 +202,24 @@ char* SIM_WriteSaveFloat(char* out, float value, int decimals)
     if (negative)
         *--at = '-';
     return end;
+}
+} // namespace
+
+char* SIM_WriteSaveFloat(char* out, float value, int decimals)
+{
+    if (decimals < 0 || decimals > 9 || !(std::fabs(value) < 4294967296.0f))
+        return nullptr;
+    switch (decimals)
+    {
+    case 3:
+        return WriteFixed(out, value, std::integral_constant<int, 3>());
+    case 6:
+        return WriteFixed(out, value, std::integral_constant<int, 6>());
+    case 8:
+        return WriteFixed(out, value, std::integral_constant<int, 8>());
+    default:
+        return WriteFixed(out, value, decimals);
+    }
 }
 
 std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite)

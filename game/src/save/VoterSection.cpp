@@ -98,7 +98,9 @@ void ApplyGroupWeights(SIM_LoadGame& reader, const char* key, SIM_Voter& voter, 
     };
     // An entry as the writer leaves it, "number = weight" with the weight as the game writes
     // numbers, of a group the game has, is taken at once; false, with nothing done, otherwise.
-    const auto readPlain = [&reader, &voter](const char* at, const char* stop)
+    // The threshold is the same for every entry of every voter: read once.
+    const float threshold = SIM_GetVoterManager().MembershipThreshold;
+    const auto readPlain = [&reader, &voter, threshold](const char* at, const char* stop)
     {
         int32_t number = 0;
         const char* const digits = at;
@@ -111,7 +113,7 @@ void ApplyGroupWeights(SIM_LoadGame& reader, const char* key, SIM_Voter& voter, 
         SIM_VoterType* group = reader.VoterGroupByNumber(number);
         if (!group)
             return false;
-        group->ForceVoter(&voter, weight);
+        group->ForceVoter(&voter, weight, threshold);
         return true;
     };
     // Without quotes the list splits at its commas, as CSV would split it.
@@ -159,6 +161,8 @@ const VoterNumber VOTER_NUMBERS[] = {
     {"fore", nullptr, &SIM_Voter::ForenameIndex, 0, INT32_MAX},
     {"value", &SIM_Voter::Value, nullptr, 0, 0},
 };
+// A voter's numbers' places among its kept numbers, before its weights.
+constexpr size_t VOTER_NUMBER_SLOTS = std::size(VOTER_NUMBERS);
 constexpr std::string_view PARTY = "party";
 constexpr std::string_view ORGS = "orgs";
 constexpr std::string_view GROUPS = "groups";
@@ -214,10 +218,19 @@ SIM_SaveTable<SIM_Voter> OtherVoterFields()
                 w.OpenValue(k);
                 // The voter's table comes first among its inputs.
                 const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+                SIM_SaveGame::KeptFloat* const kept =
+                    w.KeptVoterRow ? w.KeptVoterRow + VOTER_NUMBER_SLOTS : nullptr;
                 for (size_t g = 0; g < r.GetGroupLinkCount() && g < groups.size(); ++g)
                 {
-                    if (const SIM_VoterLink* link = r.GetGroupLink(groups[g]))
+                    const SIM_VoterLink* link = r.GetGroupLink(groups[g]);
+                    if (!link)
+                        continue;
+                    if (!kept)
+                    {
                         w.AppendListItem(w.GroupEntryPrefix(groups[g]), link->Scale, 6);
+                        continue;
+                    }
+                    w.AppendKeptListItem(w.GroupEntryPrefix(groups[g]), kept[g], link->Scale, 6);
                 }
                 for (const SIM_NeuralEffect* link : r.GetInputs())
                 {
@@ -347,12 +360,38 @@ bool ReadPlainRecord(SIM_LoadGame& reader, SIM_Voter& voter)
 void SIM_SaveGame::SaveVoters()
 {
     SaveString("<voters>");
-    for (const SIM_Voter* voter : SIM_GetVoterManager().Voters)
+    // The record's numbers come first in its table, each written as the number's table says:
+    // written from that table straight, the rest through the record's own fields.
+    // Each voter's numbers are kept in a row of their own: a row as long as the groups allow, all
+    // forgotten when that length changes, so that a place always holds the same number.
+    const SIM_SaveTable<SIM_Voter>& fields = VoterFields();
+    const std::vector<SIM_Voter*>& voters = SIM_GetVoterManager().Voters;
+    const size_t stride = VOTER_NUMBER_SLOTS + SIM_GetVoterManager().Groups.size();
+    if (KeptVoterNumbers.size() != stride * voters.size())
     {
+        KeptVoterNumbers.clear();
+        KeptVoterNumbers.resize(stride * voters.size());
+    }
+    for (size_t v = 0; v < voters.size(); ++v)
+    {
+        const SIM_Voter* voter = voters[v];
+        KeptVoterRow = KeptVoterNumbers.data() + v * stride;
         SaveString("<voter>");
-        SIM_SaveFields(*this, VoterFields(), *voter);
+        for (size_t n = 0; n < VOTER_NUMBER_SLOTS; ++n)
+        {
+            const VoterNumber& number = VOTER_NUMBERS[n];
+            if (!number.Float)
+            {
+                SaveKeyValue(number.Key, voter->*number.Whole);
+                continue;
+            }
+            SaveKeptKeyValue(number.Key, KeptVoterRow[n], voter->*number.Float);
+        }
+        for (size_t f = VOTER_NUMBER_SLOTS; f < fields.size(); ++f)
+            fields[f].Save(*this, fields[f].Key, *voter);
         SaveString("</voter>");
     }
+    KeptVoterRow = nullptr;
     SaveString("</voters>");
 }
 
