@@ -231,12 +231,11 @@ void GUI_ElectionResults::Resize()
 void GUI_ElectionResults::Draw()
 {
     GUI_GetFlag().Draw();
-    Background.Draw();
-    // The fireworks burst over the flag and the panel's paper but under every text, figure and
-    // button, so that they never hide the result or the way out (the panel fills a 1024-wide
-    // screen: behind it they would not be seen).
+    // The fireworks burst over the flag around the panel: over its paper a fading spark reads
+    // as a stray mark beside the figures.
     if (BFireworksOn)
         GUI_GetFireworks().Draw();
+    Background.Draw();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     GUI_TitleBar::DrawCentredTitle(Title, Panel, TITLE_TOP, game.ColorBlack);

@@ -16,6 +16,7 @@
 #include "GUI_ElectionProgressBase.h"
 #include "GUI_ElectionResults.h"
 #include "GUI_Fireworks.h"
+#include "GUI_ParticleManager.h"
 #include "GUI_MusicManager.h"
 #include "GUI_NextTurn.h"
 #include "GUI_PollsChanges.h"
@@ -203,6 +204,26 @@ TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
         EXPECT_EQ(music, won ? GUI_MusicManager::MUSIC_ELECTION_WIN : GUI_MusicManager::MUSIC_FAILURE);
         EXPECT_EQ(window->BFireworksOn, won);
         EXPECT_EQ(GUI_GetFireworks().BOn, won);
+        if (won)
+        {
+            // A burst over the panel leaves its paper as it was: the fireworks stay behind it.
+            const int px = window->Panel.left + 40, py = window->Panel.bottom - 30;
+            ui.StepFrames(1, UIHarness::Frames::Drawn);
+            std::vector<std::pair<POINT, Colour>> paper;
+            for (int dx : {-12, 0, 12})
+                for (int dy : {-8, 0, 8})
+                    paper.push_back({POINT{px + dx, py + dy}, ui.PixelAt(px + dx, py + dy)});
+            {
+                RenderLocked lock;
+                GUI_ParticleManager::CreateEmmiter("slowsparks", V2{float(px), float(py)});
+            }
+            for (int frame = 0; frame < 20; ++frame)
+            {
+                ui.StepFrames(1, UIHarness::Frames::Drawn);
+                for (const auto& [at, colour] : paper)
+                    EXPECT_TRUE(Near(ui.PixelAt(at.x, at.y), colour)) << "frame " << frame << " at " << at.x << ", " << at.y;
+            }
+        }
         EXPECT_FLOAT_EQ(statistics.GetStatistic("ELECTIONS_APATHY") - apathy, c.Apathy);
 
         // The tabs: each shows its own panel; the current one clicked again changes nothing.

@@ -128,6 +128,23 @@ TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
     for (const std::string& finding : Ui.LayoutFindings(UIHarness::Findings::AsSeen))
         EXPECT_EQ(finding.find("GUI_PotentialMinister"), std::string::npos) << finding;
     ASSERT_FALSE(list->Cards.empty());
+    // The appoint button stands clear of the ink of the label above it, descenders included.
+    int labelsSeen = 0;
+    for (const GUI_PotentialMinister* card : list->Cards)
+    {
+        if (!card->BVisible || !card->PHireButton)
+            continue;
+        for (const UIHarness::DrawnText& text : Ui.LastStrings())
+        {
+            const RECT& ink = text.Ink;
+            if (text.Text != card->SympathiesLabel || ink.left < card->Rect.left || ink.right > card->Rect.right ||
+                ink.top < card->Rect.top || ink.bottom > card->Rect.bottom)
+                continue;
+            ++labelsSeen;
+            EXPECT_GE(card->PHireButton->Rect.top - ink.bottom, GUI_PotentialMinister::HIRE_CLEAR) << card->Name;
+        }
+    }
+    EXPECT_GT(labelsSeen, 0);
     SIM_Minister* chosen = list->Cards[0]->PMinister;
     ClickRect(list->Cards[0]->PHireButton->Rect);
     EXPECT_EQ(post->GetMinister(), chosen);

@@ -11,6 +11,8 @@
 #include "GUI_IconButton.h"
 #include "GUI_NewPolicies.h"
 #include "GUI_NewPolicyDetails.h"
+#include "GUI_PolicyPopularity.h"
+#include "GUI_RoundedValueBar.h"
 #include "GUI_NewPolicyStrip.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyList.h"
@@ -498,6 +500,16 @@ TEST_P(NewPoliciesLayout, EveryListAndEveryPolicysDetailsKeepTheirTextsInsideAnd
             }
             ui.StepFrames(1, UIHarness::Frames::Drawn);
             ui.CheckLayout(department + " / " + policy->Name);
+            // The popularity's label stands clear of its bar, descenders included.
+            if (const GUI_PolicyPopularity* popularity = Window()->PDetails->PPopularity)
+            {
+                for (const UIHarness::DrawnText& text : ui.LastStrings())
+                {
+                    if (text.Text != popularity->ShownLabel)
+                        continue;
+                    EXPECT_LE(text.Ink.bottom, popularity->PBar->Rect.top) << policy->Name;
+                }
+            }
             ++shown;
         }
     }

@@ -28,7 +28,8 @@ class GUI_PolicyPopularity : public GUI_WindowBase
     LibColor TextColour;
 
     static constexpr float LOW = 0.4f, HIGH = 0.6f;
-    static constexpr int BAR_TOP = 23, BAR_BOTTOM = 5, LABEL_GAP = 10;
+    // The bar starts below the label's descenders.
+    static constexpr int BAR_TOP = 30, BAR_BOTTOM = 2, LABEL_GAP = 10;
     static inline const LibColor LOW_TOP{234, 39, 39, 255}, LOW_BOTTOM{157, 32, 32, 255},
         LOW_TEXT{170, 15, 15, 255};
     static inline const LibColor HIGH_TOP{39, 234, 39, 255}, HIGH_BOTTOM{32, 157, 32, 255},

@@ -59,9 +59,9 @@ class GUI_PotentialMinister : public GUI_WindowBase
     static constexpr int BAR_DROP = 9, BAR_HEIGHT = 10, BAR_RIGHT = 20, VALUE_RIGHT = 16;
     static constexpr int EXPERIENCE_TOP = EXPERIENCE_LABEL_TOP + BAR_DROP, LOYALTY_TOP = LOYALTY_LABEL_TOP + BAR_DROP;
     static constexpr int CAMPAIGN_TOP = SYMPATHY_TOP + BAR_DROP;
-    // The button as tall as the cabinet's, HIRE_DROP down its row: clear of the descenders of
-    // the label above it ("Sympathies").
-    static constexpr int TEXT_GAP = 10, HIRE_WIDTH = 133, HIRE_DROP = 4, HIRE_HEIGHT = 30;
+    // The button as tall as the cabinet's, HIRE_DROP down its row: at least HIRE_CLEAR below the
+    // descenders of the label above it ("Sympathies").
+    static constexpr int TEXT_GAP = 10, HIRE_WIDTH = 133, HIRE_DROP = 10, HIRE_HEIGHT = 30, HIRE_CLEAR = 6;
     static constexpr int CAPITAL_TEXT_LIFT = 8, TEXT_GAP_ICON = 5;
     // The height a card needs: its rows and a margin under the last, the campaigning row counted
     // when shown, and the appoint button's drop.

@@ -62,8 +62,8 @@ void GUI_PoliticalCapital::Draw()
     const float scale = GUI_TopStrip::PTheWindow ? GUI_TopStrip::PTheWindow->Scale : 1.0f;
     const float iconRight = Icon.GetCenterX() + Icon.width / 2.0f;
     const float iconBottom = Icon.GetCenterY() + Icon.height / 2.0f;
-    // The points stay within the counter, off the finance summary beside it.
-    const float right = float(Rect.right);
+    // The points stay within the counter, clear of the divider drawn at its right edge.
+    const float right = float(Rect.right) - DIVIDER_GAP;
     LibTextEngine& text = GetTextEngine();
     APP_Game& game = GetGame();
     if (scale >= 1.0f)

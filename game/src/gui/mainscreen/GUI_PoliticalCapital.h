@@ -37,4 +37,6 @@ class GUI_PoliticalCapital : public GUI_WindowBase
     // The number starts NUMBER_GAP right of the icon, past the sign's 13 pixels.
     static constexpr float SIGN_ABOVE = 30, NUMBER_GAP = 14, NUMBER_ABOVE = 40, COMPACT_GAP = 4,
                            COMPACT_ABOVE = 15;
+    // The room kept between the points and the strip's divider at the counter's right edge.
+    static constexpr float DIVIDER_GAP = 8;
 };

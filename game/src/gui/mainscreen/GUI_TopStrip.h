@@ -61,7 +61,7 @@ class GUI_TopStrip : public GUI_WindowBase, public GUI_SingleWindow<GUI_TopStrip
     static constexpr int CHILD_INSET = 20, CHILD_HALF_HEIGHT = 24, SUMMARY_HALF_HEIGHT = 27,
                          TIMELINE_HALF_HEIGHT = 10;
     // The counter holds its icon, a sign and three digits.
-    static constexpr float CAPITAL_WIDTH = 110, PANEL_WIDTH = 486, PANEL_END = GUI_ControlPanel::END_WIDTH;
+    static constexpr float CAPITAL_WIDTH = 134, PANEL_WIDTH = 486, PANEL_END = GUI_ControlPanel::END_WIDTH;
     static constexpr const char* BACKGROUND = "ui_topstrip_bg.dds";
     static constexpr const char* RIGHT_END = "ui_topstrip_rightmost.dds";
     static constexpr const char* SPACER = "ui_topstrip_spacer.bmp";

@@ -29,6 +29,7 @@
 #include "GUI_Tooltip.h"
 #include "GUI_TopStrip.h"
 #include "GUI_Transition.h"
+#include "LibTextEngine.h"
 #include "MainScreenSupport.h"
 #include "SIM_DilemmaManager.h"
 #include "SIM_ElectionManager.h"
@@ -36,6 +37,7 @@
 #include "SIM_IssueManager.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
+#include "SIM_PoliticalCapital.h"
 #include "SoundSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
@@ -149,6 +151,30 @@ TEST_P(RealScreen, TheStripShowsItsReadOutsAndTenButtons)
     EXPECT_EQ(strip->Rect.right, w);
     const RECT next = strip->PControlPanel->Buttons[GUI_ControlPanel::NEXT_TURN]->Rect;
     EXPECT_EQ(next.right, w + 15 - GUI_ControlPanel::NEXT_TURN_CLEAR_OF_RIGHT);
+    // The widest three-figure count keeps its full size and stands clear of the divider at the
+    // counter's right edge.
+    {
+        ASSERT_NE(strip->PPoliticalCapital, nullptr);
+        const int points = SIM_GetPoliticalCapital().CurrentPoints;
+        SIM_GetPoliticalCapital().CurrentPoints = 888;
+        ui.RecordLayout();
+        ui.StepFrames(2, UIHarness::Frames::Drawn);
+        const RECT counter = strip->PPoliticalCapital->Rect;
+        bool found = false;
+        for (const UIHarness::DrawnText& text : ui.LastStrings())
+            if (text.Text.find("888") != std::string::npos)
+            {
+                found = true;
+                EXPECT_TRUE(text.Asked.empty()) << text.Text;
+                EXPECT_LE(text.Ink.right, counter.right - int(GUI_PoliticalCapital::DIVIDER_GAP) + 2) << text.Text;
+                GetGame().SetFont(w <= 1024 ? APP_Game::FONT_SEMIBOLD : APP_Game::FONT_EXTRABOLD_LARGE);
+                EXPECT_GE(text.Pixels, GetTextEngine().Size - 0.5f) << text.Text << " was made smaller";
+            }
+        EXPECT_TRUE(found);
+        ui.CheckLayout();
+        ui.RecordLayout(false);
+        SIM_GetPoliticalCapital().CurrentPoints = points;
+    }
     // Under Xvfb a desktop wider than 1280 still gets a drawable of the window's first size
     // (1280 x 800), so only the narrow screen's pixels are read.
     if (w > 1280)

@@ -62,8 +62,9 @@ void GUI_PollsChangeStrip::Initialise()
     InflateRect(&InnerRect, -INSET, -INSET);
     const int baseRight = int(float(Rect.left) + BASE_SHARE * h);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    // The name may run to the strip's inner edge: a long one keeps its last word whole.
-    NameLines = GUI_WrapName(PSimValue->GUIName, InnerRect.right - (baseRight + NAME_GAP), NAME_LINES);
+    // A long name wraps and keeps its last word whole, a little short of the tile's inner edge.
+    NameLines =
+        GUI_WrapName(PSimValue->GUIName, InnerRect.right - NAME_END_GAP - (baseRight + NAME_GAP), NAME_LINES);
     Arrow.PlaceLocal(x + ValueIcon.width * 0.5f + ARROW_GAP, float(Rect.top + ARROW_DOWN + Drop()));
 }
 

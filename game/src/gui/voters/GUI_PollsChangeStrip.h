@@ -49,7 +49,9 @@ class GUI_PollsChangeStrip : public GUI_WindowBase
     // Sizes as shares of the strip's height; the arrow's offsets in pixels.
     static constexpr float BASE_SHARE = 0.9f, ICON_SHARE = 0.5625f, CENTRE_SHARE = 0.45f;
     static constexpr float ARROW_GAP = 36, ARROW_DOWN = 60;
-    static constexpr int INSET = 2, NAME_GAP = 10, NAME_TOP = 20, CHANGE_LEFT = 42, CHANGE_TOP = 50;
+    static constexpr int INSET = 2, NAME_GAP = 6, NAME_TOP = 20, CHANGE_LEFT = 42, CHANGE_TOP = 50;
+    // A name keeps NAME_END_GAP short of the tile's inner edge, as it keeps NAME_GAP from the icon.
+    static constexpr int NAME_END_GAP = 4;
     // A name of two lines starts higher and pushes the arrow and the change down, all inside
     // the strip.
     static constexpr int NAME_LINES = 2, LINE_HEIGHT = 24, TWO_LINE_RAISE = 16, TWO_LINE_DROP = 6;

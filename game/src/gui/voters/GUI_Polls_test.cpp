@@ -216,6 +216,21 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
                     EXPECT_EQ(window->PTabButtons[k]->BSelected, k == tab) << tab << " " << k;
                 }
                 ui.CheckLayout(size + " tab " + keys[tab]);
+                // A change tile's name stands short of the tile's inner edge.
+                if (tab == GUI_Polls::TAB_CHANGES)
+                {
+                    for (const GUI_PollsChangeStrip* strip : window->PChanges->VisibleStrips)
+                        for (const UIHarness::DrawnText& text : ui.LastStrings())
+                        {
+                            const RECT& ink = text.Ink;
+                            if (ink.left < strip->InnerRect.left || ink.right > strip->Rect.right + 1 ||
+                                ink.top < strip->Rect.top || ink.bottom > strip->Rect.bottom ||
+                                text.Text == strip->ChangeText)
+                                continue;
+                            EXPECT_LE(ink.right, strip->InnerRect.right - GUI_PollsChangeStrip::NAME_END_GAP + 1)
+                                << size << ": \"" << text.Text << "\"";
+                        }
+                }
                 PollsPicture(ui, "polls_" + size + "_" + std::to_string(tab));
             }
             // Opening again replaces the window and starts on the voter groups.

@@ -5,6 +5,8 @@
 #include "GUI_VoterDetailsSummary.h"
 #include "SIM_VoterType.h"
 
+#include <algorithm>
+
 GUI_VoterDetailsGraph::GUI_VoterDetailsGraph(SIM_VoterType* group, SIM_Neuron* income) : PGroup(group)
 {
     PTheWindow = this;
@@ -60,11 +62,19 @@ void GUI_VoterDetailsGraph::Resize()
     for (GUI_NeuronGraph* graph : PGraphs)
         graph->SetPosition(float(Rect.left + GRAPH_INSET), float(Rect.bottom - GRAPH_INSET - gh),
                            float(Rect.left + GRAPH_INSET + gw), float(Rect.bottom - GRAPH_INSET));
-    const float left = float(Rect.left + GRAPH_INSET);
-    const float third = float((Rect.right - GRAPH_INSET) - (Rect.left + GRAPH_INSET)) / 3.0f;
+    // Each tab is as wide as its label and shares what room is left, so that every label keeps
+    // one size; short of room, the tabs share it in proportion to their labels.
+    const float room = float((Rect.right - GRAPH_INSET) - (Rect.left + GRAPH_INSET));
+    float wanted[3], total = 0;
     for (int i = 0; i < 3; ++i)
-        PButtons[i]->SetPosition(left + third * float(i), float(Rect.top), left + third * float(i + 1),
-                                 float(Rect.top + BUTTON_HEIGHT));
+        total += wanted[i] = float(std::max(1, PButtons[i]->WidthForLabel()));
+    float x = float(Rect.left + GRAPH_INSET);
+    for (int i = 0; i < 3; ++i)
+    {
+        const float tab = total <= room ? wanted[i] + (room - total) / 3.0f : room * wanted[i] / total;
+        PButtons[i]->SetPosition(x, float(Rect.top), x + tab, float(Rect.top + BUTTON_HEIGHT));
+        x += tab;
+    }
     GUI_WindowBase::Resize();
 }
 

@@ -154,6 +154,14 @@ TEST_F(VoterDetails, TheWindowItsTabsAndWhatItsListsExplain)
     EXPECT_EQ(window->WindowRect.right - window->WindowRect.left, 1240);
     EXPECT_EQ(summary->PGraph->PGraphs[0]->Width, 380);
     EXPECT_EQ(summary->PGraph->PGraphs[0]->Height, 160);
+    // The graph's tabs stand side by side across the graph, each as wide as its label asks or all
+    // short of it by the same share, so that no label is drawn smaller than the others.
+    const double share = double(summary->PGraph->PButtons[0]->Width) / summary->PGraph->PButtons[0]->WidthForLabel();
+    EXPECT_GT(share, 0.9);
+    for (const GUI_ButtonText* tab : summary->PGraph->PButtons)
+        EXPECT_NEAR(double(tab->Width) / tab->WidthForLabel(), share, 0.02) << tab->Text;
+    EXPECT_EQ(summary->PGraph->PButtons[1]->Rect.left, summary->PGraph->PButtons[0]->Rect.right);
+    EXPECT_EQ(summary->PGraph->PButtons[2]->Rect.left, summary->PGraph->PButtons[1]->Rect.right);
     ASSERT_NE(window->PFocusGroup, nullptr);
     EXPECT_FALSE(window->PFocusGroup->BVisible);
     Ui.StepFrames(30);
