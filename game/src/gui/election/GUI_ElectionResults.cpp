@@ -9,6 +9,7 @@
 #include "GUI_ButtonText.h"
 #include "GUI_Fireworks.h"
 #include "GUI_Flag.h"
+#include "GUI_GameBackground.h"
 #include "GUI_MusicManager.h"
 #include "GUI_NewElectionScreen.h"
 #include "GUI_NextTurn.h"
@@ -230,8 +231,8 @@ void GUI_ElectionResults::Resize()
 
 void GUI_ElectionResults::Draw()
 {
-    GUI_GetFlag().Draw();
-    Background.Draw();
+    // The flag and the panel are kept in a picture and copied while they stay as they are.
+    GUI_GetGameBackground().Draw(GUI_GetFlag(), {&Background});
     // The fireworks burst over the flag and the panel's paper but under every text, figure and
     // button, so that they never hide the result or the way out (the panel fills a 1024-wide
     // screen: behind it they would not be seen).
