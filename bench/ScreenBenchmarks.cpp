@@ -54,6 +54,11 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/perf_event.h>
+#include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace
@@ -164,15 +169,104 @@ std::vector<double> TimeFrames(int frames)
     return times;
 }
 
-// Prints a screen's median and 95th percentile over that many frames.
+// The processor time of every thread of the process (the software renderer's too), in ms.
+double ProcessCpuMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+}
+
+// The instructions run in user space by every thread the process has when counting starts (the
+// software renderer's threads live as long as the window): on a shared machine, a figure that
+// other programs' load does not move, unlike the wall clock. Counts nothing where the kernel
+// does not allow counting.
+class ThreadInstructions
+{
+  public:
+    ThreadInstructions()
+    {
+        DIR* tasks = opendir("/proc/self/task");
+        if (!tasks)
+            return;
+        while (dirent* entry = readdir(tasks))
+        {
+            const int tid = atoi(entry->d_name);
+            if (tid <= 0)
+                continue;
+            perf_event_attr attr = {};
+            attr.size = sizeof attr;
+            attr.type = PERF_TYPE_HARDWARE;
+            attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+            attr.exclude_kernel = 1;
+            attr.exclude_hv = 1;
+            const int fd = int(syscall(SYS_perf_event_open, &attr, tid, -1, -1, 0));
+            if (fd >= 0)
+                Counters.push_back(fd);
+        }
+        closedir(tasks);
+    }
+    ~ThreadInstructions()
+    {
+        for (int fd : Counters)
+            close(fd);
+    }
+    ThreadInstructions(const ThreadInstructions&) = delete;
+    ThreadInstructions& operator=(const ThreadInstructions&) = delete;
+    bool Counting() const { return !Counters.empty(); }
+    double Total() const
+    {
+        double total = 0;
+        for (int fd : Counters)
+        {
+            unsigned long long count = 0;
+            if (read(fd, &count, sizeof count) == ssize_t(sizeof count))
+                total += double(count);
+        }
+        return total;
+    }
+
+  private:
+    std::vector<int> Counters;
+};
+
+// With PALVANE_PERF_CONTROL naming the control FIFO of a "perf record --control=fifo:..." that
+// starts disabled, the recording covers only the screens whose name holds PALVANE_PERF_SCREEN.
+void ProfileScreen(const std::string& what, bool on)
+{
+    const char* fifo = getenv("PALVANE_PERF_CONTROL");
+    const char* screen = getenv("PALVANE_PERF_SCREEN");
+    if (!fifo || !screen || what.find(screen) == std::string::npos)
+        return;
+    const int fd = open(fifo, O_WRONLY);
+    if (fd < 0)
+        return;
+    const char* command = on ? "enable\n" : "disable\n";
+    if (write(fd, command, strlen(command)) < 0)
+        perror("perf control");
+    close(fd);
+}
+
+// Prints a screen's median and 95th percentile over that many frames, with the processor time
+// and instructions of every thread per frame.
 void Measure(const std::string& what, int frames, double goal)
 {
+    ThreadInstructions instructions;
+    const double instructionsBefore = instructions.Total();
+    const double cpuBefore = ProcessCpuMilliseconds();
+    ProfileScreen(what, true);
     std::vector<double> times = TimeFrames(frames);
+    ProfileScreen(what, false);
     if (times.empty())
         return;
+    const double count = double(times.size());
     printf("a frame of %s, median of %zu: %8.2f ms (goal %.0f ms), 95th percentile %.2f ms, slowest %.2f ms\n",
            what.c_str(), times.size(), Median(times), goal, Percentile95(times),
            *std::max_element(times.begin(), times.end()));
+    printf("  per frame, every thread: %.2f ms of processor time", (ProcessCpuMilliseconds() - cpuBefore) / count);
+    if (instructions.Counting())
+        printf(", %.2f million instructions", (instructions.Total() - instructionsBefore) / count / 1e6);
+    printf("\n");
 }
 
 // The report a load or a turn opens is closed with its button, as the player does.

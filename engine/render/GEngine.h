@@ -158,6 +158,8 @@ class GEngine
         ~ITexture() override;
         // The render target drawn over this texture, made on first call; with a new reference.
         virtual IRenderTarget* GetRenderTarget() = 0;
+        // Every texel has full alpha: drawn at full colour, it hides whatever lies beneath.
+        virtual bool IsOpaque() const { return false; }
         std::string Name;
         unsigned Width = 0, Height = 0;
         // Distinct for every texture made in the run, so that a drawing cached from a texture can

@@ -10,6 +10,7 @@ class OGLTexture : public GEngine::ITexture
     OGLTexture();
     ~OGLTexture() override;
     GEngine::IRenderTarget* GetRenderTarget() override;
+    bool IsOpaque() const override { return BOpaque; }
 
     OGLTexParams Params;
     unsigned GLName = 0;

@@ -9,6 +9,7 @@
 #include "GUI_ButtonText.h"
 #include "GUI_Fireworks.h"
 #include "GUI_Flag.h"
+#include "GUI_GameBackground.h"
 #include "GUI_MusicManager.h"
 #include "GUI_NewElectionScreen.h"
 #include "GUI_NextTurn.h"
@@ -230,12 +231,19 @@ void GUI_ElectionResults::Resize()
 
 void GUI_ElectionResults::Draw()
 {
-    GUI_GetFlag().Draw();
-    // The fireworks burst over the flag around the panel: over its paper a fading spark reads
-    // as a stray mark beside the figures.
     if (BFireworksOn)
+    {
+        // The fireworks burst over the flag around the panel: over its paper a fading spark
+        // reads as a stray mark beside the figures. Only the flag can be kept under them.
+        GUI_GetGameBackground().Draw(GUI_GetFlag(), {});
         GUI_GetFireworks().Draw();
-    Background.Draw();
+        Background.Draw();
+    }
+    else
+    {
+        // The flag and the panel are kept in a picture and copied while they stay as they are.
+        GUI_GetGameBackground().Draw(GUI_GetFlag(), {&Background});
+    }
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     GUI_TitleBar::DrawCentredTitle(Title, Panel, TITLE_TOP, game.ColorBlack);

@@ -5,6 +5,7 @@
 #include "GUI_WindowBackground.h"
 #include "LibTextEngine.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -59,7 +60,8 @@ void GUI_GameBackground::Draw()
     Sprite.Draw();
 }
 
-std::vector<uint8_t> GUI_GameBackground::CacheKey(std::initializer_list<GUI_WindowBackground*> frames,
+std::vector<uint8_t> GUI_GameBackground::CacheKey(const CTexturedSprite* backdrop,
+                                                  std::initializer_list<GUI_WindowBackground*> frames,
                                                   const GEngine::ITexture* cache) const
 {
     GEngine* engine = GEngine::GetEngine();
@@ -70,8 +72,11 @@ std::vector<uint8_t> GUI_GameBackground::CacheKey(std::initializer_list<GUI_Wind
     Append(key, engine->CurrentMode.Height);
     // The picture is drawn with whatever blend is set when the window begins.
     Append(key, engine->BlendMode);
-    Append(key, SerialOf(Sprite.Texture.GetTexture()));
-    AppendSprite(key, Sprite);
+    // The own picture comes with a clear to white, another without.
+    Append(key, backdrop != nullptr);
+    const CTexturedSprite& picture = backdrop ? *backdrop : Sprite;
+    Append(key, SerialOf(picture.Texture.GetTexture()));
+    AppendSprite(key, picture);
     for (const GUI_WindowBackground* frame : frames)
         if (frame)
             AppendFrame(key, *frame);
@@ -83,9 +88,18 @@ GEngine::ITexture* GUI_GameBackground::CacheTexture() const
     return GUI_WindowSizedTarget(CACHE_TARGET);
 }
 
-void GUI_GameBackground::DrawUncached(std::initializer_list<GUI_WindowBackground*> frames)
+void GUI_GameBackground::DrawBackdrop(CTexturedSprite* backdrop)
 {
-    Draw();
+    if (backdrop)
+        backdrop->Draw();
+    else
+        Draw();
+}
+
+void GUI_GameBackground::DrawUncached(CTexturedSprite* backdrop,
+                                      std::initializer_list<GUI_WindowBackground*> frames)
+{
+    DrawBackdrop(backdrop);
     for (GUI_WindowBackground* frame : frames)
         if (frame)
             frame->Draw();
@@ -93,20 +107,61 @@ void GUI_GameBackground::DrawUncached(std::initializer_list<GUI_WindowBackground
 
 void GUI_GameBackground::Draw(std::initializer_list<GUI_WindowBackground*> frames)
 {
+    DrawKept(nullptr, frames);
+}
+
+namespace
+{
+// Whether the sprite, drawn as it is, puts opaque colour over every pixel of the screen.
+bool CoversScreen(const CTexturedSprite& sprite)
+{
+    const GEngine::ITexture* texture = sprite.Texture.GetTexture();
+    if (!texture || !texture->IsOpaque() || sprite.angle != 0)
+        return false;
+    const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
+    float left = sprite.vertices[0].x, top = sprite.vertices[0].y, right = left, bottom = top;
+    for (const _D3DTLVERTEX& vertex : sprite.vertices)
+    {
+        if ((vertex.diffuse >> 24) != 0xFF)
+            return false;
+        left = std::min(left, vertex.x);
+        right = std::max(right, vertex.x);
+        top = std::min(top, vertex.y);
+        bottom = std::max(bottom, vertex.y);
+    }
+    return left <= 0 && top <= 0 && right >= float(mode.Width) && bottom >= float(mode.Height);
+}
+} // namespace
+
+void GUI_GameBackground::Draw(CTexturedSprite& backdrop, std::initializer_list<GUI_WindowBackground*> frames)
+{
+    if (CoversScreen(backdrop))
+        DrawKept(&backdrop, frames);
+    else
+    {
+        DrawUncached(&backdrop, frames);
+        ++CacheFills;
+    }
+}
+
+void GUI_GameBackground::DrawKept(CTexturedSprite* backdrop, std::initializer_list<GUI_WindowBackground*> frames)
+{
     GEngine* engine = GEngine::GetEngine();
     if (!engine->DrawsToWindow())
     {
         // A frame nobody sees is worked out as usual and leaves the kept picture alone: what it
         // is kept for is compared again when a frame is drawn.
-        DrawUncached(frames);
+        DrawUncached(backdrop, frames);
         return;
     }
     GEngine::ITexture* cache = CacheTexture();
-    std::vector<uint8_t> key = CacheKey(frames, cache);
+    std::vector<uint8_t> key = CacheKey(backdrop, frames, cache);
     if (cache && key == CachedKey && engine->CopyTextureToWindow(cache))
     {
-        // As the drawing would: the screen starts again, and the last frame's state is left.
-        GetTextEngine().ScreenCleared();
+        // As the drawing would: the screen starts again (after its clear to white), and the
+        // last frame's state is left.
+        if (!backdrop)
+            GetTextEngine().ScreenCleared();
         GUI_WindowBackground* last = nullptr;
         for (GUI_WindowBackground* frame : frames)
             if (frame)
@@ -121,11 +176,11 @@ void GUI_GameBackground::Draw(std::initializer_list<GUI_WindowBackground*> frame
             engine->SetLinearFilter();
         }
         else
-            Sprite.Texture.Set();
+            (backdrop ? backdrop->Texture : Sprite.Texture).Set();
     }
     else
     {
-        DrawUncached(frames);
+        DrawUncached(backdrop, frames);
         ++CacheFills;
         if (cache && engine->CopyWindowToTexture(cache))
             CachedKey = std::move(key);

@@ -24,6 +24,12 @@ class GUI_GameBackground
     // nothing of it changes (the screen's size, the frames' places, colours and textures), so
     // that a still window does not fill the screen three times over every frame.
     void Draw(std::initializer_list<GUI_WindowBackground*> frames);
+    // The same over another picture (the country's flag) drawn as it is, without the clear to
+    // white. Kept only while that picture is opaque and covers the whole screen, so that the
+    // kept copy hides what was drawn before it exactly as the picture itself would; otherwise
+    // the picture and the frames are drawn every time. For full-screen windows only, of which
+    // one is drawn at a time: one kept picture serves them all.
+    void Draw(CTexturedSprite& backdrop, std::initializer_list<GUI_WindowBackground*> frames);
     // Forgets the kept picture: the next Draw with frames draws them again.
     void ForgetCache() { CachedKey.clear(); }
     // How many times that Draw drew the picture and its frames (rather than copying them).
@@ -35,9 +41,12 @@ class GUI_GameBackground
     CTexturedSprite Sprite;
 
   private:
-    void DrawUncached(std::initializer_list<GUI_WindowBackground*> frames);
+    // The backdrop's own picture with the clear to white, or another picture drawn as it is.
+    void DrawBackdrop(CTexturedSprite* backdrop);
+    void DrawUncached(CTexturedSprite* backdrop, std::initializer_list<GUI_WindowBackground*> frames);
+    void DrawKept(CTexturedSprite* backdrop, std::initializer_list<GUI_WindowBackground*> frames);
     // Everything the picture and the frames are drawn from, as bytes to compare.
-    std::vector<uint8_t> CacheKey(std::initializer_list<GUI_WindowBackground*> frames,
+    std::vector<uint8_t> CacheKey(const CTexturedSprite* backdrop, std::initializer_list<GUI_WindowBackground*> frames,
                                   const GEngine::ITexture* cache) const;
     // The screen-sized texture the drawing is kept in, made at the first need and again when
     // the screen outgrows it; with a reference for the caller, or none.

@@ -1,6 +1,7 @@
 // The backdrop and the full-screen window's frames, kept in a texture and copied while they stay
 // as they were: the copy shows the same pixels as the drawing, and every change of what they are
 // drawn from draws them again.
+#include "GUI_Flag.h"
 #include "GUI_GameBackground.h"
 #include "GUI_WindowBackground.h"
 #include "MotionTestMode.h"
@@ -127,5 +128,72 @@ TEST_F(GameBackgroundCache, AResizeDrawsItAgainAtTheNewSize)
     EXPECT_GT(corner.R + corner.G + corner.B, 30);
     EXPECT_TRUE(Shot(fills) == after);
     EXPECT_EQ(fills, 0);
+}
+
+// The country's flag in place of the backdrop: kept while it hides the whole screen, so that the
+// copy shows exactly what drawing it would; drawn every frame while anything beneath shows.
+TEST_F(GameBackgroundCache, AFlagIsKeptOnlyWhileItHidesTheWholeScreen)
+{
+    GUI_Flag& flag = GUI_GetFlag();
+    UnderRenderLock([&] { flag.SetFlag("flag_varnholm.jpg"); });
+    auto kept = [this] { GUI_GetGameBackground().Draw(GUI_GetFlag(), {&Frame}); };
+    Mode.OnDraw = kept;
+    int fills = 0;
+    const std::vector<uint8_t> drawn = Shot(fills);
+    EXPECT_EQ(fills, 1);
+    EXPECT_TRUE(Shot(fills) == drawn) << "the copy differs from the drawing";
+    EXPECT_EQ(fills, 0) << "a still flag is copied";
+    Mode.OnDraw = [this]
+    {
+        GUI_GetFlag().Draw();
+        Frame.Draw();
+    };
+    EXPECT_TRUE(Shot(fills) == drawn) << "the copy differs from the flag and frame drawn as they are";
+    Mode.OnDraw = kept;
+
+    // Another country's flag (a game of another mission loaded) is drawn and kept in turn.
+    UnderRenderLock([&] { flag.SetFlag("flag_lorrenburg.jpg"); });
+    const std::vector<uint8_t> other = Shot(fills);
+    EXPECT_EQ(fills, 1);
+    EXPECT_FALSE(other == drawn) << "the old flag was copied";
+    EXPECT_TRUE(Shot(fills) == other);
+    EXPECT_EQ(fills, 0);
+
+    struct Case
+    {
+        const char* What;
+        std::function<void()> Apply;
+    };
+    const std::vector<Case> cases = {
+        {"a flag narrower than the screen",
+         [&]
+         {
+             flag.width = flag.height = 300;
+             flag.PlaceLocal(CACHE_W / 2.0f, CACHE_H / 2.0f);
+         }},
+        {"a picture with see-through texels", [&] { flag.SetFlag("ui_popup_event.dds"); }},
+        {"a flag drawn half see-through", [&] { flag.SetVertexColor(0x80FFFFFF); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        UnderRenderLock(
+            [&]
+            {
+                flag.SetFlag("flag_varnholm.jpg");
+                flag.SetVertexColor(0xFFFFFFFF);
+                c.Apply();
+            });
+        Shot(fills);
+        EXPECT_EQ(fills, 1);
+        Shot(fills);
+        EXPECT_EQ(fills, 1) << "what shows beneath it was copied from an earlier frame";
+    }
+    UnderRenderLock(
+        [&]
+        {
+            flag.SetFlag("flag_varnholm.jpg");
+            flag.SetVertexColor(0xFFFFFFFF);
+        });
 }
 } // namespace

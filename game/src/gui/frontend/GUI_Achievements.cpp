@@ -8,6 +8,7 @@
 #include "GUI_AchievementProgress.h"
 #include "GUI_CloseIcon.h"
 #include "GUI_Flag.h"
+#include "GUI_GameBackground.h"
 #include "GUI_IconButton.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_TitleBar.h"
@@ -148,8 +149,8 @@ void GUI_Achievements::Resize()
 void GUI_Achievements::Draw()
 {
     PScrollBar->FollowChange([this] { ArrangeIcons(); });
-    GUI_GetFlag().Draw();
-    Background.Draw();
+    // The flag and the panel are kept in a picture and copied while they stay as they are.
+    GUI_GetGameBackground().Draw(GUI_GetFlag(), {&Background});
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     GUI_TitleBar::DrawCentredTitle(Title, PanelRect, TITLE_TOP, game.ColorBlack);
