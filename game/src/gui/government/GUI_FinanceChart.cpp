@@ -38,8 +38,9 @@ const LineStyle LINE_STYLES[GUI_FinanceChart::NUM_LINES] = {
     {"FIN_GDP", {200, 154, 24, 255}},
 };
 
-const char* const SUMMARY_KEYS[5] = {"FIN_CREDITRATING", "FIN_INTERESTRATE", "FIN_RATIO", "FINANCE_SUMMARY_INCOME",
-                                     "FINANCE_SUMMARY_EXPENDITURE"};
+const char* const SUMMARY_KEYS[GUI_FinanceChart::SUMMARY_FIXED_LABELS] = {
+    "FIN_CREDITRATING", "FIN_INTERESTRATE", "FIN_RATIO", "FINANCE_SUMMARY_INCOME",
+    "FINANCE_SUMMARY_EXPENDITURE"};
 
 // A value of the chart as a share of its height, with what is not a number on the bottom edge.
 float Clamped(float v)
@@ -63,7 +64,7 @@ GUI_FinanceChart::GUI_FinanceChart()
     KeySprite.SetTexture("chartkey.dds");
     KeySprite.width = KeySprite.height = KEY_FRAME;
     Swatch.width = Swatch.height = KEY_SWATCH;
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < SUMMARY_FIXED_LABELS; ++k)
         SummaryLabels[k] = GTranslation::GetString(SUMMARY_KEYS[k]);
 }
 
@@ -81,13 +82,14 @@ void GUI_FinanceChart::InitPopups()
 std::string GUI_FinanceChart::SummaryLabel(int item)
 {
     const SIM_FinanceManager& finance = SIM_GetFinanceManager();
-    if (item == 5)
+    if (item == SUMMARY_BALANCE)
         // A balance of exactly 0 reads as a surplus, as in the top strip.
         return GTranslation::GetString(finance.Income - finance.Expenditure >= 0 ? "FINANCE_SUMMARY_SURPLUS"
                                                                                  : "FINANCE_SUMMARY_DEFICIT");
-    if (item == 6)
+    if (item == SUMMARY_DEBT)
         return GTranslation::GetString(finance.Debt > 0 ? "FINANCE_SUMMARY_DEBT" : "FINANCE_SUMMARY_RESERVES");
-    return item >= 0 && item < 5 ? GTranslation::GetString(SUMMARY_KEYS[item]) : std::string();
+    return item >= 0 && item < SUMMARY_FIXED_LABELS ? GTranslation::GetString(SUMMARY_KEYS[item])
+                                                    : std::string();
 }
 
 std::string GUI_FinanceChart::SummaryValue(int item)
@@ -96,22 +98,22 @@ std::string GUI_FinanceChart::SummaryValue(int item)
     const std::string quarter = GTranslation::GetString("QTR");
     switch (item)
     {
-    case 0:
+    case SUMMARY_RATING:
         return finance.GetCreditRatingName();
-    case 1:
+    case SUMMARY_INTEREST:
         return SIM_Format("%.2f%%", double(finance.InterestRate) * 100.0);
-    case 2:
+    case SUMMARY_DEBT_RATIO:
         return SIM_Format("%.2f%%", double(finance.DebtRatio) * 100.0);
-    case 3:
+    case SUMMARY_INCOME:
         return SIM_Format("%s/%s", SIM_MoneyText(finance.Income).c_str(), quarter.c_str());
-    case 4:
+    case SUMMARY_SPENDING:
         return SIM_Format("-%s/%s", SIM_MoneyText(finance.Expenditure).c_str(), quarter.c_str());
-    case 5:
+    case SUMMARY_BALANCE:
     {
         const float balance = finance.Income - finance.Expenditure;
         return SIM_Format("%s/%s", SIM_MoneyText(balance >= 0 ? balance : -balance).c_str(), quarter.c_str());
     }
-    case 6:
+    case SUMMARY_DEBT:
         return SIM_MoneyText(finance.Debt > 0 ? finance.Debt : -finance.Debt);
     default:
         return std::string();
@@ -121,9 +123,9 @@ std::string GUI_FinanceChart::SummaryValue(int item)
 void GUI_FinanceChart::Initialise()
 {
     InitPopups();
-    for (int item : {1, 0, 2, 3, 4})
+    for (int item : {SUMMARY_INTEREST, SUMMARY_RATING, SUMMARY_DEBT_RATIO, SUMMARY_INCOME, SUMMARY_SPENDING})
         SummaryValues[item] = SummaryValue(item);
-    for (int item : {6, 5})
+    for (int item : {SUMMARY_DEBT, SUMMARY_BALANCE})
     {
         SummaryLabels[item] = SummaryLabel(item);
         SummaryValues[item] = SummaryValue(item);

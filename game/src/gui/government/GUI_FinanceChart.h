@@ -30,7 +30,21 @@ class GUI_FinanceChart : public GUI_WindowBase
         LINE_GDP = 6,
         NUM_LINES = 7,
     };
-    static constexpr int POINTS = 20, POPUPS = 19, SUMMARY_ITEMS = 7;
+    static constexpr int POINTS = 20, POPUPS = 19;
+    // The summary's items in their cells' order; the first five have labels of their own, the
+    // balance and the debt are named by their sign.
+    enum SUMMARY_ITEM
+    {
+        SUMMARY_RATING = 0,
+        SUMMARY_INTEREST = 1,
+        SUMMARY_DEBT_RATIO = 2,
+        SUMMARY_INCOME = 3,
+        SUMMARY_SPENDING = 4,
+        SUMMARY_BALANCE = 5,
+        SUMMARY_DEBT = 6,
+        SUMMARY_FIXED_LABELS = 5,
+        SUMMARY_ITEMS = 7,
+    };
 
     struct Line
     {

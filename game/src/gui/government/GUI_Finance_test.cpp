@@ -641,18 +641,23 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
     finance.HistoryPeak = peak;
 
     // The summary: a balance of exactly 0 is a surplus; debt, or reserves below 0.
+    using Chart = GUI_FinanceChart;
     const float raised = finance.Income, debt = finance.Debt;
     finance.Income = finance.Expenditure;
-    EXPECT_EQ(GUI_FinanceChart::SummaryLabel(5), GTranslation::GetString("FINANCE_SUMMARY_SURPLUS"));
-    EXPECT_EQ(GUI_FinanceChart::SummaryValue(5), SIM_MoneyText(0) + "/" + GTranslation::GetString("QTR"));
+    EXPECT_EQ(Chart::SummaryLabel(Chart::SUMMARY_BALANCE),
+              GTranslation::GetString("FINANCE_SUMMARY_SURPLUS"));
+    EXPECT_EQ(Chart::SummaryValue(Chart::SUMMARY_BALANCE),
+              SIM_MoneyText(0) + "/" + GTranslation::GetString("QTR"));
     finance.Income = finance.Expenditure - 1;
-    EXPECT_EQ(GUI_FinanceChart::SummaryLabel(5), GTranslation::GetString("FINANCE_SUMMARY_DEFICIT"));
-    EXPECT_EQ(GUI_FinanceChart::SummaryValue(5), SIM_MoneyText(1) + "/" + GTranslation::GetString("QTR"));
+    EXPECT_EQ(Chart::SummaryLabel(Chart::SUMMARY_BALANCE),
+              GTranslation::GetString("FINANCE_SUMMARY_DEFICIT"));
+    EXPECT_EQ(Chart::SummaryValue(Chart::SUMMARY_BALANCE),
+              SIM_MoneyText(1) + "/" + GTranslation::GetString("QTR"));
     finance.Debt = -5;
-    EXPECT_EQ(GUI_FinanceChart::SummaryLabel(6), GTranslation::GetString("FINANCE_SUMMARY_RESERVES"));
-    EXPECT_EQ(GUI_FinanceChart::SummaryValue(6), SIM_MoneyText(5));
-    EXPECT_EQ(GUI_FinanceChart::SummaryValue(4), "-" + SIM_MoneyText(finance.Expenditure) + "/" +
-                                                     GTranslation::GetString("QTR"));
+    EXPECT_EQ(Chart::SummaryLabel(Chart::SUMMARY_DEBT), GTranslation::GetString("FINANCE_SUMMARY_RESERVES"));
+    EXPECT_EQ(Chart::SummaryValue(Chart::SUMMARY_DEBT), SIM_MoneyText(5));
+    EXPECT_EQ(Chart::SummaryValue(Chart::SUMMARY_SPENDING),
+              "-" + SIM_MoneyText(finance.Expenditure) + "/" + GTranslation::GetString("QTR"));
     finance.Income = raised;
     finance.Debt = debt;
     // Every summary text is drawn whole at this width.

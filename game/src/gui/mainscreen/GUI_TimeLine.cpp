@@ -22,7 +22,7 @@ GUI_TimeLine::GUI_TimeLine()
                    SIM_GetElections().TurnsUntilElection, GTranslation::GetString("TIMELINE_TURNS").c_str());
     PTooltip = new GUI_Tooltip(text.c_str(), TOOLTIP_DELAY);
     Icon.SetTexture(GUI_ControlPanel::ATLAS);
-    Icon.SetUV(0.0625f, 0.75f, 0.125f, 0.875f);
+    Icon.SetUV(ICON_ATLAS_ROWS, ICON_ATLAS_COLUMNS, ICON_CELL);
     Icon.width = Icon.height = ICON_SIZE;
     Icon.SetVertexColor(0xff000000u);
     PBar = AddNewChild<GUI_ValueBar>();
