@@ -14,6 +14,7 @@
 #include "APP_LoadingScreen.h"
 #include "GClock.h"
 #include "GEngine.h"
+#include "GUI_AchievementUnlocked.h"
 #include "GUI_Achievements.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_Elect_ManifestoTab.h"
@@ -357,6 +358,10 @@ void MeasureCampaign(int frames)
     Locked([] { GUI_ElectionResults::Continue(0); });
     Settle();
     CloseReport();
+    // The win unlocks achievements: their pop-ups are closed, as a player would, so that the
+    // main screen itself is measured and not a pop-up with its fireworks.
+    Locked([] { GUI_AchievementUnlocked::CloseAll(); });
+    Settle();
     RunUntil([] { return false; }, 30);
     Measure("the main screen after the first election won (the pack)", frames, 10);
 }
