@@ -170,12 +170,24 @@ std::vector<double> TimeFrames(int frames)
     return times;
 }
 
-// The processor time of every thread of the process (the software renderer's too), in ms.
-double ProcessCpuMilliseconds()
+// The processor time of the whole process so far (every thread, the software renderer's too),
+// in seconds, as /proc's utime and stime count it.
+double ProcessSeconds()
 {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
+    FILE* stat = fopen("/proc/self/stat", "r");
+    if (!stat)
+        return 0;
+    char text[4096] = {};
+    size_t length = fread(text, 1, sizeof text - 1, stat);
+    fclose(stat);
+    text[length] = '\0';
+    // The fields after the command's name, which ends at the last ')': utime and stime are the
+    // 14th and 15th of the line, the 12th and 13th after the state.
+    const char* rest = strrchr(text, ')');
+    unsigned long long utime = 0, stime = 0;
+    if (!rest || sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
+        return 0;
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
 }
 
 // The instructions run in user space by every thread the process has when counting starts (the
@@ -254,7 +266,7 @@ void Measure(const std::string& what, int frames, double goal)
 {
     ThreadInstructions instructions;
     const double instructionsBefore = instructions.Total();
-    const double cpuBefore = ProcessCpuMilliseconds();
+    const double cpuBefore = 1000 * ProcessSeconds();
     ProfileScreen(what, true);
     std::vector<double> times = TimeFrames(frames);
     ProfileScreen(what, false);
@@ -264,7 +276,7 @@ void Measure(const std::string& what, int frames, double goal)
     printf("a frame of %s, median of %zu: %8.2f ms (goal %.0f ms), 95th percentile %.2f ms, slowest %.2f ms\n",
            what.c_str(), times.size(), Median(times), goal, Percentile95(times),
            *std::max_element(times.begin(), times.end()));
-    printf("  per frame, every thread: %.2f ms of processor time", (ProcessCpuMilliseconds() - cpuBefore) / count);
+    printf("  per frame, every thread: %.2f ms of processor time", (1000 * ProcessSeconds() - cpuBefore) / count);
     if (instructions.Counting())
         printf(", %.2f million instructions", (instructions.Total() - instructionsBefore) / count / 1e6);
     printf("\n");
@@ -366,25 +378,6 @@ void MeasureCampaign(int frames)
     Measure("the main screen after the first election won (the pack)", frames, 10);
 }
 
-// The processor time of the whole process so far (every thread, the software renderer's too),
-// in seconds, as /proc's utime and stime count it.
-double ProcessSeconds()
-{
-    FILE* stat = fopen("/proc/self/stat", "r");
-    if (!stat)
-        return 0;
-    char text[4096] = {};
-    size_t length = fread(text, 1, sizeof text - 1, stat);
-    fclose(stat);
-    text[length] = '\0';
-    // The fields after the command's name, which ends at the last ')': utime and stime are the
-    // 14th and 15th of the line, the 12th and 13th after the state.
-    const char* rest = strrchr(text, ')');
-    unsigned long long utime = 0, stime = 0;
-    if (!rest || sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &utime, &stime) != 2)
-        return 0;
-    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
-}
 
 // Prints the share of one core the process uses over that many seconds of the real loop on the
 // real clock, as the program runs it.
