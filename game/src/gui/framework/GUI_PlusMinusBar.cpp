@@ -13,11 +13,7 @@ GUI_PlusMinusBar::GUI_PlusMinusBar()
 {
     BackgroundTexture.SetTexture(BACKGROUND_TEXTURE);
     FillTexture.SetTexture(FILL_TEXTURE);
-    Sprites[BG_LEFT].SetUV(0, 0, 0.25f, V1);
-    Sprites[BG_LEFT].width = TRACK_CAP_WIDTH;
-    Sprites[BG_MIDDLE].SetUV(0.25f, 0, 0.5f, V1);
-    Sprites[BG_RIGHT].SetUV(0.75f, 0, 1, V1);
-    Sprites[BG_RIGHT].width = TRACK_CAP_WIDTH;
+    GUI_BarPieces::CutTrack(&Sprites[BG_LEFT], V1, TRACK_CAP_WIDTH);
     for (BaseSprite& piece : Sprites)
     {
         piece.height = HEIGHT;
@@ -78,18 +74,18 @@ void GUI_PlusMinusBar::Resize()
     };
     if (a >= OUTER_WIDTH)
     {
-        place(outer, 0.5f, 1, OUTER_WIDTH, a - OUTER_WIDTH / 2);
+        place(outer, FILL_OUTER_U0, 1, OUTER_WIDTH, a - OUTER_WIDTH / 2);
         if (a >= OUTER_WIDTH + INNER_WIDTH)
-            place(inner, 0, 0.25f, INNER_WIDTH, INNER_WIDTH / 2);
+            place(inner, 0, FILL_INNER_U1, INNER_WIDTH, INNER_WIDTH / 2);
         else
             inner.width = 0;
         const float m = a - OUTER_WIDTH - inner.width;
-        place(middle, 0.25f, 0.5f, m, inner.width + m / 2);
+        place(middle, FILL_MIDDLE_U0, FILL_MIDDLE_U1, m, inner.width + m / 2);
     }
     else
     {
         // The outer part of the end, at the same texels per pixel as a whole one.
-        place(outer, 1 - a / OUTER_WIDTH * 0.5f, 1, a, a / 2);
+        place(outer, 1 - a / OUTER_WIDTH * (1 - FILL_OUTER_U0), 1, a, a / 2);
         inner.width = 0;
         middle.width = 0;
     }

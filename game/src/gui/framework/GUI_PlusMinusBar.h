@@ -5,6 +5,7 @@
 // bar may act as a button.
 
 #include "BaseSprite.h"
+#include "GUI_BarPieces.h"
 #include "GUI_WindowBase.h"
 #include "LibColor.h"
 #include "SmartTexture.h"
@@ -52,5 +53,7 @@ class GUI_PlusMinusBar : public GUI_WindowBase
     // The fill sits this much lower than the track.
     static constexpr float FILL_DROP = 3;
     static constexpr float V1 = 0.8125f;
+    // Across the fill's texture: the inner cap, the stretched middle and the rounded outer end.
+    static constexpr float FILL_INNER_U1 = 0.25f, FILL_MIDDLE_U0 = 0.25f, FILL_MIDDLE_U1 = 0.5f, FILL_OUTER_U0 = 0.5f;
     static const LibColor PLUS_TOP, PLUS_BOTTOM, MINUS_TOP, MINUS_BOTTOM;
 };

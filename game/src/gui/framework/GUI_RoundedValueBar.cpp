@@ -6,11 +6,7 @@ GUI_RoundedValueBar::GUI_RoundedValueBar()
 {
     BackgroundTexture.SetTexture(BACKGROUND_TEXTURE);
     FillTexture.SetTexture(FILL_TEXTURE);
-    Sprites[BG_LEFT].SetUV(0, 0, CAP_U, V1);
-    Sprites[BG_LEFT].width = CAP_WIDTH;
-    Sprites[BG_MIDDLE].SetUV(MIDDLE_U0, 0, MIDDLE_U1, V1);
-    Sprites[BG_RIGHT].SetUV(RIGHT_CAP_U0, 0, 1, V1);
-    Sprites[BG_RIGHT].width = CAP_WIDTH;
+    GUI_BarPieces::CutTrack(&Sprites[BG_LEFT], V1, CAP_WIDTH);
     Sprites[FILL_LEFT].SetUV(0, 0, CAP_U, V1);
     Sprites[FILL_MIDDLE].SetUV(MIDDLE_U0, 0, MIDDLE_U1, V1);
     Sprites[FILL_RIGHT].SetUV(RIGHT_CAP_U0, 0, 1, V1);

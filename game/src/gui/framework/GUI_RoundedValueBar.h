@@ -4,6 +4,7 @@
 // too short for its caps shows them cut, so a small fraction still reads as rounded.
 
 #include "BaseSprite.h"
+#include "GUI_BarPieces.h"
 #include "GUI_WindowBase.h"
 #include "LibColor.h"
 #include "SmartTexture.h"
@@ -22,16 +23,7 @@ class GUI_RoundedValueBar : public GUI_WindowBase
     void SetPercentage(float fraction) { Fraction = fraction; }
     void SetColor(LibColor top, LibColor bottom);
 
-    enum SPRITES
-    {
-        BG_LEFT,
-        BG_MIDDLE,
-        BG_RIGHT,
-        FILL_LEFT,
-        FILL_MIDDLE,
-        FILL_RIGHT,
-        SPRITE_COUNT
-    };
+    using enum GUI_BarPieces::PIECE;
 
     float Fraction = 0;
     SmartTexture BackgroundTexture;

@@ -5,6 +5,7 @@
 // stretched middle), so that any width keeps crisp ends.
 
 #include "CTexturedSprite.h"
+#include "GUI_BarPieces.h"
 #include "GUI_WindowBase.h"
 #include "LibColor.h"
 
@@ -26,16 +27,7 @@ class GUI_ValueBar : public GUI_WindowBase
     // The alpha of fill and track, 0..1, to fade the bar.
     void SetBrightness(float brightness);
 
-    enum SPRITE
-    {
-        BG_LEFT,
-        BG_MIDDLE,
-        BG_RIGHT,
-        FILL_LEFT,
-        FILL_MIDDLE,
-        FILL_RIGHT,
-        SPRITE_COUNT
-    };
+    using enum GUI_BarPieces::PIECE;
 
     float Value = 0;
     LibColor FillTop{255, 255, 255, 255};
