@@ -1,16 +1,13 @@
 #include "GUI_FG_GraphStrip.h"
 
 #include "GEngine.h"
+#include "GUI_BarPieces.h"
 #include "LibTextEngine.h"
 
 #include <cmath>
 #include <utility>
 
 const LibColor GUI_FG_GraphStrip::MEMBERSHIP_BG(61, 61, 61, 255);
-const LibColor GUI_FG_GraphStrip::PLUS_TOP(168, 255, 113, 255);
-const LibColor GUI_FG_GraphStrip::PLUS_BOTTOM(142, 207, 82, 255);
-const LibColor GUI_FG_GraphStrip::MINUS_TOP(255, 89, 89, 255);
-const LibColor GUI_FG_GraphStrip::MINUS_BOTTOM(207, 82, 82, 255);
 
 GUI_FG_GraphStrip::GUI_FG_GraphStrip(std::string label, float membership, float opinion)
     : Label(std::move(label)), Membership(membership), Opinion(opinion)
@@ -32,8 +29,10 @@ GUI_FG_GraphStrip::GUI_FG_GraphStrip(std::string label, float membership, float 
     for (int i = MEMBERSHIP_LEFT; i <= MEMBERSHIP_RIGHT; ++i)
         Sprites[i].SetColorGradient(MEMBERSHIP_TOP, MEMBERSHIP_BOTTOM);
     const bool plus = Opinion > 0;
+    // The effect bar's green and red.
     for (int i = OPINION_START; i <= OPINION_END; ++i)
-        Sprites[i].SetColorGradient(plus ? PLUS_TOP : MINUS_TOP, plus ? PLUS_BOTTOM : MINUS_BOTTOM);
+        Sprites[i].SetColorGradient(plus ? GUI_PlusMinusBar::PLUS_TOP : GUI_PlusMinusBar::MINUS_TOP,
+                                    plus ? GUI_PlusMinusBar::PLUS_BOTTOM : GUI_PlusMinusBar::MINUS_BOTTOM);
 }
 
 void GUI_FG_GraphStrip::Resize()
@@ -50,12 +49,12 @@ void GUI_FG_GraphStrip::Resize()
     {
         const int width = bar.right - bar.left;
         BaseSprite* s = &Sprites[first];
-        s[0].SetUV(0, 0, 0.25f, V1);
+        s[0].SetUV(0, 0, GUI_BarPieces::LEFT_CAP_U1, V1);
         s[0].PlaceLocal(float(bar.left) + CAP_WIDTH / 2, y0);
         s[1].width = float(width) - CAP_WIDTH;
-        s[1].SetUV(0.25f, 0, 0.5f, V1);
+        s[1].SetUV(GUI_BarPieces::MIDDLE_U0, 0, GUI_BarPieces::MIDDLE_U1, V1);
         s[1].PlaceLocal(float((bar.left + bar.right) / 2), y0);
-        s[2].SetUV(0.75f, 0, 1, V1);
+        s[2].SetUV(GUI_BarPieces::RIGHT_CAP_U0, 0, 1, V1);
         s[2].PlaceLocal(float(bar.right) - CAP_WIDTH / 2, y0);
     };
     track(MEMBERSHIP_BG_LEFT, MembershipRect);
@@ -78,12 +77,12 @@ void GUI_FG_GraphStrip::Resize()
                    &capR = Sprites[MEMBERSHIP_RIGHT];
         if (L >= FILL_CAP)
         {
-            place(capL, left, FILL_CAP, 1, 0.5f);
+            place(capL, left, FILL_CAP, 1, FILL_END_U0);
             if (L >= 2 * FILL_CAP)
             {
-                place(capR, left + L - FILL_CAP, FILL_CAP, 0.5f, 1);
+                place(capR, left + L - FILL_CAP, FILL_CAP, FILL_END_U0, 1);
                 mid.width = L - 2 * FILL_CAP;
-                mid.SetUV(0.25f, 0, 0.5f, V1);
+                mid.SetUV(FILL_MIDDLE_U0, 0, FILL_MIDDLE_U1, V1);
                 mid.PlaceLocal(left + L / 2, fy);
             }
             else
@@ -91,13 +90,13 @@ void GUI_FG_GraphStrip::Resize()
                 // The cap cut at the same texels per pixel as a whole one (16 pixels take half
                 // the texture), so its coordinates never pass the texture's edge.
                 const float w = L - FILL_CAP;
-                place(capR, left + L - w, w, 0.5f, w * CUT_RATE + 0.5f);
+                place(capR, left + L - w, w, FILL_END_U0, w * CUT_RATE + FILL_END_U0);
                 mid.width = 0;
             }
         }
         else
         {
-            place(capL, left, L, 1 - L * CUT_RATE, 0.5f);
+            place(capL, left, L, 1 - L * CUT_RATE, FILL_END_U0);
             mid.width = 0;
             capR.width = 0;
         }
@@ -119,16 +118,16 @@ void GUI_FG_GraphStrip::Resize()
         };
         if (T >= FILL_CAP)
         {
-            piece(end, T - FILL_CAP, T, 0.5f, 1);
+            piece(end, T - FILL_CAP, T, FILL_END_U0, 1);
             float startWidth = 0;
             if (T >= FILL_CAP + FILL_START)
             {
                 startWidth = FILL_START;
-                piece(start, 0, FILL_START, 0, 0.25f);
+                piece(start, 0, FILL_START, 0, FILL_START_U1);
             }
             else
                 start.width = 0;
-            piece(mid, startWidth, T - FILL_CAP, 0.25f, 0.5f);
+            piece(mid, startWidth, T - FILL_CAP, FILL_MIDDLE_U0, FILL_MIDDLE_U1);
         }
         else
         {

@@ -4,6 +4,7 @@
 // grey line on to the approval circle.
 
 #include "BaseSprite.h"
+#include "GUI_PlusMinusBar.h"
 #include "GUI_ValueBar.h"
 #include "GUI_WindowBase.h"
 #include "LibColor.h"
@@ -49,8 +50,9 @@ class GUI_FG_GraphStrip : public GUI_WindowBase
     SmartTexture BarTexture;
     BaseSprite Sprites[SPRITE_COUNT];
 
-    static constexpr const char* BACKGROUND_TEXTURE = "ui_effect_bar_bg.dds";
-    static constexpr const char* BAR_TEXTURE = "ui_effect_bar.dds";
+    // The effect bar's pictures.
+    static constexpr const char* BACKGROUND_TEXTURE = GUI_PlusMinusBar::BACKGROUND_TEXTURE;
+    static constexpr const char* BAR_TEXTURE = GUI_PlusMinusBar::FILL_TEXTURE;
     // The bars' rectangles from the strip's left edge, and their inset from its top and bottom.
     static constexpr int MEMBERSHIP_LEFT_X = 170, MEMBERSHIP_RIGHT_X = 300;
     static constexpr int OPINION_LEFT_X = 310, OPINION_RIGHT_X = 440;
@@ -59,6 +61,10 @@ class GUI_FG_GraphStrip : public GUI_WindowBase
     static constexpr float FILL_CAP = 16, FILL_START = 8;
     static constexpr float FILL_DROP = 3; // the fills sit this much below the tracks
     static constexpr float V1 = 0.8125f;
+    // The fill's texture is the effect bar's: its start piece, stretched middle and rounded end.
+    static constexpr float FILL_START_U1 = GUI_PlusMinusBar::FILL_INNER_U1,
+                           FILL_MIDDLE_U0 = GUI_PlusMinusBar::FILL_MIDDLE_U0,
+                           FILL_MIDDLE_U1 = GUI_PlusMinusBar::FILL_MIDDLE_U1, FILL_END_U0 = GUI_PlusMinusBar::FILL_OUTER_U0;
     // Texture width per pixel of a cut cap: a whole 16-pixel cap spans half the texture.
     static constexpr float CUT_RATE = 0.03125f;
     static constexpr float LABEL_RAISE = 2;
@@ -66,7 +72,6 @@ class GUI_FG_GraphStrip : public GUI_WindowBase
     // The plain blue of the value bar, held by reference so that no start-up order decides it.
     static inline const LibColor& MEMBERSHIP_TOP = GUI_ValueBar::BLUE_TOP;
     static inline const LibColor& MEMBERSHIP_BOTTOM = GUI_ValueBar::BLUE_BOTTOM;
-    static const LibColor PLUS_TOP, PLUS_BOTTOM, MINUS_TOP, MINUS_BOTTOM;
     static constexpr uint32_t LABEL_COLOUR = 0xff6e6e6e; // (110, 110, 110)
     static constexpr uint32_t LINE_COLOUR = 0xff808080;  // (128, 128, 128)
 };
