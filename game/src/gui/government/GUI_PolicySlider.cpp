@@ -4,6 +4,7 @@
 #include "APP_Options.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_BarPieces.h"
 #include "GUI_ConfirmDialog.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_InputManager.h"
@@ -55,11 +56,11 @@ GUI_PolicySlider::GUI_PolicySlider(SIM_Policy* policy, GUI_PolicyDetails* detail
     Value = policy->GetSlider();
     PFinances = AddNewChild<GUI_PolicyFinances>(policy);
     BarLeft.SetTexture(BAR_TEXTURE);
-    BarLeft.SetUV(0.0f, 0.0f, 0.25f, 1.0f);
+    BarLeft.SetUV(0.0f, 0.0f, GUI_BarPieces::LEFT_CAP_U1, 1.0f);
     BarMiddle.SetTexture(BAR_TEXTURE);
-    BarMiddle.SetUV(0.25f, 0.0f, 0.5f, 1.0f);
+    BarMiddle.SetUV(GUI_BarPieces::MIDDLE_U0, 0.0f, GUI_BarPieces::MIDDLE_U1, 1.0f);
     BarRight.SetTexture(BAR_TEXTURE);
-    BarRight.SetUV(0.75f, 0.0f, 1.0f, 1.0f);
+    BarRight.SetUV(GUI_BarPieces::RIGHT_CAP_U0, 0.0f, 1.0f, 1.0f);
     BarLeft.width = BarRight.width = CAP_WIDTH;
     BarLeft.height = BarMiddle.height = BarRight.height = BAR_PIECE_HEIGHT;
     for (CTexturedSprite* divider : {&Divider1, &Divider2, &Divider3})
@@ -67,7 +68,7 @@ GUI_PolicySlider::GUI_PolicySlider(SIM_Policy* policy, GUI_PolicyDetails* detail
         divider->SetTexture(DIVIDER_TEXTURE);
         divider->height = DIVIDER_THICKNESS;
     }
-    Divider3.angle = 90;
+    Divider3.angle = UPRIGHT;
     Background.SetTexture("window_background.dds");
     Background.AddShadow();
     if (policy->PPledge)
@@ -118,13 +119,13 @@ void GUI_PolicySlider::Resize()
     BarRect = RECT{a + BAR_LEFT, t + BAR_TOP, r - BAR_RIGHT, t + BAR_BOTTOM};
     const int m = (BarRect.top + BarRect.bottom) / 2;
     BarMiddle.width = float(BarRect.right - BarRect.left) - 2 * CAP_WIDTH;
-    BarLeft.PlaceLocal(float(BarRect.left + 2), float(m));
-    BarRight.PlaceLocal(float(BarRect.right - 2), float(m));
+    BarLeft.PlaceLocal(float(BarRect.left + CAP_CENTRE), float(m));
+    BarRight.PlaceLocal(float(BarRect.right - CAP_CENTRE), float(m));
     BarMiddle.PlaceLocal(float((BarRect.left + BarRect.right) / 2), float(m));
     // Half the knob stays a real number until each end is truncated (right - 41.5 is right - 42).
     const float k = KNOB_WIDTH / 2;
     SliderRect =
-        RECT{int(float(BarRect.left) + k), BarRect.top, int(float(BarRect.right) - (k - 5)), BarRect.bottom};
+        RECT{int(float(BarRect.left) + k), BarRect.top, int(float(BarRect.right) - (k - KNOB_RIGHT_SLACK)), BarRect.bottom};
 
     PFinances->SetPosition(float(a + FINANCES_LEFT), float(t + FINANCES_TOP), float(r - FINANCES_RIGHT),
                            float(b));
@@ -244,7 +245,7 @@ void GUI_PolicySlider::Draw()
 {
     GEngine* engine = GEngine::GetEngine();
     if (GUI_GetTutorialHighlighter().BDrawingHighlights)
-        engine->FillRect(&Rect, 0xffffffff);
+        engine->FillRect(&Rect, HIGHLIGHT_FILL);
     Process();
     Background.Draw();
     Divider1.Draw();

@@ -76,6 +76,14 @@ class GUI_PolicySlider : public GUI_WindowBase
     static constexpr const char* FALLBACK_ROW = "#,,PERCENTAGE,0,100";
     static constexpr float KNOB_WIDTH = 93, KNOB_HEIGHT = 62, KNOB_U1 = 0.7265625f, KNOB_V1 = 0.96875f;
     static constexpr float CAP_WIDTH = 4, BAR_PIECE_HEIGHT = 16, DIVIDER_THICKNESS = 2, MARKER_SIZE = 62;
+    // Each of the bar's caps has its centre CAP_CENTRE in from its end of the bar.
+    static constexpr int CAP_CENTRE = 2;
+    // The knob's run ends this much closer to the bar's right end than half the knob.
+    static constexpr int KNOB_RIGHT_SLACK = 5;
+    // The third divider stands upright.
+    static constexpr float UPRIGHT = 90;
+    // The whole slider under the tutorial's highlight.
+    static constexpr unsigned HIGHLIGHT_FILL = 0xffffffff;
     static constexpr int MARKER_CELL = 14, ATLAS_ROWS = 4, ATLAS_COLUMNS = 8;
     static constexpr int TOOLTIP_DELAY = 30, TOOLTIP_OFFSET = 30;
     static constexpr int KNOB_RISE = 4; // the knobs' centre below the bar's top
