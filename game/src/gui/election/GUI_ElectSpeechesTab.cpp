@@ -49,8 +49,7 @@ GUI_ElectSpeechesTab::~GUI_ElectSpeechesTab()
 void GUI_ElectSpeechesTab::Initialise()
 {
     PSoundbyteList->Initialise();
-    PSpeechButton = new GUI_ButtonText(GIVE_KEY, MakeSpeech, 0);
-    AddButton(PSpeechButton);
+    PSpeechButton = AddNewButton<GUI_ButtonText>(GIVE_KEY, MakeSpeech, 0);
     SetCostLabel(GIVE_KEY);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     ButtonTextWidth = float(GetTextEngine().GetStringLength(PSpeechButton->Text.c_str()));

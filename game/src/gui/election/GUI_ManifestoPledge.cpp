@@ -55,8 +55,7 @@ GUI_ManifestoPledge::GUI_ManifestoPledge(SIM_ManifestoPledge* pledge) : PPledge(
         BHasIcon = true;
     }
     CostText = std::to_string(SIM_ManifestoManager::PledgeCost());
-    PPledgeButton = new GUI_ButtonText(BUTTON_KEY, MakePledge, reinterpret_cast<unsigned long>(this));
-    AddButton(PPledgeButton);
+    PPledgeButton = AddNewButton<GUI_ButtonText>(BUTTON_KEY, MakePledge, reinterpret_cast<unsigned long>(this));
     CapitalIcon.SetTexture(ATLAS);
     CapitalIcon.SetUV(CAPITAL_U0, CAPITAL_V0, CAPITAL_U1, CAPITAL_V1);
     CapitalIcon.SetVertexColor(CAPITAL_TINT);

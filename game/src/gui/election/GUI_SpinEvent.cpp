@@ -26,8 +26,7 @@ GUI_SpinEvent::GUI_SpinEvent(SIM_SpinEvent* action) : PAction(action), IconTint(
     Picture.SetTexture(action->Sprite);
     Picture.width = float(PICTURE_SIZE);
     Picture.height = float(PICTURE_SIZE);
-    PSelect = new GUI_ButtonText("SPIN_EVENT_SELECT", &GUI_SpinEvent::Select, reinterpret_cast<unsigned long>(this));
-    AddButton(PSelect);
+    PSelect = AddNewButton<GUI_ButtonText>("SPIN_EVENT_SELECT", &GUI_SpinEvent::Select, reinterpret_cast<unsigned long>(this));
     PDescription = AddNewChild<GUI_TextContainer>();
     CapitalIcon.SetTexture("ui_atlas1.dds");
     CapitalIcon.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, ATLAS_CELL);

@@ -26,8 +26,7 @@ GUI_ConfirmDialog::GUI_ConfirmDialog(std::string text, std::string title, void (
     POKButton = new GUI_ButtonText("CONFIRM_OK", Confirm, 0);
     POKButton->ClickSound = SOUND_HEAVYCLICK;
     AddButton(POKButton);
-    PCancelButton = new GUI_ButtonText("CONFIRM_CANCEL", Close, 0);
-    AddButton(PCancelButton);
+    PCancelButton = AddNewButton<GUI_ButtonText>("CONFIRM_CANCEL", Close, 0);
     Resize();
     SetTitle(title);
 }

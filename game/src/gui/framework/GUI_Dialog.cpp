@@ -9,8 +9,7 @@ GUI_Dialog::GUI_Dialog(bool withCloseButton)
 {
     if (withCloseButton)
     {
-        PCloseButton = new GUI_CloseButton;
-        AddButton(PCloseButton);
+        PCloseButton = AddNewButton<GUI_CloseButton>();
     }
     AddToGUI();
     Background.AddShadow();

@@ -27,8 +27,7 @@ GUI_ImageMessage::GUI_ImageMessage(std::string picture, std::string title, std::
     if (callback)
     {
         PCallback = callback;
-        PButton = new GUI_ButtonText(buttonKey, Action, 0);
-        AddButton(PButton);
+        PButton = AddNewButton<GUI_ButtonText>(buttonKey, Action, 0);
     }
     Resize();
     SetRawTitle(title);

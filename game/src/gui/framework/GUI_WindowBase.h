@@ -62,6 +62,13 @@ class GUI_WindowBase : public GUIButtonList
         AddChild(child);
         return child;
     }
+    // A new button made from the arguments and added as this window's own.
+    template <class Button, class... Args> Button* AddNewButton(Args&&... args)
+    {
+        auto* button = new Button(std::forward<Args>(args)...);
+        AddButton(button);
+        return button;
+    }
     // Detaches without deleting: the caller owns the child again.
     void RemoveChild(GUI_WindowBase* child);
     void KillChildren();

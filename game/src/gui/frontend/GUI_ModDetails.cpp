@@ -55,8 +55,7 @@ GUI_ModDetails::GUI_ModDetails()
     PEnableButton = new GUI_ButtonText("MOD_ENABLE", Enable, 0);
     PEnableButton->BVisible = PEnableButton->BEnabled = false;
     AddButton(PEnableButton);
-    PUninstallButton = new GUI_ButtonText("MOD_UNINSTALL", Uninstall, reinterpret_cast<unsigned long>(this));
-    AddButton(PUninstallButton);
+    PUninstallButton = AddNewButton<GUI_ButtonText>("MOD_UNINSTALL", Uninstall, reinterpret_cast<unsigned long>(this));
 }
 
 GUI_ModDetails::~GUI_ModDetails()

@@ -34,10 +34,8 @@ void GUI_ModsBrowser::Initialise()
     PDetails = new GUI_ModDetails;
     PDetails->Initialise();
     AddChild(PDetails);
-    PWebsiteButton = new GUI_ButtonText("MODS_WEBSITE", VisitWebsite, 0);
-    AddButton(PWebsiteButton);
-    PFolderButton = new GUI_ButtonText("OPEN_GAME_FOLDER", OpenGameFolder, 0);
-    AddButton(PFolderButton);
+    PWebsiteButton = AddNewButton<GUI_ButtonText>("MODS_WEBSITE", VisitWebsite, 0);
+    PFolderButton = AddNewButton<GUI_ButtonText>("OPEN_GAME_FOLDER", OpenGameFolder, 0);
     Resize();
     Populate();
 }

@@ -54,8 +54,7 @@ GUI_OptionsDialog::GUI_OptionsDialog()
         OptionNames[i] = BOX_OPTIONS[i];
         if (i == CAMPAIGN_BOX && !campaign)
             continue;
-        auto* box = new GUI_CheckButton(BOX_OPTIONS[i], ToggleCheckBox, static_cast<unsigned long>(i));
-        AddButton(box);
+        auto* box = AddNewButton<GUI_CheckButton>(BOX_OPTIONS[i], ToggleCheckBox, static_cast<unsigned long>(i));
         box->ClickSound = SOUND_HEAVYCLICK;
         box->SetTooltip((OptionNames[i] + "_TT").c_str(), TOOLTIP_DELAY);
         CheckBoxes[i] = box;

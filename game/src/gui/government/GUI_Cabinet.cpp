@@ -35,8 +35,7 @@ GUI_Cabinet::GUI_Cabinet()
     PCurrentCabinet->Initialise();
     PSelectedMinister->Initialise();
 
-    PShowAvailable = new GUI_ButtonText("CAB_SHOWPOT", ShowPotentialMinisters, 0);
-    AddButton(PShowAvailable);
+    PShowAvailable = AddNewButton<GUI_ButtonText>("CAB_SHOWPOT", ShowPotentialMinisters, 0);
 
     if (APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL"))
     {

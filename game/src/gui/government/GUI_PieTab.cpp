@@ -44,8 +44,7 @@ void GUI_PieTab::AddChartKey(GUI_PieSegment* segment, float amount, float share)
     GAssert(segment != nullptr, "game/src/GUI_Finance", __LINE__, "%s", "pseg");
     if (!segment)
         return;
-    auto* key = new GUI_ChartKey(segment, amount, share);
-    AddButton(key);
+    auto* key = AddNewButton<GUI_ChartKey>(segment, amount, share);
     ChartKeys.push_back(key);
     LargestShare = std::max(LargestShare, share);
 }

@@ -20,8 +20,7 @@ GUI_DebugNeuronList::GUI_DebugNeuronList(CONTENT_TYPE content) : Content(content
 {
     PTheWindow = this;
     SetSize(float(WIDTH), float(HEIGHT));
-    PCloseButton = new GUI_CloseButton;
-    AddButton(PCloseButton);
+    PCloseButton = AddNewButton<GUI_CloseButton>();
     AddToGUI();
     PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PEffectsList = AddNewChild<GUI_EffectsList>(nullptr);

@@ -17,8 +17,7 @@ GUI_GrudgeList::GUI_GrudgeList()
 {
     PTheWindow = this;
     SetSize(float(WIDTH), float(HEIGHT));
-    PCloseButton = new GUI_CloseButton;
-    AddButton(PCloseButton);
+    PCloseButton = AddNewButton<GUI_CloseButton>();
     AddToGUI();
     PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);

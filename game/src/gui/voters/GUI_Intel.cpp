@@ -24,8 +24,7 @@ GUI_Intel::GUI_Intel()
     SetModal(true);
     AddToGUI();
 
-    PCloseButton = new GUI_AtlasCloseButton(Close, CLOSE_NAME);
-    AddButton(PCloseButton);
+    PCloseButton = AddNewButton<GUI_AtlasCloseButton>(Close, CLOSE_NAME);
 
     Backdrop.SetTexture(BACKDROP);
     Backdrop.width = Backdrop.height = float(BACKDROP_SIZE);

@@ -15,8 +15,7 @@ GUI_PollsFocusGroup::GUI_PollsFocusGroup()
     PTheWindow = this;
     BSolid = false;
     BRaiseOnClick = false;
-    PNewGroupButton = new GUI_ButtonText("POLLS_FOCUSGROUP_POPULATE", Populate, 0);
-    AddButton(PNewGroupButton);
+    PNewGroupButton = AddNewButton<GUI_ButtonText>("POLLS_FOCUSGROUP_POPULATE", Populate, 0);
     GroupPicture.width = PICTURE_WIDTH;
     GroupPicture.height = PICTURE_HEIGHT;
     Refresh();

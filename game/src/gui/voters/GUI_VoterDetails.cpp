@@ -29,8 +29,7 @@ GUI_VoterDetails::GUI_VoterDetails(SIM_VoterType* group) : PGroup(group)
     BodyBackground.AddShadow();
     BodyBackground.SetTexture(BACKGROUND);
 
-    PCloseButton = new GUI_AtlasCloseButton(Close, CLOSE_NAME);
-    AddButton(PCloseButton);
+    PCloseButton = AddNewButton<GUI_AtlasCloseButton>(Close, CLOSE_NAME);
 
     PSummary = new GUI_VoterDetailsSummary(group);
     PSummary->Initialise();
@@ -42,8 +41,7 @@ GUI_VoterDetails::GUI_VoterDetails(SIM_VoterType* group) : PGroup(group)
         PFocusGroup = new GUI_FocusGroup(group);
         PFocusGroup->BVisible = false;
         AddChild(PFocusGroup);
-        PFocusGroupButton = new GUI_ButtonText("VOTDET_FOCUSGROUP", SetTab, 1);
-        AddButton(PFocusGroupButton);
+        PFocusGroupButton = AddNewButton<GUI_ButtonText>("VOTDET_FOCUSGROUP", SetTab, 1);
     }
     if (!group->Picture.empty())
     {

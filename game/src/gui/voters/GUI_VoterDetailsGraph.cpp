@@ -26,8 +26,7 @@ GUI_VoterDetailsGraph::GUI_VoterDetailsGraph(SIM_VoterType* group, SIM_Neuron* i
         graph->BVisible = i == 0;
         AddChild(graph);
         PGraphs[i] = graph;
-        PButtons[i] = new GUI_ButtonText(TAB_KEYS[i], SetTab, static_cast<unsigned long>(i));
-        AddButton(PButtons[i]);
+        PButtons[i] = AddNewButton<GUI_ButtonText>(TAB_KEYS[i], SetTab, static_cast<unsigned long>(i));
     }
 }
 

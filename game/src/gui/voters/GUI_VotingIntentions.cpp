@@ -37,11 +37,9 @@ GUI_VotingIntentions::GUI_VotingIntentions()
     AddToGUI();
     SetModal(true);
 
-    PCloseButton = new GUI_AtlasCloseButton(Close, CLOSE_NAME);
-    AddButton(PCloseButton);
+    PCloseButton = AddNewButton<GUI_AtlasCloseButton>(Close, CLOSE_NAME);
     Background.SetTexture(BACKGROUND);
-    PPollsButton = new GUI_ButtonText("VOTING_INTENTIONS_POLLS", Polls, 0);
-    AddButton(PPollsButton);
+    PPollsButton = AddNewButton<GUI_ButtonText>("VOTING_INTENTIONS_POLLS", Polls, 0);
     SetName(NAME);
     GUI_GetTutorial().StartTutorial("Polls");
 
