@@ -81,6 +81,24 @@ template <class Window, class... Args> Window* OpenUnderLock(Args&&... args)
     return Window::PTheWindow;
 }
 
+// A widget made, placed and added to the screen under the render lock, as its pictures are
+// loaded when it is made.
+template <class Widget, class... Args> Widget* AddUnderLock(RECT rect, Args&&... args)
+{
+    RenderLocked lock;
+    auto* widget = new Widget(std::forward<Args>(args)...);
+    widget->SetPosition(float(rect.left), float(rect.top), float(rect.right), float(rect.bottom));
+    widget->AddToGUI();
+    return widget;
+}
+
+// Deleted under the render lock, as its textures are released then.
+template <class Widget> void DeleteUnderLock(Widget* widget)
+{
+    RenderLocked lock;
+    delete widget;
+}
+
 // Puts the pointer there for direct calls between frames, with the frame's claim cleared.
 inline void PointAt(float x, float y)
 {

@@ -29,17 +29,7 @@ constexpr Colour THUMB{104, 120, 142};
 // Made under the render lock, as the bar's pictures are loaded then.
 GUI_ScrollingWindow* MakeBar(GUI_ScrollingWindow::STYLE style, RECT r)
 {
-    RenderLocked lock;
-    auto* bar = new GUI_ScrollingWindow(style);
-    bar->SetPosition(float(r.left), float(r.top), float(r.right), float(r.bottom));
-    bar->AddToGUI();
-    return bar;
-}
-
-void Remove(GUI_ScrollingWindow* bar)
-{
-    RenderLocked lock;
-    delete bar;
+    return AddUnderLock<GUI_ScrollingWindow>(r, style);
 }
 
 // Interface scroll sounds started since the record was last emptied.
@@ -101,7 +91,7 @@ TEST(ScrollBar, StepsMoveBetweenTheEndsAndOnlyAChangeSounds)
     EXPECT_EQ(bar->GetScrollPos(), 3);
     bar->MouseWheelUp();
     EXPECT_EQ(bar->GetScrollPos(), 2);
-    Remove(bar);
+    DeleteUnderLock(bar);
 }
 
 TEST(ScrollBar, LargestPositionAndTheChangedFlag)
@@ -208,7 +198,7 @@ TEST(ScrollBar, ThumbLengthAndPlaceAsDrawn)
     bar->Position = 3;
     ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("thumb");
-    Remove(bar);
+    DeleteUnderLock(bar);
 }
 
 TEST(ScrollBar, WithNowhereToScrollOnlyTheArrowsTakeClicks)
@@ -248,7 +238,7 @@ TEST(ScrollBar, WithNowhereToScrollOnlyTheArrowsTakeClicks)
     ui.StepFrames(1);
     ui.Click(x, VERTICAL.bottom - 40);
     EXPECT_EQ(bar->GetScrollPos(), 1);
-    Remove(bar);
+    DeleteUnderLock(bar);
 }
 
 TEST(ScrollBar, DragFollowsTheThumbsTopOrCentreUntilRelease)
@@ -308,7 +298,7 @@ TEST(ScrollBar, DragFollowsTheThumbsTopOrCentreUntilRelease)
         EXPECT_FALSE(bar->BDragging);
         ui.MoveMouse(tx, ty);
         EXPECT_EQ(bar->GetScrollPos(), 8);
-        Remove(bar);
+        DeleteUnderLock(bar);
     }
 }
 
@@ -344,6 +334,6 @@ TEST(ScrollBar, ABarTooShortForItsThumbKeepsItsPositionWhenDragged)
         GetInput().BLeftDown = false;
         ui.StepFrames(1);
         EXPECT_FALSE(bar->BDragging);
-        Remove(bar);
+        DeleteUnderLock(bar);
     }
 }

@@ -251,17 +251,7 @@ constexpr float KNOB_FIRST = 110 + GUI_OptionsSlider::HALF_KNOB, KNOB_LAST = 490
 
 GUI_OptionsSlider* MakeSlider(float value, const std::string& name)
 {
-    RenderLocked lock;
-    auto* slider = new GUI_OptionsSlider(value, name, Count);
-    slider->SetPosition(float(SLIDER.left), float(SLIDER.top), float(SLIDER.right), float(SLIDER.bottom));
-    slider->AddToGUI();
-    return slider;
-}
-
-void Remove(GUI_OptionsSlider* slider)
-{
-    RenderLocked lock;
-    delete slider;
+    return AddUnderLock<GUI_OptionsSlider>(SLIDER, value, name, Count);
 }
 
 // The program on a bare widget screen, for a slider at a time.
@@ -308,7 +298,7 @@ TEST_F(OptionsSlider, TheWheelStepsByTheLargerOfAShareOfTheRangeAndOfTheValue)
     Ui.MoveMouse(300, 130);
     Ui.Wheel(-1);
     EXPECT_FLOAT_EQ(slider->GetValue(), 0.525f);
-    Remove(slider);
+    DeleteUnderLock(slider);
 }
 
 TEST_F(OptionsSlider, DragsPinAtTheEndsAndTheReleaseCountsOnceMore)
@@ -361,7 +351,7 @@ TEST_F(OptionsSlider, DragsPinAtTheEndsAndTheReleaseCountsOnceMore)
         EXPECT_EQ(Callbacks, s.Callbacks) << s.What;
     }
     Screen.OnDraw = nullptr;
-    Remove(slider);
+    DeleteUnderLock(slider);
 }
 
 TEST_F(OptionsSlider, SetValueAndTheRangeChangeNothingElse)
@@ -382,7 +372,7 @@ TEST_F(OptionsSlider, SetValueAndTheRangeChangeNothingElse)
     slider->SetValue(5);
     Ui.StepFrames(1);
     EXPECT_FLOAT_EQ(slider->Knob.GetCenterX(), (KNOB_FIRST + KNOB_LAST) / 2);
-    Remove(slider);
+    DeleteUnderLock(slider);
 }
 
 TEST_F(OptionsSlider, AnUnnamedSliderHasNoLabelPanelOrTooltip)
@@ -390,7 +380,7 @@ TEST_F(OptionsSlider, AnUnnamedSliderHasNoLabelPanelOrTooltip)
     GUI_OptionsSlider* named = MakeSlider(0.5f, "OPTIONS_SFX");
     EXPECT_EQ(named->Label, "Sound effects");
     ASSERT_NE(named->PTooltip, nullptr);
-    Remove(named);
+    DeleteUnderLock(named);
     GUI_OptionsSlider* unnamed = MakeSlider(0.5f, "");
     EXPECT_EQ(unnamed->Label, "");
     EXPECT_EQ(unnamed->PTooltip, nullptr);
@@ -405,5 +395,5 @@ TEST_F(OptionsSlider, AnUnnamedSliderHasNoLabelPanelOrTooltip)
               (GUI_OptionsSlider::TRACK_TOP_ABOVE_BOTTOM + GUI_OptionsSlider::TRACK_BOTTOM_ABOVE_BOTTOM) / 2,
           {0x20, 0x20, 0x20}}});
     Ui.SaveShot("unnamed_slider");
-    Remove(unnamed);
+    DeleteUnderLock(unnamed);
 }
