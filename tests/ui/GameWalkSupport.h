@@ -34,6 +34,9 @@
 #include "GUI_PerceptionValue.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SoundbyteList.h"
+#include "GUI_SpinDialog.h"
+#include "GUI_SpinEvent.h"
+#include "GUI_SpinResultsDialog.h"
 #include "GUI_TopStrip.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialWindow.h"
@@ -48,6 +51,7 @@
 #include "SIM_NeuralEffect.h"
 #include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
+#include "SIM_PoliticalCapital.h"
 #include "SIM_SaveGame.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
@@ -348,6 +352,37 @@ inline void OpenASpinOfAnUnusedPerception(UIHarness& ui, GUI_ElectPerceptionsTab
     ASSERT_GE(*target, 0);
     ClickCentre(ui, perceptions->Icons[size_t(*target)]->PSpinButton->Rect);
     ui.StepFrames(2);
+}
+
+// What choosing the open spin dialog's first card left: the result dialog, the action, the
+// perception it worked on and that perception's value before.
+struct SpinChosen
+{
+    GUI_SpinResultsDialog* Result = nullptr;
+    SIM_SpinEvent* Action = nullptr;
+    SIM_Perception* Perception = nullptr;
+    float Before = 0;
+};
+
+// Chooses the open spin dialog's first card (on perception `target`) and checks what every
+// chosen spin does: the dialog gives way to its result, the action is used and its capital
+// paid, and the result says whether the perception rose.
+inline void ChooseTheFirstSpinCard(UIHarness& ui, int target, SpinChosen* chosen)
+{
+    ASSERT_NE(GUI_SpinDialog::PTheWindow, nullptr);
+    GUI_SpinEvent* card = GUI_SpinDialog::PTheWindow->Cards.front();
+    chosen->Action = card->PAction;
+    chosen->Perception = SIM_GetPerceptions().GetPerception(target);
+    chosen->Before = chosen->Perception->Value;
+    const int capital = SIM_GetPoliticalCapital().CurrentPoints;
+    ClickCentre(ui, card->PSelect->Rect);
+    ui.StepFrames(1);
+    EXPECT_EQ(GUI_SpinDialog::PTheWindow, nullptr);
+    chosen->Result = GUI_SpinResultsDialog::PTheWindow;
+    ASSERT_NE(chosen->Result, nullptr);
+    EXPECT_TRUE(chosen->Action->BUsed);
+    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, capital - chosen->Action->CapitalCost);
+    EXPECT_EQ(chosen->Result->BSuccess, chosen->Perception->Value > chosen->Before);
 }
 
 } // namespace uitest

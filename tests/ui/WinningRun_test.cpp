@@ -638,18 +638,9 @@ void PerceptionsAndSpin(UIHarness& ui)
     GUI_SpinEvent* card = spin->Cards.front();
     ASSERT_TRUE(card->PSelect->BEnabled);
     Look(ui, "14_spin", 2);
-    SIM_SpinEvent* action = card->PAction;
-    SIM_Perception* perception = SIM_GetPerceptions().GetPerception(target);
-    const float before = perception->Value;
-    const int capital = SIM_GetPoliticalCapital().CurrentPoints;
-    ClickCentre(ui, card->PSelect->Rect);
-    ui.StepFrames(1);
-    EXPECT_EQ(GUI_SpinDialog::PTheWindow, nullptr);
-    GUI_SpinResultsDialog* result = GUI_SpinResultsDialog::PTheWindow;
-    ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(action->BUsed);
-    EXPECT_EQ(SIM_GetPoliticalCapital().CurrentPoints, capital - action->CapitalCost);
-    EXPECT_EQ(result->BSuccess, perception->Value > before);
+    SpinChosen chosen;
+    ASSERT_NO_FATAL_FAILURE(ChooseTheFirstSpinCard(ui, target, &chosen));
+    GUI_SpinResultsDialog* result = chosen.Result;
     GClock::Advance(2100); // the bar's glide
     Look(ui, "15_spin_result", 2);
     EXPECT_FALSE(result->PValue->BAnimating);
