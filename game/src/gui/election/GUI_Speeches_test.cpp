@@ -95,6 +95,14 @@ void LoadPackFixture(UIHarness& ui)
     ASSERT_TRUE(SIM_GetSpeechManager().BSpeechAvailable);
 }
 
+// The program started on the pack's fixture game, with the layout recorded for the check.
+void StartOnThePackFixture(UIHarness& ui)
+{
+    ASSERT_TRUE(ui.Start());
+    ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
+    ui.RecordLayout();
+}
+
 void OpenSpeechesTab(UIHarness& ui)
 {
     {
@@ -183,9 +191,7 @@ void RestBesideThePlayback(UIHarness& ui, const std::string& shot)
 TEST(Speeches, TheTabsButtonListAndLimitThenASpeechPlayedOutAndTheTabAfterIt)
 {
     UIHarness ui(1280, 800);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
-    ui.RecordLayout();
+    ASSERT_NO_FATAL_FAILURE(StartOnThePackFixture(ui));
     const int cost = SIM_SpeechManager::SpeechCost();
     ASSERT_GT(cost, 0);
 
@@ -328,9 +334,7 @@ TEST(Speeches, FallingAndFlatWormsOnANarrowScreen)
 {
     {
         UIHarness ui(1024, 768);
-        ASSERT_TRUE(ui.Start());
-        ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
-        ui.RecordLayout();
+        ASSERT_NO_FATAL_FAILURE(StartOnThePackFixture(ui));
         SIM_SpeechManager& speeches = SIM_GetSpeechManager();
         speeches.GenerateSoundbytes();
         ASSERT_FALSE(speeches.Soundbytes.empty());
@@ -409,9 +413,7 @@ TEST(Speeches, TheTabAndAPlaybackOnAWideScreen)
 {
     {
         UIHarness ui(1920, 1080);
-        ASSERT_TRUE(ui.Start());
-        ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
-        ui.RecordLayout();
+        ASSERT_NO_FATAL_FAILURE(StartOnThePackFixture(ui));
         SIM_GetPoliticalCapital().CurrentPoints = 100;
         OpenSpeechesTab(ui);
         GUI_SoundbyteList* list = GUI_SoundbyteList::PTheWindow;

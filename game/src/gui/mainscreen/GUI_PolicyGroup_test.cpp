@@ -78,6 +78,18 @@ struct SectorLayoutCase
     bool Crowded; // every policy of the country in force
 };
 
+// A made-up sector from `start` to `end` degrees holding the first `count` values that
+// belong to a group of the game.
+void MakeUpSector(SIM_PolicyGroup* sector, const char* name, float start, float end, size_t count)
+{
+    sector->Name = name;
+    sector->StartAngle = start;
+    sector->EndAngle = end;
+    for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
+        if (value->PGroup && sector->SimValues.size() < count)
+            sector->SimValues.push_back(value);
+}
+
 void PrintTo(const SectorLayoutCase& c, std::ostream* out)
 {
     *out << c.Width << " x " << c.Height << (c.Crowded ? ", crowded" : ", as dealt");
@@ -178,13 +190,7 @@ TEST(Sectors, ASectorThroughTheTopHoldsThePointerAndItsIconsAcrossIt)
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     SIM_PolicyGroup top;
-    top.Name = "Top";
-    top.StartAngle = 330;
-    top.EndAngle = 20;
-    SIM_SimValueManager& values = SIM_GetSimValueManager();
-    for (size_t i = 0; i < values.Values.size() && top.SimValues.size() < 6; ++i)
-        if (values.Values[i]->PGroup)
-            top.SimValues.push_back(values.Values[i]);
+    MakeUpSector(&top, "Top", 330, 20, 6);
     {
         RenderLocked lock;
         auto* sector = new GUI_PolicyGroup(&top);
@@ -453,12 +459,7 @@ TEST(Sectors, ASectorWithNoRoomLogsItsRandomPlacesAndPutsItsIconsAtTheCorner)
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     SIM_PolicyGroup narrow;
-    narrow.Name = "Narrow";
-    narrow.StartAngle = 100;
-    narrow.EndAngle = 100.5f;
-    for (SIM_SimValue* value : SIM_GetSimValueManager().Values)
-        if (value->PGroup && narrow.SimValues.size() < 2)
-            narrow.SimValues.push_back(value);
+    MakeUpSector(&narrow, "Narrow", 100, 100.5f, 2);
     RenderLocked lock;
     GUI_PolicyGroup sector(&narrow);
     sector.PIconsList->SetAdjacent(sector.PIconsList, sector.PIconsList);

@@ -195,8 +195,6 @@ TEST_F(ValueWindow, APledgeNarrowsTheGraphAndTwoLayoutsLeaveOneBox)
 TEST_F(ValueWindow, ANullValueIsReportedAndOpensNothing)
 {
     Ui.ExpectReport("pval");
-    RenderLocked lock;
-    GUI_SimValueDetails::Create(nullptr);
-    EXPECT_EQ(GUI_SimValueDetails::PTheWindow, nullptr);
+    EXPECT_EQ(OpenUnderLock<GUI_SimValueDetails>(nullptr), nullptr);
     EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
 }

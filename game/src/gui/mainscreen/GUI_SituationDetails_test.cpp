@@ -130,8 +130,6 @@ TEST_F(SituationWindow, OnlyACostlySituationShowsItsCostAndTheBaseShowsGoodOrBad
 TEST_F(SituationWindow, ANullSituationIsReportedAndOpensNothing)
 {
     Ui.ExpectReport("pval");
-    RenderLocked lock;
-    GUI_SituationDetails::Create(nullptr);
-    EXPECT_EQ(GUI_SituationDetails::PTheWindow, nullptr);
+    EXPECT_EQ(OpenUnderLock<GUI_SituationDetails>(nullptr), nullptr);
     EXPECT_FALSE(GUI_GetWindowManager().HasFullscreen());
 }
