@@ -1,6 +1,15 @@
 #include "GUI_IconButton.h"
 
+#include "LibColor.h"
+
 #include <cstring>
+
+namespace
+{
+// A disabled icon half grey and half transparent; an enabled one as its picture is.
+const LibColor DISABLED_ICON(128, 128, 128, 128);
+const LibColor PLAIN_ICON(255, 255, 255, 255);
+} // namespace
 
 GUI_IconButton::GUI_IconButton(const char* texture, void (*callback)(unsigned long), unsigned long userData)
     : GUI_ButtonBase(callback, userData)
@@ -23,17 +32,17 @@ void GUI_IconButton::Draw()
     }
     if (!BEnabled)
     {
-        Sprite.SetVertexColor(128, 128, 128, 128);
+        Sprite.SetVertexColor(DISABLED_ICON);
         Sprite.Draw();
     }
     else if (MouseInside())
     {
-        HighlightSprite.SetVertexColor(255, 255, 255, 255);
+        HighlightSprite.SetVertexColor(PLAIN_ICON);
         HighlightSprite.Draw();
     }
     else
     {
-        Sprite.SetVertexColor(255, 255, 255, 255);
+        Sprite.SetVertexColor(PLAIN_ICON);
         Sprite.Draw();
     }
     GUI_ButtonBase::Draw();

@@ -4,6 +4,13 @@
 #include "GEngine.h"
 #include "LibTextEngine.h"
 
+namespace
+{
+// The icon as drawn, and faded on a disabled button.
+constexpr uint32_t ENABLED_TINT = 0xFFFFFFFFu;
+const LibColor DISABLED_TINT(255, 255, 255, 64);
+} // namespace
+
 GUI_IconTextButton::GUI_IconTextButton(const char* key, const char* icon, const char* hoverIcon,
                                        void (*callback)(unsigned long), int userData)
     : GUI_ButtonText(key, callback, static_cast<unsigned long>(userData))
@@ -31,7 +38,7 @@ void GUI_IconTextButton::Draw()
     engine->SetPointFilter();
     CTexturedSprite& icon = State == 1 ? HoverIcon : Icon;
     if (State != 1)
-        icon.SetVertexColor(BEnabled ? 0xFFFFFFFFu : LibColor(255, 255, 255, 64).Packed());
+        icon.SetVertexColor(BEnabled ? ENABLED_TINT : DISABLED_TINT.Packed());
     icon.PlaceLocal(float(Rect.left + ICON_LEFT) + ICON_SIZE / 2, float(Rect.top + Rect.bottom) / 2);
     icon.ClampTexelsToPixels();
     icon.Draw();

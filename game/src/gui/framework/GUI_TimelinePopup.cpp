@@ -2,6 +2,7 @@
 
 #include "GDebugEngine.h"
 #include "GUI_Tooltip.h"
+#include "LibColor.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Dilemma.h"
 #include "SIM_DilemmaManager.h"
@@ -21,11 +22,20 @@ namespace
 {
 constexpr unsigned int BLACK_TINT = 0xFF000000u;
 const char* const EVENT_ICON = "ui_popup_event.dds";
+const char* const BASE_ICON = "ui_icon_base.dds";
+const char* const INTERFACE_ATLAS = "ui_atlas1.dds";
+// A cell of the interface atlas is an eighth of it wide and a quarter high; a minister without
+// a portrait and a dilemma take two cells of its top row.
+constexpr float ATLAS_CELL_U = 0.125f, ATLAS_CELL_V = 0.25f;
+constexpr float MINISTER_CELL_U = 0.25f, DILEMMA_CELL_U = 0.5f;
+// The base's gradient under a good and under a bad situation.
+const LibColor GOOD_TOP(18, 218, 63, 255), GOOD_BOTTOM(82, 157, 32, 255);
+const LibColor BAD_TOP(234, 39, 39, 255), BAD_BOTTOM(157, 32, 32, 255);
 } // namespace
 
 GUI_TimelinePopup::GUI_TimelinePopup(SIM_ChangeEvent* entry)
 {
-    BaseSprite.SetTexture("ui_icon_base.dds");
+    BaseSprite.SetTexture(BASE_ICON);
     std::string text;
     bool found = true;
     switch (entry->Type)
@@ -56,8 +66,8 @@ GUI_TimelinePopup::GUI_TimelinePopup(SIM_ChangeEvent* entry)
                 IconSprite.SetTexture(minister->Portrait.CachedFilename);
             else
             {
-                IconSprite.SetTexture("ui_atlas1.dds");
-                IconSprite.SetUV(0.25f, 0.0f, 0.375f, 0.25f);
+                IconSprite.SetTexture(INTERFACE_ATLAS);
+                IconSprite.SetUV(MINISTER_CELL_U, 0.0f, MINISTER_CELL_U + ATLAS_CELL_U, ATLAS_CELL_V);
             }
             text = minister->FullName;
         }
@@ -83,8 +93,8 @@ GUI_TimelinePopup::GUI_TimelinePopup(SIM_ChangeEvent* entry)
     case SIM_ChangeEvent::CHANGE_DILEMMA_CHOICE:
         if (SIM_Dilemma* dilemma = SIM_GetDilemmaManager().GetDilemma(entry->Name))
         {
-            IconSprite.SetTexture("ui_atlas1.dds");
-            IconSprite.SetUV(0.5f, 0.0f, 0.625f, 0.25f);
+            IconSprite.SetTexture(INTERFACE_ATLAS);
+            IconSprite.SetUV(DILEMMA_CELL_U, 0.0f, DILEMMA_CELL_U + ATLAS_CELL_U, ATLAS_CELL_V);
             text = dilemma->GUIName;
         }
         else
@@ -100,9 +110,9 @@ GUI_TimelinePopup::GUI_TimelinePopup(SIM_ChangeEvent* entry)
             IconSprite.SetTexture(situation->IconFile);
             IconSprite.SetVertexColor(BLACK_TINT);
             if (situation->BGood)
-                BaseSprite.SetColorGradient(LibColor(18, 218, 63, 255), LibColor(82, 157, 32, 255));
+                BaseSprite.SetColorGradient(GOOD_TOP, GOOD_BOTTOM);
             else
-                BaseSprite.SetColorGradient(LibColor(234, 39, 39, 255), LibColor(157, 32, 32, 255));
+                BaseSprite.SetColorGradient(BAD_TOP, BAD_BOTTOM);
             text = situation->GUIName;
         }
         else
