@@ -91,19 +91,19 @@ GUI_MainMenu::GUI_MainMenu()
     Title.SetTexture(ATLAS);
     Title.width = TITLE_WIDTH;
     Title.height = TITLE_HEIGHT;
-    Title.SetUV(0.0f, 0.0f, 1.0f, 0.5f);
+    Title.SetUV(0.0f, 0.0f, 1.0f, TITLE_V1);
     Logo.SetTexture(ATLAS);
     Logo.width = LOGO_WIDTH;
     Logo.height = LOGO_HEIGHT;
-    Logo.SetUV(0.0f, 0.75f, 0.25f, 0.875f);
+    Logo.SetUV(0.0f, LOGO_V0, LOGO_U1, LOGO_V1);
     CreditsText = GTranslation::GetString("MAINMENU_CREDITS");
     for (BaseSprite& spacer : Spacers)
     {
         spacer.width = SPACER_WIDTH;
         spacer.height = SPACER_HEIGHT;
-        spacer.SetUV(0.0f, 0.0f, 1.0f, 0.609375f);
+        spacer.SetUV(0.0f, 0.0f, 1.0f, SPACER_V1);
     }
-    SpacerTexture.SetTexture("mainmenu_spacer.dds");
+    SpacerTexture.SetTexture(SPACER_TEXTURE);
     PSocialTooltip = new GUI_Tooltip(GTranslation::GetString(NO_ADDRESS_TOOLTIP).c_str(), TOOLTIP_DELAY);
     PSocialTooltip->BAutoPosition = 0;
     UpdateLinks();

@@ -77,6 +77,11 @@ class GUI_MainMenu : public GUI_GameModeBase, public GUIButtonList
 
     // Layout: the title is divided into nine columns, one button centred in each.
     static constexpr float TITLE_WIDTH = 1024, TITLE_HEIGHT = 512;
+    // In the atlas: the title takes the top half, the logo a cell of the lower left; the spacer
+    // takes the top of its own texture.
+    static constexpr float TITLE_V1 = 0.5f, LOGO_U1 = 0.25f, LOGO_V0 = 0.75f, LOGO_V1 = 0.875f;
+    static constexpr float SPACER_V1 = 0.609375f;
+    static constexpr const char* SPACER_TEXTURE = "mainmenu_spacer.dds";
     // The title art's card, from the art's top-left corner (the art is centred on the screen).
     static constexpr RECT CARD{2, 24, 1022, 488};
     // Where the card lies on a screen of that size.

@@ -10,6 +10,12 @@
 
 #include <algorithm>
 
+namespace
+{
+// The knob's blue gradient.
+const LibColor KNOB_TOP(44, 158, 255, 255), KNOB_BOTTOM(4, 110, 160, 255);
+} // namespace
+
 GUI_OptionsSlider::GUI_OptionsSlider(float value, const std::string& name, void (*callback)(unsigned long))
     : Value(value), PCallback(callback)
 {
@@ -23,7 +29,7 @@ GUI_OptionsSlider::GUI_OptionsSlider(float value, const std::string& name, void 
     Knob.SetUV(0.0f, 0.0f, KNOB_U1, KNOB_V1);
     Knob.width = KNOB_WIDTH;
     Knob.height = KNOB_HEIGHT;
-    Knob.SetColorGradient(LibColor(44, 158, 255, 255), LibColor(4, 110, 160, 255));
+    Knob.SetColorGradient(KNOB_TOP, KNOB_BOTTOM);
     LabelPanel.SetTexture(GUI_TextureCache::TEXTURECACHE_HIGHLIGHT);
 }
 

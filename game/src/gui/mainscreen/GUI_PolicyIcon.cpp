@@ -5,12 +5,18 @@
 #include "GUI_Sounds.h"
 #include "SIM_Policy.h"
 
+namespace
+{
+// The icon's resting gradient, white to a light grey.
+const LibColor RESTING_TOP(255, 255, 255, 255), RESTING_BOTTOM(212, 212, 212, 255);
+} // namespace
+
 GUI_PolicyIcon::GUI_PolicyIcon(SIM_Policy* policy) : PPolicy(policy)
 {
     GAssert(policy != nullptr, __FILE__, __LINE__, "%s", "ppolicy");
     SetName(NAME);
-    TopColour = LibColor(255, 255, 255, 255);
-    BottomColour = LibColor(212, 212, 212, 255);
+    TopColour = RESTING_TOP;
+    BottomColour = RESTING_BOTTOM;
     if (!policy)
         return;
     Icon.SetTexture(policy->IconFile);

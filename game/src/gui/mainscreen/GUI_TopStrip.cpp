@@ -15,11 +15,11 @@ GUI_TopStrip::GUI_TopStrip()
     PTheWindow = this;
     AddToGUI();
     LeftCap.SetTexture(BACKGROUND);
-    LeftCap.SetUV(0.0f, 0.0f, 0.25f, 1.0f);
+    LeftCap.SetUV(0.0f, 0.0f, LEFT_CAP_U1, 1.0f);
     Middle.SetTexture(BACKGROUND);
-    Middle.SetUV(0.25f, 0.0f, 0.5f, 1.0f);
+    Middle.SetUV(MIDDLE_U0, 0.0f, MIDDLE_U1, 1.0f);
     RightEnd.SetTexture(RIGHT_END);
-    RightEnd.SetUV(0.453125f, 0.0f, 1.0f, 1.0f);
+    RightEnd.SetUV(RIGHT_END_U0, 0.0f, 1.0f, 1.0f);
     LeftCap.width = LEFT_CAP_WIDTH;
     RightEnd.width = RIGHT_END_WIDTH;
     // The strip lets the pointer through to the icons below its transparent parts.
@@ -44,7 +44,7 @@ GUI_TopStrip::GUI_TopStrip()
     for (CTexturedSprite& spacer : Spacers)
     {
         spacer.SetTexture(SPACER);
-        spacer.SetUV(0.0f, 0.0f, 0.5f, 1.0f);
+        spacer.SetUV(0.0f, 0.0f, SPACER_U1, 1.0f);
         spacer.width = SPACER_WIDTH;
     }
     SpacerVisible[0] = PPoliticalCapital != nullptr;

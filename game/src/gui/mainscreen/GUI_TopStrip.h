@@ -62,6 +62,10 @@ class GUI_TopStrip : public GUI_WindowBase, public GUI_SingleWindow<GUI_TopStrip
                          TIMELINE_HALF_HEIGHT = 10;
     // The counter holds its icon, a sign and three digits.
     static constexpr float CAPITAL_WIDTH = 134, PANEL_WIDTH = 486, PANEL_END = GUI_ControlPanel::END_WIDTH;
+    // The left cap and the stretched middle across the background's texture; the right end's
+    // picture starts 58 of its 128 texels in; a spacer is the left half of its texture.
+    static constexpr float LEFT_CAP_U1 = 0.25f, MIDDLE_U0 = 0.25f, MIDDLE_U1 = 0.5f;
+    static constexpr float RIGHT_END_U0 = 0.453125f, SPACER_U1 = 0.5f;
     static constexpr const char* BACKGROUND = "ui_topstrip_bg.dds";
     static constexpr const char* RIGHT_END = "ui_topstrip_rightmost.dds";
     static constexpr const char* SPACER = "ui_topstrip_spacer.bmp";
