@@ -21,7 +21,7 @@ GUI_PolicyPower::GUI_PolicyPower(SIM_Policy* policy) : PPolicy(policy)
     CapitalIcon.SetUV(ICON_U0, ICON_V0, ICON_U1, ICON_V1);
     CapitalIcon.width = ICON_WIDTH;
     CapitalIcon.height = ICON_HEIGHT;
-    CapitalIcon.SetVertexColor(0xff000000);
+    CapitalIcon.SetVertexColor(ICON_TINT);
     if (GUI_PolicyDetails::PTheWindow && GUI_PolicyDetails::PTheWindow->BNewPolicy)
         RaiseValue = LowerValue = CancelValue = FreeText;
     else

@@ -34,6 +34,8 @@ class GUI_PolicyPower : public GUI_WindowBase
     static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr float ICON_U0 = 0.75f, ICON_V0 = 0.5f, ICON_U1 = 0.859375f, ICON_V1 = 0.7421875f;
     static constexpr float ICON_WIDTH = 56, ICON_HEIGHT = 62;
+    // The capital icon is drawn in black.
+    static constexpr unsigned ICON_TINT = 0xff000000;
     static constexpr int ICON_X = 34, ICON_Y = 31, TEXT_GAP = 10, RIGHT_INSET = 14;
     static constexpr int RAISE_Y = 3, LOWER_Y = 27, CANCEL_Y = 51;
     static constexpr int TOOLTIP_DELAY = 20;

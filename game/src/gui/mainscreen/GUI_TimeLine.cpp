@@ -24,7 +24,7 @@ GUI_TimeLine::GUI_TimeLine()
     Icon.SetTexture(GUI_ControlPanel::ATLAS);
     Icon.SetUV(ICON_ATLAS_ROWS, ICON_ATLAS_COLUMNS, ICON_CELL);
     Icon.width = Icon.height = ICON_SIZE;
-    Icon.SetVertexColor(0xff000000u);
+    Icon.SetVertexColor(ICON_TINT);
     PBar = AddNewChild<GUI_ValueBar>();
 }
 

@@ -28,6 +28,8 @@ class GUI_TimeLine : public GUI_WindowBase
     GUI_ValueBar* PBar = nullptr; // a child
 
     static constexpr int TOOLTIP_DELAY = 20;
+    // The icon is drawn in black.
+    static constexpr unsigned ICON_TINT = 0xff000000u;
     // The icon's cell of the control panel's atlas, 8 rows of 16 cells: row 6, column 1.
     static constexpr int ICON_ATLAS_ROWS = 8, ICON_ATLAS_COLUMNS = 16, ICON_CELL = 6 * ICON_ATLAS_COLUMNS + 1;
     static constexpr float ICON_SIZE = 32, ICON_INSET = 10, BAR_GAP = 10, BAR_HALF_HEIGHT = 10,
