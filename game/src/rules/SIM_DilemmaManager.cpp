@@ -11,9 +11,9 @@
 void SIM_DilemmaManager::Initialise()
 {
     Release();
-    LoadDilemmas("data/simulation/dilemmas/*.txt");
-    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-        LoadDilemmas(mod + "/data/simulation/dilemmas/*.txt", mod);
+    APP_GetModSupport().ForGameThenMods("data/simulation/dilemmas/*.txt",
+                                        [this](const std::string& pattern, const std::string& root)
+                                        { LoadDilemmas(pattern, root); });
 }
 
 void SIM_DilemmaManager::LoadDilemmas(const std::string& pattern, const std::string& folder)

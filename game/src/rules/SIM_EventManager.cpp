@@ -11,9 +11,9 @@
 void SIM_EventManager::Initialise()
 {
     Release();
-    LoadEvents("data/simulation/events/*.txt");
-    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-        LoadEvents(mod + "/data/simulation/events/*.txt", mod);
+    APP_GetModSupport().ForGameThenMods("data/simulation/events/*.txt",
+                                        [this](const std::string& pattern, const std::string& root)
+                                        { LoadEvents(pattern, root); });
 }
 
 void SIM_EventManager::LoadEvents(const std::string& pattern, const std::string& folder)
