@@ -5,6 +5,7 @@
 #include "GDebugEngine.h"
 #include "GDeleteAll.h"
 #include "GFileList.h"
+#include "GFindByName.h"
 #include "SIM_Dilemma.h"
 #include "SIM_IssueManager.h"
 
@@ -38,12 +39,7 @@ void SIM_DilemmaManager::ResolveConnections()
 
 SIM_Dilemma* SIM_DilemmaManager::GetDilemma(const std::string& name) const
 {
-    for (SIM_Dilemma* dilemma : Dilemmas)
-    {
-        if (dilemma->Name == name)
-            return dilemma;
-    }
-    return nullptr;
+    return GFindByName(Dilemmas, name);
 }
 
 void SIM_DilemmaManager::Release()

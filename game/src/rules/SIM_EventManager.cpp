@@ -3,6 +3,7 @@
 #include "APP_ModSupport.h"
 #include "GDeleteAll.h"
 #include "GFileList.h"
+#include "GFindByName.h"
 #include "GRandom.h"
 #include "SIM_Changelog.h"
 #include "SIM_Event.h"
@@ -38,12 +39,7 @@ void SIM_EventManager::ResolveConnections()
 
 SIM_Event* SIM_EventManager::GetEvent(const std::string& name) const
 {
-    for (SIM_Event* event : Events)
-    {
-        if (event->Name == name)
-            return event;
-    }
-    return nullptr;
+    return GFindByName(Events, name);
 }
 
 void SIM_EventManager::Release()
