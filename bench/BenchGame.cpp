@@ -2,7 +2,6 @@
 
 #include "APP_Game.h"
 #include "APP_LoadingScreen.h"
-#include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "HeadlessPlayer.h"
 #include "SIM_Gameplay.h"
@@ -33,8 +32,7 @@ bool BenchGame::Open(const Settings& settings, std::string& error)
     APP_Options& options = APP_GetOptions();
     options.Set("OPTIONS_AUTOSAVE", 0);
     options.Set("OPTIONS_RANDOMSTART", 0);
-    APP_GetModSupport().EnabledFolders.clear();
-    APP_GetModSupport().EnabledMods.clear();
+    HeadlessPlayer::UseModFolders({});
 
     const bool started = StartGame();
     EndGame();

@@ -1,6 +1,7 @@
 #include "CLoadedTexture.h"
 
 #include "GDeleteAll.h"
+#include "GFindByName.h"
 #include "SmartTexture.h"
 
 #include <algorithm>
@@ -41,11 +42,8 @@ CLoadedTexture::~CLoadedTexture()
 
 CLoadedTexture* CLoadedTexture::GetTexture(const std::string& name)
 {
-    for (CLoadedTexture* entry : All)
-    {
-        if (entry->Name == name)
-            return entry;
-    }
+    if (CLoadedTexture* found = GFindByName(All, name))
+        return found;
     CLoadedTexture* entry = new CLoadedTexture();
     entry->SetTexture(name);
     return entry;

@@ -40,14 +40,15 @@ class Device : public WindowTest
         engine->BeginRender();
         engine->ClearScreen(BLACK);
     }
-    // Draws a 16 x 16 texture at 1:1 with its top-left corner at (x, y).
-    void DrawTexture(const std::string& name, int x, int y)
+    // Draws a square texture of that side (16 unless told) with its top-left corner at (x, y),
+    // texel for texel.
+    void DrawTexture(const std::string& name, int x, int y, int side = 16)
     {
         CTexturedSprite sprite;
-        sprite.width = 16;
-        sprite.height = 16;
+        sprite.width = float(side);
+        sprite.height = float(side);
         sprite.SetTexture(name);
-        sprite.PlaceLocal(float(x) + 8, float(y) + 8);
+        sprite.PlaceLocal(float(x) + float(side) / 2, float(y) + float(side) / 2);
         engine->SetPointFilter();
         sprite.Draw();
         engine->SetLinearFilter();
@@ -350,12 +351,7 @@ TEST_F(Textures, LuminanceAlphaDDSWrittenByHand)
     u32(0x1000), u32(0), u32(0), u32(0), u32(0);
     dds += std::string("\x80\xFF\xFF\xFF\x00\xFF\xFF\x00", 8);
     WriteFile(folder + "/la.dds", dds);
-    CTexturedSprite sprite;
-    sprite.width = 16, sprite.height = 16;
-    sprite.SetTexture(std::string("la.dds"));
-    sprite.PlaceLocal(108, 108);
-    engine->SetPointFilter();
-    sprite.Draw();
+    DrawTexture("la.dds", 100, 100);
     EXPECT_TRUE(Near(ReadPixel(102, 102), 0x80, 0x80, 0x80));
     EXPECT_TRUE(Near(ReadPixel(112, 102), 255, 255, 255));
     EXPECT_TRUE(Near(ReadPixel(102, 112), 0, 0, 0));
@@ -376,12 +372,7 @@ TEST_F(Textures, BadFilesBecomeThePlaceholderReportedOnce)
     std::string errors = ReadFile(Home() / "debug/errors.txt");
     EXPECT_EQ(CountLines(errors, "Failed to load texture (Bad DDS File) : " + folder + "/broken.dds"), 1);
 
-    CTexturedSprite sprite;
-    sprite.width = 64, sprite.height = 64;
-    sprite.SetTexture(std::string("broken.png"));
-    sprite.PlaceLocal(232, 132);
-    engine->SetPointFilter();
-    sprite.Draw();
+    DrawTexture("broken.png", 200, 100, 64);
     EXPECT_TRUE(Near(ReadPixel(210, 110), 255, 0, 0));
     EXPECT_TRUE(Near(ReadPixel(250, 110), 0, 0, 255));
     EXPECT_TRUE(Near(ReadPixel(210, 150), 0, 0, 255));
@@ -431,11 +422,7 @@ TEST_F(Textures, FirstRegisteredFolderWinsAndReleaseReloads)
     ASSERT_NE(same, nullptr);
     same->Release();
     ExpectQuadrants("source.png", 0, 0, 0);
-    CTexturedSprite sprite;
-    sprite.width = 16, sprite.height = 16;
-    sprite.SetTexture(std::string("same.png"));
-    sprite.PlaceLocal(58, 8);
-    sprite.Draw();
+    DrawTexture("same.png", 50, 0);
     EXPECT_TRUE(Near(ReadPixel(58, 8), 255, 0, 0)) << "the folder registered first";
 
     // Handles: shared entries, and an old handle keeps the old texture after a release.
@@ -495,12 +482,7 @@ TEST_F(Device, RenderTargetsDrawAndCopy)
     engine->SetCurrentRenderTarget(0, previous);
     previous->Release();
 
-    CTexturedSprite sprite;
-    sprite.width = 64, sprite.height = 64;
-    sprite.SetTexture(std::string("rt_test"));
-    sprite.PlaceLocal(32, 32);
-    engine->SetPointFilter();
-    sprite.Draw();
+    DrawTexture("rt_test", 0, 0, 64);
     EXPECT_TRUE(Near(ReadPixel(10, 10), 0, 255, 0)) << Describe(ReadPixel(10, 10));
     EXPECT_TRUE(Near(ReadPixel(50, 10), 0, 0, 255)) << Describe(ReadPixel(50, 10));
 

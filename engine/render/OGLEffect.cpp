@@ -5,10 +5,22 @@
 
 #include <GL/glew.h>
 
+#include <string>
 #include <vector>
 
 namespace
 {
+// What the compiler or the linker said of a shader or a program, read with that kind's getters.
+template <class GetParameter, class GetLog>
+std::string InfoLog(GLuint object, GetParameter getParameter, GetLog getLog)
+{
+    GLint logLength = 0;
+    getParameter(object, GL_INFO_LOG_LENGTH, &logLength);
+    std::string log(size_t(logLength > 0 ? logLength : 0) + 1, '\0');
+    getLog(object, GLsizei(log.size()), nullptr, log.data());
+    return log;
+}
+
 // Compiles one shader from a file; 0 when the file is missing or does not compile.
 GLuint LoadShader(GLenum type, const std::string& path)
 {
@@ -26,11 +38,7 @@ GLuint LoadShader(GLenum type, const std::string& path)
     glGetShaderiv(shader, GL_COMPILE_STATUS, &status);
     if (status == GL_FALSE)
     {
-        GLint logLength = 0;
-        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &logLength);
-        std::string log(size_t(logLength > 0 ? logLength : 0) + 1, '\0');
-        glGetShaderInfoLog(shader, GLsizei(log.size()), nullptr, log.data());
-        GetDebug().Error("Shader compile error: %s\n", log.c_str());
+        GetDebug().Error("Shader compile error: %s\n", InfoLog(shader, glGetShaderiv, glGetShaderInfoLog).c_str());
         glDeleteShader(shader);
         return 0;
     }
@@ -60,11 +68,7 @@ OGLEffect::OGLEffect(const std::string& path)
     glGetProgramiv(Program, GL_LINK_STATUS, &status);
     if (status == GL_FALSE)
     {
-        GLint logLength = 0;
-        glGetProgramiv(Program, GL_INFO_LOG_LENGTH, &logLength);
-        std::string log(size_t(logLength > 0 ? logLength : 0) + 1, '\0');
-        glGetProgramInfoLog(Program, GLsizei(log.size()), nullptr, log.data());
-        GetDebug().Error("Shader link error: %s", log.c_str());
+        GetDebug().Error("Shader link error: %s", InfoLog(Program, glGetProgramiv, glGetProgramInfoLog).c_str());
         glDeleteProgram(Program);
         Program = 0;
     }

@@ -42,8 +42,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -139,18 +142,11 @@ class FigureRanges
         }
         // The voters' own figures, summed: what the focus group and the count read of them (their
         // innate traits, militancy among them, are drawn once and kept).
-        double approval = 0, sympathy = 0, opposition = 0, income = 0;
-        for (const SIM_Voter* voter : voters.Voters)
-        {
-            approval += voter->Approval;
-            sympathy += voter->PlayerSympathy;
-            opposition += voter->OppositionSympathy;
-            income += voter->Income;
-        }
-        Note("voters approval", approval);
-        Note("voters player sympathy", sympathy);
-        Note("voters opposition sympathy", opposition);
-        Note("voters income", income);
+        NoteSums<SIM_Voter>(voters.Voters, [](const SIM_Voter&) { return true; },
+                            {{"voters approval", &SIM_Voter::Approval},
+                             {"voters player sympathy", &SIM_Voter::PlayerSympathy},
+                             {"voters opposition sympathy", &SIM_Voter::OppositionSympathy},
+                             {"voters income", &SIM_Voter::Income}});
         for (const auto& party : SIM_GetPartyManager().Parties)
         {
             const std::string name = party->Opposition ? "opposition" : "player party";
@@ -177,17 +173,11 @@ class FigureRanges
             Note("organisation " + group->Name + " threat", group->Threat);
         }
         // The cabinet in office, summed: the ministers' own figures the cabinet screens show.
-        double loyalty = 0, experience = 0, effectiveness = 0;
-        for (const SIM_Minister* minister : SIM_GetMinisters().Ministers)
-            if (minister->PCurrentJob)
-            {
-                loyalty += minister->Loyalty;
-                experience += minister->Experience;
-                effectiveness += minister->Effectiveness;
-            }
-        Note("cabinet loyalty", loyalty);
-        Note("cabinet experience", experience);
-        Note("cabinet effectiveness", effectiveness);
+        NoteSums<SIM_Minister>(SIM_GetMinisters().Ministers,
+                               [](const SIM_Minister& minister) { return minister.PCurrentJob != nullptr; },
+                               {{"cabinet loyalty", &SIM_Minister::Loyalty},
+                                {"cabinet experience", &SIM_Minister::Experience},
+                                {"cabinet effectiveness", &SIM_Minister::Effectiveness}});
         Note("political capital", SIM_GetPoliticalCapital().CurrentPoints);
         const SIM_FinanceManager& finance = SIM_GetFinanceManager();
         Note("finance income", finance.Income);
@@ -245,6 +235,21 @@ class FigureRanges
             range = {std::min(range.Low, value), std::max(range.High, value), range.BMoved || moved};
     }
 
+    // Notes each named field summed, in double, over the items that count.
+    template <class Item>
+    void NoteSums(const std::vector<Item*>& items, bool (*counts)(const Item&),
+                  std::initializer_list<std::pair<const char*, float Item::*>> fields)
+    {
+        for (const auto& [name, field] : fields)
+        {
+            double sum = 0;
+            for (const Item* item : items)
+                if (counts(*item))
+                    sum += item->*field;
+            Note(name, sum);
+        }
+    }
+
     std::map<std::string, Range> Ranges;
     const float ComplacentFrom = SIM_GetSimConfig().Get("COMPLACENCY_INCREASE_LEVEL");
     std::map<std::string, float> FirstFrequency; // each group's frequency value when first read
@@ -272,7 +277,8 @@ class ReadingPlayer : public ContentPlayer
     FigureRanges Figures;
 };
 
-class ContentFiguresTest : public content::FreshPackPlayerTest, public ::testing::WithParamInterface<std::string>
+class ContentFiguresTest : public content::FreshPackPlayerTest,
+                           public ::testing::WithParamInterface<std::string>
 {
 };
 } // namespace

@@ -2,10 +2,10 @@
 // Helpers for the tests of the game's own content: the data tree of the source folder read
 // with the game's own readers, from inside the source folder as the game reads it.
 
-#include "APP_ModSupport.h"
 #include "CSV.h"
 #include "CSpreadsheet.h"
 #include "GFileList.h"
+#include "HeadlessPlayer.h"
 #include "IniLoader.h"
 #include "ModelTestSupport.h"
 
@@ -159,14 +159,7 @@ inline std::string CampaignFolder()
 // Every mod switched off, then the campaign pack switched on when asked.
 inline void UseCampaignPack(bool on)
 {
-    APP_ModSupport& mods = APP_GetModSupport();
-    mods.EnabledFolders.clear();
-    mods.EnabledMods.clear();
-    if (on)
-    {
-        mods.EnabledFolders.push_back(CampaignFolder());
-        mods.EnabledMods.push_back("campaigncraft");
-    }
+    HeadlessPlayer::UseModFolders(on ? std::vector<std::string>{CampaignFolder()} : std::vector<std::string>());
 }
 
 // Runs inside the source folder, whose "data" is the game's data tree.

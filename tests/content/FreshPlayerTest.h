@@ -3,9 +3,9 @@
 // folder and every option at the value the game starts with; the model is released after.
 
 #include "APP_Game.h"
-#include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "ContentSupport.h"
+#include "HeadlessPlayer.h"
 #include "HeadlessScreens.h"
 #include "SIM_Gameplay.h"
 #include "SIM_MissionManager.h"
@@ -45,17 +45,14 @@ class FreshPackPlayerTest : public FreshPlayerTest
     void SetUp() override
     {
         FreshPlayerTest::SetUp();
-        APP_ModSupport& mods = APP_GetModSupport();
-        mods.EnabledFolders = {CampaignFolder()};
-        mods.EnabledMods = {"campaigncraft"};
+        HeadlessPlayer::UseModFolders({CampaignFolder()});
         SIM_GetMissions().LoadMissions();
     }
 
     void TearDown() override
     {
         FreshPlayerTest::TearDown();
-        APP_GetModSupport().EnabledFolders.clear();
-        APP_GetModSupport().EnabledMods.clear();
+        HeadlessPlayer::UseModFolders({});
     }
 };
 } // namespace content

@@ -11,7 +11,6 @@
 // donors in office and the spin actions' states read back from the written save. Exit status 0 when the save was written
 // and the count went as promised. scripts/make-fixture-saves writes the three fixtures.
 #include "APP_LoadingScreen.h"
-#include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessScreens.h"
@@ -146,14 +145,8 @@ int main(int argc, char** argv)
     {
         APP_GetOptions().Set("OPTIONS_AUTOSAVE", 0);
         APP_GetOptions().Set("OPTIONS_RANDOMSTART", 0);
-        APP_GetModSupport().EnabledFolders.clear();
-        APP_GetModSupport().EnabledMods.clear();
-        if (!mod.empty())
-        {
-            // A mod such as the campaign pack, enabled as the game enables it.
-            APP_GetModSupport().EnabledFolders.push_back(mod);
-            APP_GetModSupport().EnabledMods.push_back(fs::path(mod).filename().string());
-        }
+        // A mod such as the campaign pack, enabled as the game enables it.
+        HeadlessPlayer::UseModFolders(mod.empty() ? std::vector<std::string>() : std::vector<std::string>{mod});
         HeadlessPlayer::PrepareNewGame(mission, seed);
         SIM_Gameplay& gameplay = SIM_GetGameplay();
         gameplay.NewGame();

@@ -1,5 +1,6 @@
 #include "HeadlessPlayer.h"
 
+#include "APP_ModSupport.h"
 #include "GRandom.h"
 #include "IniLoader.h"
 #include "SIM_Achievement.h"
@@ -24,6 +25,7 @@
 #include "SIM_Statistics.h"
 
 #include <algorithm>
+#include <filesystem>
 
 void HeadlessPlayer::PrepareNewGame(SIM_Mission* mission, int seed)
 {
@@ -31,6 +33,15 @@ void HeadlessPlayer::PrepareNewGame(SIM_Mission* mission, int seed)
     SIM_GetMissions().SetCurrent(mission);
     CustomiseMission(mission);
     SIM_GetSimulation().ChosenSeed = seed;
+}
+
+void HeadlessPlayer::UseModFolders(const std::vector<std::string>& folders)
+{
+    APP_ModSupport& mods = APP_GetModSupport();
+    mods.EnabledFolders = folders;
+    mods.EnabledMods.clear();
+    for (const std::string& folder : folders)
+        mods.EnabledMods.push_back(std::filesystem::path(folder).filename().string());
 }
 
 void HeadlessPlayer::ChooseParties(SIM_MissionOptions::Choices& choices)

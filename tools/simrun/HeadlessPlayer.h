@@ -17,6 +17,9 @@ class HeadlessPlayer
     // (the loading screen draws before the game seeds), the mission made current and customised,
     // and the seed the game will use.
     static void PrepareNewGame(SIM_Mission* mission, int seed);
+    // The mods of the game: exactly these folders, in this order, each named by its folder as the
+    // game's folder mods are; none for an empty list.
+    static void UseModFolders(const std::vector<std::string>& folders);
 
     // The customise screen's party names: the first two of "data/partynames.txt".
     static void ChooseParties(SIM_MissionOptions::Choices& choices);

@@ -1,7 +1,6 @@
 #include "SimRun.h"
 
 #include "APP_LoadingScreen.h"
-#include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "HeadlessPlayer.h"
 #include "HeadlessScreens.h"
@@ -288,11 +287,7 @@ int SimRun::Run(const Arguments& arguments, FILE* out, const std::function<void(
     std::string nonFinite;
 
     // The mods before the missions are read: a mod's own missions are played as the game's are.
-    APP_ModSupport& modSupport = APP_GetModSupport();
-    modSupport.EnabledFolders = mods;
-    modSupport.EnabledMods.clear();
-    for (const std::string& mod : mods)
-        modSupport.EnabledMods.push_back(fs::path(mod).filename().string());
+    HeadlessPlayer::UseModFolders(mods);
     const bool loading = !arguments.Load.empty();
     SIM_Mission* mission = folders && !loading ? SIM_GetMissions().GetByName(arguments.Mission) : nullptr;
     if (!folders || (!loading && !mission))

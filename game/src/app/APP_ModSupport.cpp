@@ -289,16 +289,23 @@ bool APP_ModSupport::IsDLC(const std::string& name) const
     return Contains(DLCList, name);
 }
 
+void APP_ModSupport::ForGameThenMods(
+    const std::string& path, const std::function<void(const std::string& path, const std::string& root)>& read) const
+{
+    read(path, std::string());
+    for (const std::string& mod : EnabledFolders)
+        read(mod + "/" + path, mod);
+}
+
 void APP_ModSupport::ReadGameThenMods(const std::string& path,
                                       const std::function<void(const std::string&)>& read) const
 {
-    read(path);
-    for (const std::string& mod : EnabledFolders)
-    {
-        const std::string modPath = mod + "/" + path;
-        if (GFile::FileExists(modPath))
-            read(modPath);
-    }
+    ForGameThenMods(path,
+                    [&read](const std::string& at, const std::string& root)
+                    {
+                        if (root.empty() || GFile::FileExists(at))
+                            read(at);
+                    });
 }
 
 bool APP_ModSupport::SaveModStatus() const

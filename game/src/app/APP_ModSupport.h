@@ -32,8 +32,12 @@ class APP_ModSupport
     bool IsEnabled(const std::string& name) const;
     bool IsDLC(const std::string& name) const;
 
-    // Hands read the game's file at that data path, then each enabled mod's file at the same
-    // path that exists, in the mods' order, so that what a mod adds comes after the game's.
+    // Hands read the game's data path (a file or a pattern), then the same path under each
+    // enabled mod's data root, in the mods' order, so that what a mod adds comes after the
+    // game's; with it the root it lies under ("" for the game's own).
+    void ForGameThenMods(const std::string& path,
+                         const std::function<void(const std::string& path, const std::string& root)>& read) const;
+    // The same for a single file: the game's, then each mod's that exists.
     void ReadGameThenMods(const std::string& path, const std::function<void(const std::string&)>& read) const;
 
     // Switch a mod off or on by name: writes "mod_status.ini" and scans again, or does nothing

@@ -11,7 +11,6 @@
 #include "SIM_Gameplay.h"
 #include "SIM_Neuron.h"
 #include "SIM_NoticeHooks.h"
-#include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
 #include "SIM_PlainFileName.h"
 #include "SIM_PressureGroupBase.h"
@@ -127,12 +126,5 @@ void SIM_Attack::Failure()
         return;
     SIM_GetStatistics().ChangeStatistic("ASSASSINATIONS_SURVIVED", 1);
     if (SIM_IsCampaignEnabled())
-    {
-        const std::string script = "data/simulation/scripts/survived_attack.txt";
-        const std::string folder = SIM_FindCampaignFolder(script);
-        if (!folder.empty())
-            SIM_GetScript().RunScript(script, folder);
-        if (SIM_Perception* strength = SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_STRONG))
-            strength->CalculateValue();
-    }
+        SIM_RunCampaignScript("data/simulation/scripts/survived_attack.txt", SIM_Perceptions::PERCEPTION_STRONG);
 }

@@ -2,6 +2,7 @@
 
 #include "GDeleteAll.h"
 #include "GFileList.h"
+#include "GFindByName.h"
 #include "GRandom.h"
 #include "SIM_Attack.h"
 
@@ -31,12 +32,7 @@ void SIM_AttackManager::Close()
 
 SIM_Attack* SIM_AttackManager::GetByName(const std::string& name) const
 {
-    for (SIM_Attack* attack : Attacks)
-    {
-        if (attack->Name == name)
-            return attack;
-    }
-    return nullptr;
+    return GFindByName(Attacks, name);
 }
 
 void SIM_AttackManager::NextTurn()

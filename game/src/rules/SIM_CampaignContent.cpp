@@ -2,6 +2,9 @@
 
 #include "APP_ModSupport.h"
 #include "GFileList.h"
+#include "SIM_Perception.h"
+#include "SIM_Perceptions.h"
+#include "SIM_Script.h"
 #include "TextHelpers.h"
 
 bool SIM_IsCampaignEnabled()
@@ -25,4 +28,13 @@ std::string SIM_FindCampaignFolder(const std::string& relativePath)
             return folder;
     }
     return std::string();
+}
+
+void SIM_RunCampaignScript(const std::string& script, int perception)
+{
+    const std::string folder = SIM_FindCampaignFolder(script);
+    if (!folder.empty())
+        SIM_GetScript().RunScript(script, folder);
+    if (SIM_Perception* moved = SIM_GetPerceptions().GetPerception(perception))
+        moved->CalculateValue();
 }

@@ -10,3 +10,8 @@ bool SIM_IsCampaignEnabled();
 // The first enabled mod folder whose path ends with "campaigncraft" and that holds the file
 // at the relative path (a wildcard needs one match); "" when no folder supplies it.
 std::string SIM_FindCampaignFolder(const std::string& relativePath);
+
+// Runs the pack's script at that relative path when an enabled pack folder supplies it, then
+// works out again the perception (SIM_Perceptions::PERCEPTIONS) it moves, so that the change
+// shows at once.
+void SIM_RunCampaignScript(const std::string& script, int perception);

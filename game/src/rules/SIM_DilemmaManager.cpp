@@ -5,15 +5,16 @@
 #include "GDebugEngine.h"
 #include "GDeleteAll.h"
 #include "GFileList.h"
+#include "GFindByName.h"
 #include "SIM_Dilemma.h"
 #include "SIM_IssueManager.h"
 
 void SIM_DilemmaManager::Initialise()
 {
     Release();
-    LoadDilemmas("data/simulation/dilemmas/*.txt");
-    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-        LoadDilemmas(mod + "/data/simulation/dilemmas/*.txt", mod);
+    APP_GetModSupport().ForGameThenMods("data/simulation/dilemmas/*.txt",
+                                        [this](const std::string& pattern, const std::string& root)
+                                        { LoadDilemmas(pattern, root); });
 }
 
 void SIM_DilemmaManager::LoadDilemmas(const std::string& pattern, const std::string& folder)
@@ -38,12 +39,7 @@ void SIM_DilemmaManager::ResolveConnections()
 
 SIM_Dilemma* SIM_DilemmaManager::GetDilemma(const std::string& name) const
 {
-    for (SIM_Dilemma* dilemma : Dilemmas)
-    {
-        if (dilemma->Name == name)
-            return dilemma;
-    }
-    return nullptr;
+    return GFindByName(Dilemmas, name);
 }
 
 void SIM_DilemmaManager::Release()

@@ -3,6 +3,7 @@
 #include "APP_ModSupport.h"
 #include "GDeleteAll.h"
 #include "GFileList.h"
+#include "GFindByName.h"
 #include "GRandom.h"
 #include "SIM_Changelog.h"
 #include "SIM_Event.h"
@@ -11,9 +12,9 @@
 void SIM_EventManager::Initialise()
 {
     Release();
-    LoadEvents("data/simulation/events/*.txt");
-    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-        LoadEvents(mod + "/data/simulation/events/*.txt", mod);
+    APP_GetModSupport().ForGameThenMods("data/simulation/events/*.txt",
+                                        [this](const std::string& pattern, const std::string& root)
+                                        { LoadEvents(pattern, root); });
 }
 
 void SIM_EventManager::LoadEvents(const std::string& pattern, const std::string& folder)
@@ -38,12 +39,7 @@ void SIM_EventManager::ResolveConnections()
 
 SIM_Event* SIM_EventManager::GetEvent(const std::string& name) const
 {
-    for (SIM_Event* event : Events)
-    {
-        if (event->Name == name)
-            return event;
-    }
-    return nullptr;
+    return GFindByName(Events, name);
 }
 
 void SIM_EventManager::Release()

@@ -9,12 +9,10 @@
 #include "SIM_ManifestoManager.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Neuron.h"
-#include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_PoliticalCapital.h"
-#include "SIM_Script.h"
 #include "SIM_SimValue.h"
 #include "SIM_SimValueManager.h"
 #include "SIM_SimulationConfig.h"
@@ -41,11 +39,7 @@ void RunJudgementScript(const std::string& script)
 {
     if (!SIM_IsCampaignEnabled())
         return;
-    const std::string folder = SIM_FindCampaignFolder(script);
-    if (!folder.empty())
-        SIM_GetScript().RunScript(script, folder);
-    if (SIM_Perception* trust = SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY))
-        trust->CalculateValue();
+    SIM_RunCampaignScript(script, SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
 }
 } // namespace
 

@@ -20,7 +20,6 @@
 #include "SIM_Names.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_NeuralFactory.h"
-#include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
@@ -362,11 +361,7 @@ void SIM_Minister::AdjustCabinetLoyalty(const char* key)
 
 void SIM_Minister::RunCampaignScript(const std::string& script)
 {
-    const std::string folder = SIM_FindCampaignFolder(script);
-    if (!folder.empty())
-        SIM_GetScript().RunScript(script, folder);
-    if (SIM_Perception* strength = SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_STRONG))
-        strength->CalculateValue();
+    SIM_RunCampaignScript(script, SIM_Perceptions::PERCEPTION_STRONG);
 }
 
 float SIM_Minister::GetPoliticalCapital() const

@@ -14,9 +14,9 @@ void SIM_MissionManager::LoadMissions()
 {
     if (!Missions.empty())
         return;
-    LoadMissionsFromPath("data/missions/*.*");
-    for (const std::string& mod : APP_GetModSupport().EnabledFolders)
-        LoadMissionsFromPath(mod + "/data/missions/*.*");
+    APP_GetModSupport().ForGameThenMods("data/missions/*.*",
+                                        [this](const std::string& pattern, const std::string&)
+                                        { LoadMissionsFromPath(pattern); });
 }
 
 void SIM_MissionManager::LoadMissionsFromPath(const std::string& pattern)

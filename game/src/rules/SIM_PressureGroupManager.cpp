@@ -5,6 +5,7 @@
 #include "CSpreadsheet.h"
 #include "GDebugEngine.h"
 #include "GDeleteAll.h"
+#include "GFindByName.h"
 #include "SIM_AttackManager.h"
 #include "SIM_ExtremistGroup.h"
 #include "SIM_Format.h"
@@ -79,12 +80,7 @@ void SIM_PressureGroupManager::Close()
 
 SIM_PressureGroupBase* SIM_PressureGroupManager::GetGroup(const std::string& name) const
 {
-    for (SIM_PressureGroupBase* group : Groups)
-    {
-        if (group->Name == name)
-            return group;
-    }
-    return nullptr;
+    return GFindByName(Groups, name);
 }
 
 SIM_PressureGroupManager& SIM_GetPressureGroups()

@@ -5,6 +5,7 @@
 #include "GDebugEngine.h"
 #include "GDeleteAll.h"
 #include "GFile.h"
+#include "GFindByName.h"
 #include "GUI_PolicySliderConfig.h"
 
 namespace
@@ -23,12 +24,7 @@ GUI_PolicySliderConfig* GUI_PolicySliderManager::GetConfig(const std::string& na
 {
     if (Configs.empty())
         LoadSliderConfigs();
-    for (GUI_PolicySliderConfig* config : Configs)
-    {
-        if (config->Name == name)
-            return config;
-    }
-    return nullptr;
+    return GFindByName(Configs, name);
 }
 
 void GUI_PolicySliderManager::LoadSliderConfigs()

@@ -7,10 +7,8 @@
 #include "SIM_Gameplay.h"
 #include "SIM_Grudge.h"
 #include "SIM_NeuralEffect.h"
-#include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
 #include "SIM_Policy.h"
-#include "SIM_Script.h"
 #include "SIM_SimulationConfig.h"
 #include "SIM_Statistics.h"
 #include "SIM_VoterType.h"
@@ -78,15 +76,7 @@ void SIM_Cynicism::ApplyFlipFlop(SIM_Policy* policy)
     SIM_GetStatistics().ChangeStatistic("FLIPFLOPS", 1);
 
     if (SIM_IsCampaignEnabled())
-    {
-        const std::string script = "data/simulation/scripts/flipflop.txt";
-        std::string folder = SIM_FindCampaignFolder(script);
-        if (!folder.empty())
-            SIM_GetScript().RunScript(script, folder);
-        if (SIM_Perception* trust =
-                SIM_GetPerceptions().GetPerception(SIM_Perceptions::PERCEPTION_TRUSTWORTHY))
-            trust->CalculateValue();
-    }
+        SIM_RunCampaignScript("data/simulation/scripts/flipflop.txt", SIM_Perceptions::PERCEPTION_TRUSTWORTHY);
 }
 
 void SIM_Cynicism::ApplyEffect(SIM_VoterType* group, float amount)

@@ -4,6 +4,7 @@
 #include "CSpreadsheet.h"
 #include "GDebugEngine.h"
 #include "GDeleteAll.h"
+#include "GFindByName.h"
 #include "SIM_Minister.h"
 #include "SIM_Format.h"
 #include "SIM_PlainFileName.h"
@@ -49,11 +50,8 @@ void SIM_PolicyGroupManager::Release()
 
 SIM_PolicyGroup* SIM_PolicyGroupManager::GetGroupByName(const std::string& name) const
 {
-    for (SIM_PolicyGroup* group : Groups)
-    {
-        if (group->Name == name)
-            return group;
-    }
+    if (SIM_PolicyGroup* found = GFindByName(Groups, name))
+        return found;
     GetDebug().Debug("Failed to find policy group: [%s]", name.c_str());
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "APP_ModSupport.h"
 #include "GDebugEngine.h"
 #include "GDeleteAll.h"
+#include "GFindByName.h"
 #include "GUI_PolicySliderConfig.h"
 #include "SIM_Policy.h"
 #include "SIM_RowObjects.h"
@@ -63,12 +64,7 @@ void SIM_PolicyManager::NextTurn()
 
 SIM_Policy* SIM_PolicyManager::GetPolicy(const std::string& name) const
 {
-    for (SIM_Policy* policy : Policies)
-    {
-        if (policy->Name == name)
-            return policy;
-    }
-    return nullptr;
+    return GFindByName(Policies, name);
 }
 
 SIM_PolicyManager& SIM_GetPolicyManager()

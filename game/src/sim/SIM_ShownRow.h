@@ -16,4 +16,14 @@ struct SIM_ShownRow
     // Starts reading the row with the CSV and reads those cells; the CSV's next cell is the one
     // after them.
     static SIM_ShownRow Start(CSV& csv, const std::string& line);
+
+    // Hands the row's names and note, and the whole line (whose links are read once every
+    // neuron exists), to the value or situation it describes.
+    template <class Shown> void GiveTo(Shown& shown, const std::string& line) const
+    {
+        shown.DataLine = line;
+        shown.Name = Name;
+        shown.GUIName = GUIName;
+        shown.Note = Note;
+    }
 };

@@ -39,10 +39,7 @@ bool SIM_SimValue::Initialise(const std::string& line)
             return false;
     }
 
-    DataLine = line;
-    Name = row.Name;
-    GUIName = row.GUIName;
-    Note = row.Note;
+    row.GiveTo(*this, line);
     Base = base;
     Min = minimum;
     Max = maximum;

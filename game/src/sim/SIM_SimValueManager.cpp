@@ -3,6 +3,7 @@
 #include "APP_ModSupport.h"
 #include "GDebugEngine.h"
 #include "GDeleteAll.h"
+#include "GFindByName.h"
 #include "SIM_RowObjects.h"
 #include "SIM_SimValue.h"
 #include "TextHelpers.h"
@@ -52,12 +53,7 @@ void SIM_SimValueManager::Release()
 
 SIM_SimValue* SIM_SimValueManager::GetSimValue(const std::string& name) const
 {
-    for (SIM_SimValue* value : Values)
-    {
-        if (value->Name == name)
-            return value;
-    }
-    return nullptr;
+    return GFindByName(Values, name);
 }
 
 std::vector<std::string> SIM_SimValueManager::GetMissingValues() const

@@ -34,10 +34,7 @@ bool SIM_Situation::Initialise(const std::string& line)
     if (!group)
         return false;
 
-    DataLine = line;
-    Name = row.Name;
-    GUIName = row.GUIName;
-    Note = row.Note;
+    row.GiveTo(*this, line);
     PGroup = group;
     IconFile = SIM_PlainFileNameOrNone(csv.GetNextString(), row.Name);
     SecondNote = csv.GetNextString();

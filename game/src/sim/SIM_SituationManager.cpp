@@ -3,6 +3,7 @@
 #include "APP_ModSupport.h"
 #include "GDebugEngine.h"
 #include "GDeleteAll.h"
+#include "GFindByName.h"
 #include "SIM_RowObjects.h"
 #include "SIM_Situation.h"
 #include "TextHelpers.h"
@@ -43,12 +44,7 @@ void SIM_SituationManager::Release()
 
 SIM_Situation* SIM_SituationManager::GetSituation(const std::string& name) const
 {
-    for (SIM_Situation* situation : Situations)
-    {
-        if (situation->Name == name)
-            return situation;
-    }
-    return nullptr;
+    return GFindByName(Situations, name);
 }
 
 SIM_SituationManager& SIM_GetSituationsManager()
