@@ -57,8 +57,9 @@ class KeptFiles
     static constexpr int64_t LARGEST_FILE = 4 << 20;
     static constexpr int64_t ALL_FILES = 64 << 20;
 
-    // The kept text of the real file at that path, when the file there is still the one read.
-    bool Find(const std::string& path, std::unique_ptr<char[]>& data, int64_t& size)
+    // The kept text of the real file at that path, when the file there is still the one read,
+    // with its version.
+    bool Find(const std::string& path, std::unique_ptr<char[]>& data, int64_t& size, uint64_t& version)
     {
         struct stat now;
         if (stat(path.c_str(), &now) != 0 || !S_ISREG(now.st_mode))
@@ -72,22 +73,23 @@ class KeptFiles
         if (data)
             memcpy(data.get(), text.data(), text.size());
         size = static_cast<int64_t>(text.size());
+        version = found->second.Version;
         return true;
     }
 
     // Keeps a file read whole, when it was the same before and after the read and was last
-    // changed long enough ago.
-    void Keep(const std::string& path, const struct stat& before, const struct stat& after, const char* data,
-              int64_t size)
+    // changed long enough ago; the version it is kept as, 0 when it is not.
+    uint64_t Keep(const std::string& path, const struct stat& before, const struct stat& after, const char* data,
+                  int64_t size)
     {
         if (!S_ISREG(before.st_mode) || !Same(before, after) || size != before.st_size || size > LARGEST_FILE)
-            return;
+            return 0;
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
         const double age = static_cast<double>(now.tv_sec - before.st_ctim.tv_sec) +
                            static_cast<double>(now.tv_nsec - before.st_ctim.tv_nsec) * 1e-9;
         if (age < MinimumAge.load())
-            return;
+            return 0;
         std::lock_guard<std::mutex> guard(Lock);
         auto found = Files.find(path);
         if (found != Files.end())
@@ -96,9 +98,10 @@ class KeptFiles
             Files.erase(found);
         }
         if (Total + size > ALL_FILES)
-            return;
-        Files.emplace(path, Kept{before, std::string(data, static_cast<size_t>(size))});
+            return 0;
+        Files.emplace(path, Kept{before, std::string(data, static_cast<size_t>(size)), ++LastVersion});
         Total += size;
+        return LastVersion;
     }
 
     std::atomic<double> MinimumAge{GBufferedFile::KEPT_FILE_MINIMUM_AGE};
@@ -108,6 +111,7 @@ class KeptFiles
     {
         struct stat Identity;
         std::string Text;
+        uint64_t Version = 0;
     };
 
     static bool Same(const struct stat& a, const struct stat& b)
@@ -120,6 +124,7 @@ class KeptFiles
     std::mutex Lock;
     std::unordered_map<std::string, Kept> Files;
     int64_t Total = 0;
+    uint64_t LastVersion = 0;
 };
 
 KeptFiles& GetKeptFiles()
@@ -129,8 +134,9 @@ KeptFiles& GetKeptFiles()
 }
 
 // A data file, plain or inside a mod archive, read whole through the archive layer. A real file
-// is kept under keptAs when that is given.
-bool LoadArchived(const std::string& path, std::unique_ptr<char[]>& data, int64_t& size, const std::string* keptAs)
+// is kept under keptAs when that is given, and version set to what it is kept as.
+bool LoadArchived(const std::string& path, std::unique_ptr<char[]>& data, int64_t& size, const std::string* keptAs,
+                  uint64_t& version)
 {
     ZZIP_FILE* file = PlatformUtils::OpenFileZIP(path, "rb");
     if (!file)
@@ -163,7 +169,7 @@ bool LoadArchived(const std::string& path, std::unique_ptr<char[]>& data, int64_
     bool read = ReadAll(file, data.get(), size);
     struct stat after;
     if (read && keep && fstat(zzip_realfd(file), &after) == 0)
-        GetKeptFiles().Keep(*keptAs, before, after, data.get(), size);
+        version = GetKeptFiles().Keep(*keptAs, before, after, data.get(), size);
     zzip_close(file);
     if (!read)
     {
@@ -187,6 +193,7 @@ bool GBufferedFile::Load(const std::string& path)
     Size = 0;
     Position = 0;
     LineNumber = 0;
+    KeptVersion = 0;
     Path = path;
     BEndOfFile = true; // until the load succeeds the object reads as empty
     if (path.empty())
@@ -199,6 +206,7 @@ bool GBufferedFile::Load(const std::string& path)
     const std::string userFolder = PlatformUtils::PlainFolderOf(path);
     std::unique_ptr<char[]> data;
     int64_t size = 0;
+    uint64_t version = 0;
     if (!userFolder.empty())
     {
         std::string text;
@@ -217,8 +225,8 @@ bool GBufferedFile::Load(const std::string& path)
         size_t length = 0;
         const bool keepable = GFindArchiveExtension(corrected, length) == std::string::npos;
         const bool kept = keepable && PlatformUtils::IsInsideConfinedFolder(corrected) &&
-                          GetKeptFiles().Find(corrected, data, size);
-        if (!kept && !LoadArchived(path, data, size, keepable ? &corrected : nullptr))
+                          GetKeptFiles().Find(corrected, data, size, version);
+        if (!kept && !LoadArchived(path, data, size, keepable ? &corrected : nullptr, version))
             return false;
     }
     if (!data)
@@ -234,6 +242,7 @@ bool GBufferedFile::Load(const std::string& path)
     }
     Data = std::move(data);
     Size = static_cast<int32_t>(size);
+    KeptVersion = version;
     BEndOfFile = false;
     return true;
 }

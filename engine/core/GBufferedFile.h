@@ -35,6 +35,11 @@ class GBufferedFile
     // pass over most lines need not copy them.
     std::string_view ReadLineView();
 
+    // A number that names the text of a kept data file, given when the file is served from
+    // memory or kept as it is read: the same number, the same text, for the program's run. 0
+    // for a file that is not kept.
+    uint64_t GetKeptVersion() const { return KeptVersion; }
+
     int32_t GetSize() const { return Size; }
     const char* GetData() const { return Data.get(); }
 
@@ -49,4 +54,5 @@ class GBufferedFile
     int32_t Size = 0;
     std::string Path; // for the log line of a cut
     int32_t LineNumber = 0;
+    uint64_t KeptVersion = 0;
 };

@@ -9,6 +9,8 @@
 #include "TextHelpers.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 
 namespace
 {
@@ -51,6 +53,63 @@ size_t SkipWhiteSpace(const std::string& text, size_t from)
         ++from;
     return from;
 }
+
+// The sections read from kept data files, by file and section, with the version of the text they
+// were read from: the model is rebuilt from the same sections at every reload of the autosave,
+// and a section read again from the same text gives the same entries. Its cuts were logged when
+// it was first read.
+class ReadSections
+{
+  public:
+    // Beyond this many sections, those kept start over.
+    static constexpr size_t LIMIT = 8192;
+
+    bool Find(const std::string& file, const std::string& section, uint64_t version,
+              std::vector<IniLoader::KeyValue>& entries)
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        const auto found = Sections.find(Key(file, section));
+        if (found == Sections.end() || found->second.Version != version)
+            return false;
+        entries = found->second.Entries;
+        return true;
+    }
+
+    void Keep(const std::string& file, const std::string& section, uint64_t version,
+              const std::vector<IniLoader::KeyValue>& entries)
+    {
+        std::lock_guard<std::mutex> guard(Lock);
+        if (Sections.size() >= LIMIT)
+            Sections.clear();
+        Sections[Key(file, section)] = Read{version, entries};
+    }
+
+  private:
+    struct Read
+    {
+        uint64_t Version = 0;
+        std::vector<IniLoader::KeyValue> Entries;
+    };
+
+    static std::string Key(const std::string& file, const std::string& section)
+    {
+        std::string key;
+        key.reserve(file.size() + 1 + section.size());
+        key += file;
+        key += '\0';
+        key += section;
+        return key;
+    }
+
+    std::mutex Lock;
+    std::unordered_map<std::string, Read> Sections;
+};
+
+ReadSections& GetReadSections()
+{
+    static ReadSections sections;
+    return sections;
+}
 } // namespace
 
 const IniLoader::KeyValue* IniLoader::Find(const std::string& key) const
@@ -78,6 +137,9 @@ bool IniLoader::LoadSection(const std::string& section, const std::string& file)
     GBufferedFile buffered;
     if (!buffered.Load(file))
         return false;
+    const uint64_t version = buffered.GetKeptVersion();
+    if (version != 0 && GetReadSections().Find(file, section, version, Entries))
+        return !Entries.empty();
 
     // Lines are copied only inside the section: the rest of the file is passed over in place.
     std::string_view view;
@@ -137,6 +199,8 @@ bool IniLoader::LoadSection(const std::string& section, const std::string& file)
         }
     }
     Cursor = 0;
+    if (version != 0)
+        GetReadSections().Keep(file, section, version, Entries);
     return !Entries.empty();
 }
 

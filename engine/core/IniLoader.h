@@ -44,7 +44,9 @@ class IniLoader
     virtual std::string GetValue(const std::string& key) const;
 
     // Replaces the entries with those of the section; true when at least one was read.
-    // A missing file or section gives no entries. Plain files and archive members alike.
+    // A missing file or section gives no entries. Plain files and archive members alike. A
+    // section of a data file kept in memory (GBufferedFile), read before from the same text, is
+    // taken as it was read then; the cuts of its lines were logged that first time.
     bool LoadSection(const std::string& section, const std::string& file);
     // Replaces the section names with those of every header line of the file, in file order.
     void LoadAllSectionNames(const std::string& file);

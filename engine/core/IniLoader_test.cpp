@@ -1,3 +1,4 @@
+#include "GBufferedFile.h"
 #include "GDebugEngine.h"
 #include "GRand.h"
 #include "IniLoader.h"
@@ -340,4 +341,38 @@ TEST_F(IniLoaderTest, AllSectionNames)
               (std::vector<std::string>{"first", "second", "ab", "tab]", "first", ""}));
     loader.LoadAllSectionNames(Files / "missing.ini");
     EXPECT_TRUE(loader.GetSectionNames().empty());
+}
+
+// A section of a kept data file is read once and taken again while the file's text is the same:
+// each section by itself, and read afresh once the file changes, whichever way it changes.
+TEST_F(IniLoaderTest, ASectionOfAKeptFileIsReadAgainOnceTheFileChanges)
+{
+    // Every file kept the moment it is read, as a data file installed long ago would be.
+    GBufferedFile::SetKeptFileMinimumAge(0);
+    const std::string path = Files / "kept.ini";
+    const auto entries = [&path](const char* section)
+    {
+        IniLoader loader;
+        EXPECT_EQ(loader.LoadSection(section, path), true) << section;
+        EXPECT_EQ(loader.SectionName, section);
+        return EntriesOf(loader);
+    };
+    WriteFile(path, "[a]\nk = 1\n[b]\nk = 2\n");
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        EXPECT_EQ(entries("a"), (Entries{{"k", "1"}}));
+        EXPECT_EQ(entries("b"), (Entries{{"k", "2"}}));
+    }
+    // As many bytes, another file put in its place.
+    WriteFile(path + ".new", "[a]\nk = 3\n[b]\nk = 4\n");
+    std::filesystem::rename(path + ".new", path);
+    EXPECT_EQ(entries("a"), (Entries{{"k", "3"}}));
+    EXPECT_EQ(entries("b"), (Entries{{"k", "4"}}));
+    // Rewritten in place, longer, a section gone.
+    WriteFile(path, "[a]\nk = 5\nl = 6\n");
+    EXPECT_EQ(entries("a"), (Entries{{"k", "5"}, {"l", "6"}}));
+    IniLoader gone;
+    EXPECT_FALSE(gone.LoadSection("b", path));
+    EXPECT_EQ(gone.GetNumEntries(), 0u);
+    GBufferedFile::SetKeptFileMinimumAge(GBufferedFile::KEPT_FILE_MINIMUM_AGE);
 }

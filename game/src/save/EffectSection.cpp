@@ -206,8 +206,11 @@ void SIM_LoadGame::LoadEffects()
     // A link the file does not name starts the loaded game at its desired input.
     for (SIM_NeuralEffect* link : SIM_GetSimulation().AllEffects)
         link->SetOutputThrottle(link->DesiredOutputThrottle);
+    // A voter's link from an active group takes its desired input again when the effects are
+    // recalculated after every section is read, and nothing reads it before: only those from an
+    // inactive group, which that recalculation leaves as they are, are set here.
     for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
-        group->StepVoterLinks(SIM_VoterLink::STEP_INPUT_TO_DESIRED);
+        group->StepVoterLinks(SIM_VoterLink::STEP_INPUT_TO_DESIRED, true);
     LinkFinder finder;
 
     Seek("effects");
