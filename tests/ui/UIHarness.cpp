@@ -1070,17 +1070,10 @@ void UIHarness::NoteStrings()
         picture.Texture = std::move(drawn.Texture);
         picture.Box = drawn.Box;
         picture.Window = Root(window);
-        picture.WindowNote = NoteOf(Root(window));
         picture.OwnerNote = NoteOf(owner);
         picture.StringsBefore = std::min(drawn.StringsBefore, Strings.size());
         Pictures.push_back(std::move(picture));
     }
-}
-
-const std::vector<std::string>& UIHarness::PicturesMayCrossText()
-{
-    static const std::vector<std::string> windows = {};
-    return windows;
 }
 
 std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
@@ -1195,11 +1188,8 @@ std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
     // A picture of a window drawn after a text of the same window, over it, hides it, unless
     // the same text is drawn again in its place afterwards (as the tutorial's veil redraws what
     // it highlights).
-    const std::vector<std::string>& mayCross = PicturesMayCrossText();
     for (const DrawnPicture& picture : Pictures)
     {
-        if (std::find(mayCross.begin(), mayCross.end(), ClassName(picture.WindowNote.Type)) != mayCross.end())
-            continue;
         for (size_t i = 0; i < picture.StringsBefore; ++i)
         {
             const DrawnText& text = Strings[i];

@@ -218,14 +218,10 @@ class UIHarness
         std::string Texture;
         RECT Box{0, 0, 0, 0};
         const void* Window = nullptr;
-        ElementNote WindowNote;
         ElementNote OwnerNote;
         size_t StringsBefore = 0;
     };
     const std::vector<DrawnPicture>& LastPictures() const { return Pictures; }
-    // Windows whose pictures are meant to pass over their own text, by class name: a
-    // decoration in motion that crosses a label for a moment.
-    static const std::vector<std::string>& PicturesMayCrossText();
     // What is wrong with the last frame's strings, a readable line each: a string past the
     // box it must lie in or past the screen, two strings of one window over each other (each
     // with 1 px allowed).
