@@ -1,6 +1,7 @@
 #include "CTexturedSprite.h"
 
 #include "GEngine.h"
+#include "LibTextEngine.h"
 
 void CTexturedSprite::SetTexture(const char* name)
 {
@@ -18,10 +19,17 @@ void CTexturedSprite::Draw()
 {
     Texture.Set();
     DrawNoChecks();
+    if (LibTextEngine::NotesPictures())
+        LibTextEngine::NotePicture(vertices, Texture.GetTextureName());
 }
 
 void CTexturedSprite::DrawClipped(RECT clip)
 {
     Texture.Set();
-    BaseSprite::DrawClipped(clip);
+    BaseSprite part;
+    if (!ClipTo(clip, part))
+        return;
+    part.DrawNoChecks();
+    if (LibTextEngine::NotesPictures())
+        LibTextEngine::NotePicture(part.vertices, Texture.GetTextureName());
 }

@@ -1,6 +1,7 @@
 #include "GUI_TexturedSpriteList.h"
 
 #include "GVertexBuffer.h"
+#include "LibTextEngine.h"
 
 void GUI_TexturedSpriteList::Draw(bool clear)
 {
@@ -9,6 +10,8 @@ void GUI_TexturedSpriteList::Draw(bool clear)
     {
         batch.SetLazyTexture(&sprite->Texture);
         batch.CopyIn(sprite->vertices, 4);
+        if (LibTextEngine::NotesPictures())
+            LibTextEngine::NotePicture(sprite->vertices, sprite->Texture.GetTextureName());
     }
     if (clear)
         this->clear();

@@ -422,6 +422,7 @@ void LibTextEngine::SetRecording(bool on)
     Cached.clear();
     Crops.clear();
     Layers.clear();
+    Pictures.clear();
 }
 
 void LibTextEngine::FinishPending(int drawnGlyphs, std::vector<DrawnString>& into)
@@ -491,6 +492,12 @@ void LibTextEngine::OwnerGone(const void* owner)
         forget(pending.Drawn);
     for (DrawnString& drawn : engine.Drawn)
         forget(drawn);
+    for (DrawnPicture& picture : engine.Pictures)
+        if (picture.Owner == owner)
+        {
+            picture.Owner = nullptr;
+            picture.BOwnerGone = true;
+        }
     if (engine.Owner == owner)
         engine.Owner = nullptr;
 }
@@ -499,6 +506,44 @@ std::vector<LibTextEngine::DrawnString> LibTextEngine::TakeDrawn()
 {
     std::vector<DrawnString> taken;
     taken.swap(Drawn);
+    return taken;
+}
+
+void LibTextEngine::NotePicture(const _D3DTLVERTEX (&vertices)[4], const std::string& texture)
+{
+    if (!AnyRecording)
+        return;
+    LibTextEngine& engine = GetTextEngine();
+    float left = vertices[0].x, top = vertices[0].y, right = left, bottom = top;
+    for (const _D3DTLVERTEX& v : vertices)
+    {
+        left = std::min(left, v.x);
+        top = std::min(top, v.y);
+        right = std::max(right, v.x);
+        bottom = std::max(bottom, v.y);
+    }
+    DrawnPicture picture;
+    picture.Box = RECT{int32_t(std::floor(left + 0.01f)), int32_t(std::floor(top + 0.01f)),
+                       int32_t(std::ceil(right - 0.01f)), int32_t(std::ceil(bottom - 0.01f))};
+    RECT clip;
+    if (const GEngine* gl = GEngine::GetEngine(); gl && gl->GetViewportClip(clip))
+    {
+        RECT& box = picture.Box;
+        box = RECT{std::max(box.left, clip.left), std::max(box.top, clip.top), std::min(box.right, clip.right),
+                   std::min(box.bottom, clip.bottom)};
+    }
+    if (picture.Box.right <= picture.Box.left || picture.Box.bottom <= picture.Box.top)
+        return;
+    picture.Texture = texture;
+    picture.Owner = engine.Owner;
+    picture.StringsBefore = engine.Drawn.size();
+    engine.Pictures.push_back(std::move(picture));
+}
+
+std::vector<LibTextEngine::DrawnPicture> LibTextEngine::TakePictures()
+{
+    std::vector<DrawnPicture> taken;
+    taken.swap(Pictures);
     return taken;
 }
 

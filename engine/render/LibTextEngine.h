@@ -2,7 +2,8 @@
 // The one text service: owns the fonts, keeps a current font and size, turns strings into
 // glyph quads in a queue of 1000 characters drawn with its own vertex buffer, and measures,
 // wraps and crops strings. For the layout checks of the tests it can note every string it
-// draws, with the box its glyphs' ink covers and the element that queued it.
+// draws, with the box its glyphs' ink covers and the element that queued it, and every
+// picture drawn between them, so that a picture drawn over text can be told.
 
 #include "GVertexBuffer.h"
 #include "LibFont.h"
@@ -118,9 +119,31 @@ class LibTextEngine
     std::vector<DrawnString> TakeCached();
     // Notes strings drawn from a cache, with the current owner.
     void NoteDrawn(const std::vector<DrawnString>& strings);
+    // A picture as it was drawn: its rectangle on the screen (cut to the clip), its texture,
+    // the owner named when it was drawn and how many of the frame's strings were drawn before
+    // it (those lie under it).
+    struct DrawnPicture
+    {
+        RECT Box{0, 0, 0, 0};
+        std::string Texture;
+        const void* Owner = nullptr;
+        bool BOwnerGone = false;
+        size_t StringsBefore = 0;
+    };
+    // While recording, notes a textured quad drawn now with the current owner; its box is the
+    // vertices' bounds. Static and cheap when nothing records, as every sprite calls it.
+    static void NotePicture(const _D3DTLVERTEX (&vertices)[4], const std::string& texture);
+    static bool NotesPictures() { return AnyRecording; }
+    // The pictures drawn since the last call, in the order drawn; the list starts again empty.
+    std::vector<DrawnPicture> TakePictures();
     // The screen's picture starts again (a frame begins, or the screen is cleared): the
-    // strings drawn so far are no longer seen. Strings still queued are drawn afterwards.
-    void ScreenCleared() { Drawn.clear(); }
+    // strings and pictures drawn so far are no longer seen. Strings still queued are drawn
+    // afterwards.
+    void ScreenCleared()
+    {
+        Drawn.clear();
+        Pictures.clear();
+    }
     // While recording: a layer of the screen (a top-level window) begins drawing, so that the
     // layout check can tell which windows a string was drawn over.
     void BeginLayer(const void* layer)
@@ -137,15 +160,17 @@ class LibTextEngine
     // drawing made only to be compared, whose picture is then drawn again.
     struct NotesMark
     {
-        size_t Strings = 0, Layers = 0;
+        size_t Strings = 0, Layers = 0, Pictures = 0;
     };
-    NotesMark MarkNotes() const { return {Drawn.size(), Layers.size()}; }
+    NotesMark MarkNotes() const { return {Drawn.size(), Layers.size(), Pictures.size()}; }
     void ForgetNotesSince(const NotesMark& mark)
     {
         if (Drawn.size() > mark.Strings)
             Drawn.resize(mark.Strings);
         if (Layers.size() > mark.Layers)
             Layers.resize(mark.Layers);
+        if (Pictures.size() > mark.Pictures)
+            Pictures.resize(mark.Pictures);
     }
 
     float Size = 0; // the drawing size in pixels, read by widgets as the line height
@@ -195,6 +220,7 @@ class LibTextEngine
     // many frames after.
     mutable std::map<std::string, std::string> Crops;
     std::vector<const void*> Layers;
+    std::vector<DrawnPicture> Pictures;
 
     // Whether the text start-up has run; a measure asked before it is logged.
     bool Ready() const;

@@ -3,6 +3,7 @@
 // a wrapped paragraph and a string drawn twice in its place that gives no finding; the boxes it
 // measures are those of the ink drawn.
 #include "APP_Game.h"
+#include "CTexturedSprite.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Tooltip.h"
@@ -150,6 +151,49 @@ class TipCard : public TextCard
         }
     }
     std::vector<std::unique_ptr<GUI_Tooltip>> Tips;
+};
+
+// A card with a label and a picture placed in it: drawn under the label, over it, or over it
+// with the label drawn again on top.
+class PictureCard : public GUI_WindowBase
+{
+  public:
+    enum Order
+    {
+        Under,
+        Over,
+        OverThenTextAgain,
+    };
+    PictureCard(RECT r, std::string label, RECT picture, Order order) : Label(std::move(label)), How(order)
+    {
+        SetPosition(float(r.left), float(r.top), float(r.right), float(r.bottom));
+        Picture.SetTexture("advisor.dds");
+        Picture.PlaceVerts(float(picture.left), float(picture.top), float(picture.right), float(picture.bottom));
+        AddToGUI();
+    }
+    void Draw() override
+    {
+        GEngine::GetEngine()->FillRect(&Rect, 0xFFFFFFFF);
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        if (How == Under)
+            Picture.Draw();
+        DrawLabel();
+        if (How != Under)
+            Picture.Draw();
+        if (How == OverThenTextAgain)
+            DrawLabel();
+    }
+    std::string Label;
+    Order How;
+    CTexturedSprite Picture;
+
+  private:
+    void DrawLabel()
+    {
+        GetTextEngine().AddQueueString(Label, float(Rect.left + 10), float(Rect.top + 10), 0xFF000000, 0,
+                                       LibTextEngine::ALIGN_LEFT);
+        GetTextEngine().ProcessTextQueue(-1);
+    }
 };
 
 GUI_ButtonText* AddButton(GUI_WindowBase* window, RECT r, const std::string& label)
@@ -398,5 +442,29 @@ TEST_F(LayoutCheck, FindsATooltipOverAWindowAboveItsOwnerOverAnotherTooltipOrPas
             EXPECT_NE(std::string(failures.GetTestPartResult(i).message()).find(alone.Words), std::string::npos)
                 << failures.GetTestPartResult(i).message();
     }
+}
+
+// A picture drawn after a text of its window, over it, hides it; one drawn under the text, one
+// over which the text is drawn again and one beside the text hide nothing.
+TEST_F(LayoutCheck, FindsTextThatAPictureOfItsWindowIsDrawnOver)
+{
+    {
+        RenderLocked lock;
+        cards.push_back(new PictureCard({20, 20, 380, 120}, "Crossed by a figure", {60, 25, 90, 70}, PictureCard::Over));
+        cards.push_back(new PictureCard({20, 140, 380, 240}, "Over its backdrop", {20, 140, 380, 240}, PictureCard::Under));
+        cards.push_back(
+            new PictureCard({20, 260, 380, 360}, "Drawn again on top", {60, 265, 90, 310}, PictureCard::OverThenTextAgain));
+        cards.push_back(new PictureCard({420, 20, 780, 120}, "Beside the figure", {700, 20, 780, 120}, PictureCard::Over));
+    }
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
+    ui.SaveShot("pictures");
+    std::vector<std::string> crossed;
+    for (const std::string& finding : ui.LayoutFindings(UIHarness::Findings::AsSeen))
+        if (finding.find("drawn over it in its window") != std::string::npos)
+            crossed.push_back(finding);
+    ASSERT_EQ(crossed.size(), 1u) << (crossed.empty() ? "" : crossed.back());
+    EXPECT_NE(crossed[0].find("\"Crossed by a figure\""), std::string::npos) << crossed[0];
+    EXPECT_NE(crossed[0].find("\"advisor.dds\" [60,25 - 90,70]"), std::string::npos) << crossed[0];
+    EXPECT_NONFATAL_FAILURE(ui.CheckLayout("the figure"), "drawn over it in its window");
 }
 } // namespace

@@ -908,16 +908,27 @@ std::string SidesPast(const RECT& r, const RECT& bound, int tolerance)
 } // namespace
 
 // The class and name of an element, with its rectangle.
+namespace
+{
+std::string ClassName(const std::type_info* type)
+{
+    if (!type)
+        return "";
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type->name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type->name();
+    std::free(demangled);
+    return name;
+}
+} // namespace
+
 std::string UIHarness::ElementNote::Describe() const
 {
     if (BGone)
         return "an element deleted since";
     if (!Type)
         return "the screen mode";
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(Type->name(), nullptr, nullptr, &status);
-    std::string text = status == 0 && demangled ? demangled : Type->name();
-    std::free(demangled);
+    std::string text = ClassName(Type);
     if (!Name.empty())
         text += " \"" + Name + "\"";
     return text + " " + Box(Rect);
@@ -944,6 +955,7 @@ void UIHarness::RecordLayout(bool on)
     BRecordLayout = on;
     GetTextEngine().SetRecording(on);
     Strings.clear();
+    Pictures.clear();
 }
 
 void UIHarness::NoteStrings()
@@ -1043,6 +1055,24 @@ void UIHarness::NoteStrings()
             }
         }
         Strings.push_back(std::move(text));
+    }
+    // Pictures drawn by an element of a window (a button's by its window's).
+    Pictures.clear();
+    for (LibTextEngine::DrawnPicture& drawn : GetTextEngine().TakePictures())
+    {
+        const auto* owner = static_cast<const GUI_BaseElement*>(drawn.Owner);
+        const GUI_WindowBase* window = dynamic_cast<const GUI_WindowBase*>(owner);
+        if (const auto* button = dynamic_cast<const GUI_ButtonBase*>(owner))
+            window = button->POwner;
+        if (!window || dynamic_cast<const GUI_Tooltip*>(owner))
+            continue;
+        DrawnPicture picture;
+        picture.Texture = std::move(drawn.Texture);
+        picture.Box = drawn.Box;
+        picture.Window = Root(window);
+        picture.OwnerNote = NoteOf(owner);
+        picture.StringsBefore = std::min(drawn.StringsBefore, Strings.size());
+        Pictures.push_back(std::move(picture));
     }
 }
 
@@ -1154,6 +1184,30 @@ std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
     }
     for (const ElementNote& window : WindowsPastTheScreen)
         findings.push_back(window.Describe() + " runs past the screen: " + SidesPast(window.Rect, screen, t));
+
+    // A picture of a window drawn after a text of the same window, over it, hides it, unless
+    // the same text is drawn again in its place afterwards (as the tutorial's veil redraws what
+    // it highlights).
+    for (const DrawnPicture& picture : Pictures)
+    {
+        for (size_t i = 0; i < picture.StringsBefore; ++i)
+        {
+            const DrawnText& text = Strings[i];
+            if (text.Window != picture.Window || !Overlaps(text.Ink, picture.Box, t))
+                continue;
+            const bool redrawn = std::any_of(Strings.begin() + std::ptrdiff_t(picture.StringsBefore), Strings.end(),
+                                             [&](const DrawnText& later)
+                                             {
+                                                 return later.Text == text.Text && EqualRect(&later.Ink, &text.Ink) &&
+                                                        later.OwnerNote.Type == text.OwnerNote.Type &&
+                                                        EqualRect(&later.OwnerNote.Rect, &text.OwnerNote.Rect);
+                                             });
+            if (!redrawn)
+                findings.push_back("\"" + text.Text + "\" " + Box(text.Ink) + " of " + text.Owner() +
+                                   " is crossed by the picture \"" + picture.Texture + "\" " + Box(picture.Box) +
+                                   " of " + picture.OwnerNote.Describe() + ", drawn over it in its window");
+        }
+    }
     return findings;
 }
 
@@ -1191,6 +1245,7 @@ const std::vector<UIHarness::SeenKind>& UIHarness::SeenKinds()
         {"past the screen", "runs past the screen:", true},
         {"tooltip over a window above", "which stands above the tooltip's owner", true},
         {"tooltip over a tooltip", "of another tooltip", true},
+        {"picture over text", "drawn over it in its window", true},
     };
     return kinds;
 }

@@ -210,6 +210,18 @@ class UIHarness
         std::vector<ElementNote> Over;
     };
     const std::vector<DrawnText>& LastStrings() const { return Strings; }
+    // A picture of the last frame drawn within a window (a textured sprite): its texture, its
+    // box on the screen, its top-level window, the element that drew it and how many of the
+    // frame's strings were drawn before it.
+    struct DrawnPicture
+    {
+        std::string Texture;
+        RECT Box{0, 0, 0, 0};
+        const void* Window = nullptr;
+        ElementNote OwnerNote;
+        size_t StringsBefore = 0;
+    };
+    const std::vector<DrawnPicture>& LastPictures() const { return Pictures; }
     // What is wrong with the last frame's strings, a readable line each: a string past the
     // box it must lie in or past the screen, two strings of one window over each other (each
     // with 1 px allowed).
@@ -218,7 +230,8 @@ class UIHarness
     // readable size; text over another control of its window; text drawn over a window that
     // stands above its own, or a tooltip's text over a window that stands above the tooltip's
     // owner; a tooltip's text and another tooltip's panel over each other; a window or a
-    // tooltip's panel past the screen's edge.
+    // tooltip's panel past the screen's edge; text that a picture of its own window was drawn
+    // over (a picture under the text, or text drawn again above it, is no finding).
     enum class Findings
     {
         Placement,
@@ -327,6 +340,7 @@ class UIHarness
     std::vector<std::string> ArgumentText;
     bool BRecordLayout = false;
     std::vector<DrawnText> Strings;
+    std::vector<DrawnPicture> Pictures;
     std::vector<ElementNote> WindowsPastTheScreen; // of the last frame noted
     // The findings as seen that the layout checks met, printed and kept at the test's end.
     mutable std::set<std::string> SeenFindings;

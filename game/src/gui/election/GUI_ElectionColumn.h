@@ -21,6 +21,9 @@ class GUI_ElectionColumn : public GUI_WindowBase
     std::string NumberText;
     CTexturedSprite Bar;
     float BarHeight = 0; // pixels; set by the graph every frame
+    // Where the votes were last written (empty before the first draw): the figures falling into
+    // the column pass behind it, so that the number stays readable.
+    RECT NumberBox{0, 0, 0, 0};
 
     static constexpr float BAR_SHARE = 0.75f; // of the column's width
     static constexpr float NUMBER_RAISE = 30; // the number's top above the bar's top

@@ -398,7 +398,8 @@ TEST(ElectionCountRuns, TheQueueAndAResizeMidCountLeaveTheResultTalliesAndNextTu
 }
 
 // Both count panels keep their texts inside their windows and apart, waiting, halfway and
-// done, at the three screen sizes, with the pack (sidebar and queue) and without.
+// done, at the three screen sizes, with the pack (sidebar and queue) and without; with the
+// queue, no falling figure hides a number as the count goes.
 class ElectionCountLayout : public ::testing::TestWithParam<std::pair<int, int>>
 {
   protected:
@@ -435,7 +436,16 @@ TEST_P(ElectionCountLayout, KeepsItsTextsApartWaitingHalfwayAndDone)
             RenderLocked lock;
             count->StartCount();
         }
-        GClock::Advance(4000);
+        // The figures fall into the columns through the first half, each behind the numbers
+        // over the bars: looked at every 50 ms.
+        const int step = campaign ? 50 : 4000;
+        for (int ms = step; ms < 4000; ms += step)
+        {
+            GClock::Advance(step);
+            Ui.StepFrames(1, UIHarness::Frames::NotDrawn);
+            Ui.CheckLayout(where + "_at_" + std::to_string(ms) + "_ms");
+        }
+        GClock::Advance(step);
         Ui.StepFrames(1, UIHarness::Frames::Drawn);
         Ui.CheckLayout(where + "_half");
         Ui.SaveShot(where + "_half");

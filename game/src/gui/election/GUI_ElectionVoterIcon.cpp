@@ -7,6 +7,9 @@
 #include "SIM_Voter.h"
 #include "SIM_VoterType.h"
 
+#include <algorithm>
+#include <cmath>
+
 SIM_VoterType* GUI_ElectionVoterIcon::FigureGroup(const SIM_Voter* voter)
 {
     if (!voter)
@@ -114,6 +117,47 @@ void GUI_ElectionVoterIcon::Draw()
             Figure.PlaceLocal(destX, StartY + (bottom - StartY) * w);
             Figure.SetVertexColor(255, 255, 255, int((1 - w) * 255));
         }
+        // On its way the figure passes behind the columns' numbers, which stay readable.
+        const GUI_ResultsGraph* graph = GUI_ResultsGraph::PTheWindow;
+        std::vector<RECT> holes;
+        if (graph)
+            for (const GUI_ElectionColumn* column : {graph->PPlayerColumn, graph->POppositionColumn, graph->PAbsentColumn})
+                if (column && column->NumberBox.right > column->NumberBox.left)
+                    holes.push_back(column->NumberBox);
+        const RECT whole{int(std::floor(Figure.vertices[0].x)), int(std::floor(Figure.vertices[0].y)),
+                         int(std::ceil(Figure.vertices[3].x)), int(std::ceil(Figure.vertices[3].y))};
+        for (const RECT& piece : PiecesOutside(whole, holes))
+            Figure.DrawClipped(piece);
+        return;
     }
     Figure.Draw();
+}
+
+std::vector<RECT> GUI_ElectionVoterIcon::PiecesOutside(const RECT& whole, const std::vector<RECT>& holes)
+{
+    std::vector<RECT> pieces{whole};
+    for (const RECT& hole : holes)
+    {
+        std::vector<RECT> next;
+        for (const RECT& p : pieces)
+        {
+            if (hole.right <= p.left || hole.left >= p.right || hole.bottom <= p.top || hole.top >= p.bottom)
+            {
+                next.push_back(p);
+                continue;
+            }
+            // Above and below the hole across the piece, then left and right of it beside the hole.
+            const int32_t top = std::max(p.top, hole.top), bottom = std::min(p.bottom, hole.bottom);
+            if (hole.top > p.top)
+                next.push_back(RECT{p.left, p.top, p.right, hole.top});
+            if (hole.bottom < p.bottom)
+                next.push_back(RECT{p.left, hole.bottom, p.right, p.bottom});
+            if (hole.left > p.left)
+                next.push_back(RECT{p.left, top, hole.left, bottom});
+            if (hole.right < p.right)
+                next.push_back(RECT{hole.right, top, p.right, bottom});
+        }
+        pieces = std::move(next);
+    }
+    return pieces;
 }

@@ -9,6 +9,8 @@
 #include "GTimer.h"
 #include "GUI_WindowBase.h"
 
+#include <vector>
+
 class SIM_Voter;
 class SIM_VoterType;
 
@@ -33,6 +35,8 @@ class GUI_ElectionVoterIcon : public GUI_WindowBase
     float GetDestX() const;
     void Draw() override;
     void Resize() override;
+    // The parts of the rectangle outside every one of the holes, as up to four pieces per hole.
+    static std::vector<RECT> PiecesOutside(const RECT& whole, const std::vector<RECT>& holes);
 
     // The voter group whose picture shows the voter, or null for a voter of no group but
     // everyone's, who gets no figure.
