@@ -52,8 +52,9 @@ namespace
 {
 constexpr int TURNS = 40;
 // A lost election ends a game early: the seeds are played in order until one lasts the forty
-// turns (a game is half a second), and the longest is judged.
-constexpr int MOST_SEEDS = 8;
+// turns (a game is half a second), and the longest is judged. Sixteen seeds: a hard mission can
+// lose its first election in eight games in a row.
+constexpr int MOST_SEEDS = 16;
 
 // Figures the rules keep still (on every mission, or on the one named), by the name the check
 // gives them, each with its reason.
