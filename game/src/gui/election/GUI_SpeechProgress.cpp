@@ -31,7 +31,18 @@ GUI_SpeechProgress::GUI_SpeechProgress() : GUI_Dialog(false)
     AddButton(PContinueButton);
     SetModal(true);
     TitleText = GTranslation::GetString(TITLE_KEY);
+    // Nothing is drawn before the frame, and the chart's grid and the effects' panel lie
+    // under nothing but what is drawn after them: all three stand still over the speech.
+    BKeptBeneath = true;
     Resize();
+}
+
+void GUI_SpeechProgress::DrawStill()
+{
+    if (PWorm->BVisible)
+        PWorm->DrawGridBeneath();
+    if (PEffects->BVisible)
+        PEffects->Background.DrawBeneath();
 }
 
 GUI_SpeechProgress::~GUI_SpeechProgress()

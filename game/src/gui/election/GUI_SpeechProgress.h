@@ -24,6 +24,12 @@ class GUI_SpeechProgress : public GUI_Dialog, public GUI_SingleWindow<GUI_Speech
     void Draw() override;
     void Resize() override;
 
+  protected:
+    // The chart's grid and the effects' panel.
+    void DrawStill() override;
+
+  public:
+
     // Replaces an open playback with a new one of the speech manager's chosen soundbytes.
     static void Create();
     // The Continue button's action: deletes the open dialog.

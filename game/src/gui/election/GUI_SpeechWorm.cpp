@@ -159,6 +159,12 @@ void GUI_SpeechWorm::DrawChartGrid()
     engine->FrameRect(&c, ZERO_LINE);
 }
 
+void GUI_SpeechWorm::DrawGridBeneath()
+{
+    DrawChartGrid();
+    BGridDrawnBeneath = true;
+}
+
 void GUI_SpeechWorm::DrawWorm()
 {
     GASSERT(GUI_SpeechProgress::PTheWindow);
@@ -172,6 +178,8 @@ void GUI_SpeechWorm::DrawWorm()
     if (clip.right <= clip.left)
         return;
     engine->ClipViewport(clip);
+    // Plain colour, whatever was drawn before it (the grid may have been drawn beneath).
+    engine->SetTexture(0, nullptr);
     auto y = [&](int j) { return float(mid) - std::clamp(Points[j] * Scale, -1.0f, 1.0f) * float(half); };
     for (int i = 0; i + 1 < POINTS; ++i)
         engine->RenderThickLine(V2{float(c.left) + float(i) * dx, y(i)}, V2{float(c.left) + float(i + 1) * dx, y(i + 1)},
@@ -184,7 +192,10 @@ void GUI_SpeechWorm::Draw()
     if (!BVisible)
         return;
     DrawChildren();
-    DrawChartGrid();
+    if (BGridDrawnBeneath)
+        BGridDrawnBeneath = false;
+    else
+        DrawChartGrid();
     DrawWorm();
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();

@@ -30,6 +30,9 @@ class GUI_SpeechWorm : public GUI_WindowBase
     // The worm's scaled value at the speech's progress, -1..1.
     float GetRelativeHappiness() const;
     void DrawChartGrid();
+    // Draws the grid now, with the picture kept beneath the dialog, and leaves it out of the
+    // next Draw.
+    void DrawGridBeneath();
     void DrawWorm();
     // a + t (b - a), with a wobble from the interface's random stream.
     static float Lerp(float a, float b, float t);
@@ -44,6 +47,7 @@ class GUI_SpeechWorm : public GUI_WindowBase
     float Scale = 1.0f;
     std::string TopLabel, BottomLabel;
     std::vector<GUI_SoundByte*> SoundbyteCards; // also children
+    bool BGridDrawnBeneath = false;
 
     static constexpr int CHART_LEFT = 60, CHART_TOP = 80, CHART_RIGHT = 20, GRID = 10, CARD_HEIGHT = 70;
     static constexpr int LABEL_OFFSET = 200, LABEL_WIDTH = 190, TOP_LABEL_Y = 10, BOTTOM_LABEL_Y = 30;

@@ -15,6 +15,7 @@
 #include "GUI_ButtonText.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_ElectSpeechesTab.h"
+#include "GUI_KeptPicture.h"
 #include "GUI_NextTurn.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_SoundByte.h"
@@ -509,4 +510,49 @@ TEST(Speeches, AFlatSpeechIsHeardApplauded)
     ASSERT_GE(rise, 10u);
     for (size_t i = rise - 10; i < rise; ++i)
         EXPECT_TRUE(quiet(i)) << "at " << i * 100 << " ms: " << levels[i][0] << " / " << levels[i][1];
+}
+
+// The playback's frame, its chart's grid and the effects' panel stand still while it runs: they
+// are kept with the main screen under it, and each frame shows what the playback drawing them
+// itself shows, mid-speech and at its end.
+TEST(Speeches, TheStillPartsKeptUnderThePlaybackShowWhatItDrawsItself)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
+    SIM_SpeechManager& speeches = SIM_GetSpeechManager();
+    speeches.GenerateSoundbytes();
+    ASSERT_GE(speeches.Soundbytes.size(), 2u);
+    speeches.Chosen = {speeches.Soundbytes[0].get(), speeches.Soundbytes[1].get()};
+    {
+        RenderLocked lock;
+        GUI_SpeechProgress::Create();
+    }
+    ui.MoveMouse(2, ui.ScreenHeight - 2);
+    GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
+    ASSERT_NE(playback, nullptr);
+    ASSERT_TRUE(ui.RunUntil([&] { return playback->BStarted; }, 60));
+    auto keptAndOwn = [&](const char* what, double ms)
+    {
+        SCOPED_TRACE(what);
+        // The speech held at one moment, so that the frames differ only in how they were drawn.
+        auto frameAt = [&]
+        {
+            playback->SpeechTimer.TotalTime = ms - 1000.0 / 60;
+            ui.StepFrames(1, UIHarness::Frames::Drawn);
+            return ui.Frame();
+        };
+        for (int i = 0; i < 90; ++i) // the screen beneath settles and is kept
+            frameAt();
+        const int copies = GUI_GetLayerCache().GetCopies();
+        const std::vector<uint8_t> kept = frameAt();
+        EXPECT_GT(GUI_GetLayerCache().GetCopies(), copies) << "the picture under the playback was not kept";
+        playback->BKeptBeneath = false;
+        const std::vector<uint8_t> own = frameAt();
+        playback->BKeptBeneath = true;
+        EXPECT_TRUE(kept == own) << "the kept parts differ from the playback's own drawing";
+        ui.SaveShot(std::string("kept_beneath_") + what);
+    };
+    keptAndOwn("mid_speech", 9000);
+    keptAndOwn("ended", 20000);
 }

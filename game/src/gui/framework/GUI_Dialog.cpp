@@ -36,6 +36,13 @@ void GUI_Dialog::SetRawTitle(const std::string& text)
     TitleBar.SetTitle(Title);
 }
 
+void GUI_Dialog::DrawBeneath()
+{
+    Background.SetPosition(Rect, FRAME_BORDER, true);
+    Background.DrawBeneath();
+    DrawStill();
+}
+
 void GUI_Dialog::Draw()
 {
     if (PCloseButton)

@@ -17,6 +17,9 @@ class GUI_Dialog : public GUI_WindowBase
 
     // Frame, title and own buttons; subclasses draw their children after it.
     void Draw() override;
+    // The frame and what DrawStill draws, drawn into the picture under the dialogs that is kept
+    // between frames, where this is the lowest dialog and keeps them there (BKeptBeneath).
+    void DrawBeneath();
     void PlaceCentral() override { GUI_BaseElement::PlaceCentral(); }
     bool IsDialog() override { return true; }
     // The rectangle less the borders.
@@ -43,6 +46,16 @@ class GUI_Dialog : public GUI_WindowBase
     float BorderBottom = 16;
     GUI_TitleBar TitleBar;
     GUI_WindowBackground Background;
+    // Set by a dialog that draws nothing before its frame and whose DrawStill parts lie under
+    // nothing else it draws: then its frame and those parts are kept with the screen beneath.
+    bool BKeptBeneath = false;
+
+  protected:
+    // Parts that stand still while the dialog is open, drawn right after its frame; each
+    // leaves its own next drawing out (GUI_WindowBackground::DrawBeneath).
+    virtual void DrawStill() {}
+
+  public:
 
     // The close button's cell in the top-right corner, the frame's border and the title's band.
     static constexpr int CLOSE_INSET = 10, CLOSE_SIZE = 64;

@@ -60,8 +60,7 @@ void GUI_GameBackground::Draw()
     Sprite.Draw();
 }
 
-std::vector<uint8_t> GUI_GameBackground::CacheKey(const CTexturedSprite* backdrop,
-                                                  std::initializer_list<GUI_WindowBackground*> frames,
+std::vector<uint8_t> GUI_GameBackground::CacheKey(const CTexturedSprite* backdrop, Frames frames, Frames panels,
                                                   const GEngine::ITexture* cache) const
 {
     GEngine* engine = GEngine::GetEngine();
@@ -80,6 +79,12 @@ std::vector<uint8_t> GUI_GameBackground::CacheKey(const CTexturedSprite* backdro
     for (const GUI_WindowBackground* frame : frames)
         if (frame)
             AppendFrame(key, *frame);
+    // A panel and a frame at the same place are not the same picture: the panels come after
+    // a mark.
+    Append(key, uint8_t('|'));
+    for (const GUI_WindowBackground* panel : panels)
+        if (panel)
+            AppendFrame(key, *panel);
     return key;
 }
 
@@ -96,18 +101,28 @@ void GUI_GameBackground::DrawBackdrop(CTexturedSprite* backdrop)
         Draw();
 }
 
-void GUI_GameBackground::DrawUncached(CTexturedSprite* backdrop,
-                                      std::initializer_list<GUI_WindowBackground*> frames)
+void GUI_GameBackground::DrawUncached(CTexturedSprite* backdrop, Frames frames, Frames panels)
 {
     DrawBackdrop(backdrop);
     for (GUI_WindowBackground* frame : frames)
         if (frame)
             frame->Draw();
+    for (GUI_WindowBackground* panel : panels)
+        if (panel)
+            panel->DrawBeneath();
 }
 
-void GUI_GameBackground::Draw(std::initializer_list<GUI_WindowBackground*> frames)
+void GUI_GameBackground::Draw(Frames frames)
 {
     DrawKept(nullptr, frames);
+}
+
+void GUI_GameBackground::Draw(Frames frames, Frames panels)
+{
+    if (BKeepPanels)
+        DrawKept(nullptr, frames, panels);
+    else
+        DrawKept(nullptr, frames);
 }
 
 namespace
@@ -144,18 +159,18 @@ void GUI_GameBackground::Draw(CTexturedSprite& backdrop, std::initializer_list<G
     }
 }
 
-void GUI_GameBackground::DrawKept(CTexturedSprite* backdrop, std::initializer_list<GUI_WindowBackground*> frames)
+void GUI_GameBackground::DrawKept(CTexturedSprite* backdrop, Frames frames, Frames panels)
 {
     GEngine* engine = GEngine::GetEngine();
     if (!engine->DrawsToWindow())
     {
         // A frame nobody sees is worked out as usual and leaves the kept picture alone: what it
         // is kept for is compared again when a frame is drawn.
-        DrawUncached(backdrop, frames);
+        DrawUncached(backdrop, frames, panels);
         return;
     }
     GEngine::ITexture* cache = CacheTexture();
-    std::vector<uint8_t> key = CacheKey(backdrop, frames, cache);
+    std::vector<uint8_t> key = CacheKey(backdrop, frames, panels, cache);
     if (cache && key == CachedKey && engine->CopyTextureToWindow(cache))
     {
         // As the drawing would: the screen starts again (after its clear to white), and the
@@ -166,11 +181,18 @@ void GUI_GameBackground::DrawKept(CTexturedSprite* backdrop, std::initializer_li
         for (GUI_WindowBackground* frame : frames)
             if (frame)
                 last = frame;
+        for (GUI_WindowBackground* panel : panels)
+            if (panel)
+            {
+                last = panel;
+                panel->BDrawnBeneath = true;
+            }
         if (last)
         {
-            for (GUI_WindowBackground* frame : frames)
-                if (frame && frame->PShadow)
-                    engine->SetMipMapBias(0);
+            for (Frames list : {frames, panels})
+                for (GUI_WindowBackground* frame : list)
+                    if (frame && frame->PShadow)
+                        engine->SetMipMapBias(0);
             engine->SetNormalBlendMode();
             last->Texture.Set();
             engine->SetLinearFilter();
@@ -180,7 +202,7 @@ void GUI_GameBackground::DrawKept(CTexturedSprite* backdrop, std::initializer_li
     }
     else
     {
-        DrawUncached(backdrop, frames);
+        DrawUncached(backdrop, frames, panels);
         ++CacheFills;
         if (cache && engine->CopyWindowToTexture(cache))
             CachedKey = std::move(key);

@@ -24,6 +24,10 @@ class GUI_GameBackground
     // nothing of it changes (the screen's size, the frames' places, colours and textures), so
     // that a still window does not fill the screen three times over every frame.
     void Draw(std::initializer_list<GUI_WindowBackground*> frames);
+    // The same, then the panels of the window's parts over them, kept in the same picture;
+    // each panel's own next Draw leaves it out (GUI_WindowBackground::DrawBeneath). For panels
+    // that nothing the window draws before them overlaps.
+    void Draw(std::initializer_list<GUI_WindowBackground*> frames, std::initializer_list<GUI_WindowBackground*> panels);
     // The same over another picture (the country's flag) drawn as it is, without the clear to
     // white. Kept only while that picture is opaque and covers the whole screen, so that the
     // kept copy hides what was drawn before it exactly as the picture itself would; otherwise
@@ -35,6 +39,10 @@ class GUI_GameBackground
     // How many times that Draw drew the picture and its frames (rather than copying them).
     int GetCacheFills() const { return CacheFills; }
 
+    // Off, panels are left to their owners, drawn in their own place: the picture to compare
+    // the kept one with.
+    static inline bool BKeepPanels = true;
+
     static constexpr int MIN_SIDE = 2048;
     static constexpr const char* CACHE_TARGET = "rt_backdropcache";
 
@@ -43,10 +51,11 @@ class GUI_GameBackground
   private:
     // The backdrop's own picture with the clear to white, or another picture drawn as it is.
     void DrawBackdrop(CTexturedSprite* backdrop);
-    void DrawUncached(CTexturedSprite* backdrop, std::initializer_list<GUI_WindowBackground*> frames);
-    void DrawKept(CTexturedSprite* backdrop, std::initializer_list<GUI_WindowBackground*> frames);
-    // Everything the picture and the frames are drawn from, as bytes to compare.
-    std::vector<uint8_t> CacheKey(const CTexturedSprite* backdrop, std::initializer_list<GUI_WindowBackground*> frames,
+    using Frames = std::initializer_list<GUI_WindowBackground*>;
+    void DrawUncached(CTexturedSprite* backdrop, Frames frames, Frames panels = {});
+    void DrawKept(CTexturedSprite* backdrop, Frames frames, Frames panels = {});
+    // Everything the picture, the frames and the panels are drawn from, as bytes to compare.
+    std::vector<uint8_t> CacheKey(const CTexturedSprite* backdrop, Frames frames, Frames panels,
                                   const GEngine::ITexture* cache) const;
     // The screen-sized texture the drawing is kept in, made at the first need and again when
     // the screen outgrows it; with a reference for the caller, or none.

@@ -130,6 +130,63 @@ TEST_F(GameBackgroundCache, AResizeDrawsItAgainAtTheNewSize)
     EXPECT_EQ(fills, 0);
 }
 
+// A part's panel kept with the frames: the copy shows what the panel drawn in its own place after
+// them shows (its half-transparent shadow drawn once, not again by its owner), and a panel moved
+// or tinted is drawn again.
+TEST_F(GameBackgroundCache, APanelKeptWithTheFramesShowsWhatItsOwnDrawingShowed)
+{
+    GUI_WindowBackground panel;
+    UnderRenderLock(
+        [&]
+        {
+            panel.SetTexture("window_background.dds");
+            panel.AddShadow();
+            panel.SetPosition(RECT{600, 300, 900, 600}, CACHED_BORDER, true);
+        });
+    // The owner draws its panel after the frames, as a full-screen window's part does.
+    Mode.OnDraw = [&]
+    {
+        GUI_GetGameBackground().Draw({&Frame});
+        panel.Draw();
+    };
+    int fills = 0;
+    Shot(fills);
+    const std::vector<uint8_t> own = Shot(fills);
+    ASSERT_EQ(fills, 0);
+
+    Mode.OnDraw = [&]
+    {
+        GUI_GetGameBackground().Draw({&Frame}, {&panel});
+        panel.Draw();
+    };
+    EXPECT_TRUE(Shot(fills) == own) << "the panel drawn with the frames differs from its own drawing";
+    EXPECT_EQ(fills, 1);
+    EXPECT_TRUE(Shot(fills) == own) << "the copy differs from the panel's own drawing";
+    EXPECT_EQ(fills, 0);
+
+    const Colour panelInside = Ui.PixelAt(750, 450);
+    UnderRenderLock([&] { panel.SetPosition(RECT{150, 600, 450, 760}, CACHED_BORDER, true); });
+    Shot(fills);
+    EXPECT_EQ(fills, 1) << "a moved panel was copied from where it stood";
+    const Colour left = Ui.PixelAt(750, 450);
+    EXPECT_GT(std::abs(left.R - panelInside.R) + std::abs(left.G - panelInside.G) + std::abs(left.B - panelInside.B), 24)
+        << "the panel's old place still shows it";
+    UnderRenderLock([&] { panel.SetColor(LibColor(224, 80, 32, 255)); });
+    Shot(fills);
+    EXPECT_EQ(fills, 1) << "a tinted panel was copied untinted";
+
+    // Left to its owner, the panel is drawn by it again.
+    GUI_GameBackground::BKeepPanels = false;
+    const std::vector<uint8_t> kept = Shot(fills);
+    Mode.OnDraw = [&]
+    {
+        GUI_GetGameBackground().Draw({&Frame});
+        panel.Draw();
+    };
+    EXPECT_TRUE(Shot(fills) == kept);
+    GUI_GameBackground::BKeepPanels = true;
+}
+
 // The country's flag in place of the backdrop: kept while it hides the whole screen, so that the
 // copy shows exactly what drawing it would; drawn every frame while anything beneath shows.
 TEST_F(GameBackgroundCache, AFlagIsKeptOnlyWhileItHidesTheWholeScreen)

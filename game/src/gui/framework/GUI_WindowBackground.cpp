@@ -60,11 +60,25 @@ void GUI_WindowBackground::SetPosition(RECT rect, float border, bool drawCentre)
             Cells[row * 3 + column].PlaceVerts(x[column], y[row], x[column + 1], y[row + 1]);
 }
 
+void GUI_WindowBackground::DrawBeneath()
+{
+    BDrawnBeneath = false; // one its owner did not draw since
+    Draw();
+    BDrawnBeneath = true;
+}
+
 void GUI_WindowBackground::Draw()
 {
     GEngine* engine = GEngine::GetEngine();
     engine->SetNormalBlendMode();
     Texture.Set();
+    if (BDrawnBeneath)
+    {
+        // The state the drawing leaves, for what the owner draws next.
+        BDrawnBeneath = false;
+        engine->SetLinearFilter();
+        return;
+    }
     if (PShadow)
     {
         engine->SetMipMapBias(SHADOW_BLUR_BIAS);

@@ -23,6 +23,9 @@ class GUI_WindowBackground
     void AddShadow();
     void SetPosition(RECT rect, float border, bool drawCentre);
     void Draw();
+    // Draws it now, with the picture beneath it that is kept between frames, and leaves its
+    // next Draw to set the device state alone: the pixels are already there.
+    void DrawBeneath();
 
     enum CELL
     {
@@ -44,6 +47,7 @@ class GUI_WindowBackground
     float BorderWidth = 0;
     bool BDrawCentre = true;
     GUI_WindowBackground* PShadow = nullptr; // owned
+    bool BDrawnBeneath = false; // by DrawBeneath, until the next Draw
 
     // The grid cell of each of the nine, numbered row by row.
     static constexpr int GRID_CELL[CELL_COUNT] = {0, 1, 3, 4, 5, 7, 12, 13, 15};

@@ -101,6 +101,14 @@ bool GUI_WindowManager::HasDialogOver() const
     return std::any_of(Windows.begin(), Windows.end(), [&](GUI_WindowBase* window) { return IsDialogOver(window); });
 }
 
+GUI_WindowBase* GUI_WindowManager::LowestDialog() const
+{
+    for (GUI_WindowBase* window : Windows)
+        if (IsDialogOver(window))
+            return window;
+    return nullptr;
+}
+
 void GUI_WindowManager::ForEachDrawn(Part part, const std::function<void(GUI_WindowBase*)>& visit) const
 {
     // By index over the lists of the moment: a window drawn may open or close others.

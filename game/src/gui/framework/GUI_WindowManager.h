@@ -45,6 +45,8 @@ class GUI_WindowManager
     void Draw(Part part = Part::All);
     // A dialog is drawn over the rest.
     bool HasDialogOver() const;
+    // The dialog drawn first over the rest, or null.
+    GUI_WindowBase* LowestDialog() const;
     // The windows Draw draws this frame, bottom first.
     std::vector<GUI_WindowBase*> DrawnWindows() const;
     void ProcessInput();

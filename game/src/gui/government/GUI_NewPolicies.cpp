@@ -138,7 +138,10 @@ void GUI_NewPolicies::Resize()
 
 void GUI_NewPolicies::Draw()
 {
-    GUI_GetGameBackground().Draw({&Background});
+    // The list's and the details' panels stand still with the frame.
+    GUI_GetGameBackground().Draw({&Background},
+                                 {PPolicyList->BVisible ? &PPolicyList->Background : nullptr,
+                                  PDetails->BVisible ? &PDetails->Background : nullptr});
     APP_Game& game = GetGame();
     GUI_TitleBar::DrawCentredTitle(Title, WindowRect, TITLE_TOP, game.ColorDarkGrey);
     game.SetFont(APP_Game::FONT_SEMIBOLD);

@@ -286,7 +286,13 @@ void GUI_PolicyDetails::Resize()
 
 void GUI_PolicyDetails::Draw()
 {
-    GUI_GetGameBackground().Draw({&UpperBackground, &CornerBackground});
+    // The panels of the effects, the minister and the slider stand still with the frames; only
+    // what is drawn on them changes.
+    auto panel = [](GUI_WindowBase* part, GUI_WindowBackground& background)
+    { return part && part->BVisible ? &background : nullptr; };
+    GUI_GetGameBackground().Draw({&UpperBackground, &CornerBackground},
+                                 {panel(PEffects, PEffects->Background), panel(PMinister, PMinister->Background),
+                                  panel(PSlider, PSlider->Background)});
     if (BWide)
     {
         IconBase.Draw();

@@ -7,6 +7,8 @@
 #include "GUI_ButtonText.h"
 #include "GUI_ChartScale.h"
 #include "GUI_EffectStrip.h"
+#include "GUI_GameBackground.h"
+#include "GUI_NewPolicies.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyEffects.h"
 #include "GUI_PolicyFinanceHistory.h"
@@ -304,4 +306,31 @@ TEST_F(PolicyPanels, EachPanelShowsWhatTheModelHoldsAndFollowsTheSlider)
     DiscardPolicyWindow(Ui);
     EXPECT_EQ(GUI_PolicyFinanceHistory::PTheWindow, nullptr);
     std::copy(std::begin(saved), std::end(saved), spending->CostHistory);
+}
+
+// The policy window's and the new-policies window's panels are kept with the backdrop and frames:
+// each frame shows what the panels drawn by their parts in their own places showed.
+TEST_F(PolicyPanels, PanelsKeptWithTheBackdropShowWhatTheirPartsDrew)
+{
+    // A frame with the panels kept, then one with them left to their parts.
+    auto keptAndOwn = [this](const char* what)
+    {
+        SCOPED_TRACE(what);
+        Ui.StepFrames(30, UIHarness::Frames::Drawn);
+        const std::vector<uint8_t> kept = Ui.Frame();
+        GUI_GameBackground::BKeepPanels = false;
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
+        const std::vector<uint8_t> own = Ui.Frame();
+        GUI_GameBackground::BKeepPanels = true;
+        EXPECT_TRUE(kept == own) << "the kept panels differ from their parts' own drawing";
+        Ui.SaveShot(std::string("kept_panels_") + what);
+    };
+    ASSERT_NE(OpenPolicyWindow(Ui, NotchedPolicy(), false, UIHarness::Frames::Drawn), nullptr);
+    keptAndOwn("policy_window");
+    DiscardPolicyWindow(Ui);
+    {
+        RenderLocked lock;
+        GUI_NewPolicies::Create();
+    }
+    keptAndOwn("new_policies");
 }

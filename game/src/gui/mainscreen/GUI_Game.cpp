@@ -5,6 +5,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_AttackDialog.h"
+#include "GUI_Dialog.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_Cursor.h"
 #include "GUI_DebugControls.h"
@@ -80,6 +81,9 @@ void GUI_Game::Draw()
             GUI_GetIconManager().Draw();
         }
         windows.Draw(GUI_WindowManager::Part::UnderDialogs);
+        // The lowest dialog's frame and still parts go with the picture kept under it.
+        if (GUI_Dialog* lowest = dynamic_cast<GUI_Dialog*>(windows.LowestDialog()); lowest && lowest->BKeptBeneath)
+            lowest->DrawBeneath();
     };
     // Under a dialog (a speech, the count, a confirmation) the screen mostly stands still: its
     // picture is kept and copied while it draws the same.
