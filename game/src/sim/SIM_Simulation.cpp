@@ -412,6 +412,7 @@ void SIM_Simulation::Release()
     CoreNeurons.clear();
     VoterNeurons.clear();
     AllNeurons.clear();
+    NeuronsChanged();
     SIM_Neuron::All.clear();
     SIM_Neuron::ClearNameCache();
     SIM_Neuron::BIgnoreAll = false;
@@ -456,6 +457,7 @@ void SIM_Simulation::ReleaseGlobals()
         if (!Globals[slot])
             continue;
         std::erase(AllNeurons, Globals[slot]);
+        NeuronsChanged();
         delete Globals[slot];
         Globals[slot] = nullptr;
     }
@@ -477,6 +479,7 @@ void SIM_Simulation::ResortNeurons()
         buckets[kind].push_back(neuron);
     }
     AllNeurons.clear();
+    NeuronsChanged();
     CoreNeurons.clear();
     VoterNeurons.clear();
     CoreEffects.clear();
@@ -499,11 +502,14 @@ void SIM_Simulation::ResortNeurons()
 void SIM_Simulation::AddNeuron(SIM_Neuron* neuron)
 {
     AllNeurons.push_back(neuron);
+    NeuronsChanged();
 }
 
 void SIM_Simulation::RemoveNeuron(SIM_Neuron* neuron)
 {
-    std::erase(AllNeurons, neuron);
+    // Most neurons that go (grudges, voters' income neurons) were never in the list.
+    if (std::erase(AllNeurons, neuron) != 0)
+        NeuronsChanged();
     // The calculation orders hold no neuron that no longer exists either.
     std::erase(CoreNeurons, neuron);
     std::erase(VoterNeurons, neuron);
@@ -512,6 +518,7 @@ void SIM_Simulation::RemoveNeuron(SIM_Neuron* neuron)
 void SIM_Simulation::AddRandomNeuron(SIM_RandomNeuron* neuron)
 {
     AllNeurons.push_back(neuron);
+    NeuronsChanged();
     RandomNeurons.push_back(neuron);
 }
 
@@ -543,6 +550,19 @@ void SIM_Simulation::RemoveNeuralEffect(SIM_NeuralEffect* link)
 
 SIM_Neuron* SIM_Simulation::GetNeuronByName(const std::string& name) const
 {
+    // Asked by name many times a turn (the achievements' conditions): a look in the index
+    // rather than a read of every neuron's name.
+    if (!BNameIndexValid)
+    {
+        NameIndex.clear();
+        NameIndex.reserve(AllNeurons.size());
+        for (SIM_Neuron* neuron : AllNeurons)
+            NameIndex.emplace(neuron->Name, neuron);
+        BNameIndexValid = true;
+    }
+    const auto found = NameIndex.find(name);
+    if (found != NameIndex.end() && found->second->Name == name)
+        return found->second;
     for (SIM_Neuron* neuron : AllNeurons)
     {
         if (neuron->Name == name)

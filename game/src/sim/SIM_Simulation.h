@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class SIM_Neuron;
@@ -59,7 +60,8 @@ class SIM_Simulation
     // The same for many links at once.
     void RemoveNeuralEffects(const std::vector<SIM_NeuralEffect*>& links);
 
-    // Searches only the neurons the model calculates.
+    // Searches only the neurons the model calculates; of two of the same name, the one first in
+    // AllNeurons.
     SIM_Neuron* GetNeuronByName(const std::string& name) const;
     SIM_NeuralEffect* GetEffect(const std::string& hostName, const std::string& targetName) const;
 
@@ -84,6 +86,15 @@ class SIM_Simulation
   private:
     // The folder of the current mission's file; empty when no mission is current.
     std::string MissionFolder() const;
+    // AllNeurons changed (a neuron added or removed, the list reordered or emptied): the index
+    // of names is made again at the next lookup.
+    void NeuronsChanged() { BNameIndexValid = false; }
+
+    // Each name to the first neuron of AllNeurons that bears it, made when first needed after a
+    // change of the list. Names are given as neurons are made, before anything looks them up;
+    // an entry whose neuron no longer bears its name is not trusted, nor is a name not found.
+    mutable std::unordered_map<std::string, SIM_Neuron*> NameIndex;
+    mutable bool BNameIndexValid = false;
 };
 
 SIM_Simulation& SIM_GetSimulation();
