@@ -243,6 +243,8 @@ void SIM_Simulation::NextTurn()
         group->StepVoterLinks(SIM_VoterLink::STEP_NEXT_TURN, true);
     for (size_t i = 0; i < AllNeurons.size(); ++i)
     {
+        if (i + SIM_Neuron::PREFETCH_DISTANCE < AllNeurons.size())
+            AllNeurons[i + SIM_Neuron::PREFETCH_DISTANCE]->PrefetchForPass();
         AllNeurons[i]->CalculateValue();
         AllNeurons[i]->UpdateHistory();
     }

@@ -273,6 +273,23 @@ class SIM_Voter : public SIM_Neuron
             return {ApprovalInputs::Read(), OrganisationBounds::Read(), GroupTables::Read(SIM_GetVoterManager())};
         }
     };
+    // Asks for what a voter's turn reads of the voter before the pass gets there, in two steps:
+    // the voter's own fields, and, once those have arrived, the lists they point to.
+    void PrefetchFields() const
+    {
+        PrefetchForPass();
+        for (const char* at = reinterpret_cast<const char*>(&Organisations);
+             at < reinterpret_cast<const char*>(&AppliedMask + 1); at += 64)
+            __builtin_prefetch(at, 1);
+        if (PIncome)
+            __builtin_prefetch(&PIncome->Value, 1);
+    }
+    void PrefetchLists() const
+    {
+        __builtin_prefetch(GroupFlags.data());
+        __builtin_prefetch(PendingChanges.data(), 1);
+        __builtin_prefetch(Groups.data());
+    }
     void PreSimulatedNextTurn() { PreSimulatedNextTurn(TurnInputs::Read()); }
     void PreSimulatedNextTurn(const TurnInputs& inputs);
     // Ends by applying the changes it queued.
