@@ -534,6 +534,17 @@ void SIM_Simulation::RemoveNeuralEffects(const std::vector<SIM_NeuralEffect*>& l
     if (links.empty())
         return;
     // One pass over each list for all of them, each list keeping its order.
+    // A neuron that goes during a turn (a grudge) has a link or two: those are compared
+    // directly, which is cheaper for each of the thousands of links passed over than a search.
+    if (links.size() <= 2)
+    {
+        const SIM_NeuralEffect* first = links.front();
+        const SIM_NeuralEffect* second = links.back();
+        const auto leaving = [first, second](const SIM_NeuralEffect* link) { return (link == first) | (link == second); };
+        for (std::vector<SIM_NeuralEffect*>* list : {&AllEffects, &CoreEffects, &VoterEffects})
+            list->erase(std::remove_if(list->begin(), list->end(), leaving), list->end());
+        return;
+    }
     std::vector<const SIM_NeuralEffect*> sorted(links.begin(), links.end());
     std::sort(sorted.begin(), sorted.end());
     const auto leaving = [&sorted](const SIM_NeuralEffect* link)
