@@ -414,7 +414,7 @@ void SIM_Simulation::Release()
     CoreNeurons.clear();
     VoterNeurons.clear();
     AllNeurons.clear();
-    NeuronsChanged();
+    ForgetNames();
     SIM_Neuron::All.clear();
     SIM_Neuron::ClearNameCache();
     SIM_Neuron::BIgnoreAll = false;
@@ -459,7 +459,7 @@ void SIM_Simulation::ReleaseGlobals()
         if (!Globals[slot])
             continue;
         std::erase(AllNeurons, Globals[slot]);
-        NeuronsChanged();
+        ForgetNames();
         delete Globals[slot];
         Globals[slot] = nullptr;
     }
@@ -481,7 +481,7 @@ void SIM_Simulation::ResortNeurons()
         buckets[kind].push_back(neuron);
     }
     AllNeurons.clear();
-    NeuronsChanged();
+    ForgetNames();
     CoreNeurons.clear();
     VoterNeurons.clear();
     CoreEffects.clear();
@@ -504,14 +504,13 @@ void SIM_Simulation::ResortNeurons()
 void SIM_Simulation::AddNeuron(SIM_Neuron* neuron)
 {
     AllNeurons.push_back(neuron);
-    NeuronsChanged();
 }
 
 void SIM_Simulation::RemoveNeuron(SIM_Neuron* neuron)
 {
     // Most neurons that go (grudges, voters' income neurons) were never in the list.
     if (std::erase(AllNeurons, neuron) != 0)
-        NeuronsChanged();
+        std::erase_if(NameCache, [neuron](const auto& entry) { return entry.second == neuron; });
     // The calculation orders hold no neuron that no longer exists either.
     std::erase(CoreNeurons, neuron);
     std::erase(VoterNeurons, neuron);
@@ -520,7 +519,6 @@ void SIM_Simulation::RemoveNeuron(SIM_Neuron* neuron)
 void SIM_Simulation::AddRandomNeuron(SIM_RandomNeuron* neuron)
 {
     AllNeurons.push_back(neuron);
-    NeuronsChanged();
     RandomNeurons.push_back(neuron);
 }
 
@@ -540,7 +538,8 @@ void SIM_Simulation::RemoveNeuralEffects(const std::vector<SIM_NeuralEffect*>& l
     {
         const SIM_NeuralEffect* first = links.front();
         const SIM_NeuralEffect* second = links.back();
-        const auto leaving = [first, second](const SIM_NeuralEffect* link) { return (link == first) | (link == second); };
+        const auto leaving = [first, second](const SIM_NeuralEffect* link)
+        { return (link == first) | (link == second); };
         for (std::vector<SIM_NeuralEffect*>* list : {&AllEffects, &CoreEffects, &VoterEffects})
             list->erase(std::remove_if(list->begin(), list->end(), leaving), list->end());
         return;
@@ -563,24 +562,21 @@ void SIM_Simulation::RemoveNeuralEffect(SIM_NeuralEffect* link)
 
 SIM_Neuron* SIM_Simulation::GetNeuronByName(const std::string& name) const
 {
-    // Asked by name many times a turn (the achievements' conditions): a look in the index
-    // rather than a read of every neuron's name.
-    if (!BNameIndexValid)
-    {
-        NameIndex.clear();
-        NameIndex.reserve(AllNeurons.size());
-        for (SIM_Neuron* neuron : AllNeurons)
-            NameIndex.emplace(neuron->Name, neuron);
-        BNameIndexValid = true;
-    }
-    const auto found = NameIndex.find(name);
-    if (found != NameIndex.end() && found->second->Name == name)
-        return found->second;
+    // Asked by name many times a turn (the achievements' conditions): a name found once is
+    // answered without reading every neuron's name again.
+    const auto cached = NameCache.find(name);
+    if (cached != NameCache.end() && cached->second->Name == name)
+        return cached->second;
     for (SIM_Neuron* neuron : AllNeurons)
     {
         if (neuron->Name == name)
+        {
+            NameCache.insert_or_assign(name, neuron);
             return neuron;
+        }
     }
+    if (cached != NameCache.end())
+        NameCache.erase(cached);
     GWarning(("Failed to find neuron: [" + name + "]").c_str(), __FILE__, __LINE__);
     return nullptr;
 }

@@ -86,15 +86,15 @@ class SIM_Simulation
   private:
     // The folder of the current mission's file; empty when no mission is current.
     std::string MissionFolder() const;
-    // AllNeurons changed (a neuron added or removed, the list reordered or emptied): the index
-    // of names is made again at the next lookup.
-    void NeuronsChanged() { BNameIndexValid = false; }
+    // AllNeurons reordered or emptied: no name found before may be trusted.
+    void ForgetNames() { NameCache.clear(); }
 
-    // Each name to the first neuron of AllNeurons that bears it, made when first needed after a
-    // change of the list. Names are given as neurons are made, before anything looks them up;
-    // an entry whose neuron no longer bears its name is not trusted, nor is a name not found.
-    mutable std::unordered_map<std::string, SIM_Neuron*> NameIndex;
-    mutable bool BNameIndexValid = false;
+    // The names already looked up, each to the neuron GetNeuronByName found for it: the first
+    // of AllNeurons that bore it. A neuron added later comes after it, so the answer holds
+    // until the list is reordered or emptied, or the neuron leaves it; one that no longer
+    // bears the name is looked for again. (Names are given as neurons are made: no neuron
+    // takes the name of another that was looked up before it.)
+    mutable std::unordered_map<std::string, SIM_Neuron*> NameCache;
 };
 
 SIM_Simulation& SIM_GetSimulation();
