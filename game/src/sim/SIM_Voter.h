@@ -273,8 +273,9 @@ class SIM_Voter : public SIM_Neuron
             return {ApprovalInputs::Read(), OrganisationBounds::Read(), GroupTables::Read(SIM_GetVoterManager())};
         }
     };
-    // Asks for what a voter's turn reads of the voter before the pass gets there, in two steps:
-    // the voter's own fields, and, once those have arrived, the lists they point to.
+    // Asks for what a voter's turn reads of the voter's own fields before the pass gets there.
+    // (Not the lists they point to: reading a voter's fields for that, a few voters on, waits on
+    // memory itself.)
     void PrefetchFields() const
     {
         PrefetchForPass();
@@ -283,12 +284,6 @@ class SIM_Voter : public SIM_Neuron
             __builtin_prefetch(at, 1);
         if (PIncome)
             __builtin_prefetch(&PIncome->Value, 1);
-    }
-    void PrefetchLists() const
-    {
-        __builtin_prefetch(GroupFlags.data());
-        __builtin_prefetch(PendingChanges.data(), 1);
-        __builtin_prefetch(Groups.data());
     }
     void PreSimulatedNextTurn() { PreSimulatedNextTurn(TurnInputs::Read()); }
     void PreSimulatedNextTurn(const TurnInputs& inputs);

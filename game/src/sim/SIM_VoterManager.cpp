@@ -16,8 +16,7 @@
 
 namespace
 {
-// How many voters ahead the turn's pass asks for a voter's fields (and half as many for the
-// lists they point to).
+// How many voters ahead the turn's pass asks for a voter's fields.
 constexpr size_t VOTERS_AHEAD = 4;
 
 // The groups the rules look up by name: every voter's group, the income bands and the two
@@ -248,8 +247,6 @@ void SIM_VoterManager::NextTurn()
     {
         if (i + VOTERS_AHEAD < count)
             Voters[i + VOTERS_AHEAD]->PrefetchFields();
-        if (i + VOTERS_AHEAD / 2 < count)
-            Voters[i + VOTERS_AHEAD / 2]->PrefetchLists();
         Voters[i]->NextTurn(inputs);
     }
     for (SIM_VoterType* group : Groups)
