@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace
@@ -327,9 +328,11 @@ float SIM_NeuralEffect::PolicyFactor(bool fullyImplemented) const
 {
     if (!PHost || PHost->Type != NEURON_POLICY)
         return 1;
-    SIM_Policy* policy = dynamic_cast<SIM_Policy*>(PHost);
-    if (!policy)
+    // A policy's thousands of links ask every turn: SIM_Policy has no subclass, so the host is
+    // one exactly when its type is, which is cheaper to ask than a dynamic cast.
+    if (typeid(*PHost) != typeid(SIM_Policy))
         return 1;
+    const SIM_Policy* policy = static_cast<const SIM_Policy*>(PHost);
     return policy->GetMinisterialEffect() * (fullyImplemented ? 1.0f : policy->Implementation);
 }
 

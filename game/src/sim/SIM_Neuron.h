@@ -94,6 +94,17 @@ class SIM_Neuron
     static void ClearNameCache();
 
     void UpdateHistory();
+    // Asks for what the turn's pass reads and writes of the neuron (its fields and its history)
+    // a few neurons before it gets there: the neurons lie apart on the heap, and each pass over
+    // them would otherwise wait on memory for every one.
+    void PrefetchForPass() const
+    {
+        __builtin_prefetch(this, 1);
+        __builtin_prefetch(&Value, 1);
+        __builtin_prefetch(History, 1);
+        __builtin_prefetch(History + HISTORY_SIZE - 1, 1);
+        __builtin_prefetch(ActiveHistory + HISTORY_SIZE - 1, 1);
+    }
     void SetHistory(int index, float value);
     void BackProjectHistory(float noise);
 

@@ -281,6 +281,31 @@ TEST_F(NeuronTest, DeletingANeuronInPlayRemovesItsInputAndOutputLinks)
     EXPECT_NEAR(downstream->CalculateValue(), 0.4f, 1e-6);
 }
 
+// However many links go with a neuron (one, two, more), the others stay in their order.
+TEST_F(NeuronTest, TheLinksLeftByADeletedNeuronKeepTheirOrder)
+{
+    SIM_Simulation& simulation = SIM_GetSimulation();
+    for (size_t doomedLinks : {1u, 2u, 5u})
+    {
+        SIM_Neuron* up = MakeNeuron("Up", NEURON_PLAIN, true, true);
+        SIM_Neuron* down = MakeNeuron("Down", NEURON_PLAIN, true, true);
+        const size_t doomedAt = Neurons.size();
+        SIM_Neuron* doomed = MakeNeuron("Doomed", NEURON_GRUDGE, true, true);
+        std::vector<SIM_NeuralEffect*> kept;
+        for (size_t i = 0; i < doomedLinks; ++i)
+        {
+            kept.push_back(Link(up, down, "0+(1*x)"));
+            Link(doomed, down, "0+(1*x)");
+        }
+        kept.push_back(Link(up, down, "0+(1*x)"));
+        Neurons.erase(Neurons.begin() + static_cast<std::ptrdiff_t>(doomedAt));
+        EXPECT_EQ(simulation.AllEffects, kept) << doomedLinks;
+        EXPECT_EQ(down->GetInputs(), kept) << doomedLinks;
+        Neurons.clear();
+        EXPECT_TRUE(simulation.AllEffects.empty()) << doomedLinks;
+    }
+}
+
 TEST_F(NeuronTest, TheInputFromAHostIsItsFirstLinkThroughRemovalsAndClearing)
 {
     SIM_Neuron* a = MakeNeuron("A");

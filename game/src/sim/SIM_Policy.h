@@ -16,7 +16,7 @@ class GUI_PolicySliderConfig;
 class SIM_ManifestoPledge;
 class SIM_PolicyGroup;
 
-class SIM_Policy : public SIM_Neuron
+class SIM_Policy final : public SIM_Neuron
 {
   public:
     static constexpr int FINANCE_HISTORY_SIZE = 20;

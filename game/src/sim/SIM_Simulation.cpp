@@ -243,6 +243,8 @@ void SIM_Simulation::NextTurn()
         group->StepVoterLinks(SIM_VoterLink::STEP_NEXT_TURN, true);
     for (size_t i = 0; i < AllNeurons.size(); ++i)
     {
+        if (i + SIM_Neuron::PREFETCH_DISTANCE < AllNeurons.size())
+            AllNeurons[i + SIM_Neuron::PREFETCH_DISTANCE]->PrefetchForPass();
         AllNeurons[i]->CalculateValue();
         AllNeurons[i]->UpdateHistory();
     }
@@ -412,6 +414,7 @@ void SIM_Simulation::Release()
     CoreNeurons.clear();
     VoterNeurons.clear();
     AllNeurons.clear();
+    ForgetNames();
     SIM_Neuron::All.clear();
     SIM_Neuron::ClearNameCache();
     SIM_Neuron::BIgnoreAll = false;
@@ -456,6 +459,7 @@ void SIM_Simulation::ReleaseGlobals()
         if (!Globals[slot])
             continue;
         std::erase(AllNeurons, Globals[slot]);
+        ForgetNames();
         delete Globals[slot];
         Globals[slot] = nullptr;
     }
@@ -477,6 +481,7 @@ void SIM_Simulation::ResortNeurons()
         buckets[kind].push_back(neuron);
     }
     AllNeurons.clear();
+    ForgetNames();
     CoreNeurons.clear();
     VoterNeurons.clear();
     CoreEffects.clear();
@@ -503,7 +508,9 @@ void SIM_Simulation::AddNeuron(SIM_Neuron* neuron)
 
 void SIM_Simulation::RemoveNeuron(SIM_Neuron* neuron)
 {
-    std::erase(AllNeurons, neuron);
+    // Most neurons that go (grudges, voters' income neurons) were never in the list.
+    if (std::erase(AllNeurons, neuron) != 0)
+        std::erase_if(NameCache, [neuron](const auto& entry) { return entry.second == neuron; });
     // The calculation orders hold no neuron that no longer exists either.
     std::erase(CoreNeurons, neuron);
     std::erase(VoterNeurons, neuron);
@@ -525,6 +532,18 @@ void SIM_Simulation::RemoveNeuralEffects(const std::vector<SIM_NeuralEffect*>& l
     if (links.empty())
         return;
     // One pass over each list for all of them, each list keeping its order.
+    // A neuron that goes during a turn (a grudge) has a link or two: those are compared
+    // directly, which is cheaper for each of the thousands of links passed over than a search.
+    if (links.size() <= 2)
+    {
+        const SIM_NeuralEffect* first = links.front();
+        const SIM_NeuralEffect* second = links.back();
+        const auto leaving = [first, second](const SIM_NeuralEffect* link)
+        { return (link == first) | (link == second); };
+        for (std::vector<SIM_NeuralEffect*>* list : {&AllEffects, &CoreEffects, &VoterEffects})
+            list->erase(std::remove_if(list->begin(), list->end(), leaving), list->end());
+        return;
+    }
     std::vector<const SIM_NeuralEffect*> sorted(links.begin(), links.end());
     std::sort(sorted.begin(), sorted.end());
     const auto leaving = [&sorted](const SIM_NeuralEffect* link)
@@ -543,11 +562,21 @@ void SIM_Simulation::RemoveNeuralEffect(SIM_NeuralEffect* link)
 
 SIM_Neuron* SIM_Simulation::GetNeuronByName(const std::string& name) const
 {
+    // Asked by name many times a turn (the achievements' conditions): a name found once is
+    // answered without reading every neuron's name again.
+    const auto cached = NameCache.find(name);
+    if (cached != NameCache.end() && cached->second->Name == name)
+        return cached->second;
     for (SIM_Neuron* neuron : AllNeurons)
     {
         if (neuron->Name == name)
+        {
+            NameCache.insert_or_assign(name, neuron);
             return neuron;
+        }
     }
+    if (cached != NameCache.end())
+        NameCache.erase(cached);
     GWarning(("Failed to find neuron: [" + name + "]").c_str(), __FILE__, __LINE__);
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class SIM_Neuron;
@@ -59,7 +60,8 @@ class SIM_Simulation
     // The same for many links at once.
     void RemoveNeuralEffects(const std::vector<SIM_NeuralEffect*>& links);
 
-    // Searches only the neurons the model calculates.
+    // Searches only the neurons the model calculates; of two of the same name, the one first in
+    // AllNeurons.
     SIM_Neuron* GetNeuronByName(const std::string& name) const;
     SIM_NeuralEffect* GetEffect(const std::string& hostName, const std::string& targetName) const;
 
@@ -84,6 +86,15 @@ class SIM_Simulation
   private:
     // The folder of the current mission's file; empty when no mission is current.
     std::string MissionFolder() const;
+    // AllNeurons reordered or emptied: no name found before may be trusted.
+    void ForgetNames() { NameCache.clear(); }
+
+    // The names already looked up, each to the neuron GetNeuronByName found for it: the first
+    // of AllNeurons that bore it. A neuron added later comes after it, so the answer holds
+    // until the list is reordered or emptied, or the neuron leaves it; one that no longer
+    // bears the name is looked for again. (Names are given as neurons are made: no neuron
+    // takes the name of another that was looked up before it.)
+    mutable std::unordered_map<std::string, SIM_Neuron*> NameCache;
 };
 
 SIM_Simulation& SIM_GetSimulation();

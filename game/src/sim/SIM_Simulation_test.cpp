@@ -305,6 +305,34 @@ TEST_F(SimulationTest, NameLookupsDifferInWhatTheySearch)
     EXPECT_EQ(simulation.GetNeuronByName("Loose"), loose);
 }
 
+// Of two neurons of one name, the one first in the calculation order answers, through every
+// change of that order: a sort, a removal, a neuron named after it was added, the release.
+TEST_F(SimulationTest, ALookupByNameFollowsTheOrderOfTheNeurons)
+{
+    SIM_Simulation& simulation = SIM_GetSimulation();
+    SIM_Neuron* situation = MakeNeuron("Twin", NEURON_SITUATION, true, true);
+    SIM_Neuron* plain = MakeNeuron("Twin", NEURON_PLAIN, true, true);
+    EXPECT_EQ(simulation.GetNeuronByName("Twin"), situation);
+    // The sort puts the plain neurons first.
+    simulation.ResortNeurons();
+    EXPECT_EQ(simulation.GetNeuronByName("Twin"), plain);
+    simulation.RemoveNeuron(plain);
+    EXPECT_EQ(simulation.GetNeuronByName("Twin"), situation);
+
+    // Named once added, as the model's own neurons are: found by the name it was given.
+    SIM_Neuron* late = MakeNeuron("", NEURON_PLAIN, true, true);
+    late->Name = "Late";
+    EXPECT_EQ(simulation.GetNeuronByName("Late"), late);
+    // A neuron renamed after a lookup is found by its new name, and no longer by its old one.
+    late->Name = "Later";
+    EXPECT_EQ(simulation.GetNeuronByName("Later"), late);
+    EXPECT_EQ(simulation.GetNeuronByName("Late"), nullptr);
+
+    simulation.Release();
+    EXPECT_EQ(simulation.GetNeuronByName("Twin"), nullptr);
+    EXPECT_EQ(simulation.GetNeuronByName("Later"), nullptr);
+}
+
 TEST_F(SimulationTest, LoadingRebuildsTheModelAroundTheRestoredValues)
 {
     SIM_Simulation& simulation = SIM_GetSimulation();

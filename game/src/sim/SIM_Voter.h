@@ -273,6 +273,18 @@ class SIM_Voter : public SIM_Neuron
             return {ApprovalInputs::Read(), OrganisationBounds::Read(), GroupTables::Read(SIM_GetVoterManager())};
         }
     };
+    // Asks for what a voter's turn reads of the voter's own fields before the pass gets there.
+    // (Not the lists they point to: reading a voter's fields for that, a few voters on, waits on
+    // memory itself.)
+    void PrefetchFields() const
+    {
+        PrefetchForPass();
+        for (const char* at = reinterpret_cast<const char*>(&Organisations);
+             at < reinterpret_cast<const char*>(&AppliedMask + 1); at += 64)
+            __builtin_prefetch(at, 1);
+        if (PIncome)
+            __builtin_prefetch(&PIncome->Value, 1);
+    }
     void PreSimulatedNextTurn() { PreSimulatedNextTurn(TurnInputs::Read()); }
     void PreSimulatedNextTurn(const TurnInputs& inputs);
     // Ends by applying the changes it queued.

@@ -16,6 +16,9 @@
 
 namespace
 {
+// How many voters ahead the turn's pass asks for a voter's fields.
+constexpr size_t VOTERS_AHEAD = 4;
+
 // The groups the rules look up by name: every voter's group, the income bands and the two
 // axes. Without them the rules have nothing to act on.
 const char* const REQUIRED_GROUPS[] = {"_All_",     "Poor",       "MiddleIncome", "Wealthy",
@@ -239,8 +242,13 @@ void SIM_VoterManager::PreSimulatedNextTurn()
 void SIM_VoterManager::NextTurn()
 {
     const SIM_Voter::TurnInputs inputs = SIM_Voter::TurnInputs::Read();
-    for (SIM_Voter* voter : Voters)
-        voter->NextTurn(inputs);
+    const size_t count = Voters.size();
+    for (size_t i = 0; i < count; ++i)
+    {
+        if (i + VOTERS_AHEAD < count)
+            Voters[i + VOTERS_AHEAD]->PrefetchFields();
+        Voters[i]->NextTurn(inputs);
+    }
     for (SIM_VoterType* group : Groups)
         group->NextTurn();
 }
