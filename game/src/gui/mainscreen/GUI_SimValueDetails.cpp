@@ -5,6 +5,7 @@
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_CloseIcon.h"
+#include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_GameBackground.h"
 #include "GUI_IconButton.h"
@@ -20,6 +21,8 @@
 #include "SIM_Gameplay.h"
 #include "SIM_ManifestoPledge.h"
 #include "SIM_SimValue.h"
+
+#include <algorithm>
 
 template <class Window> void GUI_SimValueDetails::BuildFrame(Window& window, const char* closeName)
 {
@@ -243,10 +246,21 @@ void GUI_SimValueDetails::Resize()
 void GUI_SimValueDetails::PlaceLists(GUI_EffectsList* influences, GUI_EffectsList* effects, const RECT& panel,
                                      int listsTop)
 {
-    const int middle = (panel.left + panel.right) / 2;
-    influences->SetPosition(float(panel.left + LISTS_INSET), float(listsTop), float(middle - LISTS_MIDDLE),
+    // Columns laid out by their names: each list as wide as its longest name beside its bar,
+    // the room left shared alike. Short of room, the bars narrow (to their two caps at least)
+    // before a name is cut; shorter still, the lists share the room by their needs.
+    const int room = panel.right - panel.left - 2 * LISTS_INSET - 2 * LISTS_MIDDLE;
+    const int names = influences->WidthFor(0) + effects->WidthFor(0);
+    const int bar = std::clamp((room - names) / 2, LEAST_BAR, GUI_EffectStrip::MIN_BAR_WIDTH);
+    influences->LeastBar = effects->LeastBar = bar;
+    const int needInfluences = influences->WidthFor(bar), needEffects = effects->WidthFor(bar);
+    const int width = needInfluences + needEffects <= room
+                          ? std::clamp(room / 2, needInfluences, room - needEffects)
+                          : room * needInfluences / (needInfluences + needEffects);
+    const int divide = panel.left + LISTS_INSET + width + LISTS_MIDDLE;
+    influences->SetPosition(float(panel.left + LISTS_INSET), float(listsTop), float(divide - LISTS_MIDDLE),
                             float(panel.bottom - LISTS_INSET));
-    effects->SetPosition(float(middle + LISTS_MIDDLE), float(listsTop), float(panel.right - LISTS_INSET),
+    effects->SetPosition(float(divide + LISTS_MIDDLE), float(listsTop), float(panel.right - LISTS_INSET),
                          float(panel.bottom - LISTS_INSET));
 }
 

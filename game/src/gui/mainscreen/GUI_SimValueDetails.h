@@ -96,6 +96,8 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     static constexpr float MARKER_SIZE = 32;
     static constexpr int MARKER_CELL = 14;
     static constexpr int LISTS_GAP = 20, LISTS_GAP_TALL = 50, LISTS_INSET = 20, LISTS_MIDDLE = 5;
+    // The narrowest bar the lists take to keep their names whole: its two end caps.
+    static constexpr int LEAST_BAR = 64;
     static constexpr int TIMELINE_HEIGHT = 40, TIMELINE_HALF = 20;
     static constexpr float BORDER = 32;
     static constexpr int NAME_X = 5, NAME_Y = 20, GRAPH_TITLE_RISE = 30;
