@@ -23,6 +23,7 @@
 #include "SIM_SimValue.h"
 
 #include <algorithm>
+#include <cmath>
 
 template <class Window> void GUI_SimValueDetails::BuildFrame(Window& window, const char* closeName)
 {
@@ -204,7 +205,17 @@ void GUI_SimValueDetails::Resize()
         IconBase.SetColorGradient(GUI_SimValueIcon::DISC_TOP, GUI_SimValueIcon::DISC_BOTTOM);
     }
     else
+    {
+        // Without the icon beside it, the note's box is no taller than its text: the room it
+        // leaves goes to the lists below.
         TextRect = RECT{panel.left + TEXT_LEFT, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT, panel.top + TEXT_BOTTOM};
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        const float note =
+            GetTextEngine().GetWrappedHeight(PValue->Note.c_str(),
+                                             float(TextRect.right - TextRect.left - GUI_TextContainer::WRAP_SIDES)) +
+            float(GUI_TextContainer::TEXT_TOP + GUI_TextContainer::TEXT_BOTTOM + NOTE_SPACE);
+        TextRect.bottom = std::min(TextRect.bottom, TextRect.top + int(std::ceil(note)));
+    }
     PText->Initialise(PValue->Note, TextRect);
 
     const int height = BTall ? GRAPH_HEIGHT_TALL : GRAPH_HEIGHT;

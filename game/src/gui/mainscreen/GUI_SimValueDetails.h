@@ -89,6 +89,8 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     static constexpr int HALF_WIDTH_WIDE = 620, HALF_WIDTH = 512, HALF_HEIGHT_TALL = 410, HALF_HEIGHT = 370;
     static constexpr int CLOSE_RIGHT = 74, CLOSE_TOP = 10, CLOSE_SIZE = 64;
     static constexpr int TEXT_LEFT_WIDE = 148, TEXT_LEFT = 20, TEXT_TOP = 54, TEXT_RIGHT = 84, TEXT_BOTTOM = 160;
+    // Below a note fitted to its text, before the graph's title.
+    static constexpr int NOTE_SPACE = 10;
     static constexpr float ICON_BASE_SIZE = 120.00001f, ICON_SIZE = 75;
     static constexpr int ICON_X = 74, ICON_Y = 94;
     static constexpr int GRAPH_HEIGHT_TALL = 220, GRAPH_HEIGHT = 170, GRAPH_GAP = 30, GRAPH_SIDES = 60;

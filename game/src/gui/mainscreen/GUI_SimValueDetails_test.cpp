@@ -78,7 +78,8 @@ TEST(ValueDetails, ThePanelIconMarkersGraphAndListsFollowTheScreen)
         const char* Graph;
     };
     const Case cases[] = {
-        {1024, 768, "0,14,1024,754", false, false, 170, 20, "32,204,992,374"},
+        // The note's box holds its one line only: the graph rises under it.
+        {1024, 768, "0,14,1024,754", false, false, 170, 20, "32,144,992,314"},
         {1280, 800, "20,30,1260,770", true, false, 170, 20, "50,220,1230,390"},
         {1920, 1080, "340,130,1580,950", true, true, 220, 50, "370,320,1550,540"},
     };
