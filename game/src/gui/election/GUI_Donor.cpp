@@ -117,7 +117,17 @@ void GUI_Donor::Resize()
                              int(cy + float(p) / 2)};
         TextLeft = PortraitFrame.right + COLUMN_GAP;
         const int e = Inner.right - RIGHT_GAP;
-        ValueLeft = TextLeft + (e - TextLeft) / 2;
+        // The values start after the widest label (at the middle at most), so that a long name
+        // has the room to stand at the rows' size.
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        LibTextEngine& text = GetTextEngine();
+        const float size = text.Size;
+        text.Size = size * TEXT_SCALE;
+        int widest = 0;
+        for (const std::string* label : {&NameLabel, &SympathyLabel, &GenerosityLabel, &HappinessLabel})
+            widest = std::max(widest, text.GetStringLength(*label));
+        text.Size = size;
+        ValueLeft = TextLeft + std::min((e - TextLeft) / 2, widest + VALUE_GAP);
         const float span = float(e - ValueLeft);
         const int y0 = Inner.top + BARS_TOP;
         GenerosityBar = RECT{ValueLeft, y0 + BAR_TOP, int(float(ValueLeft) + Finite01(PDonor->Generosity) * span),

@@ -61,4 +61,6 @@ class GUI_Donor : public GUI_WindowBase
     // The row's texts, as a share of the font's size, and the room kept between a label and its value.
     static constexpr float TEXT_SCALE = 0.8f;
     static constexpr int LABEL_GAP = 4;
+    // From the widest label to the values.
+    static constexpr int VALUE_GAP = 16;
 };

@@ -379,6 +379,15 @@ TEST_P(FundraisingLayout, LongestNamesFit)
     ui.RecordLayout();
     ASSERT_NE(OpenFundraising(ui), nullptr);
     ui.CheckLayout("fundraising tab");
+    // The values start after the widest label, and a name is drawn smaller than the labels
+    // beside it only where it fills the row to its edge.
+    const GUI_Donor* row = GUI_Campaigncraft::PTheWindow->PFundraisingTab->PDonors->PRows[0];
+    const UIHarness::DrawnText* name = FindDrawn(ui, row->Name);
+    const UIHarness::DrawnText* label = FindDrawn(ui, row->SympathyLabel);
+    ASSERT_TRUE(name && label);
+    EXPECT_LE(row->ValueLeft - label->Ink.right, GUI_Donor::VALUE_GAP + 2);
+    if (name->Pixels < label->Pixels)
+        EXPECT_GE(name->Ink.right, row->Inner.right - 6) << row->Name << " smaller with room to spare";
     ui.SaveShot("fundraising_layout_" + std::to_string(w));
 }
 

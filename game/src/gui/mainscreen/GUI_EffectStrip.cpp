@@ -246,7 +246,7 @@ void GUI_EffectStrip::UpdateEffect()
 void GUI_EffectStrip::Initialise()
 {
     const int w = Rect.right - Rect.left, h = Rect.bottom - Rect.top;
-    BarRect = RECT{Rect.left + ColumnFor(w, LabelColumn), Rect.top + BAR_INSET_Y, Rect.right - BAR_RIGHT,
+    BarRect = RECT{Rect.left + ColumnFor(w, LabelColumn, LeastBar), Rect.top + BAR_INSET_Y, Rect.right - BAR_RIGHT,
                    Rect.bottom - BAR_INSET_Y};
     const float barWidth = float(BarRect.right - BarRect.left);
     const float midY = float((BarRect.top + BarRect.bottom) / 2);
@@ -294,18 +294,18 @@ int GUI_EffectStrip::LabelNeed() const
     return GetTextEngine().GetStringLength(name) + (BHasIcon ? LABEL_GAP_ICON : LABEL_GAP);
 }
 
-int GUI_EffectStrip::ColumnFor(int width, int wanted)
+int GUI_EffectStrip::ColumnFor(int width, int wanted, int leastBar)
 {
     const int usual = std::min(width / 2, MAX_LABEL_WIDTH);
-    return std::clamp(wanted, usual, std::max(usual, width - BAR_RIGHT - MIN_BAR_WIDTH));
+    return std::clamp(wanted, usual, std::max(usual, width - BAR_RIGHT - leastBar));
 }
 
-int GUI_EffectStrip::SharedLabelColumn(const std::vector<GUI_EffectStrip*>& strips, int width)
+int GUI_EffectStrip::SharedLabelColumn(const std::vector<GUI_EffectStrip*>& strips, int width, int leastBar)
 {
     int wanted = 0;
     for (const GUI_EffectStrip* strip : strips)
         wanted = std::max(wanted, strip->LabelNeed());
-    return ColumnFor(width, wanted);
+    return ColumnFor(width, wanted, leastBar);
 }
 
 void GUI_EffectStrip::UpdateSprites()

@@ -56,9 +56,11 @@ class GUI_EffectStrip : public GUI_WindowBase
     // The label column for strips of a width that stand one above the other, so that their
     // bars line up: the widest need, no narrower than the usual column and leaving the bar
     // its least width.
-    static int SharedLabelColumn(const std::vector<GUI_EffectStrip*>& strips, int width);
-    // The column a strip of that width takes for a wanted one (0 for the usual).
-    static int ColumnFor(int width, int wanted);
+    static int SharedLabelColumn(const std::vector<GUI_EffectStrip*>& strips, int width,
+                                 int leastBar = MIN_BAR_WIDTH);
+    // The column a strip of that width takes for a wanted one (0 for the usual), leaving the bar
+    // at least leastBar.
+    static int ColumnFor(int width, int wanted, int leastBar = MIN_BAR_WIDTH);
     void SetValues(float current, float final, bool force);
     // For a policy cause: the effect the slider's setting is heading for.
     void UpdateEffect();
@@ -104,6 +106,8 @@ class GUI_EffectStrip : public GUI_WindowBase
     bool BHighlight = false;
     // The label column its owner chose (SharedLabelColumn); 0 leaves the usual one.
     int LabelColumn = 0;
+    // The least bar its owner chose with the column.
+    int LeastBar = MIN_BAR_WIDTH;
 
     static constexpr const char* BAR_TEXTURE = "ui_effect_bar.dds";
     static constexpr const char* BACKGROUND_TEXTURE = "ui_effect_bar_bg.dds";

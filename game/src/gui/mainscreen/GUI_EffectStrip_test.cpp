@@ -483,7 +483,7 @@ TEST_F(Strips, AListShowsTheLinksWithAnEffectAndScrollsWhatDoesNotFit)
         }
 
     // 20 strips where 7 fit, 32 pixels each below a 30-pixel title band: 30 + 7 x 32 = 254,
-    // and an eighth starts inside the list but does not fit.
+    // and an eighth would start inside the list but not fit: it is scrolled to, not drawn cut.
     SIM_Neuron* busy = Model.Make("busy", NEURON_SIMVALUE);
     for (int i = 0; i < 20; ++i)
         Net::Link(Model.Make("cause" + std::to_string(i), NEURON_SIMVALUE), busy, 0.04f * float(i + 1),
@@ -500,10 +500,10 @@ TEST_F(Strips, AListShowsTheLinksWithAnEffectAndScrollsWhatDoesNotFit)
     Ui.StepFrames(1, UIHarness::Frames::Drawn);
     Ui.SaveShot("list_of_20");
     ASSERT_EQ(list->Strips.size(), 20u);
-    EXPECT_EQ(list->VisibleStrips.size(), 8u) << "the eighth is laid out, clipped";
+    ASSERT_EQ(list->VisibleStrips.size(), 7u) << "the eighth is left for the scroll bar";
     EXPECT_EQ(list->PScrollBar->GetMaxScrollPos(), 13);
     EXPECT_TRUE(list->PScrollBar->BVisible);
-    EXPECT_EQ(list->VisibleStrips[7]->Rect.top, 100 + 30 + 7 * 32);
+    EXPECT_EQ(list->VisibleStrips[6]->Rect.bottom, 100 + 30 + 7 * 32);
     list->PScrollBar->SetScrollPos(13);
     Ui.StepFrames(1);
     ASSERT_EQ(list->VisibleStrips.size(), 7u);

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-GUI_EffectsList::GUI_EffectsList(SIM_Neuron* neuron) : PNeuron(neuron) {}
+GUI_EffectsList::GUI_EffectsList(SIM_Neuron* neuron) : PNeuron(neuron), LeastBar(GUI_EffectStrip::MIN_BAR_WIDTH) {}
 
 GUI_EffectsList::~GUI_EffectsList()
 {
@@ -39,6 +39,14 @@ void GUI_EffectsList::SetNeuron(SIM_Neuron* neuron)
 {
     PNeuron = neuron;
     Populate();
+}
+
+int GUI_EffectsList::WidthFor(int bar) const
+{
+    int need = 0;
+    for (const GUI_EffectStrip* strip : Strips)
+        need = std::max(need, strip->LabelNeed());
+    return STRIP_LEFT + need + bar + GUI_EffectStrip::BAR_RIGHT + STRIP_RIGHT;
 }
 
 bool GUI_EffectsList::EffectVisible(SIM_NeuralEffect* link) const
@@ -87,8 +95,9 @@ void GUI_EffectsList::RefreshList()
     const int position = PScrollBar ? PScrollBar->GetScrollPos() : 0;
     // One column for every strip, shown or scrolled away, so the bars stay put as the list scrolls.
     const int column =
-        GUI_EffectStrip::SharedLabelColumn(Strips, Rect.right - Rect.left - STRIP_LEFT - STRIP_RIGHT);
-    const GUI_RowsInView rows{Rect.top + STRIP_TOP, Rect.bottom - 1, Rect.bottom - STRIP_HEIGHT,
+        GUI_EffectStrip::SharedLabelColumn(Strips, Rect.right - Rect.left - STRIP_LEFT - STRIP_RIGHT, LeastBar);
+    // Whole rows only: a row that would stand past the foot is scrolled to, not drawn cut.
+    const GUI_RowsInView rows{Rect.top + STRIP_TOP, Rect.bottom - STRIP_HEIGHT, Rect.bottom - STRIP_HEIGHT,
                               STRIP_HEIGHT};
     const int visible =
         rows.Lay(Strips.size(), position,
@@ -98,6 +107,7 @@ void GUI_EffectsList::RefreshList()
                      strip->SetPosition(float(Rect.left + STRIP_LEFT), float(y),
                                         float(Rect.right - STRIP_RIGHT), float(y + STRIP_HEIGHT));
                      strip->LabelColumn = column;
+                     strip->LeastBar = LeastBar;
                      strip->Initialise();
                      AddChild(strip);
                      VisibleStrips.push_back(strip);

@@ -38,6 +38,8 @@ class GUI_EffectsList : public GUI_WindowBase
     // Lays out the strips from the scroll position down to the bottom edge.
     void RefreshList();
     void UpdateMouseover();
+    // The width that shows every name whole beside a bar of the given width.
+    int WidthFor(int bar) const;
     // Whether Populate lists the link.
     bool EffectVisible(SIM_NeuralEffect* link) const;
 
@@ -56,6 +58,9 @@ class GUI_EffectsList : public GUI_WindowBase
     // The strip the mouse last entered, as its place in Strips (-1 for none). A place, not a
     // pointer: a fill may free the strip while the number stays harmless.
     int LastMouseover = -1;
+    // The bar keeps at least this width when the label column grows for a long name; an owner
+    // short of room may lower it to keep the names whole.
+    int LeastBar;
 
     // While set, every list also shows hidden neurons and links without effect.
     static inline bool BShowHidden = false;

@@ -5,6 +5,7 @@
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_CloseIcon.h"
+#include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
 #include "GUI_GameBackground.h"
 #include "GUI_IconButton.h"
@@ -20,6 +21,9 @@
 #include "SIM_Gameplay.h"
 #include "SIM_ManifestoPledge.h"
 #include "SIM_SimValue.h"
+
+#include <algorithm>
+#include <cmath>
 
 template <class Window> void GUI_SimValueDetails::BuildFrame(Window& window, const char* closeName)
 {
@@ -201,7 +205,17 @@ void GUI_SimValueDetails::Resize()
         IconBase.SetColorGradient(GUI_SimValueIcon::DISC_TOP, GUI_SimValueIcon::DISC_BOTTOM);
     }
     else
+    {
+        // Without the icon beside it, the note's box is no taller than its text: the room it
+        // leaves goes to the lists below.
         TextRect = RECT{panel.left + TEXT_LEFT, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT, panel.top + TEXT_BOTTOM};
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        const float note =
+            GetTextEngine().GetWrappedHeight(PValue->Note.c_str(),
+                                             float(TextRect.right - TextRect.left - GUI_TextContainer::WRAP_SIDES)) +
+            float(GUI_TextContainer::TEXT_TOP + GUI_TextContainer::TEXT_BOTTOM + NOTE_SPACE);
+        TextRect.bottom = std::min(TextRect.bottom, TextRect.top + int(std::ceil(note)));
+    }
     PText->Initialise(PValue->Note, TextRect);
 
     const int height = BTall ? GRAPH_HEIGHT_TALL : GRAPH_HEIGHT;
@@ -243,10 +257,21 @@ void GUI_SimValueDetails::Resize()
 void GUI_SimValueDetails::PlaceLists(GUI_EffectsList* influences, GUI_EffectsList* effects, const RECT& panel,
                                      int listsTop)
 {
-    const int middle = (panel.left + panel.right) / 2;
-    influences->SetPosition(float(panel.left + LISTS_INSET), float(listsTop), float(middle - LISTS_MIDDLE),
+    // Columns laid out by their names: each list as wide as its longest name beside its bar,
+    // the room left shared alike. Short of room, the bars narrow (to their two caps at least)
+    // before a name is cut; shorter still, the lists share the room by their needs.
+    const int room = panel.right - panel.left - 2 * LISTS_INSET - 2 * LISTS_MIDDLE;
+    const int names = influences->WidthFor(0) + effects->WidthFor(0);
+    const int bar = std::clamp((room - names) / 2, LEAST_BAR, GUI_EffectStrip::MIN_BAR_WIDTH);
+    influences->LeastBar = effects->LeastBar = bar;
+    const int needInfluences = influences->WidthFor(bar), needEffects = effects->WidthFor(bar);
+    const int width = needInfluences + needEffects <= room
+                          ? std::clamp(room / 2, needInfluences, room - needEffects)
+                          : room * needInfluences / (needInfluences + needEffects);
+    const int divide = panel.left + LISTS_INSET + width + LISTS_MIDDLE;
+    influences->SetPosition(float(panel.left + LISTS_INSET), float(listsTop), float(divide - LISTS_MIDDLE),
                             float(panel.bottom - LISTS_INSET));
-    effects->SetPosition(float(middle + LISTS_MIDDLE), float(listsTop), float(panel.right - LISTS_INSET),
+    effects->SetPosition(float(divide + LISTS_MIDDLE), float(listsTop), float(panel.right - LISTS_INSET),
                          float(panel.bottom - LISTS_INSET));
 }
 

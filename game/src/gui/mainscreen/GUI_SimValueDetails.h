@@ -89,6 +89,8 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     static constexpr int HALF_WIDTH_WIDE = 620, HALF_WIDTH = 512, HALF_HEIGHT_TALL = 410, HALF_HEIGHT = 370;
     static constexpr int CLOSE_RIGHT = 74, CLOSE_TOP = 10, CLOSE_SIZE = 64;
     static constexpr int TEXT_LEFT_WIDE = 148, TEXT_LEFT = 20, TEXT_TOP = 54, TEXT_RIGHT = 84, TEXT_BOTTOM = 160;
+    // Below a note fitted to its text, before the graph's title.
+    static constexpr int NOTE_SPACE = 10;
     static constexpr float ICON_BASE_SIZE = 120.00001f, ICON_SIZE = 75;
     static constexpr int ICON_X = 74, ICON_Y = 94;
     static constexpr int GRAPH_HEIGHT_TALL = 220, GRAPH_HEIGHT = 170, GRAPH_GAP = 30, GRAPH_SIDES = 60;
@@ -96,6 +98,8 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     static constexpr float MARKER_SIZE = 32;
     static constexpr int MARKER_CELL = 14;
     static constexpr int LISTS_GAP = 20, LISTS_GAP_TALL = 50, LISTS_INSET = 20, LISTS_MIDDLE = 5;
+    // The narrowest bar the lists take to keep their names whole: its two end caps.
+    static constexpr int LEAST_BAR = 64;
     static constexpr int TIMELINE_HEIGHT = 40, TIMELINE_HALF = 20;
     static constexpr float BORDER = 32;
     static constexpr int NAME_X = 5, NAME_Y = 20, GRAPH_TITLE_RISE = 30;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <typeinfo>
 
 using namespace uitest;
 
@@ -77,7 +78,8 @@ TEST(ValueDetails, ThePanelIconMarkersGraphAndListsFollowTheScreen)
         const char* Graph;
     };
     const Case cases[] = {
-        {1024, 768, "0,14,1024,754", false, false, 170, 20, "32,204,992,374"},
+        // The note's box holds its one line only: the graph rises under it.
+        {1024, 768, "0,14,1024,754", false, false, 170, 20, "32,144,992,314"},
         {1280, 800, "20,30,1260,770", true, false, 170, 20, "50,220,1230,390"},
         {1920, 1080, "340,130,1580,950", true, true, 220, 50, "370,320,1550,540"},
     };
@@ -89,6 +91,8 @@ TEST(ValueDetails, ThePanelIconMarkersGraphAndListsFollowTheScreen)
                 UIHarness ui(c.Width, c.Height);
                 if (!StartAt(ui, c.Width, c.Height) || !ui.StartNewGame())
                     return std::string("no game");
+                // Recorded from the layout on, where the names are cut to their columns.
+                ui.RecordLayout();
                 GUI_SimValueDetails* window = Open(ui, SimValueNamed("GDP"));
                 if (!window)
                     return std::string("no window");
@@ -110,11 +114,30 @@ TEST(ValueDetails, ThePanelIconMarkersGraphAndListsFollowTheScreen)
                 const RECT title{window->PInfluences->Rect.left, window->PInfluences->Rect.top - 8,
                                  window->PInfluences->Rect.right, window->PInfluences->Rect.top + 20};
                 out << " title " << (DarkestIn(ui, title) < 120);
+                // GDP's long names ("Business Confidence", "Business Tax (income)") stand whole,
+                // and a list shows whole rows only.
+                out << " cut:";
+                int names = 0;
+                for (const UIHarness::DrawnText& drawn : ui.LastStrings())
+                    if (drawn.OwnerNote.Type && *drawn.OwnerNote.Type == typeid(GUI_EffectStrip))
+                    {
+                        ++names;
+                        const bool dots = drawn.Text.size() >= 3 &&
+                                          drawn.Text.compare(drawn.Text.size() - 3, 3, "...") == 0;
+                        if (!drawn.Asked.empty() || dots)
+                            out << " " << drawn.Text;
+                    }
+                out << " names " << (names > 10);
+                for (GUI_EffectsList* list : {window->PInfluences, window->PEffects})
+                    for (const GUI_EffectStrip* strip : list->VisibleStrips)
+                        if (strip->Rect.bottom > list->Rect.bottom)
+                            out << " half row " << strip->Label;
                 return out.str();
             });
         std::ostringstream expected;
         expected << c.Panel << " icon " << c.Icon << " markers " << c.Markers << " graph " << c.Graph << " lists +"
-                 << c.ListsGap << " blue " << c.Icon << " grid 1" << (c.Markers ? " strip 1" : "") << " title 1";
+                 << c.ListsGap << " blue " << c.Icon << " grid 1" << (c.Markers ? " strip 1" : "") << " title 1"
+                 << " cut: names 1";
         EXPECT_EQ(seen, expected.str()) << c.Width << " x " << c.Height;
     }
 }
