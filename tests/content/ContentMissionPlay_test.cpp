@@ -10,9 +10,9 @@
 //     which the tuning never saw): the passive player with the autosave on (a new player's
 //     default), up to the first election, and the sensible one without it, up to the second: the
 //     stated difficulty (easy, medium, hard) decides how often each wins the first.
-//   MoodRobustness, a test per setting over one seed set: the same first elections with the
-//     country's national mood moved by a hundredth either way: each band still holds, widened by
-//     at most five points.
+//   MoodRobustness, a test per setting and seed set (without the pack on both tuned sets, with
+//     it on the second): the same first elections with the country's national mood moved by a
+//     hundredth either way: each band still holds, widened by at most five points.
 //   Play: the players without the autosave (a same-setting comparison, and four times quicker
 //     a turn), up to the second election where it counts: the sensible player does better than
 //     the passive one and the spendthrift loses more first or second elections than the sensible
@@ -75,8 +75,8 @@ namespace
 constexpr int SEEDS = 40;
 // The first of each set of forty seeds: two the bands were tuned on, and one the tuning never saw.
 constexpr int SEED_SETS[] = {1, 101, 201};
-// The mood table's set: the bands' sensitivity to the mood needs one set per setting, not three.
-constexpr int MOOD_SEEDS = 101;
+// The mood table's sets: both sets the bands were tuned on without the pack, and one with it.
+constexpr std::pair<bool, int> MOOD_SETS[] = {{false, 1}, {false, 101}, {true, 101}};
 // The settings a player meets: the campaign pack on, as the game starts, and off.
 constexpr bool SETTINGS[] = {true, false};
 // Long enough for two terms of the shortest and most of the longest; the explorer has brought
@@ -395,22 +395,25 @@ class ContentMissionDifficultyTest : public MissionGamesTest,
     bool BPack = false;
 };
 
-// A mission and a setting: each of the mood table's tests plays the mood set in one setting.
-class ContentMissionMoodTest : public MissionGamesTest,
-                               public ::testing::WithParamInterface<std::tuple<std::string, bool>>
+// A mission, a setting and a set of seeds: each of the mood table's tests plays one of MOOD_SETS.
+class ContentMissionMoodTest : public ContentMissionDifficultyTest
 {
-  protected:
-    void SetUp() override
-    {
-        MissionGamesTest::SetUp();
-        BPack = std::get<1>(GetParam());
-        if (BPack)
-            EnablePack();
-        Mission = SIM_GetMissions().GetByName(std::get<0>(GetParam()));
-    }
-
-    bool BPack = false;
 };
+
+std::vector<std::tuple<std::string, bool, int>> MoodCases()
+{
+    std::vector<std::tuple<std::string, bool, int>> cases;
+    for (const std::string& mission : content::Missions())
+        for (const auto& [pack, firstSeed] : MOOD_SETS)
+            cases.emplace_back(mission, pack, firstSeed);
+    return cases;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::string, bool, int>>& info)
+{
+    return std::get<0>(info.param) + (std::get<1>(info.param) ? "_pack" : "_nopack") + "_seeds" +
+           std::to_string(std::get<2>(info.param));
+}
 } // namespace
 
 // The active players act through these: each action must be paid for in political capital as
@@ -523,7 +526,7 @@ TEST_P(ContentMissionDifficultyTest, Difficulty)
 }
 
 // The bands do not hang on the exact national mood of a country: moved by a hundredth either
-// way, each still holds on the mood set in both settings, widened by at most MOOD_WIDENING points.
+// way, each still holds on each of MOOD_SETS, widened by at most MOOD_WIDENING points.
 // Prints the table; its middle row is the Difficulty test's.
 TEST_P(ContentMissionMoodTest, MoodRobustness)
 {
@@ -532,7 +535,7 @@ TEST_P(ContentMissionMoodTest, MoodRobustness)
     ASSERT_NE(band, nullptr);
     PassivePlayer passive;
     SensiblePlayer sensible;
-    const int firstSeed = MOOD_SEEDS;
+    const int firstSeed = std::get<2>(GetParam());
     // The mood moves once the new game is set up, so both shifts play on from one new game.
     const float shifts[] = {-MOOD_SHIFT, MOOD_SHIFT};
     std::vector<GamePlan> plans;
@@ -855,12 +858,6 @@ INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionPlayTest, ::testing::ValuesIn(c
 INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionDifficultyTest,
                          ::testing::Combine(::testing::ValuesIn(content::Missions()), ::testing::ValuesIn(SETTINGS),
                                             ::testing::ValuesIn(SEED_SETS)),
-                         [](const auto& info)
-                         {
-                             return std::get<0>(info.param) + (std::get<1>(info.param) ? "_pack" : "_nopack") +
-                                    "_seeds" + std::to_string(std::get<2>(info.param));
-                         });
-INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionMoodTest,
-                         ::testing::Combine(::testing::ValuesIn(content::Missions()), ::testing::ValuesIn(SETTINGS)),
-                         [](const auto& info)
-                         { return std::get<0>(info.param) + (std::get<1>(info.param) ? "_pack" : "_nopack"); });
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionMoodTest, ::testing::ValuesIn(MoodCases()),
+                         CaseName);
