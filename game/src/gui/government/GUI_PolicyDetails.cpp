@@ -288,11 +288,10 @@ void GUI_PolicyDetails::Draw()
 {
     // The panels of the effects, the minister and the slider stand still with the frames; only
     // what is drawn on them changes.
-    auto panel = [](GUI_WindowBase* part, GUI_WindowBackground& background)
-    { return part && part->BVisible ? &background : nullptr; };
+    auto panel = [](auto* part) -> GUI_WindowBackground*
+    { return part && part->BVisible ? &part->Background : nullptr; };
     GUI_GetGameBackground().Draw({&UpperBackground, &CornerBackground},
-                                 {panel(PEffects, PEffects->Background), panel(PMinister, PMinister->Background),
-                                  panel(PSlider, PSlider->Background)});
+                                 {panel(PEffects), panel(PMinister), panel(PSlider)});
     if (BWide)
     {
         IconBase.Draw();
