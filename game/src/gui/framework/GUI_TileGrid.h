@@ -45,8 +45,10 @@ class GUI_TileGrid
         tiles.clear();
     }
 
-    // The rows from the bar's position that start inside the panel, each tile placed, adopted and
-    // initialised in order; the bar learns the rows and how many of them stand whole in view.
+    // The rows from the bar's position that stand whole inside the panel (the first one always, on
+    // a panel lower than a row), each tile placed, adopted and initialised in order; the bar
+    // learns the rows and how many of them stand whole in view. A row cut by the panel's edge
+    // would cut its names: it is scrolled to instead.
     template <class Tile>
     static void Arrange(GUI_WindowBase& panel, GUI_ScrollingWindow& bar, const std::vector<Tile*>& tiles,
                         std::vector<Tile*>& visible, const Layout& grid)
@@ -58,7 +60,9 @@ class GUI_TileGrid
         int rowTop = r.top + grid.Top;
         int fullRows = 0;
         size_t column = 0;
-        for (size_t i = first; i < tiles.size() && rowTop <= r.bottom; ++i)
+        const int firstTop = rowTop;
+        for (size_t i = first;
+             i < tiles.size() && (rowTop + grid.RowHeight <= r.bottom || rowTop == firstTop); ++i)
         {
             if (column == 0 && rowTop <= r.bottom - grid.RowHeight)
                 ++fullRows;

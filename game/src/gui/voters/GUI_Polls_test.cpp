@@ -216,6 +216,13 @@ TEST(PollsWindow, SizeTabsAndColumnsFollowTheScreenEveryTabPassesTheLayoutCheckA
                     EXPECT_EQ(window->PTabButtons[k]->BSelected, k == tab) << tab << " " << k;
                 }
                 ui.CheckLayout(size + " tab " + keys[tab]);
+                // The tiles' grids show whole rows only: a row the panel would cut is scrolled to.
+                if (tab == GUI_Polls::TAB_POLICIES)
+                    for (const GUI_PollsPopularity* tile : window->PPolicies->VisibleTiles)
+                        EXPECT_LE(tile->Rect.bottom, window->PPolicies->Rect.bottom) << size;
+                if (tab == GUI_Polls::TAB_CHANGES)
+                    for (const GUI_PollsChangeStrip* strip : window->PChanges->VisibleStrips)
+                        EXPECT_LE(strip->Rect.bottom, window->PChanges->Rect.bottom) << size;
                 // A change tile's name stands short of the tile's inner edge.
                 if (tab == GUI_Polls::TAB_CHANGES)
                 {
