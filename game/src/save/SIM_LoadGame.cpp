@@ -728,21 +728,26 @@ bool ReadPlainWhole(std::string_view text, long long& value)
     return true;
 }
 
+// The count characters at text as a number, when all are digits: one at a time, where the bytes
+// of a word do not stand in reading order.
+bool ReadDigitsOneByOne(const char* text, int count, uint32_t& value)
+{
+    uint32_t number = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        number = number * 10 + static_cast<uint32_t>(text[i] - '0');
+    }
+    value = number;
+    return true;
+}
+
 // The eight characters at text as a number, when all eight are digits.
 bool ReadEightDigits(const char* text, uint32_t& value)
 {
     if constexpr (std::endian::native != std::endian::little)
-    {
-        uint32_t number = 0;
-        for (int i = 0; i < 8; ++i)
-        {
-            if (text[i] < '0' || text[i] > '9')
-                return false;
-            number = number * 10 + static_cast<uint32_t>(text[i] - '0');
-        }
-        value = number;
-        return true;
-    }
+        return ReadDigitsOneByOne(text, 8, value);
     // The first character in the lowest byte. Each byte a digit: its high half 3 and, with 6
     // added, still below 0x40.
     uint64_t bytes = 0;
@@ -765,17 +770,7 @@ bool ReadEightDigits(const char* text, uint32_t& value)
 bool ReadFourDigits(const char* text, uint32_t& value)
 {
     if constexpr (std::endian::native != std::endian::little)
-    {
-        uint32_t number = 0;
-        for (int i = 0; i < 4; ++i)
-        {
-            if (text[i] < '0' || text[i] > '9')
-                return false;
-            number = number * 10 + static_cast<uint32_t>(text[i] - '0');
-        }
-        value = number;
-        return true;
-    }
+        return ReadDigitsOneByOne(text, 4, value);
     // As for eight, on half the bytes.
     uint32_t bytes = 0;
     std::memcpy(&bytes, text, 4);
