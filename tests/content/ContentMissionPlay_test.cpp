@@ -9,18 +9,20 @@
 //     and per seed set (1 to 40 and 101 to 140, which the bands were tuned on, and 201 to 240,
 //     which the tuning never saw): the passive player with the autosave on (a new player's
 //     default), up to the first election, and the sensible one without it, up to the second: the
-//     stated difficulty (easy, medium, hard) decides how often each wins the first.
+//     stated difficulty (easy, medium, hard) decides how often each wins the first, and the
+//     sensible one wins at least as many as the passive one.
 //   MoodRobustness, a test per setting and seed set (without the pack on both tuned sets, with
 //     it on the second): the same first elections with the country's national mood moved by a
 //     hundredth either way: each band still holds, widened by at most five points.
 //   Play: the players without the autosave (a same-setting comparison, and four times quicker
 //     a turn), up to the second election where it counts: the sensible player does better than
-//     the passive one and the spendthrift loses more first or second elections than the sensible
-//     one; the sensible one's political capital is seldom at its ceiling in its first term; a
-//     runaway debt brings its own crisis, event and dilemma to the spendthrift and never to a
-//     passive game whose debt stays low; every random event, dilemma and situation the mission
-//     allows happens in some game, and every policy it allows is introduced by the explorer in
-//     some game; the first world slowdown and boom come, and
+//     the passive one, every reasonable plan (sensible, carer, prudent) wins at least as many
+//     first elections as the passive one, and the spendthrift loses more first or second
+//     elections than the sensible one; the sensible one's political capital is seldom at its
+//     ceiling in its first term; a runaway debt brings its own crisis, event and dilemma to the
+//     spendthrift and never to a passive game whose debt stays low; every random event, dilemma
+//     and situation the mission allows happens in some game, and every policy it allows is
+//     introduced by the explorer in some game; the first world slowdown and boom come, and
 //     neither comes first at one turn in most games; in the median game no situation stays open
 //     longer than 24 turns unless the data marks it lasting; no simulated value sits at a bound
 //     for a whole game; and no game writes an error.
@@ -515,6 +517,10 @@ TEST_P(ContentMissionDifficultyTest, Difficulty)
                               ", seeds from " + std::to_string(firstSeed);
     ExpectInBand(calm.Percent(), band->PassiveLow, band->PassiveHigh, "passive", BPack, firstSeed, where);
     ExpectInBand(first.Percent(), band->SensibleLow, band->SensibleHigh, "sensible", BPack, firstSeed, where);
+    // Thought pays in both settings: the sensible government wins no fewer first elections than
+    // the passive one (a sensible band not yet met covers this too).
+    if (!IsUnmet(Mission->Name, BPack, firstSeed, "sensible"))
+        EXPECT_GE(first.Won, calm.Won) << "sensible against passive: " << where;
     // Of the games that won the first election: the second is won less often (a sensible band
     // not yet met covers this too, as the same games make both).
     ASSERT_GT(second.Held, 0) << where;
@@ -631,7 +637,9 @@ TEST_P(ContentMissionPlayTest, Play)
     EXPECT_TRUE(active.Won > calm.Won || active.MeanShare() > calm.MeanShare())
         << "sensible: " << active.Won << " won, mean share " << active.MeanShare()
         << "; passive: " << calm.Won << " won, mean share " << calm.MeanShare();
-    // Thought pays: each reasonable plan against doing nothing, first elections.
+    // Thought pays: each reasonable plan wins at least as many first elections as doing nothing
+    // on the same seeds. The zealot is no such plan: it serves one situation whatever the voters
+    // think of it.
     printf("%s: thought pays, first elections won (mean share) against passive %d %% (%.3f):", Mission->Name.c_str(),
            calm.Percent(), calm.MeanShare());
     for (const auto* games : {&sensibleGames, &carerGames, &prudentGames})
@@ -639,6 +647,8 @@ TEST_P(ContentMissionPlayTest, Play)
         const Results plan = FirstElections(*games);
         printf(" %s %+d (%+.3f)", games->front().Player.c_str(), plan.Percent() - calm.Percent(),
                plan.MeanShare() - calm.MeanShare());
+        EXPECT_GE(plan.Won, calm.Won) << Mission->Name << ": the " << games->front().Player
+                                      << " plan wins fewer first elections than doing nothing";
     }
     printf("\n");
     EXPECT_GT(LostFirstOrSecond(spendthriftGames), LostFirstOrSecond(sensibleGames));
