@@ -28,6 +28,7 @@
 #include "GUI_NextTurn.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
+#include "GUI_SituationGraph.h"
 #include "GUI_SplashScreen.h"
 #include "GUI_StartScreen.h"
 #include "GUI_Tooltip.h"
@@ -59,6 +60,8 @@ namespace
 {
 constexpr const char* FIRST_MISSION = "varnholm";
 constexpr int LAYOUT_TURNS = 3;
+// The body font's size, at which a label meant to stand whole is drawn on every screen.
+constexpr float BODY_PX = 24;
 
 struct ScreenSize
 {
@@ -257,7 +260,19 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInsideTheirWindowsAndApart)
         [](SIM_SimValue* v) { GUI_SimValueDetails::Create(v); }, [] { GUI_SimValueDetails::Close(0); });
     EachWindow<SIM_Situation>(
         ui, SIM_GetSituationsManager().Situations, "details of",
-        [](SIM_Situation* s) { GUI_SituationDetails::Create(s); }, [] { GUI_SituationDetails::Close(0); });
+        [](SIM_Situation* s) { GUI_SituationDetails::Create(s); },
+        [&]
+        {
+            // The graph's key stands whole at its font's size beside the graph.
+            const GUI_SituationGraph* graph = GUI_SituationDetails::PTheWindow->PSituationGraph;
+            for (const std::string* label : {&graph->ValueText, &graph->StartText, &graph->StopText})
+            {
+                const UIHarness::DrawnText* drawn = FindDrawn(ui, *label);
+                EXPECT_NE(drawn, nullptr) << *label;
+                EXPECT_GE(drawn ? drawn->Pixels : 0, BODY_PX) << "\"" << *label << "\" drawn smaller";
+            }
+            GUI_SituationDetails::Close(0);
+        });
     EachWindow<SIM_Dilemma>(
         ui, SIM_GetDilemmaManager().Dilemmas, "dilemma", [](SIM_Dilemma* d) { GUI_Dilemma::Create(d); },
         [] { GUI_Dilemma::Close(); });
