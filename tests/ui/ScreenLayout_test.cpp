@@ -1,8 +1,8 @@
 // Every screen built so far, with the game's own content, through the harness's layout check at
-// three screen sizes: the splash, the main menu and a tooltip at its edge, the options, the
-// mission browser with each mission, the customisation, the loading screen, each mission's
-// briefing and main screen with every icon's label shown, every value's and every situation's
-// details, every dilemma and event dialog, the debug panel and its lists, and the quarterly
+// three screen sizes: the splash, the main menu and a tooltip at its edge, the credits, the
+// options, the mission browser with each mission, the customisation, the loading screen, each
+// mission's briefing and main screen with every icon's label shown, every value's and every
+// situation's details, every dilemma and event dialog, the debug panel and its lists, and the quarterly
 // report of three turns. One walk per size, since each program start costs seconds; without the
 // screens' wipes, which change no place.
 #include "APP_Game.h"
@@ -10,6 +10,8 @@
 #include "FrontEndSupport.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
+#include "GUI_Credits.h"
 #include "GUI_CustomiseDialog.h"
 #include "GUI_DebugControls.h"
 #include "GUI_DebugNeuronList.h"
@@ -202,6 +204,15 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInsideTheirWindowsAndApart)
     }
     ASSERT_NE(FindDrawn(ui, GTranslation::GetString("MAINMENU_QUIT_TT")), nullptr);
     Check(ui, "main menu, the last button's tooltip", 0);
+
+    // The credits, through the menu's link.
+    ClickCentre(ui, GUI_GetMainMenu().CreditsRect);
+    ASSERT_NE(GUI_Credits::PTheWindow, nullptr);
+    ui.MoveMouse(2, 2);
+    Check(ui, "credits");
+    Picture(ui, "credits");
+    ClickCentre(ui, GUI_Credits::PTheWindow->PCloseButton->Rect);
+    ASSERT_EQ(GUI_Credits::PTheWindow, nullptr);
 
     ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_OPTIONS]->Rect);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
