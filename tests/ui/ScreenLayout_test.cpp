@@ -1,8 +1,8 @@
 // Every screen built so far, with the game's own content, through the harness's layout check at
-// three screen sizes: the splash, the main menu and a tooltip at its edge, the options, the
-// mission browser with each mission, the customisation, the loading screen, each mission's
-// briefing and main screen with every icon's label shown, every value's and every situation's
-// details, every dilemma and event dialog, the debug panel and its lists, and the quarterly
+// three screen sizes: the splash, the main menu and a tooltip at its edge, the credits, the
+// options, the mission browser with each mission, the customisation, the loading screen, each
+// mission's briefing and main screen with every icon's label shown, every value's and every
+// situation's details, every dilemma and event dialog, the debug panel and its lists, and the quarterly
 // report of three turns. One walk per size, since each program start costs seconds; without the
 // screens' wipes, which change no place.
 #include "APP_Game.h"
@@ -10,6 +10,8 @@
 #include "FrontEndSupport.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
+#include "GUI_Credits.h"
 #include "GUI_CustomiseDialog.h"
 #include "GUI_DebugControls.h"
 #include "GUI_DebugNeuronList.h"
@@ -28,6 +30,7 @@
 #include "GUI_NextTurn.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SituationDetails.h"
+#include "GUI_SituationGraph.h"
 #include "GUI_SplashScreen.h"
 #include "GUI_StartScreen.h"
 #include "GUI_Tooltip.h"
@@ -59,6 +62,8 @@ namespace
 {
 constexpr const char* FIRST_MISSION = "varnholm";
 constexpr int LAYOUT_TURNS = 3;
+// The body font's size, at which a label meant to stand whole is drawn on every screen.
+constexpr float BODY_PX = 24;
 
 struct ScreenSize
 {
@@ -200,6 +205,15 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInsideTheirWindowsAndApart)
     ASSERT_NE(FindDrawn(ui, GTranslation::GetString("MAINMENU_QUIT_TT")), nullptr);
     Check(ui, "main menu, the last button's tooltip", 0);
 
+    // The credits, through the menu's link.
+    ClickCentre(ui, GUI_GetMainMenu().CreditsRect);
+    ASSERT_NE(GUI_Credits::PTheWindow, nullptr);
+    ui.MoveMouse(2, 2);
+    Check(ui, "credits");
+    Picture(ui, "credits");
+    ClickCentre(ui, GUI_Credits::PTheWindow->PCloseButton->Rect);
+    ASSERT_EQ(GUI_Credits::PTheWindow, nullptr);
+
     ClickCentre(ui, GUI_GetMainMenu().MenuButtons[GUI_MainMenu::BUTTON_OPTIONS]->Rect);
     ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_OPTIONS);
@@ -257,7 +271,19 @@ TEST_P(ScreenLayout, EveryScreenKeepsItsTextsInsideTheirWindowsAndApart)
         [](SIM_SimValue* v) { GUI_SimValueDetails::Create(v); }, [] { GUI_SimValueDetails::Close(0); });
     EachWindow<SIM_Situation>(
         ui, SIM_GetSituationsManager().Situations, "details of",
-        [](SIM_Situation* s) { GUI_SituationDetails::Create(s); }, [] { GUI_SituationDetails::Close(0); });
+        [](SIM_Situation* s) { GUI_SituationDetails::Create(s); },
+        [&]
+        {
+            // The graph's key stands whole at its font's size beside the graph.
+            const GUI_SituationGraph* graph = GUI_SituationDetails::PTheWindow->PSituationGraph;
+            for (const std::string* label : {&graph->ValueText, &graph->StartText, &graph->StopText})
+            {
+                const UIHarness::DrawnText* drawn = FindDrawn(ui, *label);
+                EXPECT_NE(drawn, nullptr) << *label;
+                EXPECT_GE(drawn ? drawn->Pixels : 0, BODY_PX) << "\"" << *label << "\" drawn smaller";
+            }
+            GUI_SituationDetails::Close(0);
+        });
     EachWindow<SIM_Dilemma>(
         ui, SIM_GetDilemmaManager().Dilemmas, "dilemma", [](SIM_Dilemma* d) { GUI_Dilemma::Create(d); },
         [] { GUI_Dilemma::Close(); });

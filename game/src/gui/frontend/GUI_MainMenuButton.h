@@ -23,7 +23,8 @@ class GUI_MainMenuButton : public GUI_ButtonBase
     static constexpr int CAPTION_ABOVE_BOTTOM = 20;
     // A caption wider than CaptionRoom is drawn smaller: the buttons overlap, and the caption
     // keeps CAPTION_MARGIN from the column's spacers on the menu.
-    static constexpr int CAPTION_MARGIN = 6;
+    // 3 leaves "Compass", the widest, whole at the font's size in a ninth of the art.
+    static constexpr int CAPTION_MARGIN = 3;
     static constexpr unsigned int DISABLED_PICTURE = 0x50FFFFFF; // white at under a third
 
     CTexturedSprite Normal;

@@ -37,6 +37,9 @@ using namespace uitest;
 
 namespace
 {
+// The captions' font size.
+constexpr float CAPTION_PX = 24;
+
 // An update check that stays until released and then reports a downloaded patch.
 std::atomic<bool> HoldCheck{false};
 int HeldCheck(void*)
@@ -160,7 +163,8 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
     ui.SaveShot("menu");
 
     // Each caption's letters stand inside its column, clear of the spacers and of the
-    // neighbouring captions by CAPTION_MARGIN at least (within the layout check's pixel).
+    // neighbouring captions by CAPTION_MARGIN at least (within the layout check's pixel), at the
+    // font's own size.
     for (int i = 0; i < GUI_MainMenu::BUTTON_COUNT; ++i)
     {
         const std::string& caption = menu.MenuButtons[i]->Caption;
@@ -173,6 +177,7 @@ TEST_P(MainMenuLayout, TitleButtonsLogoAndLinks)
         const float margin = float(GUI_MainMenuButton::CAPTION_MARGIN - UIHarness::LAYOUT_TOLERANCE);
         EXPECT_GE(float(drawn->Ink.left), column + margin) << caption;
         EXPECT_LE(float(drawn->Ink.right), column + GUI_MainMenu::COLUMN_WIDTH - margin) << caption;
+        EXPECT_GE(drawn->Pixels, CAPTION_PX) << caption << " drawn smaller";
     }
     ui.CheckLayout();
 

@@ -4,8 +4,6 @@
 #include "GTranslation.h"
 #include "GUI_PieChart.h"
 #include "SIM_FinanceManager.h"
-#include "SIM_Format.h"
-#include "SIM_MoneyText.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_Simulation.h"
@@ -75,20 +73,10 @@ void GUI_ExpensesTab::Populate()
             const float share = cost / total;
             if (!std::isfinite(share) || share <= 0)
                 continue;
-            std::string label, name;
-            if (item == DebtInterest())
-            {
-                label = GTranslation::GetString("DEBT_INTEREST");
-                GTranslation::ReplaceToken(label, "<DEBT>", SIM_MoneyText(cost));
-                name = GTranslation::GetString("DEBT_INTEREST2");
-            }
-            else
-            {
-                label = SIM_Format("%s (%s)", item->GUIName.c_str(), SIM_MoneyText(cost).c_str());
-                name = item->GUIName;
-            }
-            const std::string tooltip = SIM_Format("%s (%.1f%%)", label.c_str(), double(share) * 100.0);
-            GUI_PieSegment* segment = PPieChart->AddSegment(nullptr, share, name.c_str(), tooltip.c_str(), item);
+            const std::string name =
+                item == DebtInterest() ? GTranslation::GetString("DEBT_INTEREST2") : item->GUIName;
+            GUI_PieSegment* segment = PPieChart->AddSegment(nullptr, share, name.c_str(), name.c_str(), item);
+            SetSliceTooltip(segment, name, cost, share);
             AddChartKey(segment, cost, share);
             ++added;
         }

@@ -20,8 +20,6 @@ GUI_FinanceSummary::GUI_FinanceSummary(int numColumns) : NumColumns(numColumns)
 {
     PTooltip = new GUI_Tooltip(GTranslation::GetString("FINANCE_SUMMARY_TOOLTIP").c_str(), TOOLTIP_DELAY);
     PTooltip->BAutoPosition = 1;
-    IncomeLabel = GTranslation::GetString("FINANCE_SUMMARY_INCOME");
-    ExpenditureLabel = GTranslation::GetString("FINANCE_SUMMARY_EXPENDITURE");
     DebtLabel = GTranslation::GetString("FINANCE_SUMMARY_DEBT");
     ReservesLabel = GTranslation::GetString("FINANCE_SUMMARY_RESERVES");
     SurplusLabel = GTranslation::GetString("FINANCE_SUMMARY_SURPLUS");
@@ -58,6 +56,9 @@ void GUI_FinanceSummary::Refresh()
         ExpenditureLabel = SIM_Format("Exp: -%s", SIM_MoneyText(finance.Expenditure).c_str());
         return;
     }
+    // Back from the compact form (the screen widened), the labels are the translated words again.
+    IncomeLabel = GTranslation::GetString("FINANCE_SUMMARY_INCOME");
+    ExpenditureLabel = GTranslation::GetString("FINANCE_SUMMARY_EXPENDITURE");
     const float balance = finance.Income - finance.Expenditure;
     IncomeText = SIM_MoneyText(finance.Income);
     ExpenditureText = "-" + SIM_MoneyText(finance.Expenditure);

@@ -84,6 +84,21 @@ TEST(FinanceSummary, LabelsAndFiguresFollowTheBudget)
         EXPECT_EQ(summary->BalanceText, SIM_MoneyText(c.Shown));
         EXPECT_EQ(summary->DebtText, SIM_MoneyText(std::fabs(c.Debt)));
     }
+    // A screen narrowed to the compact strip and widened again shows the labels again, not the
+    // compact texts over the figures.
+    {
+        RenderLocked lock;
+        GUI_TopStrip& strip = *GUI_TopStrip::PTheWindow;
+        const float scale = strip.Scale;
+        strip.Scale = 0.8f;
+        summary->Resize();
+        EXPECT_TRUE(summary->BCompact);
+        strip.Scale = scale;
+        summary->Resize();
+        EXPECT_FALSE(summary->BCompact);
+        EXPECT_EQ(summary->IncomeLabel, GTranslation::GetString("FINANCE_SUMMARY_INCOME"));
+        EXPECT_EQ(summary->ExpenditureLabel, GTranslation::GetString("FINANCE_SUMMARY_EXPENDITURE"));
+    }
     // The tooltip shows while the pointer rests on the summary.
     ui.MoveMouse(summary->Rect.left + 30, summary->Rect.top + 20);
     ui.StepFrames(40, UIHarness::Frames::Drawn);

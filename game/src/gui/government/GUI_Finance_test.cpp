@@ -668,3 +668,42 @@ TEST(BudgetWide, TwoColumnsOfKeysOnAWideScreenOneAfterNarrowingAndTheHistoryChar
         GUI_Finance::Close(0);
     }
 }
+
+// Each slice's tooltip, at the size the budget opens on, keeps the slice's amount whole on one
+// line: the wrap parted "(Kr" from its figure.
+TEST_F(Budget, EverySlicesTooltipKeepsItsAmountWhole)
+{
+    GUI_Finance* window = Open(1);
+    ASSERT_NE(window, nullptr);
+    Ui.RecordLayout();
+    int checked = 0;
+    for (const GUI_PieTab* tab : std::initializer_list<const GUI_PieTab*>{window->PIncomeTab, window->PExpensesTab})
+    {
+        {
+            RenderLocked lock;
+            GUI_Finance::SetTab(tab == window->PIncomeTab ? 1 : 0);
+        }
+        Ui.StepFrames(40);
+        const GUI_PieChart* pie = tab->PPieChart;
+        for (const GUI_ChartKey* key : tab->ChartKeys)
+        {
+            if (!key->PSegment->PTooltip || key->ValueText.empty())
+                continue;
+            // The key's text is the amount, then its share in brackets.
+            const std::string amount = key->ValueText.substr(0, key->ValueText.rfind(" ("));
+            const POINT p = Inside(pie, key->PSegment);
+            Ui.MoveMouse(p.x, p.y);
+            Ui.StepFrames(4);
+            bool whole = false;
+            for (const UIHarness::DrawnText& drawn : Ui.LastStrings())
+                whole = whole || (drawn.Owner().rfind("GUI_Tooltip", 0) == 0 &&
+                                  drawn.Text.find(amount) != std::string::npos);
+            EXPECT_TRUE(whole) << key->PSegment->Name << ": " << amount;
+            ++checked;
+            Ui.MoveMouse(2, 2);
+            Ui.StepFrames(20);
+        }
+    }
+    EXPECT_GE(checked, 6);
+    Ui.CheckLayout("slices' tooltips");
+}

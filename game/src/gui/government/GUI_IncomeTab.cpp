@@ -4,8 +4,6 @@
 #include "GTranslation.h"
 #include "GUI_PieChart.h"
 #include "SIM_FinanceManager.h"
-#include "SIM_Format.h"
-#include "SIM_MoneyText.h"
 #include "SIM_Policy.h"
 #include "SIM_PolicyManager.h"
 #include "SIM_Situation.h"
@@ -75,10 +73,9 @@ void GUI_IncomeTab::Populate()
             const float share = item.Value / total;
             if (!std::isfinite(share) || share <= 0)
                 continue;
-            const std::string tooltip = SIM_Format("%s (%s) (%.1f%%)", item.Name.c_str(),
-                                                   SIM_MoneyText(item.Value).c_str(), double(share) * 100.0);
             GUI_PieSegment* segment =
-                PPieChart->AddSegment(nullptr, share, item.Name.c_str(), tooltip.c_str(), item.PNeuron);
+                PPieChart->AddSegment(nullptr, share, item.Name.c_str(), item.Name.c_str(), item.PNeuron);
+            SetSliceTooltip(segment, item.Name, item.Value, share);
             AddChartKey(segment, item.Value, share);
             ++added;
         }

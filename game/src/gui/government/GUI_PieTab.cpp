@@ -4,9 +4,13 @@
 #include "GUI_ChartKey.h"
 #include "GUI_Finance.h"
 #include "GUI_PieChart.h"
+#include "GUI_PieSegment.h"
 #include "GUI_Sounds.h"
+#include "GUI_Tooltip.h"
 #include "GUI_Tutorial.h"
 #include "LibTextEngine.h"
+#include "SIM_Format.h"
+#include "SIM_MoneyText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +51,14 @@ void GUI_PieTab::AddChartKey(GUI_PieSegment* segment, float amount, float share)
     auto* key = AddNewButton<GUI_ChartKey>(segment, amount, share);
     ChartKeys.push_back(key);
     LargestShare = std::max(LargestShare, share);
+}
+
+void GUI_PieTab::SetSliceTooltip(GUI_PieSegment* segment, const std::string& name, float amount, float share)
+{
+    if (!segment || !segment->PTooltip)
+        return;
+    segment->PTooltip->SetText(name.c_str());
+    segment->PTooltip->AddText(SIM_Format("%s (%.1f%%)", SIM_MoneyText(amount).c_str(), double(share) * 100.0));
 }
 
 void GUI_PieTab::ClearChartKeys()

@@ -27,6 +27,9 @@ class GUI_PieTab : public GUI_WindowBase
     void Activate();
 
     void AddChartKey(GUI_PieSegment* segment, float amount, float share);
+    // A slice's tooltip: its name on the first line and its amount and share on the second, so
+    // that the wrap never parts an amount's currency from its figure.
+    static void SetSliceTooltip(GUI_PieSegment* segment, const std::string& name, float amount, float share);
     void ClearChartKeys();
     // Places the pie and its keys in one column beside it (two, either side, on a wide screen
     // with more keys than a column holds), the pie no larger than leaves every key whole.

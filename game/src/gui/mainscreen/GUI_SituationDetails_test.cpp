@@ -61,10 +61,12 @@ TEST_F(SituationWindow, TheGraphDrawsBothThresholdsAcrossItAndTheKeyAtItsRight)
     Ui.SaveShot("thresholds");
     GUI_SituationGraph* graph = window->PSituationGraph;
     const RECT outer = graph->Rect, inner = graph->PGraph->Rect;
-    // A 1240-wide panel: the situation graph 1220 wide, its inner graph 200 less, in tens.
+    // A 1240-wide panel: the situation graph 1220 wide, its inner graph the key's room less, in
+    // tens; the room holds the widest label whole.
     EXPECT_EQ(outer.right - outer.left, 1220);
-    EXPECT_EQ(inner.right - inner.left, 1020);
-    EXPECT_EQ(outer.right - inner.right, 185) << "the room the formula leaves for the key";
+    const int keyRoom = graph->KeyRoom();
+    EXPECT_GE(keyRoom, GUI_SituationGraph::KEY_ROOM);
+    EXPECT_EQ(inner.right - inner.left, (1220 - keyRoom) / 10 * 10);
     EXPECT_EQ(outer.bottom - outer.top, 210) << "a title band of 20 over the graph";
     EXPECT_EQ(inner.bottom - inner.top, 170);
     EXPECT_EQ(inner.top - outer.top, 30);

@@ -11,6 +11,8 @@
 #include "SIM_MissionManager.h"
 #include "SIM_Situation.h"
 
+#include <algorithm>
+
 GUI_SituationGraph::GUI_SituationGraph(SIM_Situation* situation) : PSituation(situation)
 {
     Title = GTranslation::GetString("SITUATION_GRAPH_TITLE");
@@ -45,7 +47,7 @@ void GUI_SituationGraph::Resize()
     if (PGraph)
     {
         PGraph->SetPosition(float(Rect.left + GRAPH_LEFT), float(Rect.top + TITLE_BAND + GRAPH_INSET),
-                            float(Rect.left + GRAPH_LEFT + (w - KEY_ROOM) / GRAPH_STEP * GRAPH_STEP),
+                            float(Rect.left + GRAPH_LEFT + (w - KeyRoom()) / GRAPH_STEP * GRAPH_STEP),
                             float(Rect.bottom - GRAPH_INSET));
         const RECT& graph = PGraph->Rect;
         for (int k = 0; k < 3; ++k)
@@ -55,6 +57,17 @@ void GUI_SituationGraph::Resize()
         }
     }
     GUI_WindowBase::Resize();
+}
+
+int GUI_SituationGraph::KeyRoom() const
+{
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const LibTextEngine& text = GetTextEngine();
+    int widest = 0;
+    for (const std::string* label : {&ValueText, &StartText, &StopText})
+        widest = std::max(widest, text.GetStringLength(*label));
+    // Left of the graph, the gap and box before a label, and a gap on each side of it.
+    return std::max(KEY_ROOM, GRAPH_LEFT + KEY_GAP + KEY_SIZE + 2 * KEY_LABEL_GAP + widest);
 }
 
 int GUI_SituationGraph::ThresholdRise(float threshold) const

@@ -22,6 +22,9 @@ class GUI_SituationGraph : public GUI_WindowBase
 
     // The height above the inner graph's bottom edge at which a threshold is drawn.
     int ThresholdRise(float threshold) const;
+    // The width kept right of the inner graph for the key: KEY_ROOM, or more where the widest
+    // label needs it to stand whole at the font's size.
+    int KeyRoom() const;
 
     std::string Title;
     GUI_NeuronGraph* PGraph = nullptr; // a child

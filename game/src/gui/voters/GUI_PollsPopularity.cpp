@@ -10,6 +10,7 @@
 #include "SIM_Format.h"
 #include "SIM_Policy.h"
 
+#include <algorithm>
 #include <cmath>
 
 GUI_PollsPopularity::GUI_PollsPopularity(SIM_Policy* policy) : PPolicy(policy)
@@ -23,9 +24,10 @@ GUI_PollsPopularity::GUI_PollsPopularity(SIM_Policy* policy) : PPolicy(policy)
 
 GUI_PollsPopularity::~GUI_PollsPopularity() = default;
 
-float GUI_PollsPopularity::Diameter(float popularity)
+float GUI_PollsPopularity::Diameter(float popularity, float room)
 {
-    return std::fabs((popularity - 0.5f) * 2.0f) * GROWTH + SMALLEST;
+    const float growth = std::clamp(room - 2 * CIRCLE_MARGIN - SMALLEST, 0.0f, GROWTH);
+    return std::fabs((popularity - 0.5f) * 2.0f) * growth + SMALLEST;
 }
 
 LibColor GUI_PollsPopularity::CircleColour(float popularity)
@@ -38,15 +40,15 @@ LibColor GUI_PollsPopularity::CircleColour(float popularity)
 void GUI_PollsPopularity::Initialise()
 {
     const float popularity = PPolicy->GetPopularity();
-    const float d = Diameter(popularity);
+    InnerRect = Rect;
+    InflateRect(&InnerRect, -INSET, -INSET);
+    const float d = Diameter(popularity, float(InnerRect.bottom - InnerRect.top));
     const float x = float(Rect.left + CENTRE_LEFT), y = float(Rect.top + Rect.bottom) * 0.5f;
     Circle.width = Circle.height = d;
     Circle.SetVertexColor(CircleColour(popularity));
     Circle.PlaceLocal(x, y);
     Icon.width = Icon.height = ICON_SHARE * d;
     Icon.PlaceLocal(x, y);
-    InnerRect = Rect;
-    InflateRect(&InnerRect, -INSET, -INSET);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     NameLines = GUI_WrapName(PPolicy->GUIName, Rect.right - TEXT_RIGHT - (Rect.left + TEXT_LEFT), NAME_LINES);
 }

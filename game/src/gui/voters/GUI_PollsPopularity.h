@@ -24,8 +24,11 @@ class GUI_PollsPopularity : public GUI_WindowBase
     void Draw() override;
     void ProcessInput() override;
 
-    // The circle's diameter and colour for a popularity.
-    static float Diameter(float popularity);
+    // The circle's diameter for a popularity, in a tile whose inner box is `room` high: the
+    // circle grows from SMALLEST at a half by up to GROWTH at none or all, but never past the
+    // box less its margin, where it would stand over the tile's edge and the next row.
+    static float Diameter(float popularity, float room);
+    // The circle's colour for a popularity.
     static LibColor CircleColour(float popularity);
 
     CTexturedSprite Circle;
@@ -36,7 +39,7 @@ class GUI_PollsPopularity : public GUI_WindowBase
     RECT InnerRect{0, 0, 0, 0};
 
     static constexpr const char* CIRCLE = "blue_circicon.dds";
-    static constexpr float SMALLEST = 48, GROWTH = 52, ICON_SHARE = 0.75f;
+    static constexpr float SMALLEST = 48, GROWTH = 52, CIRCLE_MARGIN = 3, ICON_SHARE = 0.75f;
     static constexpr float UNPOPULAR = 0.33f, POPULAR = 0.66f;
     static inline const LibColor RED{128, 32, 32, 255}, GREEN{32, 128, 32, 255}, GREY{128, 128, 128, 255};
     // The number sits a line below the name (the font's ink is 24 pixels high) and shrinks when

@@ -403,11 +403,12 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
         Colour Circle;
         const char* Number;
     };
+    // The circle grows from 48 at a half to the tile's inner box (91 high) less 3 each side.
     const Tile tiles[] = {
-        {0.999f, 99.896f, {32, 128, 32}, "99%"},
-        {0.66f, 64.64f, {32, 128, 32}, "66%"},
+        {0.999f, 84.926f, {32, 128, 32}, "99%"},
+        {0.66f, 59.84f, {32, 128, 32}, "66%"},
         {0.5f, 48.0f, {128, 128, 128}, "50%"},
-        {0.33f, 65.68f, {128, 32, 32}, "33%"},
+        {0.33f, 60.58f, {128, 32, 32}, "33%"},
     };
     std::vector<SIM_Policy*> chosen;
     for (size_t i = 0; i < 4; ++i)
@@ -438,6 +439,8 @@ TEST(PollsWindow, ChangesSinceTheStartPopularityTilesAndACancelledPolicyLeavingT
         ASSERT_EQ(policies->VisibleTiles[i], tile);
         EXPECT_EQ(tile->PopularityText, GTranslation::GetString("POLLSPOPULARITY") + ": " + tiles[i].Number);
         EXPECT_NEAR(tile->Circle.width, tiles[i].Diameter, 0.01f);
+        // Each circle stands inside its tile, clear of the next row.
+        EXPECT_LE(tile->Circle.height, float(tile->InnerRect.bottom - tile->InnerRect.top));
         const int cx = tile->Rect.left + GUI_PollsPopularity::CENTRE_LEFT,
                   cy = (tile->Rect.top + tile->Rect.bottom) / 2;
         const int radius = int(tiles[i].Diameter / 2);
