@@ -86,7 +86,7 @@ void GUI_Achievements::ArrangeIcons()
     for (GUI_Achievement* tile : Tiles)
         if (tile->PParent == this)
             RemoveChild(tile);
-    const int columns = BWide ? 3 : 2;
+    const int columns = BWide ? WIDE_COLUMNS : COLUMNS;
     const int columnWidth = (GridRect.right - SCROLL_ROOM - GridRect.left) / columns;
     int x = GridRect.left, y = GridRect.top, column = 0;
     const int first = PScrollBar->GetScrollPos() * columns;

@@ -60,4 +60,5 @@ class GUI_Achievements : public GUI_ScrollList, public GUI_SingleWindow<GUI_Achi
     static constexpr int TITLE_TOP = 15;
     // The grid: the room kept right of the columns for the scroll bar, and a row's height.
     static constexpr int SCROLL_ROOM = 55, ROW_HEIGHT = 160;
+    static constexpr int COLUMNS = 2, WIDE_COLUMNS = 3;
 };

@@ -159,12 +159,12 @@ void GUI_CustomiseDialog::Resize()
     const int w = Width;
     if (PTermLength && PTermLimit)
     {
-        const int c = l + INSET + 3 * ((w - 2 * INSET) / 8);
+        const int c = l + INSET + LENGTH_EIGHTHS * ((w - 2 * INSET) / 8);
         PTermLength->SetPosition(float(l + INSET), float(t + GROUPS_TOP), float(c - GROUP_GAP / 2),
                                  float(t + GROUPS_BOTTOM));
         PTermLimit->SetPosition(float(c + GROUP_GAP / 2), float(t + GROUPS_TOP), float(r - INSET),
                                 float(t + GROUPS_BOTTOM));
-        const int q = (w - 2 * INSET) / 4;
+        const int q = (w - 2 * INSET) / OPTION_COUNT;
         for (int i = 0; i < OPTION_COUNT; ++i)
             if (OptionBoxes[i])
                 OptionBoxes[i]->SetPosition(float(l + INSET + i * q), float(t + BOXES_TOP),
