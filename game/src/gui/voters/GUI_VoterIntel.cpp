@@ -34,31 +34,22 @@ void GUI_VoterIntel::Populate()
 
 void GUI_VoterIntel::ArrangeIcons()
 {
-    for (GUI_VoterIntelStrip* strip : Strips)
-        if (strip->PParent == this)
-            RemoveChild(strip);
     // One bar width for all rows, so that their threats compare, as wide as the longest name
     // leaves it.
     float need = 0;
     for (const GUI_VoterIntelStrip* strip : Strips)
         need = std::max(need, strip->NameWidth() + float(GUI_VoterIntelStrip::LABEL_GAP + ROW_HEIGHT));
     const int lastTop = Rect.bottom - ROOM_BELOW;
-    Shown = GUI_RowsInView{Rect.top + FIRST_ROW, lastTop, lastTop, ROW_HEIGHT}.Lay(
-        Strips.size(), PScrollBar->GetScrollPos(),
-        [&](size_t i, int y)
+    Shown = GUI_RowsInView{Rect.top + FIRST_ROW, lastTop, lastTop, ROW_HEIGHT}.LayChildren(
+        *this, Strips, *PScrollBar, Rect.left + ROW_LEFT, Rect.right - ROW_RIGHT,
+        [need](GUI_VoterIntelStrip& strip)
         {
-            GUI_VoterIntelStrip* strip = Strips[i];
-            strip->SetPosition(float(Rect.left + ROW_LEFT), float(y), float(Rect.right - ROW_RIGHT),
-                               float(y + ROW_HEIGHT));
-            strip->LabelRoom = need;
-            strip->Initialise();
-            AddChild(strip);
+            strip.LabelRoom = need;
+            strip.Initialise();
         });
-    const int total = int(Strips.size());
-    GUI_RowsInView::FitBar(*PScrollBar, total, Shown);
     PScrollBar->SetPosition(float(Rect.right - BAR_LEFT), float(Rect.top + BAR_TOP),
                             float(Rect.right - BAR_RIGHT), float(Rect.bottom - BAR_BOTTOM));
-    PScrollBar->BVisible = Shown < total;
+    PScrollBar->BVisible = Shown < int(Strips.size());
 }
 
 bool GUI_VoterIntel::CheckClick(float x, float y)
