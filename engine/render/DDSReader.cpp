@@ -1,18 +1,13 @@
 #include "DDSReader.h"
 
+#include "DDSFormat.h"
+
 #include <cstring>
+
+using namespace DDSFormat;
 
 namespace
 {
-constexpr uint32_t DDSD_MIPMAPCOUNT = 0x20000;
-constexpr uint32_t DDPF_ALPHAPIXELS = 0x1;
-constexpr uint32_t DDPF_FOURCC = 0x4;
-constexpr uint32_t DDPF_RGB = 0x40;
-constexpr uint32_t DDPF_LUMINANCE = 0x20000;
-constexpr uint32_t DDSCAPS2_CUBEMAP = 0x200;
-constexpr uint32_t DDSCAPS2_VOLUME = 0x200000;
-constexpr size_t HEADER_BYTES = 128; // magic and the 124-byte header
-
 uint32_t ReadU32(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -131,12 +126,12 @@ bool DDSReader::Parse(const uint8_t* data, size_t size)
 {
     Error.clear();
     Levels.clear();
-    if (!data || size < HEADER_BYTES)
+    if (!data || size < FILE_HEADER_BYTES)
         return Fail("file shorter than a DDS header");
     if (std::memcmp(data, "DDS ", 4) != 0)
         return Fail("not a DDS file");
     const uint8_t* h = data + 4;
-    if (ReadU32(h) != 124 || ReadU32(h + 72) != 32)
+    if (ReadU32(h) != HEADER_SIZE || ReadU32(h + 72) != PIXEL_FORMAT_SIZE)
         return Fail("bad header size");
     uint32_t flags = ReadU32(h + 4);
     uint32_t height = ReadU32(h + 8);
@@ -166,8 +161,8 @@ bool DDSReader::Parse(const uint8_t* data, size_t size)
     }
     else if ((pfFlags & DDPF_RGB) && bitCount == 24 && rMask == 0xFF0000 && gMask == 0xFF00 && bMask == 0xFF)
         format = FORMAT_BGR;
-    else if ((pfFlags & DDPF_RGB) && (pfFlags & DDPF_ALPHAPIXELS) && bitCount == 32 && rMask == 0xFF0000 &&
-             gMask == 0xFF00 && bMask == 0xFF && aMask == 0xFF000000)
+    else if ((pfFlags & DDPF_RGB) && (pfFlags & DDPF_ALPHAPIXELS) && bitCount == 32 && rMask == MASK_RED &&
+             gMask == MASK_GREEN && bMask == MASK_BLUE && aMask == MASK_ALPHA)
         format = FORMAT_BGRA;
     else if ((pfFlags & DDPF_LUMINANCE) && (pfFlags & DDPF_ALPHAPIXELS) && bitCount == 16 && rMask == 0xFF &&
              aMask == 0xFF00)
@@ -183,7 +178,7 @@ bool DDSReader::Parse(const uint8_t* data, size_t size)
     if (levels > maxLevels)
         return Fail("too many mip levels");
 
-    size_t offset = HEADER_BYTES;
+    size_t offset = FILE_HEADER_BYTES;
     unsigned w = width, hgt = height;
     for (unsigned i = 0; i < levels; ++i)
     {

@@ -13,6 +13,7 @@
 #include "GUI_GameOver.h"
 #include "GUI_MusicManager.h"
 #include "GUI_NextTurn.h"
+#include "GUI_PicturePanel.h"
 #include "GUI_StartScreen.h"
 #include "GUI_Transition.h"
 #include "GUI_WindowManager.h"
@@ -43,7 +44,7 @@ void ExpectGameOverDrawn(UIHarness& ui, const GUI_GameOver* window)
     // The panel's middle, right of the picture, between the texts and the button.
     const Colour panel = ui.PixelAt(r.right - 30, r.bottom - 70);
     EXPECT_GT(Luminance(panel), 170) << panel.R << "," << panel.G << "," << panel.B;
-    EXPECT_LT(DarkestIn(ui, RECT{r.left + 130, r.top + GUI_GameOver::TITLE_TOP, r.right - 20, r.top + 50}), 60)
+    EXPECT_LT(DarkestIn(ui, RECT{r.left + 130, r.top + GUI_PicturePanel::TITLE_TOP, r.right - 20, r.top + 50}), 60)
         << "the title";
     EXPECT_LT(DarkestIn(ui, window->POK->Rect), 90) << "the button's label";
     // The protagonist stands half out of the panel's left edge: something is drawn there.

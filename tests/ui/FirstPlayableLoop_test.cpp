@@ -332,9 +332,9 @@ void DetailsWindows(UIHarness& ui)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->PValue->Name, "GDP");
     ui.MoveMouse(2, 2, UIHarness::Frames::Drawn);
-    // The history line, in its colour (packed red first), across the graph.
-    const unsigned line = GUI_NeuronGraph::LINE_COLOUR;
-    const Colour blue{int(line & 0xff), int((line >> 8) & 0xff), int((line >> 16) & 0xff)};
+    // The history line, in its colour, across the graph.
+    const LibColor& line = GUI_NeuronGraph::LINE_COLOUR;
+    const Colour blue{line.r, line.g, line.b};
     EXPECT_GT(CountNear(ui, window->PGraph->Rect, blue, 40), window->PGraph->Width / 2) << "no graph line";
     ui.SaveShot("14_value_details");
 

@@ -1,6 +1,9 @@
 #include "DDSWriter.h"
 
 #include "Canvas.h"
+#include "DDSFormat.h"
+
+using namespace DDSFormat;
 
 namespace
 {
@@ -19,15 +22,15 @@ std::string DDSWriter::Encode(const std::vector<Level>& levels)
     const Level& top = levels.front();
     const bool mipmapped = levels.size() > 1;
 
-    uint32_t flags = FlagCaps | FlagHeight | FlagWidth | FlagPitch | FlagPixelFormat;
+    uint32_t flags = DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH | DDSD_PITCH | DDSD_PIXELFORMAT;
     if (mipmapped)
-        flags |= FlagMipMapCount;
-    uint32_t caps = CapsTexture;
+        flags |= DDSD_MIPMAPCOUNT;
+    uint32_t caps = DDSCAPS_TEXTURE;
     if (mipmapped)
-        caps |= CapsComplex | CapsMipMap;
+        caps |= DDSCAPS_COMPLEX | DDSCAPS_MIPMAP;
 
-    PutU32(out, Magic);
-    PutU32(out, HeaderSize);
+    PutU32(out, MAGIC);
+    PutU32(out, HEADER_SIZE);
     PutU32(out, flags);
     PutU32(out, static_cast<uint32_t>(top.Height));
     PutU32(out, static_cast<uint32_t>(top.Width));
@@ -36,14 +39,14 @@ std::string DDSWriter::Encode(const std::vector<Level>& levels)
     PutU32(out, mipmapped ? static_cast<uint32_t>(levels.size()) : 0);
     for (int i = 0; i < 11; ++i)
         PutU32(out, 0); // reserved
-    PutU32(out, PixelFormatSize);
-    PutU32(out, PixelRGB | PixelAlpha);
+    PutU32(out, PIXEL_FORMAT_SIZE);
+    PutU32(out, DDPF_RGB | DDPF_ALPHAPIXELS);
     PutU32(out, 0);  // no FourCC: uncompressed
     PutU32(out, 32); // bits per texel
-    PutU32(out, MaskRed);
-    PutU32(out, MaskGreen);
-    PutU32(out, MaskBlue);
-    PutU32(out, MaskAlpha);
+    PutU32(out, MASK_RED);
+    PutU32(out, MASK_GREEN);
+    PutU32(out, MASK_BLUE);
+    PutU32(out, MASK_ALPHA);
     PutU32(out, caps);
     PutU32(out, 0); // caps2
     PutU32(out, 0); // caps3

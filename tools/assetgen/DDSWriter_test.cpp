@@ -1,4 +1,5 @@
 #include "Canvas.h"
+#include "DDSFormat.h"
 #include "DDSWriter.h"
 #include "TestSupport.h"
 
@@ -29,21 +30,21 @@ TEST(DDSWriter, HeaderOfASingleLevelReadsBack)
     ASSERT_EQ(dds.size(), 128u + 4 * 2 * 4);
     EXPECT_EQ(dds.substr(0, 4), "DDS ");
     EXPECT_EQ(U32(dds, 4), 124u);
-    EXPECT_EQ(U32(dds, 8), DDSWriter::FlagCaps | DDSWriter::FlagHeight | DDSWriter::FlagWidth |
-                               DDSWriter::FlagPitch | DDSWriter::FlagPixelFormat);
+    EXPECT_EQ(U32(dds, 8), DDSFormat::DDSD_CAPS | DDSFormat::DDSD_HEIGHT | DDSFormat::DDSD_WIDTH |
+                               DDSFormat::DDSD_PITCH | DDSFormat::DDSD_PIXELFORMAT);
     EXPECT_EQ(U32(dds, 12), 2u);  // height
     EXPECT_EQ(U32(dds, 16), 4u);  // width
     EXPECT_EQ(U32(dds, 20), 16u); // pitch
     EXPECT_EQ(U32(dds, 28), 0u);  // no mip count
     EXPECT_EQ(U32(dds, 76), 32u);
-    EXPECT_EQ(U32(dds, 80), DDSWriter::PixelRGB | DDSWriter::PixelAlpha);
+    EXPECT_EQ(U32(dds, 80), DDSFormat::DDPF_RGB | DDSFormat::DDPF_ALPHAPIXELS);
     EXPECT_EQ(U32(dds, 84), 0u); // no FourCC
     EXPECT_EQ(U32(dds, 88), 32u);
     EXPECT_EQ(U32(dds, 92), 0x00FF0000u);
     EXPECT_EQ(U32(dds, 96), 0x0000FF00u);
     EXPECT_EQ(U32(dds, 100), 0x000000FFu);
     EXPECT_EQ(U32(dds, 104), 0xFF000000u);
-    EXPECT_EQ(U32(dds, 108), DDSWriter::CapsTexture);
+    EXPECT_EQ(U32(dds, 108), DDSFormat::DDSCAPS_TEXTURE);
 
     // Texels in B, G, R, A order, rows top first.
     const unsigned char first[4] = {30, 20, 10, 255};
@@ -65,9 +66,9 @@ TEST(DDSWriter, MipChainRunsDownToOneTexelAndKeepsColoursAtEdges)
     for (size_t texels : levels)
         expected += texels * 4;
     ASSERT_EQ(dds.size(), expected);
-    EXPECT_EQ(U32(dds, 8) & DDSWriter::FlagMipMapCount, DDSWriter::FlagMipMapCount);
+    EXPECT_EQ(U32(dds, 8) & DDSFormat::DDSD_MIPMAPCOUNT, DDSFormat::DDSD_MIPMAPCOUNT);
     EXPECT_EQ(U32(dds, 28), 4u);
-    EXPECT_EQ(U32(dds, 108), DDSWriter::CapsTexture | DDSWriter::CapsComplex | DDSWriter::CapsMipMap);
+    EXPECT_EQ(U32(dds, 108), DDSFormat::DDSCAPS_TEXTURE | DDSFormat::DDSCAPS_COMPLEX | DDSFormat::DDSCAPS_MIPMAP);
 
     const size_t level1 = 128 + 8 * 4 * 4;
     EXPECT_EQ(static_cast<unsigned char>(dds[level1 + 2]), 255); // red

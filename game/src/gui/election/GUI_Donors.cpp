@@ -7,7 +7,7 @@
 
 GUI_Donors::GUI_Donors()
 {
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     Title = GTranslation::GetString("DONORS_TITLE");
 }
 

@@ -7,7 +7,7 @@
 GUI_ElectFundraisingTab::GUI_ElectFundraisingTab()
 {
     PTheWindow = this;
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
 }
 
 GUI_ElectFundraisingTab::~GUI_ElectFundraisingTab()

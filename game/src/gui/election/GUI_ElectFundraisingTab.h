@@ -32,6 +32,5 @@ class GUI_ElectFundraisingTab : public GUI_WindowBase, public GUI_SingleWindow<G
 
     static constexpr int INSET = 8, CHILD_INSET = 8, DONOR_ROOM = 300;
     static constexpr float BORDER = 21;
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* TUTORIAL = "Fundraising";
 };

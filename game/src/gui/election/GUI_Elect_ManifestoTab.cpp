@@ -19,7 +19,7 @@ GUI_Elect_ManifestoTab::GUI_Elect_ManifestoTab()
     Description = GTranslation::GetString(DESCRIPTION_KEY);
     EmptyText = GTranslation::GetString(EMPTY_KEY);
     BShowOffers = SIM_GetElections().TurnsUntilElection < OFFERS_BEFORE;
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
 }
 
 GUI_Elect_ManifestoTab::~GUI_Elect_ManifestoTab()
@@ -136,14 +136,4 @@ void GUI_Elect_ManifestoTab::Draw()
     text.ProcessTextQueue(-1);
     DrawChildren();
     engine->RestoreViewport();
-}
-
-void GUI_Elect_ManifestoTab::MouseWheelUp()
-{
-    PScrollBar->ScrollUp();
-}
-
-void GUI_Elect_ManifestoTab::MouseWheelDown()
-{
-    PScrollBar->ScrollDown();
 }

@@ -8,18 +8,17 @@
 // tab shows, and deletes it with itself. The tab's first draw while the manifesto is pending
 // clears the pending flag, so the next-turn button may end the turn again.
 
+#include "GUI_ScrollList.h"
 #include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
-#include "GUI_WindowBase.h"
 
 #include <atomic>
 #include <string>
 #include <vector>
 
 class GUI_ManifestoPledge;
-class GUI_ScrollingWindow;
 
-class GUI_Elect_ManifestoTab : public GUI_WindowBase, public GUI_SingleWindow<GUI_Elect_ManifestoTab>
+class GUI_Elect_ManifestoTab : public GUI_ScrollList, public GUI_SingleWindow<GUI_Elect_ManifestoTab>
 {
   public:
     GUI_Elect_ManifestoTab();
@@ -27,8 +26,6 @@ class GUI_Elect_ManifestoTab : public GUI_WindowBase, public GUI_SingleWindow<GU
 
     void Draw() override;
     void Resize() override;
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     // Both rebuild the cards from the model.
     void Initialise();
@@ -40,7 +37,6 @@ class GUI_Elect_ManifestoTab : public GUI_WindowBase, public GUI_SingleWindow<GU
     // Deletes every card.
     void ClearIcons();
 
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     std::vector<GUI_ManifestoPledge*> Cards;   // owned; a child only while placed in view
     std::string Description;
     std::string EmptyText;
@@ -63,7 +59,6 @@ class GUI_Elect_ManifestoTab : public GUI_WindowBase, public GUI_SingleWindow<GU
     static constexpr int DESCRIPTION_GAP = 10;
     static constexpr int CARD_HEIGHT = 80, CARD_LEFT = 10, CARD_RIGHT = 30, MIN_WIDTH = 40;
     static constexpr int BAR_LEFT = 25, BAR_TOP = 60, BAR_RIGHT = 10, BAR_BOTTOM = 10;
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* TUTORIAL = "Manifestos";
     static constexpr const char* DESCRIPTION_KEY = "ELECT_MANIFESTO_DESC";
     static constexpr const char* EMPTY_KEY = "ELECT_MANIFESTO_NONE";

@@ -95,7 +95,7 @@ GUI_ElectionResults::GUI_ElectionResults()
     Show(PStart, true);
 
     Background.AddShadow();
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
 
     if (!BCampaign)
     {
@@ -225,7 +225,7 @@ void GUI_ElectionResults::Resize()
     for (GUI_ButtonText* button : {PStart, PContinue, PMainMenu})
         button->SetPosition(float(cx - BUTTON_HALF_WIDTH), pb - BUTTON_TOP, float(cx + BUTTON_HALF_WIDTH),
                             pb - BUTTON_BOTTOM);
-    Background.SetPosition(Panel, BORDER, true);
+    Background.SetPosition(Panel, GUI_WindowBackground::PANEL_BORDER, true);
     GUI_WindowBase::Resize();
 }
 

@@ -78,10 +78,8 @@ class GUI_ElectionResults : public GUI_WindowBase, public GUI_SingleWindow<GUI_E
     static constexpr int BUTTON_HALF_WIDTH = 150, BUTTON_TOP = 45, BUTTON_BOTTOM = 15;
     static constexpr int TITLE_TOP = 12;
     static constexpr int LINES_LEFT = 30, LINES_SECOND_COLUMN = 20, ACTIVISTS_UP = 93, TURNOUT_UP = 73;
-    static constexpr float BORDER = 32;
     // Fireworks last 4 s plus up to 30 s more for the player's share of all voters.
     static constexpr float FIREWORKS_BASE = 4000, FIREWORKS_PER_SHARE = 30000;
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* COUNT_SOUND = "qz_votecount.ogg";
     static constexpr const char* LOST_SOUND = "qz_crowd_angry_2.ogg";
     static constexpr const char* WON_SOUND = "qz_crowd_cheer.ogg";

@@ -7,9 +7,7 @@
 #include "GUI_Flag.h"
 #include "GUI_MusicManager.h"
 #include "GUI_Sounds.h"
-#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
-#include "LibTextEngine.h"
 #include "SIM_Attack.h"
 #include "SIM_Gameplay.h"
 
@@ -24,16 +22,16 @@ GUI_GameOver::GUI_GameOver(SIM_Attack* attack)
     AddToGUI();
 
     POK = new GUI_ButtonText(OK_KEY, Close, 0);
-    POK->SetTooltip(OK_TOOLTIP_KEY, TOOLTIP_DELAY);
+    POK->SetTooltip(OK_TOOLTIP_KEY, GUI_PicturePanel::TOOLTIP_DELAY);
     AddButton(POK);
 
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     // Without a protagonist the picture stays empty and is not drawn.
     BPicture = !attack->ProtagonistTexture.empty();
     if (BPicture)
         Picture.SetTexture(attack->ProtagonistTexture);
-    Picture.width = float(PICTURE_WIDTH);
-    Picture.height = float(PICTURE_HEIGHT);
+    Picture.width = float(GUI_PicturePanel::PICTURE_WIDTH);
+    Picture.height = float(GUI_PicturePanel::PICTURE_HEIGHT);
     BFirstDraw = true;
     Resize();
 }
@@ -61,20 +59,13 @@ void GUI_GameOver::Close(unsigned long)
 
 int GUI_GameOver::TextWidth() const
 {
-    return BPicture ? WIDTH - BESIDE_PICTURE_LEFT - BESIDE_PICTURE_RIGHT : MEASURE_WIDTH;
+    return BPicture ? GUI_PicturePanel::WIDTH - BESIDE_PICTURE_LEFT - BESIDE_PICTURE_RIGHT : MEASURE_WIDTH;
 }
 
 void GUI_GameOver::Resize()
 {
-    APP_Game& game = GetGame();
-    game.SetFont(APP_Game::FONT_SEMIBOLD);
-    const float textHeight = GetTextEngine().GetWrappedHeight(Text.c_str(), float(TextWidth()));
-    SetSize(float(WIDTH), float(int(textHeight) + FRAME_HEIGHT));
-    PlaceCentral();
-    POK->SetPosition(float(Rect.left + BUTTON_INSET), float(Rect.bottom - BUTTON_TOP),
-                     float(Rect.right - BUTTON_INSET), float(Rect.bottom - BUTTON_BOTTOM));
-    Picture.PlaceLocal(float(Rect.left), float(Rect.top + Rect.bottom) / 2);
-    Background.SetPosition(Rect, BORDER, true);
+    GUI_PicturePanel::SizeToText(*this, Text, TextWidth());
+    GUI_PicturePanel::Place(*this, *POK, Picture, Background);
     GUI_WindowBase::Resize();
 }
 
@@ -92,15 +83,10 @@ void GUI_GameOver::Draw()
     GUI_WindowBase::Draw();
     if (BPicture)
         Picture.Draw();
-    APP_Game& game = GetGame();
-    LibTextEngine& text = GetTextEngine();
     // Beside the picture, when there is one, the title is centred over the text's column.
     const int besideLeft = BPicture ? BESIDE_PICTURE_LEFT : 0,
               besideRight = BPicture ? BESIDE_PICTURE_RIGHT : 0;
     const RECT titleSpan{Rect.left + besideLeft, Rect.top, Rect.left + Width - besideRight, Rect.bottom};
-    GUI_TitleBar::DrawCentredTitle(Title, titleSpan, TITLE_TOP, game.ColorBlack);
-    game.SetFont(APP_Game::FONT_SEMIBOLD);
-    text.AddWrappedString(Text, float(Rect.left + (BPicture ? BESIDE_PICTURE_LEFT : TEXT_LEFT)),
-                          float(Rect.top + TEXT_TOP), float(TextWidth()), game.ColorBlack, -1);
-    text.ProcessTextQueue(-1);
+    GUI_PicturePanel::Write(*this, Title, titleSpan, Text,
+                            Rect.left + (BPicture ? BESIDE_PICTURE_LEFT : GUI_PicturePanel::TEXT_LEFT), TextWidth());
 }

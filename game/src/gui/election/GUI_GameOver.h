@@ -8,6 +8,7 @@
 // opens, and the game screen ignores Escape.
 
 #include "CTexturedSprite.h"
+#include "GUI_PicturePanel.h"
 #include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
@@ -44,17 +45,12 @@ class GUI_GameOver : public GUI_WindowBase, public GUI_SingleWindow<GUI_GameOver
     bool BFirstDraw = true;
     std::string Sound;
 
-    // Layout, in pixels.
-    static constexpr int WIDTH = 550, FRAME_HEIGHT = 120, MEASURE_WIDTH = 446;
-    static constexpr int BUTTON_INSET = 150, BUTTON_TOP = 50, BUTTON_BOTTOM = 20;
-    static constexpr int TITLE_TOP = 20, TEXT_LEFT = 84, TEXT_TOP = 60, TEXT_MARGINS = 104;
-    static constexpr int PICTURE_WIDTH = 256, PICTURE_HEIGHT = 512;
+    // Layout, in pixels, beyond the report panel's own (GUI_PicturePanel): the width the text is
+    // wrapped at without a picture.
+    static constexpr int MEASURE_WIDTH = 446;
     // Our protagonist pictures are opaque scenes, so beside one the title and the text start
     // clear of its inner half rather than over it.
-    static constexpr int BESIDE_PICTURE_LEFT = PICTURE_WIDTH / 2 + 16, BESIDE_PICTURE_RIGHT = 20;
-    static constexpr int TOOLTIP_DELAY = 60;
-    static constexpr float BORDER = 32;
-    static constexpr const char* BACKGROUND = "window_background.dds";
+    static constexpr int BESIDE_PICTURE_LEFT = GUI_PicturePanel::PICTURE_WIDTH / 2 + 16, BESIDE_PICTURE_RIGHT = 20;
     static constexpr const char* OK_KEY = "KILLED_OK";
     static constexpr const char* OK_TOOLTIP_KEY = "KILLED_OK_TT";
 };

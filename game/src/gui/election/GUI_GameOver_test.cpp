@@ -14,6 +14,7 @@
 #include "GUI_GameOver.h"
 #include "GUI_MusicManager.h"
 #include "GUI_NextTurn.h"
+#include "GUI_PicturePanel.h"
 #include "GUI_Sounds.h"
 #include "GUI_Transition.h"
 #include "GUI_WindowManager.h"
@@ -152,7 +153,7 @@ TEST(GameOver, ItsTextSizesItASecondReplacesTheFirstNothingElseOpensAndOKEndsThe
         ui.CheckLayout("game_over_" + size);
         ui.SaveShot("game_over_" + size);
         // The picture is an opaque scene: the title and the text start clear of it.
-        const float pictureRight = window->Picture.GetCenterX() + GUI_GameOver::PICTURE_WIDTH / 2.0f;
+        const float pictureRight = window->Picture.GetCenterX() + GUI_PicturePanel::PICTURE_WIDTH / 2.0f;
         int drawn = 0;
         for (const UIHarness::DrawnText& text : ui.LastStrings())
             if (text.Window == window)

@@ -35,7 +35,7 @@ SIM_Neuron* FindTarget(const SIM_ManifestoPledge* pledge)
 
 GUI_ManifestoPledge::GUI_ManifestoPledge(SIM_ManifestoPledge* pledge) : PPledge(pledge)
 {
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     Icon.SetVertexColor(ICON_TINT);
     IconBase.SetTexture(ICON_BASE);
     PTarget = FindTarget(pledge);

@@ -70,7 +70,6 @@ class GUI_ManifestoPledge : public GUI_WindowBase
     static inline const LibColor MET{200, 255, 200, 255}, MISSED{255, 200, 200, 255};
     static constexpr uint32_t COST_DISABLED = 0x80808080;
     static constexpr uint32_t CAPITAL_TINT = 0xff000000;
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* ICON_BASE = "ui_icon_base.dds";
     static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr const char* BUTTON_KEY = "ELECT_MAKE_PLEDGE";

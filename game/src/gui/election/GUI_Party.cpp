@@ -17,7 +17,7 @@
 
 GUI_Party::GUI_Party(SIM_Party* party) : PParty(party)
 {
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     TurnoutLabel = GTranslation::GetString("PARTY_TURNOUT_ENCOURAGEMENT");
     char figure[32];
     std::snprintf(figure, sizeof figure, "%.0f%%", double(party->ActivistStrength) * 100.0);

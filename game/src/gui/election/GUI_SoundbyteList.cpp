@@ -5,7 +5,7 @@
 #include "GUI_SoundByte.h"
 #include "SIM_SpeechManager.h"
 
-GUI_SoundbyteList::GUI_SoundbyteList()
+GUI_SoundbyteList::GUI_SoundbyteList() : GUI_ScrollList(WHEEL_OVER_LIST)
 {
     PTheWindow = this;
     PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
@@ -96,25 +96,10 @@ void GUI_SoundbyteList::Draw()
 {
     if (!BVisible)
         return;
-    if (PScrollBar->BChanged)
-    {
-        PScrollBar->BChanged = false;
+    if (PScrollBar->TakeChange())
         ArrangeIcons();
-    }
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(Rect);
     DrawChildren();
     engine->RestoreViewport();
-}
-
-void GUI_SoundbyteList::MouseWheelUp()
-{
-    if (MouseInside())
-        PScrollBar->ScrollUp();
-}
-
-void GUI_SoundbyteList::MouseWheelDown()
-{
-    if (MouseInside())
-        PScrollBar->ScrollDown();
 }

@@ -2,15 +2,14 @@
 // The speeches tab's offer: one card per offered soundbyte, two to a row, in a list that
 // scrolls by rows. The list owns every card, placed or not.
 
+#include "GUI_ScrollList.h"
 #include "GUI_SingleWindow.h"
-#include "GUI_WindowBase.h"
 
 #include <vector>
 
-class GUI_ScrollingWindow;
 class GUI_SoundByte;
 
-class GUI_SoundbyteList : public GUI_WindowBase, public GUI_SingleWindow<GUI_SoundbyteList>
+class GUI_SoundbyteList : public GUI_ScrollList, public GUI_SingleWindow<GUI_SoundbyteList>
 {
   public:
     GUI_SoundbyteList();
@@ -19,9 +18,6 @@ class GUI_SoundbyteList : public GUI_WindowBase, public GUI_SingleWindow<GUI_Sou
     void Draw() override;
     // ArrangeIcons, then the children.
     void Resize() override;
-    // One row, only while the pointer is over the list.
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     // Populate, then Resize.
     void Initialise();
@@ -33,7 +29,6 @@ class GUI_SoundbyteList : public GUI_WindowBase, public GUI_SingleWindow<GUI_Sou
     int CountSelected() const;
 
     std::vector<GUI_SoundByte*> SoundbyteCards; // owned; a child only while placed
-    GUI_ScrollingWindow* PScrollBar = nullptr;  // a child
     // The rows whose whole height lay in the list at the last arrangement.
     int VisibleRows = 0;
 

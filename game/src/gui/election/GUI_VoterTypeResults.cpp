@@ -32,14 +32,14 @@ GUI_VoterTypeResults::GUI_VoterTypeResults(SIM_VoterType* group) : PGroup(group)
     PlayerBar.SetColorGradient(PLAYER_TOP, PLAYER_BOTTOM);
     OppositionBar.SetColorGradient(OPPOSITION_TOP, OPPOSITION_BOTTOM);
     AbstainedBar.SetColorGradient(ABSTAINED_TOP, ABSTAINED_BOTTOM);
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
 }
 
 void GUI_VoterTypeResults::Resize()
 {
     RECT outer = Rect;
     InflateRect(&outer, BACKGROUND_GROWTH, BACKGROUND_GROWTH);
-    Background.SetPosition(outer, BORDER, true);
+    Background.SetPosition(outer, GUI_WindowBackground::PANEL_BORDER, true);
     GUI_WindowBase::Resize();
 }
 

@@ -38,11 +38,9 @@ class GUI_VoterTypeResults : public GUI_WindowBase
     // The name sits a little higher and the texts a little lower than a small font would need,
     // and the two texts shrink alike only where both and the gap would not fit the box.
     static constexpr int NAME_TOP = 0, TEXT_SIDE = 12, TEXT_TOP = 25, TEXT_GAP = 10;
-    static constexpr float BORDER = 32;
     static constexpr uint32_t NAME_COLOUR = 0xFF3D3D3D; // (61,61,61)
     // Each bar's gradient, top to bottom.
     static inline const LibColor PLAYER_TOP{32, 200, 32, 255}, PLAYER_BOTTOM{20, 120, 20, 255};
     static inline const LibColor OPPOSITION_TOP{200, 32, 32, 255}, OPPOSITION_BOTTOM{120, 20, 20, 255};
     static inline const LibColor ABSTAINED_TOP{160, 160, 160, 255}, ABSTAINED_BOTTOM{100, 100, 100, 255};
-    static constexpr const char* BACKGROUND = "window_background.dds";
 };

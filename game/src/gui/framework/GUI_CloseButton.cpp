@@ -17,3 +17,9 @@ void GUI_CloseButton::Click()
     if (POwner)
         delete POwner;
 }
+
+void GUI_CloseButton::PlaceAtCorner(GUI_BaseElement& button, const RECT& panel)
+{
+    button.SetPosition(float(panel.right - INSET - SIZE), float(panel.top + INSET), float(panel.right - INSET),
+                       float(panel.top + INSET + SIZE));
+}

@@ -46,9 +46,7 @@ void GUI_Dialog::DrawBeneath()
 void GUI_Dialog::Draw()
 {
     if (PCloseButton)
-        PCloseButton->SetPosition(float(Rect.right - CLOSE_INSET - CLOSE_SIZE), float(Rect.top + CLOSE_INSET),
-                                  float(Rect.right - CLOSE_INSET),
-                                  float(Rect.top + CLOSE_INSET + CLOSE_SIZE));
+        GUI_CloseButton::PlaceAtCorner(*PCloseButton, Rect);
     UpdateClientArea();
     Background.SetPosition(Rect, FRAME_BORDER, true);
     Background.Draw();

@@ -2,13 +2,12 @@
 // A window with a frame and shadow, an optional close button, a title and a client area. It
 // registers itself with the window manager and counts as a dialog there. No dialog is dragged.
 
+#include "GUI_CloseButton.h"
 #include "GUI_TitleBar.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
 
 #include <string>
-
-class GUI_CloseButton;
 
 class GUI_Dialog : public GUI_WindowBase
 {
@@ -58,7 +57,7 @@ class GUI_Dialog : public GUI_WindowBase
   public:
 
     // The close button's cell in the top-right corner, the frame's border and the title's band.
-    static constexpr int CLOSE_INSET = 10, CLOSE_SIZE = 64;
+    static constexpr int CLOSE_INSET = GUI_CloseButton::INSET, CLOSE_SIZE = GUI_CloseButton::SIZE;
     static constexpr float FRAME_BORDER = 32;
     static constexpr int TITLE_TOP = 10, TITLE_BOTTOM = 40, TITLE_GAP = 8;
 };

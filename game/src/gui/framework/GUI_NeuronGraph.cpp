@@ -23,7 +23,7 @@ void GUI_NeuronGraph::Draw()
     DrawGrid(Rect, GRID_STEP);
     // A graph not yet given its node shows the empty grid.
     if (Neuron)
-        DrawLine(LibColor(1, 139, 221, 255), Rect, Neuron, LINE_WIDTH, -1);
+        DrawLine(LINE_COLOUR, Rect, Neuron, LINE_WIDTH, -1);
 }
 
 std::vector<V2> GUI_NeuronGraph::LinePoints(RECT area, const SIM_Neuron* neuron) const

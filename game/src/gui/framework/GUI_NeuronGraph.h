@@ -2,6 +2,7 @@
 // The history line of one simulation node over the last turns, over the grid.
 
 #include "GUI_GraphBase.h"
+#include "LibColor.h"
 #include "RenderTypes.h"
 
 #include <vector>
@@ -25,7 +26,7 @@ class GUI_NeuronGraph : public GUI_GraphBase
     // values clamped to minimum..maximum; HistoryLength points whatever the count drawn.
     std::vector<V2> LinePoints(RECT area, const SIM_Neuron* neuron) const;
 
-    static constexpr unsigned LINE_COLOUR = 0xFFDD8B01;
+    static inline const LibColor LINE_COLOUR{1, 139, 221, 255};
     static constexpr float GRID_STEP = 10.0f;
     static constexpr float LINE_WIDTH = 3.0f;
 

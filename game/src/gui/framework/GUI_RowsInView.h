@@ -35,10 +35,11 @@ struct GUI_RowsInView
     }
 
     // The lists whose rows are their children: the rows in view become the owner's children,
-    // each from left to right and one Pitch high, the rest are detached, and the bar is fitted.
-    template <class Row>
-    void LayChildren(GUI_WindowBase& owner, const std::vector<Row*>& rows, GUI_ScrollingWindow& bar, int left,
-                     int right) const
+    // each from left to right and one Pitch high, then prepared (prepare(row)); the rest are
+    // detached, and the bar is fitted. Returns how many rows are whole in view.
+    template <class Row, class Prepare>
+    int LayChildren(GUI_WindowBase& owner, const std::vector<Row*>& rows, GUI_ScrollingWindow& bar, int left,
+                    int right, Prepare prepare) const
     {
         for (Row* row : rows)
             if (row->PParent == &owner)
@@ -48,8 +49,16 @@ struct GUI_RowsInView
                               {
                                   owner.AddChild(rows[i]);
                                   rows[i]->SetPosition(float(left), float(y), float(right), float(y + Pitch));
+                                  prepare(*rows[i]);
                               });
         FitBar(bar, int(rows.size()), whole);
+        return whole;
+    }
+    template <class Row>
+    int LayChildren(GUI_WindowBase& owner, const std::vector<Row*>& rows, GUI_ScrollingWindow& bar, int left,
+                    int right) const
+    {
+        return LayChildren(owner, rows, bar, left, right, [](Row&) {});
     }
 
     // The bar's page is the rows whole in view; it scrolls no further than the last of them.

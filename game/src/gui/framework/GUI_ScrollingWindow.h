@@ -8,6 +8,8 @@
 #include "CTexturedSprite.h"
 #include "GUI_WindowBase.h"
 
+#include <utility>
+
 class GUI_ScrollButton;
 
 class GUI_ScrollingWindow : public GUI_WindowBase
@@ -51,6 +53,11 @@ class GUI_ScrollingWindow : public GUI_WindowBase
         layOut();
         BChanged = false;
     }
+
+    // The other order, for owners whose laying out may move the bar again (a clamp, a row
+    // scrolled to): true once when the bar has changed, the change taken first, so that a move
+    // the laying out makes lays the content out again before the next draw.
+    bool TakeChange() { return std::exchange(BChanged, false); }
 
     bool BChanged = false;
     int Position = 0;

@@ -9,8 +9,8 @@ void GUI_SpriteLine::Draw(V2* points, int count, unsigned colour, float width)
         return;
     GEngine* engine = GEngine::GetEngine();
     BaseSprite sprite;
-    sprite.width = 4 * width;
-    sprite.height = 4 * width;
+    sprite.width = DOT_SCALE * width;
+    sprite.height = DOT_SCALE * width;
     sprite.SetVertexColor(colour);
     engine->SetTextureByName(TEXTURE);
     sprite.SetUV(ATLAS_ROWS, ATLAS_COLUMNS, DOT_CELL);
@@ -21,7 +21,7 @@ void GUI_SpriteLine::Draw(V2* points, int count, unsigned colour, float width)
     }
     engine->SetTextureByName(TEXTURE);
     sprite.width = width;
-    sprite.SetUV(0.0f, 0.9375f, 0.03125f, 1.0f);
+    sprite.SetUV(STRIP_U0, STRIP_V0, STRIP_U1, STRIP_V1);
     for (int i = 0; i + 1 < count; ++i)
     {
         const V2& a = points[i];

@@ -49,6 +49,11 @@ class GUI_WindowBackground
     GUI_WindowBackground* PShadow = nullptr; // owned
     bool BDrawnBeneath = false; // by DrawBeneath, until the next Draw
 
+    // The light panel that most windows and cards stand on, and the size of its corners: one
+    // look for them all, named once.
+    static constexpr const char* PANEL = "window_background.dds";
+    static constexpr float PANEL_BORDER = 32;
+
     // The grid cell of each of the nine, numbered row by row.
     static constexpr int GRID_CELL[CELL_COUNT] = {0, 1, 3, 4, 5, 7, 12, 13, 15};
     static constexpr int SHADOW_OFFSET = 8;

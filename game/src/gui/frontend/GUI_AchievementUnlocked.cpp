@@ -72,8 +72,7 @@ void GUI_AchievementUnlocked::Resize()
     UpdateClientArea();
     IconSprite.PlaceLocal(float(ClientArea.left + ICON_CENTRE_X), float(ClientArea.top + ICON_CENTRE_Y));
     if (PCloseButtonIcon)
-        PCloseButtonIcon->SetPosition(float(Rect.right - CLOSE_INSET - CLOSE_SIZE), float(Rect.top + CLOSE_INSET),
-                                      float(Rect.right - CLOSE_INSET), float(Rect.top + CLOSE_INSET + CLOSE_SIZE));
+        GUI_CloseButton::PlaceAtCorner(*PCloseButtonIcon, Rect);
     if (PProgress)
         PProgress->SetPosition(float(ClientArea.left), float(ClientArea.bottom - PROGRESS_HEIGHT),
                                float(ClientArea.right), float(ClientArea.bottom));

@@ -6,6 +6,7 @@
 #include "GTranslation.h"
 #include "GUI_Achievement.h"
 #include "GUI_AchievementProgress.h"
+#include "GUI_CloseButton.h"
 #include "GUI_CloseIcon.h"
 #include "GUI_Flag.h"
 #include "GUI_GameBackground.h"
@@ -28,7 +29,7 @@ GUI_Achievements::GUI_Achievements()
     PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     PCloseButton = GUI_CloseIcon::Add(*this, Close);
     Background.AddShadow();
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     Title = GTranslation::GetString("ACHIEVEMENTS_TITLE");
     Resize();
     Populate();
@@ -85,7 +86,7 @@ void GUI_Achievements::ArrangeIcons()
     for (GUI_Achievement* tile : Tiles)
         if (tile->PParent == this)
             RemoveChild(tile);
-    const int columns = BWide ? 3 : 2;
+    const int columns = BWide ? WIDE_COLUMNS : COLUMNS;
     const int columnWidth = (GridRect.right - SCROLL_ROOM - GridRect.left) / columns;
     int x = GridRect.left, y = GridRect.top, column = 0;
     const int first = PScrollBar->GetScrollPos() * columns;
@@ -137,12 +138,11 @@ void GUI_Achievements::Resize()
     PProgress->SetPosition(float(PanelRect.left + PROGRESS_SIDES), float(PanelRect.top + PROGRESS_TOP),
                            float(PanelRect.right - PROGRESS_SIDES), float(PanelRect.top + PROGRESS_BOTTOM));
     PProgress->Resize();
-    Background.SetPosition(PanelRect, BORDER, true);
+    Background.SetPosition(PanelRect, GUI_WindowBackground::PANEL_BORDER, true);
     GridRect = RECT{PanelRect.left + GRID_LEFT, PanelRect.top + GRID_TOP, PanelRect.right, PanelRect.bottom - GRID_BOTTOM};
     PScrollBar->SetPosition(float(PanelRect.right - BAR_LEFT), float(GridRect.top + BAR_INSET),
                             float(PanelRect.right - BAR_RIGHT), float(GridRect.bottom - BAR_INSET));
-    PCloseButton->SetPosition(float(PanelRect.right - CLOSE_INSET - CLOSE_SIZE), float(PanelRect.top + CLOSE_INSET),
-                              float(PanelRect.right - CLOSE_INSET), float(PanelRect.top + CLOSE_INSET + CLOSE_SIZE));
+    GUI_CloseButton::PlaceAtCorner(*PCloseButton, PanelRect);
     GUI_WindowBase::Resize();
 }
 
@@ -163,14 +163,4 @@ void GUI_Achievements::Draw()
     engine->RestoreViewport();
     DrawButtons();
     text.ProcessTextQueue(-1);
-}
-
-void GUI_Achievements::MouseWheelUp()
-{
-    PScrollBar->ScrollUp();
-}
-
-void GUI_Achievements::MouseWheelDown()
-{
-    PScrollBar->ScrollDown();
 }

@@ -6,9 +6,9 @@
 // button returns to the main menu from the mode and to the game from the game. Modal and
 // full-screen: while it is open it takes all input.
 
+#include "GUI_ScrollList.h"
 #include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
-#include "GUI_WindowBase.h"
 
 #include <string>
 #include <vector>
@@ -16,9 +16,8 @@
 class GUI_Achievement;
 class GUI_AchievementProgress;
 class GUI_IconButton;
-class GUI_ScrollingWindow;
 
-class GUI_Achievements : public GUI_WindowBase, public GUI_SingleWindow<GUI_Achievements>
+class GUI_Achievements : public GUI_ScrollList, public GUI_SingleWindow<GUI_Achievements>
 {
   public:
     GUI_Achievements();
@@ -40,11 +39,7 @@ class GUI_Achievements : public GUI_WindowBase, public GUI_SingleWindow<GUI_Achi
 
     void Draw() override;
     void Resize() override;
-    // One row, wherever the pointer is.
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     std::vector<GUI_Achievement*> Tiles;       // owned, children only while placed
     RECT PanelRect{0, 0, 0, 0};
     GUI_IconButton* PCloseButton = nullptr; // in the button list
@@ -62,10 +57,8 @@ class GUI_Achievements : public GUI_WindowBase, public GUI_SingleWindow<GUI_Achi
     static constexpr int PROGRESS_SIDES = 80, PROGRESS_TOP = 60, PROGRESS_BOTTOM = 100;
     static constexpr int GRID_LEFT = 20, GRID_TOP = 104, GRID_BOTTOM = 20;
     static constexpr int BAR_LEFT = 45, BAR_RIGHT = 10, BAR_INSET = 10;
-    static constexpr int CLOSE_INSET = 10, CLOSE_SIZE = 64;
     static constexpr int TITLE_TOP = 15;
-    static constexpr float BORDER = 32;
     // The grid: the room kept right of the columns for the scroll bar, and a row's height.
     static constexpr int SCROLL_ROOM = 55, ROW_HEIGHT = 160;
-    static constexpr const char* BACKGROUND = "window_background.dds";
+    static constexpr int COLUMNS = 2, WIDE_COLUMNS = 3;
 };

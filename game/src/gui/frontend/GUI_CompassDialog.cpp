@@ -7,6 +7,7 @@
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
 #include "GUI_CloseIcon.h"
 #include "GUI_CompassEntry.h"
 #include "GUI_ConfirmDialog.h"
@@ -61,7 +62,7 @@ GUI_CompassDialog::GUI_CompassDialog(ORIGIN origin) : Origin(origin)
     PFriendsButton->BEnabled = false;
 
     Background.AddShadow();
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     Resize();
 }
 
@@ -149,15 +150,14 @@ void GUI_CompassDialog::Resize()
     SetSize(float(W), float(H));
     PlaceCentral();
     const int l = Rect.left, t = Rect.top, r = Rect.right, b = Rect.bottom;
-    Background.SetPosition(Rect, BORDER, true);
+    Background.SetPosition(Rect, GUI_WindowBackground::PANEL_BORDER, true);
 
     const int side = (H - CHART_ROOM) / CHART_STEP * CHART_STEP;
     const int cy = (t + b) / 2 + CHART_DOWN;
     PlaceChart(RECT{l + CHART_LEFT, cy - side / 2, l + CHART_LEFT + side, cy + side / 2});
     Populate();
 
-    PCloseButton->SetPosition(float(r - CLOSE_INSET - CLOSE_SIZE), float(t + CLOSE_INSET),
-                              float(r - CLOSE_INSET), float(t + CLOSE_INSET + CLOSE_SIZE));
+    GUI_CloseButton::PlaceAtCorner(*PCloseButton, Rect);
     const RECT& chart = ChartRect;
     const int middle = (chart.right + r) / 2;
     PClearButton->SetPosition(float(chart.right + BUTTON_GAP), float(chart.bottom - BUTTON_HEIGHT),

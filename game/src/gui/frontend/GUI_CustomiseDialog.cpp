@@ -7,6 +7,7 @@
 #include "GUI_ButtonText.h"
 #include "GUI_CheckBoxGroup.h"
 #include "GUI_CheckButton.h"
+#include "GUI_CloseButton.h"
 #include "GUI_CloseIcon.h"
 #include "GUI_DropDownList.h"
 #include "GUI_IconButton.h"
@@ -43,7 +44,7 @@ GUI_CustomiseDialog::GUI_CustomiseDialog()
 {
     PTheWindow = this;
     Background.AddShadow();
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
     PPlayButton = new GUI_ButtonText("MISSION_DETAILS_PLAY", Play, 0);
@@ -145,9 +146,8 @@ void GUI_CustomiseDialog::Resize()
                 float(screen.Width / 2 + HALF_WIDTH), float(screen.Height / 2 + HALF_HEIGHT));
     const int l = Rect.left, t = Rect.top, r = Rect.right, b = Rect.bottom;
     const float x = float(l + r) / 2;
-    Background.SetPosition(Rect, BORDER, true);
-    PCloseButton->SetPosition(float(r - CLOSE_INSET - CLOSE_SIZE), float(t + CLOSE_INSET), float(r - CLOSE_INSET),
-                              float(t + CLOSE_INSET + CLOSE_SIZE));
+    Background.SetPosition(Rect, GUI_WindowBackground::PANEL_BORDER, true);
+    GUI_CloseButton::PlaceAtCorner(*PCloseButton, Rect);
     PPlayButton->SetPosition(float(r - PLAY_LEFT), float(b - PLAY_TOP), float(r - PLAY_RIGHT), float(b - PLAY_BOTTOM));
     for (int i = 0; i < SLIDER_COUNT; ++i)
     {
@@ -159,12 +159,12 @@ void GUI_CustomiseDialog::Resize()
     const int w = Width;
     if (PTermLength && PTermLimit)
     {
-        const int c = l + INSET + 3 * ((w - 2 * INSET) / 8);
+        const int c = l + INSET + LENGTH_EIGHTHS * ((w - 2 * INSET) / 8);
         PTermLength->SetPosition(float(l + INSET), float(t + GROUPS_TOP), float(c - GROUP_GAP / 2),
                                  float(t + GROUPS_BOTTOM));
         PTermLimit->SetPosition(float(c + GROUP_GAP / 2), float(t + GROUPS_TOP), float(r - INSET),
                                 float(t + GROUPS_BOTTOM));
-        const int q = (w - 2 * INSET) / 4;
+        const int q = (w - 2 * INSET) / OPTION_COUNT;
         for (int i = 0; i < OPTION_COUNT; ++i)
             if (OptionBoxes[i])
                 OptionBoxes[i]->SetPosition(float(l + INSET + i * q), float(t + BOXES_TOP),

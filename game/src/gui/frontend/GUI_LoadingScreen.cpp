@@ -41,9 +41,9 @@ void GUI_LoadingScreen::LoadPictures()
     engine->LockRenderer(__FILE__, __LINE__);
     Backdrop.SetTexture("cityscape.jpg");
     LargeGear.SetTexture("loading_gear.dds");
-    LargeGear.SetVertexColor(0, 0, 0, 32);
+    LargeGear.SetVertexColor(0, 0, 0, GEAR_ALPHA);
     SmallGear.SetTexture("loading_gear.dds");
-    SmallGear.SetVertexColor(0, 0, 0, 32);
+    SmallGear.SetVertexColor(0, 0, 0, GEAR_ALPHA);
     LargeGear.width = LARGE_GEAR_SIZE;
     LargeGear.height = LARGE_GEAR_SIZE;
     SmallGear.width = SMALL_GEAR_SIZE;

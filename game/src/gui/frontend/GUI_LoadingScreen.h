@@ -44,6 +44,7 @@ class GUI_LoadingScreen : public GUI_GameModeBase, public APP_LoadingScreen
 
     static constexpr float GEAR_STEP = 0.64f; // degrees per drawn frame
     static constexpr float LARGE_GEAR_SIZE = 224, SMALL_GEAR_SIZE = 128;
+    static constexpr int GEAR_ALPHA = 32; // black gears, faint over the backdrop
     static constexpr int GEAR_LEFT_OF_CENTRE = 250, GEAR_ABOVE_BOTTOM = 120;
     static constexpr int BACKDROP_SIDE = 2048;
     static constexpr double MESSAGE_STEP = 1000; // milliseconds

@@ -9,7 +9,7 @@ GUI_Mission::GUI_Mission(SIM_Mission* mission) : PMission(mission)
 {
     Picture.SetTexture(mission->DetailsImage);
     Picture.width = Picture.height = PICTURE_SIZE;
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     PTooltip = new GUI_Tooltip(mission->GUIName.c_str(), 0);
     PTooltip->BAutoPosition = 1;
 }

@@ -27,7 +27,7 @@ GUI_MissionBrowser::GUI_MissionBrowser()
     AddToGUI();
     Populate();
     Background.AddShadow();
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     Resize();
 }
 
@@ -109,7 +109,7 @@ void GUI_MissionBrowser::Resize()
     Shelf = RECT{Panel.left + MARGIN, Panel.bottom - MARGIN - SHELF_HEIGHT, Panel.right - MARGIN, Panel.bottom - MARGIN};
     PDetails->SetPosition(float(Panel.left + MARGIN), float(Panel.top + MARGIN), float(Panel.right - MARGIN),
                           float(Shelf.top - MARGIN));
-    Background.SetPosition(Shelf, BORDER, true);
+    Background.SetPosition(Shelf, GUI_WindowBackground::PANEL_BORDER, true);
     SetPosition(0, 0, float(w), float(h));
     // The scroll bar's own resize marks it changed: the next drawing lays the cards out anew.
     GUI_WindowBase::Resize();
@@ -132,14 +132,4 @@ void GUI_MissionBrowser::Draw()
     DrawButtons();
     GetTextEngine().ProcessTextQueue(-1);
     engine->RestoreViewport();
-}
-
-void GUI_MissionBrowser::MouseWheelUp()
-{
-    PScrollBar->ScrollUp();
-}
-
-void GUI_MissionBrowser::MouseWheelDown()
-{
-    PScrollBar->ScrollDown();
 }

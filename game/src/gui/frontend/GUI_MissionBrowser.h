@@ -4,18 +4,17 @@
 // scrolls sideways by one card per wheel step. The first card's mission is selected when the
 // browser opens. With no mission at all the shelf stays empty and Play is never offered.
 
+#include "GUI_ScrollList.h"
 #include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
-#include "GUI_WindowBase.h"
 
 #include <vector>
 
 class GUI_Mission;
 class GUI_MissionDetails;
-class GUI_ScrollingWindow;
 class SIM_Mission;
 
-class GUI_MissionBrowser : public GUI_WindowBase, public GUI_SingleWindow<GUI_MissionBrowser>
+class GUI_MissionBrowser : public GUI_ScrollList, public GUI_SingleWindow<GUI_MissionBrowser>
 {
   public:
     GUI_MissionBrowser();
@@ -28,9 +27,6 @@ class GUI_MissionBrowser : public GUI_WindowBase, public GUI_SingleWindow<GUI_Mi
     // Lays the cards out again after the scroll bar moved, then draws them clipped to the shelf.
     void Draw() override;
     void Resize() override;
-    // One card to the left or right, wherever the pointer is.
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     void SelectMission(SIM_Mission* mission);
     // The cards of every mission, sorted, arranged, and the first one selected.
@@ -38,7 +34,6 @@ class GUI_MissionBrowser : public GUI_WindowBase, public GUI_SingleWindow<GUI_Mi
     // Places the cards from the scroll position on along the shelf.
     void ArrangeIcons();
 
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     std::vector<GUI_Mission*> Cards;           // owned, in display order
     std::vector<GUI_Mission*> Shown;           // the cards placed last, which are children
     RECT Panel{0, 0, 0, 0};
@@ -52,7 +47,6 @@ class GUI_MissionBrowser : public GUI_WindowBase, public GUI_SingleWindow<GUI_Mi
     static constexpr int MARGIN = 25, SHELF_HEIGHT = 185;
     static constexpr int CARD_INSET = 20, CARD_BOTTOM = 55, STEP_LESS = 25;
     static constexpr int BAR_TOP = 50, BAR_BOTTOM = 20;
-    static constexpr float BORDER = 32;
 };
 
 // Orders cards by their mission's "GUID".

@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "GDebugEngine.h"
 #include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
 #include "GUI_CloseIcon.h"
 #include "GUI_CustomiseDialog.h"
 #include "GUI_IconButton.h"
@@ -25,7 +26,7 @@ GUI_MissionDetails::GUI_MissionDetails()
     PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     Picture.width = Picture.height = PICTURE_SIZE;
     Background.AddShadow();
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
 }
 
 void GUI_MissionDetails::SetMission(SIM_Mission* mission)
@@ -44,9 +45,8 @@ void GUI_MissionDetails::Resize()
                        int(Picture.vertices[3].y)};
     StatsRect = RECT{picture.right + STATS_GAP, picture.top, r - STATS_GAP, picture.bottom};
     PPlayButton->SetPosition(float(r - PLAY_LEFT), float(b - PLAY_TOP), float(r - PLAY_RIGHT), float(b - PLAY_BOTTOM));
-    Background.SetPosition(Rect, BORDER, true);
-    PCloseButton->SetPosition(float(r - CLOSE_INSET - CLOSE_SIZE), float(t + CLOSE_INSET), float(r - CLOSE_INSET),
-                              float(t + CLOSE_INSET + CLOSE_SIZE));
+    Background.SetPosition(Rect, GUI_WindowBackground::PANEL_BORDER, true);
+    GUI_CloseButton::PlaceAtCorner(*PCloseButton, Rect);
     GUI_WindowBase::Resize();
 }
 

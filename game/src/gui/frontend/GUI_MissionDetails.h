@@ -48,7 +48,6 @@ class GUI_MissionDetails : public GUI_WindowBase
     static constexpr int PICTURE_CENTRE = 140; // from the left and from the bottom
     static constexpr int STATS_GAP = 10;
     static constexpr int PLAY_LEFT = 260, PLAY_TOP = 50, PLAY_RIGHT = 20, PLAY_BOTTOM = 20; // from the right, bottom
-    static constexpr int CLOSE_SIZE = 64, CLOSE_INSET = 10;
     // The description ends DESCRIPTION_GAP above the picture: one too long for the room is drawn
     // smaller, never below SMALLEST_TEXT pixels (nor the text engine's MIN_FIT_SCALE), and one too
     // long even then ends in "...". Its last line's descenders reach DESCENDER_SHARE of the
@@ -57,6 +56,5 @@ class GUI_MissionDetails : public GUI_WindowBase
     static constexpr float DESCENDER_SHARE = 0.2f, SMALLEST_TEXT = 14;
     // A row a little taller than the bold font's 24-pixel line, so that the facts never touch.
     static constexpr int STAT_LABEL_X = 20, STAT_VALUE_X = 270, STAT_TOP = 2, STAT_STEP = 28;
-    static constexpr float BORDER = 32;
     static constexpr int TOOLTIP_DELAY = 60; // frames
 };

@@ -17,7 +17,7 @@ GUI_Mod::GUI_Mod(const std::string& path) : Path(path)
     Author = ini.GetValue("author");
     FullName = ShownName = GUI_ModDetails::ShownTitle(path, ini.GetValue("guiname"));
     Name = ini.GetValue("name");
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     RefreshStatus();
 }
 

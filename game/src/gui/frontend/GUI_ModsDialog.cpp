@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_CloseButton.h"
 #include "GUI_CloseIcon.h"
 #include "GUI_IconButton.h"
 #include "GUI_ModsBrowser.h"
@@ -20,7 +21,7 @@ GUI_ModsDialog::GUI_ModsDialog()
     PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
     Background.AddShadow();
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     PBrowser = new GUI_ModsBrowser;
     PBrowser->SetPosition(float(Rect.left + BROWSER_SIDE), float(Rect.top + BROWSER_TOP),
                           float(Rect.right - BROWSER_SIDE), float(Rect.bottom - BROWSER_BOTTOM));
@@ -55,9 +56,8 @@ void GUI_ModsDialog::Resize()
 {
     PlaceCentral();
     const int l = Rect.left, t = Rect.top, r = Rect.right, b = Rect.bottom;
-    PCloseButton->SetPosition(float(r - CLOSE_INSET - CLOSE_SIZE), float(t + CLOSE_INSET), float(r - CLOSE_INSET),
-                              float(t + CLOSE_INSET + CLOSE_SIZE));
-    Background.SetPosition(Rect, BORDER, true);
+    GUI_CloseButton::PlaceAtCorner(*PCloseButton, Rect);
+    Background.SetPosition(Rect, GUI_WindowBackground::PANEL_BORDER, true);
     PBrowser->SetPosition(float(l + BROWSER_SIDE), float(t + BROWSER_TOP), float(r - BROWSER_SIDE),
                           float(b - BROWSER_BOTTOM));
     GUI_WindowBase::Resize();

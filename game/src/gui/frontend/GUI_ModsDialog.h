@@ -34,8 +34,6 @@ class GUI_ModsDialog : public GUI_WindowBase, public GUI_SingleWindow<GUI_ModsDi
 
     // Layout, from the window's rectangle.
     static constexpr int WIDTH = 1000, HEIGHT = 654;
-    static constexpr int CLOSE_INSET = 10, CLOSE_SIZE = 64;
     static constexpr int TITLE_TOP = 10;
     static constexpr int BROWSER_SIDE = 20, BROWSER_TOP = 80, BROWSER_BOTTOM = 20;
-    static constexpr float BORDER = 32;
 };

@@ -8,6 +8,7 @@
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CheckButton.h"
+#include "GUI_CloseButton.h"
 #include "GUI_CloseIcon.h"
 #include "GUI_IconButton.h"
 #include "GUI_OptionsSlider.h"
@@ -64,7 +65,7 @@ GUI_OptionsDialog::GUI_OptionsDialog()
     PCloseButton = GUI_CloseIcon::Add(*this, Quit);
     PCloseButton->ClickSound = SOUND_HEAVYCLICK;
     Background.AddShadow();
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     PResetButton = new GUI_ButtonText("OPTIONS_RESET_TUTORIAL", ResetTutorial, 0);
     PResetButton->ClickSound = SOUND_HEAVYCLICK;
     AddButton(PResetButton);
@@ -102,9 +103,8 @@ void GUI_OptionsDialog::Resize()
         const int x = l + (i % 2 == 0 ? BOX_LEFT : BOX_RIGHT_COLUMN), y = t + BOX_TOP + BOX_HEIGHT * (i / 2);
         CheckBoxes[i]->SetPosition(float(x), float(y), float(x + BOX_WIDTH), float(y + BOX_HEIGHT));
     }
-    PCloseButton->SetPosition(float(r - CLOSE_INSET - CLOSE_SIZE), float(t + CLOSE_INSET), float(r - CLOSE_INSET),
-                              float(t + CLOSE_INSET + CLOSE_SIZE));
-    Background.SetPosition(Rect, BORDER, true);
+    GUI_CloseButton::PlaceAtCorner(*PCloseButton, Rect);
+    Background.SetPosition(Rect, GUI_WindowBackground::PANEL_BORDER, true);
     PResetButton->SetPosition(float(l + RESET_LEFT), float(b - RESET_ABOVE_BOTTOM), float(l + RESET_RIGHT),
                               float(b - RESET_ABOVE_BOTTOM + RESET_HEIGHT));
     GUI_WindowBase::Resize();

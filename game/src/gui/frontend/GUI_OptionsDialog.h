@@ -75,11 +75,9 @@ class GUI_OptionsDialog : public GUI_WindowBase, public GUI_SingleWindow<GUI_Opt
     static constexpr int SLIDER_INSET = 20, SLIDER_TOP = 80, SLIDER_HEIGHT = 60, SLIDER_STEP = 80;
     static constexpr int BOX_WIDTH = 380, BOX_HEIGHT = 40, BOX_LEFT = 20, BOX_RIGHT_COLUMN = 420,
                          BOX_TOP = 320;
-    static constexpr int CLOSE_SIZE = 64, CLOSE_INSET = 10;
     // The reset button stands under the right column, where the tenth box is when it is absent.
     static constexpr int RESET_WIDTH = 300, RESET_LEFT = BOX_RIGHT_COLUMN + (BOX_WIDTH - RESET_WIDTH) / 2,
                          RESET_RIGHT = RESET_LEFT + RESET_WIDTH, RESET_ABOVE_BOTTOM = 50, RESET_HEIGHT = 30;
     static constexpr int TITLE_TOP = 10;
-    static constexpr float BORDER = 32;
     static constexpr int TOOLTIP_DELAY = 60; // frames
 };

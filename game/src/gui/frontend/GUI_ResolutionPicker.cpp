@@ -15,7 +15,7 @@ GUI_ResolutionPicker::GUI_ResolutionPicker()
     GEngine* engine = GEngine::GetEngine();
     DesiredMode = engine->CurrentMode;
     BDesiredWindowed = BCurrentWindowed = engine->BWindowed;
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     Background.SetColor(LibColor(100, 100, 100, 255));
 }
 
@@ -165,14 +165,4 @@ void GUI_ResolutionPicker::Draw()
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     GetTextEngine().ProcessTextQueue(-1);
-}
-
-void GUI_ResolutionPicker::MouseWheelUp()
-{
-    PScrollBar->ScrollUp();
-}
-
-void GUI_ResolutionPicker::MouseWheelDown()
-{
-    PScrollBar->ScrollDown();
 }

@@ -5,18 +5,17 @@
 // it yet: its owner places it, calls Initialise and registers it.
 
 #include "GEngine.h"
+#include "GUI_ScrollList.h"
 #include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
-#include "GUI_WindowBase.h"
 
 #include <vector>
 
 class GUI_ButtonText;
 class GUI_CheckButton;
 class GUI_ResolutionStrip;
-class GUI_ScrollingWindow;
 
-class GUI_ResolutionPicker : public GUI_WindowBase, public GUI_SingleWindow<GUI_ResolutionPicker>
+class GUI_ResolutionPicker : public GUI_ScrollList, public GUI_SingleWindow<GUI_ResolutionPicker>
 {
   public:
     GUI_ResolutionPicker();
@@ -41,13 +40,9 @@ class GUI_ResolutionPicker : public GUI_WindowBase, public GUI_SingleWindow<GUI_
 
     void Draw() override;
     void Resize() override;
-    // One step, wherever the pointer is.
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     std::vector<GEngine::VideoMode> Modes;
     std::vector<GUI_ResolutionStrip*> Strips; // children
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     GEngine::VideoMode DesiredMode;
     bool BDesiredWindowed = true;
     GEngine::VideoMode CurrentMode{0, 0, 0, "UNDEFINED"};

@@ -9,7 +9,7 @@
 
 GUI_ResolutionStrip::GUI_ResolutionStrip(const GEngine::VideoMode& mode) : Mode(mode)
 {
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
 }
 
 bool GUI_ResolutionStrip::CheckClick(float, float)

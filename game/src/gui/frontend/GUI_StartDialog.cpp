@@ -55,7 +55,7 @@ void GUI_StartDialog::Initialise()
     AddChild(PKeyIndicators);
     PKeyIndicators->Initialise();
     Background.AddShadow();
-    Background.SetTexture("window_background.dds");
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     Resize();
 }
 
@@ -65,7 +65,7 @@ void GUI_StartDialog::Resize()
     POKButton->SetPosition(float(l + OK_INSET), float(b - OK_TOP), float(r - OK_INSET), float(b - OK_BOTTOM));
     if (PKeyIndicators)
         PKeyIndicators->SetPosition(float(l), float(b - INDICATORS_TOP), float(r), float(b - INDICATORS_BOTTOM));
-    Background.SetPosition(Rect, BORDER, true);
+    Background.SetPosition(Rect, GUI_WindowBackground::PANEL_BORDER, true);
     GUI_WindowBase::Resize();
 }
 

@@ -45,5 +45,4 @@ class GUI_StartDialog : public GUI_WindowBase
     static constexpr int INDICATOR_COLUMNS = 2;
     static constexpr int INDICATORS_TOP = 320, INDICATORS_BOTTOM = 58; // from the bottom
     static constexpr int TITLE_Y = 20, BODY_X = 20, BODY_Y = 80;
-    static constexpr float BORDER = 32;
 };

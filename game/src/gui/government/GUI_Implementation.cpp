@@ -41,7 +41,7 @@ void GUI_Implementation::Draw()
     LibTextEngine& text = GetTextEngine();
     const float x = float(Rect.left), y = float(Rect.top), w = float(Width);
     // The label keeps clear of the figure on a narrow window.
-    const float room = w - float(text.GetStringLength(ValueText)) - 10;
+    const float room = w - float(text.GetStringLength(ValueText)) - LABEL_GAP;
     text.AddQueueStringFitted(Label, x, y, ACCENT, w, LibTextEngine::ALIGN_LEFT, room);
     text.AddQueueString(ValueText, x, y, ACCENT, w, LibTextEngine::ALIGN_RIGHT);
     text.ProcessTextQueue(-1);

@@ -24,6 +24,6 @@ class GUI_Implementation : public GUI_WindowBase
     std::string Label;
     std::string ValueText;
 
-    static constexpr int BAR_TOP = 23, BAR_BOTTOM = 5;
+    static constexpr int BAR_TOP = 23, BAR_BOTTOM = 5, LABEL_GAP = 10;
     static constexpr unsigned ACCENT = 0xffb17c1a; // (26, 124, 177)
 };

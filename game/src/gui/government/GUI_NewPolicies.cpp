@@ -3,6 +3,7 @@
 #include "APP_Game.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_CloseButton.h"
 #include "GUI_CloseIcon.h"
 #include "GUI_GameBackground.h"
 #include "GUI_IconButton.h"
@@ -47,7 +48,7 @@ GUI_NewPolicies::GUI_NewPolicies()
     PPolicyList->Refresh(PCurrentGroup);
 
     Background.AddShadow();
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     Resize();
 }
 
@@ -109,9 +110,7 @@ void GUI_NewPolicies::Resize()
         RECT{cx - HALF_WIDTH, int(float(cy) - float(h) / 2), cx + HALF_WIDTH, int(float(cy) + float(h) / 2)};
     const RECT& r = WindowRect;
 
-    PCloseButton->SetPosition(float(r.right - CLOSE_RIGHT), float(r.top + CLOSE_TOP),
-                              float(r.right - CLOSE_RIGHT + CLOSE_SIZE),
-                              float(r.top + CLOSE_TOP + CLOSE_SIZE));
+    GUI_CloseButton::PlaceAtCorner(*PCloseButton, r);
 
     const int rows = TabRows();
     if (!Tabs.empty())
@@ -132,7 +131,7 @@ void GUI_NewPolicies::Resize()
     PDetails->SetPosition(float(PPolicyList->Rect.right + DETAILS_GAP), float(listTop),
                           float(r.right - DETAILS_RIGHT),
                           float(std::min(r.top + DETAILS_MAX_BOTTOM, r.bottom - BOTTOM_MARGIN)));
-    Background.SetPosition(WindowRect, BORDER, true);
+    Background.SetPosition(WindowRect, GUI_WindowBackground::PANEL_BORDER, true);
     GUI_WindowBase::Resize();
 }
 

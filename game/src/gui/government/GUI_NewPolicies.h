@@ -56,7 +56,6 @@ class GUI_NewPolicies : public GUI_WindowBase, public GUI_SingleWindow<GUI_NewPo
     static constexpr int HALF_WIDTH = 512;
     static constexpr int SHORT_HEIGHT = 740, TALL_HEIGHT = 795, HEIGHT_STEP = 55, HEIGHT_STEPS = 5;
     static constexpr int SCREEN_MARGIN = 100;
-    static constexpr int CLOSE_RIGHT = 74, CLOSE_TOP = 10, CLOSE_SIZE = 64;
     static constexpr int TITLE_TOP = 10;
     // A second row of tabs, where the names need it, stands a row's pitch lower and pushes the
     // list and the details down by as much.
@@ -64,7 +63,5 @@ class GUI_NewPolicies : public GUI_WindowBase, public GUI_SingleWindow<GUI_NewPo
     static constexpr int TAB_PITCH = 32;
     static constexpr int LIST_LEFT = 20, LIST_TOP = 85, LIST_WIDTH = 380, BOTTOM_MARGIN = 20;
     static constexpr int DETAILS_GAP = 10, DETAILS_RIGHT = 20, DETAILS_MAX_BOTTOM = 740;
-    static constexpr float BORDER = 32;
     static constexpr const char* CLOSE_NAME = "NEWPOLICIES_CLOSE";
-    static constexpr const char* BACKGROUND = "window_background.dds";
 };

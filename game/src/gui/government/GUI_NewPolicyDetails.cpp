@@ -40,7 +40,7 @@ GUI_NewPolicyDetails::GUI_NewPolicyDetails()
 
 void GUI_NewPolicyDetails::Initialise()
 {
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
 }
 
 std::string GUI_NewPolicyDetails::MoneyRange(float atZero, float atOne)
@@ -132,7 +132,7 @@ void GUI_NewPolicyDetails::Resize()
     const int x = (Rect.left + Rect.right) / 2;
     PImplementButton->SetPosition(float(x - BUTTON_HALF_WIDTH), float(Rect.bottom - BUTTON_TOP),
                                   float(x + BUTTON_HALF_WIDTH), float(Rect.bottom - BUTTON_BOTTOM));
-    Background.SetPosition(Rect, BORDER, true);
+    Background.SetPosition(Rect, GUI_WindowBackground::PANEL_BORDER, true);
     PlacePopularity();
     GUI_WindowBase::Resize();
 }

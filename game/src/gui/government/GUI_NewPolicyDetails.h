@@ -61,9 +61,7 @@ class GUI_NewPolicyDetails : public GUI_WindowBase
     static constexpr int VALUE_RIGHT = 400, VALUE_WIDTH = 380, ROW_HEIGHT = 30;
     static constexpr int BUTTON_HALF_WIDTH = 160, BUTTON_TOP = 50, BUTTON_BOTTOM = 20;
     static constexpr int POPULARITY_TOP = 110, POPULARITY_BOTTOM = 60;
-    static constexpr float BORDER = 32;
     static constexpr unsigned ICON_TINT = 0xff000000;
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* BUTTON_NAME = "IMPLEMENTPOLICY";
     static constexpr const char* IMPLEMENT_KEY = "NEWPOLICY_BUTTON_IMPLEMENT";
     static constexpr const char* CANT_IMPLEMENT_KEY = "NEWPOLICY_BUTTON_CANTIMPLEMENT";

@@ -15,7 +15,7 @@ GUI_NewPolicyStrip::GUI_NewPolicyStrip(SIM_Policy* policy) : PPolicy(policy)
 {
     Icon.SetTexture(policy->IconFile);
     Icon.SetVertexColor(ICON_TINT);
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     SetName(ELEMENT_NAME);
 }
 

@@ -44,6 +44,5 @@ class GUI_NewPolicyStrip : public GUI_WindowBase
     static inline const LibColor PLAIN{255, 255, 255, 255}, PLAIN_OVER{190, 220, 190, 255};
     static inline const LibColor DEAR{200, 64, 64, 255}, DEAR_OVER{220, 84, 84, 255};
     static inline const LibColor SELECTED{200, 200, 200, 255};
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* ELEMENT_NAME = "NEWPOLICYSTRIP";
 };

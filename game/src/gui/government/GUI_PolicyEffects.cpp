@@ -150,15 +150,3 @@ void GUI_PolicyEffects::Draw()
     DrawChildren();
     engine->RestoreViewport();
 }
-
-void GUI_PolicyEffects::MouseWheelUp()
-{
-    if (PScrollBar)
-        PScrollBar->ScrollUp();
-}
-
-void GUI_PolicyEffects::MouseWheelDown()
-{
-    if (PScrollBar)
-        PScrollBar->ScrollDown();
-}

@@ -3,16 +3,15 @@
 // groups and their membership and income, perceptions and situations in force, as
 // cause-and-effect strips that follow the slider while it moves.
 
+#include "GUI_ScrollList.h"
 #include "GUI_WindowBackground.h"
-#include "GUI_WindowBase.h"
 
 #include <vector>
 
 class GUI_EffectStrip;
-class GUI_ScrollingWindow;
 class SIM_Policy;
 
-class GUI_PolicyEffects : public GUI_WindowBase
+class GUI_PolicyEffects : public GUI_ScrollList
 {
   public:
     explicit GUI_PolicyEffects(SIM_Policy* policy);
@@ -30,13 +29,10 @@ class GUI_PolicyEffects : public GUI_WindowBase
     void Resize() override;
     // Nothing while another window has the pointer; the mouse-over sound on entering a strip.
     void ProcessInput() override;
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     std::vector<GUI_EffectStrip*> AllStrips; // owned
     std::vector<GUI_EffectStrip*> ShownStrips;
     SIM_Policy* PPolicy;                       // not owned
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     GUI_WindowBackground Background;
     GUI_EffectStrip* PLastHovered = nullptr;
 

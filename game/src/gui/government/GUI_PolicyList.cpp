@@ -27,7 +27,7 @@ GUI_PolicyList::~GUI_PolicyList()
 
 void GUI_PolicyList::Initialise()
 {
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
 }
 
 void GUI_PolicyList::Refresh(SIM_PolicyGroup* group)
@@ -101,7 +101,7 @@ void GUI_PolicyList::Resize()
                             float(Rect.left + SCROLL_RIGHT), float(Rect.bottom - SCROLL_INSET));
     ListRect = RECT{Rect.left + LIST_LEFT, Rect.top, Rect.right, Rect.bottom};
     ClipRect = RECT{Rect.left, Rect.top, Rect.right, Rect.bottom - CLIP_BOTTOM};
-    Background.SetPosition(ListRect, BORDER, true);
+    Background.SetPosition(ListRect, GUI_WindowBackground::PANEL_BORDER, true);
     GUI_WindowBase::Resize();
 }
 
@@ -121,11 +121,8 @@ void GUI_PolicyList::Draw()
 {
     UpdateMouseover();
     Background.Draw();
-    if (PScrollBar->BChanged)
-    {
-        PScrollBar->BChanged = false;
+    if (PScrollBar->TakeChange())
         ArrangeIcons();
-    }
     GEngine* engine = GEngine::GetEngine();
     engine->ClipViewport(ClipRect);
     DrawChildren();

@@ -156,13 +156,3 @@ void GUI_PotentialMinisters::Draw()
     engine->RestoreViewport();
     DrawButtons();
 }
-
-void GUI_PotentialMinisters::MouseWheelUp()
-{
-    PScrollBar->ScrollUp();
-}
-
-void GUI_PotentialMinisters::MouseWheelDown()
-{
-    PScrollBar->ScrollDown();
-}

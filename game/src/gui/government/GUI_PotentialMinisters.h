@@ -5,19 +5,18 @@
 // cabinet window.
 
 #include "GUI_PotentialMinister.h"
+#include "GUI_ScrollList.h"
 #include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
-#include "GUI_WindowBase.h"
 
 #include <string>
 #include <vector>
 
 class GUI_IconButton;
-class GUI_ScrollingWindow;
 class SIM_Minister;
 class SIM_PolicyGroup;
 
-class GUI_PotentialMinisters : public GUI_WindowBase, public GUI_SingleWindow<GUI_PotentialMinisters>
+class GUI_PotentialMinisters : public GUI_ScrollList, public GUI_SingleWindow<GUI_PotentialMinisters>
 {
   public:
     // Null: the list only shows the available ministers.
@@ -40,8 +39,6 @@ class GUI_PotentialMinisters : public GUI_WindowBase, public GUI_SingleWindow<GU
 
     void Draw() override;
     void Resize() override;
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     // The card's height: taller with the campaign content's extra bar.
     static int CardHeight();
@@ -50,7 +47,6 @@ class GUI_PotentialMinisters : public GUI_WindowBase, public GUI_SingleWindow<GU
     GUI_IconButton* PCloseButton = nullptr;     // owned by the button list
     RECT Area{0, 0, 0, 0};
     SIM_PolicyGroup* PHiringGroup = nullptr;
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     GUI_WindowBackground Background;
     std::string Title;
 

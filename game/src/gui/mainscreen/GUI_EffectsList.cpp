@@ -15,7 +15,10 @@
 
 #include <algorithm>
 
-GUI_EffectsList::GUI_EffectsList(SIM_Neuron* neuron) : PNeuron(neuron), LeastBar(GUI_EffectStrip::MIN_BAR_WIDTH) {}
+GUI_EffectsList::GUI_EffectsList(SIM_Neuron* neuron)
+    : GUI_ScrollList(WHEEL_OVER_LIST), PNeuron(neuron), LeastBar(GUI_EffectStrip::MIN_BAR_WIDTH)
+{
+}
 
 GUI_EffectsList::~GUI_EffectsList()
 {
@@ -159,16 +162,4 @@ void GUI_EffectsList::Draw()
     engine->ClipViewport(Rect);
     DrawChildren();
     engine->RestoreViewport();
-}
-
-void GUI_EffectsList::MouseWheelUp()
-{
-    if (PScrollBar && MouseInside())
-        PScrollBar->ScrollUp();
-}
-
-void GUI_EffectsList::MouseWheelDown()
-{
-    if (PScrollBar && MouseInside())
-        PScrollBar->ScrollDown();
 }

@@ -4,17 +4,16 @@
 // calls Initialise once, then gives it its rectangle and calls Resize; the list lays its strips
 // out again at its next draw.
 
-#include "GUI_WindowBase.h"
+#include "GUI_ScrollList.h"
 
 #include <string>
 #include <vector>
 
 class GUI_EffectStrip;
-class GUI_ScrollingWindow;
 class SIM_NeuralEffect;
 class SIM_Neuron;
 
-class GUI_EffectsList : public GUI_WindowBase
+class GUI_EffectsList : public GUI_ScrollList
 {
   public:
     enum EFFECT_TYPE
@@ -45,13 +44,10 @@ class GUI_EffectsList : public GUI_WindowBase
 
     void Draw() override;
     void Resize() override;
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     std::vector<GUI_EffectStrip*> Strips;        // owned, in the neuron's link order
     std::vector<GUI_EffectStrip*> VisibleStrips; // the laid-out ones; not owning
     SIM_Neuron* PNeuron;
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     int Type = TYPE_INPUTS;
     std::string Title;
     bool BInvert = false;

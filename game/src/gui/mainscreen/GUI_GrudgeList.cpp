@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-GUI_GrudgeList::GUI_GrudgeList()
+GUI_GrudgeList::GUI_GrudgeList() : GUI_ScrollList(WHEEL_OVER_LIST)
 {
     PTheWindow = this;
     SetSize(float(WIDTH), float(HEIGHT));
@@ -74,16 +74,4 @@ void GUI_GrudgeList::Draw()
     GetTextEngine().ProcessTextQueue(-1);
     DrawButtons();
     engine->RestoreViewport();
-}
-
-void GUI_GrudgeList::MouseWheelUp()
-{
-    if (MouseInside())
-        PScrollBar->ScrollUp();
-}
-
-void GUI_GrudgeList::MouseWheelDown()
-{
-    if (MouseInside())
-        PScrollBar->ScrollDown();
 }

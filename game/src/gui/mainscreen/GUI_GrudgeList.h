@@ -3,17 +3,16 @@
 // when it opened. Only the debug panel opens it. A turn deletes grudges, so the list is closed
 // whenever the game mode is left and whenever the game is released.
 
+#include "GUI_ScrollList.h"
 #include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
-#include "GUI_WindowBase.h"
 
 #include <vector>
 
 class GUI_CloseButton;
 class GUI_Grudge;
-class GUI_ScrollingWindow;
 
-class GUI_GrudgeList : public GUI_WindowBase, public GUI_SingleWindow<GUI_GrudgeList>
+class GUI_GrudgeList : public GUI_ScrollList, public GUI_SingleWindow<GUI_GrudgeList>
 {
   public:
     GUI_GrudgeList();
@@ -27,10 +26,7 @@ class GUI_GrudgeList : public GUI_WindowBase, public GUI_SingleWindow<GUI_Grudge
     void ArrangeIcons();
     void Draw() override;
     void Resize() override;
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     GUI_WindowBackground Background;
     std::vector<GUI_Grudge*> Rows; // owned, in the order the grudges were made
     GUI_CloseButton* PCloseButton = nullptr; // owned by the button list

@@ -35,7 +35,7 @@ GUI_NextTurnItem::GUI_NextTurnItem(CReportableItem* item) : PItem(item)
             BHasPicture = true;
         }
     }
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     PTextBox = new GUI_TextContainer;
     PTextBox->Colour = GetGame().ColorMidGrey;
     AddChild(PTextBox);

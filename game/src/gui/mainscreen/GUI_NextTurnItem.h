@@ -40,7 +40,6 @@ class GUI_NextTurnItem : public GUI_WindowBase
     GUI_WindowBackground Background;
     GUI_TextContainer* PTextBox = nullptr; // a child
 
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr float PICTURE_SIZE = 80, BORDER = 16;
     static constexpr int INSET = 10, TEXT_TOP = 35, TITLE_TOP = 10;
 };

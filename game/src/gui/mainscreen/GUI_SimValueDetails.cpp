@@ -4,6 +4,7 @@
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GTranslation.h"
+#include "GUI_CloseButton.h"
 #include "GUI_CloseIcon.h"
 #include "GUI_EffectStrip.h"
 #include "GUI_EffectsList.h"
@@ -36,7 +37,7 @@ template <class Window> void GUI_SimValueDetails::BuildFrame(Window& window, con
     window.AddChild(window.PText);
     window.PText->Colour = GetGame().ColorMidGrey;
     window.Background.AddShadow();
-    window.Background.SetTexture(BACKGROUND);
+    window.Background.SetTexture(GUI_WindowBackground::PANEL);
 }
 
 template <class Window>
@@ -58,9 +59,7 @@ template <class Window> void GUI_SimValueDetails::PlaceFrame(Window& window)
     window.PlaceCentral();
     window.PanelRect = PanelFor(screen.Width, screen.Height, window.BWide, window.BTall);
     const RECT& panel = window.PanelRect;
-    window.PCloseButton->SetPosition(float(panel.right - CLOSE_RIGHT), float(panel.top + CLOSE_TOP),
-                                     float(panel.right - CLOSE_RIGHT + CLOSE_SIZE),
-                                     float(panel.top + CLOSE_TOP + CLOSE_SIZE));
+    GUI_CloseButton::PlaceAtCorner(*window.PCloseButton, panel);
 }
 
 template <class Window>
@@ -78,7 +77,7 @@ template <class Window> void GUI_SimValueDetails::PlaceBelowGraph(Window& window
     const int listsTop = graphBottom + (window.BTall ? LISTS_GAP_TALL : LISTS_GAP);
     window.UpdatePopups();
     PlaceLists(window.PInfluences, window.PEffects, window.PanelRect, listsTop);
-    window.Background.SetPosition(window.PanelRect, BORDER, true);
+    window.Background.SetPosition(window.PanelRect, GUI_WindowBackground::PANEL_BORDER, true);
 }
 
 template <class Window> void GUI_SimValueDetails::DrawFrame(Window& window, const std::string& name)

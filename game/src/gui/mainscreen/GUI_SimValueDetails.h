@@ -87,7 +87,6 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     // Layout, in pixels.
     static constexpr int WIDE_SCREEN = 1280, TALL_SCREEN = 900;
     static constexpr int HALF_WIDTH_WIDE = 620, HALF_WIDTH = 512, HALF_HEIGHT_TALL = 410, HALF_HEIGHT = 370;
-    static constexpr int CLOSE_RIGHT = 74, CLOSE_TOP = 10, CLOSE_SIZE = 64;
     static constexpr int TEXT_LEFT_WIDE = 148, TEXT_LEFT = 20, TEXT_TOP = 54, TEXT_RIGHT = 84, TEXT_BOTTOM = 160;
     // Below a note fitted to its text, before the graph's title.
     static constexpr int NOTE_SPACE = 10;
@@ -101,13 +100,11 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     // The narrowest bar the lists take to keep their names whole: its two end caps.
     static constexpr int LEAST_BAR = 64;
     static constexpr int TIMELINE_HEIGHT = 40, TIMELINE_HALF = 20;
-    static constexpr float BORDER = 32;
     static constexpr int NAME_X = 5, NAME_Y = 20, GRAPH_TITLE_RISE = 30;
     static constexpr unsigned TIMELINE_FILL = 0x20000000;
     static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8;
     static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr const char* ICON_BASE = "ui_icon_base.dds";
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* CLOSE_NAME = "SIM_QUIT";
     static inline const LibColor ICON_TINT{24, 24, 24, 255};
 };

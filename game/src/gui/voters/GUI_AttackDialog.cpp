@@ -1,13 +1,12 @@
 #include "GUI_AttackDialog.h"
 
-#include "APP_Game.h"
 #include "GDebugEngine.h"
 #include "GEngine.h"
 #include "GUI_ButtonText.h"
+#include "GUI_Intel.h"
+#include "GUI_PicturePanel.h"
 #include "GUI_Sounds.h"
-#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
-#include "LibTextEngine.h"
 #include "SIM_Attack.h"
 #include "SIM_PressureGroupBase.h"
 #include "SIM_VoterType.h"
@@ -15,27 +14,24 @@
 GUI_AttackDialog::GUI_AttackDialog(SIM_Attack* attack)
 {
     PTheWindow = this;
-    APP_Game& game = GetGame();
-    game.SetFont(APP_Game::FONT_SEMIBOLD);
-    const float textHeight = GetTextEngine().GetWrappedHeight(attack->SuccessText.c_str(), float(TEXT_WIDTH));
-    SetSize(float(WIDTH), float(int(textHeight) + FRAME_HEIGHT));
+    GUI_PicturePanel::SizeToText(*this, attack->SuccessText, GUI_PicturePanel::TEXT_WIDTH);
     PlaceCentral();
     SetModal(true);
     BFullscreen = true;
     AddToGUI();
 
     PFinishButton = new GUI_ButtonText(FINISH_KEY, Close, 0);
-    PFinishButton->SetTooltip(FINISH_TOOLTIP_KEY, TOOLTIP_DELAY);
+    PFinishButton->SetTooltip(FINISH_TOOLTIP_KEY, GUI_PicturePanel::TOOLTIP_DELAY);
     AddButton(PFinishButton);
-    Backdrop.SetTexture(BACKDROP);
-    Backdrop.width = Backdrop.height = float(BACKDROP_SIZE);
+    Backdrop.SetTexture(GUI_Intel::BACKDROP);
+    Backdrop.width = Backdrop.height = float(GUI_Intel::BACKDROP_SIZE);
     Title = attack->GUIName;
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     const std::string picture = PictureOf(attack);
     if (!picture.empty())
         Picture.SetTexture(picture);
-    Picture.width = float(PICTURE_WIDTH);
-    Picture.height = float(PICTURE_HEIGHT);
+    Picture.width = float(GUI_PicturePanel::PICTURE_WIDTH);
+    Picture.height = float(GUI_PicturePanel::PICTURE_HEIGHT);
     Body = attack->SuccessText;
     Resize();
 }
@@ -71,12 +67,8 @@ void GUI_AttackDialog::Create(SIM_Attack* attack)
 void GUI_AttackDialog::Resize()
 {
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
-    PlaceCentral();
-    PFinishButton->SetPosition(float(Rect.left + BUTTON_INSET), float(Rect.bottom - BUTTON_TOP),
-                               float(Rect.right - BUTTON_INSET), float(Rect.bottom - BUTTON_BOTTOM));
+    GUI_PicturePanel::Place(*this, *PFinishButton, Picture, Background);
     Backdrop.PlaceLocal(float(screen.Width / 2), float(screen.Height / 2));
-    Background.SetPosition(Rect, BORDER, true);
-    Picture.PlaceLocal(float(Rect.left), float(Rect.top + Rect.bottom) / 2);
     GUI_WindowBase::Resize();
 }
 
@@ -85,17 +77,13 @@ void GUI_AttackDialog::Draw()
     if (BSoundPending)
     {
         BSoundPending = false;
-        SoundId = GUI_GetSounds().Play2DSound(SOUND, SOUND_VOLUME, false, true);
+        SoundId = GUI_GetSounds().Play2DSound(GUI_Intel::SOUND, GUI_Intel::SOUND_VOLUME, false, true);
     }
     Backdrop.Draw();
     Background.Draw();
     GUI_WindowBase::Draw();
     Picture.Draw();
-    APP_Game& game = GetGame();
-    LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawCentredTitle(Title, *this, TITLE_TOP, game.ColorBlack);
-    game.SetFont(APP_Game::FONT_SEMIBOLD);
-    text.AddWrappedString(Body, float(Rect.left + BODY_LEFT), float(Rect.top + BODY_TOP),
-                          float(Width - 2 * BODY_LEFT), game.ColorBlack, -1);
-    text.ProcessTextQueue(-1);
+    const RECT titleSpan{Rect.left, Rect.top, Rect.left + Width, Rect.bottom};
+    GUI_PicturePanel::Write(*this, Title, titleSpan, Body, Rect.left + GUI_PicturePanel::TEXT_LEFT,
+                            Width - 2 * GUI_PicturePanel::TEXT_LEFT);
 }

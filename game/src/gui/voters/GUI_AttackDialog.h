@@ -43,17 +43,8 @@ class GUI_AttackDialog : public GUI_WindowBase, public GUI_SingleWindow<GUI_Atta
     bool BSoundPending = true;
     bool BTransitionOnClose = true;
 
-    // Layout, in pixels.
-    static constexpr int WIDTH = 550, FRAME_HEIGHT = 120, TEXT_WIDTH = 382;
-    static constexpr int BUTTON_INSET = 150, BUTTON_TOP = 50, BUTTON_BOTTOM = 20;
-    static constexpr int TITLE_TOP = 20, BODY_LEFT = 84, BODY_TOP = 60;
-    static constexpr int PICTURE_WIDTH = 256, PICTURE_HEIGHT = 512, BACKDROP_SIZE = 2048;
-    static constexpr int TOOLTIP_DELAY = 60;
-    static constexpr float BORDER = 32;
-    static constexpr float SOUND_VOLUME = 0.5f;
-    static constexpr const char* BACKGROUND = "window_background.dds";
-    static constexpr const char* BACKDROP = "intel.jpg";
-    static constexpr const char* SOUND = "qz_intel.ogg";
+    // The panel's layout is the report panel's (GUI_PicturePanel); the backdrop and the sound
+    // are the intelligence window's (GUI_Intel).
     static constexpr const char* FINISH_KEY = "ATTACKDIALOG_FINISH";
     static constexpr const char* FINISH_TOOLTIP_KEY = "ATTACKDIALOG_FINISH_TOOLTIP";
 };

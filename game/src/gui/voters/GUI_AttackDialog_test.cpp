@@ -10,6 +10,7 @@
 #include "GUI_ButtonText.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_NextTurn.h"
+#include "GUI_PicturePanel.h"
 #include "GUI_Sounds.h"
 #include "GUI_Transition.h"
 #include "GUI_WindowManager.h"
@@ -49,7 +50,7 @@ size_t ReportsHeld()
 int LineHeight()
 {
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    return int(GetTextEngine().GetWrappedHeight("An", float(GUI_AttackDialog::TEXT_WIDTH)));
+    return int(GetTextEngine().GetWrappedHeight("An", float(GUI_PicturePanel::TEXT_WIDTH)));
 }
 } // namespace
 

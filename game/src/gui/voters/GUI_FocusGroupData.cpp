@@ -92,8 +92,8 @@ void GUI_FocusGroupData::Resize()
     // Each label column as wide as its labels (a quarter at most); the first values as wide as
     // theirs, leaving the second values the room of their vote chance and income (a list of
     // pressure groups may still end in "...").
-    const int firstLabels = std::min(widest(LEFT_FACTS, Labels, LABEL_SCALE), Width / 4);
-    const int secondLabels = std::min(widest(RIGHT_FACTS, Labels, LABEL_SCALE), Width / 4);
+    const int firstLabels = std::min(widest(LEFT_FACTS, Labels, LABEL_SCALE), Width / LABEL_SHARE);
+    const int secondLabels = std::min(widest(RIGHT_FACTS, Labels, LABEL_SCALE), Width / LABEL_SHARE);
     const int figures =
         std::max(text.GetStringLength(Values[FACT_VOTECHANCE]), text.GetStringLength(Values[FACT_INCOME])) +
         CROP_MARGIN;

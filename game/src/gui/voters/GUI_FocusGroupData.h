@@ -46,6 +46,7 @@ class GUI_FocusGroupData : public GUI_WindowBase
     // The labels are set smaller than the facts, on the same line, so that a voter's long name
     // keeps whole on the smallest screen.
     static constexpr float LABEL_SCALE = 0.75f;
+    static constexpr int LABEL_SHARE = 4; // a label column takes a quarter of the width at most
     static constexpr int LABEL_DROP = 4;
     static constexpr uint32_t TEXT_COLOUR = 0xff3d3d3d;
 };

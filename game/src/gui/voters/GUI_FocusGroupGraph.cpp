@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-GUI_FocusGroupGraph::GUI_FocusGroupGraph()
+GUI_FocusGroupGraph::GUI_FocusGroupGraph() : GUI_ScrollList(WHEEL_OVER_LIST)
 {
     InfluencesHeading = GTranslation::GetString("FOCUS_GROUP_INFLUENCES");
     OpinionsHeading = GTranslation::GetString("FOCUS_GROUP_OPINIONS");
@@ -164,11 +164,8 @@ void GUI_FocusGroupGraph::ArrangeIcons()
 
 void GUI_FocusGroupGraph::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        PScrollBar->BChanged = false;
+    if (PScrollBar->TakeChange())
         ArrangeIcons();
-    }
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     GEngine* engine = GEngine::GetEngine();
@@ -215,18 +212,6 @@ void GUI_FocusGroupGraph::Draw()
         }
     }
     text.ProcessTextQueue(-1);
-}
-
-void GUI_FocusGroupGraph::MouseWheelUp()
-{
-    if (MouseInside())
-        PScrollBar->ScrollUp();
-}
-
-void GUI_FocusGroupGraph::MouseWheelDown()
-{
-    if (MouseInside())
-        PScrollBar->ScrollDown();
 }
 
 void GUI_FocusGroupGraph::ClickPerceptions(unsigned long)

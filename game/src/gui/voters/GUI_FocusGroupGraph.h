@@ -5,17 +5,16 @@
 // campaign terms of that approval (perceptions, funding, ministers).
 
 #include "CTexturedSprite.h"
-#include "GUI_WindowBase.h"
+#include "GUI_ScrollList.h"
 
 #include <string>
 #include <vector>
 
 class GUI_FG_GraphStrip;
 class GUI_PlusMinusBar;
-class GUI_ScrollingWindow;
 class SIM_Voter;
 
-class GUI_FocusGroupGraph : public GUI_WindowBase
+class GUI_FocusGroupGraph : public GUI_ScrollList
 {
   public:
     GUI_FocusGroupGraph();
@@ -24,9 +23,6 @@ class GUI_FocusGroupGraph : public GUI_WindowBase
     void Draw() override;
     // Back to the first row, then the rows, the bars and the approval box.
     void Resize() override;
-    // One row, while the pointer is over the graph.
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     // The rows and bars of the voter (none for null), then Resize.
     void SetVoter(SIM_Voter* voter);
@@ -58,7 +54,6 @@ class GUI_FocusGroupGraph : public GUI_WindowBase
     GUI_PlusMinusBar* Bars[BAR_COUNT] = {}; // owned, placed or not; only with the campaign content
     std::string BarLabels[BAR_COUNT];
     bool BPlaced[BAR_COUNT] = {};
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     bool BCampaign = false;                    // the campaign content, as it was at construction
     SIM_Voter* PVoter = nullptr;               // not owned; null draws an empty graph
     int ItemCount = 0;                         // rows and bars, as the last arrangement counted them

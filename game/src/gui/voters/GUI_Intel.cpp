@@ -4,6 +4,7 @@
 #include "GEngine.h"
 #include "GTranslation.h"
 #include "GUI_AtlasCloseButton.h"
+#include "GUI_CloseButton.h"
 #include "GUI_IntelInputs.h"
 #include "GUI_PressureGroupList.h"
 #include "GUI_Sounds.h"
@@ -46,7 +47,7 @@ GUI_Intel::GUI_Intel()
     AddChild(PInputs);
 
     Background.AddShadow();
-    Background.SetTexture(BACKGROUND);
+    Background.SetTexture(GUI_WindowBackground::PANEL);
     BSoundPending = true;
     Resize();
     GUI_GetTutorial().StartTutorial("Intel");
@@ -79,9 +80,7 @@ void GUI_Intel::Resize()
     const int listHeight = ListHeight(int(SIM_GetPressureGroups().Groups.size()));
     const int panelHeight = listHeight + FRAME_HEIGHT;
     Panel = RECT{cx - HALF_WIDTH, cy - panelHeight / 2, cx + HALF_WIDTH, cy + panelHeight / 2};
-    PCloseButton->SetPosition(float(Panel.right - CLOSE_RIGHT), float(Panel.top + CLOSE_TOP),
-                              float(Panel.right - CLOSE_RIGHT + CLOSE_SIZE),
-                              float(Panel.top + CLOSE_TOP + CLOSE_SIZE));
+    GUI_CloseButton::PlaceAtCorner(*PCloseButton, Panel);
     ListRect = RECT{Panel.left, Panel.top + LIST_TOP, Panel.right, Panel.top + LIST_TOP + listHeight};
     PPressureGroups->SetPosition(float(ListRect.left), float(ListRect.top), float(ListRect.right),
                                  float(ListRect.bottom));
@@ -91,7 +90,7 @@ void GUI_Intel::Resize()
     const int lineWidth = GetTextEngine().GetStringLength(Effectiveness);
     PInputs->SetPosition(float(Panel.left + lineWidth + INPUTS_GAP), float(ListRect.bottom + INPUTS_TOP),
                          float(Panel.right - INPUTS_RIGHT), float(Panel.bottom - INPUTS_BOTTOM));
-    Background.SetPosition(Panel, BORDER, true);
+    Background.SetPosition(Panel, GUI_WindowBackground::PANEL_BORDER, true);
     GUI_WindowBase::Resize();
 }
 

@@ -46,15 +46,12 @@ class GUI_Intel : public GUI_WindowBase, public GUI_SingleWindow<GUI_Intel>
     // Layout, in pixels.
     static constexpr int HALF_WIDTH = 512, MAX_HEIGHT = 760, FRAME_HEIGHT = 195, ROW_HEIGHT = 25;
     static constexpr int LIST_TOP = 85;
-    static constexpr int CLOSE_RIGHT = 74, CLOSE_TOP = 10, CLOSE_SIZE = 64;
     static constexpr int TITLE_TOP = 10, HEADING_TOP = 55;
     static constexpr int GROUP_X = 50, MEMBERSHIP_X = 350, THREAT_X = 550;
     static constexpr int INPUTS_GAP = 60, INPUTS_TOP = 10, INPUTS_RIGHT = 30, INPUTS_BOTTOM = 10;
     static constexpr int EFFECTIVENESS_X = 30;
     static constexpr int BACKDROP_SIZE = 2048;
-    static constexpr float BORDER = 32;
     static constexpr float SOUND_VOLUME = 0.5f;
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* BACKDROP = "intel.jpg";
     static constexpr const char* SOUND = "qz_intel.ogg";
     static constexpr const char* CLOSE_NAME = "INTEL_CLOSE";

@@ -81,11 +81,8 @@ void GUI_PollsChanges::Draw()
     if (Rect.left != ArrangedRect.left || Rect.top != ArrangedRect.top || Rect.right != ArrangedRect.right ||
         Rect.bottom != ArrangedRect.bottom)
         Resize();
-    if (PScrollBar->BChanged)
-    {
-        PScrollBar->BChanged = false;
+    if (PScrollBar->TakeChange())
         ArrangeIcons();
-    }
     UpdateMouseover();
     const uint32_t grey = GetGame().ColorDarkGrey;
     GUI_TitleBar::DrawTitle(Title, float(Rect.left + TEXT_LEFT), float(Rect.top - TITLE_RAISE), grey, 0,
@@ -99,14 +96,4 @@ void GUI_PollsChanges::Draw()
     DrawChildren();
     engine->RestoreViewport();
     GetTextEngine().ProcessTextQueue(-1);
-}
-
-void GUI_PollsChanges::MouseWheelUp()
-{
-    PScrollBar->ScrollUp();
-}
-
-void GUI_PollsChanges::MouseWheelDown()
-{
-    PScrollBar->ScrollDown();
 }

@@ -4,15 +4,14 @@
 // as a tab, and the election results show their own. Its parent places it (SetPosition), then
 // Initialise fills and lays it out; it hides and shows with BVisible.
 
-#include "GUI_WindowBase.h"
+#include "GUI_ScrollList.h"
 
 #include <string>
 #include <vector>
 
 class GUI_PollsChangeStrip;
-class GUI_ScrollingWindow;
 
-class GUI_PollsChanges : public GUI_WindowBase
+class GUI_PollsChanges : public GUI_ScrollList
 {
   public:
     GUI_PollsChanges();
@@ -30,13 +29,10 @@ class GUI_PollsChanges : public GUI_WindowBase
 
     void Draw() override;
     void Resize() override;
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     // Columns for a panel that wide.
     static int Columns(int panelWidth);
 
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     std::string Title;
     std::string Description;
     std::vector<GUI_PollsChangeStrip*> Strips;        // owned

@@ -83,11 +83,8 @@ void GUI_PollsPolicies::Resize()
 
 void GUI_PollsPolicies::Draw()
 {
-    if (PScrollBar->BChanged)
-    {
-        PScrollBar->BChanged = false;
+    if (PScrollBar->TakeChange())
         ArrangeIcons();
-    }
     UpdateMouseover();
     GUI_TitleBar::DrawTitle(Title, float(Rect.left + TITLE_LEFT), float(Rect.top - TITLE_RAISE),
                             GetGame().ColorDarkGrey, 0, LibTextEngine::ALIGN_LEFT);
@@ -97,14 +94,4 @@ void GUI_PollsPolicies::Draw()
     DrawChildren();
     engine->RestoreViewport();
     GetTextEngine().ProcessTextQueue(-1);
-}
-
-void GUI_PollsPolicies::MouseWheelUp()
-{
-    PScrollBar->ScrollUp();
-}
-
-void GUI_PollsPolicies::MouseWheelDown()
-{
-    PScrollBar->ScrollDown();
 }

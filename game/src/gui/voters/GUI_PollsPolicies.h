@@ -3,18 +3,17 @@
 // grid of three to five columns that scrolls by whole rows. Lives only inside the polls window,
 // whose wide flag and screen width decide the columns.
 
-#include "GUI_WindowBase.h"
+#include "GUI_ScrollList.h"
 
 #include <string>
 #include <vector>
 
 class GUI_PollsPopularity;
-class GUI_ScrollingWindow;
 
 // Strictly more popular first.
 bool SortPoliciesByPopularity(GUI_PollsPopularity* a, GUI_PollsPopularity* b);
 
-class GUI_PollsPolicies : public GUI_WindowBase
+class GUI_PollsPolicies : public GUI_ScrollList
 {
   public:
     GUI_PollsPolicies();
@@ -31,15 +30,12 @@ class GUI_PollsPolicies : public GUI_WindowBase
 
     void Draw() override;
     void Resize() override;
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     // Columns on a screen that wide, in the wide layout or not.
     static int Columns(int screenWidth, bool wide);
 
     std::vector<GUI_PollsPopularity*> Tiles;        // owned, most popular first
     std::vector<GUI_PollsPopularity*> VisibleTiles; // the children among them
-    GUI_ScrollingWindow* PScrollBar = nullptr;      // a child
     std::string Title;
     GUI_PollsPopularity* PHovered = nullptr;
 

@@ -6,6 +6,7 @@
 #include "GTranslation.h"
 #include "GUI_AtlasCloseButton.h"
 #include "GUI_ButtonText.h"
+#include "GUI_CloseButton.h"
 #include "GUI_EffectsList.h"
 #include "GUI_FocusGroup.h"
 #include "GUI_GameBackground.h"
@@ -25,9 +26,9 @@ GUI_VoterDetails::GUI_VoterDetails(SIM_VoterType* group) : PGroup(group)
     AddToGUI();
     PTheWindow = this;
     HeaderBackground.AddShadow();
-    HeaderBackground.SetTexture(BACKGROUND);
+    HeaderBackground.SetTexture(GUI_WindowBackground::PANEL);
     BodyBackground.AddShadow();
-    BodyBackground.SetTexture(BACKGROUND);
+    BodyBackground.SetTexture(GUI_WindowBackground::PANEL);
 
     PCloseButton = AddNewButton<GUI_AtlasCloseButton>(Close, CLOSE_NAME);
 
@@ -128,11 +129,9 @@ void GUI_VoterDetails::Resize()
     const RECT& window = WindowRect;
     HeaderRect = RECT{window.left, window.top, window.right, window.top + HEADER_HEIGHT};
     BodyRect = RECT{window.left + BODY_LEFT, HeaderRect.bottom, window.right, window.bottom};
-    HeaderBackground.SetPosition(HeaderRect, BORDER, true);
-    BodyBackground.SetPosition(BodyRect, BORDER, true);
-    PCloseButton->SetPosition(float(window.right - CLOSE_RIGHT), float(window.top + CLOSE_TOP),
-                              float(window.right - CLOSE_RIGHT + CLOSE_SIZE),
-                              float(window.top + CLOSE_TOP + CLOSE_SIZE));
+    HeaderBackground.SetPosition(HeaderRect, GUI_WindowBackground::PANEL_BORDER, true);
+    BodyBackground.SetPosition(BodyRect, GUI_WindowBackground::PANEL_BORDER, true);
+    GUI_CloseButton::PlaceAtCorner(*PCloseButton, window);
     PSummary->SetPosition(float(window.left + SUMMARY_LEFT), float(BodyRect.top),
                           float(window.right - BODY_INSET), float(window.bottom - BODY_INSET));
     PDescription->Initialise(PGroup->FirstText,

@@ -56,8 +56,6 @@ class GUI_VoterDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_Vote
     static constexpr int TALL_SCREEN = 1024, ROWS_BEFORE_GROWING = 7, ROW_STEP = 32, GROWN_HEIGHT = 924;
     static constexpr int CAMPAIGN_ROWS = 3;
     static constexpr int HEADER_HEIGHT = 175, BODY_LEFT = 110;
-    static constexpr float BORDER = 32;
-    static constexpr int CLOSE_RIGHT = 74, CLOSE_TOP = 10, CLOSE_SIZE = 64;
     static constexpr int SUMMARY_LEFT = 10, BODY_INSET = 20;
     static constexpr int TEXT_LEFT = 10, TEXT_TOP = 54, TEXT_RIGHT = 84, TEXT_BOTTOM = 10;
     static constexpr int FOCUS_LEFT = 256;
@@ -69,6 +67,5 @@ class GUI_VoterDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_Vote
     static constexpr int NAME_X = 20, NAME_Y = 12;
     static inline const LibColor NAME_COLOUR{61, 61, 61, 255};
     static inline const LibColor DESCRIPTION_TEXT{110, 110, 110, 255};
-    static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* CLOSE_NAME = "VOTERDETAILS_CLOSE";
 };

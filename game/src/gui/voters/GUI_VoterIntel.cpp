@@ -2,6 +2,7 @@
 
 #include "GTranslation.h"
 #include "GUI_Intel.h"
+#include "GUI_RowsInView.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_VoterIntelStrip.h"
 #include "GUI_VoterMinisters.h"
@@ -10,7 +11,7 @@
 
 #include <algorithm>
 
-GUI_VoterIntel::GUI_VoterIntel(SIM_VoterType* group) : PGroup(group)
+GUI_VoterIntel::GUI_VoterIntel(SIM_VoterType* group) : GUI_ScrollList(WHEEL_OVER_LIST), PGroup(group)
 {
     PScrollBar = AddNewChild<GUI_ScrollingWindow>(GUI_ScrollingWindow::STYLE_VERTICAL);
     Title = GTranslation::GetString("VOTER_INTEL_TITLE");
@@ -33,34 +34,22 @@ void GUI_VoterIntel::Populate()
 
 void GUI_VoterIntel::ArrangeIcons()
 {
-    for (GUI_VoterIntelStrip* strip : Strips)
-        if (strip->PParent == this)
-            RemoveChild(strip);
-    Shown = 0;
     // One bar width for all rows, so that their threats compare, as wide as the longest name
     // leaves it.
     float need = 0;
     for (const GUI_VoterIntelStrip* strip : Strips)
         need = std::max(need, strip->NameWidth() + float(GUI_VoterIntelStrip::LABEL_GAP + ROW_HEIGHT));
-    int y = Rect.top + FIRST_ROW;
-    for (size_t i = size_t(std::max(PScrollBar->GetScrollPos(), 0));
-         i < Strips.size() && y <= Rect.bottom - ROOM_BELOW; ++i)
-    {
-        GUI_VoterIntelStrip* strip = Strips[i];
-        strip->SetPosition(float(Rect.left + ROW_LEFT), float(y), float(Rect.right - ROW_RIGHT),
-                           float(y + ROW_HEIGHT));
-        strip->LabelRoom = need;
-        strip->Initialise();
-        AddChild(strip);
-        y += ROW_HEIGHT;
-        ++Shown;
-    }
-    const int total = int(Strips.size());
-    PScrollBar->Setup(float(total), float(Shown));
-    PScrollBar->SetMaxScrollPos(total - Shown);
+    const int lastTop = Rect.bottom - ROOM_BELOW;
+    Shown = GUI_RowsInView{Rect.top + FIRST_ROW, lastTop, lastTop, ROW_HEIGHT}.LayChildren(
+        *this, Strips, *PScrollBar, Rect.left + ROW_LEFT, Rect.right - ROW_RIGHT,
+        [need](GUI_VoterIntelStrip& strip)
+        {
+            strip.LabelRoom = need;
+            strip.Initialise();
+        });
     PScrollBar->SetPosition(float(Rect.right - BAR_LEFT), float(Rect.top + BAR_TOP),
                             float(Rect.right - BAR_RIGHT), float(Rect.bottom - BAR_BOTTOM));
-    PScrollBar->BVisible = Shown < total;
+    PScrollBar->BVisible = Shown < int(Strips.size());
 }
 
 bool GUI_VoterIntel::CheckClick(float x, float y)
@@ -92,16 +81,4 @@ void GUI_VoterIntel::ProcessInput()
 {
     if (BVisible && MouseInside())
         SetCursorClickable();
-}
-
-void GUI_VoterIntel::MouseWheelUp()
-{
-    if (BVisible && MouseInside())
-        PScrollBar->ScrollUp();
-}
-
-void GUI_VoterIntel::MouseWheelDown()
-{
-    if (BVisible && MouseInside())
-        PScrollBar->ScrollDown();
 }

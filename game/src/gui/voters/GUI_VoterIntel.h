@@ -3,16 +3,15 @@
 // row each with its threat, scrolled by a bar when they do not all fit. A click anywhere but
 // on the bar opens the intelligence window.
 
-#include "GUI_WindowBase.h"
+#include "GUI_ScrollList.h"
 
 #include <string>
 #include <vector>
 
-class GUI_ScrollingWindow;
 class GUI_VoterIntelStrip;
 class SIM_VoterType;
 
-class GUI_VoterIntel : public GUI_WindowBase
+class GUI_VoterIntel : public GUI_ScrollList
 {
   public:
     explicit GUI_VoterIntel(SIM_VoterType* group);
@@ -29,11 +28,8 @@ class GUI_VoterIntel : public GUI_WindowBase
     // Arranges the rows again for the new rectangle: the panel is filled before its parent places it.
     void Resize() override;
     void ProcessInput() override;
-    void MouseWheelUp() override;
-    void MouseWheelDown() override;
 
     std::vector<GUI_VoterIntelStrip*> Strips;  // owned; the shown ones are also children
-    GUI_ScrollingWindow* PScrollBar = nullptr; // a child
     SIM_VoterType* PGroup;                     // not owned
     std::string Title;
     int Shown = 0;
