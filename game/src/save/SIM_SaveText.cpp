@@ -268,15 +268,15 @@ char* WriteScaled(char* out, bool negative, uint64_t whole, int decimals)
 char* WriteExact(char* out, float value, int from)
 {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
-    const float magnitude = std::fabs(value);
     int decimals = from;
-    if (magnitude > 0 && magnitude < 1)
+    // The power of two of a magnitude below 1 (its biased exponent below 127; a subnormal's as
+    // the smallest normal's): 2^power <= magnitude, so its first significant digit is at least
+    // that many places after the point, less one.
+    const int field = static_cast<int>((bits >> 23) & 0xff);
+    if (field < 127 && (bits & 0x7fffffff) != 0)
     {
-        int exponent = 0;
-        std::frexp(magnitude, &exponent);
-        // 2^(exponent - 1) <= magnitude: its first significant digit is at least that many
-        // places after the point, less one.
-        const int leading = static_cast<int>(-(exponent - 1) * 0.30103) ;
+        const int power = std::max(field, 1) - 127;
+        const int leading = static_cast<int>(static_cast<float>(-power) * 0.30103f);
         decimals = std::max(decimals, leading + 7);
     }
     for (; decimals <= MOST_DECIMALS; ++decimals)
