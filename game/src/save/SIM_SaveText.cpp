@@ -277,7 +277,7 @@ char* WriteExact(char* out, float value, int from)
     {
         const int power = std::max(field, 1) - 127;
         const int leading = static_cast<int>(static_cast<float>(-power) * 0.30103f);
-        decimals = std::max(decimals, leading + 7);
+        decimals = std::max(decimals, leading + 8);
     }
     for (; decimals <= MOST_DECIMALS; ++decimals)
     {
