@@ -345,14 +345,9 @@ SIM_Neuron* SIM_Neuron::GetNeuronFromName(const std::string& name)
 
 void SIM_Neuron::UpdateHistory()
 {
-    for (int i = HISTORY_SIZE - 1; i > 0; --i)
-    {
-        History[i] = History[i - 1];
-        ActiveHistory[i] = ActiveHistory[i - 1];
-    }
     // The record is kept within -1..1 even where Min and Max allow more.
-    History[0] = std::clamp(Finite(Value, "the value recorded in the history"), -1.0f, 1.0f);
-    ActiveHistory[0] = BActive;
+    History.Push(std::clamp(Finite(Value, "the value recorded in the history"), -1.0f, 1.0f));
+    ActiveHistory.Push(BActive);
 }
 
 void SIM_Neuron::SetHistory(int index, float value)

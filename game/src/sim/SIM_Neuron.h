@@ -4,6 +4,8 @@
 // output links. Links are not owned (they belong to the link pool); neurons are owned by
 // whoever creates them.
 
+#include "SIM_HistoryRing.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -100,29 +102,40 @@ class SIM_Neuron
     void PrefetchForPass() const
     {
         __builtin_prefetch(this, 1);
-        __builtin_prefetch(&Value, 1);
-        __builtin_prefetch(History, 1);
-        __builtin_prefetch(History + HISTORY_SIZE - 1, 1);
-        __builtin_prefetch(ActiveHistory + HISTORY_SIZE - 1, 1);
+        __builtin_prefetch(&PreRequisites, 1);
+        // The first fields of a kind of neuron that adds its own (a voter's flags by group).
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + sizeof(SIM_Neuron), 1);
+        // The whole record: where its next slot lies is itself in memory.
+        for (const char* at = reinterpret_cast<const char*>(&History);
+             at < reinterpret_cast<const char*>(&ActiveHistory + 1); at += 64)
+            __builtin_prefetch(at, 1);
     }
     void SetHistory(int index, float value);
     void BackProjectHistory(float noise);
 
-    std::vector<SIM_NeuralEffect*> Outputs;
-    std::vector<SIM_Neuron*> PreRequisites;
+    // The fields a pass over the neurons reads come first, in the neuron's first two cache lines
+    // (the links into it among them), the names and the record after.
     float Value = 0;
-    std::string Name;
-    std::string GUIName;
     bool BActive = false;
     bool BHidden = false;
     float Min = -1;
     float Max = 1;
     float Base = 0;
     int32_t Mode = 0; // 0 sum of the inputs, 1 their product
-    float History[HISTORY_SIZE] = {};
-    bool ActiveHistory[HISTORY_SIZE] = {};
     int32_t Type = NEURON_PLAIN;
+
+  private:
+    std::vector<SIM_NeuralEffect*> Inputs;
+
+  public:
+    std::vector<SIM_NeuralEffect*> Outputs;
+    std::vector<SIM_Neuron*> PreRequisites;
+    std::string Name;
+    std::string GUIName;
     void* PIcon = nullptr; // the icon of the main screen showing this neuron; never read by the model
+    // Index 0 the latest turn.
+    SIM_HistoryRing<float, HISTORY_SIZE> History;
+    SIM_HistoryRing<bool, HISTORY_SIZE> ActiveHistory;
 
     // Every neuron constructed and not yet destroyed, in construction order.
     static inline std::vector<SIM_Neuron*> All;
@@ -154,7 +167,6 @@ class SIM_Neuron
   private:
     void RemoveFromRunningModel();
 
-    std::vector<SIM_NeuralEffect*> Inputs;
     // The host of each input, beside it (a link's host never changes): a search for the input
     // from a given host reads this short list instead of fetching every link.
     std::vector<const SIM_Neuron*> InputHosts;

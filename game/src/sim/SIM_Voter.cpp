@@ -484,8 +484,11 @@ bool SIM_Voter::WalkGroupTables(const SIM_VoterManager& manager, const GroupTabl
     const size_t seat = static_cast<size_t>(Seat);
     // The voters pass over the tables in seat order, each voter reading its entry in every
     // table: one stream per table, more than the processor follows by itself. Asked ahead, the
-    // entries a few voters on are in cache when their turn comes.
-    const bool ahead = seat + SEATS_AHEAD < tables.Seats;
+    // entries a few voters on are in cache when their turn comes. Four entries share a cache
+    // line: every fourth voter asks for the four entries of the voters SEATS_AHEAD on (their first
+    // and last, which may lie on two lines), as a request for every entry fills the processor's
+    // queue of misses with requests for lines already asked for.
+    const bool ahead = (seat % 4 == 0) && seat + SEATS_AHEAD + 3 < tables.Seats;
     size_t members = 0;
     float value = Product ? 1.0f : 0.0f;
     for (size_t g = 0; g < count; ++g)
@@ -497,7 +500,10 @@ bool SIM_Voter::WalkGroupTables(const SIM_VoterManager& manager, const GroupTabl
         if (linked)
         {
             if (ahead)
+            {
                 __builtin_prefetch(row.PLinks + seat + SEATS_AHEAD, 1);
+                __builtin_prefetch(row.PLinks + seat + SEATS_AHEAD + 3, 1);
+            }
             raw = row.PLinks[seat].Scale;
         }
         if constexpr (Reconsider)
@@ -520,7 +526,10 @@ bool SIM_Voter::WalkGroupTables(const SIM_VoterManager& manager, const GroupTabl
                 continue;
             SIM_VoterLink& link = row.PIncomeLinks[seat];
             if (ahead)
+            {
                 __builtin_prefetch(row.PIncomeLinks + seat + SEATS_AHEAD, 1);
+                __builtin_prefetch(row.PIncomeLinks + seat + SEATS_AHEAD + 3, 1);
+            }
             // The effect the last push left, before the new scale reaches it with the next.
             if constexpr (Product)
             {
@@ -549,7 +558,7 @@ void SIM_Voter::ResolvePending()
     // in does nothing, so a group never holds a voter twice and a member keeps its place.
     // Walked in place, then emptied: the queue keeps its memory for the next turn, and nothing
     // below queues.
-    const std::vector<VGCHANGE>& changes = PendingChanges;
+    const auto& changes = PendingChanges;
     for (size_t i = 0; i < changes.size(); ++i)
     {
         const VGCHANGE& change = changes[i];

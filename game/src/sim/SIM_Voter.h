@@ -8,6 +8,7 @@
 //
 // Voters live in the voter factory's pool and are never deleted during a game.
 
+#include "SIM_InlineList.h"
 #include "SIM_Neuron.h"
 #include "SIM_VoterLink.h"
 #include "SIM_VoterIncome.h"
@@ -49,6 +50,7 @@ class SIM_Voter : public SIM_Neuron
         bool BJoin = false;
         SIM_VoterType* PType = nullptr;
     };
+    static constexpr size_t QUEUED_INLINE = 6;
 
     SIM_Voter();
     ~SIM_Voter() override;
@@ -279,11 +281,10 @@ class SIM_Voter : public SIM_Neuron
     void PrefetchFields() const
     {
         PrefetchForPass();
-        for (const char* at = reinterpret_cast<const char*>(&Organisations);
-             at < reinterpret_cast<const char*>(&AppliedMask + 1); at += 64)
+        // The voter's own fields and the first lines of its income neuron, which lives inside it.
+        for (const char* at = reinterpret_cast<const char*>(&GroupFlags);
+             at < reinterpret_cast<const char*>(&IncomeStorage) + INCOME_FIELDS; at += 64)
             __builtin_prefetch(at, 1);
-        if (PIncome)
-            __builtin_prefetch(&PIncome->Value, 1);
     }
     void PreSimulatedNextTurn() { PreSimulatedNextTurn(TurnInputs::Read()); }
     void PreSimulatedNextTurn(const TurnInputs& inputs);
@@ -293,6 +294,20 @@ class SIM_Voter : public SIM_Neuron
     void PreLoad();
     void PostLoad();
 
+  private:
+    // What the neural pass reads of a voter besides its neuron's fields comes first, the turn's
+    // own fields after it, in one run of cache lines that the pass over the voters asks for ahead.
+    // By the group's index in the voter manager's list; the game's groups fit inside the voter.
+    SIM_InlineList<uint8_t, 32> GroupFlags;
+    // The voter's place in every group's tables (SIM_VoterType::VoterLinks); -1 before its first
+    // links.
+    int32_t Seat = -1;
+    int32_t LinkedGroups = 0; // the groups the voter has links from
+    // Bit g set when the voter has a link from group g and the group is among its groups: the
+    // links its opinion sums. Kept while there are no more groups than bits (MASK_GROUPS).
+    uint64_t AppliedMask = 0;
+
+  public:
     std::vector<SIM_PressureGroupBase*> Organisations; // in order of joining
     // In order of joining; changed through JoinGroup and LeaveGroup alone, which keep the index
     // behind IsInGroup.
@@ -317,7 +332,9 @@ class SIM_Voter : public SIM_Neuron
     float Radicalisation = 0;
     int32_t ForenameIndex = 0;
     int32_t SurnameIndex = 0;
-    std::vector<VGCHANGE> PendingChanges;
+    // A turn queues a few changes (the income bands' three leaves and one join, now and then a
+    // group's): room for them inside the voter.
+    SIM_InlineList<VGCHANGE, QUEUED_INLINE> PendingChanges;
 
     // Set by the election count while it asks the voters for their votes.
     static inline bool BCountingVotes = false;
@@ -330,12 +347,6 @@ class SIM_Voter : public SIM_Neuron
         MEMBER = 4,      // the group is among Groups
     };
 
-    // By the group's index in the voter manager's list.
-    std::vector<uint8_t> GroupFlags;
-    // The voter's place in every group's tables (SIM_VoterType::VoterLinks); -1 before its first
-    // links.
-    int32_t Seat = -1;
-    int32_t LinkedGroups = 0; // the groups the voter has links from
     bool BReportedLinkNonFinite = false;
 
     uint8_t& FlagsAt(size_t index)
@@ -348,10 +359,7 @@ class SIM_Voter : public SIM_Neuron
         return GroupFlags[index];
     }
     bool IsInGroupAt(size_t index) const { return index < GroupFlags.size() && (GroupFlags[index] & MEMBER); }
-    // Bit g set when the voter has a link from group g and the group is among its groups: the
-    // links its opinion sums. Kept while there are no more groups than bits.
     static constexpr size_t MASK_GROUPS = 64;
-    uint64_t AppliedMask = 0;
     void UpdateAppliedMask(size_t index)
     {
         if (index >= MASK_GROUPS)
@@ -411,6 +419,8 @@ class SIM_Voter : public SIM_Neuron
     // The income neuron lives in the voter, beside it in the pool: every pass over the voters
     // reaches it, and one of its own on the heap would be a miss of the cache for each.
     std::optional<SIM_VoterIncome> IncomeStorage;
+    // How much of the income neuron a turn reads: its neuron's fields up to the links into it.
+    static constexpr size_t INCOME_FIELDS = 128;
     void ResetFields();
 };
 

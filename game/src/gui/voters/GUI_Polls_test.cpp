@@ -608,7 +608,7 @@ TEST(PollsWindow, VoterGroupTogglesLiveInTheOptionsFileAndLinesShowTheTurnsPlaye
     }
     ui.SaveShot("polls_one_line");
     SIM_GetGameplay().CurrentTurn = kept;
-    std::copy(std::begin(history), std::end(history), shown->History);
+    std::copy(std::begin(history), std::end(history), std::begin(shown->History));
     ClosePolls();
 
     // A minister who left office marks the chart with their face, though their portrait was
