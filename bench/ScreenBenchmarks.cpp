@@ -328,6 +328,16 @@ bool PlayTurn()
 // the worm, the count with its queue and sidebar, then the main screen of the second term.
 void MeasureCampaign(int frames)
 {
+    // A player opens the speech from the campaign window's button, so the pointer never rests on
+    // the main screen's strips as it opens: were it left there (the middle of the screen, where
+    // the pointer starts), the modal playback would end the strips' highlight and every icon
+    // around it would fade back in over its first second, drawn in full. It is put where it
+    // hovers nothing for the load and the speech, then back for the screens after.
+    SDL_Window* window = GEngine::GetEngine()->GetWindow();
+    int pointerX = 0, pointerY = 0;
+    SDL_GetMouseState(&pointerX, &pointerY);
+    if (window)
+        SDL_WarpMouseInWindow(window, 2, 2);
     if (!LoadFixture("election_won_pack"))
     {
         fprintf(stderr, "the campaign's fixture save did not load\n");
@@ -348,6 +358,8 @@ void MeasureCampaign(int frames)
     RunUntil([] { return false; }, 2);
     Locked([] { GUI_SpeechProgress::Continue(0); });
     Settle();
+    if (window)
+        SDL_WarpMouseInWindow(window, pointerX, pointerY);
 
     // The manifesto is due: it is left unpledged so that the next-turn button ends the turn.
     GUI_Elect_ManifestoTab::BPendingView = false;

@@ -125,6 +125,14 @@ void GUI_GameBackground::Draw(Frames frames, Frames panels)
         DrawKept(nullptr, frames);
 }
 
+void GUI_GameBackground::Draw(Frames frames, Frames panels, const std::function<void()>& still)
+{
+    if (BKeepPanels)
+        DrawKept(nullptr, frames, panels, &still);
+    else
+        DrawKept(nullptr, frames);
+}
+
 namespace
 {
 // Whether the sprite, drawn as it is, puts opaque colour over every pixel of the screen.
@@ -159,7 +167,7 @@ void GUI_GameBackground::Draw(CTexturedSprite& backdrop, std::initializer_list<G
     }
 }
 
-void GUI_GameBackground::DrawKept(CTexturedSprite* backdrop, Frames frames, Frames panels)
+void GUI_GameBackground::DrawKept(CTexturedSprite* backdrop, Frames frames, Frames panels, const Still* still)
 {
     GEngine* engine = GEngine::GetEngine();
     if (!engine->DrawsToWindow())
@@ -167,26 +175,23 @@ void GUI_GameBackground::DrawKept(CTexturedSprite* backdrop, Frames frames, Fram
         // A frame nobody sees is worked out as usual and leaves the kept picture alone: what it
         // is kept for is compared again when a frame is drawn.
         DrawUncached(backdrop, frames, panels);
+        if (still)
+            (*still)();
         return;
     }
     GEngine::ITexture* cache = CacheTexture();
     std::vector<uint8_t> key = CacheKey(backdrop, frames, panels, cache);
-    if (cache && key == CachedKey && engine->CopyTextureToWindow(cache))
+    Append(key, still != nullptr);
+    // As the drawing would leave it: the last frame's state, for what is drawn next.
+    auto leaveState = [&]
     {
-        // As the drawing would: the screen starts again (after its clear to white), and the
-        // last frame's state is left.
-        if (!backdrop)
-            GetTextEngine().ScreenCleared();
         GUI_WindowBackground* last = nullptr;
         for (GUI_WindowBackground* frame : frames)
             if (frame)
                 last = frame;
         for (GUI_WindowBackground* panel : panels)
             if (panel)
-            {
                 last = panel;
-                panel->BDrawnBeneath = true;
-            }
         if (last)
         {
             for (Frames list : {frames, panels})
@@ -199,15 +204,51 @@ void GUI_GameBackground::DrawKept(CTexturedSprite* backdrop, Frames frames, Fram
         }
         else
             (backdrop ? backdrop->Texture : Sprite.Texture).Set();
+    };
+    bool copy = cache && key == CachedKey;
+    uint64_t stillDrawn = 0;
+    if (copy && still)
+    {
+        // Worked out over the state the frames leave, before anything reaches the window, which
+        // it leaves blank for the copy to cover; it leaves the state it would leave drawn.
+        leaveState();
+        stillDrawn = GUI_DrawingDigest(*still, false);
+        copy = stillDrawn == CachedStill;
+    }
+    if (copy && engine->CopyTextureToWindow(cache))
+    {
+        // As the drawing would: the screen starts again (after its clear to white).
+        if (!backdrop)
+            GetTextEngine().ScreenCleared();
+        for (GUI_WindowBackground* panel : panels)
+            if (panel)
+                panel->BDrawnBeneath = true;
+        if (!still)
+            leaveState();
     }
     else
     {
         DrawUncached(backdrop, frames, panels);
         ++CacheFills;
-        if (cache && engine->CopyWindowToTexture(cache))
+        bool keep = cache != nullptr;
+        if (still)
+        {
+            stillDrawn = GUI_DrawingDigest(*still, true);
+            keep = keep && stillDrawn == LastStill;
+        }
+        if (keep && engine->CopyWindowToTexture(cache))
+        {
             CachedKey = std::move(key);
+            CachedStill = stillDrawn;
+        }
         else
             CachedKey.clear();
+    }
+    if (still)
+    {
+        LastStill = stillDrawn;
+        // The frame's digest takes the still drawing as one value, copied or drawn.
+        engine->Digest().MixValues('S', stillDrawn);
     }
     if (cache)
         cache->Release();

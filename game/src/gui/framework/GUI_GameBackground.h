@@ -4,6 +4,7 @@
 #include "CTexturedSprite.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -28,6 +29,15 @@ class GUI_GameBackground
     // each panel's own next Draw leaves it out (GUI_WindowBackground::DrawBeneath). For panels
     // that nothing the window draws before them overlaps.
     void Draw(std::initializer_list<GUI_WindowBackground*> frames, std::initializer_list<GUI_WindowBackground*> panels);
+    // The same, then a still drawing over the panels (a chart's grid, its lines), kept in the same
+    // picture while it makes the same calls as when it was kept: each frame it is first worked
+    // out without reaching the window, and copied with the rest where it would draw the same. It
+    // draws no text, and what it draws lies under nothing the window drew before it; its owner
+    // leaves it out of its own drawing in the frame (it is always done, drawn or copied, when
+    // this returns), unless BKeepPanels is off, when it is not called at all. A still drawing that
+    // changes in every frame is drawn and not kept, until two frames in a row drew it alike.
+    void Draw(std::initializer_list<GUI_WindowBackground*> frames, std::initializer_list<GUI_WindowBackground*> panels,
+              const std::function<void()>& still);
     // The same over another picture (the country's flag) drawn as it is, without the clear to
     // white. Kept only while that picture is opaque and covers the whole screen, so that the
     // kept copy hides what was drawn before it exactly as the picture itself would; otherwise
@@ -52,8 +62,9 @@ class GUI_GameBackground
     // The backdrop's own picture with the clear to white, or another picture drawn as it is.
     void DrawBackdrop(CTexturedSprite* backdrop);
     using Frames = std::initializer_list<GUI_WindowBackground*>;
+    using Still = std::function<void()>;
     void DrawUncached(CTexturedSprite* backdrop, Frames frames, Frames panels = {});
-    void DrawKept(CTexturedSprite* backdrop, Frames frames, Frames panels = {});
+    void DrawKept(CTexturedSprite* backdrop, Frames frames, Frames panels = {}, const Still* still = nullptr);
     // Everything the picture, the frames and the panels are drawn from, as bytes to compare.
     std::vector<uint8_t> CacheKey(const CTexturedSprite* backdrop, Frames frames, Frames panels,
                                   const GEngine::ITexture* cache) const;
@@ -62,6 +73,8 @@ class GUI_GameBackground
     GEngine::ITexture* CacheTexture() const;
 
     std::vector<uint8_t> CachedKey;
+    uint64_t CachedStill = 0; // the digest of the still drawing kept with CachedKey
+    uint64_t LastStill = 0;   // that of the last still drawing drawn or copied
     int CacheFills = 0;
 };
 

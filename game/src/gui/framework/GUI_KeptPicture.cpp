@@ -22,12 +22,13 @@ GEngine::ITexture* GUI_WindowSizedTarget(const char* name)
     return engine->HasTexture(name) ? engine->GetTexture(name) : nullptr;
 }
 
-uint64_t GUI_LayerCache::Pass(const std::function<void()>& draw, bool toWindow)
+uint64_t GUI_DrawingDigest(const std::function<void()>& draw, bool toWindow)
 {
     GEngine* engine = GEngine::GetEngine();
     GFrameDigest& digest = engine->Digest();
+    const GFrameDigest frame = digest;
     digest.Reset();
-    // The picture also depends on the screen's size and on the blend the frame starts with.
+    // The picture also depends on the screen's size and on the blend the drawing starts with.
     digest.MixValues(engine->CurrentMode.Width, engine->CurrentMode.Height, engine->BlendMode);
     const bool turnOff = toWindow != engine->DrawsToWindow();
     if (turnOff)
@@ -35,7 +36,9 @@ uint64_t GUI_LayerCache::Pass(const std::function<void()>& draw, bool toWindow)
     draw();
     if (turnOff)
         engine->SetWindowDrawing(true); // the window starts again blank
-    return digest.Value();
+    const uint64_t drawn = digest.Value();
+    digest = frame;
+    return drawn;
 }
 
 void GUI_LayerCache::Draw(const std::function<void()>& draw)
@@ -49,7 +52,7 @@ void GUI_LayerCache::Draw(const std::function<void()>& draw)
     if (!target)
     {
         // A frame nobody sees is worked out as usual; the kept picture waits for the next one.
-        drawn = Pass(draw, engine->DrawsToWindow());
+        drawn = GUI_DrawingDigest(draw, engine->DrawsToWindow());
         engine->Digest() = frame;
         engine->Digest().MixValues('L', drawn);
         return;
@@ -61,7 +64,7 @@ void GUI_LayerCache::Draw(const std::function<void()>& draw)
     if (BTryKept && BKept)
     {
         const LibTextEngine::NotesMark mark = GetTextEngine().MarkNotes();
-        drawn = Pass(draw, false);
+        drawn = GUI_DrawingDigest(draw, false);
         copied = drawn == KeptDigest && engine->CopyTextureToWindow(target);
         // Drawn again below: the strings of the comparison are not seen twice.
         if (!copied)
@@ -71,7 +74,7 @@ void GUI_LayerCache::Draw(const std::function<void()>& draw)
         ++Copies;
     else
     {
-        drawn = Pass(draw, true);
+        drawn = GUI_DrawingDigest(draw, true);
         // Kept once two drawings in a row were alike, which a still screen's are.
         BTryKept = drawn == LastDigest;
         if (BTryKept && !(BKept && KeptDigest == drawn))

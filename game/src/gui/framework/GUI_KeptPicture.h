@@ -12,6 +12,11 @@
 // new reference, or null without a back buffer or where targets cannot be made.
 GEngine::ITexture* GUI_WindowSizedTarget(const char* name);
 
+// The digest of the calls a drawing makes (with the screen's size and the blend it starts with),
+// the drawing made to the window or only worked out; the frame's own digest is left as it was.
+// Worked out only, the window starts again blank after it: for the start of a frame's picture.
+uint64_t GUI_DrawingDigest(const std::function<void()>& draw, bool toWindow);
+
 // Everything a screen draws under its dialogs, kept while it draws the same. Each frame the
 // drawing is first worked out without reaching the window: when it makes the same calls over
 // the same textures and buffers as the picture kept, the picture is copied instead; otherwise
@@ -28,8 +33,6 @@ class GUI_LayerCache
     int GetCopies() const { return Copies; }
 
   private:
-    // Draws, to the window or only to the digest; the digest of what was drawn.
-    uint64_t Pass(const std::function<void()>& draw, bool toWindow);
     bool BKept = false;         // Kept holds the picture of KeptDigest
     bool BTryKept = false;      // the last two drawings were alike: the next is first compared
     uint64_t KeptDigest = 0;

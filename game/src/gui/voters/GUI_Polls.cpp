@@ -151,7 +151,12 @@ void GUI_Polls::Resize()
 
 void GUI_Polls::Draw()
 {
-    GUI_GetGameBackground().Draw({&Background});
+    // The voter groups' tab stands still until the pointer moves over its rows: its chart and
+    // rows are kept with the backdrop.
+    if (PVoterTypes && PVoterTypes->BVisible)
+        GUI_GetGameBackground().Draw({&Background}, {}, [this] { PVoterTypes->DrawStill(); });
+    else
+        GUI_GetGameBackground().Draw({&Background});
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     DrawButtons();

@@ -75,11 +75,14 @@ bool GUI_PollsVoterType::CheckClick(float x, float y)
     return true;
 }
 
-void GUI_PollsVoterType::Draw()
+void GUI_PollsVoterType::DrawPanelBeneath()
 {
-    const bool inside = MouseInside();
-    if (inside)
-        SetCursorClickable();
+    DrawPanel(MouseInside());
+    BPanelDrawnBeneath = true;
+}
+
+void GUI_PollsVoterType::DrawPanel(bool inside)
+{
     const float centreY = float(Rect.top + Rect.bottom) * 0.5f;
     Swatch.PlaceLocal(float(Rect.left + SWATCH_CENTRE), centreY);
     GEngine* engine = GEngine::GetEngine();
@@ -101,6 +104,18 @@ void GUI_PollsVoterType::Draw()
         RECT row = Rect;
         engine->FillRect(&row, LibColor(COVER_GREY, COVER_GREY, COVER_GREY, COVER_ALPHA).Packed());
     }
+}
+
+void GUI_PollsVoterType::Draw()
+{
+    const bool inside = MouseInside();
+    if (inside)
+        SetCursorClickable();
+    if (BPanelDrawnBeneath)
+        BPanelDrawnBeneath = false;
+    else
+        DrawPanel(inside);
+    const float centreY = float(Rect.top + Rect.bottom) * 0.5f;
     const uint32_t colour = BOn ? GetGame().ColorDarkGrey : GetGame().ColorMidGrey;
     const float y = centreY - float(TEXT_RAISE);
     LibTextEngine& text = GetTextEngine();

@@ -19,6 +19,10 @@ class GUI_PollsVoterType : public GUI_WindowBase
 
     bool CheckClick(float x, float y) override;
     void Draw() override;
+    // The fills, the bar, the swatch and the hover's cover, drawn now into the picture kept beneath
+    // the window; the row's next Draw leaves them out.
+    void DrawPanelBeneath();
+    void DrawPanel(bool inside);
     // The numbers of the wide layout and the name cropped to the row.
     void Resize() override;
 
@@ -30,6 +34,7 @@ class GUI_PollsVoterType : public GUI_WindowBase
     std::string MembershipText;
     bool BNumbersShown = false;
     std::string DisplayName;
+    bool BPanelDrawnBeneath = false; // by DrawPanelBeneath, until the next Draw
 
     static constexpr const char* SWATCH = "polls_key.dds";
     static constexpr float SWATCH_WIDTH = 42, SWATCH_HEIGHT = 19, SWATCH_U = 0.65625f, SWATCH_V = 0.59375f;

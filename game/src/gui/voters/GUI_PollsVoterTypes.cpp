@@ -201,14 +201,8 @@ void GUI_PollsVoterTypes::DrawKeyLine(SIM_VoterType* group)
     line.Draw();
 }
 
-void GUI_PollsVoterTypes::Draw()
+void GUI_PollsVoterTypes::DrawLines()
 {
-    UpdateMouseover();
-    APP_Game& game = GetGame();
-    LibTextEngine& text = GetTextEngine();
-    GUI_TitleBar::DrawTitle(Title, float(Rect.left + TITLE_LEFT), float(Rect.top - TITLE_RAISE),
-                            game.ColorDarkGrey, 0, LibTextEngine::ALIGN_LEFT);
-
     GUI_GraphBase::DrawGrid(GraphRect, float(GRID));
     PGraph->Minimum = -1;
     PGraph->Maximum = 1;
@@ -241,6 +235,29 @@ void GUI_PollsVoterTypes::Draw()
             PGraph->DrawLine(full, GraphRect, group, width, -1);
         DrawKeyLine(group);
     }
+}
+
+void GUI_PollsVoterTypes::DrawStill()
+{
+    UpdateMouseover();
+    DrawLines();
+    for (GUI_PollsVoterType* row : Rows)
+        if (row->BVisible)
+            row->DrawPanelBeneath();
+    BStillDrawnBeneath = true;
+}
+
+void GUI_PollsVoterTypes::Draw()
+{
+    UpdateMouseover();
+    APP_Game& game = GetGame();
+    LibTextEngine& text = GetTextEngine();
+    GUI_TitleBar::DrawTitle(Title, float(Rect.left + TITLE_LEFT), float(Rect.top - TITLE_RAISE),
+                            game.ColorDarkGrey, 0, LibTextEngine::ALIGN_LEFT);
+    if (BStillDrawnBeneath)
+        BStillDrawnBeneath = false;
+    else
+        DrawLines();
 
     game.SetFont(APP_Game::FONT_BOLD);
     DrawChildren();

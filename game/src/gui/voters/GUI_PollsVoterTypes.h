@@ -45,6 +45,11 @@ class GUI_PollsVoterTypes : public GUI_WindowBase, public GUI_SingleWindow<GUI_P
     void DrawKeyLine(SIM_VoterType* group);
     void UpdateMouseover();
 
+    // What stands still between frames (the grid, the groups' lines and key lines, the rows'
+    // panels), drawn into the polls window's kept picture; this tab's next Draw leaves it out.
+    void DrawStill();
+    // The grid, then each group's line and key line.
+    void DrawLines();
     void Draw() override;
     void Resize() override;
 
@@ -61,6 +66,7 @@ class GUI_PollsVoterTypes : public GUI_WindowBase, public GUI_SingleWindow<GUI_P
     std::vector<GUI_PollsVoterType*> Rows; // children, sorted
     GUI_PollsVoterType* PLastHovered = nullptr;
     GUI_PollsVoterType* PHovered = nullptr;
+    bool BStillDrawnBeneath = false; // by DrawStill, until the next Draw
     static constexpr int MARKER_COUNT = 9;
     GUI_TimelineCollection* Markers[MARKER_COUNT] = {}; // children
 

@@ -2,7 +2,7 @@
 // screens of many sizes with every tab through the layout check, the changes since the game
 // began, the popularity tiles and the way a cancelled policy leaves them, and the voter-groups
 // tab with its toggles kept in a real "config.txt" (read back by Python), its lines and the faces
-// marking ministers who left office.
+// marking ministers who left office, and its chart and rows kept with the backdrop.
 #include "APP_Options.h"
 #include "GEngine.h"
 #include "GTranslation.h"
@@ -10,6 +10,7 @@
 #include "GUI_CompassProgress.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ControlPanelButton.h"
+#include "GUI_GameBackground.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_Polls.h"
 #include "GUI_PollsChangeStrip.h"
@@ -46,6 +47,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -663,5 +665,67 @@ TEST(PollsWindow, VoterGroupTogglesLiveInTheOptionsFileAndLinesShowTheTurnsPlaye
         RenderLocked lock;
         tutorial.CancelTutorial();
     }
+    ClosePolls();
+}
+
+// The voter groups' chart and rows are kept with the backdrop and copied while they stand still:
+// a change to them reaches the first frame after it, and each frame, drawn or copied, shows what
+// the tab draws itself: with the pointer away, on a row (its line thicker, the row lit) and after
+// a swatch switched the row's line off.
+TEST(PollsWindow, TheVoterGroupsChartKeptWithTheBackdropShowsWhatTheTabDrew)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    ui.MoveMouse(2, 2);
+    GUI_Polls* window = OpenPolls(ui);
+    ASSERT_NE(window, nullptr);
+    GUI_PollsVoterTypes* tab = window->PVoterTypes;
+    ASSERT_GT(tab->Rows.size(), 2u);
+    GUI_GameBackground& background = GUI_GetGameBackground();
+    // Kept once two drawn frames were alike, then copied.
+    auto settle = [&]
+    {
+        for (int i = 0; i < 3; ++i)
+            ui.StepFrames(1, UIHarness::Frames::Drawn);
+        const int fills = background.GetCacheFills();
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
+        EXPECT_EQ(background.GetCacheFills(), fills) << "the still tab was drawn again";
+        return ui.Frame();
+    };
+    GUI_PollsVoterType* row = tab->Rows[2];
+    const int middle = (row->Rect.top + row->Rect.bottom) / 2;
+    struct Case
+    {
+        const char* What;
+        std::function<void()> Change;
+    };
+    const std::vector<Case> cases = {
+        {"pointer_away", [] {}},
+        {"pointer_on_a_row", [&] { ui.MoveMouse(row->Rect.right - 20, middle); }},
+        {"line_switched_off", [&] { ui.Click(row->Rect.left + GUI_PollsVoterType::SWATCH_CENTRE, middle); }},
+    };
+    std::vector<uint8_t> before;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.What);
+        settle();
+        c.Change();
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
+        const std::vector<uint8_t> first = ui.Frame();
+        const std::vector<uint8_t> copied = settle();
+        GUI_GameBackground::BKeepPanels = false;
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
+        const std::vector<uint8_t> own = ui.Frame();
+        GUI_GameBackground::BKeepPanels = true;
+        EXPECT_TRUE(first == own) << "the first frame after the change differs from the tab's own drawing";
+        EXPECT_TRUE(copied == own) << "the kept chart and rows differ from the tab's own drawing";
+        if (!before.empty())
+            EXPECT_FALSE(own == before) << "the change does not show";
+        before = own;
+        ui.SaveShot(std::string("kept_chart_") + c.What);
+    }
+    EXPECT_EQ(tab->PHovered, row);
+    EXPECT_FALSE(row->BOn);
     ClosePolls();
 }
