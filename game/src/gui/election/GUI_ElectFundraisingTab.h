@@ -34,4 +34,6 @@ class GUI_ElectFundraisingTab : public GUI_WindowBase, public GUI_SingleWindow<G
     static constexpr float BORDER = 21;
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* TUTORIAL = "Fundraising";
+    static constexpr const char* CHART_NAME = "FUNDRAISING_CHART";
+    static constexpr const char* DONORS_NAME = "FUNDRAISING_DONORS";
 };

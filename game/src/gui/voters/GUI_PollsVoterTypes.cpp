@@ -28,6 +28,7 @@ bool SortPollsVoterTypes(GUI_PollsVoterType* a, GUI_PollsVoterType* b)
 GUI_PollsVoterTypes::GUI_PollsVoterTypes()
 {
     PTheWindow = this;
+    GraphArea.SetName(GRAPH_NAME);
     PGraph = new GUI_NeuronGraph;
     Title = GTranslation::GetString("GUI_POLLS_POLLING");
     KeyHeading = GTranslation::GetString("GUI_POLLS_KEY");
@@ -79,6 +80,7 @@ void GUI_PollsVoterTypes::InitVoterButtons()
     for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
     {
         auto* row = new GUI_PollsVoterType(group);
+        row->SetName(ROW_NAME); // a tutorial page keeps clear of the rows
         AddChild(row);
         Rows.push_back(row);
     }
@@ -132,6 +134,7 @@ void GUI_PollsVoterTypes::Resize()
 {
     GraphRect = GraphRectFor(Rect, Width, Height);
     const RECT& g = GraphRect;
+    GraphArea.SetPosition(float(g.left), float(g.top), float(g.right), float(g.bottom));
     PGraph->SetPosition(float(g.left), float(g.top), float(g.right), float(g.bottom));
     // No voter group: no rows, and nothing to divide by.
     if (!Rows.empty())
