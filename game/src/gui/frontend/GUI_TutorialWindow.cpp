@@ -57,6 +57,15 @@ GUI_TutorialWindow::GUI_TutorialWindow(GUI_TutorialEvent* event) : PEvent(event)
 GUI_TutorialWindow::~GUI_TutorialWindow()
 {
     // Cleared first, so that a finish script that starts a thread opens a window of its own.
+    if (BBandTaken)
+    {
+        // The window under it takes back the band. The page is still on the manager's lists:
+        // marked dying, it is not taken for the window under itself.
+        BDying = true;
+        GUI_GetWindowManager().PageBand = 0;
+        if (GUI_WindowBase* under = WindowUnder())
+            under->Resize();
+    }
     LeaveTheWindow();
     if (PEvent)
         PEvent->Finish();
@@ -201,6 +210,7 @@ GUI_TutorialWindow::Placement GUI_TutorialWindow::Place(int preferredX, int pref
                         spot.Covered += (long long)(common.right - common.left) * (common.bottom - common.top);
                 }
                 spot.Distance = std::abs(spot.Where.Rect.left - wantedX) + std::abs(spot.Where.Rect.top - wantedY);
+                spot.Where.Covered = spot.Covered;
                 if (best.Covered < 0 || spot.Covered < best.Covered ||
                     (spot.Covered == best.Covered && spot.Distance < best.Distance))
                     best = spot;
@@ -235,7 +245,19 @@ void GUI_TutorialWindow::Resize()
         return std::max(MIN_BAND_HEIGHT, text + BAND_BODY_Y + BAND_TEXT_BELOW);
     };
     PlacedFor = KeepClear();
-    const Placement where = Place(x, y, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
+    Placement where = Place(x, y, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
+    GUI_WindowManager& manager = GUI_GetWindowManager();
+    if (where.Covered > 0 && !BBandTaken)
+        if (GUI_WindowBase* under = WindowUnder())
+        {
+            // No room on the screen: the page takes a band at its bottom, and the window under
+            // it lays itself out above the band (if it can) while the page stands.
+            BBandTaken = true;
+            manager.PageBand = heightFor(std::min(screenWidth, int(BAND_WIDTH)), Shape::Band) + GAP;
+            under->Resize();
+            PlacedFor = KeepClear();
+            where = Place(x, y, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
+        }
     Rect = where.Rect;
     PageShape = where.PageShape;
     Width = Rect.right - Rect.left;

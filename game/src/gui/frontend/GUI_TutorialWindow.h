@@ -53,6 +53,8 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     {
         RECT Rect{0, 0, 0, 0};
         Shape PageShape = Shape::Picture;
+        // The area of the rectangles it covers: 0 when it leaves them all clear.
+        long long Covered = 0;
     };
     // The page's place and shape: at the step's position when nothing is under it there, else
     // the spot nearest to it that leaves every rectangle clear (by GAP), trying the shapes in
@@ -85,6 +87,8 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     std::vector<RECT> PlacedFor;
     // The page joined the modal list only to stay above a modal window it guides.
     bool BModalForWindow = false;
+    // The page holds the band at the screen's bottom (the window manager's PageBand).
+    bool BBandTaken = false;
 
     static constexpr int PICTURE_SIZE = 128, PICTURE_X = 74, PICTURE_Y = 94;
     static constexpr int TEXT_ROOM = 168, TITLE_X = 148, TITLE_Y = 15, BODY_X = 158, BODY_Y = 44;

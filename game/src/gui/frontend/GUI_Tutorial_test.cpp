@@ -25,6 +25,7 @@
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyList.h"
 #include "GUI_Polls.h"
+#include "GUI_PollsVoterTypes.h"
 #include "GUI_SpeechProgress.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialHighlighter.h"
@@ -645,7 +646,29 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
     open([] { GUI_Cabinet::Close(0); GUI_Finance::Create(); });
     open([] { GUI_Finance::SetTab(1); });
     open([] { GUI_Finance::SetTab(2); });
-    open([] { GUI_Finance::Close(0); GUI_Polls::Create(); });
+    // The polls leave no room at the smaller sizes: the page takes a band at the screen's
+    // bottom, the graph and its rows lay themselves out above it, and take it back when the page
+    // goes.
+    {
+        {
+            RenderLocked lock;
+            GUI_Finance::Close(0);
+            GUI_Polls::Create();
+        }
+        ui.StepFrames(2);
+        check();
+        const int band = GUI_GetWindowManager().PageBand;
+        const GUI_BaseElement* graph = GUI_BaseElement::GetByName(GUI_PollsVoterTypes::GRAPH_NAME);
+        ASSERT_NE(graph, nullptr);
+        const RECT squeezed = graph->Rect;
+        EXPECT_EQ(band > 0, width < 1920) << size;
+        if (band > 0)
+            EXPECT_LE(squeezed.bottom, height - band) << size;
+        next();
+        EXPECT_EQ(GUI_GetWindowManager().PageBand, 0) << size;
+        if (band > 0)
+            EXPECT_GT(graph->Rect.bottom, squeezed.bottom) << size;
+    }
     open([] { GUI_Polls::Close(0); GUI_VotingIntentions::Create(); });
     open([] { GUI_VotingIntentions::Close(0); GUI_Intel::Create(); });
     // The parties' window of a game without the campaign content, then the campaign's.

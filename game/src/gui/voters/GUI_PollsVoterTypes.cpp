@@ -13,6 +13,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_TimelineCollection.h"
 #include "GUI_TitleBar.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
 #include "SIM_VoterManager.h"
@@ -132,7 +133,9 @@ RECT GUI_PollsVoterTypes::GraphRectFor(const RECT& panel, int width, int height)
 
 void GUI_PollsVoterTypes::Resize()
 {
-    GraphRect = GraphRectFor(Rect, Width, Height);
+    // Above a tutorial page's band, when one stands below.
+    const int height = std::min(int(Height), GUI_GetWindowManager().RoomBottom() - int(Rect.top));
+    GraphRect = GraphRectFor(Rect, Width, height);
     const RECT& g = GraphRect;
     GraphArea.SetPosition(float(g.left), float(g.top), float(g.right), float(g.bottom));
     PGraph->SetPosition(float(g.left), float(g.top), float(g.right), float(g.bottom));
