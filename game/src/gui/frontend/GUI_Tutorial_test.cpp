@@ -669,8 +669,22 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
         if (band > 0)
             EXPECT_GT(graph->Rect.bottom, squeezed.bottom) << size;
     }
-    open([] { GUI_Polls::Close(0); GUI_VotingIntentions::Create(); });
-    open([] { GUI_VotingIntentions::Close(0); GUI_Intel::Create(); });
+    // What the page asks for works while it stands: the Polls button it names opens the polls.
+    {
+        {
+            RenderLocked lock;
+            GUI_Polls::Close(0);
+            GUI_VotingIntentions::Create();
+        }
+        ui.StepFrames(2);
+        check();
+        ui.ClickByName(GUI_VotingIntentions::POLLS_NAME);
+        ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+        EXPECT_NE(GUI_Polls::PTheWindow, nullptr) << size;
+        if (GUI_TutorialWindow::PTheWindow)
+            next();
+    }
+    open([] { GUI_Polls::Close(0); GUI_Intel::Create(); });
     // The parties' window of a game without the campaign content, then the campaign's.
     std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
     const std::vector<std::string> enabled = mods;
