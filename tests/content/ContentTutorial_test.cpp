@@ -6,22 +6,36 @@
 #include "CSV.h"
 #include "ContentSupport.h"
 #include "GUI_Cabinet.h"
+#include "GUI_Campaigncraft.h"
 #include "GUI_ControlPanel.h"
+#include "GUI_ElectFundraisingTab.h"
+#include "GUI_ElectPerceptionsTab.h"
+#include "GUI_ElectSpeechesTab.h"
 #include "GUI_Finance.h"
+#include "GUI_FinanceChart.h"
 #include "GUI_FinanceSummary.h"
+#include "GUI_Intel.h"
+#include "GUI_NewPolicies.h"
 #include "GUI_NewPolicyDetails.h"
 #include "GUI_NewPolicyStrip.h"
+#include "GUI_NextTurn.h"
+#include "GUI_Party.h"
+#include "GUI_PieTab.h"
 #include "GUI_PoliticalCapital.h"
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyEffects.h"
 #include "GUI_PolicyIcon.h"
 #include "GUI_PolicyListTab.h"
 #include "GUI_PolicySlider.h"
+#include "GUI_Polls.h"
+#include "GUI_PollsVoterTypes.h"
 #include "GUI_PollsBar.h"
 #include "GUI_SimValueIcon.h"
 #include "GUI_SituationGraph.h"
 #include "GUI_SituationIcon.h"
+#include "GUI_SpeechProgress.h"
 #include "GUI_Tutorial.h"
+#include "GUI_VotingIntentions.h"
 #include "IniLoader.h"
 #include "SIM_Script.h"
 
@@ -69,9 +83,22 @@ std::set<std::string> ScreenNames()
         GUI_NewPolicyStrip::ELEMENT_NAME, GUI_NewPolicyDetails::BUTTON_NAME, GUI_PolicySlider::ELEMENT_NAME,
         GUI_PolicyDetails::APPLY_NAME, GUI_PolicyDetails::CLOSE_NAME, GUI_PolicyDetails::REVERT_NAME,
         GUI_PolicyEffects::ELEMENT_NAME, GUI_PolicyListTab::ELEMENT_NAME, GUI_FinanceSummary::ELEMENT_NAME,
-        GUI_Finance::CLOSE_NAME, GUI_Cabinet::CLOSE_NAME, GUI_PollsBar::NAME};
+        GUI_Finance::CLOSE_NAME, GUI_Cabinet::CLOSE_NAME, GUI_PollsBar::NAME,
+        // What the pages keep clear of.
+        "STARTDIALOG_INDICATORS", GUI_NewPolicies::CLOSE_NAME, GUI_NextTurn::CONTINUE_NAME, GUI_NextTurn::QUOTE_NAME,
+        GUI_NextTurn::INDICATORS_NAME, GUI_Cabinet::POSTS_NAME, GUI_Cabinet::SELECTED_NAME,
+        GUI_Cabinet::SHOW_AVAILABLE_NAME, "CABINET_FIRE", GUI_PieTab::PIE_NAME, GUI_FinanceChart::GRAPH_NAME,
+        GUI_PollsVoterTypes::GRAPH_NAME, GUI_PollsVoterTypes::ROW_NAME, GUI_Polls::CLOSE_NAME,
+        GUI_VotingIntentions::CHART_NAME, GUI_VotingIntentions::POLLS_NAME, GUI_VotingIntentions::CLOSE_NAME,
+        GUI_Intel::GROUPS_NAME, GUI_Intel::GAUGES_NAME, GUI_Intel::CLOSE_NAME, GUI_Campaigncraft::TAB_NAME,
+        GUI_Party::MEMBERS_NAME, GUI_Party::ACTIVISTS_NAME, GUI_ElectSpeechesTab::SOUNDBYTES_NAME,
+        GUI_SpeechProgress::WORM_NAME, GUI_SpeechProgress::EFFECTS_NAME, GUI_SpeechProgress::CONTINUE_NAME,
+        GUI_ElectFundraisingTab::CHART_NAME, GUI_ElectFundraisingTab::DONORS_NAME, GUI_ElectPerceptionsTab::ROW_NAME};
     for (const char* tab : GUI_Finance::TAB_NAMES)
         names.insert(tab);
+    for (const char* tab : GUI_Polls::TAB_NAMES)
+        if (tab)
+            names.insert(tab);
     for (const GUI_ControlPanel::ButtonInfo& button : GUI_ControlPanel::BUTTONS)
         if (button.Name[0])
             names.insert(button.Name);
@@ -102,6 +129,8 @@ TEST_F(ContentTest, TutorialPagesReadWholeAndUndoWhatTheyRestrict)
         EXPECT_GT(event->Width, 300) << where;
         EXPECT_FALSE(event->Title.empty()) << where;
         EXPECT_LT(event->Text.size(), GUI_Tutorial::MAX_TEXT) << where;
+        for (const std::string& name : event->KeepClear)
+            EXPECT_TRUE(screens.count(name)) << where << "no screen names " << name << ", which it keeps clear of";
         const std::vector<Call> trigger = Calls(event->OnTrigger), finish = Calls(event->OnFinish);
         for (const std::vector<Call>* script : {&trigger, &finish})
             for (const Call& call : *script)

@@ -32,6 +32,7 @@ GUI_Campaigncraft::GUI_Campaigncraft() : GUI_Dialog(true)
         PTabButtons[tab] = new GUI_ButtonText(TAB_KEYS[tab], SetTab, tab);
         PTabButtons[tab]->BSelected = tab == TAB_PARTIES;
         AddButton(PTabButtons[tab]);
+        PTabButtons[tab]->SetName(TAB_NAME); // a tutorial page keeps clear of the tabs
     }
     // The panels lay themselves out once the first Resize places them.
     PPartysTab = AddPanel<GUI_Elect_PartysTab>(this);

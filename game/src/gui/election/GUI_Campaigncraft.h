@@ -73,5 +73,6 @@ class GUI_Campaigncraft : public GUI_Dialog, public GUI_SingleWindow<GUI_Campaig
     static constexpr const char* TITLE = "ELECT_TITLE";
     // The tutorial and the feature gate find the dialog under this name.
     static constexpr const char* NAME = "PARTIES";
+    static constexpr const char* TAB_NAME = "CAMPAIGN_TAB";
     static constexpr const char* TUTORIAL_PAGE = "Campaigncraft";
 };

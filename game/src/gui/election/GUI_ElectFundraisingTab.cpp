@@ -19,8 +19,10 @@ void GUI_ElectFundraisingTab::Initialise()
 {
     KillChildren();
     PChart = new GUI_FundraisingChart;
+    PChart->SetName(CHART_NAME); // a tutorial page keeps clear of the chart and the donors
     PChart->Initialise();
     PDonors = new GUI_Donors;
+    PDonors->SetName(DONORS_NAME);
     PDonors->Initialise();
     AddChild(PChart);
     AddChild(PDonors);

@@ -33,4 +33,6 @@ class GUI_ElectFundraisingTab : public GUI_WindowBase, public GUI_SingleWindow<G
     static constexpr int INSET = 8, CHILD_INSET = 8, DONOR_ROOM = 300;
     static constexpr float BORDER = 21;
     static constexpr const char* TUTORIAL = "Fundraising";
+    static constexpr const char* CHART_NAME = "FUNDRAISING_CHART";
+    static constexpr const char* DONORS_NAME = "FUNDRAISING_DONORS";
 };

@@ -34,6 +34,7 @@ void GUI_ElectPerceptionsTab::Initialise()
         if (!perception)
             continue;
         auto* row = new GUI_Perception;
+        row->SetName(ROW_NAME); // a tutorial page keeps clear of the bars
         AddChild(row);
         row->Initialise(perception);
         Icons.push_back(row);

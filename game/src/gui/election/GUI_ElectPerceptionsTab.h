@@ -40,4 +40,5 @@ class GUI_ElectPerceptionsTab : public GUI_WindowBase, public GUI_SingleWindow<G
     static constexpr int INSET = 8, TEXT_SIDE = 10, TEXT_BOTTOM = 90, ROWS_TOP = 100;
     static constexpr float BORDER = 21;
     static constexpr const char* TUTORIAL = "Perceptions";
+    static constexpr const char* ROW_NAME = "PERCEPTION_ROW";
 };

@@ -29,6 +29,7 @@ GUI_ElectSpeechesTab::GUI_ElectSpeechesTab()
 {
     PTheWindow = this;
     PSoundbyteList = AddNewChild<GUI_SoundbyteList>();
+    PSoundbyteList->SetName(SOUNDBYTES_NAME); // a tutorial page keeps clear of it
     SIM_GetSpeechManager().GenerateSoundbytes();
     SpeechPicture.SetTexture(PICTURE);
     SpeechPicture.width = float(PICTURE_W);

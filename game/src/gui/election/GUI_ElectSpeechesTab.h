@@ -71,6 +71,7 @@ class GUI_ElectSpeechesTab : public GUI_WindowBase, public GUI_SingleWindow<GUI_
     static constexpr const char* ICON_ATLAS = "ui_atlas1.dds";
     static constexpr int ICON_ROWS = 4, ICON_COLUMNS = 8, ICON_CELL = 22;
     static constexpr const char* TUTORIAL = "Speeches";
+    static constexpr const char* SOUNDBYTES_NAME = "SPEECH_SOUNDBYTES";
     static constexpr const char* DESCRIPTION_KEY = "ELECT_SPEECH_DESCRIPTION";
     static constexpr const char* UNAVAILABLE_KEY = "ELECT_SPEECH_UNAVAILABLE";
     static constexpr const char* GIVE_KEY = "ELECT_GIVE_SPEECH";

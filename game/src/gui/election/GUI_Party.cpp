@@ -61,10 +61,12 @@ void GUI_Party::Initialise()
         new GUI_PartyGraph(GUI_PartyGraph::TYPE_MEMBERS, PParty, GTranslation::GetString("PARTY_MEMBERS"),
                            Citizens(float(PParty->Members.size())));
     AddChild(PMembersGraph);
+    PMembersGraph->SetName(MEMBERS_NAME); // a tutorial page keeps clear of the graphs
     PActivistsGraph =
         new GUI_PartyGraph(GUI_PartyGraph::TYPE_ACTIVISTS, PParty, GTranslation::GetString("PARTY_ACTIVISTS"),
                            Citizens(float(PParty->Activists)));
     AddChild(PActivistsGraph);
+    PActivistsGraph->SetName(ACTIVISTS_NAME);
     Resize();
 }
 

@@ -36,6 +36,8 @@ class GUI_Party : public GUI_WindowBase
     GUI_PartyGraph* PMembersGraph = nullptr; // the graphs are children
     GUI_PartyGraph* PActivistsGraph = nullptr;
 
+    static constexpr const char* MEMBERS_NAME = "PARTY_MEMBERS_GRAPH";
+    static constexpr const char* ACTIVISTS_NAME = "PARTY_ACTIVISTS_GRAPH";
     static constexpr float BORDER = 16;
     // The title, the turnout line and the graphs each take a line of font 0, whose ink is 24
     // pixels tall: so the turnout line sits 27 below the title and the graphs 30 below it.

@@ -21,12 +21,16 @@ GUI_SpeechProgress::GUI_SpeechProgress() : GUI_Dialog(false)
     BorderTop = BORDER_TOP_BOTTOM;
     BorderBottom = BORDER_TOP_BOTTOM;
     PWorm = new GUI_SpeechWorm;
+    // A tutorial page keeps clear of the line, the panel and the way on.
+    PWorm->SetName(WORM_NAME);
     PWorm->Initialise();
     AddChild(PWorm);
     PEffects = new GUI_SpeechEffects;
+    PEffects->SetName(EFFECTS_NAME);
     PEffects->Initialise();
     AddChild(PEffects);
     PContinueButton = new GUI_ButtonText(CONTINUE_KEY, Continue, 0);
+    PContinueButton->SetName(CONTINUE_NAME);
     PContinueButton->BEnabled = false;
     AddButton(PContinueButton);
     SetModal(true);

@@ -70,6 +70,9 @@ class GUI_SpeechProgress : public GUI_Dialog, public GUI_SingleWindow<GUI_Speech
     static constexpr const char* TITLE_KEY = "ELECT_SPEECH_RECEPTION";
     static constexpr const char* CONTINUE_KEY = "ELECT_SPEECH_CONTINUE";
     static constexpr const char* TUTORIAL = "Speech Results";
+    static constexpr const char* WORM_NAME = "SPEECH_LINE";
+    static constexpr const char* EFFECTS_NAME = "SPEECH_EFFECTS";
+    static constexpr const char* CONTINUE_NAME = "SPEECH_CONTINUE";
     static constexpr const char* BOO_SOUND = "speech_boo.ogg";
     static constexpr const char* APPLAUSE_SOUND = "speech_applause.ogg";
     static constexpr const char* CHEER_SOUND = "speech_cheer.ogg";

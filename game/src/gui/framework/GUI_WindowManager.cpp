@@ -1,5 +1,6 @@
 #include "GUI_WindowManager.h"
 
+#include "GEngine.h"
 #include "GUI_InputManager.h"
 #include "GUI_TextOwner.h"
 #include "GUI_WindowBase.h"
@@ -331,6 +332,11 @@ void GUI_WindowManager::CloseFullscreens()
             return;
         delete *found;
     }
+}
+
+int GUI_WindowManager::RoomBottom() const
+{
+    return GEngine::GetEngine()->CurrentMode.Height - PageBand;
 }
 
 GUI_WindowManager& GUI_GetWindowManager()

@@ -64,6 +64,11 @@ class GUI_WindowManager
     bool CloseTopDialog();
     void CloseAllDialogs();
     bool HasFullscreen() const { return !Fullscreens.empty(); }
+    // The band at the screen's bottom that a tutorial page holds while it stands over a window
+    // that leaves it no room elsewhere: a window that can lays its content out above it.
+    int PageBand = 0;
+    // The lowest a window's content reaches: the screen's bottom, less the page's band.
+    int RoomBottom() const;
     bool HasModal() const { return !Modals.empty(); }
     // Closes the top full-screen window; the policy-details window decides for itself, and an
     // achievement's pop-up closes through its own button's action.

@@ -53,6 +53,7 @@ void GUI_StartDialog::Initialise()
     PKeyIndicators = new GUI_KeyIndicators;
     PKeyIndicators->Columns = INDICATOR_COLUMNS;
     AddChild(PKeyIndicators);
+    PKeyIndicators->SetName("STARTDIALOG_INDICATORS"); // a tutorial page keeps clear of it
     PKeyIndicators->Initialise();
     Background.AddShadow();
     Background.SetTexture(GUI_WindowBackground::PANEL);

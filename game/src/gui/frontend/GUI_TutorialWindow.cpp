@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 GUI_TutorialWindow::GUI_TutorialWindow(GUI_TutorialEvent* event) : PEvent(event)
 {
@@ -56,6 +57,15 @@ GUI_TutorialWindow::GUI_TutorialWindow(GUI_TutorialEvent* event) : PEvent(event)
 GUI_TutorialWindow::~GUI_TutorialWindow()
 {
     // Cleared first, so that a finish script that starts a thread opens a window of its own.
+    if (BBandTaken)
+    {
+        // The window under it takes back the band. The page is still on the manager's lists:
+        // marked dying, it is not taken for the window under itself.
+        BDying = true;
+        GUI_GetWindowManager().PageBand = 0;
+        if (GUI_WindowBase* under = WindowUnder())
+            under->Resize();
+    }
     LeaveTheWindow();
     if (PEvent)
         PEvent->Finish();
@@ -132,22 +142,49 @@ std::vector<RECT> GUI_TutorialWindow::KeepClear() const
     return rects;
 }
 
-RECT GUI_TutorialWindow::Place(int preferredX, int preferredY, int width, int minWidth,
-                               const std::function<int(int)>& heightFor, const std::vector<RECT>& keepClear,
-                               int screenWidth, int screenHeight)
+GUI_TutorialWindow::Placement GUI_TutorialWindow::Place(int preferredX, int preferredY, int width,
+                                                       const std::function<int(int, Shape)>& heightFor,
+                                                       const std::vector<RECT>& keepClear, int screenWidth,
+                                                       int screenHeight)
 {
     struct Spot
     {
-        RECT Rect{0, 0, 0, 0};
+        Placement Where;
         long long Covered = -1, Distance = 0;
     } best;
     std::vector<RECT> clear = keepClear;
     for (RECT& r : clear)
         InflateRect(&r, GAP, GAP);
-    const int narrowest = std::min(width, minWidth);
-    for (int w = width;; w = std::max(narrowest, w - WIDTH_STEP))
+    // The shapes in the order they are liked: the page as written, narrower with its picture;
+    // then a band across the screen, its buttons beside the text; then a column without the
+    // picture. The text is wrapped to each width.
+    std::vector<std::pair<int, Shape>> shapes;
+    auto widths = [&](int from, int to, Shape shape)
     {
-        const int h = heightFor(w);
+        for (int w = std::min(from, screenWidth);; w = std::max(to, w - WIDTH_STEP))
+        {
+            shapes.emplace_back(w, shape);
+            if (w <= to)
+                break;
+        }
+    };
+    widths(width, MIN_WIDTH, Shape::Picture);
+    widths(BAND_WIDTH, MIN_BAND_WIDTH, Shape::Band);
+    widths(MAX_COLUMN_WIDTH, MIN_WIDTH, Shape::Column);
+    // And each shape as wide as the room beside a rectangle, from it to the screen's edge.
+    for (const RECT& r : clear)
+        for (const int room : {int(r.left), int(screenWidth - r.right)})
+            for (const auto& [from, to, shape] : {std::tuple{width, MIN_WIDTH, Shape::Picture},
+                                                  std::tuple{BAND_WIDTH, MIN_BAND_WIDTH, Shape::Band},
+                                                  std::tuple{MAX_COLUMN_WIDTH, MIN_WIDTH, Shape::Column}})
+                if (room >= to && room < std::min(from, screenWidth))
+                    shapes.emplace_back(room, shape);
+    std::stable_sort(shapes.begin(), shapes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [w, shape] : shapes)
+    {
+        const int h = heightFor(w, shape);
+        if (h > screenHeight && best.Covered >= 0)
+            continue;
         auto clampX = [&](int x) { return std::max(0, std::min(x, screenWidth - w)); };
         auto clampY = [&](int y) { return std::max(0, std::min(y, screenHeight - h)); };
         // The edges of the screen and of every rectangle are where a free spot nearest to the
@@ -163,22 +200,25 @@ RECT GUI_TutorialWindow::Place(int preferredX, int preferredY, int width, int mi
             for (int y : ys)
             {
                 Spot spot;
-                spot.Rect = RECT{clampX(x), clampY(y), clampX(x) + w, clampY(y) + h};
+                spot.Where.Rect = RECT{clampX(x), clampY(y), clampX(x) + w, clampY(y) + h};
+                spot.Where.PageShape = shape;
                 spot.Covered = 0;
                 for (const RECT& r : clear)
                 {
                     RECT common;
-                    if (IntersectRect(&common, &spot.Rect, &r))
+                    if (IntersectRect(&common, &spot.Where.Rect, &r))
                         spot.Covered += (long long)(common.right - common.left) * (common.bottom - common.top);
                 }
-                spot.Distance = std::abs(spot.Rect.left - wantedX) + std::abs(spot.Rect.top - wantedY);
+                spot.Distance = std::abs(spot.Where.Rect.left - wantedX) + std::abs(spot.Where.Rect.top - wantedY);
+                spot.Where.Covered = spot.Covered;
                 if (best.Covered < 0 || spot.Covered < best.Covered ||
                     (spot.Covered == best.Covered && spot.Distance < best.Distance))
                     best = spot;
             }
-        if (best.Covered == 0 || w == narrowest)
-            return best.Rect;
+        if (best.Covered == 0)
+            return best.Where;
     }
+    return best.Where;
 }
 
 void GUI_TutorialWindow::Resize()
@@ -193,20 +233,52 @@ void GUI_TutorialWindow::Resize()
     if (y < 0)
         y += screenHeight;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    auto heightFor = [this](int w)
+    auto heightFor = [this](int w, Shape shape)
     {
-        const float text = GetTextEngine().GetWrappedHeight(BodyText.c_str(), float(w - TEXT_ROOM));
-        return std::max(MIN_HEIGHT, int(std::ceil(text)) + EXTRA_HEIGHT);
+        const int text = int(std::ceil(GetTextEngine().GetWrappedHeight(BodyText.c_str(), float(w - TextRoom(shape)))));
+        switch (shape)
+        {
+        case Shape::Picture: return std::max(MIN_HEIGHT, text + EXTRA_HEIGHT);
+        case Shape::Column: return std::max(MIN_COLUMN_HEIGHT, text + EXTRA_HEIGHT);
+        case Shape::Band: break;
+        }
+        return std::max(MIN_BAND_HEIGHT, text + BAND_BODY_Y + BAND_TEXT_BELOW);
     };
     PlacedFor = KeepClear();
-    Rect = Place(x, y, PEvent->Width, MIN_WIDTH, heightFor, PlacedFor, screenWidth, screenHeight);
+    Placement where = Place(x, y, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
+    GUI_WindowManager& manager = GUI_GetWindowManager();
+    if (where.Covered > 0 && !BBandTaken)
+        if (GUI_WindowBase* under = WindowUnder())
+        {
+            // No room on the screen: the page takes a band at its bottom, and the window under
+            // it lays itself out above the band (if it can) while the page stands.
+            BBandTaken = true;
+            manager.PageBand = heightFor(std::min(screenWidth, int(BAND_WIDTH)), Shape::Band) + GAP;
+            under->Resize();
+            PlacedFor = KeepClear();
+            where = Place(x, y, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
+        }
+    Rect = where.Rect;
+    PageShape = where.PageShape;
     Width = Rect.right - Rect.left;
     Height = Rect.bottom - Rect.top;
     AdvisorSprite.PlaceLocal(float(Rect.left + PICTURE_X), float(Rect.top + PICTURE_Y));
-    PNextButton->SetPosition(float((Rect.left + Rect.right) / 2), float(Rect.bottom - BUTTON_RAISE),
-                             float(Rect.right - BUTTON_INSET), float(Rect.bottom - BUTTON_INSET));
-    PQuitButton->SetPosition(float(Rect.left + BUTTON_INSET), float(Rect.bottom - BUTTON_RAISE),
-                             float(Rect.left + BUTTON_INSET + QUIT_WIDTH), float(Rect.bottom - BUTTON_INSET));
+    if (PageShape == Shape::Band)
+    {
+        // The buttons stand one over the other beside the text.
+        const int left = Rect.right - BUTTON_INSET - QUIT_WIDTH;
+        PNextButton->SetPosition(float(left), float(Rect.bottom - 2 * BUTTON_RAISE), float(Rect.right - BUTTON_INSET),
+                                 float(Rect.bottom - BUTTON_RAISE - BUTTON_INSET));
+        PQuitButton->SetPosition(float(left), float(Rect.bottom - BUTTON_RAISE), float(Rect.right - BUTTON_INSET),
+                                 float(Rect.bottom - BUTTON_INSET));
+    }
+    else
+    {
+        PNextButton->SetPosition(float((Rect.left + Rect.right) / 2), float(Rect.bottom - BUTTON_RAISE),
+                                 float(Rect.right - BUTTON_INSET), float(Rect.bottom - BUTTON_INSET));
+        PQuitButton->SetPosition(float(Rect.left + BUTTON_INSET), float(Rect.bottom - BUTTON_RAISE),
+                                 float(Rect.left + BUTTON_INSET + QUIT_WIDTH), float(Rect.bottom - BUTTON_INSET));
+    }
     Background.SetPosition(Rect, float(BORDER), true);
     GUI_WindowBase::Resize();
 }
@@ -254,21 +326,26 @@ void GUI_TutorialWindow::Draw()
     if (RevealTimer.BPaused)
         RevealTimer.StartTimer();
     Background.Draw();
-    AdvisorSprite.Draw();
+    if (PageShape == Shape::Picture)
+        AdvisorSprite.Draw();
     GUI_WindowBase::Draw();
     GetTextEngine().ProcessTextQueue(-1);
 
     RevealTimer.Update();
     // The texts type themselves out, the title first.
     const int glyphs = int(RevealTimer.GetTotalTime() / MS_PER_GLYPH);
-    const int w = Rect.right - Rect.left;
+    const int w = Rect.right - Rect.left, room = TextRoom(PageShape);
+    const bool picture = PageShape == Shape::Picture;
+    const int titleX = picture ? TITLE_X : TEXT_INSET, bodyX = picture ? BODY_X : TEXT_INSET;
+    const int titleY = PageShape == Shape::Band ? BAND_TITLE_Y : TITLE_Y;
+    const int bodyY = PageShape == Shape::Band ? BAND_BODY_Y : BODY_Y;
     GetGame().SetFont(APP_Game::FONT_BOLD);
-    GetTextEngine().AddQueueString(PEvent->Title, float(Rect.left + TITLE_X), float(Rect.top + TITLE_Y),
-                                   GetGame().ColorBlack, float(w - TEXT_ROOM), LibTextEngine::ALIGN_CENTER);
+    GetTextEngine().AddQueueString(PEvent->Title, float(Rect.left + titleX), float(Rect.top + titleY),
+                                   GetGame().ColorBlack, float(w - room), LibTextEngine::ALIGN_CENTER);
     const int titleGlyphs = GetTextEngine().GetQueuedCount() / 4;
     GetTextEngine().ProcessTextQueue(glyphs);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    GetTextEngine().AddWrappedString(BodyText, float(Rect.left + BODY_X), float(Rect.top + BODY_Y),
-                                     float(w - TEXT_ROOM), GetGame().ColorBlack, -1);
+    GetTextEngine().AddWrappedString(BodyText, float(Rect.left + bodyX), float(Rect.top + bodyY),
+                                     float(w - room), GetGame().ColorBlack, -1);
     GetTextEngine().ProcessTextQueue(std::max(0, glyphs - titleGlyphs));
 }

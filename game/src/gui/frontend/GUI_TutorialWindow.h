@@ -41,16 +41,41 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     std::vector<RECT> KeepClear() const;
     // The window a click beside the page goes to: the topmost other one shown.
     static GUI_WindowBase* WindowUnder();
-    // The page's place: at the step's position when nothing is under it there, else the spot
-    // nearest to it, first at the step's width and then narrower, that leaves every rectangle
-    // clear (by GAP); when none does, the one that covers least. Height by the text's width.
-    static RECT Place(int preferredX, int preferredY, int width, int minWidth, const std::function<int(int)>& heightFor,
-                      const std::vector<RECT>& keepClear, int screenWidth, int screenHeight);
+    // The page with the advisor's picture beside its text; a band without it, its buttons
+    // beside the text; a column without it, the text over the buttons.
+    enum class Shape
+    {
+        Picture,
+        Band,
+        Column
+    };
+    struct Placement
+    {
+        RECT Rect{0, 0, 0, 0};
+        Shape PageShape = Shape::Picture;
+        // The area of the rectangles it covers: 0 when it leaves them all clear.
+        long long Covered = 0;
+    };
+    // The page's place and shape: at the step's position when nothing is under it there, else
+    // the spot nearest to it that leaves every rectangle clear (by GAP), trying the shapes in
+    // turn: the step's width and narrower with the picture, then a band across the screen, then
+    // a column; when none is clear, the one that covers least. The height follows the text
+    // wrapped to the width the shape leaves it.
+    static Placement Place(int preferredX, int preferredY, int width, const std::function<int(int, Shape)>& heightFor,
+                           const std::vector<RECT>& keepClear, int screenWidth, int screenHeight);
+    // Room beside the body text: the picture's, the buttons' or the page's margins.
+    static constexpr int TextRoom(Shape shape)
+    {
+        return shape == Shape::Picture ? TEXT_ROOM
+               : shape == Shape::Band  ? 2 * TEXT_INSET + QUIT_WIDTH + BUTTON_INSET
+                                       : 2 * TEXT_INSET;
+    }
 
     GUI_TutorialEvent* PEvent = nullptr; // not owned
     GUI_WindowBackground Background;
     CTexturedSprite AdvisorSprite;
     std::string BodyText;
+    Shape PageShape = Shape::Picture;
     GTimer RevealTimer;
     GUI_ButtonText* PNextButton = nullptr; // owned through the button list
     GUI_ButtonText* PQuitButton = nullptr;
@@ -62,6 +87,8 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     std::vector<RECT> PlacedFor;
     // The page joined the modal list only to stay above a modal window it guides.
     bool BModalForWindow = false;
+    // The page holds the band at the screen's bottom (the window manager's PageBand).
+    bool BBandTaken = false;
 
     static constexpr int PICTURE_SIZE = 128, PICTURE_X = 74, PICTURE_Y = 94;
     static constexpr int TEXT_ROOM = 168, TITLE_X = 148, TITLE_Y = 15, BODY_X = 158, BODY_Y = 44;
@@ -70,6 +97,13 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     // Room kept between the page and what it leaves clear; the narrowest a page is made to fit
     // beside it, and the steps of narrowing.
     static constexpr int GAP = 8, MIN_WIDTH = 420, WIDTH_STEP = 40;
+    // The shapes without the picture: the widths of the band and of the column, their least
+    // heights, the margin of their text and the room under the band's text.
+    static constexpr int BAND_WIDTH = 1200, MIN_BAND_WIDTH = 640, MAX_COLUMN_WIDTH = 560;
+    static constexpr int MIN_BAND_HEIGHT = 2 * BUTTON_RAISE + BUTTON_INSET, MIN_COLUMN_HEIGHT = 130;
+    static constexpr int TEXT_INSET = 20, BAND_TEXT_BELOW = 8;
+    // The band is kept low: its title and text stand higher than on the other shapes.
+    static constexpr int BAND_TITLE_Y = 8, BAND_BODY_Y = 36;
     // Glyphs typed per millisecond: 100 a second.
     static constexpr double MS_PER_GLYPH = 10.0;
     static constexpr const char* PICTURE = "advisor.dds";

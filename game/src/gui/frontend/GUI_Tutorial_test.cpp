@@ -25,6 +25,7 @@
 #include "GUI_PolicyDetails.h"
 #include "GUI_PolicyList.h"
 #include "GUI_Polls.h"
+#include "GUI_PollsVoterTypes.h"
 #include "GUI_SpeechProgress.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialHighlighter.h"
@@ -645,9 +646,45 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
     open([] { GUI_Cabinet::Close(0); GUI_Finance::Create(); });
     open([] { GUI_Finance::SetTab(1); });
     open([] { GUI_Finance::SetTab(2); });
-    open([] { GUI_Finance::Close(0); GUI_Polls::Create(); });
-    open([] { GUI_Polls::Close(0); GUI_VotingIntentions::Create(); });
-    open([] { GUI_VotingIntentions::Close(0); GUI_Intel::Create(); });
+    // The polls leave no room at the smaller sizes: the page takes a band at the screen's
+    // bottom, the graph and its rows lay themselves out above it, and take it back when the page
+    // goes.
+    {
+        {
+            RenderLocked lock;
+            GUI_Finance::Close(0);
+            GUI_Polls::Create();
+        }
+        ui.StepFrames(2);
+        check();
+        const int band = GUI_GetWindowManager().PageBand;
+        const GUI_BaseElement* graph = GUI_BaseElement::GetByName(GUI_PollsVoterTypes::GRAPH_NAME);
+        ASSERT_NE(graph, nullptr);
+        const RECT squeezed = graph->Rect;
+        EXPECT_EQ(band > 0, width < 1920) << size;
+        if (band > 0)
+            EXPECT_LE(squeezed.bottom, height - band) << size;
+        next();
+        EXPECT_EQ(GUI_GetWindowManager().PageBand, 0) << size;
+        if (band > 0)
+            EXPECT_GT(graph->Rect.bottom, squeezed.bottom) << size;
+    }
+    // What the page asks for works while it stands: the Polls button it names opens the polls.
+    {
+        {
+            RenderLocked lock;
+            GUI_Polls::Close(0);
+            GUI_VotingIntentions::Create();
+        }
+        ui.StepFrames(2);
+        check();
+        ui.ClickByName(GUI_VotingIntentions::POLLS_NAME);
+        ASSERT_NO_FATAL_FAILURE(WaitForTransition(ui));
+        EXPECT_NE(GUI_Polls::PTheWindow, nullptr) << size;
+        if (GUI_TutorialWindow::PTheWindow)
+            next();
+    }
+    open([] { GUI_Polls::Close(0); GUI_Intel::Create(); });
     // The parties' window of a game without the campaign content, then the campaign's.
     std::vector<std::string>& mods = APP_GetModSupport().EnabledMods;
     const std::vector<std::string> enabled = mods;

@@ -32,10 +32,14 @@ GUI_Cabinet::GUI_Cabinet()
 
     PCurrentCabinet = AddNewChild<GUI_CurrentCabinet>();
     PSelectedMinister = AddNewChild<GUI_SelectedMinister>();
+    // A tutorial page keeps clear of the posts, the one picked and the way to the others.
+    PCurrentCabinet->SetName(POSTS_NAME);
+    PSelectedMinister->SetName(SELECTED_NAME);
     PCurrentCabinet->Initialise();
     PSelectedMinister->Initialise();
 
     PShowAvailable = AddNewButton<GUI_ButtonText>("CAB_SHOWPOT", ShowPotentialMinisters, 0);
+    PShowAvailable->SetName(SHOW_AVAILABLE_NAME);
 
     if (APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL"))
     {

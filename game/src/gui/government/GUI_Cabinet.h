@@ -53,4 +53,7 @@ class GUI_Cabinet : public GUI_WindowBase, public GUI_SingleWindow<GUI_Cabinet>
     static constexpr int BUTTON_ROOM = 60, INSET = 15, STRIP_RIGHT = 76;
     static constexpr int BUTTON_WIDTH = 400, BUTTON_HEIGHT = 30, BUTTON_GAP = 10;
     static constexpr const char* CLOSE_NAME = "CABINET_CLOSE";
+    static constexpr const char* POSTS_NAME = "CABINET_POSTS";
+    static constexpr const char* SELECTED_NAME = "CABINET_SELECTED";
+    static constexpr const char* SHOW_AVAILABLE_NAME = "CABINET_SHOW_AVAILABLE";
 };

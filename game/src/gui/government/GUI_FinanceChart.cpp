@@ -56,6 +56,7 @@ float History(const SIM_Neuron* neuron, int n)
 
 GUI_FinanceChart::GUI_FinanceChart()
 {
+    GraphArea.SetName(GRAPH_NAME);
     for (int i = 0; i < NUM_LINES; ++i)
     {
         LineNames[i] = GTranslation::GetString(LINE_STYLES[i].Key);
@@ -200,6 +201,7 @@ void GUI_FinanceChart::Resize()
         l + SCALE_LEFT + GUI_ChartScale::WidestValue(ScaleValues, SIM_MoneyText) + GUI_ChartScale::GAP;
     GraphRect = RECT{right - GRID_STEP * std::max(0, (right - leftmost) / GRID_STEP), t + GRAPH_TOP, right,
                      t + GRAPH_BOTTOM_BASE + GRID_STEP * int(float(h - HEIGHT_ROOM) / float(GRID_STEP))};
+    GraphArea.SetPosition(float(GraphRect.left), float(GraphRect.top), float(GraphRect.right), float(GraphRect.bottom));
     const float step = float(GraphRect.right - GraphRect.left) / float(POPUPS);
     // Each turn's markers keep to their own turn's width, so that no two stacks meet.
     MarkerSize = std::clamp(int(step) - MARKER_SPACE, MIN_MARKER, POPUP_SIZE);

@@ -80,6 +80,7 @@ class GUI_FinanceChart : public GUI_WindowBase
     static float ScaleTop();
 
     RECT GraphRect{0, 0, 0, 0};
+    GUI_BaseElement GraphArea; // where the graph stands, named for the tutorial
     std::string LineNames[NUM_LINES];
     CTexturedSprite KeySprite;
     BaseSprite Swatch;
@@ -101,6 +102,7 @@ class GUI_FinanceChart : public GUI_WindowBase
     static constexpr int HEIGHT_ROOM = GRAPH_BOTTOM_BASE + BELOW_ROOM;
     static constexpr int POPUP_SIZE = 56, MARKER_DROP = 4, MARKER_SPACE = 4, MIN_MARKER = 16, TURNS_DROP = 2;
     static constexpr int SCALE_STEPS = 5;
+    static constexpr const char* GRAPH_NAME = "FINANCE_HISTORY_GRAPH";
     static constexpr int KEY_TOP = 115, KEY_STEP = 40, KEY_TEXT_X = 160, KEY_SWATCH_X = 180, KEY_TEXT_LIFT = 10, KEY_TEXT_MARGIN = 20;
     static constexpr float KEY_FRAME = 36, KEY_SWATCH = 32, LINE_WIDTH = 3;
     // A value's ink runs a few pixels past its measured width (the measure leaves out kerning):

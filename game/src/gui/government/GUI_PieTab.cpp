@@ -18,6 +18,7 @@
 GUI_PieTab::GUI_PieTab(GUI_FinanceEffectiveness::TYPE type, const char* tutorial) : Type(type), Tutorial(tutorial)
 {
     PPieChart = AddNewChild<GUI_PieChart>();
+    PPieChart->SetName(PIE_NAME); // a tutorial page keeps clear of it
 }
 
 void GUI_PieTab::Initialise()

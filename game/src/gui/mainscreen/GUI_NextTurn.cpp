@@ -34,6 +34,7 @@ GUI_NextTurn::GUI_NextTurn()
     PKeyIndicators = new GUI_KeyIndicators;
     PKeyIndicators->Initialise();
     AddChild(PKeyIndicators);
+    PKeyIndicators->SetName(INDICATORS_NAME); // a tutorial page keeps clear of it
     PContinue = new GUI_ButtonText("NEXT_TURN_CONTINUE", Continue, 0);
     PContinue->SetTooltip("NEXT_TURN_CONTINUE_TT", TOOLTIP_DELAY);
     PContinue->SetName(CONTINUE_NAME); // a tutorial page keeps clear of it

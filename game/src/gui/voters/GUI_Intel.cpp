@@ -39,10 +39,12 @@ GUI_Intel::GUI_Intel()
                     GTranslation::GetValueName(security ? security->Value : 0.0f, BANDS);
 
     PPressureGroups = new GUI_PressureGroupList;
+    PPressureGroups->SetName(GROUPS_NAME); // a tutorial page keeps clear of it
     PPressureGroups->Initialise();
     AddChild(PPressureGroups);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     PInputs = new GUI_IntelInputs;
+    PInputs->SetName(GAUGES_NAME);
     PInputs->Initialise();
     AddChild(PInputs);
 

@@ -55,5 +55,7 @@ class GUI_Intel : public GUI_WindowBase, public GUI_SingleWindow<GUI_Intel>
     static constexpr const char* BACKDROP = "intel.jpg";
     static constexpr const char* SOUND = "qz_intel.ogg";
     static constexpr const char* CLOSE_NAME = "INTEL_CLOSE";
+    static constexpr const char* GROUPS_NAME = "INTEL_GROUPS";
+    static constexpr const char* GAUGES_NAME = "INTEL_GAUGES";
     static constexpr const char* BANDS = "security effectiveness";
 };

@@ -78,7 +78,7 @@ class GUI_Polls : public GUI_WindowBase, public GUI_SingleWindow<GUI_Polls>
                                                         "MAINMENU_COMPASS"};
     // Names the tutorial points at; the other tabs have none.
     static constexpr const char* TAB_NAMES[TAB_COUNT] = {nullptr, "POLL_FOCUSGROUP", "POLL_POPULARITY",
-                                                         nullptr, nullptr};
+                                                         "POLL_CHANGES", nullptr};
     static constexpr const char* CLOSE_NAME = "POLLS_CLOSE";
     static constexpr const char* TUTORIAL_PAGE = "Polling";
 };

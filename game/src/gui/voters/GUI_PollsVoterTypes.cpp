@@ -13,6 +13,7 @@
 #include "GUI_Sounds.h"
 #include "GUI_TimelineCollection.h"
 #include "GUI_TitleBar.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
 #include "SIM_VoterManager.h"
@@ -28,6 +29,7 @@ bool SortPollsVoterTypes(GUI_PollsVoterType* a, GUI_PollsVoterType* b)
 GUI_PollsVoterTypes::GUI_PollsVoterTypes()
 {
     PTheWindow = this;
+    GraphArea.SetName(GRAPH_NAME);
     PGraph = new GUI_NeuronGraph;
     Title = GTranslation::GetString("GUI_POLLS_POLLING");
     KeyHeading = GTranslation::GetString("GUI_POLLS_KEY");
@@ -79,6 +81,7 @@ void GUI_PollsVoterTypes::InitVoterButtons()
     for (SIM_VoterType* group : SIM_GetVoterManager().Groups)
     {
         auto* row = new GUI_PollsVoterType(group);
+        row->SetName(ROW_NAME); // a tutorial page keeps clear of the rows
         AddChild(row);
         Rows.push_back(row);
     }
@@ -130,8 +133,11 @@ RECT GUI_PollsVoterTypes::GraphRectFor(const RECT& panel, int width, int height)
 
 void GUI_PollsVoterTypes::Resize()
 {
-    GraphRect = GraphRectFor(Rect, Width, Height);
+    // Above a tutorial page's band, when one stands below.
+    const int height = std::min(int(Height), GUI_GetWindowManager().RoomBottom() - int(Rect.top));
+    GraphRect = GraphRectFor(Rect, Width, height);
     const RECT& g = GraphRect;
+    GraphArea.SetPosition(float(g.left), float(g.top), float(g.right), float(g.bottom));
     PGraph->SetPosition(float(g.left), float(g.top), float(g.right), float(g.bottom));
     // No voter group: no rows, and nothing to divide by.
     if (!Rows.empty())

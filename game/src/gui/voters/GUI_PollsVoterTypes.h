@@ -60,6 +60,9 @@ class GUI_PollsVoterTypes : public GUI_WindowBase, public GUI_SingleWindow<GUI_P
 
     GUI_NeuronGraph* PGraph = nullptr; // owned, not a child
     RECT GraphRect{0, 0, 0, 0};
+    GUI_BaseElement GraphArea; // where the graph stands, named for the tutorial
+    static constexpr const char* GRAPH_NAME = "POLLS_GRAPH";
+    static constexpr const char* ROW_NAME = "POLLS_ROW";
     std::string Title;
     std::string KeyHeading;
     std::vector<GUI_PollToggle> Toggles;   // the voter manager's order

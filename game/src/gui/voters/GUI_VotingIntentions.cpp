@@ -40,6 +40,9 @@ GUI_VotingIntentions::GUI_VotingIntentions()
     PCloseButton = AddNewButton<GUI_AtlasCloseButton>(Close, CLOSE_NAME);
     Background.SetTexture(BACKGROUND);
     PPollsButton = AddNewButton<GUI_ButtonText>("VOTING_INTENTIONS_POLLS", Polls, 0);
+    // A tutorial page keeps clear of the chart and the button it names.
+    PPollsButton->SetName(POLLS_NAME);
+    ChartArea.SetName(CHART_NAME);
     SetName(NAME);
     GUI_GetTutorial().StartTutorial("Polls");
 
@@ -78,6 +81,8 @@ void GUI_VotingIntentions::Resize()
                               float(centre + POLLS_WIDTH / 2), float(Rect.bottom - POLLS_BOTTOM));
     PDescription->Initialise(Description, RECT{Rect.left + TEXT_SIDE, Rect.top + TEXT_TOP,
                                                Rect.right - TEXT_SIDE, Rect.top + TEXT_BOTTOM});
+    const RECT chart = ChartRect();
+    ChartArea.SetPosition(float(chart.left), float(chart.top), float(chart.right), float(chart.bottom));
     GUI_WindowBase::Resize();
 }
 

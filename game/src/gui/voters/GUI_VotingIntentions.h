@@ -60,4 +60,8 @@ class GUI_VotingIntentions : public GUI_WindowBase, public GUI_SingleWindow<GUI_
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* NAME = "VOTINGINTENTIONS";
     static constexpr const char* CLOSE_NAME = "VOTINGINTENTIONS_CLOSE";
+    static constexpr const char* POLLS_NAME = "VOTINGINTENTIONS_POLLS";
+    static constexpr const char* CHART_NAME = "VOTINGINTENTIONS_CHART";
+    // Where the chart stands, named for the tutorial.
+    GUI_BaseElement ChartArea;
 };
