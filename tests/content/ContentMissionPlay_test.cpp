@@ -1,9 +1,10 @@
 // Forty games of each mission of the game's own data, played in process by a passive player (the
-// game as simrun plays it) and by seven active ones: a sensible government that chases its voters'
+// game as simrun plays it) and by eight active ones: a sensible government that chases its voters'
 // goodwill within its budget, a carer that favours the largest unhappy groups, a prudent
-// government that balances the budget first and then spends, a spendthrift that spends and never
-// raises the money, an explorer that introduces every policy the game did not start with, an
-// austere government that only saves, and a zealot that governs for one situation.
+// government that balances the budget first and then spends, a bold one that makes one strong
+// change a turn, a spendthrift that spends and never raises the money, an explorer that
+// introduces every policy the game did not start with, an austere government that only saves,
+// and a zealot that governs for one situation.
 // Each mission is several tests, so that ctest spreads the games over its processes:
 //   Difficulty, a test per setting (with the campaign pack, as the game starts, and without it)
 //     and per seed set (1 to 40 and 101 to 140, which the bands were tuned on, and 201 to 240,
@@ -16,8 +17,8 @@
 //     hundredth either way: each band still holds, widened by at most five points.
 //   Play: the players without the autosave (a same-setting comparison, and four times quicker
 //     a turn), up to the second election where it counts: the sensible player does better than
-//     the passive one, every reasonable plan (sensible, carer, prudent) wins at least as many
-//     first elections as the passive one, and the spendthrift loses more first or second
+//     the passive one, every reasonable plan (sensible, carer, prudent, bold) wins at least as
+//     many first elections as the passive one, and the spendthrift loses more first or second
 //     elections than the sensible one; the sensible one's political capital is seldom at its
 //     ceiling in its first term; a runaway debt brings its own crisis, event and dilemma to the
 //     spendthrift and never to a passive game whose debt stays low; every random event, dilemma
@@ -32,6 +33,7 @@
 #include "APP_ModSupport.h"
 #include "APP_Options.h"
 #include "AusterePlayer.h"
+#include "BoldPlayer.h"
 #include "CarerPlayer.h"
 #include "ContentPlayer.h"
 #include "ContentSupport.h"
@@ -583,6 +585,7 @@ TEST_P(ContentMissionPlayTest, Play)
     ZealotPlayer zealot;
     CarerPlayer carer;
     PrudentPlayer prudent;
+    BoldPlayer bold;
     const int twoTerms = 2 * TermTurns();
     const std::vector<std::vector<GameRecord>> games = Play({{&passive, PLAY_TURNS, false, 0},
                                                              {&sensible, twoTerms, false, 0},
@@ -591,7 +594,8 @@ TEST_P(ContentMissionPlayTest, Play)
                                                              {&austere, EXPLORER_TURNS, false, 0},
                                                              {&zealot, PLAY_TURNS, false, 0},
                                                              {&carer, twoTerms, false, 0},
-                                                             {&prudent, twoTerms, false, 0}});
+                                                             {&prudent, twoTerms, false, 0},
+                                                             {&bold, twoTerms, false, 0}});
     const std::vector<GameRecord>& passiveGames = games[0];
     const std::vector<GameRecord>& sensibleGames = games[1];
     const std::vector<GameRecord>& spendthriftGames = games[2];
@@ -600,9 +604,10 @@ TEST_P(ContentMissionPlayTest, Play)
     const std::vector<GameRecord>& zealotGames = games[5];
     const std::vector<GameRecord>& carerGames = games[6];
     const std::vector<GameRecord>& prudentGames = games[7];
+    const std::vector<GameRecord>& boldGames = games[8];
     const std::vector<const std::vector<GameRecord>*> everyGame = {
-        &passiveGames, &sensibleGames, &spendthriftGames, &explorerGames,
-        &austereGames, &zealotGames,   &carerGames,       &prudentGames};
+        &passiveGames, &sensibleGames, &spendthriftGames, &explorerGames, &austereGames,
+        &zealotGames,  &carerGames,    &prudentGames,     &boldGames};
 
     // The sensible government does better at its first election than the one that does nothing;
     // the one that spends without raising the money loses more first or second elections than it.
@@ -642,7 +647,7 @@ TEST_P(ContentMissionPlayTest, Play)
     // think of it.
     printf("%s: thought pays, first elections won (mean share) against passive %d %% (%.3f):", Mission->Name.c_str(),
            calm.Percent(), calm.MeanShare());
-    for (const auto* games : {&sensibleGames, &carerGames, &prudentGames})
+    for (const auto* games : {&sensibleGames, &carerGames, &prudentGames, &boldGames})
     {
         const Results plan = FirstElections(*games);
         printf(" %s %+d (%+.3f)", games->front().Player.c_str(), plan.Percent() - calm.Percent(),

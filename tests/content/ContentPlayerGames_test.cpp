@@ -2,13 +2,15 @@
 // whole games (ContentMissionPlay_test) runs optimised and without the sanitizers; here the
 // paths only its players reach (the explorer bringing in policy after policy, the austere
 // government's cuts, the spendthrift's spending, the zealot's pushes either way, the sensible
-// government's notches, and the carer's and the prudent government's
-// plans on them) run under AddressSanitizer and UndefinedBehaviorSanitizer, with the
-// campaign pack on and the autosave rebuilding the model after every turn. Each game goes on,
-// writes no error, and its player does what it is there to do.
+// government's notches, the carer's and the prudent government's plans on them, and the bold
+// government's changes to any setting) run under AddressSanitizer and UndefinedBehaviorSanitizer,
+// with the campaign pack on and the autosave rebuilding the model after every turn. Each game goes
+// on, writes no error, and its player does what it is there to do (the bold one no more than one
+// change a turn).
 
 #include "APP_ModSupport.h"
 #include "AusterePlayer.h"
+#include "BoldPlayer.h"
 #include "CarerPlayer.h"
 #include "ContentPlayer.h"
 #include "ExplorerPlayer.h"
@@ -44,6 +46,8 @@ struct PlayerCase
     std::function<std::unique_ptr<ContentPlayer>()> Make;
     bool BActs;
     std::vector<std::string> Makes;
+    // At most this many policy changes a turn; 0 for no limit.
+    int MostPerTurn = 0;
 };
 
 void PrintTo(const PlayerCase& player, std::ostream* out)
@@ -67,6 +71,7 @@ const std::vector<PlayerCase> PLAYERS = {
     {"zealot", Make<ZealotPlayer>, true, {}},
     {"carer", Make<CarerPlayer>, true, {}},
     {"prudent", Make<PrudentPlayer>, true, {}},
+    {"bold", Make<BoldPlayer>, true, {}, 1},
 };
 
 constexpr const char* POLICY_CHANGES[] = {"introduced", "raised", "lowered", "cancelled"};
@@ -107,6 +112,11 @@ TEST_P(ContentPlayerGamesTest, AShortGameGoesOnCleanlyAndThePlayerActs)
         EXPECT_GT(changes, 0) << player.Name << " changed no policy";
     else
         EXPECT_EQ(changes, 0) << player.Name << " changed a policy";
+    if (player.MostPerTurn > 0)
+    {
+        EXPECT_LE(changes, player.MostPerTurn * TURNS)
+            << player.Name << " made more changes a turn than its plan";
+    }
     for (const std::string& kind : player.Makes)
         EXPECT_GT(done(kind), 0) << player.Name << " never " << kind;
 }
