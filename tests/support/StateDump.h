@@ -5,7 +5,8 @@
 // every link (weight, inputs, effect, history), every voter (value, income, approval,
 // memberships), the parties, the ministers, the donors and the random streams' positions.
 //
-// Floats are written in full, so that any difference shows.
+// Floats are written with the precision the saved game holds them at: values with eight
+// decimals, histories with three.
 
 #include "GRandom.h"
 #include "SIM_Donor.h"
@@ -42,11 +43,9 @@ namespace dumpdetail
 {
 inline std::string F(float value, int decimals = 8)
 {
-    // Nine significant digits tell every float from every other.
-    (void)decimals;
     char text[64];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-    // "-0" and "0" are one value.
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    // "-0.000" and "0.000" are one value.
     std::string out = text;
     if (out.find_first_not_of("-0.") == std::string::npos)
         out = out.substr(out[0] == '-' ? 1 : 0);

@@ -2,16 +2,10 @@
 // and without the campaign pack, once reloading the autosave at the end of every turn and once
 // not. Their lines agree for the turns the differences of a reload allow, and no fewer.
 //
-// Why they part at all: the reload gives back every number the file holds exactly and keeps the
-// turn's random streams, but what the file does not hold is made again from the data or worked
-// out anew, as a load does: the voters' incomes (from the groups' incomes as they stand, which
-// the running game's lag by a turn) and their weights in the groups they are not members of,
-// the random values' last draws and the dilemmas' values, the histories of the neurons no
-// section holds (policies' inputs and money, events, groups' parts, ministers), the active
-// flags of the groups' parts, the order in which the model works its neurons and links (voters
-// after the groups, the dilemmas' links last), without the pack the perceptions' histories; and
-// with all of those put back as they were, the next turn still parts, so the rules' own objects
-// made again by the load hold more.
+// Why they part at all: the reload draws from the random streams where the game's load does
+// (the perceptions' new histories, the speeches' shuffle, with the pack the donors made anew),
+// so the next turn's draws differ; and a few figures the saved game does not hold (the random
+// values' last draws, the voters' income lag) are worked out again on load.
 
 #include "ModelTestSupport.h"
 #include "SimrunSupport.h"

@@ -131,22 +131,14 @@ bool SIM_LoadGame::AutoLoad()
 {
     SIM_LoadGame& reader = SIM_GetLoadGame();
     reader.SaveName = SIM_SaveGame::AUTOSAVE_NAME;
-    // The game goes on from the turn's random streams: what the model's rebuild draws (a
-    // minister's looks, a history made up) is overwritten by the file or is no part of the
-    // game the turn left, and must not move the draws of the turns to come.
-    const GRandom::Position streams = GRandom::GetPosition();
-    bool loaded = false;
     // Written from the running game a moment ago: read from memory, where it also stands for
     // the running game should the load fail.
     if (const std::string* text = SIM_GetSaveGame().GetWrittenText(SIM_SaveGame::AUTOSAVE_NAME))
     {
         reader.Buffer.LoadText(*text);
-        loaded = reader.ProcessLoadedBuffer(text);
+        return reader.ProcessLoadedBuffer(text);
     }
-    else
-        loaded = reader.ProcessGameLoad();
-    GRandom::SetPosition(streams);
-    return loaded;
+    return reader.ProcessGameLoad();
 }
 
 void SIM_LoadGame::EndLoadFunc(unsigned long)

@@ -79,8 +79,9 @@ std::map<std::string, std::string> Figures(const std::string& item)
     return out;
 }
 
-// Two figures agree when they hold the same text and the same numbers: every number of a save
-// reads back as the float that was written, so a figure read back is exact.
+// Two figures agree when they hold the same text but for numbers within the file's precision:
+// values are written with eight decimals, voters' weights with six, the funds with four, so a
+// figure derived from them may differ in its last places.
 bool Agree(const std::string& a, const std::string& b)
 {
     const auto isNumber = [](const std::string& text, size_t at)
@@ -99,7 +100,7 @@ bool Agree(const std::string& a, const std::string& b)
             char* endB = nullptr;
             const double x = std::strtod(a.c_str() + i, &endA);
             const double y = std::strtod(b.c_str() + j, &endB);
-            if (x != y)
+            if (std::fabs(x - y) > 1e-5)
                 return false;
             i = static_cast<size_t>(endA - a.c_str());
             j = static_cast<size_t>(endB - b.c_str());

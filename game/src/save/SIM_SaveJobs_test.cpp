@@ -161,21 +161,3 @@ TEST_F(SaveJobsTest, TheAutosaveIsReloadedOnlyWhenItWasWritten)
     EXPECT_EQ(testsupport::CountOccurrences(DebugLog(), "Debug::Autosave failed"), 1u);
     EXPECT_EQ(SIM_GetGameplay().CurrentTurn, 3);
 }
-
-TEST_F(SaveJobsTest, TheAutosavesReloadLeavesTheRandomStreamsWhereTheTurnLeftThem)
-{
-    // The reload builds the model afresh (ministers and perceptions draw as they are made): the
-    // turns to come must draw as they would have without it.
-    NewGame();
-    Turns(1);
-    ASSERT_TRUE(SIM_SaveGame::AutoSave());
-    const GRandom::Position before = GRandom::GetPosition();
-    ASSERT_TRUE(SIM_LoadGame::AutoLoad());
-    const GRandom::Position after = GRandom::GetPosition();
-    EXPECT_EQ(after.Seed, before.Seed);
-    EXPECT_EQ(after.Simulation, before.Simulation);
-    EXPECT_EQ(after.UI, before.UI);
-    EXPECT_EQ(after.Generator.Index, before.Generator.Index);
-    EXPECT_TRUE(std::equal(std::begin(after.Generator.Words), std::end(after.Generator.Words),
-                           std::begin(before.Generator.Words)));
-}

@@ -154,146 +154,13 @@ template <class Number> [[gnu::always_inline]] inline char* WriteDigits(char* at
 
 namespace
 {
-// Up to 10^19, the most a 64-bit whole number holds.
-constexpr uint64_t SCALES[] = {1,
-                               10,
-                               100,
-                               1000,
-                               10000,
-                               100000,
-                               1000000,
-                               10000000,
-                               100000000,
-                               1000000000,
-                               10000000000,
-                               100000000000,
-                               1000000000000,
-                               10000000000000,
-                               100000000000000,
-                               1000000000000000,
-                               10000000000000000,
-                               100000000000000000,
-                               1000000000000000000};
-
-// The most decimals the exact writing below works out in whole numbers; a float that needs more
-// (below about 10^-8) is written by the library.
-constexpr int MOST_DECIMALS = 17;
-
-// |value| x 10^decimals rounded to the nearest whole number, a tie to the even one, as printf
-// rounds: the float is m x 2^e, so this is m x 10^decimals x 2^e, worked out exactly. False when
-// it reaches 2^63.
-bool ScaledWhole(uint32_t bits, int decimals, uint64_t& whole)
-{
-    const uint32_t field = (bits >> 23) & 0xff;
-    uint64_t mantissa = bits & 0x7fffff;
-    int exponent = -149; // of a subnormal's last bit
-    if (field != 0)
-    {
-        mantissa |= 0x800000;
-        exponent = static_cast<int>(field) - 150;
-    }
-    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * SCALES[decimals]; // below 2^85
-    unsigned __int128 result = 0;
-    if (exponent >= 0)
-    {
-        if (exponent >= 40 || (product >> (63 - exponent)) != 0)
-            return false;
-        result = product << exponent;
-    }
-    else if (exponent > -128)
-    {
-        const unsigned shift = static_cast<unsigned>(-exponent);
-        result = product >> shift;
-        const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
-        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-        if (rest > half || (rest == half && (result & 1)))
-            ++result;
-    }
-    // Else below 2^-43 before the shift: 0.
-    if (result >> 63)
-        return false;
-    whole = static_cast<uint64_t>(result);
-    return true;
-}
-
-// Whether whole / 10^decimals, read as the loader reads a number (the nearest double, then the
-// nearest float), gives |value| back. Below 2^53 both are exact doubles and one division rounds
-// as the reader does.
-bool ReadsBack(float value, uint64_t whole, int decimals)
-{
-    const float wanted = std::fabs(value);
-    if (whole < (uint64_t(1) << 53) && decimals <= 17)
-        return static_cast<float>(static_cast<double>(whole) / static_cast<double>(SCALES[decimals])) == wanted;
-    // A long one: as the reader works it out.
-    char text[48];
-    const uint64_t integer = whole / SCALES[decimals];
-    const uint64_t rest = whole - integer * SCALES[decimals];
-    char* at = std::to_chars(text, text + 24, integer).ptr;
-    if (decimals > 0)
-    {
-        *at++ = '.';
-        char* const end = at + decimals;
-        WriteDigits(end, rest, decimals);
-        at = end;
-    }
-    double read = 0;
-    std::from_chars(text, at, read);
-    return static_cast<float>(read) == wanted;
-}
-
-// The text of that many decimals, from its whole number; the end of the text.
-char* WriteScaled(char* out, bool negative, uint64_t whole, int decimals)
-{
-    const uint64_t scale = SCALES[decimals];
-    const uint64_t integer = whole / scale;
-    int count = 1;
-    for (uint64_t rest = integer / 10; rest > 0; rest /= 10)
-        ++count;
-    char* const end = out + (negative ? 1 : 0) + count + (decimals > 0 ? decimals + 1 : 0);
-    const uint64_t fraction = whole - integer * scale;
-    char* at = fraction <= UINT32_MAX ? WriteDigits(end, static_cast<uint32_t>(fraction), decimals)
-                                      : WriteDigits(end, fraction, decimals);
-    if (decimals > 0)
-        *--at = '.';
-    at = integer <= UINT32_MAX ? WriteDigits(at, static_cast<uint32_t>(integer), count)
-                               : WriteDigits(at, integer, count);
-    if (negative)
-        *--at = '-';
-    return end;
-}
-
-// The first count of decimals from "from" on whose text reads back as the value; null when it
-// would take more than MOST_DECIMALS. A float holds nine significant digits, so the count
-// starts near where they end.
-char* WriteExact(char* out, float value, int from)
-{
-    const uint32_t bits = std::bit_cast<uint32_t>(value);
-    int decimals = from;
-    // The power of two of a magnitude below 1 (its biased exponent below 127; a subnormal's as
-    // the smallest normal's): 2^power <= magnitude, so its first significant digit is at least
-    // that many places after the point, less one.
-    const int field = static_cast<int>((bits >> 23) & 0xff);
-    if (field < 127 && (bits & 0x7fffffff) != 0)
-    {
-        const int power = std::max(field, 1) - 127;
-        const int leading = static_cast<int>(static_cast<float>(-power) * 0.30103f);
-        decimals = std::max(decimals, leading + 8);
-    }
-    for (; decimals <= MOST_DECIMALS; ++decimals)
-    {
-        uint64_t whole = 0;
-        if (!ScaledWhole(bits, decimals, whole))
-            return nullptr;
-        if (ReadsBack(value, whole, decimals))
-            return WriteScaled(out, (bits >> 31) != 0, whole, decimals);
-    }
-    return nullptr;
-}
+constexpr uint64_t SCALES[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
 // "%.*f" of a float of magnitude below 2^32 with at most nine decimals, worked out exactly in
-// whole numbers (see ScaledWhole); decimals is an int, or a constant for the counts a save
-// writes most: with the scale known, its divisions become multiplications. Where that text
-// would not read back as the float, more decimals are written, as many as it takes.
+// whole numbers: the float is m x 2^e, so the value times 10^decimals is m x 10^decimals x 2^e,
+// rounded to the nearest whole number and a tie to the even one, as printf rounds. Decimals is
+// an int, or a constant for the counts a save writes most: with the scale known, its divisions
+// become multiplications.
 template <class Decimals> char* WriteFixed(char* out, float value, Decimals decimals)
 {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
@@ -319,10 +186,7 @@ template <class Decimals> char* WriteFixed(char* out, float value, Decimals deci
         if (rest > half || (rest == half && (whole & 1)))
             ++whole;
     }
-    // Else below 2^-10 before the shift: 0.
-    if (!ReadsBack(value, whole, decimals))
-        return WriteExact(out, value, decimals + 1);
-    // Written from its end, once its length is known.
+    // Else below 2^-10 before the shift: 0. Written from its end, once its length is known.
     const uint64_t integer = whole / scale;
     int count = 1;
     for (uint64_t rest = integer / 10; rest > 0; rest /= 10)
@@ -380,22 +244,14 @@ void SIM_AppendSaveFloat(std::string& out, float value, int decimals, bool* nonF
         return;
     }
     // std::to_chars with a precision writes exactly what printf's "%.*f" writes, at a fraction
-    // of its cost; decimals are added until the text reads back as the float (a float far below
-    // 10^-8, or one too large for the writing above).
-    char buffer[128];
-    for (int count = decimals; count <= 80; ++count)
+    // of its cost: a save writes tens of thousands of numbers.
+    char buffer[96];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value),
+                                            std::chars_format::fixed, decimals);
+    if (error == std::errc())
     {
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), static_cast<double>(value),
-                                                std::chars_format::fixed, count);
-        if (error != std::errc())
-            break;
-        double read = 0;
-        std::from_chars(buffer, end, read);
-        if (static_cast<float>(read) == value || count == 80)
-        {
-            out.append(buffer, end);
-            return;
-        }
+        out.append(buffer, end);
+        return;
     }
     const int length = snprintf(nullptr, 0, "%.*f", decimals, static_cast<double>(value));
     if (length <= 0)

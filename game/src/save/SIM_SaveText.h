@@ -20,10 +20,8 @@ std::string SIM_UnescapeSaveText(const std::string& text);
 
 // "%d".
 std::string SIM_SaveInt(int32_t value);
-// A float with that many decimals ("%.8f" for values, "%.3f" in histories), or more where
-// that text would not read back as the same float (enough for eight or nine significant
-// digits), so that a game read back from its save is the game that wrote it. A value that is not a finite
-// number is written as 0; the caller learns of it through nonFinite.
+// A float with that many decimals ("%.8f" for values, "%.3f" in histories). A value that is
+// not a finite number is written as 0; the caller learns of it through nonFinite.
 std::string SIM_SaveFloat(float value, int decimals, bool* nonFinite = nullptr);
 // The same, appended to out: a save writes its numbers straight into its text.
 void SIM_AppendSaveInt(std::string& out, int32_t value);
