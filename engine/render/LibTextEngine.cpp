@@ -221,7 +221,9 @@ void LibTextEngine::AddQueueStringFitted(const std::string& text, float x, float
     const float length = float(GetStringLength(text));
     if (length > room && length > 0)
         Size = size * std::max(MIN_FIT_SCALE, std::max(room, 0.0f) / length);
+    FitFrom = size;
     AddQueueString(text.c_str(), x, y + (size - Size) * 0.5f, colour, width, align);
+    FitFrom = 0;
     Size = size;
 }
 
@@ -267,6 +269,7 @@ void LibTextEngine::AddQueueString(const char* text, float x, float y, unsigned 
     {
         DrawnString drawn{text, RECT{0, 0, 0, 0}, Owner, Group};
         drawn.Pixels = Size;
+        drawn.FontPixels = FitFrom > 0 ? FitFrom : Size;
         drawn.Layer = int(Layers.size());
         // A line of a wrapped text is cut by the wrapping, which notes a lost rest itself.
         if (const auto crop = Group == 0 ? Crops.find(drawn.Text) : Crops.end(); crop != Crops.end())

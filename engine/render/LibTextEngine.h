@@ -89,6 +89,7 @@ class LibTextEngine
         int Group = 0; // shared by the lines of one wrapped text; 0 for a string of its own
         bool BOwnerGone = false; // the owner was deleted after queueing it (Owner is then null)
         float Pixels = 0; // the size it was drawn at
+        float FontPixels = 0; // the size asked for, where it was drawn smaller to fit its room
         // When what was drawn is a crop of a longer string (cut to a width, or the last line of a
         // wrapped text that had more): the whole string and its width at the size drawn.
         std::string Asked;
@@ -205,6 +206,7 @@ class LibTextEngine
     void NoteCrop(const std::string& whole, const std::string& cut) const;
 
     bool Recording = false;
+    float FitFrom = 0; // while a fitted string is queued: the size it was asked at
     static inline bool AnyRecording = false; // the engine's Recording, readable at any time
     const void* Owner = nullptr;
     int Group = 0, LastGroup = 0;

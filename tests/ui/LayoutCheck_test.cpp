@@ -86,6 +86,7 @@ struct FaultLine
         Crop,
         Dots,
         Small,
+        Squeezed, // fitted into Room per cent of its width
         AsOwner, // queued in this card's pass, in the name of another window
     };
     std::string Text;
@@ -112,7 +113,11 @@ class FaultCard : public Card<FaultLine>
         else if (line.How == FaultLine::Dots)
             shown = text.GetCroppedToDots(line.Room, line.Text);
         const void* before = line.How == FaultLine::AsOwner ? text.SetOwner(line.Owner) : nullptr;
-        text.AddQueueString(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
+        if (line.How == FaultLine::Squeezed)
+            text.AddQueueStringFitted(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT,
+                                      float(text.GetStringLength(shown) * line.Room) / 100);
+        else
+            text.AddQueueString(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
         if (line.How == FaultLine::AsOwner)
             text.SetOwner(before);
         text.Size = size;
@@ -326,6 +331,8 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
                                       {{"Hospital waiting lists grow", 20, 10, FaultLine::Crop, 150},
                                        {"Infrastructure", 20, 60, FaultLine::Dots, 90},
                                        {"Tiny print", 20, 110, FaultLine::Small},
+                                       {"Squeezed in", 220, 60, FaultLine::Squeezed, 70},
+                                       {"Nearly whole", 220, 110, FaultLine::Squeezed, 95},
                                        {"Under the button", 150, 160, FaultLine::Plain}}));
         AddButton(cards.back(), {20, 150, 200, 200}, "Go");
         // Well drawn: a crop to "..." hemmed in by its neighbour.
@@ -359,9 +366,10 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
     EXPECT_TRUE(has("\"Infras", "has room for \"Infrastructure\"")) << all;
     EXPECT_TRUE(has("\"Tiny print\"", "below the smallest readable 14 px")) << all;
     EXPECT_TRUE(has("\"Under the button\"", "lies over the control")) << all;
+    EXPECT_TRUE(has("\"Squeezed in\"", "% of its font's")) << all;
     EXPECT_TRUE(has("\"Late label\"", "which stands above its own window")) << all;
     EXPECT_TRUE(has("TextCard", "runs past the screen:")) << all;
-    for (const char* clean : {"\"Lower card\"", "\"Next door\"", "\"Foreign", "\"Go\""})
+    for (const char* clean : {"\"Lower card\"", "\"Next door\"", "\"Foreign", "\"Go\"", "\"Nearly whole\""})
         EXPECT_EQ(all.find(clean), std::string::npos) << clean << " in\n" << all;
     // The placement check alone finds none of these.
     EXPECT_TRUE(ui.LayoutFindings().empty()) << all;

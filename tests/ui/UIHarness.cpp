@@ -985,6 +985,7 @@ void UIHarness::NoteStrings()
         text.Ink = drawn.Ink;
         text.Group = drawn.Group;
         text.Pixels = drawn.Pixels;
+        text.FontPixels = drawn.FontPixels;
         text.Asked = std::move(drawn.Asked);
         text.AskedWidth = drawn.AskedWidth;
         text.BClipped = drawn.BClipped;
@@ -1157,6 +1158,13 @@ std::vector<std::string> UIHarness::LayoutFindings(Findings which) const
             findings.push_back(named + " is drawn at " + std::to_string(int(text.Pixels)) +
                                " px, below the smallest readable " + std::to_string(int(SMALLEST_READABLE_PX)) +
                                " px");
+        if (text.Pixels > 0 && text.Pixels < text.FontPixels * LEAST_FIT_SHARE)
+        {
+            char sizes[96];
+            std::snprintf(sizes, sizeof sizes, " is drawn at %.1f px, %d %% of its font's %.1f px", text.Pixels,
+                          int(100 * text.Pixels / text.FontPixels), text.FontPixels);
+            findings.push_back(named + sizes + " to fit its room");
+        }
         for (const RECT& control : others)
             if (Overlaps(text.Ink, control, t))
                 findings.push_back(named + " lies over the control at " + Box(control) + " of its window");
@@ -1246,6 +1254,7 @@ const std::vector<UIHarness::SeenKind>& UIHarness::SeenKinds()
         {"tooltip over a window above", "which stands above the tooltip's owner", true},
         {"tooltip over a tooltip", "of another tooltip", true},
         {"picture over text", "drawn over it in its window", true},
+        {"squeezed", "of its font's", false},
     };
     return kinds;
 }

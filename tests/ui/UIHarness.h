@@ -200,6 +200,7 @@ class UIHarness
         std::string Owner() const { return OwnerNote.Describe(); }
         std::string BoundName() const;
         float Pixels = 0;       // the size it was drawn at
+        float FontPixels = 0;   // its font's size, more than Pixels where it was drawn smaller to fit
         std::string Asked;      // the whole string, when a crop of it was drawn
         int AskedWidth = 0;     // the whole string's width at that size
         bool BClipped = false;  // a clip cut its ink short on the left or right
@@ -240,6 +241,9 @@ class UIHarness
     std::vector<std::string> LayoutFindings(Findings which = Findings::Placement) const;
     // The smallest readable text: the size text is drawn at, in pixels.
     static constexpr float SMALLEST_READABLE_PX = 14;
+    // A text drawn smaller than its font to fit its room: below this share of the font's size a
+    // player sees it stand smaller than its neighbours (a step of a pixel or two goes unseen).
+    static constexpr float LEAST_FIT_SHARE = 0.9f;
     // The kinds of findings as seen, each with the words that tell it and whether `CheckLayout`
     // fails on it already: a kind fails from the day the screens are clear of it.
     struct SeenKind

@@ -1,5 +1,7 @@
 #include "GUI_ModsBrowser.h"
 
+#include <algorithm>
+
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "GDebugEngine.h"
@@ -52,12 +54,16 @@ void GUI_ModsBrowser::Resize()
     if (PDetails)
         PDetails->SetPosition(float(ListRect.right + DETAILS_GAP), float(ListRect.top),
                               float(r - DETAILS_RIGHT), float(b - DETAILS_BOTTOM));
-    if (PWebsiteButton)
-        PWebsiteButton->SetPosition(float(l + WEBSITE_LEFT), float(b - BUTTON_TOP),
-                                    float(l + WEBSITE_LEFT + BUTTON_WIDTH), float(b - BUTTON_BOTTOM));
-    if (PFolderButton)
-        PFolderButton->SetPosition(float(l + FOLDER_LEFT), float(b - BUTTON_TOP),
-                                   float(l + FOLDER_LEFT + BUTTON_WIDTH), float(b - BUTTON_BOTTOM));
+    // Each button as wide as its label needs, so that it reads at the font's size in any
+    // language; the row runs under the details, which end above it.
+    int x = l + WEBSITE_LEFT;
+    for (GUI_ButtonText* button : {PWebsiteButton, PFolderButton})
+        if (button)
+        {
+            const int width = std::max(BUTTON_WIDTH, button->WidthForLabel());
+            button->SetPosition(float(x), float(b - BUTTON_TOP), float(x + width), float(b - BUTTON_BOTTOM));
+            x += width + BUTTON_GAP;
+        }
     // The scroll bar's own resize marks it changed: the next drawing places the rows anew.
     GUI_WindowBase::Resize();
 }

@@ -58,9 +58,9 @@ class GUI_ModsBrowser : public GUI_WindowBase, public GUI_SingleWindow<GUI_ModsB
     // Layout, from the browser's rectangle.
     static constexpr int LIST_LEFT = 20, LIST_TOP = 10, LIST_RIGHT = 400, LIST_BOTTOM = 50;
     static constexpr int BAR_RIGHT = 20, BAR_WIDTH = 15, BAR_INSET = 10;
-    static constexpr int DETAILS_GAP = 10, DETAILS_RIGHT = 20, DETAILS_BOTTOM = 20;
+    static constexpr int DETAILS_GAP = 10, DETAILS_RIGHT = 20, DETAILS_BOTTOM = 50;
     static constexpr int BUTTON_TOP = 40, BUTTON_BOTTOM = 10, BUTTON_WIDTH = 200;
-    static constexpr int WEBSITE_LEFT = 10, FOLDER_LEFT = 220;
+    static constexpr int WEBSITE_LEFT = 10, BUTTON_GAP = 10;
     static constexpr int ROW_STEP = 89, ROW_FIRST = 5, ROW_INSET = 5, ROW_RIGHT = 25, ROW_HEIGHT = 79;
     static constexpr unsigned LIST_FILL = 0x10000000;
 };

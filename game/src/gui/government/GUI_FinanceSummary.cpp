@@ -116,13 +116,13 @@ void GUI_FinanceSummary::Draw()
     if (BCompact)
     {
         game.SetFont(APP_Game::FONT_BOLD);
-        const float y = float(Rect.top + Rect.bottom) * 0.5f + float(COMPACT_Y);
-        // A text wider than its half is drawn smaller, so that it neither runs into the other half
-        // nor out of the summary over the capital counter or the timeline.
-        const float room = w / 2 - float(2 * CELL_INSET);
-        text.AddQueueStringFitted(IncomeLabel, l, y, game.ColorMidGrey, w / 2, LibTextEngine::ALIGN_CENTER,
-                                  room);
-        text.AddQueueStringFitted(ExpenditureLabel, l + w / 2, y, game.ColorMidGrey, w / 2,
+        // One over the other on the two lines of the wide form: side by side, each half was too
+        // narrow for its amount at the font's size. Only a text wider than the whole summary is
+        // drawn smaller, so that it never runs over the capital counter or the timeline.
+        const float room = w - float(2 * CELL_INSET);
+        text.AddQueueStringFitted(IncomeLabel, l, t + float(LABEL_Y), game.ColorMidGrey, w,
+                                  LibTextEngine::ALIGN_CENTER, room);
+        text.AddQueueStringFitted(ExpenditureLabel, l, t + float(COMPACT_SECOND_Y), game.ColorMidGrey, w,
                                   LibTextEngine::ALIGN_CENTER, room);
     }
     else

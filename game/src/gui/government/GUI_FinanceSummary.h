@@ -50,5 +50,7 @@ class GUI_FinanceSummary : public GUI_WindowBase
     // The budget's tabs that each cell opens: income, expenses, then the history chart.
     static constexpr unsigned long TAB_OF_CELL[3] = {1, 0, 2};
     // A label's descenders end a few rows above its figure's capitals (in a summary 54 high).
-    static constexpr int CELL_INSET = 10, LABEL_Y = -2, FIGURE_Y = 26, COMPACT_Y = -14;
+    static constexpr int CELL_INSET = 10, LABEL_Y = -2, FIGURE_Y = 26;
+    // The compact form's second line, a little higher than the figures' so that "Exp"'s descender keeps inside.
+    static constexpr int COMPACT_SECOND_Y = 23;
 };

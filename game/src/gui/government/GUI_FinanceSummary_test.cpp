@@ -160,9 +160,8 @@ TEST(FinanceSummary, ANarrowScreenShowsTheTwoCompactTexts)
     ASSERT_TRUE(ui.Start());
     ASSERT_TRUE(ui.StartNewGame());
     SIM_FinanceManager& finance = SIM_GetFinanceManager();
-    // The new game's own figures make texts wider than a half at the font's size: each is drawn
-    // smaller within its half, clear of the summary's ends and of its middle. (Without the
-    // capital counter, whose figure stands just left of the summary.)
+    // The new game's own figures, one line over the other at the font's size, clear of the
+    // summary's ends. (Without the capital counter, whose figure stands just left of the summary.)
     APP_GetOptions().Set(GUI_TopStrip::CAPITAL_OPTION, 0.0f);
     {
         RenderLocked lock;
@@ -173,7 +172,7 @@ TEST(FinanceSummary, ANarrowScreenShowsTheTwoCompactTexts)
     ui.SaveShot("compact_game_figures");
     {
         const RECT r = GUI_TopStrip::PTheWindow->PFinanceSummary->Rect;
-        const int mid = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+        const int y = (r.top + r.bottom) / 2;
         int columns = 0;
         // The timeline's picture begins at the summary's right end.
         for (int x = std::max(0, r.left - 20); x < r.right; ++x)
@@ -182,7 +181,6 @@ TEST(FinanceSummary, ANarrowScreenShowsTheTwoCompactTexts)
                 continue;
             ++columns;
             EXPECT_TRUE(x > r.left && x < r.right - 2) << x << " outside " << r.left << ".." << r.right;
-            EXPECT_FALSE(std::abs(x - mid) > 2 && std::abs(x - mid) < 6) << x << " at the middle " << mid;
         }
         EXPECT_GT(columns, 40);
     }
@@ -204,13 +202,11 @@ TEST(FinanceSummary, ANarrowScreenShowsTheTwoCompactTexts)
     ui.MoveMouse(600, 600);
     ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("compact");
-    // Grey text in each half, centred.
+    // Grey text on each of the two lines, centred across the whole summary (side by side, each
+    // half was too narrow for its amount).
     const RECT& r = summary->Rect;
-    for (int half = 0; half < 2; ++half)
-    {
-        const int x = r.left + (r.right - r.left) * (1 + 2 * half) / 4;
-        EXPECT_LT(
-            DarkestIn(ui, RECT{x - 20, (r.top + r.bottom) / 2 - 14, x + 20, (r.top + r.bottom) / 2 + 4}), 160)
-            << half;
-    }
+    const int mid = (r.left + r.right) / 2;
+    for (const RECT band : {RECT{mid - 40, r.top + 4, mid + 40, r.top + 20},
+                            RECT{mid - 40, r.bottom - 22, mid + 40, r.bottom - 6}})
+        EXPECT_LT(DarkestIn(ui, band), 160) << band.top;
 }

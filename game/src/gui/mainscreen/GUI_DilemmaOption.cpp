@@ -1,5 +1,7 @@
 #include "GUI_DilemmaOption.h"
 
+#include <algorithm>
+
 #include "APP_Game.h"
 #include "GUI_ButtonText.h"
 #include "GUI_Dilemma.h"
@@ -22,7 +24,9 @@ void GUI_DilemmaOption::Resize()
 {
     Frame = RECT{Rect.left + FRAME_LEFT, Rect.top, Rect.right - FRAME_RIGHT, Rect.bottom - FRAME_BOTTOM};
     Background.SetPosition(Frame, BORDER, true);
-    PSelect->SetPosition(float(Rect.right - BUTTON_LEFT), float(Rect.top + BUTTON_TOP),
+    // At least as wide as its label, which would otherwise be drawn smaller than the option's name.
+    const int width = std::max(BUTTON_LEFT - BUTTON_RIGHT, PSelect->WidthForLabel());
+    PSelect->SetPosition(float(Rect.right - BUTTON_RIGHT - width), float(Rect.top + BUTTON_TOP),
                          float(Rect.right - BUTTON_RIGHT), float(Rect.top + BUTTON_BOTTOM));
     GUI_WindowBase::Resize();
 }

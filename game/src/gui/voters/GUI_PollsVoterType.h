@@ -42,10 +42,11 @@ class GUI_PollsVoterType : public GUI_WindowBase
     // The bold font's ink, descenders included, lies 4 to 28 pixels below where a line is placed: 16
     // above the middle centres it in rows as low as 27 pixels.
     static constexpr int SWATCH_CENTRE = 24, TEXT_LEFT = 50, TEXT_RAISE = 16;
-    static constexpr int NAME_ROOM_NUMBERS = 260, NAME_ROOM = 60;
-    static constexpr int MEMBERSHIP_RIGHT = 200, CYNICISM_RIGHT = 132, COMPLACENCY_RIGHT = 66;
-    // A number wider than its column ("100.0%") is drawn smaller to keep off the next.
-    static constexpr int NUMBER_ROOM = 62;
+    static constexpr int NAME_ROOM_NUMBERS = 290, NAME_ROOM = 60;
+    // Columns wide enough for "38.4%" at the font's size; only a wider number ("100.0%") is drawn
+    // smaller to keep off the next.
+    static constexpr int MEMBERSHIP_RIGHT = 228, CYNICISM_RIGHT = 152, COMPLACENCY_RIGHT = 76;
+    static constexpr int NUMBER_ROOM = 72;
     static constexpr int FILL_GREY = 200, FILL_ALPHA = 100, FILL_HOVER_ALPHA = 150;
     static constexpr int BAR_BLUE = 20, BAR_ALPHA = 40, BAR_HOVER_ALPHA = 60;
     static constexpr int COVER_GREY = 160, COVER_ALPHA = 100;
