@@ -352,9 +352,7 @@ void GEngine::SetupArrays(const uint8_t* basePointer, unsigned stride)
 bool GEngine::DrawsOpaque(const uint8_t* vertices, unsigned stride, unsigned count) const
 {
     const TInternalState::TextureUnit& unit = State->Units[0];
-    // Without a texture the vertices' colour is drawn as it is (a plain fill, a line).
-    const bool plainColour = !unit.RequestedTexture;
-    if ((!plainColour && !unit.RequestedTexture->BOpaque) || State->Units[1].RequestedTexture)
+    if (!unit.RequestedTexture || !unit.RequestedTexture->BOpaque || State->Units[1].RequestedTexture)
         return false;
     if (State->BlendSrc != GL_SRC_ALPHA || State->BlendDst != GL_ONE_MINUS_SRC_ALPHA || !glIsEnabled(GL_BLEND))
         return false;
@@ -368,7 +366,7 @@ bool GEngine::DrawsOpaque(const uint8_t* vertices, unsigned stride, unsigned cou
     const bool sources = env.AlphaOp == 2   ? full(env.AlphaArg1)
                          : env.AlphaOp == 3 ? full(env.AlphaArg2)
                                             : full(env.AlphaArg1) && full(env.AlphaArg2);
-    if (!plainColour && !sources)
+    if (!sources)
         return false;
     for (unsigned i = 0; i < count; ++i)
         if (vertices[size_t(i) * stride + unsigned(State->ColorOffset) + 3] != 255)

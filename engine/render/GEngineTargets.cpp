@@ -29,10 +29,8 @@ void GEngine::CreateRenderTarget(int width, int height, const std::string& name,
     texture->Width = unsigned(width > 0 ? width : 0);
     texture->Height = unsigned(height > 0 ? height : 0);
     GLenum format = alpha ? GL_RGBA : GL_RGB;
-    // Blue first, as the window's pixels are: a copy between the two is then a plain copy of
-    // bytes for a software renderer rather than a conversion.
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), GLsizei(texture->Width), GLsizei(texture->Height), 0,
-                 alpha ? GL_BGRA : GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+                 format, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     OGLTexture* applied = State ? State->Units[0].AppliedTexture : nullptr;
     glBindTexture(GL_TEXTURE_2D, applied ? applied->GLName : 0);
@@ -221,10 +219,8 @@ int GEngine::StretchRect(IRenderTarget* source, const RECT* sourceRect, IRenderT
 
 namespace
 {
-// The back buffer's whole picture and the same pixels of the texture's target, for a copy made
-// by blitting. The texture holds the screen's top row first, as StretchRect leaves a copy: that
-// is how the window's rows lie in memory, so that Mesa's software renderer copies the rows as
-// they are instead of drawing them through a shader.
+// The back buffer's whole picture and the same pixels of the texture's target, for a copy
+// made by blitting, where no row is flipped (the texture holds the picture as OpenGL holds it).
 bool WholeWindowCopy(GEngine::ITexture* texture, const OGLRenderTarget* backBuffer, RECT& area)
 {
     if (!texture || !backBuffer || !(GLEW_ARB_framebuffer_object || GLEW_EXT_framebuffer_blit))
@@ -244,7 +240,10 @@ bool GEngine::CopyWindowToTexture(ITexture* texture)
     IRenderTarget* target = texture->GetRenderTarget();
     if (!target)
         return false;
-    StretchRect(State->BackBuffer, &area, target, &area, TEXF_POINT);
+    // StretchRect turns a copy into a texture upside down; the rectangle given upside down
+    // undoes that, so the copy back needs no turn either.
+    RECT unturned{area.left, area.bottom, area.right, area.top};
+    StretchRect(State->BackBuffer, &area, target, &unturned, TEXF_POINT);
     target->Release();
     return true;
 }
@@ -257,9 +256,7 @@ bool GEngine::CopyTextureToWindow(ITexture* texture)
     IRenderTarget* source = texture->GetRenderTarget();
     if (!source)
         return false;
-    // Turned back as it goes: the texture's first row is the screen's top.
-    RECT turned{area.left, area.bottom, area.right, area.top};
-    StretchRect(source, &area, State->BackBuffer, &turned, TEXF_POINT);
+    StretchRect(source, &area, State->BackBuffer, &area, TEXF_POINT);
     source->Release();
     return true;
 }

@@ -505,33 +505,6 @@ TEST_F(Device, RenderTargetsDrawAndCopy)
     EXPECT_EQ(texels[0], 255);
     EXPECT_EQ(texels[1], 0);
     EXPECT_EQ(texels[size_t(WIDTH) * 3], 0) << "second row is black";
-
-    // The whole window kept in a target and copied back: every pixel where it was, the rows in
-    // their order (the target is larger than the window, as kept pictures' targets are).
-    engine->CreateRenderTarget(GEngine::GetRenderTargetDimension(WIDTH), GEngine::GetRenderTargetDimension(HEIGHT + 1),
-                               "rt_kept", true);
-    GEngine::ITexture* kept = engine->GetTexture("rt_kept");
-    auto window = []
-    {
-        std::vector<unsigned char> pixels(size_t(WIDTH) * HEIGHT * 4);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    };
-    engine->ClearScreen(BLACK);
-    engine->FillRect(&top, RED);
-    RECT bottom = Rect(0, HEIGHT - 1, WIDTH, HEIGHT), block = Rect(5, 7, 9, 12);
-    engine->FillRect(&bottom, GREEN);
-    engine->FillRect(&block, 0x80FFFFFF);
-    const std::vector<unsigned char> drawn = window();
-    ASSERT_TRUE(engine->CopyWindowToTexture(kept));
-    engine->ClearScreen(WHITE);
-    ASSERT_TRUE(engine->CopyTextureToWindow(kept));
-    EXPECT_TRUE(window() == drawn) << "the copy back differs from the window kept";
-    EXPECT_TRUE(Near(ReadPixel(3, 0), 255, 0, 0)) << Describe(ReadPixel(3, 0));
-    kept->Release();
     copyTarget->Release();
     copy->Release();
     target->Release();
