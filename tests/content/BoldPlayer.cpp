@@ -28,12 +28,6 @@ std::vector<float> Settings(const SIM_Policy* policy)
 }
 } // namespace
 
-void BoldPlayer::StartGame(int seed)
-{
-    SensiblePlayer::StartGame(seed);
-    Changes.clear();
-}
-
 void BoldPlayer::PlayTurn(int turn)
 {
     const SIM_FinanceManager& finance = SIM_GetFinanceManager();
@@ -82,10 +76,7 @@ void BoldPlayer::PlayTurn(int turn)
     {
         if (!policy->IsAllowed())
             continue;
-        auto recent = Changes.find(policy->Name);
-        const int lastDirection = recent != Changes.end() && turn - recent->second.Turn <= FLIPFLOP_TURNS
-                                      ? recent->second.Direction
-                                      : 0;
+        const int lastDirection = LastDirection(policy, turn);
         if (!policy->BActive)
         {
             if (lastDirection >= 0)
@@ -120,5 +111,5 @@ void BoldPlayer::PlayTurn(int turn)
     else
         done = GovernmentActions::Move(best, bestSlider);
     if (done)
-        Changes[best->Name] = {turn, bestDirection};
+        Remember(best, turn, bestDirection);
 }

@@ -9,21 +9,11 @@
 
 #include "SensiblePlayer.h"
 
-#include <map>
 #include <string>
 
 class BoldPlayer : public SensiblePlayer
 {
   public:
     std::string Name() const override { return "bold"; }
-    void StartGame(int seed) override;
     void PlayTurn(int turn) override;
-
-  private:
-    struct Change
-    {
-        int Turn = 0;
-        int Direction = 0; // +1 introduced or raised, -1 lowered or cancelled
-    };
-    std::map<std::string, Change> Changes;
 };

@@ -101,6 +101,17 @@ void SensiblePlayer::StartGame(int)
     StartBalance = QuarterBalance();
 }
 
+int SensiblePlayer::LastDirection(const SIM_Policy* policy, int turn) const
+{
+    auto recent = Changes.find(policy->Name);
+    return recent != Changes.end() && turn - recent->second.Turn <= FLIPFLOP_TURNS ? recent->second.Direction : 0;
+}
+
+void SensiblePlayer::Remember(const SIM_Policy* policy, int turn, int direction)
+{
+    Changes[policy->Name] = {turn, direction};
+}
+
 void SensiblePlayer::PlayTurn(int turn)
 {
     float balance = QuarterBalance();
@@ -112,10 +123,7 @@ void SensiblePlayer::PlayTurn(int turn)
     {
         if (!policy->IsAllowed())
             continue;
-        auto recent = Changes.find(policy->Name);
-        const int lastDirection = recent != Changes.end() && turn - recent->second.Turn <= FLIPFLOP_TURNS
-                                      ? recent->second.Direction
-                                      : 0;
+        const int lastDirection = LastDirection(policy, turn);
         const float slider = policy->GetSlider();
         if (!policy->BActive)
         {
@@ -197,7 +205,7 @@ void SensiblePlayer::PlayTurn(int turn)
         if (!done)
             return;
         changedNow.insert(best->Policy->Name);
-        Changes[best->Policy->Name] = {turn, best->Direction};
+        Remember(best->Policy, turn, best->Direction);
         balance += best->Money;
     }
 }

@@ -44,6 +44,10 @@ class SensiblePlayer : public ContentPlayer
     // Whether the turn's change of that number must bring money in while the balance is below
     // the floor: the first only.
     virtual bool MendsFirst(int move) const { return move == 0; }
+    // The way the policy was last changed (+1 up or in, -1 down or out) if that was within
+    // FLIPFLOP_TURNS of this turn, else 0: a change is not turned back so soon.
+    int LastDirection(const SIM_Policy* policy, int turn) const;
+    void Remember(const SIM_Policy* policy, int turn, int direction);
 
   private:
     struct Change
