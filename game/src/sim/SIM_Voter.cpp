@@ -75,6 +75,25 @@ float EducationValue()
     SIM_Neuron* education = SIM_GetSimValueManager().PCachedValues[SIM_SimValueManager::EDUCATION];
     return education ? education->Value : 0;
 }
+
+// The sum of a term over a neuron's links into the voter groups the voter belongs to, in the
+// links' order; 0 without a neuron. A link with nothing to add gives 0, which leaves the sum as
+// it was.
+template <class Term> float SumOverMemberGroups(const SIM_Voter& voter, const SIM_Neuron* neuron, Term term)
+{
+    float sum = 0;
+    if (!neuron)
+        return sum;
+    for (SIM_NeuralEffect* link : neuron->Outputs)
+    {
+        if (!SIM_IsVoterGroup(link->PTarget))
+            continue;
+        const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
+        if (voter.IsInGroup(group))
+            sum += term(link, group);
+    }
+    return sum;
+}
 } // namespace
 
 SIM_Voter::SIM_Voter()
@@ -1118,57 +1137,34 @@ void SIM_Voter::CastVote()
 
 float SIM_Voter::CalcEffectOfNeuron(SIM_Neuron* neuron)
 {
-    float sum = 0;
-    if (!neuron)
-        return sum;
-    for (SIM_NeuralEffect* link : neuron->Outputs)
-    {
-        if (SIM_IsVoterGroup(link->PTarget) && IsInGroup(static_cast<const SIM_VoterType*>(link->PTarget)))
-            sum += GetEffect(link);
-    }
-    return Finite(sum, "an estimated effect");
+    return Finite(SumOverMemberGroups(*this, neuron,
+                                      [&](SIM_NeuralEffect* link, const SIM_VoterType*)
+                                      { return GetEffect(link); }),
+                  "an estimated effect");
 }
 
 float SIM_Voter::CalcPotentialPolicyEffect(SIM_Neuron* policy)
 {
-    float sum = 0;
-    if (!policy)
-        return sum;
-    for (SIM_NeuralEffect* link : policy->Outputs)
+    const auto term = [&](SIM_NeuralEffect* link, const SIM_VoterType* group)
     {
-        if (!SIM_IsVoterGroup(link->PTarget))
-            continue;
-        const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
-        if (!IsInGroup(group))
-            continue;
         float e = link->EffectForInput(0.5f);
         if (group->BComputedMembership)
-            sum += e;
-        else if (link->Scale != 0)
-            sum += e / link->Scale * GetMembership(group);
-    }
-    return Finite(sum, "an estimated effect");
+            return e;
+        return link->Scale != 0 ? e / link->Scale * GetMembership(group) : 0.0f;
+    };
+    return Finite(SumOverMemberGroups(*this, policy, term), "an estimated effect");
 }
 
 float SIM_Voter::CalcPotentialChangeEffect(SIM_Neuron* neuron, float x)
 {
-    float sum = 0;
-    if (!neuron)
-        return sum;
-    for (SIM_NeuralEffect* link : neuron->Outputs)
+    const auto term = [&](SIM_NeuralEffect* link, const SIM_VoterType* group)
     {
-        if (!SIM_IsVoterGroup(link->PTarget))
-            continue;
-        const SIM_VoterType* group = static_cast<const SIM_VoterType*>(link->PTarget);
-        if (!IsInGroup(group))
-            continue;
         float change = link->EffectForInput(x) - link->GetEffect();
         if (group->BComputedMembership)
-            sum += change * GetMembership(group);
-        else if (link->Scale != 0)
-            sum += change / link->Scale * GetMembership(group);
-    }
-    return Finite(sum, "an estimated effect");
+            return change * GetMembership(group);
+        return link->Scale != 0 ? change / link->Scale * GetMembership(group) : 0.0f;
+    };
+    return Finite(SumOverMemberGroups(*this, neuron, term), "an estimated effect");
 }
 
 SIM_VoterType* SIM_Voter::GetStrongestGroup() const
