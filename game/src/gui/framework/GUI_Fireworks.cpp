@@ -6,19 +6,16 @@
 #include "GUI_Sounds.h"
 #include "PlatformUtils.h"
 
+#include <iterator>
+
 namespace
 {
-const char* const EFFECTS[3] = {"slowsparks", "redsparks", "smallpyro"};
-
 const char* BangFor(float u)
 {
-    if (u < 0.33f)
-        return "qz_firework_1.ogg";
-    if (u < 0.66f)
-        return "qz_firework_3bangs.ogg";
-    if (u < 0.92f)
-        return "qz_firework_loudbang.ogg";
-    return "qz_firework_firecracker.ogg";
+    for (const GUI_Fireworks::Bang& bang : GUI_Fireworks::BANGS)
+        if (u < bang.Below)
+            return bang.Sound;
+    return std::end(GUI_Fireworks::BANGS)[-1].Sound;
 }
 } // namespace
 
@@ -34,12 +31,12 @@ void GUI_Fireworks::AddFirework()
 {
     const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
     V2 at{GInterfaceRandom::Real(0, float(mode.Width)), GInterfaceRandom::Real(0, float(mode.Height))};
-    GUI_ParticleManager::CreateEmmiter(EFFECTS[GInterfaceRandom::Choice(3)], at);
+    GUI_ParticleManager::CreateEmmiter(EFFECTS[GInterfaceRandom::Choice(int(std::size(EFFECTS)))], at);
     NextInterval = GInterfaceRandom::Real(MIN_INTERVAL, MAX_INTERVAL);
     LastLaunchTime = float(PlatformUtils::GetTicks());
 
-    float volume = GInterfaceRandom::Real(0.25f, 1.0f);
-    float pan = GInterfaceRandom::Real(-10.0f, 10.0f);
+    float volume = GInterfaceRandom::Real(MIN_VOLUME, MAX_VOLUME);
+    float pan = GInterfaceRandom::Real(-MAX_PAN, MAX_PAN);
     GUI_GetSounds().PlayPannedSound(BangFor(GInterfaceRandom::UnitFloat()), volume, pan);
 }
 

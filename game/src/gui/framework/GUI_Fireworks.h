@@ -20,6 +20,20 @@ class GUI_Fireworks
     // Launches wait this long (milliseconds) after the previous one, drawn at random.
     static constexpr float MIN_INTERVAL = 100.0f;
     static constexpr float MAX_INTERVAL = 350.0f;
+    // Each launch is one of these bursts, drawn alike.
+    static constexpr const char* EFFECTS[] = {"slowsparks", "redsparks", "smallpyro"};
+    // Its bang: the first whose odds a uniform draw stays below, else the last.
+    struct Bang
+    {
+        float Below;
+        const char* Sound;
+    };
+    static constexpr Bang BANGS[] = {{0.33f, "qz_firework_1.ogg"},
+                                     {0.66f, "qz_firework_3bangs.ogg"},
+                                     {0.92f, "qz_firework_loudbang.ogg"},
+                                     {1.0f, "qz_firework_firecracker.ogg"}};
+    // The bang's volume and pan, drawn within these.
+    static constexpr float MIN_VOLUME = 0.25f, MAX_VOLUME = 1.0f, MAX_PAN = 10.0f;
 
     bool BOn = false;
     float LastLaunchTime = 0;

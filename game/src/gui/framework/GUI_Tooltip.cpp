@@ -40,9 +40,9 @@ bool Overlap(const RECT& a, const RECT& b)
 
 GUI_Tooltip::GUI_Tooltip(const char* text, int delay) : Delay(delay)
 {
-    Rect = {0, 0, 1, 1};
-    Width = 10;
-    Height = 0;
+    Rect = FIRST_RECT;
+    Width = FIRST_WIDTH;
+    Height = FIRST_HEIGHT;
     Lines.emplace_back(text ? text : "");
 }
 
@@ -105,7 +105,7 @@ void GUI_Tooltip::Calculate()
     int height = 0;
     for (const std::string& line : Lines)
         height = static_cast<int>(float(height) + GetTextEngine().GetWrappedHeight(line.c_str(), WRAP_WIDTH));
-    height += 4;
+    height += HEIGHT_PAD;
     Width = width;
     Height = height;
     KeepOnScreen(AnchorX, AnchorY);
@@ -209,7 +209,7 @@ bool GUI_Tooltip::ReallyDraw()
 {
     bool drew = false;
     const float shown = std::min(Opacity, 1.0f);
-    if (shown > 0.01f)
+    if (shown > MIN_SHOWN)
     {
         const int alpha = static_cast<int>(shown * 255);
         if (!BLaidOut)

@@ -70,4 +70,11 @@ class GUI_Tooltip : public GUI_BaseElement
     static constexpr int MARGIN = 2, TEXT_INSET = 4, LINE_PAD = 6, WIDTH_PAD = 8, MIN_WRAPPED = 9;
     static constexpr int MOUSE_GAP = 30, RIGHT_ROOM = 40;
     static constexpr float FADE_IN = 0.25f, FADE_OUT = 0.125f, MAX_OPACITY = 1.5f;
+    // Below this the tip is not drawn at all.
+    static constexpr float MIN_SHOWN = 0.01f;
+    // Rows the box keeps below its last line.
+    static constexpr int HEIGHT_PAD = 4;
+    // Before its first layout: a one-pixel rectangle at the origin, 10 wide and 0 high.
+    static constexpr RECT FIRST_RECT{0, 0, 1, 1};
+    static constexpr int FIRST_WIDTH = 10, FIRST_HEIGHT = 0;
 };

@@ -151,7 +151,7 @@ void GUI_Transition::Draw()
         return;
     if (BStarting)
     {
-        GUI_GetSounds().Play2DSound("qz_transition.ogg", 0.25f, false, false);
+        GUI_GetSounds().Play2DSound(SOUND, SOUND_VOLUME, false, false);
         Timer.StartTimer();
         BStarting = false;
     }

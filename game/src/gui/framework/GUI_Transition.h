@@ -29,6 +29,9 @@ class GUI_Transition
 
     static constexpr float DURATION = 550.0f;
     static constexpr int STYLE_CIRCULAR = 1;
+    // Played once as the transition starts, quietly.
+    static constexpr const char* SOUND = "qz_transition.ogg";
+    static constexpr float SOUND_VOLUME = 0.25f;
 
     GTimer Timer;
     float Duration = 0;

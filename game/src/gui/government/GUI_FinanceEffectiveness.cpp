@@ -72,8 +72,8 @@ float GUI_FinanceEffectiveness::GetIncomeEffectiveness()
         }
     }
     if (!tax || tax->Policies.empty())
-        return 100.0f;
-    return Finite(tax->Policies.front()->Finance.IncomeMultiplier) * 100.0f;
+        return FULL_EFFECTIVENESS;
+    return Finite(tax->Policies.front()->Finance.IncomeMultiplier) * FULL_EFFECTIVENESS;
 }
 
 float GUI_FinanceEffectiveness::GetExpensesEffectiveness()
@@ -91,11 +91,11 @@ float GUI_FinanceEffectiveness::GetExpensesEffectiveness()
         total += cost;
     }
     if (!(total > 0))
-        return 100.0f;
+        return FULL_EFFECTIVENESS;
     float weighted = 0;
     for (const EffectivenessData& record : records)
         weighted += record.Cost / total * record.Multiplier;
-    return (1.0f - (weighted - 1.0f)) * 100.0f;
+    return (1.0f - (weighted - 1.0f)) * FULL_EFFECTIVENESS;
 }
 
 void GUI_FinanceEffectiveness::Draw()

@@ -40,4 +40,6 @@ class GUI_FinanceEffectiveness : public GUI_WindowBase
 
     static constexpr const char* TAX_DEPARTMENT = "TAX";
     static constexpr int TEXT_LEFT = 20, TOOLTIP_DELAY = 20;
+    // Shown in percent: a multiplier of 1 is 100, as is a budget with nothing to weigh.
+    static constexpr float FULL_EFFECTIVENESS = 100.0f;
 };

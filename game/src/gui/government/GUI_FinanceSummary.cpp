@@ -38,7 +38,7 @@ void GUI_FinanceSummary::Initialise()
     for (CTexturedSprite& divider : Dividers)
     {
         divider.SetTexture(DIVIDER_TEXTURE);
-        divider.SetUV(0.0f, 0.0f, 0.5f, 1.0f);
+        divider.SetUV(0.0f, 0.0f, DIVIDER_U, 1.0f);
         divider.width = DIVIDER_WIDTH;
         divider.height = float(Height);
     }
@@ -84,8 +84,8 @@ void GUI_FinanceSummary::Resize()
     ClickRects[0] = RECT{l, t, l + c, b};
     ClickRects[1] = RECT{l + c, t, l + 2 * c, b};
     ClickRects[2] = RECT{l + 2 * c, t, r, b};
-    const float y = float(t + b) * 0.5f - 1.0f;
-    for (int k = 0; k < 3; ++k)
+    const float y = float(t + b) * 0.5f - DIVIDER_RISE;
+    for (int k = 0; k < DIVIDERS; ++k)
     {
         // As tall as the summary: the strip places it after the dividers were made.
         Dividers[k].height = float(Height);
@@ -94,7 +94,7 @@ void GUI_FinanceSummary::Resize()
     DividerVisible[1] = NumColumns >= 3;
     DividerVisible[2] = NumColumns >= 4;
     if (NumColumns >= 2)
-        for (int k = 0; k < NumColumns - 1 && k < 3; ++k)
+        for (int k = 0; k < NumColumns - 1 && k < DIVIDERS; ++k)
             Dividers[k].ClampTexelsToPixels();
     GUI_WindowBase::Resize();
 }
@@ -107,7 +107,7 @@ void GUI_FinanceSummary::Draw()
         SetCursorClickable();
         PTooltip->Ping(false);
     }
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < DIVIDERS; ++k)
         if (DividerVisible[k])
             Dividers[k].Draw();
     APP_Game& game = GetGame();
@@ -164,7 +164,7 @@ bool GUI_FinanceSummary::CheckClick(float, float)
     GUI_GetSounds().PlayGUISound(SOUND_CLICK, 1.0f);
     GUI_Finance::Create();
     const POINT mouse{int(GUI_GetInput().MouseX), int(GUI_GetInput().MouseY)};
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < CLICK_CELLS; ++k)
         if (PtInRect(&ClickRects[k], mouse))
         {
             GUI_Finance::SetTab(TAB_OF_CELL[k]);

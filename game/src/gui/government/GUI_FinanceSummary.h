@@ -33,22 +33,27 @@ class GUI_FinanceSummary : public GUI_WindowBase
     const std::string& BalanceLabel() const { return BSurplus ? SurplusLabel : DeficitLabel; }
     const std::string& DebtOrReservesLabel() const;
 
+    // At most four columns, so three dividers; the third cell's click area runs on over the fourth.
+    static constexpr int DIVIDERS = 3, CLICK_CELLS = 3;
+
     GUI_Tooltip* PTooltip = nullptr; // owned
     std::string IncomeLabel, ExpenditureLabel, DebtLabel, ReservesLabel, SurplusLabel, DeficitLabel;
     std::string IncomeText, ExpenditureText, BalanceText, DebtText;
-    CTexturedSprite Dividers[3];
-    bool DividerVisible[3] = {false, false, false};
+    CTexturedSprite Dividers[DIVIDERS];
+    bool DividerVisible[DIVIDERS] = {false, false, false};
     bool BSurplus = true;
     int NumColumns = 1;
-    RECT ClickRects[3] = {};
+    RECT ClickRects[CLICK_CELLS] = {};
     bool BCompact = false;
 
     static constexpr const char* ELEMENT_NAME = "FINANCESUMMARY";
     static constexpr const char* DIVIDER_TEXTURE = "ui_topstrip_spacer.bmp";
     static constexpr int TOOLTIP_DELAY = 20;
     static constexpr float DIVIDER_WIDTH = 4;
+    // The divider is the left half of its picture, centred a pixel above the summary's middle.
+    static constexpr float DIVIDER_U = 0.5f, DIVIDER_RISE = 1.0f;
     // The budget's tabs that each cell opens: income, expenses, then the history chart.
-    static constexpr unsigned long TAB_OF_CELL[3] = {1, 0, 2};
+    static constexpr unsigned long TAB_OF_CELL[CLICK_CELLS] = {1, 0, 2};
     // A label's descenders end a few rows above its figure's capitals (in a summary 54 high).
     static constexpr int CELL_INSET = 10, LABEL_Y = -2, FIGURE_Y = 26;
     // The compact form's second line, a little higher than the figures' so that "Exp"'s descender keeps inside.

@@ -71,12 +71,12 @@ void GUI_PolicyFinances::Draw()
     // no room for both labels and amounts: the bare amounts take the labels' place, the history
     // buttons beside them still saying which is which.
     float amountLeft = left + AMOUNT_LEFT;
-    float room = float(Rect.right - BUTTON_LEFT) - amountLeft - 5;
+    float room = float(Rect.right - BUTTON_LEFT) - amountLeft - AMOUNT_GAP;
     const bool narrow = room < MIN_AMOUNT_ROOM;
     if (narrow)
     {
         amountLeft = left + LABEL_LEFT;
-        room = float(Rect.right - BUTTON_LEFT) - amountLeft - 5;
+        room = float(Rect.right - BUTTON_LEFT) - amountLeft - AMOUNT_GAP;
     }
     else
     {

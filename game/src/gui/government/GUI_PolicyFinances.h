@@ -37,4 +37,5 @@ class GUI_PolicyFinances : public GUI_WindowBase
     static constexpr int BUTTON_LEFT = 165, BUTTON_RIGHT = 5, COST_BUTTON_Y = 8, INCOME_BUTTON_Y = 48;
     static constexpr int BUTTON_HEIGHT = 30, TOOLTIP_DELAY = 60;
     static constexpr float MIN_AMOUNT_ROOM = 100; // below it the amounts take the labels' place
+    static constexpr float AMOUNT_GAP = 5;        // between an amount and the history buttons
 };

@@ -60,9 +60,9 @@ void GUI_PollsBar::Draw()
     DrawChildren();
     GetGame().SetFont(APP_Game::FONT_BOLD);
     LibTextEngine& text = GetTextEngine();
-    text.AddQueueString(Caption, float(Rect.left + CAPTION_X),
-                        float((Rect.top + Rect.bottom) / 2 - CAPTION_RAISE),
-                        LibColor(61, 61, 61, static_cast<int>(fade * 255.0f)).Packed(), float(Width),
-                        LibTextEngine::ALIGN_LEFT);
+    text.AddQueueString(
+        Caption, float(Rect.left + CAPTION_X), float((Rect.top + Rect.bottom) / 2 - CAPTION_RAISE),
+        LibColor(CAPTION_GREY, CAPTION_GREY, CAPTION_GREY, static_cast<int>(fade * 255.0f)).Packed(),
+        float(Width), LibTextEngine::ALIGN_LEFT);
     text.ProcessTextQueue(-1);
 }

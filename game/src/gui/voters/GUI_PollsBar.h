@@ -31,4 +31,6 @@ class GUI_PollsBar : public GUI_WindowBase
     // The caption's line starts CAPTION_RAISE above the bar's middle: its letters, descenders
     // and all, stand inside the bar's 27 rows.
     static constexpr int CAPTION_X = 6, CAPTION_RAISE = 15;
+    // The caption's grey, faded in with the icons.
+    static constexpr int CAPTION_GREY = 61;
 };
