@@ -62,6 +62,8 @@ class GUI_Sounds
     int Play2DSound(const std::string& name, float volume, bool = false, bool = false);
     // Copies overlap.
     int PlayGUISound(SOUNDID id, float volume);
+    // The lists play SOUND_MOUSEOVER at this volume as the pointer comes onto a row.
+    static constexpr float MOUSEOVER_VOLUME = 0.25f;
     int PlayPannedSound(const std::string& name, float volume, float pan);
     // A jingle, at the music's volume; the name is relative to "data/sounds/".
     int PlayMusicSound(const std::string& name);

@@ -129,7 +129,7 @@ void GUI_PolicyEffects::ProcessInput()
         if (strip != PLastHovered)
         {
             PLastHovered = strip;
-            GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, MOUSEOVER_VOLUME);
+            GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, GUI_Sounds::MOUSEOVER_VOLUME);
         }
         return;
     }

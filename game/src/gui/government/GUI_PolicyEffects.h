@@ -40,5 +40,5 @@ class GUI_PolicyEffects : public GUI_ScrollList
     static constexpr int LIST_TOP = 20, STRIP_HEIGHT = 32, BOTTOM_ROOM = 52;
     static constexpr int STRIP_LEFT = 20, STRIP_RIGHT = 45;
     static constexpr int SCROLL_RIGHT = 40, SCROLL_WIDTH = 15, SCROLL_INSET = 25;
-    static constexpr float MOUSEOVER_VOLUME = 0.25f, BORDER = 32;
+    static constexpr float BORDER = 32;
 };

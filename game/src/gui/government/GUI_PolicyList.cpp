@@ -112,7 +112,7 @@ void GUI_PolicyList::UpdateMouseover()
         if (!strip->MouseInside() || strip == PLastMouseover)
             continue;
         PLastMouseover = strip;
-        GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, MOUSEOVER_VOLUME);
+        GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, GUI_Sounds::MOUSEOVER_VOLUME);
         return;
     }
 }

@@ -50,5 +50,4 @@ class GUI_PolicyList : public GUI_WindowBase
     static constexpr int SHOWN_ROOM = 65;
     static constexpr int SCROLL_LEFT = 5, SCROLL_RIGHT = 30, SCROLL_INSET = 15, LIST_LEFT = 35,
                          CLIP_BOTTOM = 10;
-    static constexpr float MOUSEOVER_VOLUME = 0.25f;
 };

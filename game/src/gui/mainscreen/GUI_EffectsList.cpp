@@ -140,7 +140,7 @@ void GUI_EffectsList::UpdateMouseover()
         if (index == LastMouseover)
             continue;
         LastMouseover = index;
-        GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, MOUSEOVER_VOLUME);
+        GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, GUI_Sounds::MOUSEOVER_VOLUME);
         return;
     }
 }

@@ -66,5 +66,4 @@ class GUI_EffectsList : public GUI_ScrollList
     // The title's line starts this far above the list, where its letters' ink begins: the title
     // fills the band above the first strip and stays inside the list.
     static constexpr int TITLE_RISE = 3;
-    static constexpr float MOUSEOVER_VOLUME = 0.25f;
 };

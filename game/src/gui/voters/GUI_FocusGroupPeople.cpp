@@ -111,7 +111,7 @@ void GUI_FocusGroupPeople::Draw()
     {
         PHovered = hovered;
         if (hovered)
-            GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, 0.25f);
+            GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, GUI_Sounds::MOUSEOVER_VOLUME);
     }
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     GetTextEngine().AddQueueString(Title, float(Rect.left), float(Rect.top), TITLE_COLOUR, 0,

@@ -172,7 +172,7 @@ void GUI_PollsVoterTypes::UpdateMouseover()
         }
     if (PHovered && PHovered != PLastHovered)
     {
-        GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, 0.25f);
+        GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, GUI_Sounds::MOUSEOVER_VOLUME);
         PLastHovered = PHovered;
     }
 }
