@@ -55,7 +55,7 @@ void GUI_ElectPerceptionsTab::Resize()
     if (PExplanation)
         PExplanation->Initialise(Explanation, RECT{Inner.left + TEXT_SIDE, Inner.top + TEXT_SIDE,
                                                    Inner.right - TEXT_SIDE, Inner.top + TEXT_BOTTOM});
-    const int h = (Inner.bottom - Inner.top - ROWS_TOP) / 3;
+    const int h = (Inner.bottom - Inner.top - ROWS_TOP) / ROWS;
     for (size_t k = 0; k < Icons.size(); ++k)
     {
         const int top = Inner.top + ROWS_TOP + int(k) * h;

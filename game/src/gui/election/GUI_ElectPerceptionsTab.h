@@ -38,6 +38,7 @@ class GUI_ElectPerceptionsTab : public GUI_WindowBase, public GUI_SingleWindow<G
     // The tab while it exists; a spin refreshes it.
 
     static constexpr int INSET = 8, TEXT_SIDE = 10, TEXT_BOTTOM = 90, ROWS_TOP = 100;
+    static constexpr int ROWS = 3; // the room below ROWS_TOP is shared by the three perceptions
     static constexpr float BORDER = 21;
     static constexpr const char* TUTORIAL = "Perceptions";
     static constexpr const char* ROW_NAME = "PERCEPTION_ROW";

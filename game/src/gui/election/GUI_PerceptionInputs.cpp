@@ -74,7 +74,7 @@ void GUI_PerceptionInputs::Resize()
                              RECT{c.left + SIDE, c.top + SIDE, c.right - SIDE, c.top + DESCRIPTION_HEIGHT});
     // The graph's width is cut to whole grid steps and centred.
     const int width = c.right - c.left;
-    const float f = float(width - 10 * (width / 10)) * 0.5f;
+    const float f = float(width - GRAPH_GRID * (width / GRAPH_GRID)) * 0.5f;
     PGraph->SetPosition(float(c.left) + f, float(c.top + GRAPH_TOP), float(c.right) - f, float(c.top + GRAPH_BOTTOM));
     PCauses->SetPosition(float(c.left + LIST_SIDE), float(c.top + LIST_TOP), float(c.right - LIST_SIDE),
                          float(c.bottom - LIST_BOTTOM));

@@ -49,6 +49,7 @@ class GUI_PerceptionInputs : public GUI_Dialog, public GUI_SingleWindow<GUI_Perc
     static constexpr int WIDTH = 800, MIN_HEIGHT = 600, ROW = 32, FREE_INPUTS = 3, SCREEN_SPARE = 40;
     static constexpr int SIDE = 10, DESCRIPTION_HEIGHT = 70, GRAPH_TOP = 80, GRAPH_BOTTOM = 340;
     static constexpr int LIST_TOP = 360, LIST_SIDE = 20, LIST_BOTTOM = 20;
+    static constexpr int GRAPH_GRID = 10; // the graph's width is a whole number of these
     static constexpr unsigned DESCRIPTION_COLOUR = 0xff6e6e6e, NEUTRAL_COLOUR = 0xff000000;
     static constexpr int NEUTRAL_WIDTH = 2;
 };

@@ -20,9 +20,9 @@ GUI_MusicManager& GUI_GetMusic()
 
 GUI_MusicManager::MUSICMODE GUI_MusicManager::MoodOf(float voteRate)
 {
-    if (voteRate < 0.33f)
+    if (voteRate < BAD_BELOW)
         return MUSIC_BAD;
-    if (voteRate < 0.66f)
+    if (voteRate < GOOD_FROM)
         return MUSIC_NORMAL;
     return MUSIC_GOOD;
 }

@@ -25,6 +25,8 @@ class GUI_MusicManager
     };
 
     static constexpr double FADE_MILLISECONDS = 3000;
+    // The mood follows the potential vote: bad below the first, good from the second.
+    static constexpr float BAD_BELOW = 0.33f, GOOD_FROM = 0.66f;
 
     // Switches at once, without a fade; nothing when the mode is already current.
     void ForceMusicMode(MUSICMODE mode);

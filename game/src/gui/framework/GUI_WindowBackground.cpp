@@ -6,7 +6,7 @@
 GUI_WindowBackground::GUI_WindowBackground()
 {
     for (int i = 0; i < CELL_COUNT; ++i)
-        Cells[i].SetUV(16, GRID_CELL[i]);
+        Cells[i].SetUV(GRID_CELLS, GRID_CELL[i]);
 }
 
 GUI_WindowBackground::~GUI_WindowBackground()
@@ -50,14 +50,15 @@ void GUI_WindowBackground::SetPosition(RECT rect, float border, bool drawCentre)
     BorderWidth = border;
     BDrawCentre = drawCentre;
     // Edges on pixel centres.
-    const float x[4] = {float(rect.left) + 0.5f, float(static_cast<int>(float(rect.left) + border)) + 0.5f,
-                        float(static_cast<int>(float(rect.right) - border)) + 0.5f, float(rect.right) + 0.5f};
-    const float y[4] = {float(rect.top) + 0.5f, float(static_cast<int>(float(rect.top) + border)) + 0.5f,
-                        float(static_cast<int>(float(rect.bottom) - border)) + 0.5f,
-                        float(rect.bottom) + 0.5f};
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            Cells[row * 3 + column].PlaceVerts(x[column], y[row], x[column + 1], y[row + 1]);
+    const float x[ROWS + 1] = {
+        float(rect.left) + 0.5f, float(static_cast<int>(float(rect.left) + border)) + 0.5f,
+        float(static_cast<int>(float(rect.right) - border)) + 0.5f, float(rect.right) + 0.5f};
+    const float y[ROWS + 1] = {
+        float(rect.top) + 0.5f, float(static_cast<int>(float(rect.top) + border)) + 0.5f,
+        float(static_cast<int>(float(rect.bottom) - border)) + 0.5f, float(rect.bottom) + 0.5f};
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < ROWS; ++column)
+            Cells[row * ROWS + column].PlaceVerts(x[column], y[row], x[column + 1], y[row + 1]);
 }
 
 void GUI_WindowBackground::DrawBeneath()

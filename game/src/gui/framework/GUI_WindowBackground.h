@@ -54,6 +54,8 @@ class GUI_WindowBackground
     static constexpr const char* PANEL = "window_background.dds";
     static constexpr float PANEL_BORDER = 32;
 
+    // The picture is cut into a grid of GRID_CELLS (four by four); the nine stand ROWS by ROWS.
+    static constexpr int GRID_CELLS = 16, ROWS = 3;
     // The grid cell of each of the nine, numbered row by row.
     static constexpr int GRID_CELL[CELL_COUNT] = {0, 1, 3, 4, 5, 7, 12, 13, 15};
     static constexpr int SHADOW_OFFSET = 8;

@@ -16,7 +16,7 @@ GUI_ResolutionPicker::GUI_ResolutionPicker()
     DesiredMode = engine->CurrentMode;
     BDesiredWindowed = BCurrentWindowed = engine->BWindowed;
     Background.SetTexture(GUI_WindowBackground::PANEL);
-    Background.SetColor(LibColor(100, 100, 100, 255));
+    Background.SetColor(PANEL_TINT);
 }
 
 GUI_ResolutionPicker::~GUI_ResolutionPicker()

@@ -8,6 +8,7 @@
 #include "GUI_ScrollList.h"
 #include "GUI_SingleWindow.h"
 #include "GUI_WindowBackground.h"
+#include "LibColor.h"
 
 #include <vector>
 
@@ -62,4 +63,5 @@ class GUI_ResolutionPicker : public GUI_ScrollList, public GUI_SingleWindow<GUI_
     // A strip holds one line of the semibold font: 28 pixels with its descenders.
     static constexpr int STRIP_FIRST = 6, STRIP_HEIGHT = 28, STRIP_LEFT = 10, STRIP_GAP = 5, STRIP_ROOM = 26;
     static constexpr float BORDER = 8;
+    static inline const LibColor PANEL_TINT{100, 100, 100, 255};
 };

@@ -30,7 +30,7 @@ void GUI_ResolutionStrip::Draw()
     GUI_ResolutionPicker* picker = GUI_ResolutionPicker::PTheWindow;
     GAssert(picker != nullptr, "game/src/GUI_ResolutionPicker", __LINE__, "GUI_ResolutionPicker::PTheWindow");
     const bool bright = (picker && picker->DesiredMode == Mode) || MouseInside();
-    Background.SetColor(bright ? LibColor(255, 255, 255, 255) : LibColor(150, 150, 150, 255));
+    Background.SetColor(bright ? BRIGHT : DIM);
     Background.SetPosition(Rect, BORDER, true);
     Background.Draw();
     APP_Game& game = GetGame();

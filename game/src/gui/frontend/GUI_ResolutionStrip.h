@@ -5,6 +5,7 @@
 #include "GEngine.h"
 #include "GUI_WindowBackground.h"
 #include "GUI_WindowBase.h"
+#include "LibColor.h"
 
 class GUI_ResolutionStrip : public GUI_WindowBase
 {
@@ -21,4 +22,6 @@ class GUI_ResolutionStrip : public GUI_WindowBase
 
     static constexpr float BORDER = 8;
     static constexpr int TEXT_LEFT = 20;
+    // The frame's tint: white while chosen or under the pointer, grey otherwise.
+    static inline const LibColor BRIGHT{255, 255, 255, 255}, DIM{150, 150, 150, 255};
 };

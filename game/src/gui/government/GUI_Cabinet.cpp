@@ -124,7 +124,7 @@ void GUI_Cabinet::Resize()
     PlaceCentral();
     Area = Style::CentredPanel(screen.Width, screen.Height, AREA_WIDTH, AREA_HEIGHT);
     Style::PlaceCloseButton(PCloseButton, Area);
-    const int third = (Area.bottom - BUTTON_ROOM - Area.top) / 3;
+    const int third = (Area.bottom - BUTTON_ROOM - Area.top) / CABINET_PARTS;
     const int stripBottom = Area.top + INSET + third;
     PCurrentCabinet->SetPosition(float(Area.left + INSET), float(Area.top + INSET), float(Area.right - STRIP_RIGHT),
                                  float(stripBottom));

@@ -51,6 +51,7 @@ class GUI_Cabinet : public GUI_WindowBase, public GUI_SingleWindow<GUI_Cabinet>
     static constexpr int AREA_WIDTH = 1024, AREA_HEIGHT = 768;
     // The strip and the selected post each take a third of the area less BUTTON_ROOM.
     static constexpr int BUTTON_ROOM = 60, INSET = 15, STRIP_RIGHT = 76;
+    static constexpr int CABINET_PARTS = 3; // the current cabinet's strip takes a third of the room
     static constexpr int BUTTON_WIDTH = 400, BUTTON_HEIGHT = 30, BUTTON_GAP = 10;
     static constexpr const char* CLOSE_NAME = "CABINET_CLOSE";
     static constexpr const char* POSTS_NAME = "CABINET_POSTS";

@@ -28,6 +28,8 @@
 #include "SIM_PolicyGroup.h"
 #include "SIM_PoliticalCapital.h"
 
+#include <iterator>
+
 GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     : PPolicy(policy), BNewPolicy(newPolicy)
 {
@@ -79,7 +81,7 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
         divider->SetTexture(DIVIDER_TEXTURE);
         divider->height = DIVIDER_THICKNESS;
     }
-    Divider2.angle = Divider3.angle = 90;
+    Divider2.angle = Divider3.angle = DIVIDER_UPRIGHT;
     for (GUI_WindowBackground* background : {&UpperBackground, &CornerBackground})
     {
         background->SetTexture(BACKGROUND);
@@ -257,9 +259,10 @@ void GUI_PolicyDetails::Resize()
                              float(DescRect.right - POPULARITY_RIGHT), bottom);
 
     const int y0 = CornerRect.top + BUTTONS_TOP;
-    const int step = (CornerRect.bottom - CornerRect.top - BUTTONS_ROOM) / 3;
     GUI_IconTextButton* buttons[] = {PApplyButton, PCancelButton, PRevertButton};
-    for (int i = 0; i < 3; ++i)
+    const int count = int(std::size(buttons));
+    const int step = (CornerRect.bottom - CornerRect.top - BUTTONS_ROOM) / count;
+    for (int i = 0; i < count; ++i)
         buttons[i]->SetPosition(float(CornerRect.left + BUTTON_INSET), float(y0 + i * step),
                                 float(CornerRect.right - BUTTON_INSET),
                                 float(y0 + (i + 1) * step - BUTTON_GAP));

@@ -109,6 +109,7 @@ class GUI_PolicyDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_Pol
     static constexpr int SEPARATOR_RISE = 7;
     static constexpr int NAME_X = 5, NAME_Y = 12;
     static constexpr float BORDER = 32, DIVIDER_THICKNESS = 2;
+    static constexpr float DIVIDER_UPRIGHT = 90; // degrees: the second and third dividers stand upright
     static constexpr const char* ICON_BASE = "ui_icon_base.dds";
     static constexpr const char* BACKGROUND = "window_background.dds";
     static constexpr const char* DIVIDER_TEXTURE = "divider.bmp";

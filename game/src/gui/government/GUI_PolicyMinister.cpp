@@ -98,7 +98,7 @@ void GUI_PolicyMinister::Draw()
     const float left = float(Rect.left + ROW_INSET), width = float(Rect.right - ROW_INSET) - left;
     auto row = [&](const std::string& label, const std::string& value)
     {
-        const float room = width - float(text.GetStringLength(value)) - 10;
+        const float room = width - float(text.GetStringLength(value)) - VALUE_GAP;
         text.AddQueueStringFitted(label, left, y, grey, 0, LibTextEngine::ALIGN_LEFT, room);
         text.AddQueueString(value, left, y, grey, width, LibTextEngine::ALIGN_RIGHT);
         y += ROW_HEIGHT;

@@ -45,5 +45,6 @@ class GUI_PolicyMinister : public GUI_WindowBase
     static constexpr int CARD_LEFT = 20, CARD_TOP = 12, CARD_SIZE = 72;
     static constexpr int NAME_GAP = 8, HEADING_Y = 0, NAME_Y = 24, NAME_LINE = 24, NAME_LINES = 2;
     static constexpr int ROWS_GAP = 4, ROW_HEIGHT = 25, ROW_INSET = 20, CLOSE_ROOM = 76;
+    static constexpr float VALUE_GAP = 10; // a row's label keeps this clear of its value
     static constexpr float BORDER = 32;
 };

@@ -246,8 +246,8 @@ void GUI_SimValueDetails::Resize()
         PPledgeBox->Initialise();
         const float y = float(graph.bottom) - float(graph.bottom - graph.top) * pledge->TargVal;
         TargetMarker.width = TargetMarker.height = MARKER_SIZE;
-        TargetMarker.PlaceLocal(float(graph.right) + 5 + MARKER_SIZE / 2, y);
-        TargetLine = RECT{graph.left, int(y - 1), graph.right, int(y + 1)};
+        TargetMarker.PlaceLocal(float(graph.right) + MARKER_GAP + MARKER_SIZE / 2, y);
+        TargetLine = RECT{graph.left, int(y - TARGET_LINE_HALF), graph.right, int(y + TARGET_LINE_HALF)};
     }
     PlaceBelowGraph(*this, PGraph->Rect.bottom);
     GUI_WindowBase::Resize();

@@ -95,6 +95,9 @@ class GUI_SimValueDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_S
     static constexpr int GRAPH_HEIGHT_TALL = 220, GRAPH_HEIGHT = 170, GRAPH_GAP = 30, GRAPH_SIDES = 60;
     static constexpr int GRAPH_STEP = 10, PLEDGE_ROOM = 220, PLEDGE_GAP = 40, PLEDGE_RIGHT = 20;
     static constexpr float MARKER_SIZE = 32;
+    // The target's marker stands this far right of the graph; its line is two pixels thick.
+    static constexpr float MARKER_GAP = 5;
+    static constexpr int TARGET_LINE_HALF = 1;
     static constexpr int MARKER_CELL = 14;
     static constexpr int LISTS_GAP = 20, LISTS_GAP_TALL = 50, LISTS_INSET = 20, LISTS_MIDDLE = 5;
     // The narrowest bar the lists take to keep their names whole: its two end caps.

@@ -51,8 +51,8 @@ void GUI_PollsChanges::Populate()
 int GUI_PollsChanges::Columns(int panelWidth)
 {
     if (panelWidth >= FIVE_COLUMNS_FROM)
-        return 5;
-    return panelWidth >= FOUR_COLUMNS_FROM ? 4 : 3;
+        return MOST_COLUMNS;
+    return panelWidth >= FOUR_COLUMNS_FROM ? FOUR_COLUMNS : FEWEST_COLUMNS;
 }
 
 void GUI_PollsChanges::ArrangeIcons()

@@ -43,6 +43,7 @@ class GUI_PollsChanges : public GUI_ScrollList
     RECT ArrangedRect{0, 0, 0, 0};
 
     static constexpr int FIVE_COLUMNS_FROM = 1480, FOUR_COLUMNS_FROM = 1200;
+    static constexpr int MOST_COLUMNS = 5, FOUR_COLUMNS = 4, FEWEST_COLUMNS = 3;
     static constexpr int GRID_SIDES = 60, GRID_LEFT = 20, GRID_TOP = 60, ROW_HEIGHT = 95;
     static constexpr int SCROLL_LEFT = 45, SCROLL_RIGHT = 15, SCROLL_TOP = 40, SCROLL_BOTTOM = 10;
     // The title's ink starts a few pixels below where it is placed: placed 4 above the panel it

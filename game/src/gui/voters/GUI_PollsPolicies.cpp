@@ -56,8 +56,8 @@ void GUI_PollsPolicies::Populate()
 int GUI_PollsPolicies::Columns(int screenWidth, bool wide)
 {
     if (screenWidth >= FOUR_COLUMNS_FROM)
-        return 4;
-    return wide ? 3 : 2;
+        return MOST_COLUMNS;
+    return wide ? WIDE_COLUMNS : FEWEST_COLUMNS;
 }
 
 void GUI_PollsPolicies::ArrangeIcons()

@@ -41,6 +41,7 @@ class GUI_PollsPolicies : public GUI_ScrollList
 
     // A tile keeps about 210 pixels for its name, which then stands whole on two lines at most.
     static constexpr int FOUR_COLUMNS_FROM = 1500;
+    static constexpr int MOST_COLUMNS = 4, WIDE_COLUMNS = 3, FEWEST_COLUMNS = 2;
     static constexpr int GRID_SIDES = 60, GRID_LEFT = 20, GRID_TOP = 40, ROW_HEIGHT = 95;
     static constexpr int SCROLL_LEFT = 45, SCROLL_RIGHT = 15, SCROLL_TOP = 40, SCROLL_BOTTOM = 10;
     // Placed 4 above the panel, the title's ink stays inside it.

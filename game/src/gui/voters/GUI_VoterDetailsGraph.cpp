@@ -15,8 +15,8 @@ GUI_VoterDetailsGraph::GUI_VoterDetailsGraph(SIM_VoterType* group, SIM_Neuron* i
         SIM_Neuron* Neuron;
         float Minimum, Maximum;
     };
-    const Line lines[3] = {{group, -1, 1}, {&group->Percentage, 0, 1}, {income, -1, 1}};
-    for (int i = 0; i < 3; ++i)
+    const Line lines[TABS] = {{group, -1, 1}, {&group->Percentage, 0, 1}, {income, -1, 1}};
+    for (int i = 0; i < TABS; ++i)
     {
         auto* graph = new GUI_NeuronGraph;
         if (lines[i].Neuron)
@@ -43,9 +43,9 @@ void GUI_VoterDetailsGraph::SetTab(unsigned long tab)
 
 void GUI_VoterDetailsGraph::SetCurrentTab(unsigned long tab)
 {
-    if (tab > 2)
+    if (tab >= TABS)
         return;
-    for (unsigned long i = 0; i < 3; ++i)
+    for (unsigned long i = 0; i < TABS; ++i)
     {
         PGraphs[i]->BVisible = i == tab;
         PButtons[i]->BSelected = i == tab;
@@ -64,13 +64,13 @@ void GUI_VoterDetailsGraph::Resize()
     // Each tab is as wide as its label and shares what room is left, so that every label keeps
     // one size; short of room, the tabs share it in proportion to their labels.
     const float room = float((Rect.right - GRAPH_INSET) - (Rect.left + GRAPH_INSET));
-    float wanted[3], total = 0;
-    for (int i = 0; i < 3; ++i)
+    float wanted[TABS], total = 0;
+    for (int i = 0; i < TABS; ++i)
         total += wanted[i] = float(std::max(1, PButtons[i]->WidthForLabel()));
     float x = float(Rect.left + GRAPH_INSET);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < TABS; ++i)
     {
-        const float tab = total <= room ? wanted[i] + (room - total) / 3.0f : room * wanted[i] / total;
+        const float tab = total <= room ? wanted[i] + (room - total) / float(TABS) : room * wanted[i] / total;
         PButtons[i]->SetPosition(x, float(Rect.top), x + tab, float(Rect.top + BUTTON_HEIGHT));
         x += tab;
     }

@@ -26,11 +26,12 @@ class GUI_VoterDetailsGraph : public GUI_WindowBase, public GUI_SingleWindow<GUI
     void Resize() override;
 
     SIM_VoterType* PGroup; // not owned
+    static constexpr int TABS = 3;
     // Happiness, membership, income; children. A graph whose neuron is missing stays empty.
-    GUI_NeuronGraph* PGraphs[3] = {};
-    GUI_ButtonText* PButtons[3] = {}; // owned by the button list
+    GUI_NeuronGraph* PGraphs[TABS] = {};
+    GUI_ButtonText* PButtons[TABS] = {}; // owned by the button list
 
     static constexpr int HISTORY = 10;
     static constexpr int GRAPH_INSET = 10, BUTTON_HEIGHT = 30, GRAPH_ROOM = 35, STEP = 10;
-    static constexpr const char* TAB_KEYS[3] = {"VDG_HAPPINESS", "VDG_MEMBERSHIP", "VDG_INCOME"};
+    static constexpr const char* TAB_KEYS[TABS] = {"VDG_HAPPINESS", "VDG_MEMBERSHIP", "VDG_INCOME"};
 };

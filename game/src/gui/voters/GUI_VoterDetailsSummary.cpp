@@ -29,6 +29,7 @@
 #include "Utilities.h"
 
 #include <algorithm>
+#include <iterator>
 
 bool GUI_VoterDetailsSummary::HasSympatheticMinister(const SIM_VoterType* group)
 {
@@ -220,7 +221,7 @@ void GUI_VoterDetailsSummary::Draw()
     const std::string* lines[] = {&PercentageLabel, &Membership,    &OpinionLabel,
                                   &Opinion,         &CynicismLabel, &Cynicism};
     int y = StatsRect.top + FIRST_LINE;
-    for (int i = 0; i < 6; ++i)
+    for (size_t i = 0; i < std::size(lines); ++i)
     {
         if (i > 0)
             y += (i % 2 == 1) ? VALUE_STEP : LABEL_STEP;
