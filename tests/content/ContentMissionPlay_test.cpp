@@ -394,9 +394,18 @@ class ContentMissionDifficultyTest : public MissionGamesTest,
         if (BPack)
             EnablePack();
         Mission = SIM_GetMissions().GetByName(std::get<0>(GetParam()));
+        PBand = StatedBand(Level);
+        ASSERT_NE(PBand, nullptr);
     }
 
+    int FirstSeed() const { return std::get<2>(GetParam()); }
+
     bool BPack = false;
+    // The band of the difficulty the mission states, and the two players each test compares.
+    std::string Level;
+    const Band* PBand = nullptr;
+    PassivePlayer Passive;
+    SensiblePlayer Sensible;
 };
 
 // A mission, a setting and a set of seeds: each of the mood table's tests plays one of MOOD_SETS.
@@ -493,32 +502,27 @@ TEST_F(PlayedGameTest, ThePlayersActionsPayTheirCapitalAndRefuseWhatCannotBePaid
 
 TEST_P(ContentMissionDifficultyTest, Difficulty)
 {
-    std::string level;
-    const Band* band = StatedBand(level);
-    ASSERT_NE(band, nullptr);
-
     // The bands hold in both settings, on the seeds they were tuned on and on seeds they never
     // saw; a second term is harder to win than the first.
-    PassivePlayer passive;
-    SensiblePlayer sensible;
-    const int firstSeed = std::get<2>(GetParam());
+    const int firstSeed = FirstSeed();
     const std::vector<std::vector<GameRecord>> games =
-        Play({{&passive, TermTurns(), true, 0}, {&sensible, 2 * TermTurns(), false, 0}}, firstSeed);
+        Play({{&Passive, TermTurns(), true, 0}, {&Sensible, 2 * TermTurns(), false, 0}}, firstSeed);
     const Results calm = FirstElections(games[0]);
     const std::vector<GameRecord>& sensibleGames = games[1];
     const Results first = FirstElections(sensibleGames), second = SecondElections(sensibleGames);
     printf("%s (%s), %s, seeds %d-%d: passive player, autosave on: first election won in %d of %d games (%d "
            "%%), mean share %.3f; sensible player, autosave off: first won in %d of %d (%d %%), mean share "
            "%.3f, second won in %d of %d (%d %%), mean share %.3f\n",
-           Mission->Name.c_str(), level.c_str(), SettingName(BPack).c_str(), firstSeed, firstSeed + SEEDS - 1,
+           Mission->Name.c_str(), Level.c_str(), SettingName(BPack).c_str(), firstSeed, firstSeed + SEEDS - 1,
            calm.Won, calm.Held, calm.Percent(), calm.MeanShare(), first.Won, first.Held, first.Percent(),
            first.MeanShare(), second.Won, second.Held, second.Percent(), second.MeanShare());
     EXPECT_EQ(calm.Held, SEEDS) << "every game reaches its first election";
     EXPECT_EQ(first.Held, SEEDS) << "every game reaches its first election";
-    const std::string where = Mission->Name + " is stated " + level + ", " + SettingName(BPack) +
+    const std::string where = Mission->Name + " is stated " + Level + ", " + SettingName(BPack) +
                               ", seeds from " + std::to_string(firstSeed);
-    ExpectInBand(calm.Percent(), band->PassiveLow, band->PassiveHigh, "passive", BPack, firstSeed, where);
-    ExpectInBand(first.Percent(), band->SensibleLow, band->SensibleHigh, "sensible", BPack, firstSeed, where);
+    ExpectInBand(calm.Percent(), PBand->PassiveLow, PBand->PassiveHigh, "passive", BPack, firstSeed, where);
+    ExpectInBand(first.Percent(), PBand->SensibleLow, PBand->SensibleHigh, "sensible", BPack, firstSeed,
+                 where);
     // Thought pays in both settings: the sensible government wins no fewer first elections than
     // the passive one (a sensible band not yet met covers this too).
     if (!IsUnmet(Mission->Name, BPack, firstSeed, "sensible"))
@@ -538,19 +542,14 @@ TEST_P(ContentMissionDifficultyTest, Difficulty)
 // Prints the table; its middle row is the Difficulty test's.
 TEST_P(ContentMissionMoodTest, MoodRobustness)
 {
-    std::string level;
-    const Band* band = StatedBand(level);
-    ASSERT_NE(band, nullptr);
-    PassivePlayer passive;
-    SensiblePlayer sensible;
-    const int firstSeed = std::get<2>(GetParam());
+    const int firstSeed = FirstSeed();
     // The mood moves once the new game is set up, so both shifts play on from one new game.
     const float shifts[] = {-MOOD_SHIFT, MOOD_SHIFT};
     std::vector<GamePlan> plans;
     for (const float shift : shifts)
     {
-        plans.push_back({&passive, TermTurns(), true, shift});
-        plans.push_back({&sensible, TermTurns(), false, shift});
+        plans.push_back({&Passive, TermTurns(), true, shift});
+        plans.push_back({&Sensible, TermTurns(), false, shift});
     }
     const std::vector<std::vector<GameRecord>> games = Play(plans, firstSeed);
     for (size_t row = 0; row < std::size(shifts); ++row)
@@ -560,16 +559,16 @@ TEST_P(ContentMissionMoodTest, MoodRobustness)
         const Results active = FirstElections(games[2 * row + 1]);
         printf("%s (%s), %s, national mood %+.2f, seeds %d-%d: first election won by the passive player %d "
                "%% (mean share %.3f), by the sensible player %d %% (mean share %.3f)\n",
-               Mission->Name.c_str(), level.c_str(), SettingName(BPack).c_str(), shift, firstSeed,
+               Mission->Name.c_str(), Level.c_str(), SettingName(BPack).c_str(), shift, firstSeed,
                firstSeed + SEEDS - 1, calm.Percent(), calm.MeanShare(), active.Percent(), active.MeanShare());
         const std::string where = Mission->Name + ", " + SettingName(BPack) + ", mood " + std::to_string(shift) +
                                   ", seeds from " + std::to_string(firstSeed);
         EXPECT_EQ(calm.Held, SEEDS) << "every game reaches its first election: " << where;
         EXPECT_EQ(active.Held, SEEDS) << "every game reaches its first election: " << where;
-        ExpectInBand(calm.Percent(), band->PassiveLow - MOOD_WIDENING, band->PassiveHigh + MOOD_WIDENING,
+        ExpectInBand(calm.Percent(), PBand->PassiveLow - MOOD_WIDENING, PBand->PassiveHigh + MOOD_WIDENING,
                      "passive", BPack, 0, where);
-        ExpectInBand(active.Percent(), band->SensibleLow - MOOD_WIDENING, band->SensibleHigh + MOOD_WIDENING,
-                     "sensible", BPack, 0, where);
+        ExpectInBand(active.Percent(), PBand->SensibleLow - MOOD_WIDENING,
+                     PBand->SensibleHigh + MOOD_WIDENING, "sensible", BPack, 0, where);
     }
 }
 
