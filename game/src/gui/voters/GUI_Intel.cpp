@@ -9,6 +9,7 @@
 #include "GUI_PressureGroupList.h"
 #include "GUI_Sounds.h"
 #include "GUI_TitleBar.h"
+#include "GUI_WindowManager.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
 #include "LibTextEngine.h"
@@ -78,8 +79,11 @@ void GUI_Intel::Resize()
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
     SetSize(float(screen.Width), float(screen.Height));
     PlaceCentral();
-    const int cx = screen.Width / 2, cy = screen.Height / 2;
-    const int listHeight = ListHeight(int(SIM_GetPressureGroups().Groups.size()));
+    // Above a tutorial page's band, when one stands below: the list shows fewer rows (it scrolls).
+    const int room = GUI_GetWindowManager().RoomBottom();
+    const int cx = screen.Width / 2, cy = std::min(screen.Height, room) / 2;
+    const int listHeight = std::min(ListHeight(int(SIM_GetPressureGroups().Groups.size())),
+                                    std::max(ROW_HEIGHT, (room - FRAME_HEIGHT) / ROW_HEIGHT * ROW_HEIGHT));
     const int panelHeight = listHeight + FRAME_HEIGHT;
     Panel = RECT{cx - HALF_WIDTH, cy - panelHeight / 2, cx + HALF_WIDTH, cy + panelHeight / 2};
     GUI_CloseButton::PlaceAtCorner(*PCloseButton, Panel);
