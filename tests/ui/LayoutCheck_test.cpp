@@ -87,6 +87,7 @@ struct FaultLine
         Dots,
         Small,
         Squeezed, // fitted into Room per cent of its width
+        Shrunk,   // drawn at Room per cent of the font's size, a size the window chose itself
         AsOwner, // queued in this card's pass, in the name of another window
     };
     std::string Text;
@@ -116,6 +117,12 @@ class FaultCard : public Card<FaultLine>
         if (line.How == FaultLine::Squeezed)
             text.AddQueueStringFitted(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT,
                                       float(text.GetStringLength(shown) * line.Room) / 100);
+        else if (line.How == FaultLine::Shrunk)
+        {
+            text.BeginFit(size * float(line.Room) / 100);
+            text.AddQueueString(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
+            text.EndFit();
+        }
         else
             text.AddQueueString(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
         if (line.How == FaultLine::AsOwner)
@@ -333,6 +340,8 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
                                        {"Tiny print", 20, 110, FaultLine::Small},
                                        {"Squeezed in", 220, 60, FaultLine::Squeezed, 70},
                                        {"Nearly whole", 220, 110, FaultLine::Squeezed, 95},
+                                       {"Shrunk by it", 20, 200, FaultLine::Shrunk, 70},
+                                       {"Barely less", 220, 200, FaultLine::Shrunk, 95},
                                        {"Under the button", 150, 160, FaultLine::Plain}}));
         AddButton(cards.back(), {20, 150, 200, 200}, "Go");
         // Well drawn: a crop to "..." hemmed in by its neighbour.
@@ -367,9 +376,11 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
     EXPECT_TRUE(has("\"Tiny print\"", "below the smallest readable 14 px")) << all;
     EXPECT_TRUE(has("\"Under the button\"", "lies over the control")) << all;
     EXPECT_TRUE(has("\"Squeezed in\"", "% of its font's")) << all;
+    EXPECT_TRUE(has("\"Shrunk by it\"", "% of its font's")) << all;
     EXPECT_TRUE(has("\"Late label\"", "which stands above its own window")) << all;
     EXPECT_TRUE(has("TextCard", "runs past the screen:")) << all;
-    for (const char* clean : {"\"Lower card\"", "\"Next door\"", "\"Foreign", "\"Go\"", "\"Nearly whole\""})
+    for (const char* clean : {"\"Lower card\"", "\"Next door\"", "\"Foreign", "\"Go\"", "\"Nearly whole\"",
+                              "\"Barely less\""})
         EXPECT_EQ(all.find(clean), std::string::npos) << clean << " in\n" << all;
     // The placement check alone finds none of these.
     EXPECT_TRUE(ui.LayoutFindings().empty()) << all;
