@@ -80,10 +80,12 @@ void GUI_Intel::Resize()
     SetSize(float(screen.Width), float(screen.Height));
     PlaceCentral();
     // Above a tutorial page's band, when one stands below: the list shows fewer rows (it scrolls).
-    const int room = GUI_GetWindowManager().RoomBottom();
-    const int cx = screen.Width / 2, cy = std::min(screen.Height, room) / 2;
-    const int listHeight = std::min(ListHeight(int(SIM_GetPressureGroups().Groups.size())),
-                                    std::max(ROW_HEIGHT, (room - FRAME_HEIGHT) / ROW_HEIGHT * ROW_HEIGHT));
+    const GUI_WindowManager& manager = GUI_GetWindowManager();
+    const int cx = screen.Width / 2, cy = std::min(screen.Height, manager.RoomBottom()) / 2;
+    int listHeight = ListHeight(int(SIM_GetPressureGroups().Groups.size()));
+    if (manager.PageBand > 0)
+        listHeight = std::min(listHeight,
+                              std::max(ROW_HEIGHT, (manager.RoomBottom() - FRAME_HEIGHT) / ROW_HEIGHT * ROW_HEIGHT));
     const int panelHeight = listHeight + FRAME_HEIGHT;
     Panel = RECT{cx - HALF_WIDTH, cy - panelHeight / 2, cx + HALF_WIDTH, cy + panelHeight / 2};
     GUI_CloseButton::PlaceAtCorner(*PCloseButton, Panel);
