@@ -52,7 +52,7 @@ class GUI_PollsVoterType : public GUI_WindowBase
     static constexpr int SWATCH_CENTRE = 24, TEXT_LEFT = 50, TEXT_RAISE = 16;
     // Without the figures the name keeps NAME_ROOM from the row's right; with them, NAME_GAP
     // from the first figure, and each figure FIGURE_GAP from the next.
-    static constexpr int NAME_ROOM = 60, NAME_GAP = 12, FIGURE_GAP = 6;
+    static constexpr int NAME_ROOM = 60, NAME_GAP = 12, FIGURE_GAP = 14;
     static constexpr const char* WIDEST_FIGURE = "100.0%";
     // The figures' column as the last Resize measured it.
     int FigureStep = 0;
