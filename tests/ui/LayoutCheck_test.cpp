@@ -88,7 +88,7 @@ struct FaultLine
         Small,
         Squeezed, // fitted into Room per cent of its width
         Shrunk,   // drawn at Room per cent of the font's size, a size the window chose itself
-        AsOwner, // queued in this card's pass, in the name of another window
+        AsOwner,  // queued in this card's pass, in the name of another window
     };
     std::string Text;
     int X, Y;
@@ -334,15 +334,15 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
 {
     {
         RenderLocked lock;
-        cards.push_back(new FaultCard({20, 20, 420, 260},
-                                      {{"Hospital waiting lists grow", 20, 10, FaultLine::Crop, 150},
-                                       {"Infrastructure", 20, 60, FaultLine::Dots, 90},
-                                       {"Tiny print", 20, 110, FaultLine::Small},
-                                       {"Squeezed in", 220, 60, FaultLine::Squeezed, 70},
-                                       {"Nearly whole", 220, 110, FaultLine::Squeezed, 95},
-                                       {"Shrunk by it", 20, 200, FaultLine::Shrunk, 70},
-                                       {"Barely less", 220, 200, FaultLine::Shrunk, 95},
-                                       {"Under the button", 150, 160, FaultLine::Plain}}));
+        cards.push_back(
+            new FaultCard({20, 20, 420, 260}, {{"Hospital waiting lists grow", 20, 10, FaultLine::Crop, 150},
+                                               {"Infrastructure", 20, 60, FaultLine::Dots, 90},
+                                               {"Tiny print", 20, 110, FaultLine::Small},
+                                               {"Squeezed in", 220, 60, FaultLine::Squeezed, 70},
+                                               {"Nearly whole", 220, 110, FaultLine::Squeezed, 95},
+                                               {"Shrunk by it", 20, 200, FaultLine::Shrunk, 70},
+                                               {"Barely less", 220, 200, FaultLine::Shrunk, 95},
+                                               {"Under the button", 150, 160, FaultLine::Plain}}));
         AddButton(cards.back(), {20, 150, 200, 200}, "Go");
         // Well drawn: a crop to "..." hemmed in by its neighbour.
         cards.push_back(new FaultCard({440, 20, 780, 140}, {{"Foreign Affairs and Trade", 20, 10, FaultLine::Dots, 120},
@@ -379,8 +379,8 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
     EXPECT_TRUE(has("\"Shrunk by it\"", "% of its font's")) << all;
     EXPECT_TRUE(has("\"Late label\"", "which stands above its own window")) << all;
     EXPECT_TRUE(has("TextCard", "runs past the screen:")) << all;
-    for (const char* clean : {"\"Lower card\"", "\"Next door\"", "\"Foreign", "\"Go\"", "\"Nearly whole\"",
-                              "\"Barely less\""})
+    for (const char* clean :
+         {"\"Lower card\"", "\"Next door\"", "\"Foreign", "\"Go\"", "\"Nearly whole\"", "\"Barely less\""})
         EXPECT_EQ(all.find(clean), std::string::npos) << clean << " in\n" << all;
     // The placement check alone finds none of these.
     EXPECT_TRUE(ui.LayoutFindings().empty()) << all;

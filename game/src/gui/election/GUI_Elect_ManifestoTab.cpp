@@ -90,8 +90,9 @@ void GUI_Elect_ManifestoTab::ArrangeIcons()
     if (Cards.empty())
     {
         const int top = below + EMPTY_GAP;
-        EmptyArea.Rect = RECT{ListArea.left + TEXT_LEFT, top, ListArea.right - EMPTY_ROOM + TEXT_LEFT,
-                              top + int(GetTextEngine().GetWrappedHeight(EmptyText.c_str(), float(w - EMPTY_ROOM)))};
+        EmptyArea.Rect =
+            RECT{ListArea.left + TEXT_LEFT, top, ListArea.right - EMPTY_ROOM + TEXT_LEFT,
+                 top + int(GetTextEngine().GetWrappedHeight(EmptyText.c_str(), float(w - EMPTY_ROOM)))};
     }
     if (w > MIN_WIDTH)
     {
@@ -138,8 +139,8 @@ void GUI_Elect_ManifestoTab::Draw()
     text.AddWrappedString(Description, float(ListArea.left + TEXT_LEFT), float(ListArea.top + TEXT_TOP),
                           float(w - TEXT_ROOM), game.ColorBlack, -1);
     if (Cards.empty())
-        text.AddWrappedString(EmptyText, float(EmptyArea.Rect.left), float(EmptyArea.Rect.top), float(w - EMPTY_ROOM),
-                              game.ColorBlack, -1);
+        text.AddWrappedString(EmptyText, float(EmptyArea.Rect.left), float(EmptyArea.Rect.top),
+                              float(w - EMPTY_ROOM), game.ColorBlack, -1);
     text.ProcessTextQueue(-1);
     DrawChildren();
     engine->RestoreViewport();

@@ -50,7 +50,8 @@ void GUI_PartyManager::Resize()
     if (PPlayer)
         PPlayer->SetPosition(float(c.left), float(c.top), float(c.right), float(c.top + panel));
     if (POpposition)
-        POpposition->SetPosition(float(c.left), float(c.top + panel), float(c.right), float(c.top + 2 * panel));
+        POpposition->SetPosition(float(c.left), float(c.top + panel), float(c.right),
+                                 float(c.top + 2 * panel));
     GUI_WindowBase::Resize();
 }
 

@@ -23,9 +23,10 @@ void GUI_TitleBar::Draw()
         return;
     GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
     const float left = float(Rect.left + TEXT_LEFT), room = float(Width - TEXT_LEFT - RightMargin);
-    NoteTitle(left, float(Rect.top + TEXT_TOP), left + std::min(room, float(GetTextEngine().GetStringLength(Title))));
-    GetTextEngine().AddQueueStringFitted(Title, left, float(Rect.top + TEXT_TOP), GetGame().ColorDarkGrey, 0.0f,
-                                         LibTextEngine::ALIGN_LEFT, room);
+    NoteTitle(left, float(Rect.top + TEXT_TOP),
+              left + std::min(room, float(GetTextEngine().GetStringLength(Title))));
+    GetTextEngine().AddQueueStringFitted(Title, left, float(Rect.top + TEXT_TOP), GetGame().ColorDarkGrey,
+                                         0.0f, LibTextEngine::ALIGN_LEFT, room);
     GetTextEngine().ProcessTextQueue(-1);
 }
 
@@ -36,8 +37,8 @@ void GUI_TitleBar::NoteTitle(float left, float top, float right)
     const auto* window = dynamic_cast<const GUI_WindowBase*>(GUI_TextOwner::Current());
     if (!window)
         return;
-    const_cast<GUI_WindowBase*>(window)->TitleBox =
-        RECT{int(left), int(top), int(std::ceil(right)), int(std::ceil(top + GetTextEngine().Size * INK_DEPTH))};
+    const_cast<GUI_WindowBase*>(window)->TitleBox = RECT{
+        int(left), int(top), int(std::ceil(right)), int(std::ceil(top + GetTextEngine().Size * INK_DEPTH))};
 }
 
 void GUI_TitleBar::DrawTitle(const std::string& text, float x, float y, unsigned int colour, float width,

@@ -10,8 +10,8 @@
 #include "GUI_ButtonText.h"
 #include "GUI_Cabinet.h"
 #include "GUI_Campaigncraft.h"
-#include "GUI_Elect_ManifestoTab.h"
 #include "GUI_CloseButton.h"
+#include "GUI_Elect_ManifestoTab.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_Finance.h"
 #include "GUI_IconConnector.h"
@@ -48,8 +48,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -584,23 +584,27 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
                                         [&](const UIHarness::DrawnText& text)
                                         {
                                             return text.Window == under && text.Ink.left >= title.left - 2 &&
-                                                   text.Ink.right <= title.right + 2 && text.Ink.top >= title.top &&
+                                                   text.Ink.right <= title.right + 2 &&
+                                                   text.Ink.top >= title.top &&
                                                    text.Ink.bottom <= title.bottom;
                                         }))
-                    << where << ": no title drawn in " << Box(title) << [&]
+                    << where << ": no title drawn in " << Box(title)
+                    << [&]
                 {
                     std::string near;
                     for (const UIHarness::DrawnText& text : strings)
                     {
                         RECT common;
                         if (IntersectRect(&common, &text.Ink, &title))
-                            near += " \"" + text.Text + "\" " + Box(text.Ink) + (text.Window == under ? " own" : " other");
+                            near += " \"" + text.Text + "\" " + Box(text.Ink) +
+                                    (text.Window == under ? " own" : " other");
                     }
                     return near;
                 }();
                 RECT common;
                 EXPECT_FALSE(IntersectRect(&common, &title, &r))
-                    << where << ": the page " << Box(r) << " covers the title of the window under it " << Box(title);
+                    << where << ": the page " << Box(r) << " covers the title of the window under it "
+                    << Box(title);
             }
             for (const GUI_ButtonBase* button : window->Buttons)
                 if (button->BVisible && button->BTab)

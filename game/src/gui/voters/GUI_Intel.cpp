@@ -9,9 +9,9 @@
 #include "GUI_PressureGroupList.h"
 #include "GUI_Sounds.h"
 #include "GUI_TitleBar.h"
-#include "GUI_WindowManager.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "SIM_Neuron.h"
 #include "SIM_PressureGroupManager.h"
@@ -84,8 +84,8 @@ void GUI_Intel::Resize()
     const int cx = screen.Width / 2, cy = std::min(screen.Height, manager.RoomBottom()) / 2;
     int listHeight = ListHeight(int(SIM_GetPressureGroups().Groups.size()));
     if (manager.PageBand > 0)
-        listHeight = std::min(listHeight,
-                              std::max(ROW_HEIGHT, (manager.RoomBottom() - FRAME_HEIGHT) / ROW_HEIGHT * ROW_HEIGHT));
+        listHeight = std::min(listHeight, std::max(ROW_HEIGHT, (manager.RoomBottom() - FRAME_HEIGHT) /
+                                                                   ROW_HEIGHT * ROW_HEIGHT));
     const int panelHeight = listHeight + FRAME_HEIGHT;
     Panel = RECT{cx - HALF_WIDTH, cy - panelHeight / 2, cx + HALF_WIDTH, cy + panelHeight / 2};
     GUI_CloseButton::PlaceAtCorner(*PCloseButton, Panel);

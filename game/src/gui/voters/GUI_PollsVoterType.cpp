@@ -55,7 +55,8 @@ void GUI_PollsVoterType::Resize()
     FigureStep = FigureColumn();
     GetGame().SetFont(APP_Game::FONT_BOLD);
     DisplayName = GetTextEngine().GetCroppedToDots(
-        BNumbersShown ? Width - TEXT_LEFT - NAME_GAP - 3 * FigureStep : Width - NAME_ROOM, PVoterType->GUIName);
+        BNumbersShown ? Width - TEXT_LEFT - NAME_GAP - 3 * FigureStep : Width - NAME_ROOM,
+        PVoterType->GUIName);
     Swatch.PlaceLocal(float(Rect.left + SWATCH_CENTRE), float(Rect.top + Rect.bottom) * 0.5f);
     GUI_WindowBase::Resize();
 }
