@@ -221,9 +221,11 @@ void LibTextEngine::AddQueueStringFitted(const std::string& text, float x, float
     const float length = float(GetStringLength(text));
     if (length > room && length > 0)
         Size = size * std::max(MIN_FIT_SCALE, std::max(room, 0.0f) / length);
-    FitFrom = size;
+    // Within a size a screen chose to fit, the size asked at is the one before that choice.
+    const float before = FitFrom;
+    FitFrom = before > 0 ? before : size;
     AddQueueString(text.c_str(), x, y + (size - Size) * 0.5f, colour, width, align);
-    FitFrom = 0;
+    FitFrom = before;
     Size = size;
 }
 

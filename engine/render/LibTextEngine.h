@@ -48,6 +48,20 @@ class LibTextEngine
     void AddQueueStringFitted(const std::string& text, float x, float y, unsigned int colour, float width,
                               ALIGNTYPE align, float room);
     static constexpr float MIN_FIT_SCALE = 0.55f;
+    // A size a screen chose itself for text too long for its room at the current size (a
+    // description shrunk to its box): the strings queued until EndFit are drawn at it and note
+    // the size they were asked at, as AddQueueStringFitted's do. EndFit puts the size back.
+    void BeginFit(float size)
+    {
+        FitFrom = Size;
+        Size = size;
+    }
+    void EndFit()
+    {
+        if (FitFrom > 0)
+            Size = FitFrom;
+        FitFrom = 0;
+    }
     float AddWrappedString(const char* text, float x, float y, float width, unsigned int colour,
                            int maxLines);
     float AddWrappedString(const std::string& text, float x, float y, float width, unsigned int colour,

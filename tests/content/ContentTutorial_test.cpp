@@ -11,6 +11,7 @@
 #include "GUI_ElectFundraisingTab.h"
 #include "GUI_ElectPerceptionsTab.h"
 #include "GUI_ElectSpeechesTab.h"
+#include "GUI_Elect_ManifestoTab.h"
 #include "GUI_Finance.h"
 #include "GUI_FinanceChart.h"
 #include "GUI_FinanceSummary.h"
@@ -93,7 +94,8 @@ std::set<std::string> ScreenNames()
         GUI_Intel::GROUPS_NAME, GUI_Intel::GAUGES_NAME, GUI_Intel::CLOSE_NAME, GUI_Campaigncraft::TAB_NAME,
         GUI_Party::MEMBERS_NAME, GUI_Party::ACTIVISTS_NAME, GUI_ElectSpeechesTab::SOUNDBYTES_NAME,
         GUI_SpeechProgress::WORM_NAME, GUI_SpeechProgress::EFFECTS_NAME, GUI_SpeechProgress::CONTINUE_NAME,
-        GUI_ElectFundraisingTab::CHART_NAME, GUI_ElectFundraisingTab::DONORS_NAME, GUI_ElectPerceptionsTab::ROW_NAME};
+        GUI_ElectFundraisingTab::CHART_NAME, GUI_ElectFundraisingTab::DONORS_NAME, GUI_ElectPerceptionsTab::ROW_NAME,
+        GUI_Elect_ManifestoTab::PLEDGE_NAME, GUI_Elect_ManifestoTab::EMPTY_NAME};
     for (const char* tab : GUI_Finance::TAB_NAMES)
         names.insert(tab);
     for (const char* tab : GUI_Polls::TAB_NAMES)

@@ -87,7 +87,8 @@ struct FaultLine
         Dots,
         Small,
         Squeezed, // fitted into Room per cent of its width
-        AsOwner, // queued in this card's pass, in the name of another window
+        Shrunk,   // drawn at Room per cent of the font's size, a size the window chose itself
+        AsOwner,  // queued in this card's pass, in the name of another window
     };
     std::string Text;
     int X, Y;
@@ -116,6 +117,12 @@ class FaultCard : public Card<FaultLine>
         if (line.How == FaultLine::Squeezed)
             text.AddQueueStringFitted(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT,
                                       float(text.GetStringLength(shown) * line.Room) / 100);
+        else if (line.How == FaultLine::Shrunk)
+        {
+            text.BeginFit(size * float(line.Room) / 100);
+            text.AddQueueString(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
+            text.EndFit();
+        }
         else
             text.AddQueueString(shown, x, y, 0xFF000000, 0, LibTextEngine::ALIGN_LEFT);
         if (line.How == FaultLine::AsOwner)
@@ -327,13 +334,15 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
 {
     {
         RenderLocked lock;
-        cards.push_back(new FaultCard({20, 20, 420, 260},
-                                      {{"Hospital waiting lists grow", 20, 10, FaultLine::Crop, 150},
-                                       {"Infrastructure", 20, 60, FaultLine::Dots, 90},
-                                       {"Tiny print", 20, 110, FaultLine::Small},
-                                       {"Squeezed in", 220, 60, FaultLine::Squeezed, 70},
-                                       {"Nearly whole", 220, 110, FaultLine::Squeezed, 95},
-                                       {"Under the button", 150, 160, FaultLine::Plain}}));
+        cards.push_back(
+            new FaultCard({20, 20, 420, 260}, {{"Hospital waiting lists grow", 20, 10, FaultLine::Crop, 150},
+                                               {"Infrastructure", 20, 60, FaultLine::Dots, 90},
+                                               {"Tiny print", 20, 110, FaultLine::Small},
+                                               {"Squeezed in", 220, 60, FaultLine::Squeezed, 70},
+                                               {"Nearly whole", 220, 110, FaultLine::Squeezed, 95},
+                                               {"Shrunk by it", 20, 200, FaultLine::Shrunk, 70},
+                                               {"Barely less", 220, 200, FaultLine::Shrunk, 95},
+                                               {"Under the button", 150, 160, FaultLine::Plain}}));
         AddButton(cards.back(), {20, 150, 200, 200}, "Go");
         // Well drawn: a crop to "..." hemmed in by its neighbour.
         cards.push_back(new FaultCard({440, 20, 780, 140}, {{"Foreign Affairs and Trade", 20, 10, FaultLine::Dots, 120},
@@ -367,9 +376,11 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
     EXPECT_TRUE(has("\"Tiny print\"", "below the smallest readable 14 px")) << all;
     EXPECT_TRUE(has("\"Under the button\"", "lies over the control")) << all;
     EXPECT_TRUE(has("\"Squeezed in\"", "% of its font's")) << all;
+    EXPECT_TRUE(has("\"Shrunk by it\"", "% of its font's")) << all;
     EXPECT_TRUE(has("\"Late label\"", "which stands above its own window")) << all;
     EXPECT_TRUE(has("TextCard", "runs past the screen:")) << all;
-    for (const char* clean : {"\"Lower card\"", "\"Next door\"", "\"Foreign", "\"Go\"", "\"Nearly whole\""})
+    for (const char* clean :
+         {"\"Lower card\"", "\"Next door\"", "\"Foreign", "\"Go\"", "\"Nearly whole\"", "\"Barely less\""})
         EXPECT_EQ(all.find(clean), std::string::npos) << clean << " in\n" << all;
     // The placement check alone finds none of these.
     EXPECT_TRUE(ui.LayoutFindings().empty()) << all;

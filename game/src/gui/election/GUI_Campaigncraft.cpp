@@ -32,7 +32,8 @@ GUI_Campaigncraft::GUI_Campaigncraft() : GUI_Dialog(true)
         PTabButtons[tab] = new GUI_ButtonText(TAB_KEYS[tab], SetTab, tab);
         PTabButtons[tab]->BSelected = tab == TAB_PARTIES;
         AddButton(PTabButtons[tab]);
-        PTabButtons[tab]->SetName(TAB_NAME); // a tutorial page keeps clear of the tabs
+        PTabButtons[tab]->SetName(TAB_NAME);
+        PTabButtons[tab]->BTab = true;
     }
     // The panels lay themselves out once the first Resize places them.
     PPartysTab = AddPanel<GUI_Elect_PartysTab>(this);
@@ -121,7 +122,10 @@ void GUI_Campaigncraft::Recover()
 
 void GUI_Campaigncraft::Resize()
 {
+    // Above a tutorial page's band, when one stands below: as tall as the room leaves it.
+    SetSize(float(WIDTH), float(HEIGHT));
     PlaceCentral();
+    GUI_GetWindowManager().KeepAbovePageBand(*this);
     UpdateClientArea();
     const RECT& c = ClientArea;
     const int tabWidth = (c.right - c.left - TABS_SPARE) / int(TAB_COUNT);

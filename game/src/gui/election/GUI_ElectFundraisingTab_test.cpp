@@ -389,6 +389,21 @@ TEST_P(FundraisingLayout, LongestNamesFit)
     if (name->Pixels < label->Pixels)
         EXPECT_GE(name->Ink.right, row->Inner.right - 6) << row->Name << " smaller with room to spare";
     ui.SaveShot("fundraising_layout_" + std::to_string(w));
+
+    // The keys under the lower pie stay inside the chart at every height, whatever it leaves
+    // over on the grid's step.
+    GUI_FundraisingChart* chart = GUI_Campaigncraft::PTheWindow->PFundraisingTab->PChart;
+    const RECT at = chart->Rect;
+    for (int less = 0; less < GUI_FundraisingChart::GRID_STEP; ++less)
+    {
+        {
+            RenderLocked lock;
+            chart->SetPosition(float(at.left), float(at.top), float(at.right), float(at.bottom - less));
+            chart->Resize();
+        }
+        ui.StepFrames(1);
+        ui.CheckLayout("fundraising chart " + std::to_string(chart->Height) + " px high");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FundraisingLayout,

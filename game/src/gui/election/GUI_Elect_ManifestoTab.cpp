@@ -20,6 +20,7 @@ GUI_Elect_ManifestoTab::GUI_Elect_ManifestoTab()
     EmptyText = GTranslation::GetString(EMPTY_KEY);
     BShowOffers = SIM_GetElections().TurnsUntilElection < OFFERS_BEFORE;
     Background.SetTexture(GUI_WindowBackground::PANEL);
+    EmptyArea.SetName(EMPTY_NAME);
 }
 
 GUI_Elect_ManifestoTab::~GUI_Elect_ManifestoTab()
@@ -60,6 +61,8 @@ void GUI_Elect_ManifestoTab::Populate()
         for (const auto& pledge : manifesto.PotentialPledges)
             Cards.push_back(new GUI_ManifestoPledge(pledge.get()));
     }
+    for (GUI_ManifestoPledge* card : Cards)
+        card->SetName(PLEDGE_NAME);
     Resize();
 }
 
@@ -81,10 +84,19 @@ void GUI_Elect_ManifestoTab::ArrangeIcons()
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     const int w = ListArea.right - ListArea.left;
     FullyVisible = 0;
+    const int below = ListArea.top + TEXT_TOP +
+                      int(GetTextEngine().GetWrappedHeight(Description.c_str(), float(w - TEXT_ROOM)));
+    EmptyArea.Rect = RECT{0, 0, 0, 0};
+    if (Cards.empty())
+    {
+        const int top = below + EMPTY_GAP;
+        EmptyArea.Rect =
+            RECT{ListArea.left + TEXT_LEFT, top, ListArea.right - EMPTY_ROOM + TEXT_LEFT,
+                 top + int(GetTextEngine().GetWrappedHeight(EmptyText.c_str(), float(w - EMPTY_ROOM)))};
+    }
     if (w > MIN_WIDTH)
     {
-        int y = ListArea.top + TEXT_TOP +
-                int(GetTextEngine().GetWrappedHeight(Description.c_str(), float(w - TEXT_ROOM))) + DESCRIPTION_GAP;
+        int y = below + DESCRIPTION_GAP;
         const int first = PScrollBar->GetScrollPos();
         for (size_t i = 0; i < Cards.size(); ++i)
         {
@@ -127,12 +139,8 @@ void GUI_Elect_ManifestoTab::Draw()
     text.AddWrappedString(Description, float(ListArea.left + TEXT_LEFT), float(ListArea.top + TEXT_TOP),
                           float(w - TEXT_ROOM), game.ColorBlack, -1);
     if (Cards.empty())
-    {
-        const float y = float(ListArea.top + TEXT_TOP) +
-                        text.GetWrappedHeight(Description.c_str(), float(Width - TEXT_ROOM)) + float(EMPTY_GAP);
-        text.AddWrappedString(EmptyText, float(ListArea.left + TEXT_LEFT), y, float(w - EMPTY_ROOM),
-                              game.ColorBlack, -1);
-    }
+        text.AddWrappedString(EmptyText, float(EmptyArea.Rect.left), float(EmptyArea.Rect.top),
+                              float(w - EMPTY_ROOM), game.ColorBlack, -1);
     text.ProcessTextQueue(-1);
     DrawChildren();
     engine->RestoreViewport();

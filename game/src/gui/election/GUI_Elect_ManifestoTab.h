@@ -47,6 +47,9 @@ class GUI_Elect_ManifestoTab : public GUI_ScrollList, public GUI_SingleWindow<GU
     bool BFirstDraw = true;
     // The cards whose whole height lies in the list, as the last arrangement counted them.
     int FullyVisible = 0;
+    // Where the note that nothing is on offer stands (empty while cards show): the tutorial's
+    // page on pledges keeps clear of it, as of the cards.
+    GUI_BaseElement EmptyArea;
 
     // The manifesto is due and not yet viewed. Set by the turn on the worker, read and cleared
     // on the main thread; cleared when a game starts or is loaded.
@@ -60,6 +63,8 @@ class GUI_Elect_ManifestoTab : public GUI_ScrollList, public GUI_SingleWindow<GU
     static constexpr int CARD_HEIGHT = 80, CARD_LEFT = 10, CARD_RIGHT = 30, MIN_WIDTH = 40;
     static constexpr int BAR_LEFT = 25, BAR_TOP = 60, BAR_RIGHT = 10, BAR_BOTTOM = 10;
     static constexpr const char* TUTORIAL = "Manifestos";
+    static constexpr const char* PLEDGE_NAME = "MANIFESTO_PLEDGE";
+    static constexpr const char* EMPTY_NAME = "MANIFESTO_NONE";
     static constexpr const char* DESCRIPTION_KEY = "ELECT_MANIFESTO_DESC";
     static constexpr const char* EMPTY_KEY = "ELECT_MANIFESTO_NONE";
     // Fewer turns than this before the election and the offers are listed.

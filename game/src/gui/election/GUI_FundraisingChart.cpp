@@ -101,9 +101,13 @@ void GUI_FundraisingChart::Resize()
         OpponentLine[i] = float(Area.bottom) - span * o / Scale;
     }
 
-    // The pies keep the whole height beside the grid, the turns' room under it included.
+    // The pies keep the whole height beside the grid, the turns' room under it included, less
+    // what the lower key's swatch and label reach below the lower pie's box beyond its edge.
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const int keyBelow = std::max(SWATCH_BOTTOM, int(std::ceil(GetTextEngine().Size))) - BOX_EDGE;
     const int pieTop = Area.top,
-              pieBottom = pieTop + GRID_STEP * std::max(0, (Height - AREA_TOP) / GRID_STEP);
+              pieBottom =
+                  pieTop + GRID_STEP * std::max(0, (Height - AREA_TOP - std::max(0, keyBelow)) / GRID_STEP);
     const int pieMid = (pieTop + pieBottom) / 2;
     const RECT upper{Area.right + BOX_LEFT, pieTop + BOX_EDGE, Rect.right, pieMid - BOX_GAP};
     const RECT lower{Area.right + BOX_LEFT, pieMid + BOX_GAP, Rect.right, pieBottom - BOX_EDGE};

@@ -5,7 +5,10 @@
 #include "GUI_Campaigncraft.h"
 #include "GUI_Party.h"
 #include "GUI_Tutorial.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
+
+#include <algorithm>
 
 GUI_PartyManager::GUI_PartyManager() : GUI_Dialog(true)
 {
@@ -37,14 +40,18 @@ void GUI_PartyManager::Create()
 
 void GUI_PartyManager::Resize()
 {
+    // Above a tutorial page's band, when one stands below: the parties' panels share the room.
+    SetSize(float(WIDTH), BorderBottom + float(CLIENT_HEIGHT) + TOP_MARGIN);
     PlaceCentral();
+    GUI_GetWindowManager().KeepAbovePageBand(*this);
     UpdateClientArea();
     const RECT& c = ClientArea;
+    const int panel = std::min(int(PANEL_HEIGHT), (c.bottom - c.top) / 2);
     if (PPlayer)
-        PPlayer->SetPosition(float(c.left), float(c.top), float(c.right), float(c.top + PANEL_HEIGHT));
+        PPlayer->SetPosition(float(c.left), float(c.top), float(c.right), float(c.top + panel));
     if (POpposition)
-        POpposition->SetPosition(float(c.left), float(c.top + PANEL_HEIGHT), float(c.right),
-                                 float(c.top + 2 * PANEL_HEIGHT));
+        POpposition->SetPosition(float(c.left), float(c.top + panel), float(c.right),
+                                 float(c.top + 2 * panel));
     GUI_WindowBase::Resize();
 }
 

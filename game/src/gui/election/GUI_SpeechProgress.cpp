@@ -10,6 +10,7 @@
 #include "GUI_TitleBar.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialWindow.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 
 #include <algorithm>
@@ -76,6 +77,8 @@ void GUI_SpeechProgress::Resize()
     const int screen = GEngine::GetEngine()->CurrentMode.Width;
     SetSize(float(std::min(MAX_WIDTH, screen)), float(HEIGHT));
     PlaceCentral();
+    // Above a tutorial page's band, when one stands below: the line's chart gives up the height.
+    GUI_GetWindowManager().KeepAbovePageBand(*this);
     UpdateClientArea();
     const RECT& c = ClientArea;
     PWorm->SetPosition(float(c.left), float(c.top), float(c.right), float(c.bottom - EFFECTS_HEIGHT));

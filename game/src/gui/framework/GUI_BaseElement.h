@@ -43,6 +43,9 @@ class GUI_BaseElement
     int Width = 0;
     int Height = 0;
     std::string Name;
+    // One of its window's tabs: a tutorial page over the window leaves it uncovered, as it does
+    // the window's title.
+    bool BTab = false;
 
     // Registration order; not owned.
     static std::vector<GUI_BaseElement*> NamedElements;

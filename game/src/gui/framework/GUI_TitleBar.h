@@ -26,9 +26,14 @@ class GUI_TitleBar : public GUI_WindowBase
     static void DrawCentredTitle(const std::string& text, const GUI_BaseElement& window, int below,
                                  unsigned int colour);
 
+    // Notes the box of a title queued now on the window drawing it (its TitleBox).
+    static void NoteTitle(float left, float top, float right);
+
     std::string Title;
 
     static constexpr int TEXT_LEFT = 20, TEXT_TOP = 10;
+    // The title font's glyphs reach this share of its size below the line's top.
+    static constexpr float INK_DEPTH = 1.25f;
     // Room kept free right of the title (a dialog's close button stands there); a longer title
     // is drawn smaller.
     int RightMargin = TEXT_LEFT;

@@ -94,4 +94,7 @@ class GUI_WindowBase : public GUIButtonList
     // A window that stands over every screen mode, the game's and the menus' alike (an
     // achievement's pop-up): what it shows outlives a game, so closing a game's windows leaves it.
     bool BOverEveryMode = false;
+    // Where the window's title stood when last drawn, empty for a window without one: a tutorial
+    // page over the window leaves it uncovered. The title bar notes it as it draws.
+    RECT TitleBox{0, 0, 0, 0};
 };

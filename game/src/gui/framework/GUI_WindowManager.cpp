@@ -339,6 +339,19 @@ int GUI_WindowManager::RoomBottom() const
     return GEngine::GetEngine()->CurrentMode.Height - PageBand;
 }
 
+void GUI_WindowManager::KeepAbovePageBand(GUI_BaseElement& window) const
+{
+    const int room = RoomBottom();
+    const int over = std::min(int(window.Rect.bottom) - room, int(window.Rect.top));
+    if (over > 0)
+        window.SetPosition(float(window.Rect.left), float(window.Rect.top - over));
+    if (window.Rect.bottom > room)
+    {
+        window.Rect.bottom = room;
+        window.Height = room - int(window.Rect.top);
+    }
+}
+
 GUI_WindowManager& GUI_GetWindowManager()
 {
     static GUI_WindowManager manager;

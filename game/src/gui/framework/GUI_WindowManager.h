@@ -69,6 +69,9 @@ class GUI_WindowManager
     int PageBand = 0;
     // The lowest a window's content reaches: the screen's bottom, less the page's band.
     int RoomBottom() const;
+    // Moves a window out of the page's band, up as far as the screen's top allows, and cuts off
+    // what still reaches into it.
+    void KeepAbovePageBand(GUI_BaseElement& window) const;
     bool HasModal() const { return !Modals.empty(); }
     // Closes the top full-screen window; the policy-details window decides for itself, and an
     // achievement's pop-up closes through its own button's action.

@@ -66,12 +66,19 @@ void GUI_MissionDetails::Draw()
         const float size = text.Size;
         const char* description = PMission->Description.c_str();
         const float smallest = std::max(size * LibTextEngine::MIN_FIT_SCALE, SMALLEST_TEXT);
-        while (text.Size - 1 >= smallest &&
-               text.GetWrappedHeight(description, width) + text.Size * DESCENDER_SHARE > room)
-            text.Size -= 1;
+        float fitted = size;
+        while (fitted - 1 >= smallest)
+        {
+            text.Size = fitted;
+            if (text.GetWrappedHeight(description, width) + fitted * DESCENDER_SHARE <= room)
+                break;
+            fitted -= 1;
+        }
+        text.Size = size;
+        text.BeginFit(fitted);
         DrawDescription(left, float(Rect.top + DESCRIPTION_TOP), width, room);
         text.ProcessTextQueue(-1);
-        text.Size = size;
+        text.EndFit();
         Picture.Draw();
         game.SetFont(APP_Game::FONT_BOLD);
         float y = float(StatsRect.top + STAT_TOP);

@@ -105,6 +105,23 @@ GUI_WindowBase* GUI_TutorialWindow::WindowUnder()
     return topmost(manager.Windows, false);
 }
 
+RECT GUI_TutorialWindow::SeenPart(const GUI_BaseElement* element)
+{
+    // A list's last row may reach past its window, which the clip then cuts off.
+    const GUI_WindowBase* window = dynamic_cast<const GUI_WindowBase*>(element);
+    if (const auto* button = dynamic_cast<const GUI_ButtonBase*>(element))
+        window = button->POwner;
+    while (window && window->PParent)
+        window = window->PParent;
+    RECT seen = element->Rect;
+    if (window && window != element)
+    {
+        seen.bottom = std::min(seen.bottom, window->Rect.bottom);
+        seen.top = std::min(seen.top, seen.bottom);
+    }
+    return seen;
+}
+
 std::vector<RECT> GUI_TutorialWindow::KeepClear() const
 {
     std::vector<RECT> rects;
@@ -124,21 +141,27 @@ std::vector<RECT> GUI_TutorialWindow::KeepClear() const
             continue;
         if (auto* button = dynamic_cast<GUI_ButtonBase*>(element); button && button->POwner == this)
             continue;
-        rects.push_back(element->Rect);
+        rects.push_back(SeenPart(element));
     }
-    // The way out of the window under the page; other windows' close buttons are named in the
-    // step's list.
-    std::function<void(const GUI_WindowBase*)> closeButtons = [&](const GUI_WindowBase* window)
+    // The way out of the window under the page, its title and its tabs, which tell the player
+    // where they are; other windows' close buttons are named in the step's list.
+    std::function<void(const GUI_WindowBase*)> ownParts = [&](const GUI_WindowBase* window)
     {
+        if (window->TitleBox.right > window->TitleBox.left)
+            rects.push_back(window->TitleBox);
         for (const GUI_ButtonBase* button : window->Buttons)
-            if (button->BVisible && dynamic_cast<const GUI_CloseButton*>(button))
+            if (button->BVisible && (button->BTab || dynamic_cast<const GUI_CloseButton*>(button)))
                 rects.push_back(button->Rect);
         for (const GUI_WindowBase* child : window->Children)
             if (child->BVisible)
-                closeButtons(child);
+            {
+                if (child->BTab)
+                    rects.push_back(child->Rect);
+                ownParts(child);
+            }
     };
     if (const GUI_WindowBase* under = WindowUnder())
-        closeButtons(under);
+        ownParts(under);
     return rects;
 }
 

@@ -39,6 +39,8 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     // What the page must leave uncovered now: the elements the veil shows, the one the step
     // waits for and those the page talks about, each as it stands on the screen.
     std::vector<RECT> KeepClear() const;
+    // The part of an element its top-level window shows: a list's last row may reach below it.
+    static RECT SeenPart(const GUI_BaseElement* element);
     // The window a click beside the page goes to: the topmost other one shown.
     static GUI_WindowBase* WindowUnder();
     // The page with the advisor's picture beside its text; a band without it, its buttons

@@ -11,6 +11,7 @@
 #include "GUI_Cabinet.h"
 #include "GUI_Campaigncraft.h"
 #include "GUI_CloseButton.h"
+#include "GUI_Elect_ManifestoTab.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_Finance.h"
 #include "GUI_IconConnector.h"
@@ -35,6 +36,7 @@
 #include "LibTextEngine.h"
 #include "MainScreenSupport.h"
 #include "PolicyWindowSupport.h"
+#include "SIM_ManifestoManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_PoliticalCapital.h"
@@ -47,6 +49,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -461,8 +464,8 @@ TEST(Tutorial, QuittingAnyThreadLeavesTheGameFree)
 // Every page of every thread of the game's own file, each over the window it guides, at the
 // common screen sizes (one program start each): typed out in full, it shows its whole text, keeps
 // it inside the page, and covers none of what its script highlights or waits for, what it names
-// as its subject, nor the close button of the window under it. The pictures at 1024 x 768 are
-// kept, one a page.
+// as its subject, nor the close button, title or tabs of the window under it. The pictures at
+// 1024 x 768 are kept, one a page.
 namespace
 {
 // The names a page's script points at: the arguments of its Highlight, WaitFor and
@@ -548,8 +551,9 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
     auto covers = [&](const GUI_BaseElement* element, const std::string& what)
     {
         RECT common;
-        EXPECT_FALSE(IntersectRect(&common, &element->Rect, &r))
-            << where << ": the page " << Box(r) << " covers " << what << " " << Box(element->Rect);
+        const RECT seen = GUI_TutorialWindow::SeenPart(element);
+        EXPECT_FALSE(IntersectRect(&common, &seen, &r))
+            << where << ": the page " << Box(r) << " covers " << what << " " << Box(seen);
     };
     for (GUI_BaseElement* element : GUI_BaseElement::NamedElements)
     {
@@ -568,6 +572,52 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
         CloseButtonsOf(under, closes);
         for (const GUI_ButtonBase* close : closes)
             covers(close, "the close button of the window under it");
+        // Nor its title or tabs, which tell the player where they are. The title's box is the
+        // one its window noted as it drew it: a string of the window stands in it.
+        std::function<void(const GUI_WindowBase*)> heading = [&](const GUI_WindowBase* window)
+        {
+            const RECT title = window->TitleBox;
+            if (title.right > title.left)
+            {
+                const std::vector<UIHarness::DrawnText>& strings = ui.LastStrings();
+                EXPECT_TRUE(std::any_of(strings.begin(), strings.end(),
+                                        [&](const UIHarness::DrawnText& text)
+                                        {
+                                            return text.Window == under && text.Ink.left >= title.left - 2 &&
+                                                   text.Ink.right <= title.right + 2 &&
+                                                   text.Ink.top >= title.top &&
+                                                   text.Ink.bottom <= title.bottom;
+                                        }))
+                    << where << ": no title drawn in " << Box(title)
+                    << [&]
+                {
+                    std::string near;
+                    for (const UIHarness::DrawnText& text : strings)
+                    {
+                        RECT common;
+                        if (IntersectRect(&common, &text.Ink, &title))
+                            near += " \"" + text.Text + "\" " + Box(text.Ink) +
+                                    (text.Window == under ? " own" : " other");
+                    }
+                    return near;
+                }();
+                RECT common;
+                EXPECT_FALSE(IntersectRect(&common, &title, &r))
+                    << where << ": the page " << Box(r) << " covers the title of the window under it "
+                    << Box(title);
+            }
+            for (const GUI_ButtonBase* button : window->Buttons)
+                if (button->BVisible && button->BTab)
+                    covers(button, "a tab of the window under it");
+            for (const GUI_WindowBase* child : window->Children)
+                if (child->BVisible)
+                {
+                    if (child->BTab)
+                        covers(child, "a tab of the window under it");
+                    heading(child);
+                }
+        };
+        heading(under);
     }
     if (keepPicture)
         ui.SaveShot("page_" + std::to_string(event.ID));
@@ -694,6 +744,15 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
     mods = enabled;
     mods.push_back("campaigncraft");
     open([] { GUI_PartyManager::Close(); GUI_Campaigncraft::Create(); });
+    // The manifesto as the election's eve shows it, with pledges on offer for its page to leave clear.
+    {
+        RenderLocked lock;
+        SIM_GetManifesto().GeneratePotentialPledges();
+        GUI_Elect_ManifestoTab* manifesto = GUI_Campaigncraft::PTheWindow->PManifestoTab;
+        manifesto->BShowOffers = 1;
+        manifesto->Refresh();
+        ASSERT_FALSE(manifesto->Cards.empty()) << size;
+    }
     for (unsigned long tab : {GUI_Campaigncraft::TAB_MANIFESTO, GUI_Campaigncraft::TAB_SPEECHES,
                               GUI_Campaigncraft::TAB_FUNDRAISING, GUI_Campaigncraft::TAB_PERCEPTIONS})
         open([tab] { GUI_Campaigncraft::SetTab(tab); });

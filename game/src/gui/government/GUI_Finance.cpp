@@ -10,7 +10,10 @@
 #include "GUI_IconButton.h"
 #include "GUI_IncomeTab.h"
 #include "GUI_Transition.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
+
+#include <algorithm>
 
 namespace Style = GUI_GovernmentStyle;
 
@@ -46,6 +49,7 @@ GUI_Finance::GUI_Finance()
     {
         PTabButtons[k] = new GUI_ButtonText(TAB_KEYS[k], SetTab, static_cast<unsigned long>(k));
         PTabButtons[k]->SetName(TAB_NAMES[k]);
+        PTabButtons[k]->BTab = true;
         AddButton(PTabButtons[k]);
     }
     PTabButtons[0]->BSelected = true;
@@ -98,7 +102,9 @@ void GUI_Finance::Resize()
     PlaceCentral();
     BWide = float(W) >= float(WIDE_SCREEN);
     const int half = BWide ? WIDE_HALF_WIDTH : HALF_WIDTH;
-    const RECT area{W / 2 - half, H / 2 - HALF_HEIGHT, W / 2 + half, H / 2 + HALF_HEIGHT};
+    // Above a tutorial page's band, when one stands below.
+    const RECT area{W / 2 - half, H / 2 - HALF_HEIGHT, W / 2 + half,
+                    std::min(H / 2 + HALF_HEIGHT, GUI_GetWindowManager().RoomBottom())};
     Style::PlaceCloseButton(PCloseButton, area);
     for (GUI_WindowBase* tab : std::initializer_list<GUI_WindowBase*>{PExpensesTab, PIncomeTab, PChartTab})
         tab->SetPosition(float(area.left), float(area.top + TAB_TOP), float(area.right), float(area.bottom));

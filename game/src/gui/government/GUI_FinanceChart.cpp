@@ -201,7 +201,9 @@ void GUI_FinanceChart::Resize()
         l + SCALE_LEFT + GUI_ChartScale::WidestValue(ScaleValues, SIM_MoneyText) + GUI_ChartScale::GAP;
     GraphRect = RECT{right - GRID_STEP * std::max(0, (right - leftmost) / GRID_STEP), t + GRAPH_TOP, right,
                      t + GRAPH_BOTTOM_BASE + GRID_STEP * int(float(h - HEIGHT_ROOM) / float(GRID_STEP))};
-    GraphArea.SetPosition(float(GraphRect.left), float(GraphRect.top), float(GraphRect.right), float(GraphRect.bottom));
+    // The tutorial's page leaves the markers and the turns' numbers under the graph clear too.
+    GraphArea.SetPosition(float(GraphRect.left), float(GraphRect.top), float(GraphRect.right),
+                          float(std::min(int(Rect.bottom), int(GraphRect.bottom) + BELOW_ROOM)));
     const float step = float(GraphRect.right - GraphRect.left) / float(POPUPS);
     // Each turn's markers keep to their own turn's width, so that no two stacks meet.
     MarkerSize = std::clamp(int(step) - MARKER_SPACE, MIN_MARKER, POPUP_SIZE);

@@ -14,6 +14,7 @@ GUI_PolicyListTab::GUI_PolicyListTab(SIM_PolicyGroup* group) : PGroup(group)
 {
     Background.SetTexture(GUI_TextureCache::TEXTURECACHE_BUTTON);
     SetName(ELEMENT_NAME);
+    BTab = true;
 }
 
 void GUI_PolicyListTab::Resize()

@@ -11,6 +11,7 @@
 #include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "SIM_Neuron.h"
 #include "SIM_PressureGroupManager.h"
@@ -78,8 +79,13 @@ void GUI_Intel::Resize()
     const GEngine::VideoMode& screen = GEngine::GetEngine()->CurrentMode;
     SetSize(float(screen.Width), float(screen.Height));
     PlaceCentral();
-    const int cx = screen.Width / 2, cy = screen.Height / 2;
-    const int listHeight = ListHeight(int(SIM_GetPressureGroups().Groups.size()));
+    // Above a tutorial page's band, when one stands below: the list shows fewer rows (it scrolls).
+    const GUI_WindowManager& manager = GUI_GetWindowManager();
+    const int cx = screen.Width / 2, cy = std::min(screen.Height, manager.RoomBottom()) / 2;
+    int listHeight = ListHeight(int(SIM_GetPressureGroups().Groups.size()));
+    if (manager.PageBand > 0)
+        listHeight = std::min(listHeight, std::max(ROW_HEIGHT, (manager.RoomBottom() - FRAME_HEIGHT) /
+                                                                   ROW_HEIGHT * ROW_HEIGHT));
     const int panelHeight = listHeight + FRAME_HEIGHT;
     Panel = RECT{cx - HALF_WIDTH, cy - panelHeight / 2, cx + HALF_WIDTH, cy + panelHeight / 2};
     GUI_CloseButton::PlaceAtCorner(*PCloseButton, Panel);

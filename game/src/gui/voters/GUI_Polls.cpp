@@ -55,6 +55,7 @@ GUI_Polls::GUI_Polls()
         PTabButtons[tab] = new GUI_ButtonText(TAB_KEYS[tab], ClickTab, static_cast<unsigned long>(tab));
         if (TAB_NAMES[tab])
             PTabButtons[tab]->SetName(TAB_NAMES[tab]);
+        PTabButtons[tab]->BTab = true;
         AddButton(PTabButtons[tab]);
     }
     PTabButtons[TAB_VOTERTYPES]->BSelected = true;

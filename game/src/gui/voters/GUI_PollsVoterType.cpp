@@ -9,6 +9,7 @@
 #include "LibTextEngine.h"
 #include "SIM_VoterType.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -51,11 +52,28 @@ void GUI_PollsVoterType::Resize()
         ComplacencyText = PollsPercent(PVoterType->Complacency.Value);
         BNumbersShown = true;
     }
+    FigureStep = FigureColumn();
     GetGame().SetFont(APP_Game::FONT_BOLD);
-    DisplayName = GetTextEngine().GetCroppedToDots(Width - (BNumbersShown ? NAME_ROOM_NUMBERS : NAME_ROOM),
-                                                   PVoterType->GUIName);
+    DisplayName = GetTextEngine().GetCroppedToDots(
+        BNumbersShown ? Width - TEXT_LEFT - NAME_GAP - 3 * FigureStep : Width - NAME_ROOM,
+        PVoterType->GUIName);
     Swatch.PlaceLocal(float(Rect.left + SWATCH_CENTRE), float(Rect.top + Rect.bottom) * 0.5f);
     GUI_WindowBase::Resize();
+}
+
+int GUI_PollsVoterType::FigureColumn()
+{
+    GetGame().SetFont(APP_Game::FONT_BOLD);
+    return GetTextEngine().GetStringLength(WIDEST_FIGURE) + FIGURE_GAP;
+}
+
+int GUI_PollsVoterType::RowWidth(const std::vector<SIM_VoterType*>& groups)
+{
+    GetGame().SetFont(APP_Game::FONT_BOLD);
+    int widest = 0;
+    for (const SIM_VoterType* group : groups)
+        widest = std::max(widest, GetTextEngine().GetStringLength(group->GUIName));
+    return TEXT_LEFT + widest + NAME_GAP + 3 * FigureColumn();
 }
 
 bool GUI_PollsVoterType::CheckClick(float x, float y)
@@ -122,11 +140,12 @@ void GUI_PollsVoterType::Draw()
     text.AddQueueString(DisplayName, float(Rect.left + TEXT_LEFT), y, colour, 0, LibTextEngine::ALIGN_LEFT);
     if (BNumbersShown)
     {
-        text.AddQueueStringFitted(MembershipText, float(Rect.right - MEMBERSHIP_RIGHT), y, colour, 0,
-                                  LibTextEngine::ALIGN_LEFT, float(NUMBER_ROOM));
-        text.AddQueueStringFitted(CynicismText, float(Rect.right - CYNICISM_RIGHT), y, colour, 0,
-                                  LibTextEngine::ALIGN_LEFT, float(NUMBER_ROOM));
-        text.AddQueueStringFitted(ComplacencyText, float(Rect.right - COMPLACENCY_RIGHT), y, colour, 0,
-                                  LibTextEngine::ALIGN_LEFT, float(NUMBER_ROOM));
+        const float room = float(FigureStep - FIGURE_GAP);
+        text.AddQueueStringFitted(MembershipText, float(Rect.right - 3 * FigureStep), y, colour, 0,
+                                  LibTextEngine::ALIGN_LEFT, room);
+        text.AddQueueStringFitted(CynicismText, float(Rect.right - 2 * FigureStep), y, colour, 0,
+                                  LibTextEngine::ALIGN_LEFT, room);
+        text.AddQueueStringFitted(ComplacencyText, float(Rect.right - FigureStep), y, colour, 0,
+                                  LibTextEngine::ALIGN_LEFT, room);
     }
 }

@@ -8,6 +8,7 @@
 #include "GUI_WindowBase.h"
 
 #include <string>
+#include <vector>
 
 class SIM_VoterType;
 
@@ -26,6 +27,13 @@ class GUI_PollsVoterType : public GUI_WindowBase
     // The numbers of the wide layout and the name cropped to the row.
     void Resize() override;
 
+    // A figure's column: the widest figure a share can give ("100.0%") in the rows' font, and
+    // the gap to the next.
+    static int FigureColumn();
+    // The width rows of these groups need for the widest name and three figures whole at the
+    // font's size.
+    static int RowWidth(const std::vector<SIM_VoterType*>& groups);
+
     CTexturedSprite Swatch;
     SIM_VoterType* PVoterType = nullptr; // not owned
     bool BOn = true;
@@ -42,11 +50,12 @@ class GUI_PollsVoterType : public GUI_WindowBase
     // The bold font's ink, descenders included, lies 4 to 28 pixels below where a line is placed: 16
     // above the middle centres it in rows as low as 27 pixels.
     static constexpr int SWATCH_CENTRE = 24, TEXT_LEFT = 50, TEXT_RAISE = 16;
-    static constexpr int NAME_ROOM_NUMBERS = 290, NAME_ROOM = 60;
-    // Columns wide enough for "38.4%" at the font's size; only a wider number ("100.0%") is drawn
-    // smaller to keep off the next.
-    static constexpr int MEMBERSHIP_RIGHT = 228, CYNICISM_RIGHT = 152, COMPLACENCY_RIGHT = 76;
-    static constexpr int NUMBER_ROOM = 72;
+    // Without the figures the name keeps NAME_ROOM from the row's right; with them, NAME_GAP
+    // from the first figure, and each figure FIGURE_GAP from the next.
+    static constexpr int NAME_ROOM = 60, NAME_GAP = 12, FIGURE_GAP = 14;
+    static constexpr const char* WIDEST_FIGURE = "100.0%";
+    // The figures' column as the last Resize measured it.
+    int FigureStep = 0;
     static constexpr int FILL_GREY = 200, FILL_ALPHA = 100, FILL_HOVER_ALPHA = 150;
     static constexpr int BAR_BLUE = 20, BAR_ALPHA = 40, BAR_HOVER_ALPHA = 60;
     static constexpr int COVER_GREY = 160, COVER_ALPHA = 100;

@@ -121,11 +121,11 @@ void GUI_PollsVoterTypes::SetToggle(SIM_VoterType* group, bool on)
         }
 }
 
-RECT GUI_PollsVoterTypes::GraphRectFor(const RECT& panel, int width, int height)
+RECT GUI_PollsVoterTypes::GraphRectFor(const RECT& panel, int width, int height, int rowWidth)
 {
     // The rows beside the graph always have the room for their names and three numbers, and
     // the numbers' heading its line above them.
-    const int a = width - GRAPH_SIDES - NUMBERS_ROOM;
+    const int a = width - GRAPH_LEFT - ROWS_GAP - rowWidth - ROWS_RIGHT;
     const int b = height - GRAPH_ROOM - HEADING_ROOM;
     return RECT{panel.left + GRAPH_LEFT, panel.top + GRAPH_TOP, panel.left + GRAPH_LEFT + (a / GRID) * GRID,
                 panel.top + GRAPH_TOP + (b / GRID) * GRID};
@@ -135,7 +135,10 @@ void GUI_PollsVoterTypes::Resize()
 {
     // Above a tutorial page's band, when one stands below.
     const int height = std::min(int(Height), GUI_GetWindowManager().RoomBottom() - int(Rect.top));
-    GraphRect = GraphRectFor(Rect, Width, height);
+    std::vector<SIM_VoterType*> groups;
+    for (const GUI_PollsVoterType* row : Rows)
+        groups.push_back(row->PVoterType);
+    GraphRect = GraphRectFor(Rect, Width, height, GUI_PollsVoterType::RowWidth(groups));
     const RECT& g = GraphRect;
     GraphArea.SetPosition(float(g.left), float(g.top), float(g.right), float(g.bottom));
     PGraph->SetPosition(float(g.left), float(g.top), float(g.right), float(g.bottom));

@@ -55,8 +55,8 @@ class GUI_PollsVoterTypes : public GUI_WindowBase, public GUI_SingleWindow<GUI_P
 
     // The option that keeps the group's toggle.
     static std::string OptionName(const SIM_VoterType* group);
-    // The graph's rectangle in a panel of that place and size.
-    static RECT GraphRectFor(const RECT& panel, int width, int height);
+    // The graph's rectangle in a panel of that place and size, beside rows that need that width.
+    static RECT GraphRectFor(const RECT& panel, int width, int height, int rowWidth);
 
     GUI_NeuronGraph* PGraph = nullptr; // owned, not a child
     RECT GraphRect{0, 0, 0, 0};
@@ -79,7 +79,7 @@ class GUI_PollsVoterTypes : public GUI_WindowBase, public GUI_SingleWindow<GUI_P
     static constexpr int LAST_SHORT_TURN = 32;
     static constexpr int FAINT_ALPHA = 32;
     static constexpr float LINE_WIDTH = 3, HOVERED_LINE_WIDTH = 5, KEY_LINE_WIDTH = 2;
-    static constexpr int GRAPH_SIDES = 300, GRAPH_ROOM = 70, NUMBERS_ROOM = 220, HEADING_ROOM = 10;
+    static constexpr int GRAPH_ROOM = 70, HEADING_ROOM = 10;
     static constexpr int GRAPH_LEFT = 30, GRAPH_TOP = 60, GRID = 20;
     static constexpr int ROWS_GAP = 20, ROWS_RIGHT = 30, KEY_LINE_INSET = 4;
     static constexpr int MARKER_SIZE = 56;

@@ -12,6 +12,7 @@
 #include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "SIM_Format.h"
 
@@ -72,6 +73,8 @@ void GUI_VotingIntentions::Polls(unsigned long)
 void GUI_VotingIntentions::Resize()
 {
     PlaceCentral();
+    // Above a tutorial page's band, when one stands below.
+    GUI_GetWindowManager().KeepAbovePageBand(*this);
     Background.SetPosition(Rect, BORDER, true);
     PCloseButton->SetPosition(float(Rect.right - CLOSE_RIGHT), float(Rect.top + CLOSE_TOP),
                               float(Rect.right - CLOSE_RIGHT + CLOSE_SIZE),
