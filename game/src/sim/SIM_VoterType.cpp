@@ -90,8 +90,9 @@ SIM_VoterType::SIM_VoterType() : Income(this)
 
 SIM_VoterType::~SIM_VoterType()
 {
-    // Its tables go with it: its voters have no links from it any more.
-    if (Index >= 0)
+    // Its tables go with it: its voters have no links from it any more. When the whole model
+    // goes, the pool's clear that follows gives every voter back without links at once.
+    if (Index >= 0 && !BIgnoreAll)
     {
         for (SIM_Voter* voter : LinkedVoters)
             voter->ForgetGroupLinks(static_cast<size_t>(Index));
