@@ -1328,8 +1328,11 @@ void SIM_Voter::PostLoad(SIM_VoterManager& manager, const GroupTables& tables, c
         const std::vector<SIM_VoterType*>& groups = manager.Groups;
         for (size_t g = 0; g < GroupFlags.size() && g < groups.size(); ++g)
         {
-            if (SIM_VoterLink* link = GetIncomeLinkAt(g))
-                ReportLink(link->CalculateCurrentEffect(groups[g]->Income.BActive), groups[g], true);
+            if (SIM_VoterLink* link = GetIncomeLink(groups[g]))
+            {
+                if (const char* problem = link->CalculateCurrentEffect(groups[g]->Income.BActive))
+                    ReportLink(problem, groups[g], true);
+            }
         }
         for (SIM_NeuralEffect* link : PIncomeNeuron->GetInputs())
             link->CalculateCurrentEffect();
