@@ -59,7 +59,7 @@ inline std::string SIM_CheckedDataScript(const std::string& script, const std::s
 // Reports every grudge the script would create on a neuron the model lacks. Runs nothing.
 // False for a script written out in the data (not a file's name) that never names the grudge
 // function: it makes no grudge, so there is nothing to look up and no owner's name to put
-// together. The data's events and dilemmas are mostly such, and a load goes over all of them.
+// together (every load goes over all the events' and dilemmas' scripts).
 inline bool SIM_ScriptMayCreateGrudge(const std::string& script)
 {
     return !script.empty() &&
