@@ -12,7 +12,9 @@
 #include "SIM_Script.h"
 #include "SIM_Simulation.h"
 
+#include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The keys of a section of the file, in file order ("prereqs" lists names as keys).
@@ -55,13 +57,44 @@ inline std::string SIM_CheckedDataScript(const std::string& script, const std::s
 }
 
 // Reports every grudge the script would create on a neuron the model lacks. Runs nothing.
+// False for a script written out in the data (not a file's name) that never names the grudge
+// function: it makes no grudge, so there is nothing to look up and no owner's name to put
+// together (every load goes over all the events' and dilemmas' scripts).
+inline bool SIM_ScriptMayCreateGrudge(const std::string& script)
+{
+    return !script.empty() &&
+           (script.find(".txt") != std::string::npos || script.find("CreateGrudge") != std::string::npos);
+}
+
 inline void SIM_ReportMissingGrudgeTargets(const std::string& script, const std::string& owner,
                                            const std::string& folder = std::string())
 {
-    if (script.empty())
+    if (!SIM_ScriptMayCreateGrudge(script))
         return;
     SIM_ChangeEvent targets;
-    SIM_GetScript().StoreTargets(script, &targets, folder);
+    if (script.find(".txt") == std::string::npos)
+    {
+        // A script written out in the data names the same targets whenever it is read, and
+        // every load reads them all again: they are kept by the script's text for the whole
+        // program (each turn's job runs on a thread of its own). A script file is read afresh,
+        // as it may change.
+        static constexpr size_t KEPT_LIMIT = 4096;
+        static std::mutex lock;
+        static std::unordered_map<std::string, std::vector<std::string>> kept;
+        const std::lock_guard<std::mutex> guard(lock);
+        auto found = kept.find(script);
+        if (found == kept.end())
+        {
+            if (kept.size() >= KEPT_LIMIT)
+                kept.clear();
+            SIM_GetScript().StoreTargets(script, &targets, folder);
+            found = kept.emplace(script, targets.Targets).first;
+        }
+        else
+            targets.Targets = found->second;
+    }
+    else
+        SIM_GetScript().StoreTargets(script, &targets, folder);
     for (const std::string& target : targets.Targets)
     {
         bool found = false;

@@ -104,9 +104,13 @@ void SIM_Dilemma::ResolveConnections()
     for (const std::string& influence : Influences)
         AddInputFromString(influence);
     for (const SIM_DilemmaOption* option : Options)
+    {
+        if (!SIM_ScriptMayCreateGrudge(option->OnImplement))
+            continue;
         SIM_ReportMissingGrudgeTargets(
             option->OnImplement, SIM_Format("Dilemma [%s] option [%s]", Name.c_str(), option->Name.c_str()),
             Folder);
+    }
 }
 
 bool SIM_Dilemma::PreReqsMet() const

@@ -45,7 +45,8 @@ void SIM_Event::ResolveConnections()
 {
     for (const std::string& influence : Influences)
         AddInputFromString(influence);
-    SIM_ReportMissingGrudgeTargets(OnImplement, SIM_Format("Event [%s]", Name.c_str()), Folder);
+    if (SIM_ScriptMayCreateGrudge(OnImplement))
+        SIM_ReportMissingGrudgeTargets(OnImplement, SIM_Format("Event [%s]", Name.c_str()), Folder);
 }
 
 bool SIM_Event::EventPreReqsMet() const

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -46,12 +47,15 @@ void SIM_NeuralEffect::SetFunction(const std::string& text)
 {
     // Links are made in long runs of one formula (every voter's link from every group), and the
     // model is rebuilt from the same data at every reload: a formula split without a report is
-    // kept, per thread, and copied when it comes again, the last one first. The data holds a few
-    // hundred formulas; should there be far more, the kept ones start over.
+    // kept, for the whole program (each turn's job runs on a thread of its own), and copied when
+    // it comes again, the last one first. The data holds a few hundred formulas; should there be
+    // far more, the kept ones start over.
     static constexpr size_t KEPT_LIMIT = 4096;
-    thread_local const SIM_NeuralEffect* last = nullptr;
-    thread_local const std::string* lastText = nullptr;
-    thread_local std::unordered_map<std::string, std::unique_ptr<SIM_NeuralEffect>> kept;
+    static std::mutex lock;
+    static const SIM_NeuralEffect* last = nullptr;
+    static const std::string* lastText = nullptr;
+    static std::unordered_map<std::string, std::unique_ptr<SIM_NeuralEffect>> kept;
+    const std::lock_guard<std::mutex> guard(lock);
     if (last && text == *lastText)
     {
         CopySplit(*last);

@@ -1263,30 +1263,77 @@ void SIM_Voter::NextTurn(const TurnInputs& inputs)
 void SIM_Voter::PreLoad()
 {
     const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    if (AddAllGroupLinks(groups))
+        return;
     ReserveGroupLinks(groups.size());
     for (SIM_VoterType* group : groups)
         group->CreateDummyLink(this, 0);
 }
 
+bool SIM_Voter::AddAllGroupLinks(const std::vector<SIM_VoterType*>& groups)
+{
+    // A load makes some two thousand voters' links from every group, each voter fresh from the
+    // pool and every table as long as the others: the links are laid down in one go, exactly as
+    // one CreateDummyLink per group would leave them (weight 0, input 1). Anything else goes the
+    // group-by-group way.
+    if (Seat >= 0 || LinkedGroups != 0 || GroupFlags.size() != 0 || AppliedMask != 0 || groups.empty())
+        return false;
+    const size_t seat = groups[0]->LinkedVoters.size();
+    for (size_t g = 0; g < groups.size(); ++g)
+    {
+        const SIM_VoterType* group = groups[g];
+        if (group->Index != static_cast<int32_t>(g) || group->LinkedVoters.size() != seat ||
+            group->VoterLinks.size() != seat || group->VoterIncomeLinks.size() != seat ||
+            group->BHasIncomeLink.size() != seat)
+            return false;
+    }
+    Seat = static_cast<int32_t>(seat);
+    LinkedGroups = static_cast<int32_t>(groups.size());
+    // No group is among the voter's groups yet, so none applies to its opinion: the mask stays 0.
+    GroupFlags.resize(groups.size(), PIncomeNeuron ? (LINK_GROUP | LINK_INCOME) : LINK_GROUP);
+    SIM_VoterLink link;
+    link.Scale = 0;
+    const uint8_t income = PIncomeNeuron != nullptr;
+    for (SIM_VoterType* group : groups)
+    {
+        group->LinkedVoters.push_back(this);
+        group->VoterLinks.push_back(link);
+        group->VoterIncomeLinks.push_back(link);
+        group->BHasIncomeLink.push_back(income);
+    }
+    return true;
+}
+
 void SIM_Voter::PostLoad()
 {
-    ReconsiderVoterGroupMemberships();
+    SIM_VoterManager& manager = SIM_GetVoterManager();
+    PostLoad(manager, GroupTables::Read(manager), ApprovalInputs::Read());
+}
+
+void SIM_Voter::PostLoad(SIM_VoterManager& manager, const GroupTables& tables, const ApprovalInputs& approval)
+{
+    float unused = 0;
+    WalkGroupTables<true, false, false>(manager, tables, unused);
+    ReconsiderOtherInputs(manager);
     // The saved game holds no income: it follows again from the groups' incomes, which came back
     // with it and reached the income links, through the weights the turn gave those links. The
     // income bands' memberships came back with the saved game and stay as they are.
     RefreshIncomeInputs();
     if (PIncomeNeuron)
     {
-        const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+        const std::vector<SIM_VoterType*>& groups = manager.Groups;
         for (size_t g = 0; g < GroupFlags.size() && g < groups.size(); ++g)
         {
-            if (SIM_VoterLink* link = GetIncomeLinkAt(g))
-                ReportLink(link->CalculateCurrentEffect(groups[g]->Income.BActive), groups[g], true);
+            if (SIM_VoterLink* link = GetIncomeLink(groups[g]))
+            {
+                if (const char* problem = link->CalculateCurrentEffect(groups[g]->Income.BActive))
+                    ReportLink(problem, groups[g], true);
+            }
         }
         for (SIM_NeuralEffect* link : PIncomeNeuron->GetInputs())
             link->CalculateCurrentEffect();
     }
-    CalculateIncome();
+    CalculateIncome(manager, &tables, nullptr);
     ResolvePending();
-    CalculateApproval();
+    CalculateApproval(approval);
 }

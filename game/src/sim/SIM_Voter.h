@@ -93,6 +93,9 @@ class SIM_Voter : public SIM_Neuron
     bool AddGroupLinks(SIM_VoterType* group, float weight);
     // The group at that index goes, and its tables with it: the voter has no links from it.
     void ForgetGroupLinks(size_t index);
+    // AddGroupLinks with weight 0 for every group of the list at once, for a fresh voter whose
+    // seat is free in every group's tables; false, with nothing made, otherwise.
+    bool AddAllGroupLinks(const std::vector<SIM_VoterType*>& groups);
     // A number of a link of the tables that was not finite: reported once for the voter.
     void ReportLink(const char* problem, const SIM_VoterType* group, bool income);
     // The income links' effects combined into a value as the neuron rule combines inputs (mode
@@ -293,6 +296,9 @@ class SIM_Voter : public SIM_Neuron
     void NextTurn(const TurnInputs& inputs);
     void PreLoad();
     void PostLoad();
+    // The same with what every voter's post-load step reads alike, read once for a pass over
+    // the voters: no voter's step calculates a neuron or grows a group's tables.
+    void PostLoad(SIM_VoterManager& manager, const GroupTables& tables, const ApprovalInputs& approval);
 
   private:
     // What the neural pass reads of a voter besides its neuron's fields comes first, the turn's

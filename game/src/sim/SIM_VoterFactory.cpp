@@ -52,7 +52,9 @@ SIM_Voter* SIM_VoterFactory::CreateVoter()
 
 void SIM_VoterFactory::Clear()
 {
-    for (int32_t slot = 0; slot < POOL_SIZE; ++slot)
+    // The slots past those handed out are as the last clear (or the pool's making) left them:
+    // every model's release clears the pool, a load's several times over.
+    for (int32_t slot = 0; slot < NumHandedOut; ++slot)
     {
         Pool[static_cast<size_t>(slot)].OnDestruction();
         InUse[static_cast<size_t>(slot)] = false;

@@ -7,6 +7,7 @@
 #include "ElectorateTestSupport.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Voter.h"
+#include "SIM_VoterFactory.h"
 #include "SIM_VoterType.h"
 
 #include <gtest/gtest.h>
@@ -125,4 +126,100 @@ TEST_F(VoterLinkTest, AGroupsPushLeavesEachLinkAsItsOwnCalculationWould)
         EXPECT_EQ(link->DesiredOutputThrottle, 0.2f);
         EXPECT_FLOAT_EQ(link->Effect, std::clamp(0.2f * link->Scale, -1.0f, 1.0f));
     }
+}
+
+TEST_F(VoterLinkTest, AGroupsStepOverItsTablesLeavesEachLinkAsItsOwnStepWouldAndReportsAVoterOnce)
+{
+    ASSERT_TRUE(Build("#,Readers,Readers,x,r.dds,0,0,0.5,x,\"1,2,3,4\",#\n", 6));
+    SIM_VoterType* readers = Group("Readers");
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float scales[] = {0.9f, 0, -0.0f, 3, -0.5f, 1e38f};
+    const float desired[] = {0.43f, -0.8f, 1, -0.0f, 0.25f, 0.7f};
+    const SIM_VoterLink::STEP steps[] = {SIM_VoterLink::STEP_CALCULATE, SIM_VoterLink::STEP_NEXT_TURN,
+                                         SIM_VoterLink::STEP_INPUT_TO_DESIRED};
+    // Every table finite first, then one voter's weight infinite in both tables: its effect is
+    // no number while its host is active, and the voter is reported once for the whole game.
+    for (bool broken : {false, true})
+        for (SIM_VoterLink::STEP step : steps)
+            for (bool active : {true, false})
+            {
+                readers->BActive = active;
+                readers->Income.BActive = active;
+                std::vector<SIM_VoterLink> expected;
+                for (size_t i = 0; i < 6; ++i)
+                    for (SIM_VoterLink* link : {Voter(i)->GetGroupLink(readers), Voter(i)->GetIncomeLink(readers)})
+                    {
+                        ASSERT_NE(link, nullptr);
+                        link->Scale = broken && i == 2 ? infinity : scales[i];
+                        link->OutputThrottle = 0.2f;
+                        link->DesiredOutputThrottle = desired[i];
+                        SIM_VoterLink alone = *link;
+                        alone.Step(step, active);
+                        expected.push_back(alone);
+                    }
+                readers->StepVoterLinks(step);
+                size_t at = 0;
+                for (size_t i = 0; i < 6; ++i)
+                    for (const SIM_VoterLink* link : {Voter(i)->GetGroupLink(readers), Voter(i)->GetIncomeLink(readers)})
+                    {
+                        const std::string where = "voter " + std::to_string(i) + " step " + std::to_string(step) +
+                                                  (active ? " active" : "") + (broken ? " broken" : "");
+                        EXPECT_EQ(Bits(link->OutputThrottle), Bits(expected[at].OutputThrottle)) << where;
+                        EXPECT_EQ(Bits(link->Effect), Bits(expected[at].Effect)) << where;
+                        ++at;
+                    }
+                EXPECT_EQ(ErrorCount("is not a finite number"), broken ? 1u : 0u)
+                    << "step " << step << (active ? " active" : "");
+            }
+}
+
+TEST_F(VoterLinkTest, AVoterLoadedInOneGoHasTheLinksOfOneMadeGroupByGroup)
+{
+    ASSERT_TRUE(Build("#,Readers,Readers,x,r.dds,0,0,0.5,x,\"1,2,3,4\",#\n", 0));
+    const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
+    SIM_Voter* loaded = SIM_GetVoterFactory().CreateVoter();
+    SIM_Voter* made = SIM_GetVoterFactory().CreateVoter();
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(made, nullptr);
+    loaded->PreLoad();
+    for (SIM_VoterType* group : groups)
+        group->CreateDummyLink(made, 0);
+    ASSERT_EQ(loaded->GetGroupLinkCount(), groups.size());
+    ASSERT_EQ(made->GetGroupLinkCount(), groups.size());
+    EXPECT_TRUE(loaded->GetInputs().empty());
+    for (SIM_VoterType* group : groups)
+    {
+        // The first seat, then the second, in every table.
+        ASSERT_EQ(group->LinkedVoters, (std::vector<SIM_Voter*>{loaded, made})) << group->Name;
+        EXPECT_EQ(group->BHasIncomeLink, (std::vector<uint8_t>{1, 1})) << group->Name;
+        for (bool income : {false, true})
+        {
+            const SIM_VoterLink* a = income ? loaded->GetIncomeLink(group) : loaded->GetGroupLink(group);
+            const SIM_VoterLink* b = income ? made->GetIncomeLink(group) : made->GetGroupLink(group);
+            ASSERT_NE(a, nullptr) << group->Name;
+            ASSERT_NE(b, nullptr) << group->Name;
+            EXPECT_EQ(Bits(a->Scale), Bits(b->Scale)) << group->Name;
+            EXPECT_EQ(Bits(a->OutputThrottle), Bits(b->OutputThrottle)) << group->Name;
+            EXPECT_EQ(Bits(a->DesiredOutputThrottle), Bits(b->DesiredOutputThrottle)) << group->Name;
+            EXPECT_EQ(Bits(a->Effect), Bits(b->Effect)) << group->Name;
+        }
+        EXPECT_FALSE(loaded->IsInGroup(group));
+    }
+    // Joined alike, both weigh the group into their opinion alike.
+    SIM_VoterType* readers = Group("Readers");
+    for (SIM_Voter* voter : {loaded, made})
+    {
+        voter->SetRawWeight(readers, 0.8f);
+        voter->JoinGroup(readers);
+    }
+    readers->Base = 0.6f;
+    readers->CalculateValue();
+    EXPECT_EQ(Bits(loaded->CalculateValue()), Bits(made->CalculateValue()));
+    // A voter whose seat is not free in every table is given its links group by group.
+    SIM_Voter* late = SIM_GetVoterFactory().CreateVoter();
+    groups.front()->CreateDummyLink(SIM_GetVoterFactory().CreateVoter(), 0);
+    late->PreLoad();
+    EXPECT_EQ(groups.front()->LinkedVoters.back(), late);
+    EXPECT_EQ(groups.back()->LinkedVoters.size(), 2u);
+    EXPECT_EQ(late->GetInputs().size(), groups.size() - 1);
 }

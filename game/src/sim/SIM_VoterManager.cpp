@@ -299,8 +299,10 @@ bool SIM_VoterManager::PreLoad()
 
 void SIM_VoterManager::PostLoad()
 {
+    const SIM_Voter::GroupTables tables = SIM_Voter::GroupTables::Read(*this);
+    const SIM_Voter::ApprovalInputs approval = SIM_Voter::ApprovalInputs::Read();
     for (SIM_Voter* voter : Voters)
-        voter->PostLoad();
+        voter->PostLoad(*this, tables, approval);
     for (SIM_VoterType* group : Groups)
         group->PostLoad();
 }

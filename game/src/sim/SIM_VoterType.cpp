@@ -90,8 +90,9 @@ SIM_VoterType::SIM_VoterType() : Income(this)
 
 SIM_VoterType::~SIM_VoterType()
 {
-    // Its tables go with it: its voters have no links from it any more.
-    if (Index >= 0)
+    // Its tables go with it: its voters have no links from it any more. When the whole model
+    // goes, the pool's clear that follows gives every voter back without links at once.
+    if (Index >= 0 && !BIgnoreAll)
     {
         for (SIM_Voter* voter : LinkedVoters)
             voter->ForgetGroupLinks(static_cast<size_t>(Index));
@@ -353,9 +354,73 @@ void SIM_VoterType::PushVoterLinks(bool income)
     });
 }
 
+namespace
+{
+// std::isfinite, written as a comparison so that a loop over thousands of links needs no branch:
+// false for an infinity and for NaN, whose magnitude compares false.
+inline bool IsVoterLinkNumber(float x)
+{
+    return std::fabs(x) <= std::numeric_limits<float>::max();
+}
+
+// SIM_VoterLink::CalculateCurrentEffect for an active host on every link of a table (with
+// Present, only where present is set), operation for operation, with whether every number was
+// finite gathered rather than tested link by link. A link left out is written back as it was.
+template <bool Present> bool CalculateActiveVoterLinks(SIM_VoterLink* first, const uint8_t* present, size_t count)
+{
+    bool numbers = true;
+    for (size_t seat = 0; seat < count; ++seat)
+    {
+        SIM_VoterLink& link = first[seat];
+        const bool here = !Present || present[seat] != 0;
+        const float input = link.DesiredOutputThrottle;
+        // CalcEffectFunction: 0 + (x * 1.0), 0 when x is not finite (then neither is x * 1.0).
+        const float product = input * 1.0f;
+        const bool finite = IsVoterLinkNumber(product);
+        const float value = finite ? 0.0f + product : 0.0f;
+        const float effect = value * link.Scale;
+        const bool number = IsVoterLinkNumber(effect);
+        // std::clamp's result for a number, without its branches.
+        const float clamped = number ? std::min(std::max(effect, -1.0f), 1.0f) : 0.0f;
+        link.OutputThrottle = here ? input : link.OutputThrottle;
+        link.Effect = here ? clamped : link.Effect;
+        numbers &= (!here) | (finite & number);
+    }
+    return numbers;
+}
+} // namespace
+
+bool SIM_VoterType::StepVoterLinksUnchecked(SIM_VoterLink::STEP step, bool income)
+{
+    if (step == SIM_VoterLink::STEP_INPUT_TO_DESIRED)
+        return false;
+    const bool active = income ? Income.BActive : BActive;
+    std::vector<SIM_VoterLink>& links = income ? VoterIncomeLinks : VoterLinks;
+    const size_t count = links.size();
+    SIM_VoterLink* const first = links.data();
+    const uint8_t* const present = BHasIncomeLink.data();
+    if (active)
+        return income ? CalculateActiveVoterLinks<true>(first, present, count)
+                      : CalculateActiveVoterLinks<false>(first, present, count);
+    // An inactive host's links carry nothing; the turn's step still moves their inputs.
+    const bool turn = step == SIM_VoterLink::STEP_NEXT_TURN;
+    for (size_t seat = 0; seat < count; ++seat)
+    {
+        if (income && !present[seat])
+            continue;
+        if (turn)
+            first[seat].OutputThrottle = first[seat].DesiredOutputThrottle;
+        first[seat].Effect = 0;
+    }
+    return true;
+}
+
 void SIM_VoterType::StepVoterLinks(SIM_VoterLink::STEP step, bool inactiveOnly)
 {
-    if (!(inactiveOnly && BActive))
+    // The steps read only each link's desired input and scale, so a table stepped a second
+    // time, link by link with its reports, ends as one checked step leaves it: only the rare
+    // table with a number that was not finite is.
+    if (!(inactiveOnly && BActive) && !StepVoterLinksUnchecked(step, false))
     {
         // The voter is reached only for a problem: the links are stepped by the thousand.
         for (size_t seat = 0; seat < VoterLinks.size(); ++seat)
@@ -364,7 +429,7 @@ void SIM_VoterType::StepVoterLinks(SIM_VoterLink::STEP step, bool inactiveOnly)
                 LinkedVoters[seat]->ReportLink(problem, this, false);
         }
     }
-    if (!(inactiveOnly && Income.BActive))
+    if (!(inactiveOnly && Income.BActive) && !StepVoterLinksUnchecked(step, true))
     {
         for (size_t seat = 0; seat < VoterIncomeLinks.size(); ++seat)
         {

@@ -57,6 +57,9 @@ class SIM_VoterType : public SIM_Neuron
     // the links from an active host (the group, or its income neuron) are left out: the turn's
     // pass, which the group's push overwrites (see SIM_Simulation::NextTurn).
     void StepVoterLinks(SIM_VoterLink::STEP step, bool inactiveOnly = false);
+    // The calculate or next-turn step on one table (the income links' with income), without a
+    // report: false when a number was not finite, or for the other step, which it leaves undone.
+    bool StepVoterLinksUnchecked(SIM_VoterLink::STEP step, bool income);
 
     // Members / the voter manager's voter count; 0 without voters to count.
     float GetPercentage() const;
