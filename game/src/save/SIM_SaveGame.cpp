@@ -192,11 +192,9 @@ char* CloseTag(char* at, std::string_view key)
 }
 } // namespace
 
-char* SIM_SaveGame::Room(size_t size)
+void SIM_SaveGame::Grow(size_t size)
 {
-    if (Length + size > Output.size())
-        Output.resize(std::max(2 * Output.size(), Length + size));
-    return Output.data() + Length;
+    Output.resize(std::max(2 * Output.size(), size));
 }
 
 void SIM_SaveGame::Put(std::string_view text)
@@ -251,7 +249,11 @@ void SIM_SaveGame::SaveKeyValue(std::string_view key, float value)
 
 void SIM_SaveGame::SaveKeyValue(std::string_view key, const std::string& text)
 {
-    SaveRawValue(key, SIM_EscapeSaveText(text));
+    // Most texts need no escape: written as they are, without a copy.
+    if (SIM_IsPlainSaveText(text))
+        SaveRawValue(key, text);
+    else
+        SaveRawValue(key, SIM_EscapeSaveText(text));
 }
 
 void SIM_SaveGame::SaveKeyValue(std::string_view key, const char* text)
@@ -283,14 +285,9 @@ void SIM_SaveGame::AppendFloat(float value, int decimals)
     Put(text);
 }
 
-char* SIM_SaveGame::WriteKeptFloat(char* at, KeptFloat& slot, float value, int decimals)
+char* SIM_SaveGame::WriteAndKeepFloat(char* at, KeptFloat& slot, float value, int decimals)
 {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
-    if (slot.Length > 0 && slot.Bits == bits)
-    {
-        std::memcpy(at, slot.Text, sizeof(slot.Text));
-        return at + slot.Length;
-    }
     char* const end = SIM_WriteSaveFloat(at, value, decimals);
     if (!end)
     {
