@@ -196,6 +196,13 @@ class SIM_SaveGame
     std::vector<ShortText> GroupEntryTexts;
 
   private:
+    // The texts of numbers lately written with three decimals in lists, each in its place by its
+    // bits (RecentPlace), the last one there kept.
+    static constexpr size_t RECENT_NUMBERS = 4096;
+    static size_t RecentPlace(float value);
+    std::vector<KeptFloat> RecentNumbers;
+
+  private:
     bool BReportedNonFinite = false;
 
     // Appends the number to text, logging the first value of the save that is not finite.

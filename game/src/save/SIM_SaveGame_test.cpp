@@ -382,11 +382,13 @@ TEST_F(SaveGameTest, AVotersNumbersChangedSinceTheLastSaveAreWrittenAnew)
     EXPECT_EQ(ErrorLog(), "");
 }
 
-// A voter's number or weight that is not finite is written as 0 in its place, the save reports
-// it once, and the record around it stands whole: the file loads.
+// A voter's number or weight, or a number of a history, that is not finite is written as 0 in
+// its place, the save reports it once, and the record around it stands whole: the file loads.
 TEST_F(SaveGameTest, AVotersNumbersThatAreNotFiniteAreWrittenAsZeroAndReportedOnce)
 {
     NewGame();
+    SIM_Policy* policy = SIM_GetPolicyManager().Policies.front();
+    policy->History[1] = std::numeric_limits<float>::infinity();
     SIM_Voter* voter = SIM_GetVoterManager().Voters.front();
     SIM_VoterType* group = SIM_GetVoterManager().Groups.front();
     voter->Militancy = std::numeric_limits<float>::quiet_NaN();
@@ -400,6 +402,10 @@ TEST_F(SaveGameTest, AVotersNumbersThatAreNotFiniteAreWrittenAsZeroAndReportedOn
     EXPECT_NE(ValueOf(record, "invotech"), "");
     const std::string groups = ValueOf(record, "groups");
     EXPECT_EQ(groups.substr(groups.find('=') + 2, 9), "0.000000,");
+    const size_t named = text.find("<name>" + policy->Name + "</name>");
+    ASSERT_NE(named, std::string::npos);
+    const std::string history = ValueOf(text.substr(named), "history");
+    EXPECT_EQ(history.substr(history.find(',') + 1, 6), "0.000,");
     EXPECT_EQ(ErrorCount("not a finite number"), 1u);
     ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
     EXPECT_EQ(SIM_GetVoterManager().Voters.front()->Militancy, 0.0f);
