@@ -915,17 +915,6 @@ float SIM_LoadGame::ToFloat(std::string_view text, std::string_view key)
     return 0;
 }
 
-CSV SIM_LoadGame::LoadList(std::string_view key)
-{
-    const std::string_view list = LoadView(key);
-    // The game writes every list it keeps in full: an empty one was never written by it.
-    if (list.empty())
-        Refuse("the list <" + std::string(key) + "> is empty");
-    CSV csv;
-    csv.Initialise(list, ',');
-    return csv;
-}
-
 void SIM_LoadGame::HistoryRange(const SIM_Neuron& neuron, float& lowest, float& highest)
 {
     lowest = std::min(neuron.Min, -1.0f) - HISTORY_MARGIN;

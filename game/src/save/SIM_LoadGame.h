@@ -241,8 +241,6 @@ class SIM_LoadGame
         return count;
     }
     static bool PlainWhole(std::string_view text, int32_t& value);
-    // The value of the next line as a comma list; an empty one refuses the file.
-    CSV LoadList(std::string_view key);
 
     void AddHash(const std::string& name, int32_t number);
     // "" with "Save hash not found" for a number the table lacks.

@@ -153,6 +153,15 @@ class SIM_SaveGame
         }
         return WriteAndKeepFloat(at, slot, value, decimals);
     }
+    // A short text made once per save and copied whole (the padding too) into room reserved
+    // for it: a voter group's "number = " in the voters' lists.
+    struct ShortText
+    {
+        char Text[32] = {};
+        uint8_t Length = 0; // 0 where it is not made
+    };
+    // GroupEntryPrefix of each group of the voter manager's list, by its place, for this save.
+    std::vector<ShortText> GroupEntryTexts;
     // The voters' slots: for each voter, in the list's order, a row of one per number of its
     // record and one per voter group; the row of the voter being written, for its fields.
     std::vector<KeptFloat> KeptVoterNumbers;
@@ -184,25 +193,11 @@ class SIM_SaveGame
     std::string WrittenName; // the save whose text Output holds; "" when none
     std::unordered_map<std::string, int32_t> HashIndex;
     std::vector<std::string> GroupEntryPrefixes; // by the group's index; "" until made
-  public:
-    // A short text made once per save and copied whole (the padding too) into room reserved
-    // for it: a voter group's "number = " in the voters' lists.
-    struct ShortText
-    {
-        char Text[32] = {};
-        uint8_t Length = 0; // 0 where it is not made
-    };
-    // GroupEntryPrefix of each group of the voter manager's list, by its place, for this save.
-    std::vector<ShortText> GroupEntryTexts;
-
-  private:
     // The texts of numbers lately written with three decimals in lists, each in its place by its
     // bits (RecentPlace), the last one there kept.
     static constexpr size_t RECENT_NUMBERS = 4096;
     static size_t RecentPlace(float value);
     std::vector<KeptFloat> RecentNumbers;
-
-  private:
     bool BReportedNonFinite = false;
 
     // Appends the number to text, logging the first value of the save that is not finite.
