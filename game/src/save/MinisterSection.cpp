@@ -44,7 +44,11 @@ const SIM_SaveTable<SIM_Minister::SIM_PolicyGroupSuitability>& SuitFields()
         SIM_Fields::Custom<S>(
             "grp",
             [](SIM_SaveGame& w, const char* k, const S& r)
-            { w.SaveKeyValue(k, r.PGroup ? r.PGroup->Name : ""); },
+            {
+                // The name as it stands, not a copy: a minister has a suit for every department.
+                static const std::string none;
+                w.SaveKeyValue(k, r.PGroup ? r.PGroup->Name : none);
+            },
             [](SIM_LoadGame& l, const char* k, S& r)
             {
                 const std::string name = l.ReadText(k);

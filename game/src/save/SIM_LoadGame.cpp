@@ -132,11 +132,12 @@ bool SIM_LoadGame::AutoLoad()
     SIM_LoadGame& reader = SIM_GetLoadGame();
     reader.SaveName = SIM_SaveGame::AUTOSAVE_NAME;
     // Written from the running game a moment ago: read from memory, where it also stands for
-    // the running game should the load fail.
-    if (const std::string* text = SIM_GetSaveGame().GetWrittenText(SIM_SaveGame::AUTOSAVE_NAME))
+    // the running game should the load fail. The writer lends its text rather than have it
+    // copied, and has it back, unchanged, once the load is done.
+    if (std::string* text = SIM_GetSaveGame().LendWrittenText(SIM_SaveGame::AUTOSAVE_NAME))
     {
-        reader.Buffer.LoadText(*text);
-        return reader.ProcessLoadedBuffer(text);
+        reader.Buffer.LoadText(std::move(*text));
+        return reader.ProcessLoadedBuffer(&reader.Buffer.Data, text);
     }
     return reader.ProcessGameLoad();
 }
@@ -211,8 +212,15 @@ bool SIM_LoadGame::ProcessGameText(std::string text)
     return ProcessLoadedBuffer();
 }
 
-bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText)
+bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText, std::string* lender)
 {
+    // The buffer's text goes back to whoever lent it, then the buffer is emptied.
+    const auto release = [this, lender]
+    {
+        if (lender)
+            *lender = std::move(Buffer.Data);
+        Buffer.Release();
+    };
     ResetReports();
     std::string reason;
     if (!CheckFile(reason, runningText != nullptr))
@@ -221,7 +229,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText)
         GError(
             SIM_Format("The saved game [%s] cannot be loaded: %s", SaveName.c_str(), reason.c_str()).c_str(),
             __FILE__, __LINE__);
-        Buffer.Release();
+        release();
         return false;
     }
     // The running game, kept to be put back should the file fail while it is read.
@@ -238,7 +246,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText)
     const bool built = ReadOverNewModel();
     if (built && !IsRefused())
     {
-        Buffer.Release();
+        release();
         return true;
     }
     const std::string why = built ? Refusal : "the game's data lacks what every game needs";
@@ -263,7 +271,7 @@ bool SIM_LoadGame::ProcessLoadedBuffer(const std::string* runningText)
         SIM_GetFundraising().Clear();
     }
     Refusal = why;
-    Buffer.Release();
+    release();
     return false;
 }
 
@@ -728,106 +736,12 @@ bool ReadPlainWhole(std::string_view text, long long& value)
     return true;
 }
 
-// The count characters at text as a number, when all are digits: one at a time, where the bytes
-// of a word do not stand in reading order.
-bool ReadDigitsOneByOne(const char* text, int count, uint32_t& value)
-{
-    uint32_t number = 0;
-    for (int i = 0; i < count; ++i)
-    {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
-        number = number * 10 + static_cast<uint32_t>(text[i] - '0');
-    }
-    value = number;
-    return true;
-}
-
-// The eight characters at text as a number, when all eight are digits.
-bool ReadEightDigits(const char* text, uint32_t& value)
-{
-    if constexpr (std::endian::native != std::endian::little)
-        return ReadDigitsOneByOne(text, 8, value);
-    // The first character in the lowest byte. Each byte a digit: its high half 3 and, with 6
-    // added, still below 0x40.
-    uint64_t bytes = 0;
-    std::memcpy(&bytes, text, 8);
-    constexpr uint64_t HIGH = 0xF0F0F0F0F0F0F0F0ull;
-    if ((bytes & HIGH) != 0x3030303030303030ull ||
-        ((bytes + 0x0606060606060606ull) & HIGH) != 0x3030303030303030ull)
-        return false;
-    bytes -= 0x3030303030303030ull;
-    // Pairs of digits, then fours, then the eight: each step joins neighbours as tens and ones.
-    bytes = (bytes * 10 + (bytes >> 8)) & 0x00FF00FF00FF00FFull;
-    bytes = (bytes * 100 + (bytes >> 16)) & 0x0000FFFF0000FFFFull;
-    bytes = (bytes * 10000 + (bytes >> 32)) & 0xFFFFFFFFull;
-    value = static_cast<uint32_t>(bytes);
-    return true;
-}
-
-// The four characters at text as a number, when all four are digits: the weights of a voter's
-// groups have six decimals, which the eight above do not take.
-bool ReadFourDigits(const char* text, uint32_t& value)
-{
-    if constexpr (std::endian::native != std::endian::little)
-        return ReadDigitsOneByOne(text, 4, value);
-    // As for eight, on half the bytes.
-    uint32_t bytes = 0;
-    std::memcpy(&bytes, text, 4);
-    constexpr uint32_t HIGH = 0xF0F0F0F0u;
-    if ((bytes & HIGH) != 0x30303030u || ((bytes + 0x06060606u) & HIGH) != 0x30303030u)
-        return false;
-    bytes -= 0x30303030u;
-    bytes = (bytes * 10 + (bytes >> 8)) & 0x00FF00FFu;
-    value = (bytes * 100 + (bytes >> 16)) & 0xFFFFu;
-    return true;
-}
-
 // A plain decimal ("-", digits, "." and digits) of at most 15 digits: the numbers the game
-// writes. Its digits as a whole number and the power of ten are both exact doubles, and one
-// division rounds correctly, so the result is the double from_chars and strtod give. False for
-// any other text.
+// writes. False for any other text.
 bool ReadPlainDecimal(std::string_view text, double& value)
 {
-    static constexpr double POWERS[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const char* at = text.data();
-    const char* const stop = at + text.size();
-    const bool negative = at < stop && *at == '-';
-    if (negative)
-        ++at;
-    // Digits beyond 15 are refused below, before any could overflow the count.
-    uint64_t digits = 0;
-    const char* const first = at;
-    for (; at < stop && *at >= '0' && *at <= '9'; ++at)
-        digits = digits * 10 + static_cast<uint64_t>(*at - '0');
-    const ptrdiff_t whole = at - first;
-    ptrdiff_t decimals = 0;
-    if (whole > 0 && at < stop && *at == '.')
-    {
-        const char* const point = ++at;
-        // Eight decimals, as most numbers of a save have, at once.
-        uint32_t eight = 0;
-        if (stop - at >= 8 && ReadEightDigits(at, eight))
-        {
-            digits = digits * 100000000 + eight;
-            at += 8;
-        }
-        uint32_t four = 0;
-        if (stop - at >= 4 && ReadFourDigits(at, four))
-        {
-            digits = digits * 10000 + four;
-            at += 4;
-        }
-        for (; at < stop && *at >= '0' && *at <= '9'; ++at)
-            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
-        decimals = at - point;
-    }
-    if (whole == 0 || at != stop || whole + decimals > 15)
-        return false;
-    const double number = static_cast<double>(digits) / POWERS[decimals];
-    value = negative ? -number : number;
-    return true;
+    const char* const stop = text.data() + text.size();
+    return SIM_LoadGame::ScanPlainDecimal(text.data(), stop, value) == stop;
 }
 } // namespace
 
@@ -1001,17 +915,6 @@ float SIM_LoadGame::ToFloat(std::string_view text, std::string_view key)
     return 0;
 }
 
-CSV SIM_LoadGame::LoadList(std::string_view key)
-{
-    const std::string_view list = LoadView(key);
-    // The game writes every list it keeps in full: an empty one was never written by it.
-    if (list.empty())
-        Refuse("the list <" + std::string(key) + "> is empty");
-    CSV csv;
-    csv.Initialise(list, ',');
-    return csv;
-}
-
 void SIM_LoadGame::HistoryRange(const SIM_Neuron& neuron, float& lowest, float& highest)
 {
     lowest = std::min(neuron.Min, -1.0f) - HISTORY_MARGIN;
@@ -1025,14 +928,55 @@ void SIM_LoadGame::LoadHistory(SIM_Neuron* neuron, std::string_view key)
     LoadHistory(neuron, key, lowest, highest);
 }
 
+namespace
+{
+// A comma list without double quotes, split as CSV splits one (a comma after the last item
+// gives no further item), over the file's own text.
+struct PlainList
+{
+    const char* At;
+    const char* Stop;
+    bool Finished() const { return At >= Stop; }
+    std::string_view GetNextView()
+    {
+        const char* end = At;
+        while (end < Stop && *end != ',')
+            ++end;
+        const std::string_view item(At, static_cast<size_t>(end - At));
+        At = end + 1;
+        return item;
+    }
+};
+} // namespace
+
+template <class Read> void SIM_LoadGame::ReadList(std::string_view key, Read read)
+{
+    const std::string_view list = LoadView(key);
+    // The game writes every list it keeps in full: an empty one was never written by it.
+    if (list.empty())
+        Refuse("the list <" + std::string(key) + "> is empty");
+    if (list.find('"') == std::string_view::npos)
+    {
+        PlainList items{list.data(), list.data() + list.size()};
+        read(items);
+        return;
+    }
+    CSV csv;
+    csv.Initialise(list, ',');
+    read(csv);
+}
+
 void SIM_LoadGame::LoadHistory(SIM_Neuron* neuron, std::string_view key, float lowest, float highest)
 {
-    CSV csv = LoadList(key);
-    for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !csv.Finished(); ++i)
-    {
-        const float value = ToFloat(csv.GetNextView(), key);
-        neuron->History[i] = CheckRange(value, key, lowest, highest) ? value : 0.0f;
-    }
+    ReadList(key,
+             [&](auto& items)
+             {
+                 for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !items.Finished(); ++i)
+                 {
+                     const float value = ToFloat(items.GetNextView(), key);
+                     neuron->History[i] = CheckRange(value, key, lowest, highest) ? value : 0.0f;
+                 }
+             });
 }
 
 bool SIM_LoadGame::CheckRange(float value, std::string_view key, float lowest, float highest)
@@ -1046,26 +990,35 @@ bool SIM_LoadGame::CheckRange(float value, std::string_view key, float lowest, f
 
 void SIM_LoadGame::LoadActiveHistory(SIM_Neuron* neuron, std::string_view key)
 {
-    CSV csv = LoadList(key);
-    for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !csv.Finished(); ++i)
-        neuron->ActiveHistory[i] = ToWhole(csv.GetNextView(), key) != 0;
+    ReadList(key,
+             [&](auto& items)
+             {
+                 for (int i = 0; i < SIM_Neuron::HISTORY_SIZE && !items.Finished(); ++i)
+                     neuron->ActiveHistory[i] = ToWhole(items.GetNextView(), key) != 0;
+             });
 }
 
 void SIM_LoadGame::LoadFloatList(std::string_view key, float* out, int count, float lowest, float highest)
 {
-    CSV csv = LoadList(key);
-    for (int i = 0; i < count; ++i)
-    {
-        const float value = csv.Finished() ? 0 : ToFloat(csv.GetNextView(), key);
-        out[i] = CheckRange(value, key, lowest, highest) ? value : 0.0f;
-    }
+    ReadList(key,
+             [&](auto& items)
+             {
+                 for (int i = 0; i < count; ++i)
+                 {
+                     const float value = items.Finished() ? 0 : ToFloat(items.GetNextView(), key);
+                     out[i] = CheckRange(value, key, lowest, highest) ? value : 0.0f;
+                 }
+             });
 }
 
 void SIM_LoadGame::LoadIntList(std::string_view key, int32_t* out, int count)
 {
-    CSV csv = LoadList(key);
-    for (int i = 0; i < count; ++i)
-        out[i] = csv.Finished() ? 0 : ToWhole(csv.GetNextView(), key);
+    ReadList(key,
+             [&](auto& items)
+             {
+                 for (int i = 0; i < count; ++i)
+                     out[i] = items.Finished() ? 0 : ToWhole(items.GetNextView(), key);
+             });
 }
 
 void SIM_LoadGame::AddHash(const std::string& name, int32_t number)

@@ -24,8 +24,11 @@
 #include "TextHelpers.h"
 
 #include <atomic>
+#include <bit>
 #include <cfloat>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <set>
@@ -155,9 +158,89 @@ class SIM_LoadGame
     // number within WHOLE_LIMIT), read at once: false for any other text, which ToFloat and
     // ToWhole read and judge. Where they are true, ToFloat and ToWhole give the same.
     static bool PlainFloat(std::string_view text, float& value);
+    // The plain decimal PlainFloat takes ("-", digits, "." and digits, at most 15 digits) that
+    // begins at at, read up to the first character that cannot go on with it (or stop): where it
+    // ends, null when no such number begins there. Its digits as a whole number and the power of
+    // ten are both exact doubles, and one division rounds correctly: the double from_chars and
+    // strtod give for it. Readable, when given, is how far past stop the memory may be read:
+    // eight decimals are then looked at in one go.
+    static const char* ScanPlainDecimal(const char* at, const char* stop, double& value,
+                                        const char* readable = nullptr)
+    {
+        static constexpr double POWERS[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const bool negative = at < stop && *at == '-';
+        if (negative)
+            ++at;
+        // A digit count past 15 is refused before the number it makes is used.
+        uint64_t digits = 0;
+        const char* const first = at;
+        for (; at < stop && IsDigit(*at); ++at)
+            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+        const ptrdiff_t whole = at - first;
+        ptrdiff_t decimals = 0;
+        if (whole > 0 && at < stop && *at == '.')
+        {
+            const char* const point = ++at;
+            uint32_t eight = 0;
+            const ptrdiff_t count = readable ? DigitsInWord(point, stop, readable, eight) : 0;
+            if (count > 0)
+            {
+                static constexpr uint64_t SCALES[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+                digits = digits * SCALES[count] + eight;
+                at = point + count;
+            }
+            else
+            {
+                for (; at < stop && IsDigit(*at) && at - point < 16; ++at)
+                    digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+            }
+            decimals = at - point;
+        }
+        if (whole == 0 || whole + decimals > 15)
+            return nullptr;
+        const double number = static_cast<double>(digits) / POWERS[decimals];
+        value = negative ? -number : number;
+        return at;
+    }
+    static bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') <= 9; }
+    // The digits at text before stop, when there are one to eight and no more, as a number, and
+    // their count; 0 otherwise (then nothing is known). The eight characters at text are read at
+    // once where they lie before readable.
+    static ptrdiff_t DigitsInWord(const char* text, const char* stop, const char* readable, uint32_t& value)
+    {
+        if constexpr (std::endian::native != std::endian::little)
+            return 0;
+        if (readable - text < 8)
+            return 0;
+        // The first character in the lowest byte. A digit's high half is 3 and, with 6 added,
+        // still is (a carry out of a byte that is no digit reaches only the characters after it).
+        constexpr uint64_t HIGH = 0xF0F0F0F0F0F0F0F0ull;
+        constexpr uint64_t THREES = 0x3030303030303030ull;
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, text, 8);
+        const uint64_t other = ((bytes & HIGH) ^ THREES) | (((bytes + 0x0606060606060606ull) & HIGH) ^ THREES);
+        ptrdiff_t count = other ? std::countr_zero(other) / 8 : 8;
+        if (count > stop - text)
+            count = stop - text;
+        if (count <= 0 || (count == 8 && stop - text > 8 && IsDigit(text[8])))
+            return 0;
+        // The digits moved up to the highest bytes and '0's put before them: the same number
+        // written with eight digits.
+        if (count < 8)
+        {
+            const unsigned dropped = 8 * static_cast<unsigned>(8 - count);
+            bytes = (bytes << dropped) | (THREES >> (64 - dropped));
+        }
+        // Neighbours joined as tens and ones: pairs, then fours, then the eight.
+        bytes -= THREES;
+        bytes = (bytes * 10 + (bytes >> 8)) & 0x00FF00FF00FF00FFull;
+        bytes = (bytes * 100 + (bytes >> 16)) & 0x0000FFFF0000FFFFull;
+        bytes = (bytes * 10000 + (bytes >> 32)) & 0xFFFFFFFFull;
+        value = static_cast<uint32_t>(bytes);
+        return count;
+    }
     static bool PlainWhole(std::string_view text, int32_t& value);
-    // The value of the next line as a comma list; an empty one refuses the file.
-    CSV LoadList(std::string_view key);
 
     void AddHash(const std::string& name, int32_t number);
     // "" with "Save hash not found" for a number the table lacks.
@@ -165,7 +248,13 @@ class SIM_LoadGame
     // The voter group a number of the name table names, as HashToText and the voter manager's
     // look-up by name find it; null when none. Every voter names every group: each number is
     // looked up once per load.
-    SIM_VoterType* VoterGroupByNumber(int32_t number);
+    SIM_VoterType* VoterGroupByNumber(int32_t number)
+    {
+        const size_t index = static_cast<size_t>(number);
+        if (number >= 0 && index < VoterGroupNumbers.size() && VoterGroupNumbers[index])
+            return VoterGroupNumbers[index];
+        return FindVoterGroupByNumber(number);
+    }
 
     // A record the game cannot use: the assertion is reported once per load, the detail once per
     // distinct text.
@@ -226,6 +315,9 @@ class SIM_LoadGame
     // Moves past the next tag when it is exactly this one and whole, as ScanTo would; false,
     // without moving, otherwise.
     bool TakeNextTag(std::string_view tag);
+    // The list of that key, refused when empty, handed to read as items to take one by one
+    // (Finished, GetNextView).
+    template <class Read> void ReadList(std::string_view key, Read read);
     // Forgets what the last load reported.
     void ResetReports();
     // Reads the sections over a freshly built model; false, released, when the data cannot
@@ -234,10 +326,13 @@ class SIM_LoadGame
     // The loader's parts with the buffer already filled. runningText, when given, is the running
     // game as a saved text (the autosave just written from it, which the buffer holds too, so
     // that its lines need no check), kept in its place should the load fail.
-    bool ProcessLoadedBuffer(const std::string* runningText = nullptr);
+    // With lender, the buffer's text is lent by it and goes back to it at the end.
+    bool ProcessLoadedBuffer(const std::string* runningText = nullptr, std::string* lender = nullptr);
 
     std::unordered_map<int32_t, std::string> HashIndex;
     std::vector<SIM_VoterType*> VoterGroupNumbers; // by number, those found in this load
+    // VoterGroupByNumber for a number not found yet in this load.
+    SIM_VoterType* FindVoterGroupByNumber(int32_t number);
     std::string TagName;
     std::string ClosingTag; // "/" and the key of the value line being read
     std::set<std::string> Reported;

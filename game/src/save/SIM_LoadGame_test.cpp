@@ -151,6 +151,50 @@ TEST_F(ScannerTest, NumbersAreReadExactlyAsStrtodReadsThem)
     EXPECT_FALSE(Reader.IsRefused()) << Reader.Refusal;
 }
 
+// The voters' numbers are read in place, where the text after a number may be looked at too:
+// each number is read to what PlainFloat reads from it alone, whatever follows it (a comma, a
+// tag, digits past its end), and a text PlainFloat refuses is taken as no number.
+TEST_F(ScannerTest, NumbersReadInPlaceAreThoseReadAlone)
+{
+    std::vector<std::string> texts = {"0.", "5", "-0.000000", "0.000000", "1.000000", "-1.5", "0.12345678",
+                                      "1.123456789", "12345678.1234567", "1234567.12345678", "123456789012.1234",
+                                      "1234567890123456", "0.1234567890123456", "-", ".5", "", "0.5e3", "1.2.3",
+                                      "00000000000000012.5", "7.0000000x"};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> values(-2.0f, 2.0f);
+    char text[64];
+    for (int i = 0; i < 4000; ++i)
+    {
+        const float value = values(random) * static_cast<float>(1 << (i % 24));
+        for (const int decimals : {3, 6, 8})
+        {
+            snprintf(text, sizeof(text), "%.*f", decimals, static_cast<double>(value));
+            texts.push_back(text);
+        }
+    }
+    for (const std::string& number : texts)
+    {
+        float alone = 0;
+        const bool plain = SIM_LoadGame::PlainFloat(number, alone);
+        for (const std::string after : {",0 = 1.0,", "</value>", "98765432", ""})
+        {
+            const std::string buffer = number + after;
+            const char* const begin = buffer.data();
+            const char* const stop = begin + number.size();
+            for (const char* readable : {static_cast<const char*>(nullptr), begin + buffer.size()})
+            {
+                double value = 0;
+                const char* end = SIM_LoadGame::ScanPlainDecimal(begin, stop, value, readable);
+                const bool whole = end == stop;
+                EXPECT_EQ(whole, plain) << number << after;
+                if (whole && plain)
+                    EXPECT_EQ(std::bit_cast<uint32_t>(static_cast<float>(value)), std::bit_cast<uint32_t>(alone))
+                        << number << after;
+            }
+        }
+    }
+}
+
 TEST_F(ScannerTest, WholeNumbersAreReadAsStrtollReadsThemWithinTheLimit)
 {
     const struct

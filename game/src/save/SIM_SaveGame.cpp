@@ -192,11 +192,9 @@ char* CloseTag(char* at, std::string_view key)
 }
 } // namespace
 
-char* SIM_SaveGame::Room(size_t size)
+void SIM_SaveGame::Grow(size_t size)
 {
-    if (Length + size > Output.size())
-        Output.resize(std::max(2 * Output.size(), Length + size));
-    return Output.data() + Length;
+    Output.resize(std::max(2 * Output.size(), size));
 }
 
 void SIM_SaveGame::Put(std::string_view text)
@@ -251,7 +249,11 @@ void SIM_SaveGame::SaveKeyValue(std::string_view key, float value)
 
 void SIM_SaveGame::SaveKeyValue(std::string_view key, const std::string& text)
 {
-    SaveRawValue(key, SIM_EscapeSaveText(text));
+    // Most texts need no escape: written as they are, without a copy.
+    if (SIM_IsPlainSaveText(text))
+        SaveRawValue(key, text);
+    else
+        SaveRawValue(key, SIM_EscapeSaveText(text));
 }
 
 void SIM_SaveGame::SaveKeyValue(std::string_view key, const char* text)
@@ -283,14 +285,9 @@ void SIM_SaveGame::AppendFloat(float value, int decimals)
     Put(text);
 }
 
-char* SIM_SaveGame::WriteKeptFloat(char* at, KeptFloat& slot, float value, int decimals)
+char* SIM_SaveGame::WriteAndKeepFloat(char* at, KeptFloat& slot, float value, int decimals)
 {
     const uint32_t bits = std::bit_cast<uint32_t>(value);
-    if (slot.Length > 0 && slot.Bits == bits)
-    {
-        std::memcpy(at, slot.Text, sizeof(slot.Text));
-        return at + slot.Length;
-    }
     char* const end = SIM_WriteSaveFloat(at, value, decimals);
     if (!end)
     {
@@ -335,8 +332,37 @@ void SIM_SaveGame::AppendKeptListItem(std::string_view prefix, KeptFloat& slot, 
 
 void SIM_SaveGame::AppendFloatList(const float* values, int count, int decimals)
 {
+    // The list in one room. With three decimals (the histories, which move on by one place a
+    // turn, so that most of their numbers were written the save before) a number's text is
+    // taken from the recent ones where it stands there.
+    constexpr size_t ITEM_ROOM = SIM_SAVE_FLOAT_ROOM + 1;
+    if (decimals == 3 && RecentNumbers.empty())
+        RecentNumbers.resize(RECENT_NUMBERS);
+    char* at = Room(static_cast<size_t>(count) * ITEM_ROOM);
     for (int i = 0; i < count; ++i)
-        AppendListItem(std::string_view(), values[i], decimals);
+    {
+        const float value = values[i];
+        char* const end = decimals == 3 ? WriteKeptFloat(at, RecentNumbers[RecentPlace(value)], value, 3)
+                                        : SIM_WriteSaveFloat(at, value, decimals);
+        if (end)
+        {
+            *end = ',';
+            at = end + 1;
+            continue;
+        }
+        // Not finite, or far beyond what the game holds: written and reported as ever.
+        Length = static_cast<size_t>(at - Output.data());
+        AppendListItem(std::string_view(), value, decimals);
+        at = Room(static_cast<size_t>(count - i) * ITEM_ROOM);
+    }
+    Length = static_cast<size_t>(at - Output.data());
+}
+
+size_t SIM_SaveGame::RecentPlace(float value)
+{
+    // The bits spread over the places by a multiplication, the top ones taken.
+    static_assert(RECENT_NUMBERS == size_t(1) << 12);
+    return (std::bit_cast<uint32_t>(value) * 2654435761u) >> 20;
 }
 
 void SIM_SaveGame::AppendListItem(std::string_view prefix, float value, int decimals)

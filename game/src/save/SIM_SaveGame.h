@@ -12,7 +12,9 @@
 
 #include "SIM_SaveLoadHash.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,6 +50,11 @@ class SIM_SaveGame
     // The text of the file SaveGame last wrote under that name, while nothing has been built
     // since; null otherwise. The next-turn job reloads its autosave from it.
     const std::string* GetWrittenText(const std::string& name) const;
+    // The same text to be moved out and, unchanged, back in before the writer is used again.
+    std::string* LendWrittenText(const std::string& name)
+    {
+        return !WrittenName.empty() && WrittenName == name ? &Output : nullptr;
+    }
 
     // Primitives: a line, and value lines "<key>value</key>".
     void SaveString(std::string_view line);
@@ -69,6 +76,10 @@ class SIM_SaveGame
     // One item of a list of numbers: the prefix, the number and a comma.
     void AppendListItem(std::string_view prefix, float value, int decimals);
     void AppendRaw(std::string_view text) { Put(text); }
+    // A record written in one go: room for size more characters at the end of the text, where
+    // they go; Commit then ends the text where the writing stopped (within that room).
+    char* Reserve(size_t size) { return Room(size); }
+    void Commit(const char* end) { Length = static_cast<size_t>(end - Output.data()); }
 
     // Numbers as list items, each followed by a comma.
     std::string FloatList(const float* values, int count, int decimals);
@@ -129,6 +140,28 @@ class SIM_SaveGame
     // The number as SaveKeyValue and AppendListItem write it, through the slot.
     void SaveKeptKeyValue(std::string_view key, KeptFloat& slot, float value);
     void AppendKeptListItem(std::string_view prefix, KeptFloat& slot, float value, int decimals);
+    // The number's text at at, from the slot or worked out and kept there; its end. Null, with
+    // nothing written and nothing kept, where SIM_WriteSaveFloat writes nothing. The slot's
+    // whole text is copied: room for SIM_SAVE_FLOAT_ROOM characters at at.
+    static char* WriteKeptFloat(char* at, KeptFloat& slot, float value, int decimals)
+    {
+        const uint32_t bits = std::bit_cast<uint32_t>(value);
+        if (slot.Length > 0 && slot.Bits == bits)
+        {
+            std::memcpy(at, slot.Text, sizeof(slot.Text));
+            return at + slot.Length;
+        }
+        return WriteAndKeepFloat(at, slot, value, decimals);
+    }
+    // A short text made once per save and copied whole (the padding too) into room reserved
+    // for it: a voter group's "number = " in the voters' lists.
+    struct ShortText
+    {
+        char Text[32] = {};
+        uint8_t Length = 0; // 0 where it is not made
+    };
+    // GroupEntryPrefix of each group of the voter manager's list, by its place, for this save.
+    std::vector<ShortText> GroupEntryTexts;
     // The voters' slots: for each voter, in the list's order, a row of one per number of its
     // record and one per voter group; the row of the voter being written, for its fields.
     std::vector<KeptFloat> KeptVoterNumbers;
@@ -144,10 +177,15 @@ class SIM_SaveGame
 
     // Room for size more characters after the text built so far, where they go; Length then
     // grows by as many as were written.
-    char* Room(size_t size);
-    // The number's text at at, from the slot or worked out and kept there; its end. Null, with
-    // nothing written and nothing kept, where SIM_WriteSaveFloat writes nothing.
-    static char* WriteKeptFloat(char* at, KeptFloat& slot, float value, int decimals);
+    char* Room(size_t size)
+    {
+        if (Length + size > Output.size())
+            Grow(Length + size);
+        return Output.data() + Length;
+    }
+    void Grow(size_t size);
+    // WriteKeptFloat where the slot holds another number.
+    static char* WriteAndKeepFloat(char* at, KeptFloat& slot, float value, int decimals);
     void Put(std::string_view text);
 
     std::string Output; // the file being built (its first Length characters), then the file written
@@ -155,6 +193,11 @@ class SIM_SaveGame
     std::string WrittenName; // the save whose text Output holds; "" when none
     std::unordered_map<std::string, int32_t> HashIndex;
     std::vector<std::string> GroupEntryPrefixes; // by the group's index; "" until made
+    // The texts of numbers lately written with three decimals in lists, each in its place by its
+    // bits (RecentPlace), the last one there kept.
+    static constexpr size_t RECENT_NUMBERS = 4096;
+    static size_t RecentPlace(float value);
+    std::vector<KeptFloat> RecentNumbers;
     bool BReportedNonFinite = false;
 
     // Appends the number to text, logging the first value of the save that is not finite.

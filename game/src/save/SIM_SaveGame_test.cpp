@@ -26,6 +26,7 @@
 #include "TextHelpers.h"
 
 #include <csignal>
+#include <limits>
 #include <regex>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -379,6 +380,35 @@ TEST_F(SaveGameTest, AVotersNumbersChangedSinceTheLastSaveAreWrittenAnew)
     writer.KeptVoterNumbers.clear();
     EXPECT_EQ(WithoutDate(copied), State());
     EXPECT_EQ(ErrorLog(), "");
+}
+
+// A voter's number or weight, or a number of a history, that is not finite is written as 0 in
+// its place, the save reports it once, and the record around it stands whole: the file loads.
+TEST_F(SaveGameTest, AVotersNumbersThatAreNotFiniteAreWrittenAsZeroAndReportedOnce)
+{
+    NewGame();
+    SIM_Policy* policy = SIM_GetPolicyManager().Policies.front();
+    policy->History[1] = std::numeric_limits<float>::infinity();
+    SIM_Voter* voter = SIM_GetVoterManager().Voters.front();
+    SIM_VoterType* group = SIM_GetVoterManager().Groups.front();
+    voter->Militancy = std::numeric_limits<float>::quiet_NaN();
+    voter->Value = std::numeric_limits<float>::infinity();
+    ASSERT_TRUE(voter->SetRawWeight(group, -std::numeric_limits<float>::infinity()));
+    const std::string text = SIM_GetSaveGame().SaveToText();
+    const size_t from = text.find("<voter>\n");
+    const std::string record = text.substr(from, text.find("</voter>\n", from) - from);
+    EXPECT_EQ(ValueOf(record, "milit"), "0.00000000");
+    EXPECT_EQ(ValueOf(record, "value"), "0.00000000");
+    EXPECT_NE(ValueOf(record, "invotech"), "");
+    const std::string groups = ValueOf(record, "groups");
+    EXPECT_EQ(groups.substr(groups.find('=') + 2, 9), "0.000000,");
+    const size_t named = text.find("<name>" + policy->Name + "</name>");
+    ASSERT_NE(named, std::string::npos);
+    const std::string history = ValueOf(text.substr(named), "history");
+    EXPECT_EQ(history.substr(history.find(',') + 1, 6), "0.000,");
+    EXPECT_EQ(ErrorCount("not a finite number"), 1u);
+    ASSERT_TRUE(SIM_GetLoadGame().ProcessGameText(text));
+    EXPECT_EQ(SIM_GetVoterManager().Voters.front()->Militancy, 0.0f);
 }
 
 TEST_F(SaveGameTest, LoadingDoesNotWriteTheStatisticsFile)

@@ -13,14 +13,17 @@ void SIM_SaveNamedRecords(SIM_SaveGame& writer, const char* container, const cha
                           const SIM_SaveTable<T>& table)
 {
     writer.SaveString(std::string("<") + container + ">");
+    // The record's lines made once, not once per record.
+    const std::string open = std::string("<") + record + ">";
+    const std::string close = std::string("</") + record + ">";
     for (const T* item : items)
     {
         if (!item)
             continue;
-        writer.SaveString(std::string("<") + record + ">");
+        writer.SaveString(open);
         writer.SaveKeyValue("name", item->Name);
         SIM_SaveFields(writer, table, *item);
-        writer.SaveString(std::string("</") + record + ">");
+        writer.SaveString(close);
     }
     writer.SaveString(std::string("</") + container + ">");
 }

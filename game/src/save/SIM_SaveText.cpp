@@ -81,6 +81,20 @@ size_t Entity(const std::string& text, size_t at, char& out)
 }
 } // namespace
 
+bool SIM_IsPlainSaveText(std::string_view text)
+{
+    // As Escape judges each character of a line's value.
+    if (!text.empty() && IsBlank(text.back()))
+        return false;
+    for (const char c : text)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f || c == '&' || c == '<' || c == '>')
+            return false;
+    }
+    return true;
+}
+
 std::string SIM_EscapeSaveText(const std::string& text)
 {
     return Escape(text, false);

@@ -10,11 +10,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // A text as the value of a line.
 std::string SIM_EscapeSaveText(const std::string& text);
 // A text as one item of a comma list.
 std::string SIM_EscapeSaveItem(const std::string& text);
+// Whether the text is its own escape as the value of a line: nothing in it to escape.
+bool SIM_IsPlainSaveText(std::string_view text);
 // Undoes either escape.
 std::string SIM_UnescapeSaveText(const std::string& text);
 
