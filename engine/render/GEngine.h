@@ -330,6 +330,11 @@ class GEngine
     void RestoreModelViewOffset();
     // Binds the requested texture, sampler and combiner state of both units before a draw.
     void SyncTextureUnits();
+    // Whether these vertices, with the textures and states requested, leave every pixel as it
+    // is: all at alpha 0 under the normal blend, the alpha drawn being theirs or scaled by theirs
+    // (a fade's last step, a faded panel). The software renderer would still shade every pixel
+    // they cover, so such a draw is noted in the digest but not made.
+    bool DrawsNothing(const void* vertices, unsigned stride, unsigned count) const;
 
     // Textures by name
     void AddBitmapDirectories(const std::string& directory);

@@ -374,6 +374,37 @@ bool GEngine::DrawsOpaque(const uint8_t* vertices, unsigned stride, unsigned cou
     return true;
 }
 
+bool GEngine::DrawsNothing(const void* vertices, unsigned stride, unsigned count) const
+{
+    if (!State || !vertices || count == 0)
+        return false;
+    const uint8_t* bytes = static_cast<const uint8_t*>(vertices);
+    for (unsigned i = 0; i < count; ++i)
+        if (bytes[size_t(i) * stride + unsigned(State->ColorOffset) + 3] != 0)
+            return false;
+    // The vertices' alpha reaches the blend unchanged or as a factor: through the first unit
+    // alone (without a texture it passes the vertex colour on), never from a constant.
+    if (State->Units[1].RequestedTexture)
+        return false;
+    if (const OGLTexture* texture = State->Units[0].RequestedTexture; texture)
+    {
+        const TInternalState::TexEnvState& env = State->Units[0].RequestedEnv;
+        auto vertex = [](unsigned source) { return source == GL_PRIMARY_COLOR || source == GL_PREVIOUS; };
+        const bool scaled = env.AlphaOp == 2   ? vertex(env.AlphaArg1)
+                            : env.AlphaOp == 3 ? vertex(env.AlphaArg2)
+                                               : vertex(env.AlphaArg1) || vertex(env.AlphaArg2);
+        if (!scaled)
+            return false;
+    }
+    // Nor does it write depth.
+    if (State->BlendSrc != GL_SRC_ALPHA || State->BlendDst != GL_ONE_MINUS_SRC_ALPHA || !glIsEnabled(GL_BLEND) ||
+        glIsEnabled(GL_DEPTH_TEST))
+        return false;
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return program == 0;
+}
+
 int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* vertices, unsigned stride)
 {
     if (!State || !vertices)
@@ -383,7 +414,7 @@ int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* ver
     // Noted also when the draw is not made: a frame at rest is compared by what it would draw.
     DrawDigest.MixValues('P', int(type), count, stride);
     DrawDigest.Mix(vertices, size_t(drawn) * stride);
-    if (SkipsWindowDraws())
+    if (SkipsWindowDraws() || DrawsNothing(vertices, stride, drawn))
         return 0;
     // Client arrays read the caller's memory only while no buffer object is bound.
     glBindBuffer(GL_ARRAY_BUFFER, 0);

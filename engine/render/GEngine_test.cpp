@@ -322,6 +322,72 @@ TEST_F(Textures, OpaquePicturesDrawTheSamePixelsAsBlended)
     EXPECT_TRUE(Near(ReadPixel(13, 13), 204, 51, 25, 3)) << Describe(ReadPixel(13, 13));
 }
 
+// A draw at alpha 0 under the normal blend is not made, alone or batched, and the pixels are
+// those it would have left; where its alpha does not come from its vertices, or the blend adds
+// colour whatever the alpha, it is drawn.
+TEST_F(Textures, DrawsAtAlphaZeroAreLeftOutOnlyWhereTheyChangeNothing)
+{
+    struct Case
+    {
+        const char* what;
+        bool textured, textureAlphaAlone, addingBlend, batched;
+        bool nothing;
+    } cases[] = {
+        {"a plain fill", false, false, false, false, true},
+        {"a picture", true, false, false, false, true},
+        {"a batch of pictures", true, false, false, true, true},
+        {"a picture whose alpha is the texture's alone", true, true, false, false, false},
+        {"a plain fill under a blend that adds", false, false, true, false, false},
+        {"a batch under a blend that adds", true, false, true, true, false},
+    };
+    int x = 0;
+    for (const Case& c : cases)
+    {
+        const RECT backdrop = Rect(x, 0, x + 20, 20);
+        engine->FillRect(&backdrop, 0xFF336699);
+        CTexturedSprite sprite;
+        sprite.width = 16;
+        sprite.height = 16;
+        if (c.textured)
+            sprite.SetTexture("source.png");
+        sprite.SetVertexColor(255, 255, 255, 0);
+        sprite.PlaceLocal(float(x + 10), 10);
+        // One: colour added at any alpha, which the alpha test would otherwise throw away.
+        if (c.addingBlend)
+        {
+            engine->SetRenderState(GEngine::RS_SRCBLEND, 2);
+            engine->SetRenderState(GEngine::RS_ALPHATESTENABLE, 0);
+        }
+        if (c.textureAlphaAlone)
+        {
+            engine->SetTextureStageState(0, GEngine::TSS_ALPHAOP, 2);
+            engine->SetTextureStageState(0, GEngine::TSS_ALPHAARG1, 2);
+        }
+        if (c.textured)
+            sprite.Texture.Set();
+        else
+            engine->SetTexture(0, nullptr);
+        EXPECT_EQ(engine->DrawsNothing(sprite.vertices, sizeof(_D3DTLVERTEX), 4), c.nothing) << c.what;
+        if (c.batched)
+        {
+            sprite.DrawToVB();
+            GVertexBuffer::GlobalVB.DrawCopiedIn();
+        }
+        else
+            engine->DrawPrimitiveUP(GEngine::PT_TRIANGLESTRIP, 2, sprite.vertices, sizeof(_D3DTLVERTEX));
+        engine->SetRenderState(GEngine::RS_SRCBLEND, 5);
+        engine->SetRenderState(GEngine::RS_ALPHATESTENABLE, 1);
+        engine->SetTextureStageState(0, GEngine::TSS_ALPHAOP, 4);
+        engine->SetTextureStageState(0, GEngine::TSS_ALPHAARG1, 2);
+        const Pixel p = ReadPixel(x + 10, 10);
+        if (c.nothing)
+            EXPECT_TRUE(Near(p, 0x99, 0x66, 0x33, 0)) << c.what << ": " << Describe(p);
+        else
+            EXPECT_FALSE(Near(p, 0x99, 0x66, 0x33, 8)) << c.what << " was not drawn: " << Describe(p);
+        x += 30;
+    }
+}
+
 TEST_F(Textures, S3TCIsDecodedInSoftwareWithoutTheExtension)
 {
     ASSERT_TRUE(testsupport::Run(Convert() + " '" + source + "' -define dds:compression=dxt1 '" + folder +

@@ -180,6 +180,9 @@ void GVertexBuffer::DrawStaged()
         return;
     }
     unsigned bytes = unsigned(Staged) * VERTEX_BYTES;
+    // A batch wholly at alpha 0 (a faded panel) changes no pixel: written to the ring as ever,
+    // but not drawn.
+    const bool nothing = engine->DrawsNothing(Staging.data(), VERTEX_BYTES, unsigned(Staged));
     void* pointer = nullptr;
     int result;
     if (WritePosition + Staged < Capacity)
@@ -204,7 +207,9 @@ void GVertexBuffer::DrawStaged()
     if (VB->Unlock() < 0)
         engine->Error(0, "Unlock VB");
     int primitives = Staged / 2;
-    if (primitives >= 1)
+    if (primitives >= 1 && nothing)
+        engine->Digest().MixValues('Z', primitives); // the ring's place is left out, as a draw's is
+    else if (primitives >= 1)
     {
         if (engine->SetStreamSource(0, VB, 0, VERTEX_BYTES) < 0)
             engine->Error(0, "SetStreamSource()");

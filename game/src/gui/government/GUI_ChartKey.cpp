@@ -70,6 +70,14 @@ void GUI_ChartKey::ReAnimate()
     Timer.PauseTimer();
 }
 
+void GUI_ChartKey::DrawStripBeneath()
+{
+    const bool hovered = PtInside(GUI_GetInput().MouseX, GUI_GetInput().MouseY);
+    const RECT strip{FrameEdge() + BAR_GAP, Rect.top, Rect.right, Rect.bottom};
+    GEngine::GetEngine()->FillRect(&strip, hovered ? STRIP_HOVER : STRIP);
+    BStripDrawnBeneath = true;
+}
+
 void GUI_ChartKey::Draw()
 {
     if (Timer.BPaused)
@@ -79,7 +87,10 @@ void GUI_ChartKey::Draw()
     const bool hovered = PtInside(GUI_GetInput().MouseX, GUI_GetInput().MouseY);
     GEngine* engine = GEngine::GetEngine();
     BarRect = RECT{FrameEdge() + BAR_GAP, Rect.top, Rect.right, Rect.bottom};
-    engine->FillRect(&BarRect, hovered ? STRIP_HOVER : STRIP);
+    if (BStripDrawnBeneath)
+        BStripDrawnBeneath = false;
+    else
+        engine->FillRect(&BarRect, hovered ? STRIP_HOVER : STRIP);
     if (BarFraction > 0)
     {
         const float grown = std::clamp(elapsed / GROWTH_MS, 0.0f, 1.0f);

@@ -26,6 +26,9 @@ class GUI_ChartKey : public GUI_ButtonBase
     // The bar grows and the texts type again from the next draw.
     void ReAnimate();
     void Draw() override;
+    // The name's strip alone, under everything the budget draws: kept with its backdrop while it
+    // stands still. The next Draw leaves it out.
+    void DrawStripBeneath();
     // Replaces the whole click of a button: no action, no gate, no tutorial step.
     void Click() override;
 
@@ -39,6 +42,7 @@ class GUI_ChartKey : public GUI_ButtonBase
     std::string Label;
     float BarFraction = 0;
     RECT BarRect{0, 0, 0, 0};
+    bool BStripDrawnBeneath = false; // by DrawStripBeneath, until the next Draw
     GTimer Timer;
 
     static constexpr const char* FRAME = "chartkey.dds";

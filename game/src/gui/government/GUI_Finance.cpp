@@ -118,7 +118,15 @@ void GUI_Finance::Resize()
 
 void GUI_Finance::Draw()
 {
-    GUI_GetGameBackground().Draw({&Background});
+    // The legend's strips stand still while the pie grows and the texts type: they are kept
+    // with the backdrop.
+    GUI_PieTab* pie = PExpensesTab && PExpensesTab->BVisible ? static_cast<GUI_PieTab*>(PExpensesTab)
+                      : PIncomeTab && PIncomeTab->BVisible   ? static_cast<GUI_PieTab*>(PIncomeTab)
+                                                             : nullptr;
+    if (pie)
+        GUI_GetGameBackground().Draw({&Background}, {}, [pie] { pie->DrawStill(); });
+    else
+        GUI_GetGameBackground().Draw({&Background});
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     DrawButtons();

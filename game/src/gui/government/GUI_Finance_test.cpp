@@ -10,6 +10,7 @@
 #include "GUI_Finance.h"
 #include "GUI_FinanceChart.h"
 #include "GUI_FinanceEffectiveness.h"
+#include "GUI_GameBackground.h"
 #include "GUI_IncomeTab.h"
 #include "GUI_PieChart.h"
 #include "GUI_PieSegment.h"
@@ -381,6 +382,61 @@ TEST_F(Budget, ThePieGrowsHighlightsAndOpensItsItemsAndTheKeysTypeTheirTexts)
         break;
     }
     EXPECT_TRUE(debtKey) << "the new game pays interest on its debt";
+}
+
+// The legend's strips are kept with the backdrop once the pie has grown and the texts typed:
+// each frame, copied or drawn, shows what the keys draw themselves, and a key lit by the pointer
+// shows in the first frame after the move. On both pie tabs.
+TEST_F(Budget, TheLegendsStripsKeptWithTheBackdropShowWhatTheKeysDrew)
+{
+    Ui.MoveMouse(2, 2);
+    GUI_GameBackground& background = GUI_GetGameBackground();
+    for (unsigned long which : {0ul, 1ul})
+    {
+        SCOPED_TRACE(which == 0 ? "expenses" : "income");
+        GUI_Finance* window = Open(which);
+        ASSERT_NE(window, nullptr);
+        GUI_PieTab* tab = which == 0 ? static_cast<GUI_PieTab*>(window->PExpensesTab)
+                                     : static_cast<GUI_PieTab*>(window->PIncomeTab);
+        ASSERT_GE(tab->ChartKeys.size(), 2u);
+        Ui.StepFrames(240, UIHarness::Frames::NotDrawn); // every text typed
+        auto settle = [&]
+        {
+            for (int i = 0; i < 3; ++i)
+                Ui.StepFrames(1, UIHarness::Frames::Drawn);
+            const int fills = background.GetCacheFills();
+            Ui.StepFrames(1, UIHarness::Frames::Drawn);
+            EXPECT_EQ(background.GetCacheFills(), fills) << "the still legend was drawn again";
+            return Ui.Frame();
+        };
+        auto own = [&]
+        {
+            GUI_GameBackground::BKeepPanels = false;
+            Ui.StepFrames(1, UIHarness::Frames::Drawn);
+            GUI_GameBackground::BKeepPanels = true;
+            return Ui.Frame();
+        };
+        const std::vector<uint8_t> copied = settle();
+        const std::vector<uint8_t> away = own();
+        EXPECT_TRUE(copied == away) << "the kept strips differ from the keys' own drawing";
+        // A key under the pointer lights its strip: the picture kept before is not copied.
+        const GUI_ChartKey* key = tab->ChartKeys[1];
+        const int fills = background.GetCacheFills();
+        Ui.MoveMouse(key->Rect.right - 4, (key->Rect.top + key->Rect.bottom) / 2);
+        Ui.StepFrames(1, UIHarness::Frames::Drawn);
+        EXPECT_GT(background.GetCacheFills(), fills) << "the lit strip was copied from the picture kept before";
+        Ui.StepFrames(120, UIHarness::Frames::NotDrawn); // the pie's highlight and the tooltip settle
+        const std::vector<uint8_t> litCopied = settle();
+        const std::vector<uint8_t> lit = own();
+        EXPECT_TRUE(litCopied == lit) << "the kept lit strip differs from the keys' own drawing";
+        Ui.SaveShot(std::string("kept_legend_") + (which == 0 ? "expenses" : "income"));
+        Ui.MoveMouse(2, 2);
+        {
+            RenderLocked lock;
+            GUI_Finance::Close(0);
+        }
+        Ui.StepFrames(40, UIHarness::Frames::NotDrawn);
+    }
 }
 
 TEST_F(Budget, SegmentsTakeThePaletteInOrderAndOnlyStrictlyInsideAWideSegmentIsHit)

@@ -174,6 +174,13 @@ void GUI_PieTab::Resize()
     GUI_WindowBase::Resize();
 }
 
+void GUI_PieTab::DrawStill()
+{
+    for (GUI_ChartKey* key : ChartKeys)
+        if (key->BVisible)
+            key->DrawStripBeneath();
+}
+
 void GUI_PieTab::Draw()
 {
     if (BFirstDraw)

@@ -46,6 +46,9 @@ class GUI_PieTab : public GUI_WindowBase
     static bool WideWindow();
 
     void Draw() override;
+    // The keys' strips, which stand still while the pie grows and the texts type: drawn with
+    // the budget's backdrop and kept with it (GUI_GameBackground::Draw).
+    void DrawStill();
     void Resize() override;
 
     float LargestShare = 0;
