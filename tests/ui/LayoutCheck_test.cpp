@@ -400,7 +400,8 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
     DeleteCards();
     {
         RenderLocked lock;
-        cards.push_back(new FaultCard({20, 20, 420, 260}, {{"Squeezed in", 220, 60, FaultLine::Squeezed, 70}}));
+        cards.push_back(
+            new FaultCard({20, 20, 420, 260}, {{"Squeezed in", 220, 60, FaultLine::Squeezed, 70}}));
     }
     ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_NONFATAL_FAILURE(ui.CheckLayout("the squeezed label"), "of its font's");

@@ -46,8 +46,8 @@ void GUI_ElectionColumn::Draw()
     {
         if (line->empty())
             continue;
-        text.AddQueueStringFitted(*line, cx - TEXT_BOX * 0.5f, y, TEXT_COLOUR, TEXT_BOX, LibTextEngine::ALIGN_CENTER,
-                                  room);
+        text.AddQueueStringFitted(*line, cx - TEXT_BOX * 0.5f, y, TEXT_COLOUR, TEXT_BOX,
+                                  LibTextEngine::ALIGN_CENTER, room);
         widest = std::max(widest, std::min(float(text.GetStringLength(*line)), room));
         y += text.Size;
     }

@@ -27,9 +27,10 @@ void GUI_DrawVoterSidePanel(GUI_WindowBase* panel, const std::string& title, boo
     {
         std::string first = title, second;
         text.TruncateText(int(room), first, second);
-        text.AddQueueString(first, x, float(panel->Rect.top), game.ColorBlack, room, LibTextEngine::ALIGN_CENTER);
-        text.AddQueueString(second, x, float(panel->Rect.top + GUI_VoterMinisters::TITLE_ROOM), game.ColorBlack,
-                            room, LibTextEngine::ALIGN_CENTER);
+        text.AddQueueString(first, x, float(panel->Rect.top), game.ColorBlack, room,
+                            LibTextEngine::ALIGN_CENTER);
+        text.AddQueueString(second, x, float(panel->Rect.top + GUI_VoterMinisters::TITLE_ROOM),
+                            game.ColorBlack, room, LibTextEngine::ALIGN_CENTER);
     }
     else
     {

@@ -30,7 +30,8 @@ void GUI_VoterTypeDonors::Resize()
         if (donor)
             present.push_back(donor);
     GUI_PlaceVoterSidePanelRow(this, present, SIM_GetFundraising().CountSympatheticMinisters(PGroup),
-                               GUI_VoterMinisters::TITLE_ROOM * GUI_VoterSidePanelTitleLines(Title, float(Width)));
+                               GUI_VoterMinisters::TITLE_ROOM *
+                                   GUI_VoterSidePanelTitleLines(Title, float(Width)));
     GUI_WindowBase::Resize();
 }
 
