@@ -395,6 +395,16 @@ TEST_F(LayoutCheck, FindsCutSmallCoveredAndMisplacedTextAsAPlayerSeesIt)
     }
     ui.StepFrames(2, UIHarness::Frames::Drawn);
     EXPECT_NONFATAL_FAILURE(ui.CheckLayout("the late label"), "which stands above its own window");
+
+    // And text squeezed to fit its room, which a player reads as a smaller, cramped label.
+    DeleteCards();
+    {
+        RenderLocked lock;
+        cards.push_back(
+            new FaultCard({20, 20, 420, 260}, {{"Squeezed in", 220, 60, FaultLine::Squeezed, 70}}));
+    }
+    ui.StepFrames(2, UIHarness::Frames::Drawn);
+    EXPECT_NONFATAL_FAILURE(ui.CheckLayout("the squeezed label"), "of its font's");
 }
 
 // A tooltip is drawn after every window, but one shown by a lower window may not lie over a

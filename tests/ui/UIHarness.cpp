@@ -1254,7 +1254,7 @@ const std::vector<UIHarness::SeenKind>& UIHarness::SeenKinds()
         {"tooltip over a window above", "which stands above the tooltip's owner", true},
         {"tooltip over a tooltip", "of another tooltip", true},
         {"picture over text", "drawn over it in its window", true},
-        {"squeezed", "of its font's", false},
+        {"squeezed", "of its font's", true},
     };
     return kinds;
 }

@@ -42,5 +42,5 @@ class GUI_ResultsGraph : public GUI_WindowBase, public GUI_SingleWindow<GUI_Resu
     static constexpr int AREA_TOP = 10;    // the area's top below the graph's
     static constexpr float GRID_STEP = 10;
     static constexpr int COLUMNS = 3;      // the player's, the opposition's, the absent
-    static constexpr int NUMBER_ROOM = 40; // the tallest bar leaves this above it for its number
+    static constexpr int NUMBER_ROOM = 64; // the tallest bar leaves this above it for its number and share
 };

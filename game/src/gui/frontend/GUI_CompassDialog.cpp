@@ -162,8 +162,11 @@ void GUI_CompassDialog::Resize()
     const int middle = (chart.right + r) / 2;
     PClearButton->SetPosition(float(chart.right + BUTTON_GAP), float(chart.bottom - BUTTON_HEIGHT),
                               float(r - BUTTON_GAP), float(chart.bottom));
+    // Without the friends' button beside it, the player's own takes the whole row and its
+    // label its full size.
+    const int localRight = PFriendsButton->BVisible ? middle : r - BUTTON_GAP;
     PLocalButton->SetPosition(float(chart.right + BUTTON_GAP), float(chart.bottom - 2 * BUTTON_HEIGHT),
-                              float(middle), float(chart.bottom - BUTTON_HEIGHT));
+                              float(localRight), float(chart.bottom - BUTTON_HEIGHT));
     PFriendsButton->SetPosition(float(middle), float(chart.bottom - 2 * BUTTON_HEIGHT), float(r - BUTTON_GAP),
                                 float(chart.bottom - BUTTON_HEIGHT));
     GUI_WindowBase::Resize();

@@ -65,7 +65,8 @@ class GUI_CompassDialog : public GUI_WindowBase,
 
     // Layout, from the screen and the window's rectangle.
     static constexpr int SCREEN_MARGIN = 50, EXTRA_WIDTH = 450, CHART_ROOM = 140, CHART_STEP = 10;
-    static constexpr int CHART_LEFT = 100, CHART_DOWN = 10;
+    // The chart's left edge leaves "Socialist" its whole width at its font's size.
+    static constexpr int CHART_LEFT = 124, CHART_DOWN = 10;
     static constexpr int BUTTON_GAP = 20, BUTTON_HEIGHT = 30;
     static constexpr int TITLE_TOP = 10, DESCRIPTION_GAP = 10;
     static constexpr int TOOLTIP_DELAY = 60; // frames

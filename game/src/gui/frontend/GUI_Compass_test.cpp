@@ -128,7 +128,7 @@ TEST(Compass, PastGamesFromTheMainMenuTheirPlacesTooltipsTheClearAndTheWayBack)
         const RECT& chart = window->ChartRect;
         EXPECT_EQ(chart.right - chart.left, s.Side) << where;
         EXPECT_EQ(chart.bottom - chart.top, s.Side) << where;
-        EXPECT_EQ(chart.left, r.left + 100) << where;
+        EXPECT_EQ(chart.left, r.left + GUI_CompassDialog::CHART_LEFT) << where;
         ASSERT_EQ(window->Entries.size(), 3u) << where;
         // (0.5, 0.5) on the crossing of the axes; (1, 0) on the top-left corner.
         EXPECT_EQ(EntryNamed("varnholm")->ScreenX, window->ChartCentreX) << where;

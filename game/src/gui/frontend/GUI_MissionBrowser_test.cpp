@@ -23,6 +23,7 @@
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -297,7 +298,24 @@ TEST(MissionBrowser, EveryDescriptionEndsAboveThePictureAndALongOneIsDrawnSmalle
             EXPECT_EQ(shown, description) << name;
         const int pictureTop = int(browser.PDetails->Picture.vertices[0].y);
         EXPECT_LE(lowest + GUI_MissionDetails::DESCRIPTION_GAP, pictureTop) << name;
-        ui.CheckLayout(name);
+        if (name == "mod0")
+        {
+            // Drawn smaller than its font to fit, as it must be: the layout check fails on that,
+            // and on that alone, for its lines.
+            testing::TestPartResultArray failures;
+            {
+                testing::ScopedFakeTestPartResultReporter catcher(
+                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+                ui.CheckLayout(name);
+            }
+            EXPECT_GE(failures.size(), 1);
+            for (int i = 0; i < failures.size(); ++i)
+                EXPECT_NE(std::string(failures.GetTestPartResult(i).message()).find("of its font's"),
+                          std::string::npos)
+                    << failures.GetTestPartResult(i).message();
+        }
+        else
+            ui.CheckLayout(name);
         if (name == "varnholm" || name == "mod0")
             ui.SaveShot(name);
     }

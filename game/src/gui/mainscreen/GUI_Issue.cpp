@@ -111,11 +111,20 @@ void GUI_Issue::Draw()
     const float x = float(Rect.left + INSET) + PICTURE_SIZE + float(INSET);
     LibTextEngine& text = GetTextEngine();
     GetGame().SetFont(APP_Game::FONT_BOLD);
-    text.AddQueueStringFitted(Title, x, float(Rect.top + INSET + TITLE_DROP), GetGame().ColorBlack, 0,
-                              LibTextEngine::ALIGN_LEFT, float(Rect.right - INSET) - x);
+    const float room = float(Rect.right - INSET) - x;
+    const float titleTop = float(Rect.top + INSET + TITLE_DROP);
+    // A long dilemma's title takes a second line at full size, and the short text below moves
+    // down a line: the card has room for both.
+    float bodyTop = float(Rect.top + BODY_TOP);
+    if (float(text.GetStringLength(Title)) > room)
+    {
+        text.AddWrappedString(Title, x, titleTop, room, GetGame().ColorBlack, 2);
+        bodyTop += TITLE_LINE;
+    }
+    else
+        text.AddQueueString(Title, x, titleTop, GetGame().ColorBlack, 0, LibTextEngine::ALIGN_LEFT);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    text.AddWrappedString(Text, x, float(Rect.top + BODY_TOP), float(Rect.right - INSET) - x,
-                          GetGame().ColorMidGrey, -1);
+    text.AddWrappedString(Text, x, bodyTop, room, GetGame().ColorMidGrey, -1);
 }
 
 void GUI_Issue::ShowDetails()

@@ -187,12 +187,17 @@ void GUI_VoterDetailsSummary::Resize()
     PGraph->SetPosition(float(Rect.right - GRAPH_WIDTH), float(Rect.top + GRAPH_TOP), float(Rect.right),
                         float(Rect.top + GRAPH_BOTTOM));
     const RECT& graph = PGraph->Rect;
+    // Where the donors' title needs two lines in its share of the row (on a narrow screen), the
+    // row grows by a line, so that the title reads whole at its font's size.
+    int bottom = PanelCount > 0 ? LIST_BOTTOM_PANELS : LIST_BOTTOM;
+    const int share = PanelCount > 0 ? (Rect.right - Rect.left - LIST_LEFT) / PanelCount : 0;
+    if (PDonors && GUI_VoterSidePanelTitleLines(PDonors->Title, float(share - PANEL_GAP)) == 2)
+        bottom += GUI_VoterMinisters::TITLE_ROOM;
     PEffects->SetPosition(float(Rect.left + LIST_LEFT), float(graph.bottom), float(Rect.right),
-                          float(Rect.bottom - (PanelCount > 0 ? LIST_BOTTOM_PANELS : LIST_BOTTOM)));
+                          float(Rect.bottom - bottom));
     const RECT& list = PEffects->Rect;
     if (PanelCount > 0)
     {
-        const int share = (list.right - list.left) / PanelCount;
         GUI_WindowBase* panels[] = {PMinisters, PIntel, PDonors};
         int placed = 0;
         for (GUI_WindowBase* panel : panels)

@@ -469,6 +469,7 @@ TEST_P(VoterDetailsLayout, BothTabsOfEveryGroupKeepTheirTextsInPlace)
     const SIM_VoterType* longest = *std::max_element(
         groups.begin(), groups.end(), [](auto* a, auto* b) { return a->GUIName.size() < b->GUIName.size(); });
     Ui.BCaptureFrames = false;
+    bool shotThreePanels = false;
     for (SIM_VoterType* group : groups)
     {
         SCOPED_TRACE(group->Name);
@@ -477,13 +478,18 @@ TEST_P(VoterDetailsLayout, BothTabsOfEveryGroupKeepTheirTextsInPlace)
         ASSERT_NE(window, nullptr);
         EXPECT_GE(window->WindowRect.top, 0);
         EXPECT_LE(window->WindowRect.bottom, GetParam().second);
-        const bool keep = group == longest;
+        // And the first with all three side panels, whose donors' title is the longest.
+        const bool threePanels = !shotThreePanels && window->PSummary && window->PSummary->PanelCount == 3;
+        shotThreePanels = shotThreePanels || threePanels;
+        const bool keep = group == longest || threePanels;
         Ui.BCaptureFrames = keep;
         Ui.StepFrames(1);
         if (keep)
             WaitForTransition(Ui, 120);
-        if (keep)
+        if (group == longest)
             Ui.SaveShot("details_" + size + "_summary");
+        if (threePanels)
+            Ui.SaveShot("details_" + size + "_three_panels");
         Ui.CheckLayout(group->Name + " summary " + size);
         if (!window->PFocusGroup)
             continue;

@@ -27,8 +27,12 @@ class GUI_VoterMinisters : public GUI_WindowBase
 };
 
 // The shared look of the side panels: the faint fill, the title at the top edge (centred, or
-// left-aligned at the offset), the children, then the text.
+// left-aligned at the offset), the children, then the text. A centred title too wide for the
+// panel takes a second line, where the panel is tall enough for it.
 void GUI_DrawVoterSidePanel(GUI_WindowBase* panel, const std::string& title, bool centred, int titleLeft);
-// Square pictures of side (panel height - 25), touching in a row centred on the panel, their
-// bottoms on its foot.
-void GUI_PlaceVoterSidePanelRow(GUI_WindowBase* panel, const std::vector<GUI_WindowBase*>& items, int count);
+// The lines a centred side panel's title takes at its font's size in a panel this wide: 1 or 2.
+int GUI_VoterSidePanelTitleLines(const std::string& title, float width);
+// Square pictures of side (panel height less the title's room), touching in a row centred on
+// the panel, their bottoms on its foot.
+void GUI_PlaceVoterSidePanelRow(GUI_WindowBase* panel, const std::vector<GUI_WindowBase*>& items, int count,
+                                int titleRoom = GUI_VoterMinisters::TITLE_ROOM);

@@ -19,8 +19,8 @@ void GUI_VoterTypeDonors::Initialise()
         picture->Initialise();
         PDonors[slot] = picture;
     }
-    Resize();
     Title = GTranslation::GetString("SYMPATHETIC_DONORS");
+    Resize();
 }
 
 void GUI_VoterTypeDonors::Resize()
@@ -29,7 +29,9 @@ void GUI_VoterTypeDonors::Resize()
     for (GUI_VoterTypeDonor* donor : PDonors)
         if (donor)
             present.push_back(donor);
-    GUI_PlaceVoterSidePanelRow(this, present, SIM_GetFundraising().CountSympatheticMinisters(PGroup));
+    GUI_PlaceVoterSidePanelRow(this, present, SIM_GetFundraising().CountSympatheticMinisters(PGroup),
+                               GUI_VoterMinisters::TITLE_ROOM *
+                                   GUI_VoterSidePanelTitleLines(Title, float(Width)));
     GUI_WindowBase::Resize();
 }
 
