@@ -62,7 +62,7 @@ class GUI_Sounds
     int Play2DSound(const std::string& name, float volume, bool = false, bool = false);
     // Copies overlap.
     int PlayGUISound(SOUNDID id, float volume);
-    // The lists play SOUND_MOUSEOVER at this volume as the pointer comes onto a row.
+    // The lists and the pie's keys play SOUND_MOUSEOVER at this volume as the pointer comes onto one.
     static constexpr float MOUSEOVER_VOLUME = 0.25f;
     int PlayPannedSound(const std::string& name, float volume, float pan);
     // A jingle, at the music's volume; the name is relative to "data/sounds/".

@@ -157,7 +157,7 @@ void GUI_PieTab::UpdateMouseover()
         if (key != PLastHovered)
         {
             PLastHovered = key;
-            GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, HOVER_VOLUME);
+            GUI_GetSounds().PlayGUISound(SOUND_MOUSEOVER, GUI_Sounds::MOUSEOVER_VOLUME);
         }
         return;
     }

@@ -65,7 +65,6 @@ class GUI_PieTab : public GUI_WindowBase
     // Keys keep KEY_GAP from the pie's rim; columns start COLUMN_LEFT from the panel's left and
     // end COLUMN_RIGHT before its right; a full column starts COLUMN_TOP down.
     static constexpr int KEY_GAP = 30, COLUMN_LEFT = 30, COLUMN_RIGHT = 20, COLUMN_TOP = 20;
-    static constexpr float HOVER_VOLUME = 0.25f;
 
   protected:
     GUI_FinanceEffectiveness::TYPE Type;
