@@ -18,6 +18,7 @@
 #include "GUI_SituationDetails.h"
 #include "GUI_TimelineCollection.h"
 #include "GUI_Tooltip.h"
+#include "KeptPictureSupport.h"
 #include "MainScreenSupport.h"
 #include "NewGameFixture.h"
 #include "PieSupport.h"
@@ -400,24 +401,8 @@ TEST_F(Budget, TheLegendsStripsKeptWithTheBackdropShowWhatTheKeysDrew)
                                      : static_cast<GUI_PieTab*>(window->PIncomeTab);
         ASSERT_GE(tab->ChartKeys.size(), 2u);
         Ui.StepFrames(240, UIHarness::Frames::NotDrawn); // every text typed
-        auto settle = [&]
-        {
-            for (int i = 0; i < 3; ++i)
-                Ui.StepFrames(1, UIHarness::Frames::Drawn);
-            const int fills = background.GetCacheFills();
-            Ui.StepFrames(1, UIHarness::Frames::Drawn);
-            EXPECT_EQ(background.GetCacheFills(), fills) << "the still legend was drawn again";
-            return Ui.Frame();
-        };
-        auto own = [&]
-        {
-            GUI_GameBackground::BKeepPanels = false;
-            Ui.StepFrames(1, UIHarness::Frames::Drawn);
-            GUI_GameBackground::BKeepPanels = true;
-            return Ui.Frame();
-        };
-        const std::vector<uint8_t> copied = settle();
-        const std::vector<uint8_t> away = own();
+        const std::vector<uint8_t> copied = SettledKeptFrame(Ui, "legend");
+        const std::vector<uint8_t> away = OwnDrawnFrame(Ui);
         EXPECT_TRUE(copied == away) << "the kept strips differ from the keys' own drawing";
         // A key under the pointer lights its strip: the picture kept before is not copied.
         const GUI_ChartKey* key = tab->ChartKeys[1];
@@ -426,8 +411,8 @@ TEST_F(Budget, TheLegendsStripsKeptWithTheBackdropShowWhatTheKeysDrew)
         Ui.StepFrames(1, UIHarness::Frames::Drawn);
         EXPECT_GT(background.GetCacheFills(), fills) << "the lit strip was copied from the picture kept before";
         Ui.StepFrames(120, UIHarness::Frames::NotDrawn); // the pie's highlight and the tooltip settle
-        const std::vector<uint8_t> litCopied = settle();
-        const std::vector<uint8_t> lit = own();
+        const std::vector<uint8_t> litCopied = SettledKeptFrame(Ui, "legend");
+        const std::vector<uint8_t> lit = OwnDrawnFrame(Ui);
         EXPECT_TRUE(litCopied == lit) << "the kept lit strip differs from the keys' own drawing";
         Ui.SaveShot(std::string("kept_legend_") + (which == 0 ? "expenses" : "income"));
         Ui.MoveMouse(2, 2);

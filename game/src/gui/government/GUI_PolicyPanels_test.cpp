@@ -17,6 +17,7 @@
 #include "GUI_PolicyPopularity.h"
 #include "GUI_PolicyPower.h"
 #include "GUI_ScrollingWindow.h"
+#include "KeptPictureSupport.h"
 #include "MainScreenSupport.h"
 #include "PolicyWindowSupport.h"
 #include "SIM_Gameplay.h"
@@ -318,10 +319,7 @@ TEST_F(PolicyPanels, PanelsKeptWithTheBackdropShowWhatTheirPartsDrew)
         SCOPED_TRACE(what);
         Ui.StepFrames(30, UIHarness::Frames::Drawn);
         const std::vector<uint8_t> kept = Ui.Frame();
-        GUI_GameBackground::BKeepPanels = false;
-        Ui.StepFrames(1, UIHarness::Frames::Drawn);
-        const std::vector<uint8_t> own = Ui.Frame();
-        GUI_GameBackground::BKeepPanels = true;
+        const std::vector<uint8_t> own = OwnDrawnFrame(Ui);
         EXPECT_TRUE(kept == own) << "the kept panels differ from their parts' own drawing";
         Ui.SaveShot(std::string("kept_panels_") + what);
     };

@@ -38,6 +38,7 @@
 #include "SIM_SimValueManager.h"
 #include "SIM_VoterManager.h"
 #include "SIM_VoterType.h"
+#include "KeptPictureSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -682,17 +683,6 @@ TEST(PollsWindow, TheVoterGroupsChartKeptWithTheBackdropShowsWhatTheTabDrew)
     ASSERT_NE(window, nullptr);
     GUI_PollsVoterTypes* tab = window->PVoterTypes;
     ASSERT_GT(tab->Rows.size(), 2u);
-    GUI_GameBackground& background = GUI_GetGameBackground();
-    // Kept once two drawn frames were alike, then copied.
-    auto settle = [&]
-    {
-        for (int i = 0; i < 3; ++i)
-            ui.StepFrames(1, UIHarness::Frames::Drawn);
-        const int fills = background.GetCacheFills();
-        ui.StepFrames(1, UIHarness::Frames::Drawn);
-        EXPECT_EQ(background.GetCacheFills(), fills) << "the still tab was drawn again";
-        return ui.Frame();
-    };
     GUI_PollsVoterType* row = tab->Rows[2];
     const int middle = (row->Rect.top + row->Rect.bottom) / 2;
     struct Case
@@ -709,15 +699,12 @@ TEST(PollsWindow, TheVoterGroupsChartKeptWithTheBackdropShowsWhatTheTabDrew)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.What);
-        settle();
+        SettledKeptFrame(ui, "tab");
         c.Change();
         ui.StepFrames(1, UIHarness::Frames::Drawn);
         const std::vector<uint8_t> first = ui.Frame();
-        const std::vector<uint8_t> copied = settle();
-        GUI_GameBackground::BKeepPanels = false;
-        ui.StepFrames(1, UIHarness::Frames::Drawn);
-        const std::vector<uint8_t> own = ui.Frame();
-        GUI_GameBackground::BKeepPanels = true;
+        const std::vector<uint8_t> copied = SettledKeptFrame(ui, "tab");
+        const std::vector<uint8_t> own = OwnDrawnFrame(ui);
         EXPECT_TRUE(first == own) << "the first frame after the change differs from the tab's own drawing";
         EXPECT_TRUE(copied == own) << "the kept chart and rows differ from the tab's own drawing";
         if (!before.empty())
