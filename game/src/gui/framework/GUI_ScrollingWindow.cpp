@@ -196,91 +196,77 @@ void GUI_ScrollingWindow::ThumbPlace(float along, float thickness, float& length
     centre = (2 * thickness + length) / 2 + place * (track - length);
 }
 
-void GUI_ScrollingWindow::DrawVertical()
+void GUI_ScrollingWindow::DrawBar()
 {
-    const float left = float(Rect.left), top = float(Rect.top), right = float(Rect.right),
-                bottom = float(Rect.bottom);
-    const float w = float(Width), h = float(Height), x = (left + right) / 2;
-    PUpButton->SetPosition(left, top, right, top + w);
-    PDownButton->SetPosition(left, bottom - w, right, bottom);
+    // The bar in its own terms: "along" runs from the start arrow to the end one, "across"
+    // through its thickness. The vertical bar is the horizontal one with x and y swapped.
+    const bool vertical = Vertical();
+    const float start = float(vertical ? Rect.top : Rect.left),
+                end = float(vertical ? Rect.bottom : Rect.right);
+    const float side0 = float(vertical ? Rect.left : Rect.top),
+                side1 = float(vertical ? Rect.right : Rect.bottom);
+    const float along = float(vertical ? Height : Width), thickness = float(vertical ? Width : Height);
+    const float across = (side0 + side1) / 2;
+    const auto place = [&](CTexturedSprite& sprite, float length, float at)
+    {
+        if (vertical)
+            Place(sprite, length, thickness, across, at);
+        else
+            Place(sprite, length, thickness, at, across);
+    };
+    const auto span = [&](GUI_ScrollButton* button, float from, float to)
+    {
+        if (vertical)
+            button->SetPosition(side0, from, side1, to);
+        else
+            button->SetPosition(from, side0, to, side1);
+    };
+    const auto area = [&](float from, float to)
+    { return vertical ? Truncated(side0, from, side1, to) : Truncated(from, side0, to, side1); };
+    span(PUpButton, start, start + thickness);
+    span(PDownButton, end - thickness, end);
 
-    const float trackTop = top + w, trackBottom = bottom - w, trackLength = trackBottom - trackTop;
-    Place(TrackStart, w, w, x, trackTop + w / 2);
-    Place(TrackMiddle, trackLength + 2 - 2 * w, w, x, (trackTop + trackBottom) / 2);
-    Place(TrackEnd, w, w, x, trackBottom - w / 2);
+    const float trackStart = start + thickness, trackEnd = end - thickness,
+                trackLength = trackEnd - trackStart;
+    const float seam = vertical ? VERTICAL_TRACK_OVERLAP : 0.0f;
+    place(TrackStart, thickness, trackStart + thickness / 2);
+    place(TrackMiddle, trackLength + seam - 2 * thickness, (trackStart + trackEnd) / 2);
+    place(TrackEnd, thickness, trackEnd - thickness / 2);
     TrackStart.Draw();
     TrackMiddle.Draw();
     TrackEnd.Draw();
+    // The horizontal bar's arrows lie under its thumb, the vertical bar's over it.
+    if (!vertical)
+        DrawButtons();
 
     if (ContentSize > 0)
     {
         float length, centre;
-        ThumbPlace(h, w, length, centre);
-        centre += top;
-        const float middle = std::max(0.0f, length - 2 * w);
-        Place(ThumbStart, w, w, x, centre - middle / 2 - w / 2);
-        Place(ThumbMiddle, middle, w, x, centre);
-        Place(ThumbEnd, w, w, x, centre + middle / 2 + w / 2);
+        ThumbPlace(along, thickness, length, centre);
+        centre += start;
+        const float middle = std::max(0.0f, length - 2 * thickness);
+        place(ThumbStart, thickness, centre - middle / 2 - thickness / 2);
+        place(ThumbMiddle, middle, centre);
+        place(ThumbEnd, thickness, centre + middle / 2 + thickness / 2);
         ThumbStart.Draw();
         ThumbEnd.Draw();
         ThumbMiddle.Draw();
-        const float thumbTop = centre - length / 2, thumbBottom = centre + length / 2;
-        StartArea = Truncated(left, top, right, thumbTop);
-        EndArea = Truncated(left, thumbBottom, right, bottom);
-        ThumbArea = Truncated(left, thumbTop, right, thumbBottom);
+        const float thumbStart = centre - length / 2, thumbEnd = centre + length / 2;
+        // The vertical bar's track areas reach under its arrows, which take their clicks first.
+        StartArea = area(vertical ? start : trackStart, thumbStart);
+        EndArea = area(thumbEnd, vertical ? end : trackEnd);
+        ThumbArea = area(thumbStart, thumbEnd);
     }
     else
     {
-        StartArea = EndArea = Truncated(left, trackTop, right, trackTop);
+        StartArea = EndArea = area(trackStart, trackStart);
     }
-    DrawButtons();
-}
-
-void GUI_ScrollingWindow::DrawHorizontal()
-{
-    const float left = float(Rect.left), top = float(Rect.top), right = float(Rect.right),
-                bottom = float(Rect.bottom);
-    const float w = float(Width), h = float(Height), y = (top + bottom) * 0.5f;
-    PUpButton->SetPosition(left, top, left + h, bottom);
-    PDownButton->SetPosition(right - h, top, right, bottom);
-
-    const float trackLeft = left + h, trackRight = right - h, trackLength = trackRight - trackLeft;
-    Place(TrackStart, h, h, trackLeft + h / 2, y);
-    Place(TrackMiddle, trackLength - 2 * h, h, (trackLeft + trackRight) / 2, y);
-    Place(TrackEnd, h, h, trackRight - h / 2, y);
-    TrackStart.Draw();
-    TrackMiddle.Draw();
-    TrackEnd.Draw();
-    DrawButtons();
-
-    if (ContentSize > 0)
-    {
-        float length, centre;
-        ThumbPlace(w, h, length, centre);
-        centre += left;
-        const float middle = std::max(0.0f, length - 2 * h);
-        Place(ThumbStart, h, h, centre - middle / 2 - h / 2, y);
-        Place(ThumbMiddle, middle, h, centre, y);
-        Place(ThumbEnd, h, h, centre + middle / 2 + h / 2, y);
-        ThumbStart.Draw();
-        ThumbEnd.Draw();
-        ThumbMiddle.Draw();
-        const float thumbLeft = centre - length / 2, thumbRight = centre + length / 2;
-        StartArea = Truncated(trackLeft, top, thumbLeft, bottom);
-        EndArea = Truncated(thumbRight, top, trackRight, bottom);
-        ThumbArea = Truncated(thumbLeft, top, thumbRight, bottom);
-    }
-    else
-    {
-        StartArea = EndArea = Truncated(left, top, right, top);
-    }
+    if (vertical)
+        DrawButtons();
 }
 
 void GUI_ScrollingWindow::Draw()
 {
     FollowDrag();
-    if (Vertical())
-        DrawVertical();
-    else
-        DrawHorizontal();
+    DrawBar();
 }

@@ -88,6 +88,8 @@ class GUI_ScrollingWindow : public GUI_WindowBase
     static constexpr float END_U0 = 0.75f, END_U1 = 1.0f;
     // The pictures lie along x; the vertical bar turns them.
     static constexpr float VERTICAL_ANGLE = 90.0f;
+    // The turned track's middle reaches this much further, so no seam shows at its ends.
+    static constexpr float VERTICAL_TRACK_OVERLAP = 2.0f;
     // The thumb is never shorter than this many thicknesses.
     static constexpr float MIN_THUMB_THICKNESSES = 2.0f;
 
@@ -96,8 +98,8 @@ class GUI_ScrollingWindow : public GUI_WindowBase
     // True when the track leaves no room to move the thumb along.
     bool TooShort() const;
     void FollowDrag();
-    void DrawVertical();
-    void DrawHorizontal();
+    // Both bars: the arrows, the track and the thumb, and where a click lands.
+    void DrawBar();
     // The thumb's length and centre along the bar, from the start edge.
     void ThumbPlace(float along, float thickness, float& length, float& centre) const;
 };
