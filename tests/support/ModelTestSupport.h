@@ -5,6 +5,7 @@
 #include "APP_Game.h"
 #include "GDebugEngine.h"
 #include "GameMissionSupport.h"
+#include "SIM_Gameplay.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
 #include "SIM_MissionOptions.h"
@@ -153,6 +154,20 @@ class ModelTest : public ::testing::Test
         link->Initialise(host, target, scale, input);
         link->SetFunction(formula);
         return link;
+    }
+
+    // A new game of the current mission, started as the new-game screen starts one.
+    static void StartGame()
+    {
+        SIM_GetSimulation().Initialise();
+        ASSERT_TRUE(SIM_GetSimulation().BInitialised);
+    }
+
+    // One turn as the game plays it: the model's turn, then the count of turns.
+    static void PlayTurn()
+    {
+        SIM_GetSimulation().NextTurn();
+        ++SIM_GetGameplay().CurrentTurn;
     }
 
     std::string ErrorLog() const { return ReadFile(Home / "debug/errors.txt"); }

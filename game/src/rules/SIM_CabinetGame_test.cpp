@@ -182,9 +182,7 @@ class CabinetGameTest : public ModelTest
 
 TEST_F(CabinetGameTest, ANewGameFormsTheCabinetAndPlaysFortyTurns)
 {
-    SIM_Simulation& simulation = SIM_GetSimulation();
-    simulation.Initialise();
-    ASSERT_TRUE(simulation.BInitialised);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
 
     SIM_MinisterManager& ministers = SIM_GetMinisters();
     EXPECT_EQ(ministers.Ministers.size(), 20u);
@@ -207,8 +205,7 @@ TEST_F(CabinetGameTest, ANewGameFormsTheCabinetAndPlaysFortyTurns)
     int dilemmasAnswered = 0;
     for (int turn = 0; turn < 40; ++turn)
     {
-        simulation.NextTurn();
-        ++SIM_GetGameplay().CurrentTurn;
+        PlayTurn();
         ASSERT_EQ(FirstNonFinite(), "") << "turn " << turn;
         ASSERT_EQ(FirstCabinetFault(), "") << "turn " << turn;
 

@@ -139,9 +139,7 @@ class ElectorateGameTest : public GovernmentTest
 
 TEST_F(ElectorateGameTest, ANewGameMakesTwoThousandVotersAndPlaysFortyTurns)
 {
-    SIM_Simulation& simulation = SIM_GetSimulation();
-    simulation.Initialise();
-    ASSERT_TRUE(simulation.BInitialised);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
 
     SIM_VoterManager& manager = SIM_GetVoterManager();
     ASSERT_EQ(manager.Voters.size(), 2000u);
@@ -202,8 +200,7 @@ TEST_F(ElectorateGameTest, ANewGameMakesTwoThousandVotersAndPlaysFortyTurns)
         if (turn == 20)
             rail->Cancel();
         float previousRate = polls.VoteRateHistory[0];
-        simulation.NextTurn();
-        ++SIM_GetGameplay().CurrentTurn;
+        PlayTurn();
         ASSERT_EQ(FirstNonFinite(), "") << "turn " << turn;
         ASSERT_EQ(FirstInconsistency(), "") << "turn " << turn;
         EXPECT_EQ(polls.VoteRateHistory[1], previousRate);
@@ -228,15 +225,10 @@ TEST_F(ElectorateGameTest, AReleasedGameStartsAgainFromTheFirstVoterAndPlaysTheS
     // the polls.
     auto play = []()
     {
-        SIM_Simulation& simulation = SIM_GetSimulation();
-        simulation.Initialise();
-        EXPECT_TRUE(simulation.BInitialised);
+        StartGame(); // not fatal here: the lambda returns a record
         SIM_GetGameplay().CurrentTurn = 0;
         for (int turn = 0; turn < 2; ++turn)
-        {
-            simulation.NextTurn();
-            ++SIM_GetGameplay().CurrentTurn;
-        }
+            PlayTurn();
         std::vector<std::string> record;
         for (SIM_Voter* voter : SIM_GetVoterManager().Voters)
         {

@@ -64,9 +64,7 @@ class GovernmentGameTest : public GovernmentTest
 
 TEST_F(GovernmentGameTest, ANewGameBuildsTheGovernmentAndPlaysFortyTurns)
 {
-    SIM_Simulation& simulation = SIM_GetSimulation();
-    simulation.Initialise();
-    ASSERT_TRUE(simulation.BInitialised);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
 
     SIM_PolicyManager& policies = SIM_GetPolicyManager();
     ASSERT_EQ(policies.Policies.size(), 5u);
@@ -111,8 +109,7 @@ TEST_F(GovernmentGameTest, ANewGameBuildsTheGovernmentAndPlaysFortyTurns)
         }
         if (turn == 25)
             rail->Cancel();
-        simulation.NextTurn();
-        ++SIM_GetGameplay().CurrentTurn;
+        PlayTurn();
         ASSERT_EQ(FirstNonFinite(), "") << "turn " << turn;
         if (boom->BActive != wasBooming)
         {
@@ -139,18 +136,15 @@ TEST_F(GovernmentGameTest, ANewGameBuildsTheGovernmentAndPlaysFortyTurns)
 TEST_F(GovernmentGameTest, AGameWithAModAddsItsRowsBesideTheGamesOwn)
 {
     EnableMod();
-    SIM_Simulation& simulation = SIM_GetSimulation();
-    simulation.Initialise();
-    ASSERT_TRUE(simulation.BInitialised);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     EXPECT_EQ(SIM_GetPolicyManager().Policies.size(), 7u);
     EXPECT_EQ(SIM_GetSimValueManager().Values.size(), 15u);
     EXPECT_EQ(SIM_GetSituationsManager().Situations.size(), 4u);
-    EXPECT_EQ(simulation.GetNeuronByName("GDP"), SIM_GetSimValueManager().GetSimValue("GDP"));
+    EXPECT_EQ(SIM_GetSimulation().GetNeuronByName("GDP"), SIM_GetSimValueManager().GetSimValue("GDP"));
     EXPECT_EQ(SIM_GetSimValueManager().GetSimValue("GDP")->GUIName, "Output");
     for (int turn = 0; turn < 8; ++turn)
     {
-        simulation.NextTurn();
-        ++SIM_GetGameplay().CurrentTurn;
+        PlayTurn();
         ASSERT_EQ(FirstNonFinite(), "") << "turn " << turn;
     }
 }
