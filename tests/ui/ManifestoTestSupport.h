@@ -37,16 +37,23 @@ inline void SetCampaign(bool on)
         mods.push_back("campaigncraft");
 }
 
+// A pledge's terms, offered or made.
+inline void SetUpPledge(SIM_ManifestoPledge& pledge, bool made, const std::string& target, int type, float amount,
+                        int turns = 0, float promised = 0)
+{
+    pledge.Target = target;
+    pledge.Type = type;
+    pledge.Amount = amount;
+    pledge.Turns = turns;
+    pledge.TargVal = promised;
+    pledge.Status = made ? SIM_ManifestoPledge::PLEDGE_MADE : SIM_ManifestoPledge::PLEDGE_OFFERED;
+}
+
 inline SIM_ManifestoPledge* AddPledge(bool made, const std::string& target, int type, float amount, int turns = 0,
                                       float promised = 0)
 {
     auto pledge = std::make_unique<SIM_ManifestoPledge>();
-    pledge->Target = target;
-    pledge->Type = type;
-    pledge->Amount = amount;
-    pledge->Turns = turns;
-    pledge->TargVal = promised;
-    pledge->Status = made ? SIM_ManifestoPledge::PLEDGE_MADE : SIM_ManifestoPledge::PLEDGE_OFFERED;
+    SetUpPledge(*pledge, made, target, type, amount, turns, promised);
     SIM_ManifestoPledge* raw = pledge.get();
     (made ? SIM_GetManifesto().CurrentPledges : SIM_GetManifesto().PotentialPledges).push_back(std::move(pledge));
     return raw;

@@ -496,11 +496,7 @@ TEST_P(ManifestoLayout, TheTabTheConfirmationAndTheBoxesKeepTheirTextsInsideAndA
         if ((n->Type == NEURON_POLICY || n->Type == NEURON_SIMVALUE) && GroupLinks(n) > GroupLinks(linked))
             linked = n;
     SIM_ManifestoPledge widest;
-    widest.Target = linked->Name;
-    widest.Type = PLEDGE_RAISE;
-    widest.Amount = 0.5f;
-    widest.Turns = term + 1;
-    widest.TargVal = 0.99f;
+    SetUpPledge(widest, false, linked->Name, PLEDGE_RAISE, 0.5f, term + 1, 0.99f);
     {
         RenderLocked lock;
         GUI_Elect_PledgeMade::Create(&widest);

@@ -65,9 +65,7 @@ TEST_F(PledgeConfirmation, ItsHeightFollowsTheGroupsItsBarsGrowForTwoSecondsAndT
         if (!target)
             continue;
         SIM_ManifestoPledge pledge;
-        pledge.Target = target->Name;
-        pledge.Type = PLEDGE_RAISE;
-        pledge.Amount = 0.5f;
+        SetUpPledge(pledge, false, target->Name, PLEDGE_RAISE, 0.5f);
         {
             RenderLocked lock;
             GUI_Elect_PledgeMade::Create(&pledge);
@@ -153,11 +151,7 @@ TEST_F(PledgeConfirmation, ItsHeightFollowsTheGroupsItsBarsGrowForTwoSecondsAndT
     {
         SCOPED_TRACE(testing::Message() << c.Type << " with " << c.Turns << " turns");
         SIM_ManifestoPledge pledge;
-        pledge.Target = value->Name;
-        pledge.Type = c.Type;
-        pledge.Turns = c.Turns;
-        pledge.TargVal = c.Promised;
-        pledge.Status = SIM_ManifestoPledge::PLEDGE_MADE;
+        SetUpPledge(pledge, true, value->Name, c.Type, 0, c.Turns, c.Promised);
         GUI_PledgeDetails* box = nullptr;
         {
             RenderLocked lock;
@@ -181,12 +175,7 @@ TEST_F(PledgeConfirmation, ItsHeightFollowsTheGroupsItsBarsGrowForTwoSecondsAndT
         value->Value = 0.456f;
     }
     SIM_ManifestoPledge pledge;
-    pledge.Target = value->Name;
-    pledge.Type = PLEDGE_RAISE;
-    pledge.Amount = 0.25f;
-    pledge.Turns = term + 1;
-    pledge.TargVal = 0.57f;
-    pledge.Status = SIM_ManifestoPledge::PLEDGE_MADE;
+    SetUpPledge(pledge, true, value->Name, PLEDGE_RAISE, 0.25f, term + 1, 0.57f);
     {
         RenderLocked lock;
         GUI_Elect_PledgeMade::Create(&pledge);
