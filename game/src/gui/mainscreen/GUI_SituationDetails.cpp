@@ -2,7 +2,6 @@
 
 #include "GDebugEngine.h"
 #include "GUI_NeuronGraph.h"
-#include "GUI_SimValueDetails.h"
 #include "GUI_SituationGraph.h"
 #include "GUI_SituationIcon.h"
 #include "GUI_TextContainer.h"
@@ -10,18 +9,14 @@
 #include "LibTextEngine.h"
 #include "SIM_Situation.h"
 
-namespace
-{
-using Layout = GUI_SimValueDetails; // the shared sizes
-}
-
 GUI_SituationDetails::GUI_SituationDetails(SIM_Situation* situation) : PSituation(situation)
 {
-    Layout::BuildFrame(*this, CLOSE_NAME);
+    BuildFrame(Close, CLOSE_NAME);
+    PTheWindow = this;
 
     PSituationGraph = AddNewChild<GUI_SituationGraph>(situation);
     PSituationGraph->Initialise();
-    Layout::AddLists(*this, situation, "SITUATION_INFLUENCES", "SITUATION_EFFECTS");
+    AddLists(situation, "SITUATION_INFLUENCES", "SITUATION_EFFECTS");
     Resize();
 }
 
@@ -42,27 +37,26 @@ void GUI_SituationDetails::Create(SIM_Situation* situation)
 
 void GUI_SituationDetails::UpdatePopups()
 {
-    Layout::PlaceMarkers(*this, PSituationGraph->PGraph->Rect, PSituation);
+    PlaceMarkers(PSituationGraph->PGraph->Rect, PSituation);
 }
 
 void GUI_SituationDetails::Resize()
 {
-    Layout::PlaceFrame(*this);
+    PlaceFrame();
     const RECT& panel = PanelRect;
     if (BWide)
     {
-        TextRect = RECT{panel.left + Layout::TEXT_LEFT_WIDE, panel.top + Layout::TEXT_TOP,
-                        panel.right - Layout::TEXT_RIGHT, panel.top + Layout::TEXT_BOTTOM};
-        Layout::PlaceIcon(IconBase, IconSprite, PSituation->IconFile, float(panel.left + Layout::ICON_X),
-                          float(panel.top + Layout::ICON_Y));
+        TextRect = RECT{panel.left + TEXT_LEFT_WIDE, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT,
+                        panel.top + TEXT_BOTTOM};
+        PlaceIcon(IconBase, IconSprite, PSituation->IconFile, float(panel.left + ICON_X), float(panel.top + ICON_Y));
         if (PSituation->BGood)
             IconBase.SetColorGradient(GUI_SituationIcon::GOOD_TOP, GUI_SituationIcon::GOOD_BOTTOM);
         else
             IconBase.SetColorGradient(GUI_SituationIcon::BAD_TOP, GUI_SituationIcon::BAD_BOTTOM);
     }
     else
-        TextRect = RECT{panel.left + Layout::TEXT_LEFT, panel.top + TEXT_TOP, panel.right - TEXT_RIGHT,
-                        panel.top + Layout::TEXT_BOTTOM};
+        TextRect = RECT{panel.left + TEXT_LEFT, panel.top + NARROW_TEXT_TOP, panel.right - NARROW_TEXT_RIGHT,
+                        panel.top + TEXT_BOTTOM};
     PText->Initialise(PSituation->Note, TextRect);
 
     const int height = BTall ? GRAPH_HEIGHT_TALL : GRAPH_HEIGHT;
@@ -70,13 +64,13 @@ void GUI_SituationDetails::Resize()
     PSituationGraph->SetPosition(float(panel.left + GRAPH_INSET), float(top), float(panel.right - GRAPH_INSET),
                                  float(top + height));
     PSituationGraph->Resize();
-    Layout::PlaceBelowGraph(*this, PSituationGraph->Rect.bottom);
+    PlaceBelowGraph(PSituationGraph->Rect.bottom);
     GUI_WindowBase::Resize();
 }
 
 void GUI_SituationDetails::Draw()
 {
-    Layout::DrawFrame(*this, PSituation->GUIName);
+    DrawFrame(PSituation->GUIName);
     DrawChildren();
     DrawButtons();
     GetTextEngine().ProcessTextQueue(-1);
