@@ -38,6 +38,15 @@ class GUI_GameBackground
     // changes in every frame is drawn and not kept, until two frames in a row drew it alike.
     void Draw(std::initializer_list<GUI_WindowBackground*> frames, std::initializer_list<GUI_WindowBackground*> panels,
               const std::function<void()>& still);
+    // A window with one part that stands still (a tab's chart): the frames with that part's
+    // DrawStill while it is shown, the frames alone when part is null.
+    template <class Part> void DrawKeeping(std::initializer_list<GUI_WindowBackground*> frames, Part* part)
+    {
+        if (part)
+            Draw(frames, {}, [part] { part->DrawStill(); });
+        else
+            Draw(frames);
+    }
     // The same over another picture (the country's flag) drawn as it is, without the clear to
     // white. Kept only while that picture is opaque and covers the whole screen, so that the
     // kept copy hides what was drawn before it exactly as the picture itself would; otherwise

@@ -123,10 +123,7 @@ void GUI_Finance::Draw()
     GUI_PieTab* pie = PExpensesTab && PExpensesTab->BVisible ? static_cast<GUI_PieTab*>(PExpensesTab)
                       : PIncomeTab && PIncomeTab->BVisible   ? static_cast<GUI_PieTab*>(PIncomeTab)
                                                              : nullptr;
-    if (pie)
-        GUI_GetGameBackground().Draw({&Background}, {}, [pie] { pie->DrawStill(); });
-    else
-        GUI_GetGameBackground().Draw({&Background});
+    GUI_GetGameBackground().DrawKeeping({&Background}, pie);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     DrawButtons();

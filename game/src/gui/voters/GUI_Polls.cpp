@@ -154,10 +154,7 @@ void GUI_Polls::Draw()
 {
     // The voter groups' tab stands still until the pointer moves over its rows: its chart and
     // rows are kept with the backdrop.
-    if (PVoterTypes && PVoterTypes->BVisible)
-        GUI_GetGameBackground().Draw({&Background}, {}, [this] { PVoterTypes->DrawStill(); });
-    else
-        GUI_GetGameBackground().Draw({&Background});
+    GUI_GetGameBackground().DrawKeeping({&Background}, PVoterTypes && PVoterTypes->BVisible ? PVoterTypes : nullptr);
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();
     DrawButtons();
