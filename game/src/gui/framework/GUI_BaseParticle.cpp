@@ -29,7 +29,7 @@ bool GUI_BaseParticle::Draw()
     Vertices[1].x = X + c + s, Vertices[1].y = Y + s - c;
     Vertices[2].x = X - c - s, Vertices[2].y = Y + c - s;
     Vertices[3].x = X + c - s, Vertices[3].y = Y + c + s;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < CORNERS; ++i)
         Vertices[i].diffuse = colour;
 
     if (alpha <= 0 || Size < MIN_SIZE)
@@ -37,6 +37,6 @@ bool GUI_BaseParticle::Draw()
         Alive = false;
         return false;
     }
-    GVertexBuffer::GlobalVB.CopyIn(Vertices, 4);
+    GVertexBuffer::GlobalVB.CopyIn(Vertices, CORNERS);
     return true;
 }

@@ -21,7 +21,8 @@ struct GUI_BaseParticle
     float Size = 0; // half the side of the square
     float Opacity = 0;
     float X = 0, Y = 0;
-    _D3DTLVERTEX* Vertices = nullptr; // four, in the emitter
+    static constexpr int CORNERS = 4;
+    _D3DTLVERTEX* Vertices = nullptr; // CORNERS of them, in the emitter
     float Angle = 0; // degrees, 0 up, clockwise
     float Sine = 0, Cosine = 0;
 

@@ -11,12 +11,18 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+// A particle's angle is in degrees.
+constexpr float PI = 3.1415927f, HALF_TURN = 180.0f, FULL_TURN = 360.0f;
+} // namespace
+
 GUI_ParticleEmmiter::GUI_ParticleEmmiter(const std::string& name, V2 position) : EffectName(name)
 {
     for (int i = 0; i < MAX_PARTICLES; ++i)
     {
         Particles[i].Emmiter = this;
-        Particles[i].Vertices = &Vertices[i * 4];
+        Particles[i].Vertices = &Vertices[i * GUI_BaseParticle::CORNERS];
     }
     Config = GUI_ParticleConfig::Find(name);
     if (!Config)
@@ -69,8 +75,8 @@ void GUI_ParticleEmmiter::InitParticle(int index)
     p.Size = GInterfaceRandom::Real(config.MinSize, config.MaxSize);
     p.Opacity = 1.0f;
     p.Alive = true;
-    static const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
-    for (int i = 0; i < 4; ++i)
+    static const float corners[GUI_BaseParticle::CORNERS][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (int i = 0; i < GUI_BaseParticle::CORNERS; ++i)
     {
         _D3DTLVERTEX& v = p.Vertices[i];
         v.x = v.y = v.z = 0;
@@ -79,8 +85,8 @@ void GUI_ParticleEmmiter::InitParticle(int index)
         v.u = corners[i][0];
         v.v = corners[i][1];
     }
-    p.Angle = GInterfaceRandom::Real(0, 360);
-    float radians = p.Angle * 3.1415927f / 180.0f;
+    p.Angle = GInterfaceRandom::Real(0, FULL_TURN);
+    float radians = p.Angle * PI / HALF_TURN;
     p.Sine = std::sin(radians);
     p.Cosine = std::cos(radians);
     float speed = GInterfaceRandom::Real(config.MinXVelocity, config.MaxXVelocity);

@@ -37,7 +37,7 @@ class GUI_ParticleEmmiter
     float StartTime = 0;
     bool Active = false;
     GUI_BaseParticle Particles[MAX_PARTICLES];
-    _D3DTLVERTEX Vertices[MAX_PARTICLES * 4];
+    _D3DTLVERTEX Vertices[MAX_PARTICLES * GUI_BaseParticle::CORNERS];
     float LastEmissionTime = 0;
     int LiveCount = 0;
     int BlendMode = 1; // 1: additive

@@ -45,7 +45,7 @@ GUI_Finance::GUI_Finance()
     AddChild(PChartTab);
     PChartTab->BVisible = false;
 
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < TAB_COUNT; ++k)
     {
         PTabButtons[k] = new GUI_ButtonText(TAB_KEYS[k], SetTab, static_cast<unsigned long>(k));
         PTabButtons[k]->SetName(TAB_NAMES[k]);
@@ -108,8 +108,8 @@ void GUI_Finance::Resize()
     Style::PlaceCloseButton(PCloseButton, area);
     for (GUI_WindowBase* tab : std::initializer_list<GUI_WindowBase*>{PExpensesTab, PIncomeTab, PChartTab})
         tab->SetPosition(float(area.left), float(area.top + TAB_TOP), float(area.right), float(area.bottom));
-    const int m = (area.right - area.left - TABS_ROOM) / 3;
-    for (int k = 0; k < 3; ++k)
+    const int m = (area.right - area.left - TABS_ROOM) / TAB_COUNT;
+    for (int k = 0; k < TAB_COUNT; ++k)
         PTabButtons[k]->SetPosition(float(area.left + TAB_LEFT + k * m), float(area.top + TAB_BUTTON_TOP),
                                     float(area.left + TAB_LEFT + (k + 1) * m), float(area.top + TAB_BUTTON_BOTTOM));
     Background.SetPosition(area, Style::BORDER, true);

@@ -30,8 +30,11 @@ class GUI_Finance : public GUI_WindowBase, public GUI_SingleWindow<GUI_Finance>
     void Draw() override;
     void Resize() override;
 
+    // Spending, income and the history chart.
+    static constexpr int TAB_COUNT = 3;
+
     GUI_IconButton* PCloseButton = nullptr;
-    GUI_ButtonText* PTabButtons[3] = {};
+    GUI_ButtonText* PTabButtons[TAB_COUNT] = {};
     GUI_ExpensesTab* PExpensesTab = nullptr; // children
     GUI_IncomeTab* PIncomeTab = nullptr;
     GUI_FinanceChart* PChartTab = nullptr;
@@ -41,7 +44,7 @@ class GUI_Finance : public GUI_WindowBase, public GUI_SingleWindow<GUI_Finance>
 
     static constexpr int WIDE_SCREEN = 1600, HALF_WIDTH = 512, WIDE_HALF_WIDTH = 750, HALF_HEIGHT = 370;
     static constexpr int TAB_TOP = 50, TABS_ROOM = 114, TAB_LEFT = 20, TAB_BUTTON_TOP = 15, TAB_BUTTON_BOTTOM = 45;
-    static constexpr const char* TAB_KEYS[3] = {"FINANCE_EXPENSES_TAB", "FINANCE_INCOME_TAB", "FINANCE_CHART_TAB"};
-    static constexpr const char* TAB_NAMES[3] = {"FINANCE_TAB_EXPENSES", "FINANCE_TAB_INCOME", "FINANCE_TAB_CHART"};
+    static constexpr const char* TAB_KEYS[TAB_COUNT] = {"FINANCE_EXPENSES_TAB", "FINANCE_INCOME_TAB", "FINANCE_CHART_TAB"};
+    static constexpr const char* TAB_NAMES[TAB_COUNT] = {"FINANCE_TAB_EXPENSES", "FINANCE_TAB_INCOME", "FINANCE_TAB_CHART"};
     static constexpr const char* CLOSE_NAME = "FINANCE_CLOSE";
 };

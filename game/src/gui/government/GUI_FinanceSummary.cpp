@@ -91,8 +91,8 @@ void GUI_FinanceSummary::Resize()
         Dividers[k].height = float(Height);
         Dividers[k].PlaceLocal(float(l + (k + 1) * c), y);
     }
-    DividerVisible[1] = NumColumns >= 3;
-    DividerVisible[2] = NumColumns >= 4;
+    DividerVisible[BALANCE_COLUMN - 1] = Shows(BALANCE_COLUMN);
+    DividerVisible[DEBT_COLUMN - 1] = Shows(DEBT_COLUMN);
     if (NumColumns >= 2)
         for (int k = 0; k < NumColumns - 1 && k < DIVIDERS; ++k)
             Dividers[k].ClampTexelsToPixels();
@@ -135,21 +135,21 @@ void GUI_FinanceSummary::Draw()
         { text.AddQueueStringFitted(line, cellX(k), y, colour, 0, LibTextEngine::ALIGN_LEFT, room); };
         game.SetFont(APP_Game::FONT_BOLD);
         const float ly = t + float(LABEL_Y);
-        queue(IncomeLabel, 0, ly, game.ColorMidGrey);
-        queue(ExpenditureLabel, 1, ly, game.ColorMidGrey);
-        if (NumColumns >= 3)
-            queue(BalanceLabel(), 2, ly, game.ColorMidGrey);
-        if (NumColumns >= 4)
-            queue(DebtOrReservesLabel(), 3, ly, game.ColorMidGrey);
+        queue(IncomeLabel, INCOME_COLUMN, ly, game.ColorMidGrey);
+        queue(ExpenditureLabel, EXPENDITURE_COLUMN, ly, game.ColorMidGrey);
+        if (Shows(BALANCE_COLUMN))
+            queue(BalanceLabel(), BALANCE_COLUMN, ly, game.ColorMidGrey);
+        if (Shows(DEBT_COLUMN))
+            queue(DebtOrReservesLabel(), DEBT_COLUMN, ly, game.ColorMidGrey);
         text.ProcessTextQueue(-1);
         game.SetFont(APP_Game::FONT_EXTRABOLD);
         const float fy = t + float(FIGURE_Y);
-        queue(IncomeText, 0, fy, game.ColorBlack);
-        queue(ExpenditureText, 1, fy, game.ColorBlack);
-        if (NumColumns >= 3)
-            queue(BalanceText, 2, fy, game.ColorBlack);
-        if (NumColumns >= 4)
-            queue(DebtText, 3, fy, game.ColorBlack);
+        queue(IncomeText, INCOME_COLUMN, fy, game.ColorBlack);
+        queue(ExpenditureText, EXPENDITURE_COLUMN, fy, game.ColorBlack);
+        if (Shows(BALANCE_COLUMN))
+            queue(BalanceText, BALANCE_COLUMN, fy, game.ColorBlack);
+        if (Shows(DEBT_COLUMN))
+            queue(DebtText, DEBT_COLUMN, fy, game.ColorBlack);
     }
     text.ProcessTextQueue(-1);
     PTooltip->Draw();

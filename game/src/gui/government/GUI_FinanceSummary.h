@@ -35,6 +35,10 @@ class GUI_FinanceSummary : public GUI_WindowBase
 
     // At most four columns, so three dividers; the third cell's click area runs on over the fourth.
     static constexpr int DIVIDERS = 3, CLICK_CELLS = 3;
+    // The columns in their order; a summary of n columns shows the first n, each after the
+    // divider before it.
+    static constexpr int INCOME_COLUMN = 0, EXPENDITURE_COLUMN = 1, BALANCE_COLUMN = 2, DEBT_COLUMN = 3;
+    bool Shows(int column) const { return NumColumns > column; }
 
     GUI_Tooltip* PTooltip = nullptr; // owned
     std::string IncomeLabel, ExpenditureLabel, DebtLabel, ReservesLabel, SurplusLabel, DeficitLabel;

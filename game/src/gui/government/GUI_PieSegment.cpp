@@ -7,7 +7,7 @@
 GUI_PieSegment::GUI_PieSegment()
 {
     // Each segment grows at a speed of its own; the interface's stream, so the game is not moved.
-    Timer.SetMultiplier(GRandom::UIRandReal(0.8f, 1.2f));
+    Timer.SetMultiplier(GRandom::UIRandReal(SLOWEST_GROWTH, FASTEST_GROWTH));
 }
 
 GUI_PieSegment::~GUI_PieSegment()

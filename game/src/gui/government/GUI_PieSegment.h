@@ -21,6 +21,8 @@ class GUI_PieSegment
 
     // Only segments wider than this have a tooltip, and only they are hovered and clicked.
     static constexpr float MIN_TOOLTIP_SWEEP = 2.0f;
+    // A segment grows at this share of the common speed, drawn between the two.
+    static constexpr float SLOWEST_GROWTH = 0.8f, FASTEST_GROWTH = 1.2f;
 
     float Fraction = 0; // of the whole circle
     float StartAngle = 0, EndAngle = 0; // degrees, 0 straight up, clockwise

@@ -36,9 +36,11 @@ struct UV
 {
     float U0, V0, U1, V1;
 };
-constexpr UV BACKGROUND_UV[3] = {{0, 0, 0.25f, 0.8125f}, {0.25f, 0, 0.5f, 0.8125f}, {0.75f, 0, 1, 0.8125f}};
+// The background and each bar are three pieces: a start, a stretched middle, an end.
+constexpr int PIECES = 3;
+constexpr UV BACKGROUND_UV[PIECES] = {{0, 0, 0.25f, 0.8125f}, {0.25f, 0, 0.5f, 0.8125f}, {0.75f, 0, 1, 0.8125f}};
 // The signed bar's start piece, body and end cap.
-constexpr UV BAR_UV[3] = {{0, 0, 0.125f, 0.65625f}, {0.25f, 0, 0.5f, 0.65625f}, {0.5f, 0, 1, 0.65625f}};
+constexpr UV BAR_UV[PIECES] = {{0, 0, 0.125f, 0.65625f}, {0.25f, 0, 0.5f, 0.65625f}, {0.5f, 0, 1, 0.65625f}};
 // The multiplier bar starts with the end cap turned round.
 constexpr UV TURNED_CAP_UV{1, 0, 0.5f, 0.65625f};
 constexpr UV ICON_UV{0, 0, 0.6875f, 0.6875f};
@@ -89,7 +91,7 @@ GUI_EffectStrip::GUI_EffectStrip(SIM_NeuralEffect* link, bool showHost, bool inv
     BackgroundTexture.SetTexture(BACKGROUND_TEXTURE);
     HighlightTexture.SetTexture(BACKGROUND_TEXTURE);
     BarTexture.SetTexture(BAR_TEXTURE);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < PIECES; ++k)
     {
         const UV& uv = BACKGROUND_UV[k];
         Sprites[BG_LEFT + k].SetUV(uv.U0, uv.V0, uv.U1, uv.V1);
@@ -325,11 +327,11 @@ void GUI_EffectStrip::PrepareSpriteBar(float value, int start, int body, int end
     const float a = magnitude >= float(START_PIECE_FROM) ? float(START_PIECE) : 0;
     const float c = std::min(magnitude, float(END_CAP));
     const float b = std::max(0.0f, magnitude - c - a);
-    const int pieces[3] = {start, body, end};
-    const float widths[3] = {a, b, c};
+    const int pieces[PIECES] = {start, body, end};
+    const float widths[PIECES] = {a, b, c};
     // Laid out from the centre outwards: rightwards for a rise, leftwards, mirrored, for a fall.
     float along = 0;
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < PIECES; ++k)
     {
         BaseSprite& sprite = Sprites[pieces[k]];
         sprite.SetUV(BAR_UV[k].U0, BAR_UV[k].V0, BAR_UV[k].U1, BAR_UV[k].V1);
@@ -345,8 +347,8 @@ void GUI_EffectStrip::PositionMultiply(float value, int start, int body, int end
 {
     const int p = int(float(BarRect.right - BarRect.left) * value);
     const float y = float(BarRect.top + BarRect.bottom) / 2;
-    UV uvs[3] = {TURNED_CAP_UV, BAR_UV[1], BAR_UV[2]};
-    float widths[3] = {0, 0, 0};
+    UV uvs[PIECES] = {TURNED_CAP_UV, BAR_UV[1], BAR_UV[2]};
+    float widths[PIECES] = {0, 0, 0};
     if (p >= 2 * MULTIPLY_CAP)
     {
         widths[0] = widths[2] = float(MULTIPLY_CAP);
@@ -364,9 +366,9 @@ void GUI_EffectStrip::PositionMultiply(float value, int start, int body, int end
         widths[0] = float(p);
         uvs[0].U1 = 1 - float(p) / float(MULTIPLY_CAP) * 0.5f;
     }
-    const int pieces[3] = {start, body, end};
+    const int pieces[PIECES] = {start, body, end};
     float x = float(BarRect.left);
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < PIECES; ++k)
     {
         BaseSprite& sprite = Sprites[pieces[k]];
         sprite.SetUV(uvs[k].U0, uvs[k].V0, uvs[k].U1, uvs[k].V1);
@@ -426,9 +428,9 @@ void GUI_EffectStrip::Draw()
         const bool finalFirst = std::abs(CurrentValue) <= std::abs(FinalValue);
         const int first = finalFirst ? FINAL_START : CURRENT_START;
         const int second = finalFirst ? CURRENT_START : FINAL_START;
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < PIECES; ++k)
             MaybeDrawSprite(first + k);
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < PIECES; ++k)
             MaybeDrawSprite(second + k);
     }
     else

@@ -14,6 +14,10 @@
 
 namespace
 {
+// Angles are in degrees, clockwise from the top; a sector's edge is kept clear by Spacing,
+// measured at a right angle to it.
+constexpr float RIGHT_ANGLE = 90.0f, FULL_TURN = 360.0f;
+
 int ScreenWidth()
 {
     return GEngine::GetEngine()->CurrentMode.Width;
@@ -137,8 +141,8 @@ bool GUI_IconsList::AngleValid(float x, float y) const
     const float theta = AngleFromCentre(p);
     const float d = GetDist(c.x, c.y, x, y);
     const float start = PPolicyGroup->StartAngle, end = PPolicyGroup->EndAngle;
-    const float lo = AngleFromCentre(Moved(start, d, start + 90, Spacing));
-    const float hi = AngleFromCentre(Moved(end, d, end - 90, Spacing));
+    const float lo = AngleFromCentre(Moved(start, d, start + RIGHT_ANGLE, Spacing));
+    const float hi = AngleFromCentre(Moved(end, d, end - RIGHT_ANGLE, Spacing));
     // An end angle of 0 is the full circle's 360: such a sector ends at the top without
     // running on past it.
     if (start <= end || end == 0)
@@ -190,13 +194,13 @@ std::vector<V2> GUI_IconsList::SweepPoints(float startAngle, float endAngle) con
     std::vector<V2> points;
     for (float r = SWEEP_FIRST_RADIUS; r < maxRadius; r += SWEEP_RADIUS_STEP)
     {
-        const float lo = AngleFromCentre(Moved(startAngle, r, startAngle + 90, s));
-        float hi = AngleFromCentre(Moved(endAngle, r, endAngle - 90, s));
+        const float lo = AngleFromCentre(Moved(startAngle, r, startAngle + RIGHT_ANGLE, s));
+        float hi = AngleFromCentre(Moved(endAngle, r, endAngle - RIGHT_ANGLE, s));
         if (hi < lo)
-            hi += 360;
+            hi += FULL_TURN;
         for (float t = lo; t < hi; t += SWEEP_ANGLE_STEP)
         {
-            const V2 candidate = GetPosition(t > 360 ? t - 360 : t, r);
+            const V2 candidate = GetPosition(t > FULL_TURN ? t - FULL_TURN : t, r);
             if (OnScreenAndClear(candidate.x, candidate.y))
                 points.push_back(candidate);
         }
@@ -237,7 +241,7 @@ void GUI_IconsList::JiggleIcon(GUI_IconBase* icon)
     for (int i = 0; i < JIGGLE_TRIES; ++i)
     {
         // Drawn in this order from the screens' own stream.
-        const float angle = GInterfaceRandom::Real(0, 360);
+        const float angle = GInterfaceRandom::Real(0, FULL_TURN);
         const float distance = GInterfaceRandom::Real(JIGGLE_MIN, JIGGLE_MAX);
         const V2 p{centre.x + std::sin(angle * RADIANS_PER_DEGREE) * distance, centre.y - std::cos(angle * RADIANS_PER_DEGREE) * distance};
         if (!OnScreenAndClear(p.x, p.y) || !AngleValid(p.x, p.y))

@@ -21,13 +21,17 @@
 
 namespace
 {
-// One step of 360 either way.
+constexpr float FULL_TURN = 360.0f;
+// The sampler's address modes: the slice repeats its tile; everything else is clamped at its edge.
+constexpr unsigned ADDRESS_WRAP = 1, ADDRESS_CLAMP = 3;
+
+// One step of a full turn either way.
 float Normalised(float angle)
 {
     if (angle < 0)
-        return angle + 360;
-    if (angle >= 360)
-        return angle - 360;
+        return angle + FULL_TURN;
+    if (angle >= FULL_TURN)
+        return angle - FULL_TURN;
     return angle;
 }
 } // namespace
@@ -132,13 +136,13 @@ void GUI_PolicyGroup::Resize()
     const float w = float(screen.Width);
     const float cx = float(screen.Width / 2), cy = float(screen.Height / 2);
     // Both far points lie a screen width away, well off the screen.
-    const float xs[3] = {cx + w * std::sin(StartAngle * RADIANS_PER_DEGREE),
-                         cx + w * std::sin(EndAngle * RADIANS_PER_DEGREE), cx};
-    const float ys[3] = {cy - w * std::cos(StartAngle * RADIANS_PER_DEGREE),
-                         cy - w * std::cos(EndAngle * RADIANS_PER_DEGREE), cy};
+    const float xs[CORNERS] = {cx + w * std::sin(StartAngle * RADIANS_PER_DEGREE),
+                               cx + w * std::sin(EndAngle * RADIANS_PER_DEGREE), cx};
+    const float ys[CORNERS] = {cy - w * std::cos(StartAngle * RADIANS_PER_DEGREE),
+                               cy - w * std::cos(EndAngle * RADIANS_PER_DEGREE), cy};
     const float tileWidth = PGroup && PGroup->TextureWidth > 0 ? float(PGroup->TextureWidth) : 1.0f;
     const float tileHeight = PGroup && PGroup->TextureHeight > 0 ? float(PGroup->TextureHeight) : 1.0f;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < CORNERS; ++i)
     {
         Vertices[i].x = xs[i];
         Vertices[i].y = ys[i];
@@ -286,12 +290,12 @@ void GUI_PolicyGroup::Draw()
     const GUI_InputManager& input = GUI_GetInput();
     if (ContainsAngle(AngleToObject(cx, cy, input.MouseX, input.MouseY)))
     {
-        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSU, 1);
-        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSV, 1);
+        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSU, ADDRESS_WRAP);
+        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSV, ADDRESS_WRAP);
         Texture.Set();
         engine->DrawPrimitiveUP(GEngine::PT_TRIANGLESTRIP, 1, Vertices, sizeof(_D3DTLVERTEX));
-        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSU, 3);
-        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSV, 3);
+        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSU, ADDRESS_CLAMP);
+        engine->SetSamplerState(0, GEngine::SAMP_ADDRESSV, ADDRESS_CLAMP);
     }
     const unsigned alpha = unsigned(static_cast<int>(GUI_GetIconManager().Fade * 255.0f));
     const unsigned colour = (alpha << 24) | EDGE_RGB;

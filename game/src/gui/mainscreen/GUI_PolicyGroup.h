@@ -56,7 +56,8 @@ class GUI_PolicyGroup
     float IconSpacing = DEFAULT_ICON_SIZE;
     bool BNeedsLayout = true;
     std::vector<GUI_IconBase*> Icons; // owned, in the order built
-    _D3DTLVERTEX Vertices[3];         // far point of the start edge, of the end edge, the centre
+    static constexpr int CORNERS = 3; // the slice is one triangle
+    _D3DTLVERTEX Vertices[CORNERS];   // far point of the start edge, of the end edge, the centre
     SmartTexture Texture;
 
     static constexpr float DEFAULT_ICON_SIZE = 60.0f;

@@ -50,7 +50,7 @@ void GUI_SituationGraph::Resize()
                             float(Rect.left + GRAPH_LEFT + (w - KeyRoom()) / GRAPH_STEP * GRAPH_STEP),
                             float(Rect.bottom - GRAPH_INSET));
         const RECT& graph = PGraph->Rect;
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < KEYS; ++k)
         {
             const int top = graph.top + KEY_FIRST + KEY_STEP * k;
             KeyRects[k] = RECT{graph.right + KEY_GAP, top, graph.right + KEY_GAP + KEY_SIZE, top + KEY_SIZE};
@@ -101,9 +101,9 @@ void GUI_SituationGraph::Draw()
         V2 line[2] = {{float(graph.left), y}, {float(graph.right), y}};
         GUI_SpriteLine::Draw(line, 2, colour.Packed(), LINE_WIDTH);
     }
-    const LibColor fills[3] = {VALUE_COLOUR, StartColour, StopColour};
-    const std::string* labels[3] = {&ValueText, &StartText, &StopText};
-    for (int k = 0; k < 3; ++k)
+    const LibColor fills[KEYS] = {VALUE_COLOUR, StartColour, StopColour};
+    const std::string* labels[KEYS] = {&ValueText, &StartText, &StopText};
+    for (int k = 0; k < KEYS; ++k)
     {
         engine->FillRect(&KeyRects[k], fills[k].Packed());
         engine->FrameRect(&KeyRects[k], KEY_FRAME);

@@ -34,7 +34,9 @@ class GUI_SituationGraph : public GUI_WindowBase
     std::string StartText;
     std::string StopText;
     std::string CostText; // empty when the situation costs nothing
-    RECT KeyRects[3] = {};
+    // The value, the start threshold and the stop threshold.
+    static constexpr int KEYS = 3;
+    RECT KeyRects[KEYS] = {};
     SIM_Situation* PSituation; // not owned
 
     // Layout, in pixels.

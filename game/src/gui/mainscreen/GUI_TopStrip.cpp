@@ -125,9 +125,9 @@ void GUI_TopStrip::Resize()
                            float(PControlPanel->Rect.left), midY + float(TIMELINE_HALF_HEIGHT));
 
     const float spacerHeight = float(TOPSTRIPHEIGHT) * SPACER_HEIGHT;
-    const float spacerX[3] = {PPoliticalCapital ? float(PPoliticalCapital->Rect.right) : 0.0f,
-                              float(PTimeLine->Rect.left), float(PTimeLine->Rect.right)};
-    for (int k = 0; k < 3; ++k)
+    const float spacerX[SPACER_COUNT] = {PPoliticalCapital ? float(PPoliticalCapital->Rect.right) : 0.0f,
+                                         float(PTimeLine->Rect.left), float(PTimeLine->Rect.right)};
+    for (int k = 0; k < SPACER_COUNT; ++k)
     {
         Spacers[k].height = spacerHeight;
         Spacers[k].PlaceLocal(spacerX[k], spacerHeight / 2.0f);
@@ -144,7 +144,7 @@ void GUI_TopStrip::Draw()
     LeftCap.Draw();
     RightEnd.Draw();
     Middle.Draw();
-    for (int k = 0; k < 3; ++k)
+    for (int k = 0; k < SPACER_COUNT; ++k)
         if (SpacerVisible[k])
             Spacers[k].Draw();
     engine->SetLinearFilter();

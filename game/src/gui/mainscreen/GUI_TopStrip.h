@@ -43,8 +43,10 @@ class GUI_TopStrip : public GUI_WindowBase, public GUI_SingleWindow<GUI_TopStrip
     GUI_TimeLine* PTimeLine = nullptr;                 // a child
     GUI_PoliticalCapital* PPoliticalCapital = nullptr; // a child; null without political capital
     GUI_FinanceSummary* PFinanceSummary = nullptr;     // a child
-    CTexturedSprite Spacers[3];
-    bool SpacerVisible[3] = {false, true, true};
+    // After the capital counter, and either side of the timeline.
+    static constexpr int SPACER_COUNT = 3;
+    CTexturedSprite Spacers[SPACER_COUNT];
+    bool SpacerVisible[SPACER_COUNT] = {false, true, true};
 
     // The strip's height in pixels; icons keep their centres below it.
     static inline int TOPSTRIPHEIGHT = 62;
