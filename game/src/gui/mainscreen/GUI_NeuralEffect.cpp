@@ -16,14 +16,17 @@ CTexturedSprite GUI_NeuralEffect::ArrowSprite;
 
 namespace
 {
-constexpr float PI = 3.1415927f;
+constexpr float PI = 3.1415927f, HALF_TURN = 180.0f;
 // The atlas areas of the line and of the three arrows.
 constexpr float LINE_UV[4] = {0.0f, 0.9375f, 0.03125f, 1.0f};
 constexpr float NEGATIVE_UV[4] = {0.125f, 0.75f, 0.25f, 1.0f};
 constexpr float POSITIVE_UV[4] = {0.25f, 0.75f, 0.375f, 1.0f};
 constexpr float NEUTRAL_UV[4] = {0.75f, 0.75f, 0.875f, 1.0f};
-// Pixels an arrow moves per millisecond at full strength, in the timer's 15 ms steps.
-constexpr float STEP_PER_15MS = 4.5f;
+// Pixels an arrow moves at full strength in each of the timer's STEP_MS.
+constexpr float STEP_MS = 15.0f, STEP_PER_15MS = 4.5f;
+// The arrows of the weakest link stand WEAKEST_SPACINGS base spacings apart, those of the
+// strongest SPACINGS_SHED fewer.
+constexpr float WEAKEST_SPACINGS = 4.0f, SPACINGS_SHED = 3.0f;
 
 GUI_IconBase* IconOf(SIM_Neuron* neuron)
 {
@@ -63,13 +66,13 @@ void GUI_NeuralEffect::Update(bool highlighted)
 float GUI_NeuralEffect::SpacingFor(float effect)
 {
     const float m = std::max(std::fabs(effect), MIN_STRENGTH);
-    return BASE_SPACING * 4.0f - BASE_SPACING * m * 3.0f;
+    return BASE_SPACING * WEAKEST_SPACINGS - BASE_SPACING * m * SPACINGS_SHED;
 }
 
 float GUI_NeuralEffect::AdvanceFor(float effect, float milliseconds)
 {
     const float m = std::max(std::fabs(effect), MIN_STRENGTH);
-    return std::min(milliseconds / 15.0f * STEP_PER_15MS, MAX_STEP) * m;
+    return std::min(milliseconds / STEP_MS * STEP_PER_15MS, MAX_STEP) * m;
 }
 
 void GUI_NeuralEffect::Draw()
@@ -95,7 +98,7 @@ void GUI_NeuralEffect::DrawLine()
     TargetY = PTargetIcon->CentreY();
     Length = GetDist(SourceX, SourceY, TargetX, TargetY);
     Angle = AngleToObject(SourceX, SourceY, TargetX, TargetY);
-    AngleRadians = Angle * PI / 180.0f;
+    AngleRadians = Angle * PI / HALF_TURN;
     SetColors();
     LineSprite.height = Length;
     LineSprite.angle = Angle;
