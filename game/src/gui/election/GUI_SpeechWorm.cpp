@@ -44,7 +44,8 @@ float GUI_SpeechWorm::GetCurrentApproval()
 float GUI_SpeechWorm::Lerp(float a, float b, float t)
 {
     const float rise = b - a;
-    const float wobble = rise < 0.1f ? GRandom::UIRandReal(-0.02f, 0.02f) : GRandom::UIRandReal(-0.2f, 0.2f) * rise;
+    const float wobble = rise < FLAT_RISE ? GRandom::UIRandReal(-FLAT_WOBBLE, FLAT_WOBBLE)
+                                          : GRandom::UIRandReal(-RISE_WOBBLE, RISE_WOBBLE) * rise;
     return a + t * rise + wobble;
 }
 
@@ -89,7 +90,7 @@ void GUI_SpeechWorm::CalculateChartPoints()
         const int at = SampleIndex(k, n);
         for (int i = 1; i < step; ++i)
         {
-            const float wobble = GRandom::UIRandReal(-0.005f, 0.005f);
+            const float wobble = GRandom::UIRandReal(-HOLD_WOBBLE, HOLD_WOBBLE);
             if (at + i < POINTS)
                 Points[at + i] = Points[at] + wobble;
         }

@@ -52,6 +52,9 @@ class GUI_SpeechWorm : public GUI_WindowBase
     static constexpr int CHART_LEFT = 60, CHART_TOP = 80, CHART_RIGHT = 20, GRID = 10, CARD_HEIGHT = 70;
     static constexpr int LABEL_OFFSET = 200, LABEL_WIDTH = 190, TOP_LABEL_Y = 10, BOTTOM_LABEL_Y = 30;
     static constexpr float WORM_WIDTH = 4, ZERO_LINE_WIDTH = 2, HEADROOM = 1.2f;
+    // The worm wobbles: a rise below FLAT_RISE by up to FLAT_WOBBLE, a larger one by up to
+    // RISE_WOBBLE of itself, and the points held after each soundbyte's by up to HOLD_WOBBLE.
+    static constexpr float FLAT_RISE = 0.1f, FLAT_WOBBLE = 0.02f, RISE_WOBBLE = 0.2f, HOLD_WOBBLE = 0.005f;
     static constexpr unsigned CHART_FILL = 0xFFF3F3F3, GRID_LINE = 0xFFD3D3D3, BAND_SHADOW = 0x20000000;
     static constexpr unsigned ZERO_LINE = 0xFF080808, WORM_COLOUR = 0xFF0C0CFF;
     static constexpr const char* EFFECT_CONSTANT = "ELECT_SPEECH_EFFECT";
