@@ -34,8 +34,7 @@ class GovernmentTest : public ModelTest
         Country = FixtureDir() + "/gov";
         std::filesystem::current_path(Country);
         APP_GetModSupport().EnabledFolders.clear();
-        Mission.Name = "mainland";
-        Mission.File = "data/missions/mainland/mainland.txt";
+        NameFixtureMission(Mission, "mainland");
         Mission.WealthMod = 1;
         SIM_GetMissions().SetCurrent(&Mission);
         SIM_GetMissionOptions().Difficulty = 0.5f;

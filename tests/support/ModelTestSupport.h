@@ -156,6 +156,13 @@ class ModelTest : public ::testing::Test
         return link;
     }
 
+    // A mission of the fixture tree by its name: its file is "data/missions/<name>/<name>.txt".
+    static void NameFixtureMission(SIM_Mission& mission, const std::string& name)
+    {
+        mission.Name = name;
+        mission.File = "data/missions/" + name + "/" + name + ".txt";
+    }
+
     // A new game of the current mission, started as the new-game screen starts one.
     static void StartGame()
     {

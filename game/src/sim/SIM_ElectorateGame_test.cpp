@@ -38,8 +38,7 @@ class ElectorateGameTest : public GovernmentTest
         GovernmentTest::SetUp();
         // The country with its voters: the mission's overrides link values and policies to
         // the voter groups.
-        Mission.Name = "electorate";
-        Mission.File = "data/missions/electorate/electorate.txt";
+        NameFixtureMission(Mission, "electorate");
         Mission.NamesFile = "data/missions/electorate/names.txt";
         SIM_MissionOptions& options = SIM_GetMissionOptions();
         options.Apathy = 0.3f;

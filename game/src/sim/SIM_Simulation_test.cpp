@@ -33,8 +33,7 @@ class SimulationTest : public ModelTest
         Previous = std::filesystem::current_path();
         Game = FixtureDir() + "/game";
         std::filesystem::current_path(Game);
-        Mission.Name = "testland";
-        Mission.File = "data/missions/testland/testland.txt";
+        NameFixtureMission(Mission, "testland");
         Mission.EconomicCycleStart = 0.1f;
         SIM_GetMissions().SetCurrent(&Mission);
         GetGame().OverridesDirectory = Game + "/user/overrides";

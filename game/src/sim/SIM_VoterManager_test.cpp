@@ -22,8 +22,7 @@ class VoterManagerTest : public ElectorateTest
     void SetUp() override
     {
         ElectorateTest::SetUp();
-        Mission.Name = "plain";
-        Mission.File = "data/missions/plain/plain.txt";
+        NameFixtureMission(Mission, "plain");
         SIM_GetMissions().SetCurrent(&Mission);
     }
 
