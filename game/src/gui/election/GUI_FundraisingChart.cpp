@@ -124,9 +124,9 @@ void GUI_FundraisingChart::Resize()
         auto pie = [&](const RECT& box, float share, SEGMENT bright, SEGMENT dark)
         {
             const V2 centre{float((box.left + box.right) / 2), float((box.top + box.bottom) / 2)};
-            const float split = (1 - share) * 360;
+            const float split = (1 - share) * FULL_TURN;
             PSegments[bright]->Init(centre, 0, split, PIE_COLOURS[bright], radius);
-            PSegments[dark]->Init(centre, split, 360, PIE_COLOURS[dark], radius);
+            PSegments[dark]->Init(centre, split, FULL_TURN, PIE_COLOURS[dark], radius);
         };
         pie(PlayerBox, DonorShare(funds.PlayerFunds, funds.PlayerDonations), PLAYER_MEMBERS, PLAYER_DONORS);
         pie(OpponentBox, DonorShare(funds.OpponentFunds, funds.OpponentDonations), OPPONENT_MEMBERS,
@@ -182,7 +182,7 @@ void GUI_FundraisingChart::DrawLine()
         RevealTimer.StartTimer();
     }
     RevealTimer.Update();
-    const float t = std::clamp(float(RevealTimer.GetTotalTime() / 1000.0) / REVEAL_SECONDS, 0.0f, 1.0f);
+    const float t = std::clamp(float(RevealTimer.GetTotalTime() / MS_PER_SECOND) / REVEAL_SECONDS, 0.0f, 1.0f);
     GEngine* engine = GEngine::GetEngine();
     const bool clipped = t < 1;
     if (clipped)

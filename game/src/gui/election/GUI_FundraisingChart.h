@@ -62,6 +62,9 @@ class GUI_FundraisingChart : public GUI_WindowBase
     BaseSprite PlayerConnector, OpponentConnector;
 
     static constexpr float MIN_SCALE = 0.01f, SCALE_ROOM = 1.1f;
+    // A pie runs a full turn of degrees; the reveal timer counts milliseconds.
+    static constexpr float FULL_TURN = 360.0f;
+    static constexpr double MS_PER_SECOND = 1000.0;
     // The grid leaves AREA_LEFT and its scale's widest value on the left, TURNS_ROOM under it
     // for the turns' numbers.
     static constexpr int GRID_STEP = 10, AREA_LEFT = 10, AREA_TOP = 40, RIGHT_ROOM = 310, TURNS_ROOM = 30;

@@ -57,9 +57,9 @@ void GUI_PledgeDetails::Draw()
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     text.AddQueueString(Title, float(Rect.left), float(Rect.top + TITLE_TOP), game.ColorBlack, float(Width),
                         LibTextEngine::ALIGN_CENTER);
-    const std::string* rows[3][2] = {
+    const std::string* rows[ROWS][2] = {
         {&CurrentLabel, &CurrentValue}, {&TargetLabel, &TargetValue}, {&TurnsLabel, &TurnsValue}};
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < ROWS; ++i)
     {
         const float y = float(Rect.top + PICTURE_TOP + PICTURE_SIZE + ROW_STEP * i);
         // The box is narrow beside a slider: a label that would run into its value shrinks.

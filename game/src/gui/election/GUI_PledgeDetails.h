@@ -33,6 +33,7 @@ class GUI_PledgeDetails : public GUI_WindowBase
     static constexpr const char* ATLAS = "ui_atlas1.dds";
     static constexpr int ATLAS_ROWS = 4, ATLAS_COLUMNS = 8, PICTURE_CELL = 14;
     static constexpr int PICTURE_SIZE = 64, PICTURE_TOP = 40, TITLE_TOP = 5, LABEL_LEFT = 10, VALUE_RIGHT = 10;
-    static constexpr int ROW_STEP = 20, VALUE_GAP = 6;
+    // The current value, the target and the turns left, each a label and its value.
+    static constexpr int ROWS = 3, ROW_STEP = 20, VALUE_GAP = 6;
     static inline const LibColor RUNNING{255, 255, 255, 255}, MET{200, 255, 200, 255}, MISSED{255, 200, 200, 255};
 };
