@@ -77,6 +77,17 @@ class KeptFiles
         return true;
     }
 
+    // The version the real file at that path is kept as while it is the one read; 0 otherwise.
+    uint64_t VersionOf(const std::string& path)
+    {
+        struct stat now;
+        if (stat(path.c_str(), &now) != 0 || !S_ISREG(now.st_mode))
+            return 0;
+        std::lock_guard<std::mutex> guard(Lock);
+        const auto found = Files.find(path);
+        return found == Files.end() || !Same(found->second.Identity, now) ? 0 : found->second.Version;
+    }
+
     // Keeps a file read whole, when it was the same before and after the read and was last
     // changed long enough ago; the version it is kept as, 0 when it is not.
     uint64_t Keep(const std::string& path, const struct stat& before, const struct stat& after, const char* data,
@@ -185,6 +196,19 @@ GBufferedFile::~GBufferedFile() = default;
 void GBufferedFile::SetKeptFileMinimumAge(double seconds)
 {
     GetKeptFiles().MinimumAge = seconds;
+}
+
+uint64_t GBufferedFile::KeptVersionOf(const std::string& path)
+{
+    // The rules of Load: the player's files and archive members are never kept.
+    if (path.empty() || !PlatformUtils::PlainFolderOf(path).empty())
+        return 0;
+    const std::string corrected = PlatformUtils::CorrectFileName(path);
+    size_t length = 0;
+    if (GFindArchiveExtension(corrected, length) != std::string::npos ||
+        !PlatformUtils::IsInsideConfinedFolder(corrected))
+        return 0;
+    return GetKeptFiles().VersionOf(corrected);
 }
 
 bool GBufferedFile::Load(const std::string& path)

@@ -39,6 +39,10 @@ class GBufferedFile
     // memory or kept as it is read: the same number, the same text, for the program's run. 0
     // for a file that is not kept.
     uint64_t GetKeptVersion() const { return KeptVersion; }
+    // The version a Load of that path would give now from memory, without reading the text: 0
+    // when the file is not kept or has changed since it was kept. Readers that keep what they
+    // made of a file's text check with it that the text is still the same.
+    static uint64_t KeptVersionOf(const std::string& path);
 
     int32_t GetSize() const { return Size; }
     const char* GetData() const { return Data.get(); }

@@ -256,10 +256,20 @@ TEST_F(BufferedFileTest, AKeptDataFileIsReadAgainOnceItChanges)
         const std::string path = Files / (std::string(change.Name) + ".txt");
         WriteFile(path, "kept\n");
         EXPECT_EQ(LoadedText(path), "kept\n");
+        // What readers made of the kept text stays good while the version they check is the same.
+        const uint64_t kept = GBufferedFile::KeptVersionOf(path);
+        EXPECT_NE(kept, 0u);
         EXPECT_EQ(LoadedText(path), "kept\n");
+        EXPECT_EQ(GBufferedFile::KeptVersionOf(path), kept);
         change.Change(path);
+        EXPECT_EQ(GBufferedFile::KeptVersionOf(path), 0u) << "the changed file is not the one kept";
         EXPECT_EQ(LoadedText(path), change.Expected);
         EXPECT_EQ(LoadedText(path), change.Expected);
+        const uint64_t again = GBufferedFile::KeptVersionOf(path);
+        if (change.Expected != "<refused>")
+            EXPECT_TRUE(again != 0 && again != kept) << "kept anew, as another text";
+        else
+            EXPECT_EQ(again, 0u);
     }
 
     // A link out of a folder that became a mod's after the file was kept is refused as if it
@@ -270,7 +280,9 @@ TEST_F(BufferedFileTest, AKeptDataFileIsReadAgainOnceItChanges)
     std::filesystem::create_directories(mod);
     std::filesystem::create_symlink(outside, mod + "/link.txt");
     EXPECT_EQ(LoadedText(mod + "/link.txt"), "secret\n");
+    EXPECT_NE(GBufferedFile::KeptVersionOf(mod + "/link.txt"), 0u);
     PlatformUtils::SetConfinedFolders({mod});
+    EXPECT_EQ(GBufferedFile::KeptVersionOf(mod + "/link.txt"), 0u);
     EXPECT_EQ(LoadedText(mod + "/link.txt"), "<refused>");
     PlatformUtils::SetConfinedFolders({});
 

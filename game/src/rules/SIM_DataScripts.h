@@ -12,6 +12,7 @@
 #include "SIM_Script.h"
 #include "SIM_Simulation.h"
 
+#include <concepts>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -42,18 +43,27 @@ inline std::vector<std::string> SIM_ReadSectionValues(const std::string& path, c
 // The script itself, or "" (reported) when it names a script file that is refused or missing.
 // A file name resolves inside folder (the mod that supplied the script) or, without one, in
 // the game's data folder.
-inline std::string SIM_CheckedDataScript(const std::string& script, const std::string& owner,
-                                         const std::string& folder = std::string())
+// The owner's name may be given as a function that makes it: every load reads every event's and
+// dilemma's script, and the name is needed only for a report.
+template <std::invocable OWNER>
+std::string SIM_CheckedDataScript(const std::string& script, const OWNER& owner, const std::string& folder = std::string())
 {
     if (script.find(".txt") == std::string::npos)
         return script;
     const std::string path = SIM_Script::ResolveScriptFile(script, folder);
     if (!path.empty() && GFile::FileExists(path))
         return script;
-    GetDebug().Error("%s", SIM_Format("%s names the script [%s], which %s; it runs no script", owner.c_str(),
-                                      script.c_str(), path.empty() ? "is refused" : "cannot be found")
+    GetDebug().Error("%s", SIM_Format("%s names the script [%s], which %s; it runs no script",
+                                      std::string(owner()).c_str(), script.c_str(),
+                                      path.empty() ? "is refused" : "cannot be found")
                                .c_str());
     return std::string();
+}
+
+inline std::string SIM_CheckedDataScript(const std::string& script, const std::string& owner,
+                                         const std::string& folder = std::string())
+{
+    return SIM_CheckedDataScript(script, [&owner] { return owner; }, folder);
 }
 
 // Reports every grudge the script would create on a neuron the model lacks. Runs nothing.
@@ -66,11 +76,9 @@ inline bool SIM_ScriptMayCreateGrudge(const std::string& script)
            (script.find(".txt") != std::string::npos || script.find("CreateGrudge") != std::string::npos);
 }
 
-inline void SIM_ReportMissingGrudgeTargets(const std::string& script, const std::string& owner,
-                                           const std::string& folder = std::string())
+// The names of the neurons the script would create grudges on.
+inline std::vector<std::string> SIM_GrudgeTargetsOf(const std::string& script, const std::string& folder)
 {
-    if (!SIM_ScriptMayCreateGrudge(script))
-        return;
     SIM_ChangeEvent targets;
     if (script.find(".txt") == std::string::npos)
     {
@@ -90,12 +98,20 @@ inline void SIM_ReportMissingGrudgeTargets(const std::string& script, const std:
             SIM_GetScript().StoreTargets(script, &targets, folder);
             found = kept.emplace(script, targets.Targets).first;
         }
-        else
-            targets.Targets = found->second;
+        return found->second;
     }
-    else
-        SIM_GetScript().StoreTargets(script, &targets, folder);
-    for (const std::string& target : targets.Targets)
+    SIM_GetScript().StoreTargets(script, &targets, folder);
+    return targets.Targets;
+}
+
+// Reports each of those names that is no neuron of the model, with the owner's name.
+template <std::invocable OWNER>
+void SIM_ReportMissingGrudgeTargets(const std::string& script, const OWNER& owner, const std::string& folder = std::string())
+{
+    if (!SIM_ScriptMayCreateGrudge(script))
+        return;
+    const std::vector<std::string> targets = SIM_GrudgeTargetsOf(script, folder);
+    for (const std::string& target : targets)
     {
         bool found = false;
         for (const SIM_Neuron* neuron : SIM_GetSimulation().AllNeurons)
@@ -108,7 +124,13 @@ inline void SIM_ReportMissingGrudgeTargets(const std::string& script, const std:
         }
         if (!found)
             GetDebug().Error("%s", SIM_Format("%s creates a grudge on [%s], which does not exist",
-                                              owner.c_str(), target.c_str())
+                                              std::string(owner()).c_str(), target.c_str())
                                        .c_str());
     }
+}
+
+inline void SIM_ReportMissingGrudgeTargets(const std::string& script, const std::string& owner,
+                                           const std::string& folder = std::string())
+{
+    SIM_ReportMissingGrudgeTargets(script, [&owner] { return owner; }, folder);
 }

@@ -1,5 +1,6 @@
 #include "SIM_Dilemma.h"
 
+#include "GBufferedFile.h"
 #include "GTranslation.h"
 #include "IniLoader.h"
 #include "SIM_DataScripts.h"
@@ -13,6 +14,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace
 {
@@ -21,6 +25,77 @@ std::string WithNames(std::string text, const std::string& male, const std::stri
 {
     GTranslation::ReplaceToken(text, "<MaleName>", male);
     GTranslation::ReplaceToken(text, "<FemaleName>", female);
+    return text;
+}
+
+// What one option's section says.
+struct OptionText
+{
+    std::string Section;
+    std::string Description;
+    std::string Name;
+    std::string OnImplement;
+};
+
+OptionText ReadOption(const std::string& section, const std::string& path)
+{
+    IniLoader loader;
+    loader.LoadSection(section, path);
+    return {section, loader.GetValue("Description"), loader.GetValue("Name"), loader.GetValue("OnImplement")};
+}
+
+// What a dilemma's file says, before anything of the game (the names drawn, the money's text,
+// the script files present) is put in.
+struct DilemmaText
+{
+    uint64_t Version = 0; // of the file's kept text it was read from; 0 when not kept
+    std::string Name;
+    std::string GUIName;
+    std::string Description;
+    std::vector<std::string> Influences;
+    std::vector<std::string> PreReqs;
+    std::vector<OptionText> Options;
+};
+
+// The model is rebuilt from the same files at every reload: what each file says is kept, for
+// the whole program (each turn's job runs on a thread of its own), while the file's text is
+// the one kept in memory, and read afresh once it changes.
+std::shared_ptr<const DilemmaText> ReadDilemma(const std::string& path)
+{
+    static constexpr size_t KEPT_LIMIT = 4096;
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::shared_ptr<const DilemmaText>> kept;
+    const uint64_t version = GBufferedFile::KeptVersionOf(path);
+    if (version != 0)
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        const auto found = kept.find(path);
+        if (found != kept.end() && found->second->Version == version)
+            return found->second;
+    }
+    auto text = std::make_shared<DilemmaText>();
+    text->Version = version;
+    IniLoader dilemma;
+    dilemma.LoadSection("dilemma", path);
+    text->Name = dilemma.GetValue("name");
+    text->GUIName = dilemma.GetValue("guiname");
+    text->Description = dilemma.GetValue("description");
+    text->Influences = SIM_ReadSectionValues(path, "influences");
+    text->PreReqs = SIM_ReadSectionKeys(path, "prereqs");
+    IniLoader sections;
+    sections.LoadAllSectionNames(path);
+    for (const std::string& section : sections.GetSectionNames())
+    {
+        if (section.find("option") != std::string::npos)
+            text->Options.push_back(ReadOption(section, path));
+    }
+    if (version != 0)
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (kept.size() >= KEPT_LIMIT)
+            kept.clear();
+        kept[path] = text;
+    }
     return text;
 }
 } // namespace
@@ -42,42 +117,38 @@ SIM_Dilemma::~SIM_Dilemma()
 void SIM_Dilemma::Initialise(const std::string& path, const std::string& folder)
 {
     Folder = folder;
-    IniLoader dilemma;
-    dilemma.LoadSection("dilemma", path);
-    Name = dilemma.GetValue("name");
-    GUIName = dilemma.GetValue("guiname");
-    Description = TokenReplace(dilemma.GetValue("description"));
-
-    const std::vector<std::string> influences = SIM_ReadSectionValues(path, "influences");
-    Influences.insert(Influences.end(), influences.begin(), influences.end());
-    const std::vector<std::string> prereqs = SIM_ReadSectionKeys(path, "prereqs");
-    PreReqs.insert(PreReqs.end(), prereqs.begin(), prereqs.end());
-
-    IniLoader sections;
-    sections.LoadAllSectionNames(path);
-    for (const std::string& section : sections.GetSectionNames())
-    {
-        if (section.find("option") != std::string::npos)
-            LoadOption(section, path);
-    }
+    const std::shared_ptr<const DilemmaText> text = ReadDilemma(path);
+    Name = text->Name;
+    GUIName = text->GUIName;
+    Description = TokenReplace(text->Description);
+    Influences.insert(Influences.end(), text->Influences.begin(), text->Influences.end());
+    PreReqs.insert(PreReqs.end(), text->PreReqs.begin(), text->PreReqs.end());
+    for (const OptionText& option : text->Options)
+        AddOption(option.Section, option.Description, option.Name, option.OnImplement, path);
     BlockedTurns = 0;
 }
 
 void SIM_Dilemma::LoadOption(const std::string& section, const std::string& path)
 {
-    IniLoader loader;
-    loader.LoadSection(section, path);
+    const OptionText option = ReadOption(section, path);
+    AddOption(section, option.Description, option.Name, option.OnImplement, path);
+}
+
+void SIM_Dilemma::AddOption(const std::string& section, const std::string& description, const std::string& name,
+                            const std::string& script, const std::string& path)
+{
     SIM_DilemmaOption* option = new SIM_DilemmaOption(this);
     // Every option names its own people.
     const std::string male = SIM_GetNames().GetRandomFullName(false);
     const std::string female = SIM_GetNames().GetRandomFullName(true);
-    option->Description = WithNames(loader.GetValue("Description"), male, female);
-    option->Name = WithNames(loader.GetValue("Name"), male, female);
+    option->Description = WithNames(description, male, female);
+    option->Name = WithNames(name, male, female);
     option->DilemmaName = Name;
     option->DilemmaGUIName = GUIName;
     option->OnImplement = SIM_CheckedDataScript(
-        loader.GetValue("OnImplement"),
-        SIM_Format("Dilemma [%s] option [%s] (%s)", Name.c_str(), section.c_str(), path.c_str()), Folder);
+        script,
+        [&] { return SIM_Format("Dilemma [%s] option [%s] (%s)", Name.c_str(), section.c_str(), path.c_str()); },
+        Folder);
     Options.push_back(option);
 }
 
@@ -108,8 +179,8 @@ void SIM_Dilemma::ResolveConnections()
         if (!SIM_ScriptMayCreateGrudge(option->OnImplement))
             continue;
         SIM_ReportMissingGrudgeTargets(
-            option->OnImplement, SIM_Format("Dilemma [%s] option [%s]", Name.c_str(), option->Name.c_str()),
-            Folder);
+            option->OnImplement,
+            [&] { return SIM_Format("Dilemma [%s] option [%s]", Name.c_str(), option->Name.c_str()); }, Folder);
     }
 }
 

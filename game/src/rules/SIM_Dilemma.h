@@ -49,4 +49,7 @@ class SIM_Dilemma : public SIM_Neuron
 
   private:
     bool PreReqsMet() const;
+    // Appends an option of that section's texts, with its people's names drawn.
+    void AddOption(const std::string& section, const std::string& description, const std::string& name,
+                   const std::string& script, const std::string& path);
 };

@@ -1,6 +1,8 @@
 #include "SIM_Dilemma.h"
 
 #include "CabinetTestSupport.h"
+#include "GBufferedFile.h"
+#include "GRand.h"
 #include "SIM_ChangeEvent.h"
 #include "SIM_Changelog.h"
 #include "SIM_DilemmaManager.h"
@@ -13,6 +15,8 @@
 #include "SIM_NeuralEffect.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using testsupport::CabinetTest;
 using testsupport::RecordingHooks;
@@ -109,6 +113,51 @@ TEST_F(DilemmaTest, EveryKeyOfADilemmaFileIsReadAndEachOptionNamesItsOwnPeople)
     ASSERT_EQ(strike->GetInputs().size(), 1u);
     EXPECT_EQ(strike->GetInputs()[0]->PHost, unrest);
     EXPECT_EQ(ErrorCount("creates a grudge on"), 0u); // "Young" exists
+}
+
+TEST_F(DilemmaTest, AFileReadAgainGivesWhatItSaysNowWithItsPeopleDrawnAtEveryReading)
+{
+    // Kept the moment it is read, as a data file installed long ago would be; read three times
+    // (from the file, kept, then from what was kept), changed, and read three times again.
+    GBufferedFile::SetKeptFileMinimumAge(0);
+    TempFolder data;
+    const std::string path = data.Path + "/changing.txt";
+    const auto write = [&path](const std::string& name, int options)
+    {
+        std::ofstream file(path, std::ios::trunc);
+        file << "[dilemma]\nname = " << name << "\nguiname = " << name << " Rises\n[influences]\nv = "
+             << name << "Source,0+(1.0*x)\n";
+        for (int i = 0; i < options; ++i)
+            file << "[option_" << i << "]\nName = " << name << " " << i << "\nDescription = <MaleName> and "
+                 << "<FemaleName>\nOnImplement = Spend(" << i << ");\n";
+    };
+    const auto read = [this, &path](const std::string& name, size_t options)
+    {
+        SCOPED_TRACE(name);
+        // The same seed, the same people, and the stream left at the same place, however the
+        // file's text was come by.
+        GRandom::Init(40000, 4);
+        SIM_Dilemma& dilemma = *AddDilemma("", 0);
+        dilemma.Initialise(path);
+        EXPECT_EQ(dilemma.Name, name);
+        EXPECT_EQ(dilemma.GUIName, name + " Rises");
+        EXPECT_EQ(dilemma.Influences, std::vector<std::string>{name + "Source,0+(1.0*x)"});
+        EXPECT_EQ(dilemma.Options.size(), options);
+        std::vector<std::string> told;
+        for (const SIM_DilemmaOption* option : dilemma.Options)
+            told.push_back(option->Name + ": " + option->Description + ": " + option->OnImplement);
+        told.push_back(std::to_string(GRand()));
+        return told;
+    };
+    write("First", 1);
+    const std::vector<std::string> first = read("First", 1);
+    EXPECT_EQ(read("First", 1), first);
+    EXPECT_EQ(read("First", 1), first);
+    write("Second", 2);
+    const std::vector<std::string> second = read("Second", 2);
+    EXPECT_EQ(read("Second", 2), second);
+    EXPECT_EQ(read("Second", 2), second);
+    GBufferedFile::SetKeptFileMinimumAge(GBufferedFile::KEPT_FILE_MINIMUM_AGE);
 }
 
 TEST_F(DilemmaTest, AModsDilemmasComeBesideTheGamesOwn)

@@ -1,5 +1,6 @@
 #include "SIM_Event.h"
 
+#include "GBufferedFile.h"
 #include "GDebugEngine.h"
 #include "IniLoader.h"
 #include "SIM_DataScripts.h"
@@ -9,6 +10,71 @@
 #include "SIM_PlainFileName.h"
 #include "SIM_Script.h"
 #include "SIM_Simulation.h"
+#include "TextHelpers.h"
+
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+
+namespace
+{
+// What an event's file says, before it is checked against the game.
+struct EventText
+{
+    uint64_t Version = 0; // of the file's kept text it was read from; 0 when not kept
+    std::string Name;
+    std::string GUIName;
+    std::string Description;
+    std::string Texture;
+    std::string GUISound;
+    std::string OnImplement;
+    std::string MinimumTurn;
+    std::string Type;
+    std::vector<std::string> Influences;
+    std::vector<std::string> PreReqs;
+};
+
+// The model is rebuilt from the same files at every reload: what each file says is kept, for
+// the whole program (each turn's job runs on a thread of its own), while the file's text is
+// the one kept in memory, and read afresh once it changes. The checks and their reports come
+// at every reading, as before.
+std::shared_ptr<const EventText> ReadEvent(const std::string& path)
+{
+    static constexpr size_t KEPT_LIMIT = 4096;
+    static std::mutex lock;
+    static std::unordered_map<std::string, std::shared_ptr<const EventText>> kept;
+    const uint64_t version = GBufferedFile::KeptVersionOf(path);
+    if (version != 0)
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        const auto found = kept.find(path);
+        if (found != kept.end() && found->second->Version == version)
+            return found->second;
+    }
+    auto text = std::make_shared<EventText>();
+    text->Version = version;
+    IniLoader config;
+    config.LoadSection("config", path);
+    text->Name = config.GetValue("Name");
+    text->GUIName = config.GetValue("GUIName");
+    text->Description = config.GetValue("Description");
+    text->Texture = config.GetValue("Texture");
+    text->GUISound = config.GetValue("GUISound");
+    text->OnImplement = config.GetValue("OnImplement");
+    text->MinimumTurn = config.GetValue("MinimumTurn");
+    text->Type = config.GetValue("Type");
+    text->Influences = SIM_ReadSectionValues(path, "influences");
+    text->PreReqs = SIM_ReadSectionKeys(path, "prereqs");
+    if (version != 0)
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        if (kept.size() >= KEPT_LIMIT)
+            kept.clear();
+        kept[path] = text;
+    }
+    return text;
+}
+} // namespace
 
 SIM_Event::SIM_Event()
 {
@@ -22,23 +88,20 @@ void SIM_Event::Initialise(const std::string& path, const std::string& folder)
 {
     Folder = folder;
     SIM_GetSimulation().AddNeuron(this);
-    IniLoader config;
-    config.LoadSection("config", path);
-    Name = config.GetValue("Name");
-    GUIName = config.GetValue("GUIName");
+    const std::shared_ptr<const EventText> text = ReadEvent(path);
+    Name = text->Name;
+    GUIName = text->GUIName;
     BDynamic = GUIName == "<dynamic>";
-    Description = config.GetValue("Description");
-    const std::string owner = SIM_Format("Event [%s] (%s)", Name.c_str(), path.c_str());
-    Texture = SIM_PlainFileNameOrNone(config.GetValue("Texture"), Name);
-    GUISound = SIM_PlainSoundOrNone(config.GetValue("GUISound"), owner);
-    OnImplement = SIM_CheckedDataScript(config.GetValue("OnImplement"), owner, Folder);
-    MinimumTurn = config.GetValueI("MinimumTurn");
-    Special = config.GetValue("Type") == "SPECIAL" ? 1 : 0;
+    Description = text->Description;
+    const auto owner = [this, &path] { return SIM_Format("Event [%s] (%s)", Name.c_str(), path.c_str()); };
+    Texture = SIM_PlainFileNameOrNone(text->Texture, Name);
+    GUISound = SIM_IsPlainFileName(text->GUISound) ? text->GUISound : SIM_PlainSoundOrNone(text->GUISound, owner());
+    OnImplement = SIM_CheckedDataScript(text->OnImplement, owner, Folder);
+    MinimumTurn = TextToInt(text->MinimumTurn);
+    Special = text->Type == "SPECIAL" ? 1 : 0;
 
-    const std::vector<std::string> influences = SIM_ReadSectionValues(path, "influences");
-    Influences.insert(Influences.end(), influences.begin(), influences.end());
-    const std::vector<std::string> prereqs = SIM_ReadSectionKeys(path, "prereqs");
-    PreReqs.insert(PreReqs.end(), prereqs.begin(), prereqs.end());
+    Influences.insert(Influences.end(), text->Influences.begin(), text->Influences.end());
+    PreReqs.insert(PreReqs.end(), text->PreReqs.begin(), text->PreReqs.end());
 }
 
 void SIM_Event::ResolveConnections()
@@ -46,7 +109,8 @@ void SIM_Event::ResolveConnections()
     for (const std::string& influence : Influences)
         AddInputFromString(influence);
     if (SIM_ScriptMayCreateGrudge(OnImplement))
-        SIM_ReportMissingGrudgeTargets(OnImplement, SIM_Format("Event [%s]", Name.c_str()), Folder);
+        SIM_ReportMissingGrudgeTargets(OnImplement, [this] { return SIM_Format("Event [%s]", Name.c_str()); },
+                                       Folder);
 }
 
 bool SIM_Event::EventPreReqsMet() const

@@ -8,12 +8,144 @@
 #include "SIM_NeuralFactory.h"
 #include "SIM_RandomNeuron.h"
 #include "SIM_Simulation.h"
+#include "TextHelpers.h"
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace
 {
+// A link cell of the data split once. The model is rebuilt from the same data at every reload,
+// so each cell's text is split the first time it comes and kept, for the whole program (each
+// turn's job runs on a thread of its own), keyed by the text itself: a changed file or a mod
+// brings other texts, never a stale split. Names are looked up and numbers that may be reported
+// are read at each use, as they were. The data holds a few thousand cells; should there be far
+// more, the kept ones start over.
+constexpr size_t KEPT_CELLS_LIMIT = 1 << 15;
+
+struct InputCell
+{
+    enum KIND : uint8_t
+    {
+        NONE, // no comma: nothing to add
+        RANDOM,
+        DEFAULT,
+        PREREQ,
+        LINK,
+    };
+    KIND Kind = NONE;
+    std::string Name;    // the host (LINK) or the prerequisite (PREREQ)
+    std::string Formula; // LINK
+    // RANDOM's bounds and DEFAULT's value (in Low), as the cell's texts: a number that is not
+    // finite is reported at each reading.
+    std::string Low;
+    std::string High;
+    int Inertia = 0; // LINK
+};
+
+struct EffectCell
+{
+    bool BLink = false;
+    std::string Target; // raw: a blank before the comma stays part of the name
+    std::string Formula;
+    int Inertia = 0;
+};
+
+InputCell SplitInputCell(const std::string& cell)
+{
+    InputCell split;
+    if (cell.find(',') == std::string::npos)
+        return split;
+    CSV csv;
+    csv.Initialise(cell, ',');
+    std::string first = csv.GetNextString();
+    if (first == "_random_")
+    {
+        split.Kind = InputCell::RANDOM;
+        split.Low = TrimEnd(csv.GetNextToken());
+        split.High = TrimEnd(csv.GetNextToken());
+        return split;
+    }
+    if (first == "_default_")
+    {
+        split.Kind = InputCell::DEFAULT;
+        split.Low = TrimEnd(csv.GetNextToken());
+        return split;
+    }
+    if (first == "_prereq_")
+    {
+        split.Kind = InputCell::PREREQ;
+        split.Name = csv.GetNextString();
+        return split;
+    }
+    split.Kind = InputCell::LINK;
+    split.Name = std::move(first);
+    split.Formula = csv.GetNextString();
+    if (!csv.Finished())
+        split.Inertia = csv.GetNextInt();
+    return split;
+}
+
+EffectCell SplitEffectCell(const std::string& cell)
+{
+    EffectCell split;
+    if (cell.find(',') == std::string::npos)
+        return split;
+    CSV csv;
+    csv.Initialise(cell, ',');
+    split.BLink = true;
+    split.Target = csv.GetNextToken();
+    split.Formula = csv.GetNextToken();
+    if (!csv.Finished())
+        split.Inertia = csv.GetNextInt();
+    return split;
+}
+
+// The kept splits of one kind of cell, used under their lock: what the map holds stays in
+// place while the lock is held.
+template <typename CELL> struct KeptCells
+{
+    std::mutex Lock;
+    std::unordered_map<std::string, CELL> Cells;
+
+    template <typename SPLIT> const CELL& Get(const std::string& text, SPLIT split)
+    {
+        const auto found = Cells.find(text);
+        if (found != Cells.end())
+            return found->second;
+        if (Cells.size() >= KEPT_CELLS_LIMIT)
+            Cells.clear();
+        return Cells.emplace(text, split(text)).first->second;
+    }
+};
+
+// The rows' cells, by the cell they start from and the row's text.
+struct KeptRows
+{
+    std::mutex Lock;
+    std::unordered_map<int, std::unordered_map<std::string, std::shared_ptr<const std::vector<std::string>>>> Rows;
+    size_t Count = 0;
+};
+
+KeptRows& GetKeptRows()
+{
+    static KeptRows kept;
+    return kept;
+}
+
+KeptCells<InputCell>& GetKeptInputs()
+{
+    static KeptCells<InputCell> kept;
+    return kept;
+}
+
+KeptCells<EffectCell>& GetKeptEffects()
+{
+    static KeptCells<EffectCell> kept;
+    return kept;
+}
+
 SIM_NeuralEffect* MakeLink(SIM_Neuron* host, SIM_Neuron* target, float input, const std::string& formula)
 {
     SIM_NeuralEffect* link = SIM_GetNeuralFactory().CreateEffect();
@@ -211,16 +343,37 @@ SIM_NeuralEffect* SIM_Neuron::GetInputFromName(const std::string& name) const
     return nullptr;
 }
 
-void SIM_Neuron::AddLinksFromRow(const std::string& row, int firstCell)
+std::shared_ptr<const std::vector<std::string>> SIM_Neuron::SplitRowCells(const std::string& row, int firstCell)
 {
+    KeptRows& kept = GetKeptRows();
+    const std::lock_guard<std::mutex> guard(kept.Lock);
+    auto& rows = kept.Rows[firstCell];
+    const auto found = rows.find(row);
+    if (found != rows.end())
+        return found->second;
+    auto cells = std::make_shared<std::vector<std::string>>();
     CSV csv;
     csv.Initialise(row, ',');
     for (int cell = 0; cell < firstCell; ++cell)
         csv.SkipNextToken();
-    bool inputs = true;
     while (!csv.Finished())
+        cells->push_back(csv.GetNextString());
+    if (kept.Count >= KEPT_CELLS_LIMIT)
     {
-        std::string cell = csv.GetNextString();
+        kept.Rows.clear();
+        kept.Count = 0;
+    }
+    ++kept.Count;
+    kept.Rows[firstCell].emplace(row, cells);
+    return cells;
+}
+
+void SIM_Neuron::AddLinksFromRow(const std::string& row, int firstCell)
+{
+    const std::shared_ptr<const std::vector<std::string>> cells = SplitRowCells(row, firstCell);
+    bool inputs = true;
+    for (const std::string& cell : *cells)
+    {
         if (cell.empty())
             continue;
         if (cell[0] == '#')
@@ -237,68 +390,64 @@ void SIM_Neuron::AddLinksFromRow(const std::string& row, int firstCell)
 
 void SIM_Neuron::AddInputFromString(const std::string& cell)
 {
-    if (cell.find(',') == std::string::npos)
-        return;
-    CSV csv;
-    csv.Initialise(cell, ',');
-    std::string first = csv.GetNextString();
-    if (first == "_random_")
+    KeptCells<InputCell>& kept = GetKeptInputs();
+    const std::lock_guard<std::mutex> guard(kept.Lock);
+    const InputCell& split = kept.Get(cell, SplitInputCell);
+    switch (split.Kind)
     {
-        float low = csv.GetNextFloat();
-        float high = csv.GetNextFloat();
+    case InputCell::NONE:
+        return;
+    case InputCell::RANDOM:
+    {
+        float low = TextToFloat(split.Low, "CSV field");
+        float high = TextToFloat(split.High, "CSV field");
         SIM_RandomNeuron* source = new SIM_RandomNeuron(low, high); // owned by the simulation
         MakeLink(source, this, 1, "0+(1.0*x)");
         return;
     }
-    if (first == "_default_")
-    {
-        Base = csv.GetNextFloat();
+    case InputCell::DEFAULT:
+        Base = TextToFloat(split.Low, "CSV field");
         return;
-    }
-    if (first == "_prereq_")
+    case InputCell::PREREQ:
     {
-        SIM_Neuron* neuron = GetNeuronFromName(csv.GetNextString());
+        SIM_Neuron* neuron = GetNeuronFromName(split.Name);
         GAssert(neuron != nullptr, __FILE__, __LINE__, "%s", "pneuron");
         if (neuron)
             PreRequisites.push_back(neuron);
         return;
     }
-    SIM_Neuron* host = GetNeuronFromName(first);
+    case InputCell::LINK:
+        break;
+    }
+    SIM_Neuron* host = GetNeuronFromName(split.Name);
     if (!host)
     {
-        GError(SIM_Format("Failed to find %s for %s,", first.c_str(), Name.c_str()).c_str(), __FILE__,
+        GError(SIM_Format("Failed to find %s for %s,", split.Name.c_str(), Name.c_str()).c_str(), __FILE__,
                __LINE__);
         return;
     }
-    std::string formula = csv.GetNextString();
-    bool hasInertia = !csv.Finished();
-    int inertia = hasInertia ? csv.GetNextInt() : 0;
-    SIM_NeuralEffect* link = MakeLink(host, this, 0, formula);
-    if (inertia != 0)
-        link->SetInertialDrag(inertia);
+    SIM_NeuralEffect* link = MakeLink(host, this, 0, split.Formula);
+    if (split.Inertia != 0)
+        link->SetInertialDrag(split.Inertia);
 }
 
 void SIM_Neuron::AddEffectFromString(const std::string& cell)
 {
-    if (cell.find(',') == std::string::npos)
+    KeptCells<EffectCell>& kept = GetKeptEffects();
+    const std::lock_guard<std::mutex> guard(kept.Lock);
+    const EffectCell& split = kept.Get(cell, SplitEffectCell);
+    if (!split.BLink)
         return;
-    CSV csv;
-    csv.Initialise(cell, ',');
-    // Raw tokens: a blank before the comma stays part of the name.
-    std::string targetName = csv.GetNextToken();
-    std::string formula = csv.GetNextToken();
-    bool hasInertia = !csv.Finished();
-    int inertia = hasInertia ? csv.GetNextInt() : 0;
-    SIM_Neuron* target = GetNeuronFromName(targetName);
+    SIM_Neuron* target = GetNeuronFromName(split.Target);
     if (!target)
     {
-        GWarning(SIM_Format("Failed to find %s for %s,", targetName.c_str(), Name.c_str()).c_str(), __FILE__,
+        GWarning(SIM_Format("Failed to find %s for %s,", split.Target.c_str(), Name.c_str()).c_str(), __FILE__,
                  __LINE__);
         return;
     }
-    SIM_NeuralEffect* link = MakeLink(this, target, 0, formula);
-    if (inertia != 0)
-        link->SetInertialDrag(inertia);
+    SIM_NeuralEffect* link = MakeLink(this, target, 0, split.Formula);
+    if (split.Inertia != 0)
+        link->SetInertialDrag(split.Inertia);
 }
 
 void SIM_Neuron::ClearNameCache()

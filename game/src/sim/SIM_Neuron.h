@@ -7,6 +7,7 @@
 #include "SIM_HistoryRing.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -85,6 +86,10 @@ class SIM_Neuron
     // Reads the link cells of a data row from firstCell on: inputs, then, after a cell
     // beginning with '#', effects. Empty cells and cells shorter than three are skipped.
     void AddLinksFromRow(const std::string& row, int firstCell);
+    // The cells of a data row from firstCell on, each less its trailing blanks, as CSV reads
+    // them one by one until the row is finished. Split once per text and kept: the model is
+    // rebuilt from the same rows at every reload.
+    static std::shared_ptr<const std::vector<std::string>> SplitRowCells(const std::string& row, int firstCell);
 
     // Exact, case-sensitive; the neuron found first for a name stays the answer until a
     // neuron is deleted during play. Null, with a warning, when there is none.

@@ -184,16 +184,13 @@ void SIM_Policy::OverrideInputs(SIM_Neuron* neuron, const std::string& text)
 
 void SIM_Policy::InitialiseConnections()
 {
-    CSV csv;
-    csv.Initialise(DataLine, ',');
-    for (int cell = 0; cell < EFFECTS_CELL; ++cell)
-        csv.SkipNextToken();
-    if (csv.GetNextString() != "#Effects")
+    const std::shared_ptr<const std::vector<std::string>> cells = SplitRowCells(DataLine, EFFECTS_CELL);
+    if (cells->empty() || cells->front() != "#Effects")
         GError("Policy data corrupted", __FILE__, __LINE__);
     bool restricted = false;
-    while (!csv.Finished())
+    for (size_t at = 1; at < cells->size(); ++at)
     {
-        std::string cell = csv.GetNextString();
+        const std::string& cell = (*cells)[at];
         if (cell.empty())
             continue;
         if (cell == "#Restricted")
