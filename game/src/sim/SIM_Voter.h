@@ -387,7 +387,11 @@ class SIM_Voter : public SIM_Neuron
     void Queue(bool join, SIM_VoterType* group)
     {
         if (group)
-            PendingChanges.push_back({join, group});
+        {
+            VGCHANGE& change = PendingChanges.emplace_back();
+            change.BJoin = join;
+            change.PType = group;
+        }
     }
     void SetLinkScale(const SIM_VoterType* group, float scale);
     // The scale of the income neuron's first link from the group's income neuron.
