@@ -790,6 +790,20 @@ float SIM_Voter::CalculateValue()
     const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
     const size_t count = std::min(GroupFlags.size(), groups.size());
     const size_t seat = static_cast<size_t>(Seat);
+    // The neural pass reaches the voters in seat order, as the turn's walk does: the entries of
+    // the voters a few seats on are asked for now, four seats to a line, as the walk asks.
+    if (seat % 4 == 0)
+    {
+        for (size_t g = 0; g < count; ++g)
+        {
+            const std::vector<SIM_VoterLink>& links = groups[g]->VoterLinks;
+            if (seat + SEATS_AHEAD + 3 < links.size())
+            {
+                __builtin_prefetch(links.data() + seat + SEATS_AHEAD);
+                __builtin_prefetch(links.data() + seat + SEATS_AHEAD + 3);
+            }
+        }
+    }
     if (GroupFlags.size() <= MASK_GROUPS)
     {
         // The links that apply, those of the voter's own groups, by their bits in index order.
