@@ -37,6 +37,12 @@ float Clamp01(float x)
     return x > 0 ? below : 0;
 }
 
+// x where keep holds, else 0 (+0, as an assignment of 0 gives), without a branch.
+float KeepIf(bool keep, float x)
+{
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(x) & (0u - static_cast<uint32_t>(keep)));
+}
+
 // The party constants every voter weighs every turn. The configuration is read once and never
 // changes afterwards, so they are looked up once.
 struct PartyTuning
@@ -557,13 +563,11 @@ bool SIM_Voter::WalkGroupTables(const SIM_VoterManager& manager, const GroupTabl
             }
             else
                 value += link.Effect;
-            if (linked && (flags & MEMBER))
-            {
-                ++members;
-                link.Scale = row.BComputedMembership ? raw : Clamp01(raw + row.Frequency);
-            }
-            else
-                link.Scale = 0;
+            // Chosen, not branched on: which groups a voter belongs to follows no pattern from
+            // one voter to the next that the processor could learn.
+            const bool member = (flags & (LINK_GROUP | MEMBER)) == (LINK_GROUP | MEMBER);
+            members += member;
+            link.Scale = KeepIf(member, row.BComputedMembership ? raw : Clamp01(raw + row.Frequency));
         }
     }
     combined = value;
