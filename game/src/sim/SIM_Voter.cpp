@@ -398,7 +398,12 @@ float SIM_Voter::GetMembership(const SIM_VoterType* group) const
 
 void SIM_Voter::ProcessSocialism(const SIM_VoterManager& manager)
 {
-    float c = (InnateSocialism + GlobalValue(SIM_Simulation::GLOBAL_SOCIALISM)) * 0.5f;
+    ProcessSocialism(manager, GlobalValue(SIM_Simulation::GLOBAL_SOCIALISM));
+}
+
+void SIM_Voter::ProcessSocialism(const SIM_VoterManager& manager, float socialism)
+{
+    float c = (InnateSocialism + socialism) * 0.5f;
     if (manager.Socialist)
         manager.Socialist->ForceVoter(this, c, manager.MembershipThreshold);
     if (manager.Capitalist)
@@ -407,7 +412,12 @@ void SIM_Voter::ProcessSocialism(const SIM_VoterManager& manager)
 
 void SIM_Voter::ProcessLiberalism(const SIM_VoterManager& manager)
 {
-    float c = (InnateLiberalism + GlobalValue(SIM_Simulation::GLOBAL_LIBERALISM)) * 0.5f;
+    ProcessLiberalism(manager, GlobalValue(SIM_Simulation::GLOBAL_LIBERALISM));
+}
+
+void SIM_Voter::ProcessLiberalism(const SIM_VoterManager& manager, float liberalism)
+{
+    float c = (InnateLiberalism + liberalism) * 0.5f;
     if (manager.Liberal)
         manager.Liberal->ForceVoter(this, c, manager.MembershipThreshold);
     if (manager.Conservatives)
@@ -1239,6 +1249,13 @@ void SIM_Voter::GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) c
         second = next;
 }
 
+SIM_Voter::TurnInputs SIM_Voter::TurnInputs::Read()
+{
+    // No voter's turn calculates a neuron: the globals stay as read for the whole pass.
+    return {ApprovalInputs::Read(), OrganisationBounds::Read(), GroupTables::Read(SIM_GetVoterManager()),
+            GlobalValue(SIM_Simulation::GLOBAL_LIBERALISM), GlobalValue(SIM_Simulation::GLOBAL_SOCIALISM)};
+}
+
 void SIM_Voter::PreSimulatedNextTurn(const TurnInputs& inputs)
 {
     // The memberships that the groups' frequencies call for wait for the first turn. The income
@@ -1256,8 +1273,8 @@ void SIM_Voter::NextTurn(const TurnInputs& inputs)
 {
     PendingChanges.clear();
     const SIM_VoterManager& manager = SIM_GetVoterManager();
-    ProcessLiberalism(manager);
-    ProcessSocialism(manager);
+    ProcessLiberalism(manager, inputs.Liberalism);
+    ProcessSocialism(manager, inputs.Socialism);
     // The memberships are weighed and the income links combined in one walk of the tables:
     // what comes between (the organisations, the party) reads neither the income links nor
     // the income, and queues nothing, so the queue and every value are as in two walks.

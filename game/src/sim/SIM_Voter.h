@@ -127,6 +127,9 @@ class SIM_Voter : public SIM_Neuron
     // The manager is passed in: every voter of every turn passes here.
     void ProcessLiberalism(const SIM_VoterManager& manager);
     void ProcessSocialism(const SIM_VoterManager& manager);
+    // The same with the global value given, read once for a pass over the voters.
+    void ProcessLiberalism(const SIM_VoterManager& manager, float liberalism);
+    void ProcessSocialism(const SIM_VoterManager& manager, float socialism);
     void RationaliseInputs();
     void ReconsiderVoterGroupMemberships() { ReconsiderVoterGroupMemberships(SIM_GetVoterManager()); }
     void ReconsiderVoterGroupMemberships(const SIM_VoterManager& manager);
@@ -273,10 +276,10 @@ class SIM_Voter : public SIM_Neuron
         ApprovalInputs Approval;
         OrganisationBounds Organisations;
         GroupTables Tables;
-        static TurnInputs Read()
-        {
-            return {ApprovalInputs::Read(), OrganisationBounds::Read(), GroupTables::Read(SIM_GetVoterManager())};
-        }
+        // The global liberalism and socialism that every voter's axes weigh.
+        float Liberalism = 0;
+        float Socialism = 0;
+        static TurnInputs Read();
     };
     // Asks for what a voter's turn reads of the voter's own fields before the pass gets there.
     // (Not the lists they point to: reading a voter's fields for that, a few voters on, waits on
