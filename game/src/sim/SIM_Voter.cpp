@@ -405,9 +405,9 @@ void SIM_Voter::ProcessSocialism(const SIM_VoterManager& manager, float socialis
 {
     float c = (InnateSocialism + socialism) * 0.5f;
     if (manager.Socialist)
-        manager.Socialist->ForceVoter(this, c, manager.MembershipThreshold);
+        ForceAxis(manager.Socialist, c, manager.MembershipThreshold);
     if (manager.Capitalist)
-        manager.Capitalist->ForceVoter(this, 1 - c, manager.MembershipThreshold);
+        ForceAxis(manager.Capitalist, 1 - c, manager.MembershipThreshold);
 }
 
 void SIM_Voter::ProcessLiberalism(const SIM_VoterManager& manager)
@@ -419,9 +419,9 @@ void SIM_Voter::ProcessLiberalism(const SIM_VoterManager& manager, float liberal
 {
     float c = (InnateLiberalism + liberalism) * 0.5f;
     if (manager.Liberal)
-        manager.Liberal->ForceVoter(this, c, manager.MembershipThreshold);
+        ForceAxis(manager.Liberal, c, manager.MembershipThreshold);
     if (manager.Conservatives)
-        manager.Conservatives->ForceVoter(this, 1 - c, manager.MembershipThreshold);
+        ForceAxis(manager.Conservatives, 1 - c, manager.MembershipThreshold);
 }
 
 void SIM_Voter::RationaliseInputs()

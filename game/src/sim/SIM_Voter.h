@@ -386,6 +386,15 @@ class SIM_Voter : public SIM_Neuron
     // The effect of the link from the group, as GetEffect gives it for a link from a group.
     [[gnu::always_inline]] inline float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);
 
+    // SIM_VoterType::ForceVoter, its usual case here: the weight set in the group's table, where
+    // the side of the threshold agrees with the membership. Any other goes to ForceVoter, which
+    // sets the same weight again and makes the change.
+    void ForceAxis(SIM_VoterType* group, float weight, float threshold)
+    {
+        bool member = false;
+        if (!SetTableWeight(group, weight, member) || (weight > threshold) != member) [[unlikely]]
+            group->ForceVoter(this, weight, threshold);
+    }
     // Inline: every voter queues its income bands every turn, and the queue keeps its memory.
     void Queue(bool join, SIM_VoterType* group)
     {
