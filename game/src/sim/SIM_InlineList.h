@@ -46,10 +46,23 @@ template <class T, size_t N> class SIM_InlineList
 
     void push_back(const T& item)
     {
-        if (Items == Inline && Count < N)
+        if (Items == Inline && Count < N) [[likely]]
             Inline[Count++] = item;
         else
             PushOnHeap(item);
+    }
+    // A new value-initialised item, for the caller to fill in field by field: an item built
+    // elsewhere and copied in is read back whole from where it was built, a read that waits for
+    // the separate stores of its fields to land.
+    [[gnu::always_inline]] T& emplace_back()
+    {
+        if (Items == Inline && Count < N) [[likely]]
+        {
+            Inline[Count] = T{};
+            return Inline[Count++];
+        }
+        PushOnHeap(T{});
+        return back();
     }
     // New items are value.
     void resize(size_t count, const T& value)
@@ -88,7 +101,7 @@ template <class T, size_t N> class SIM_InlineList
     }
 
   private:
-    void PushOnHeap(const T& item)
+    [[gnu::noinline]] void PushOnHeap(const T& item)
     {
         if (Items == Inline)
             Spilled.assign(Inline, Inline + Count);

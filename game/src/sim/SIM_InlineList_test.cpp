@@ -21,7 +21,18 @@ TEST(InlineListTest, KeepsItsItemsInOrderPastItsRoomAndBack)
     for (int round = 0; round < 2; ++round) // the heap's room is kept for the second
     {
         for (int i = 0; i < 7; ++i)
-            list.push_back({i % 2 == 0, i});
+        {
+            // Pushed whole or filled in place, alike inside and on the heap (i = 3 leaves the room).
+            if (i % 2 == 0)
+                list.push_back({true, i});
+            else
+            {
+                Change& change = list.emplace_back();
+                EXPECT_FALSE(change.Join); // value-initialised, not what the slot held before
+                EXPECT_EQ(change.Group, 0);
+                change.Group = i;
+            }
+        }
         ASSERT_EQ(list.size(), 7u);
         for (int i = 0; i < 7; ++i)
         {

@@ -37,6 +37,12 @@ float Clamp01(float x)
     return x > 0 ? below : 0;
 }
 
+// x where keep holds, else 0 (+0, as an assignment of 0 gives), without a branch.
+float KeepIf(bool keep, float x)
+{
+    return std::bit_cast<float>(std::bit_cast<uint32_t>(x) & (0u - static_cast<uint32_t>(keep)));
+}
+
 // The party constants every voter weighs every turn. The configuration is read once and never
 // changes afterwards, so they are looked up once.
 struct PartyTuning
@@ -392,20 +398,30 @@ float SIM_Voter::GetMembership(const SIM_VoterType* group) const
 
 void SIM_Voter::ProcessSocialism(const SIM_VoterManager& manager)
 {
-    float c = (InnateSocialism + GlobalValue(SIM_Simulation::GLOBAL_SOCIALISM)) * 0.5f;
+    ProcessSocialism(manager, GlobalValue(SIM_Simulation::GLOBAL_SOCIALISM));
+}
+
+void SIM_Voter::ProcessSocialism(const SIM_VoterManager& manager, float socialism)
+{
+    float c = (InnateSocialism + socialism) * 0.5f;
     if (manager.Socialist)
-        manager.Socialist->ForceVoter(this, c, manager.MembershipThreshold);
+        ForceAxis(manager.Socialist, c, manager.MembershipThreshold);
     if (manager.Capitalist)
-        manager.Capitalist->ForceVoter(this, 1 - c, manager.MembershipThreshold);
+        ForceAxis(manager.Capitalist, 1 - c, manager.MembershipThreshold);
 }
 
 void SIM_Voter::ProcessLiberalism(const SIM_VoterManager& manager)
 {
-    float c = (InnateLiberalism + GlobalValue(SIM_Simulation::GLOBAL_LIBERALISM)) * 0.5f;
+    ProcessLiberalism(manager, GlobalValue(SIM_Simulation::GLOBAL_LIBERALISM));
+}
+
+void SIM_Voter::ProcessLiberalism(const SIM_VoterManager& manager, float liberalism)
+{
+    float c = (InnateLiberalism + liberalism) * 0.5f;
     if (manager.Liberal)
-        manager.Liberal->ForceVoter(this, c, manager.MembershipThreshold);
+        ForceAxis(manager.Liberal, c, manager.MembershipThreshold);
     if (manager.Conservatives)
-        manager.Conservatives->ForceVoter(this, 1 - c, manager.MembershipThreshold);
+        ForceAxis(manager.Conservatives, 1 - c, manager.MembershipThreshold);
 }
 
 void SIM_Voter::RationaliseInputs()
@@ -557,13 +573,11 @@ bool SIM_Voter::WalkGroupTables(const SIM_VoterManager& manager, const GroupTabl
             }
             else
                 value += link.Effect;
-            if (linked && (flags & MEMBER))
-            {
-                ++members;
-                link.Scale = row.BComputedMembership ? raw : Clamp01(raw + row.Frequency);
-            }
-            else
-                link.Scale = 0;
+            // Chosen, not branched on: which groups a voter belongs to follows no pattern from
+            // one voter to the next that the processor could learn.
+            const bool member = (flags & (LINK_GROUP | MEMBER)) == (LINK_GROUP | MEMBER);
+            members += member;
+            link.Scale = KeepIf(member, row.BComputedMembership ? raw : Clamp01(raw + row.Frequency));
         }
     }
     combined = value;
@@ -790,6 +804,20 @@ float SIM_Voter::CalculateValue()
     const std::vector<SIM_VoterType*>& groups = SIM_GetVoterManager().Groups;
     const size_t count = std::min(GroupFlags.size(), groups.size());
     const size_t seat = static_cast<size_t>(Seat);
+    // The neural pass reaches the voters in seat order, as the turn's walk does: the entries of
+    // the voters a few seats on are asked for now, four seats to a line, as the walk asks.
+    if (seat % 4 == 0)
+    {
+        for (size_t g = 0; g < count; ++g)
+        {
+            const std::vector<SIM_VoterLink>& links = groups[g]->VoterLinks;
+            if (seat + SEATS_AHEAD + 3 < links.size())
+            {
+                __builtin_prefetch(links.data() + seat + SEATS_AHEAD);
+                __builtin_prefetch(links.data() + seat + SEATS_AHEAD + 3);
+            }
+        }
+    }
     if (GroupFlags.size() <= MASK_GROUPS)
     {
         // The links that apply, those of the voter's own groups, by their bits in index order.
@@ -1221,6 +1249,13 @@ void SIM_Voter::GetTopTwoGroups(SIM_VoterType*& first, SIM_VoterType*& second) c
         second = next;
 }
 
+SIM_Voter::TurnInputs SIM_Voter::TurnInputs::Read()
+{
+    // No voter's turn calculates a neuron: the globals stay as read for the whole pass.
+    return {ApprovalInputs::Read(), OrganisationBounds::Read(), GroupTables::Read(SIM_GetVoterManager()),
+            GlobalValue(SIM_Simulation::GLOBAL_LIBERALISM), GlobalValue(SIM_Simulation::GLOBAL_SOCIALISM)};
+}
+
 void SIM_Voter::PreSimulatedNextTurn(const TurnInputs& inputs)
 {
     // The memberships that the groups' frequencies call for wait for the first turn. The income
@@ -1238,8 +1273,8 @@ void SIM_Voter::NextTurn(const TurnInputs& inputs)
 {
     PendingChanges.clear();
     const SIM_VoterManager& manager = SIM_GetVoterManager();
-    ProcessLiberalism(manager);
-    ProcessSocialism(manager);
+    ProcessLiberalism(manager, inputs.Liberalism);
+    ProcessSocialism(manager, inputs.Socialism);
     // The memberships are weighed and the income links combined in one walk of the tables:
     // what comes between (the organisations, the party) reads neither the income links nor
     // the income, and queues nothing, so the queue and every value are as in two walks.

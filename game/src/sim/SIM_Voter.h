@@ -127,6 +127,9 @@ class SIM_Voter : public SIM_Neuron
     // The manager is passed in: every voter of every turn passes here.
     void ProcessLiberalism(const SIM_VoterManager& manager);
     void ProcessSocialism(const SIM_VoterManager& manager);
+    // The same with the global value given, read once for a pass over the voters.
+    void ProcessLiberalism(const SIM_VoterManager& manager, float liberalism);
+    void ProcessSocialism(const SIM_VoterManager& manager, float socialism);
     void RationaliseInputs();
     void ReconsiderVoterGroupMemberships() { ReconsiderVoterGroupMemberships(SIM_GetVoterManager()); }
     void ReconsiderVoterGroupMemberships(const SIM_VoterManager& manager);
@@ -273,10 +276,10 @@ class SIM_Voter : public SIM_Neuron
         ApprovalInputs Approval;
         OrganisationBounds Organisations;
         GroupTables Tables;
-        static TurnInputs Read()
-        {
-            return {ApprovalInputs::Read(), OrganisationBounds::Read(), GroupTables::Read(SIM_GetVoterManager())};
-        }
+        // The global liberalism and socialism that every voter's axes weigh.
+        float Liberalism = 0;
+        float Socialism = 0;
+        static TurnInputs Read();
     };
     // Asks for what a voter's turn reads of the voter's own fields before the pass gets there.
     // (Not the lists they point to: reading a voter's fields for that, a few voters on, waits on
@@ -383,11 +386,24 @@ class SIM_Voter : public SIM_Neuron
     // The effect of the link from the group, as GetEffect gives it for a link from a group.
     [[gnu::always_inline]] inline float GroupEffect(const SIM_VoterType* group, const SIM_VoterLink& link);
 
+    // SIM_VoterType::ForceVoter, its usual case here: the weight set in the group's table, where
+    // the side of the threshold agrees with the membership. Any other goes to ForceVoter, which
+    // sets the same weight again and makes the change.
+    void ForceAxis(SIM_VoterType* group, float weight, float threshold)
+    {
+        bool member = false;
+        if (!SetTableWeight(group, weight, member) || (weight > threshold) != member) [[unlikely]]
+            group->ForceVoter(this, weight, threshold);
+    }
     // Inline: every voter queues its income bands every turn, and the queue keeps its memory.
     void Queue(bool join, SIM_VoterType* group)
     {
         if (group)
-            PendingChanges.push_back({join, group});
+        {
+            VGCHANGE& change = PendingChanges.emplace_back();
+            change.BJoin = join;
+            change.PType = group;
+        }
     }
     void SetLinkScale(const SIM_VoterType* group, float scale);
     // The scale of the income neuron's first link from the group's income neuron.
