@@ -405,6 +405,50 @@ bool GEngine::DrawsNothing(const void* vertices, unsigned stride, unsigned count
     return program == 0;
 }
 
+void GEngine::SetCoveredRect(const RECT* rect)
+{
+    BCovered = rect && rect->right > rect->left && rect->bottom > rect->top;
+    CoveredRect = BCovered ? *rect : RECT{0, 0, 0, 0};
+}
+
+bool GEngine::CutsCovered() const
+{
+    if (!BCovered || !BCutCovered || !State || !State->BackBuffer || CurrentTarget != State->BackBuffer ||
+        BViewportClipped)
+        return false;
+    // A program may move the vertices; the fixed-function path only offsets them by half a pixel.
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return program == 0;
+}
+
+bool GEngine::IsCovered(const void* vertices, unsigned stride, unsigned count) const
+{
+    if (!vertices || count == 0)
+        return false;
+    // Two pixels inside the rectangle: the half-pixel offset, a line's width or a point's size
+    // never reach past it.
+    const float left = float(CoveredRect.left + 2), right = float(CoveredRect.right - 2);
+    const float top = float(CoveredRect.top + 2), bottom = float(CoveredRect.bottom - 2);
+    const uint8_t* bytes = static_cast<const uint8_t*>(vertices);
+    for (unsigned i = 0; i < count; ++i)
+    {
+        const float* position = reinterpret_cast<const float*>(bytes + size_t(i) * stride);
+        // A homogeneous weight other than 1 would scale the position.
+        if (State->PositionSize == 4 && position[3] != 1.0f)
+            return false;
+        if (!(position[0] >= left && position[0] <= right && position[1] >= top && position[1] <= bottom))
+            return false;
+    }
+    return true;
+}
+
+void GEngine::NoteCovered(int primitives)
+{
+    DrawDigest.MixValues('h', primitives, CoveredRect.left, CoveredRect.top, CoveredRect.right, CoveredRect.bottom);
+    ++CoveredDraws;
+}
+
 int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* vertices, unsigned stride)
 {
     if (!State || !vertices)
@@ -414,6 +458,13 @@ int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* ver
     // Noted also when the draw is not made: a frame at rest is compared by what it would draw.
     DrawDigest.MixValues('P', int(type), count, stride);
     DrawDigest.Mix(vertices, size_t(drawn) * stride);
+    // Left out under the covered part whether or not frames reach the window, so that a frame
+    // worked out and one drawn have the same digest.
+    if (CutsCovered() && IsCovered(vertices, stride, drawn))
+    {
+        NoteCovered(int(count));
+        return 0;
+    }
     if (SkipsWindowDraws() || DrawsNothing(vertices, stride, drawn))
         return 0;
     // Client arrays read the caller's memory only while no buffer object is bound.
