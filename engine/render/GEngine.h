@@ -347,6 +347,13 @@ class GEngine
     bool CutsCovered() const;
     // Notes in the digest that a draw was left out under the covered part.
     void NoteCovered(int primitives);
+    // The bands of the window around the covered part, in which a large draw reaching into it
+    // is made instead of whole; 0 where it is made whole.
+    int BandsAroundCover(PRIMITIVETYPE type, const uint8_t* vertices, unsigned stride, unsigned count,
+                         RECT bands[4]) const;
+    // The covered pixels a draw must reach before it is made in bands (each band sets up its
+    // triangles again).
+    static constexpr int MIN_BANDED_PIXELS = 16384;
     // Off, covered draws are made as ever: the tests compare the frames of the two.
     bool BCutCovered = true;
     // The draws (or batched quads) left out so far.

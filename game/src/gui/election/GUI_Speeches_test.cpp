@@ -573,7 +573,8 @@ TEST(Speeches, WhatThePanelHidesIsLeftOutToTheSamePixels)
         RenderLocked lock;
         GUI_SpeechProgress::Create();
     }
-    ui.MoveMouse(2, ui.ScreenHeight - 2);
+    // Over the sector at the top left, whose highlight reaches far under the panel.
+    ui.MoveMouse(2, 2);
     GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
     ASSERT_NE(playback, nullptr);
     ASSERT_TRUE(ui.RunUntil([&] { return playback->BStarted; }, 60));
