@@ -299,6 +299,7 @@ void GEngine::BeginRender()
     GetTextEngine().ScreenCleared();
     BInFrame = true;
     BlendMode = 0;
+    BCovered = false;
 }
 
 void GEngine::SetWindowDrawing(bool on)

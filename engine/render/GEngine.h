@@ -335,6 +335,32 @@ class GEngine
     // (a fade's last step, a faded panel). The software renderer would still shade every pixel
     // they cover, so such a draw is noted in the digest but not made.
     bool DrawsNothing(const void* vertices, unsigned stride, unsigned count) const;
+    // The part of the window that a drawing later in this frame paints over with opaque colour
+    // (a dialog's panel on top of the screen beneath): a draw into the window whose vertices lie
+    // wholly inside it would change no pixel anyone sees, so it is left out, its vertices noted
+    // in the digest with the rectangle as ever. Null ends it; a frame's start ends it too.
+    void SetCoveredRect(const RECT* rect);
+    // Whether these vertices, drawn now, lie wholly in the covered part and are left out.
+    bool IsCovered(const void* vertices, unsigned stride, unsigned count) const;
+    // Whether draws into the window are left out where covered now (a rectangle is set, the
+    // window is the target, nothing moves the vertices); IsCovered asks this first.
+    bool CutsCovered() const;
+    // Notes in the digest that a draw was left out under the covered part.
+    void NoteCovered(int primitives);
+    // The bands of the window around the covered part, in which a large draw reaching into it
+    // is made instead of whole; 0 where it is made whole.
+    int BandsAroundCover(PRIMITIVETYPE type, const uint8_t* vertices, unsigned stride, unsigned count,
+                         RECT bands[4]) const;
+    // The covered pixels a draw must reach before it is made in bands (each band sets up its
+    // triangles again).
+    static constexpr int MIN_BANDED_PIXELS = 16384;
+    // Off, covered draws are made as ever: the tests compare the frames of the two.
+    bool BCutCovered = true;
+    // The draws (or batched quads) left out so far.
+    uint64_t CoveredDraws = 0;
+    // Every texel of the texture within that texel rectangle (inclusive, clamped to the
+    // texture) has full alpha; read back from the device once per texture and version.
+    bool TexelsOpaque(ITexture* texture, int x0, int y0, int x1, int y1);
 
     // Textures by name
     void AddBitmapDirectories(const std::string& directory);
@@ -402,6 +428,8 @@ class GEngine
     std::vector<VideoMode> DisplayModes;
     RECT ViewportClip{0, 0, 0, 0};
     bool BViewportClipped = false;
+    RECT CoveredRect{0, 0, 0, 0};
+    bool BCovered = false;
     std::vector<std::string> BitmapDirectories;
     std::map<std::string, ITexture*> Textures;
     FILE* LogFile = nullptr;

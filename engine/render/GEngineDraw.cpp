@@ -405,6 +405,93 @@ bool GEngine::DrawsNothing(const void* vertices, unsigned stride, unsigned count
     return program == 0;
 }
 
+void GEngine::SetCoveredRect(const RECT* rect)
+{
+    BCovered = rect && rect->right > rect->left && rect->bottom > rect->top;
+    CoveredRect = BCovered ? *rect : RECT{0, 0, 0, 0};
+}
+
+bool GEngine::CutsCovered() const
+{
+    if (!BCovered || !BCutCovered || !State || !State->BackBuffer || CurrentTarget != State->BackBuffer ||
+        BViewportClipped)
+        return false;
+    // A program may move the vertices; the fixed-function path only offsets them by half a pixel.
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    return program == 0;
+}
+
+bool GEngine::IsCovered(const void* vertices, unsigned stride, unsigned count) const
+{
+    if (!vertices || count == 0)
+        return false;
+    // Two pixels inside the rectangle: the half-pixel offset, a line's width or a point's size
+    // never reach past it.
+    const float left = float(CoveredRect.left + 2), right = float(CoveredRect.right - 2);
+    const float top = float(CoveredRect.top + 2), bottom = float(CoveredRect.bottom - 2);
+    const uint8_t* bytes = static_cast<const uint8_t*>(vertices);
+    for (unsigned i = 0; i < count; ++i)
+    {
+        const float* position = reinterpret_cast<const float*>(bytes + size_t(i) * stride);
+        // A homogeneous weight other than 1 would scale the position.
+        if (State->PositionSize == 4 && position[3] != 1.0f)
+            return false;
+        if (!(position[0] >= left && position[0] <= right && position[1] >= top && position[1] <= bottom))
+            return false;
+    }
+    return true;
+}
+
+int GEngine::BandsAroundCover(PRIMITIVETYPE type, const uint8_t* vertices, unsigned stride, unsigned count,
+                              RECT bands[4]) const
+{
+    // Triangles: a line's pixels are few whatever the rectangle around it.
+    if (type != PT_TRIANGLELIST && type != PT_TRIANGLESTRIP && type != PT_TRIANGLEFAN)
+        return 0;
+    // Only a few vertices, drawn into a window of the screen's own size (the scissor is the
+    // window's own, set only while frames do not reach it): a batch of many small pieces has
+    // those under the cover left out one by one.
+    if (count == 0 || count > 8 || !CutsCovered() || State->BackBuffer->Width != CurrentMode.Width ||
+        State->BackBuffer->Height != CurrentMode.Height)
+        return 0;
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (unsigned i = 0; i < count; ++i)
+    {
+        const float* position = reinterpret_cast<const float*>(vertices + size_t(i) * stride);
+        x0 = std::min(x0, position[0]);
+        x1 = std::max(x1, position[0]);
+        y0 = std::min(y0, position[1]);
+        y1 = std::max(y1, position[1]);
+    }
+    // A pixel inside the rectangle on every side, against the half-pixel offset.
+    const RECT inner{CoveredRect.left + 1, CoveredRect.top + 1, CoveredRect.right - 1, CoveredRect.bottom - 1};
+    const float overlapX = std::min(x1, float(inner.right)) - std::max(x0, float(inner.left));
+    const float overlapY = std::min(y1, float(inner.bottom)) - std::max(y0, float(inner.top));
+    if (overlapX <= 0 || overlapY <= 0 || overlapX * overlapY < float(MIN_BANDED_PIXELS))
+        return 0;
+    const int width = CurrentMode.Width, height = CurrentMode.Height;
+    const RECT around[4] = {{0, 0, width, inner.top},
+                            {0, inner.bottom, width, height},
+                            {0, inner.top, inner.left, inner.bottom},
+                            {inner.right, inner.top, width, inner.bottom}};
+    int found = 0;
+    for (const RECT& band : around)
+    {
+        const RECT clipped{std::max<int32_t>(band.left, 0), std::max<int32_t>(band.top, 0), std::min<int32_t>(band.right, width),
+                           std::min<int32_t>(band.bottom, height)};
+        if (clipped.right > clipped.left && clipped.bottom > clipped.top)
+            bands[found++] = clipped;
+    }
+    return found;
+}
+
+void GEngine::NoteCovered(int primitives)
+{
+    DrawDigest.MixValues('h', primitives, CoveredRect.left, CoveredRect.top, CoveredRect.right, CoveredRect.bottom);
+    ++CoveredDraws;
+}
+
 int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* vertices, unsigned stride)
 {
     if (!State || !vertices)
@@ -414,6 +501,17 @@ int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* ver
     // Noted also when the draw is not made: a frame at rest is compared by what it would draw.
     DrawDigest.MixValues('P', int(type), count, stride);
     DrawDigest.Mix(vertices, size_t(drawn) * stride);
+    // Left out under the covered part whether or not frames reach the window, so that a frame
+    // worked out and one drawn have the same digest.
+    if (CutsCovered() && IsCovered(vertices, stride, drawn))
+    {
+        NoteCovered(int(count));
+        return 0;
+    }
+    RECT bands[4];
+    const int around = BandsAroundCover(type, static_cast<const uint8_t*>(vertices), stride, drawn, bands);
+    if (around > 0)
+        NoteCovered(-int(count));
     if (SkipsWindowDraws() || DrawsNothing(vertices, stride, drawn))
         return 0;
     // Client arrays read the caller's memory only while no buffer object is bound.
@@ -432,7 +530,22 @@ int GEngine::DrawPrimitiveUP(PRIMITIVETYPE type, unsigned count, const void* ver
         glDisable(GL_BLEND);
     if (test)
         glDisable(GL_ALPHA_TEST);
-    glDrawArrays(mode, 0, GLsizei(drawn));
+    if (around > 0)
+    {
+        // Made a band at a time around the covered part: the scissor only drops covered
+        // pixels, and every other comes out as the whole draw makes it.
+        glEnable(GL_SCISSOR_TEST);
+        const int height = State->BackBuffer->Height;
+        for (int i = 0; i < around; ++i)
+        {
+            glScissor(bands[i].left, height - bands[i].bottom, bands[i].right - bands[i].left,
+                      bands[i].bottom - bands[i].top);
+            glDrawArrays(mode, 0, GLsizei(drawn));
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+    else
+        glDrawArrays(mode, 0, GLsizei(drawn));
     if (plain)
         glEnable(GL_BLEND);
     if (test)

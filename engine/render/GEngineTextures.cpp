@@ -386,3 +386,37 @@ OGLTexture::~OGLTexture()
     if (GLName && SDL_AtomicGet(&isActive) == 1)
         glDeleteTextures(1, &GLName);
 }
+
+bool GEngine::TexelsOpaque(ITexture* texture, int x0, int y0, int x1, int y1)
+{
+    OGLTexture* own = dynamic_cast<OGLTexture*>(texture);
+    if (!own || !State || own->Width == 0 || own->Height == 0)
+        return false;
+    if (own->BOpaque)
+        return true;
+    const int width = int(own->Width), height = int(own->Height);
+    if (own->AlphaVersion != own->Version || own->Alpha.size() != size_t(width) * size_t(height))
+    {
+        std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, own->GLName);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        // Unit 0 keeps the binding the device record believes it has.
+        const OGLTexture* applied = State->Units[0].AppliedTexture;
+        glBindTexture(GL_TEXTURE_2D, applied ? applied->GLName : 0);
+        own->Alpha.resize(size_t(width) * size_t(height));
+        for (size_t i = 0; i < own->Alpha.size(); ++i)
+            own->Alpha[i] = pixels[i * 4 + 3];
+        own->AlphaVersion = own->Version;
+    }
+    x0 = std::clamp(x0, 0, width - 1);
+    x1 = std::clamp(x1, 0, width - 1);
+    y0 = std::clamp(y0, 0, height - 1);
+    y1 = std::clamp(y1, 0, height - 1);
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (own->Alpha[size_t(y) * size_t(width) + size_t(x)] != 255)
+                return false;
+    return true;
+}

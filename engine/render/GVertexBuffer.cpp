@@ -179,6 +179,26 @@ void GVertexBuffer::DrawStaged()
         Staged = 0;
         return;
     }
+    // Quads wholly under the covered part of the window are dropped from the batch.
+    if (BQuads && Staged % 4 == 0 && engine->CutsCovered())
+    {
+        int kept = 0;
+        for (int quad = 0; quad + 4 <= Staged; quad += 4)
+        {
+            if (engine->IsCovered(&Staging[size_t(quad)], VERTEX_BYTES, 4))
+                continue;
+            if (kept != quad)
+                std::memmove(&Staging[size_t(kept)], &Staging[size_t(quad)], 4 * VERTEX_BYTES);
+            kept += 4;
+        }
+        if (kept < Staged)
+        {
+            engine->NoteCovered((Staged - kept) / 2);
+            Staged = kept;
+        }
+        if (Staged < 1)
+            return;
+    }
     unsigned bytes = unsigned(Staged) * VERTEX_BYTES;
     // A batch wholly at alpha 0 (a faded panel) changes no pixel: written to the ring as ever,
     // but not drawn.

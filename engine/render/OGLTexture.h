@@ -4,6 +4,9 @@
 
 #include "GEngine.h"
 
+#include <cstdint>
+#include <vector>
+
 class OGLTexture : public GEngine::ITexture
 {
   public:
@@ -17,4 +20,8 @@ class OGLTexture : public GEngine::ITexture
     bool BHasMips = false;
     // Every texel has full alpha (pictures without an alpha channel, or whose alpha is all 255).
     bool BOpaque = false;
+    // The alpha of every texel of the first level, read back when first asked (TexelsOpaque),
+    // for the version it was read at.
+    std::vector<uint8_t> Alpha;
+    unsigned AlphaVersion = ~0u;
 };

@@ -556,3 +556,48 @@ TEST(Speeches, TheStillPartsKeptUnderThePlaybackShowWhatItDrawsItself)
     keptAndOwn("mid_speech", 9000);
     keptAndOwn("ended", 20000);
 }
+
+// Under the playback's opaque panel the main screen's icons, lines and panels are left out of
+// the drawing: the frame is byte for byte the one drawn with nothing left out, whether the
+// cut drawing is drawn straight or copied from the picture kept under the playback.
+TEST(Speeches, WhatThePanelHidesIsLeftOutToTheSamePixels)
+{
+    UIHarness ui(1280, 800);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
+    SIM_SpeechManager& speeches = SIM_GetSpeechManager();
+    speeches.GenerateSoundbytes();
+    ASSERT_GE(speeches.Soundbytes.size(), 2u);
+    speeches.Chosen = {speeches.Soundbytes[0].get(), speeches.Soundbytes[1].get()};
+    {
+        RenderLocked lock;
+        GUI_SpeechProgress::Create();
+    }
+    // Over the sector at the top left, whose highlight reaches far under the panel.
+    ui.MoveMouse(2, 2);
+    GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
+    ASSERT_NE(playback, nullptr);
+    ASSERT_TRUE(ui.RunUntil([&] { return playback->BStarted; }, 60));
+    GEngine* engine = GEngine::GetEngine();
+    auto frameAt = [&]
+    {
+        playback->SpeechTimer.TotalTime = 9000 - 1000.0 / 60;
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
+        return ui.Frame();
+    };
+    for (int i = 0; i < 90; ++i)
+        frameAt();
+    const uint64_t left = engine->CoveredDraws;
+    const std::vector<uint8_t> kept = frameAt();
+    EXPECT_GT(engine->CoveredDraws, left) << "nothing under the panel was left out";
+    engine->BCutCovered = false;
+    const std::vector<uint8_t> whole = frameAt();
+    engine->BCutCovered = true;
+    // The next frame's calls differ from the whole drawing's: it is drawn straight, with the cut.
+    const int copies = GUI_GetLayerCache().GetCopies();
+    const std::vector<uint8_t> straight = frameAt();
+    EXPECT_EQ(GUI_GetLayerCache().GetCopies(), copies) << "the cut frame was not drawn straight";
+    EXPECT_TRUE(kept == whole) << "the kept cut picture differs from the whole drawing";
+    EXPECT_TRUE(straight == whole) << "the cut drawing differs from the whole drawing";
+    ui.SaveShot("panel_cut");
+}

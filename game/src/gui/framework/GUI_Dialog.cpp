@@ -43,6 +43,12 @@ void GUI_Dialog::DrawBeneath()
     DrawStill();
 }
 
+bool GUI_Dialog::CoverBeneath(RECT& rect)
+{
+    Background.SetPosition(Rect, FRAME_BORDER, true);
+    return Background.OpaqueCentre(rect);
+}
+
 void GUI_Dialog::Draw()
 {
     if (PCloseButton)

@@ -19,6 +19,9 @@ class GUI_Dialog : public GUI_WindowBase
     // The frame and what DrawStill draws, drawn into the picture under the dialogs that is kept
     // between frames, where this is the lowest dialog and keeps them there (BKeptBeneath).
     void DrawBeneath();
+    // Where the frame DrawBeneath draws now puts opaque colour over all beneath it; false where
+    // it would not.
+    bool CoverBeneath(RECT& rect);
     void PlaceCentral() override { GUI_BaseElement::PlaceCentral(); }
     bool IsDialog() override { return true; }
     // The rectangle less the borders.

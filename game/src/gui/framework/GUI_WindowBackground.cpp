@@ -3,6 +3,8 @@
 #include "GEngine.h"
 #include "GVertexBuffer.h"
 
+#include <cmath>
+
 GUI_WindowBackground::GUI_WindowBackground()
 {
     for (int i = 0; i < CELL_COUNT; ++i)
@@ -59,6 +61,32 @@ void GUI_WindowBackground::SetPosition(RECT rect, float border, bool drawCentre)
     for (int row = 0; row < ROWS; ++row)
         for (int column = 0; column < ROWS; ++column)
             Cells[row * ROWS + column].PlaceVerts(x[column], y[row], x[column + 1], y[row + 1]);
+}
+
+bool GUI_WindowBackground::OpaqueCentre(RECT& rect) const
+{
+    GEngine::ITexture* texture = Texture.GetTexture();
+    if (!BDrawCentre || !texture || texture->Width == 0 || texture->Height == 0)
+        return false;
+    const BaseSprite& centre = Cells[CENTRE];
+    for (const _D3DTLVERTEX& v : centre.vertices)
+        if ((v.diffuse >> 24) != 0xFF)
+            return false;
+    const float width = float(texture->Width), height = float(texture->Height);
+    const float left = centre.vertices[0].x, top = centre.vertices[0].y;
+    const float right = centre.vertices[3].x, bottom = centre.vertices[3].y;
+    const float u0 = centre.vertices[0].u * width, u1 = centre.vertices[3].u * width;
+    const float v0 = centre.vertices[0].v * height, v1 = centre.vertices[3].v * height;
+    // Made smaller, a mipmap level would mix in texels from beyond the cell.
+    if (right - left < u1 - u0 || bottom - top < v1 - v0)
+        return false;
+    // The cell's texels and one more on each side, which a sample on its edge may take.
+    if (!GEngine::GetEngine()->TexelsOpaque(texture, int(std::floor(u0)) - 1, int(std::floor(v0)) - 1,
+                                            int(std::ceil(u1)), int(std::ceil(v1))))
+        return false;
+    rect = RECT{int32_t(std::ceil(left)), int32_t(std::ceil(top)), int32_t(std::floor(right)),
+                int32_t(std::floor(bottom))};
+    return rect.right > rect.left && rect.bottom > rect.top;
 }
 
 void GUI_WindowBackground::DrawBeneath()

@@ -26,6 +26,9 @@ class GUI_WindowBackground
     // Draws it now, with the picture beneath it that is kept between frames, and leaves its
     // next Draw to set the device state alone: the pixels are already there.
     void DrawBeneath();
+    // Where the centre cell, as placed now, puts opaque colour on every pixel it covers (its
+    // texels and vertices at full alpha, point-sampled at its size or larger); false where not.
+    bool OpaqueCentre(RECT& rect) const;
 
     enum CELL
     {

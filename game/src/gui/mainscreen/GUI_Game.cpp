@@ -69,6 +69,12 @@ void GUI_Game::Draw()
     GUI_WindowManager& windows = GUI_GetWindowManager();
     auto underDialogs = [&]
     {
+        // What the lowest dialog's opaque panel will hide, drawn beneath it, is left out.
+        GUI_Dialog* covering = dynamic_cast<GUI_Dialog*>(windows.LowestDialog());
+        RECT covered{};
+        const bool covers = covering && covering->BKeptBeneath && covering->CoverBeneath(covered);
+        if (covers)
+            engine->SetCoveredRect(&covered);
         if (!windows.HasFullscreen())
         {
             engine->ClearScreen(BACKGROUND);
@@ -81,6 +87,8 @@ void GUI_Game::Draw()
             GUI_GetIconManager().Draw();
         }
         windows.Draw(GUI_WindowManager::Part::UnderDialogs);
+        if (covers)
+            engine->SetCoveredRect(nullptr);
         // The lowest dialog's frame and still parts go with the picture kept under it.
         if (GUI_Dialog* lowest = dynamic_cast<GUI_Dialog*>(windows.LowestDialog()); lowest && lowest->BKeptBeneath)
             lowest->DrawBeneath();
