@@ -16,6 +16,7 @@
 #include "GUI_WindowBase.h"
 #include "GUI_WindowManager.h"
 #include "ForkedRun.h"
+#include "FullScreenWithdraw.h"
 #include "GameMissionSupport.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
@@ -812,6 +813,8 @@ int UIHarness::Close()
     // now, converted only if the test looks at it.
     if (BFrameUnread && !BLastFrameBlank)
         ReadShownFrame();
+    if (GEngine* engine = GEngine::GetEngine())
+        WithdrawFullScreenWindow(engine->GetWindow());
     BShutDown = true;
     Status = ShutDown();
     CloseSeconds = SecondsSince(started);
