@@ -510,7 +510,15 @@ void SIM_VoterType::RemoveMember(SIM_Voter* voter)
         GAssert(false, __FILE__, __LINE__, "%s", "pvoter");
         return;
     }
-    Members.erase(std::remove(Members.begin(), Members.end(), voter), Members.end());
+    // Usually the voter's only place among a thousand: the rest moves up in one block rather
+    // than member by member.
+    const auto first = std::find(Members.begin(), Members.end(), voter);
+    if (first == Members.end())
+        return;
+    if (std::find(first + 1, Members.end(), voter) == Members.end())
+        Members.erase(first);
+    else
+        Members.erase(std::remove(first, Members.end(), voter), Members.end());
 }
 
 SIM_Voter* SIM_VoterType::GetRandomMember() const
