@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 using testsupport::ElectorateTest;
 
@@ -167,6 +169,38 @@ TEST_F(VoterTypeTest, ForcingAtTheThresholdLeavesWhileTheInitialDrawAtItJoins)
     readers->ForceVoter(voter, 0.9f);
     EXPECT_TRUE(IsMember(readers, voter));
     EXPECT_EQ(RawWeight(voter, readers), 0.9f);
+}
+
+// A member leaves from wherever it stands, every place it holds, and the others keep their order.
+TEST_F(VoterTypeTest, RemovingAMemberTakesEveryPlaceItHoldsAndKeepsTheOthersInOrder)
+{
+    ASSERT_TRUE(Build("#,Readers,Readers,x,r.dds,0,0,0,x,\"1,2,3,4\",#\n", 4));
+    SIM_VoterType* readers = Group("Readers");
+    SIM_Voter* a = Voter(0);
+    SIM_Voter* b = Voter(1);
+    SIM_Voter* c = Voter(2);
+    SIM_Voter* d = Voter(3);
+    struct Case
+    {
+        std::vector<SIM_Voter*> Before;
+        SIM_Voter* Leaving;
+        std::vector<SIM_Voter*> After;
+    };
+    const Case cases[] = {
+        {{a, b, c}, a, {b, c}},
+        {{a, b, c}, b, {a, c}},
+        {{a, b, c}, c, {a, b}},
+        {{a, b, a, c, a}, a, {b, c}},
+        {{a, b, c}, d, {a, b, c}},
+        {{}, a, {}},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        readers->Members = cases[i].Before;
+        readers->RemoveMember(cases[i].Leaving);
+        EXPECT_EQ(readers->Members, cases[i].After) << i;
+    }
+    readers->Members.clear();
 }
 
 TEST_F(VoterTypeTest, ComputedGroupsOtherThanEveryoneGetNoInitialMembers)
