@@ -87,7 +87,8 @@ std::set<std::string> ScreenNames()
         GUI_Finance::CLOSE_NAME, GUI_Cabinet::CLOSE_NAME, GUI_PollsBar::NAME,
         // What the pages keep clear of.
         "STARTDIALOG_INDICATORS", GUI_NewPolicies::CLOSE_NAME, GUI_NextTurn::CONTINUE_NAME, GUI_NextTurn::QUOTE_NAME,
-        GUI_NextTurn::INDICATORS_NAME, GUI_Cabinet::POSTS_NAME, GUI_Cabinet::SELECTED_NAME,
+        GUI_NextTurn::INDICATORS_NAME, GUI_NextTurn::CARD_NAME, GUI_NewPolicyDetails::ELEMENT_NAME,
+        GUI_VotingIntentions::DESCRIPTION_NAME, GUI_Cabinet::POSTS_NAME, GUI_Cabinet::SELECTED_NAME,
         GUI_Cabinet::SHOW_AVAILABLE_NAME, "CABINET_FIRE", GUI_PieTab::PIE_NAME, GUI_FinanceChart::GRAPH_NAME,
         GUI_PollsVoterTypes::GRAPH_NAME, GUI_PollsVoterTypes::ROW_NAME, GUI_Polls::CLOSE_NAME,
         GUI_VotingIntentions::CHART_NAME, GUI_VotingIntentions::POLLS_NAME, GUI_VotingIntentions::CLOSE_NAME,

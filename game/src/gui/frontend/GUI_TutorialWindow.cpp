@@ -119,6 +119,13 @@ RECT GUI_TutorialWindow::SeenPart(const GUI_BaseElement* element)
         seen.bottom = std::min(seen.bottom, window->Rect.bottom);
         seen.top = std::min(seen.top, seen.bottom);
     }
+    // A card of a scrolled grid shows only what its clip lets through.
+    if (const auto* clipped = dynamic_cast<const GUI_WindowBase*>(element); clipped && clipped->BClipped)
+    {
+        seen.bottom = std::min(seen.bottom, clipped->ClipRect.bottom);
+        seen.top = std::max(seen.top, clipped->ClipRect.top);
+        seen.top = std::min(seen.top, seen.bottom);
+    }
     return seen;
 }
 
@@ -193,13 +200,13 @@ GUI_TutorialWindow::Placement GUI_TutorialWindow::Place(int preferredX, int pref
     };
     widths(width, MIN_WIDTH, Shape::Picture);
     widths(BAND_WIDTH, MIN_BAND_WIDTH, Shape::Band);
-    widths(MAX_COLUMN_WIDTH, MIN_WIDTH, Shape::Column);
+    widths(MAX_COLUMN_WIDTH, MIN_COLUMN_WIDTH, Shape::Column);
     // And each shape as wide as the room beside a rectangle, from it to the screen's edge.
     for (const RECT& r : clear)
         for (const int room : {int(r.left), int(screenWidth - r.right)})
             for (const auto& [from, to, shape] : {std::tuple{width, MIN_WIDTH, Shape::Picture},
                                                   std::tuple{BAND_WIDTH, MIN_BAND_WIDTH, Shape::Band},
-                                                  std::tuple{MAX_COLUMN_WIDTH, MIN_WIDTH, Shape::Column}})
+                                                  std::tuple{MAX_COLUMN_WIDTH, MIN_COLUMN_WIDTH, Shape::Column}})
                 if (room >= to && room < std::min(from, screenWidth))
                     shapes.emplace_back(room, shape);
     std::stable_sort(shapes.begin(), shapes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -297,7 +304,9 @@ void GUI_TutorialWindow::Resize()
     }
     else
     {
-        PNextButton->SetPosition(float((Rect.left + Rect.right) / 2), float(Rect.bottom - BUTTON_RAISE),
+        // On a narrow column Next starts beside Quit rather than at the middle.
+        const int nextLeft = std::max((Rect.left + Rect.right) / 2, int(Rect.left) + 2 * BUTTON_INSET + QUIT_WIDTH);
+        PNextButton->SetPosition(float(nextLeft), float(Rect.bottom - BUTTON_RAISE),
                                  float(Rect.right - BUTTON_INSET), float(Rect.bottom - BUTTON_INSET));
         PQuitButton->SetPosition(float(Rect.left + BUTTON_INSET), float(Rect.bottom - BUTTON_RAISE),
                                  float(Rect.left + BUTTON_INSET + QUIT_WIDTH), float(Rect.bottom - BUTTON_INSET));
