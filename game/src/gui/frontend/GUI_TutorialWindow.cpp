@@ -262,6 +262,10 @@ void GUI_TutorialWindow::Resize()
         x += screenWidth;
     if (y < 0)
         y += screenHeight;
+    // The window under a page that holds the band has made room at the bottom: the page stands
+    // there, not higher over what that window moved out of the way.
+    if (BBandTaken)
+        y = screenHeight;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     auto heightFor = [this](int w, Shape shape)
     {
@@ -286,7 +290,7 @@ void GUI_TutorialWindow::Resize()
             manager.PageBand = heightFor(std::min(screenWidth, int(BAND_WIDTH)), Shape::Band) + GAP;
             under->Resize();
             PlacedFor = KeepClear();
-            where = Place(x, y, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
+            where = Place(x, screenHeight, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
         }
     Rect = where.Rect;
     PageShape = where.PageShape;
