@@ -565,6 +565,11 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
                              event.KeepClear.end();
         if (pointed || subject)
             covers(element, element->Name);
+        // An element drawn where its rectangle is not (a chart placed by its centre) would pass
+        // the check above however the page lies.
+        if (subject)
+            EXPECT_TRUE(element->Rect.right > element->Rect.left && element->Rect.bottom > element->Rect.top)
+                << where << ": " << element->Name << " has no rectangle for the page to keep clear of";
     }
     if (const GUI_WindowBase* under = GUI_TutorialWindow::WindowUnder())
     {
