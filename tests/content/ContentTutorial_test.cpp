@@ -89,7 +89,7 @@ std::set<std::string> ScreenNames()
         "STARTDIALOG_INDICATORS", GUI_NewPolicies::CLOSE_NAME, GUI_NextTurn::CONTINUE_NAME, GUI_NextTurn::QUOTE_NAME,
         GUI_NextTurn::INDICATORS_NAME, GUI_NextTurn::CARD_NAME, GUI_NewPolicyDetails::ELEMENT_NAME,
         GUI_VotingIntentions::DESCRIPTION_NAME, GUI_Cabinet::POSTS_NAME, GUI_Cabinet::SELECTED_NAME,
-        GUI_Cabinet::SHOW_AVAILABLE_NAME, "CABINET_FIRE", GUI_PieTab::PIE_NAME, GUI_PieTab::KEY_NAME, GUI_FinanceChart::GRAPH_NAME,
+        GUI_Cabinet::SHOW_AVAILABLE_NAME, GUI_Cabinet::CAPITAL_NAME, "CABINET_FIRE", GUI_PieTab::PIE_NAME, GUI_PieTab::KEY_NAME, GUI_FinanceChart::GRAPH_NAME,
         GUI_PollsVoterTypes::GRAPH_NAME, GUI_PollsVoterTypes::ROW_NAME, GUI_Polls::CLOSE_NAME,
         GUI_VotingIntentions::CHART_NAME, GUI_VotingIntentions::POLLS_NAME, GUI_VotingIntentions::CLOSE_NAME,
         GUI_Intel::GROUPS_NAME, GUI_Intel::GAUGES_NAME, GUI_Intel::CLOSE_NAME, GUI_Campaigncraft::TAB_NAME,

@@ -577,6 +577,16 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
         CloseButtonsOf(under, closes);
         for (const GUI_ButtonBase* close : closes)
             covers(close, "the close button of the window under it");
+        // A page across the screen's bottom stands where the window under it made room (or had
+        // it): none of that window's text lies under it.
+        if (page->BBandTaken || page->PageShape == GUI_TutorialWindow::Shape::Band)
+            for (const UIHarness::DrawnText& text : ui.LastStrings())
+            {
+                RECT common;
+                if (text.Window == under)
+                    EXPECT_FALSE(IntersectRect(&common, &text.Ink, &r))
+                        << where << ": \"" << text.Text << "\" " << Box(text.Ink) << " lies under the band " << Box(r);
+            }
         // Nor its title or tabs, which tell the player where they are. The title's box is the
         // one its window noted as it drew it: a string of the window stands in it.
         std::function<void(const GUI_WindowBase*)> heading = [&](const GUI_WindowBase* window)
