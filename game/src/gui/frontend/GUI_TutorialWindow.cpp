@@ -5,6 +5,9 @@
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CloseButton.h"
+#include "GUI_IconBase.h"
+#include "GUI_IconConnector.h"
+#include "GUI_NeuralEffect.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialHighlighter.h"
 #include "GUI_WindowManager.h"
@@ -137,6 +140,20 @@ std::vector<RECT> GUI_TutorialWindow::KeepClear() const
     const std::string& filter = GUI_GetTutorialHighlighter().HighlightFilter;
     const std::string& awaited = GUI_GetTutorial().PendingNotificationName;
     const std::vector<std::string>& named = PEvent->KeepClear;
+    // A web icon the pointer rests on shows lines to what it moves, and the web fades the other
+    // icons: while they show, the page keeps clear of that icon and where its lines end, and
+    // steps aside from them rather than from icons the player no longer sees.
+    auto linesOf = [](GUI_BaseElement* element) -> const GUI_IconConnector*
+    {
+        auto* icon = dynamic_cast<GUI_IconBase*>(element);
+        if (!icon || icon->POwner || !icon->PConnector)
+            return nullptr;
+        const std::vector<GUI_NeuralEffect*>& lines = icon->PConnector->Effects;
+        return std::any_of(lines.begin(), lines.end(), [](const GUI_NeuralEffect* line) { return line->Alpha > 0; })
+                   ? icon->PConnector
+                   : nullptr;
+    };
+    std::vector<GUI_BaseElement*> kept;
     for (GUI_BaseElement* element : GUI_BaseElement::NamedElements)
     {
         const std::string& name = element->Name;
@@ -148,8 +165,18 @@ std::vector<RECT> GUI_TutorialWindow::KeepClear() const
             continue;
         if (auto* button = dynamic_cast<GUI_ButtonBase*>(element); button && button->POwner == this)
             continue;
-        rects.push_back(SeenPart(element));
+        kept.push_back(element);
     }
+    const auto pointed = std::find_if(kept.begin(), kept.end(), [&](GUI_BaseElement* e) { return linesOf(e); });
+    for (GUI_BaseElement* element : kept)
+        if (pointed == kept.end() || element == *pointed || !dynamic_cast<GUI_IconBase*>(element))
+            rects.push_back(SeenPart(element));
+    if (pointed != kept.end())
+        for (const GUI_NeuralEffect* line : linesOf(*pointed)->Effects)
+            if (line->Alpha > 0)
+                for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
+                    if (end && end != *pointed)
+                        rects.push_back(end->Rect);
     // The way out of the window under the page, its title and its tabs, which tell the player
     // where they are; other windows' close buttons are named in the step's list.
     std::function<void(const GUI_WindowBase*)> ownParts = [&](const GUI_WindowBase* window)
