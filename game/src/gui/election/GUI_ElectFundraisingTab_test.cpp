@@ -391,10 +391,16 @@ TEST_P(FundraisingLayout, LongestNamesFit)
     ui.SaveShot("fundraising_layout_" + std::to_string(w));
 
     // The keys under the lower pie stay inside the chart at every height, whatever it leaves
-    // over on the grid's step.
+    // over on the grid's step, and down to a chart squeezed above a tutorial page's band; no
+    // pie is drawn over the keys' texts.
     GUI_FundraisingChart* chart = GUI_Campaigncraft::PTheWindow->PFundraisingTab->PChart;
     const RECT at = chart->Rect;
+    std::vector<int> shorter;
     for (int less = 0; less < GUI_FundraisingChart::GRID_STEP; ++less)
+        shorter.push_back(less);
+    for (int less = 40; less <= 120; less += 40)
+        shorter.push_back(less);
+    for (const int less : shorter)
     {
         {
             RenderLocked lock;
@@ -402,7 +408,23 @@ TEST_P(FundraisingLayout, LongestNamesFit)
             chart->Resize();
         }
         ui.StepFrames(1);
-        ui.CheckLayout("fundraising chart " + std::to_string(chart->Height) + " px high");
+        const std::string where = "fundraising chart " + std::to_string(chart->Height) + " px high";
+        ui.CheckLayout(where);
+        for (const GUI_SimplePieChartSegment* segment : chart->PSegments)
+        {
+            if (!segment->BVisible || segment->Radius <= 0)
+                continue;
+            const RECT disc{int(segment->CentreX - segment->Radius), int(segment->CentreY - segment->Radius),
+                            int(segment->CentreX + segment->Radius), int(segment->CentreY + segment->Radius)};
+            for (const UIHarness::DrawnText& text : ui.LastStrings())
+            {
+                RECT common;
+                if (text.Text == chart->MemberLabel || text.Text == chart->DonorLabel ||
+                    text.Text == chart->YouLabel || text.Text == chart->OpponentLabel)
+                    EXPECT_FALSE(IntersectRect(&common, &disc, &text.Ink))
+                        << where << ": a pie over \"" << text.Text << "\"";
+            }
+        }
     }
 }
 

@@ -27,6 +27,7 @@
 #include "SIM_PartyManager.h"
 #include "SIM_VoterManager.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace
@@ -169,6 +170,7 @@ void GUI_ElectionResults::FinishCount()
         else
         {
             PMainMenu->SetText(LAST_TERM_KEY);
+            Resize(); // its button grows to the longer label
             Show(PMainMenu, true);
         }
         // An empty electorate cannot win, but the share below still divides by it.
@@ -222,9 +224,13 @@ void GUI_ElectionResults::Resize()
         tabs[k]->SetPosition(float(x0 + k * tab), pt + TABS_TOP, float(x0 + (k + 1) * tab), pt + TABS_BOTTOM);
 
     const int cx = (Rect.left + Rect.right) / 2;
+    // A button as wide as its whole label needs, so that the last term's long one is not
+    // drawn smaller than the rest.
     for (GUI_ButtonText* button : {PStart, PContinue, PMainMenu})
-        button->SetPosition(float(cx - BUTTON_HALF_WIDTH), pb - BUTTON_TOP, float(cx + BUTTON_HALF_WIDTH),
-                            pb - BUTTON_BOTTOM);
+    {
+        const int half = std::max(BUTTON_HALF_WIDTH, (button->WidthForLabel() + 1) / 2);
+        button->SetPosition(float(cx - half), pb - BUTTON_TOP, float(cx + half), pb - BUTTON_BOTTOM);
+    }
     Background.SetPosition(Panel, GUI_WindowBackground::PANEL_BORDER, true);
     GUI_WindowBase::Resize();
 }

@@ -199,6 +199,8 @@ TEST(ElectionResults, EachCountLeavesItsOutcomeAndExactlyOneWayOut)
         EXPECT_EQ(Shown(window), (std::vector<GUI_ButtonText*>{window->PCountTab, window->PBreakdownTab,
                                                                window->PChangesTab, out}));
         EXPECT_EQ(out->Text, GTranslation::GetString(c.WayOut));
+        // The way out reads at the size of the other buttons, however long its label.
+        EXPECT_GE(out->Width, out->WidthForLabel()) << out->Text;
         EXPECT_EQ(window->CountSound, -1);
         EXPECT_FALSE(GUI_GetSounds().IsPlaying(countSound));
         EXPECT_EQ(music, won ? GUI_MusicManager::MUSIC_ELECTION_WIN : GUI_MusicManager::MUSIC_FAILURE);

@@ -118,7 +118,13 @@ void GUI_FundraisingChart::Resize()
     PlayerPanel = Panel(PlayerBox, PANEL_EXTRA);
     OpponentPanel = Panel(OpponentBox, PANEL_EXTRA);
 
-    const float radius = float(PlayerBox.bottom - PlayerBox.top - RADIUS_ROOM);
+    // The pie stays inside its box, between the keys above and below it (a tall box no longer
+    // gives a pie wider than itself); a box too short for one shows no pie rather than the one
+    // an earlier, taller layout left.
+    const int boxHeight = PlayerBox.bottom - PlayerBox.top, boxWidth = PlayerBox.right - PlayerBox.left;
+    const float radius = float(std::min({boxHeight - RADIUS_ROOM, boxHeight / 2, boxWidth / 2}));
+    for (GUI_SimplePieChartSegment* segment : PSegments)
+        segment->BVisible = radius > 0;
     if (radius > 0)
     {
         auto pie = [&](const RECT& box, float share, SEGMENT bright, SEGMENT dark)

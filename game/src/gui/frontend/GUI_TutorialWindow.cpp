@@ -5,6 +5,9 @@
 #include "GTranslation.h"
 #include "GUI_ButtonText.h"
 #include "GUI_CloseButton.h"
+#include "GUI_IconBase.h"
+#include "GUI_IconConnector.h"
+#include "GUI_NeuralEffect.h"
 #include "GUI_Tutorial.h"
 #include "GUI_TutorialHighlighter.h"
 #include "GUI_WindowManager.h"
@@ -119,6 +122,13 @@ RECT GUI_TutorialWindow::SeenPart(const GUI_BaseElement* element)
         seen.bottom = std::min(seen.bottom, window->Rect.bottom);
         seen.top = std::min(seen.top, seen.bottom);
     }
+    // A card of a scrolled grid shows only what its clip lets through.
+    if (const auto* clipped = dynamic_cast<const GUI_WindowBase*>(element); clipped && clipped->BClipped)
+    {
+        seen.bottom = std::min(seen.bottom, clipped->ClipRect.bottom);
+        seen.top = std::max(seen.top, clipped->ClipRect.top);
+        seen.top = std::min(seen.top, seen.bottom);
+    }
     return seen;
 }
 
@@ -130,6 +140,20 @@ std::vector<RECT> GUI_TutorialWindow::KeepClear() const
     const std::string& filter = GUI_GetTutorialHighlighter().HighlightFilter;
     const std::string& awaited = GUI_GetTutorial().PendingNotificationName;
     const std::vector<std::string>& named = PEvent->KeepClear;
+    // A web icon the pointer rests on shows lines to what it moves, and the web fades the other
+    // icons: while they show, the page keeps clear of that icon and where its lines end, and
+    // steps aside from them rather than from icons the player no longer sees.
+    auto linesOf = [](GUI_BaseElement* element) -> const GUI_IconConnector*
+    {
+        auto* icon = dynamic_cast<GUI_IconBase*>(element);
+        if (!icon || icon->POwner || !icon->PConnector)
+            return nullptr;
+        const std::vector<GUI_NeuralEffect*>& lines = icon->PConnector->Effects;
+        return std::any_of(lines.begin(), lines.end(), [](const GUI_NeuralEffect* line) { return line->Alpha > 0; })
+                   ? icon->PConnector
+                   : nullptr;
+    };
+    std::vector<GUI_BaseElement*> kept;
     for (GUI_BaseElement* element : GUI_BaseElement::NamedElements)
     {
         const std::string& name = element->Name;
@@ -141,8 +165,18 @@ std::vector<RECT> GUI_TutorialWindow::KeepClear() const
             continue;
         if (auto* button = dynamic_cast<GUI_ButtonBase*>(element); button && button->POwner == this)
             continue;
-        rects.push_back(SeenPart(element));
+        kept.push_back(element);
     }
+    const auto pointed = std::find_if(kept.begin(), kept.end(), [&](GUI_BaseElement* e) { return linesOf(e); });
+    for (GUI_BaseElement* element : kept)
+        if (pointed == kept.end() || element == *pointed || !dynamic_cast<GUI_IconBase*>(element))
+            rects.push_back(SeenPart(element));
+    if (pointed != kept.end())
+        for (const GUI_NeuralEffect* line : linesOf(*pointed)->Effects)
+            if (line->Alpha > 0)
+                for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
+                    if (end && end != *pointed)
+                        rects.push_back(end->Rect);
     // The way out of the window under the page, its title and its tabs, which tell the player
     // where they are; other windows' close buttons are named in the step's list.
     std::function<void(const GUI_WindowBase*)> ownParts = [&](const GUI_WindowBase* window)
@@ -193,13 +227,13 @@ GUI_TutorialWindow::Placement GUI_TutorialWindow::Place(int preferredX, int pref
     };
     widths(width, MIN_WIDTH, Shape::Picture);
     widths(BAND_WIDTH, MIN_BAND_WIDTH, Shape::Band);
-    widths(MAX_COLUMN_WIDTH, MIN_WIDTH, Shape::Column);
+    widths(MAX_COLUMN_WIDTH, MIN_COLUMN_WIDTH, Shape::Column);
     // And each shape as wide as the room beside a rectangle, from it to the screen's edge.
     for (const RECT& r : clear)
         for (const int room : {int(r.left), int(screenWidth - r.right)})
             for (const auto& [from, to, shape] : {std::tuple{width, MIN_WIDTH, Shape::Picture},
                                                   std::tuple{BAND_WIDTH, MIN_BAND_WIDTH, Shape::Band},
-                                                  std::tuple{MAX_COLUMN_WIDTH, MIN_WIDTH, Shape::Column}})
+                                                  std::tuple{MAX_COLUMN_WIDTH, MIN_COLUMN_WIDTH, Shape::Column}})
                 if (room >= to && room < std::min(from, screenWidth))
                     shapes.emplace_back(room, shape);
     std::stable_sort(shapes.begin(), shapes.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -255,6 +289,10 @@ void GUI_TutorialWindow::Resize()
         x += screenWidth;
     if (y < 0)
         y += screenHeight;
+    // The window under a page that holds the band has made room at the bottom: the page stands
+    // there, not higher over what that window moved out of the way.
+    if (BBandTaken)
+        y = screenHeight;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     auto heightFor = [this](int w, Shape shape)
     {
@@ -279,7 +317,7 @@ void GUI_TutorialWindow::Resize()
             manager.PageBand = heightFor(std::min(screenWidth, int(BAND_WIDTH)), Shape::Band) + GAP;
             under->Resize();
             PlacedFor = KeepClear();
-            where = Place(x, y, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
+            where = Place(x, screenHeight, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
         }
     Rect = where.Rect;
     PageShape = where.PageShape;
@@ -297,7 +335,9 @@ void GUI_TutorialWindow::Resize()
     }
     else
     {
-        PNextButton->SetPosition(float((Rect.left + Rect.right) / 2), float(Rect.bottom - BUTTON_RAISE),
+        // On a narrow column Next starts beside Quit rather than at the middle.
+        const int nextLeft = std::max((Rect.left + Rect.right) / 2, int(Rect.left) + 2 * BUTTON_INSET + QUIT_WIDTH);
+        PNextButton->SetPosition(float(nextLeft), float(Rect.bottom - BUTTON_RAISE),
                                  float(Rect.right - BUTTON_INSET), float(Rect.bottom - BUTTON_INSET));
         PQuitButton->SetPosition(float(Rect.left + BUTTON_INSET), float(Rect.bottom - BUTTON_RAISE),
                                  float(Rect.left + BUTTON_INSET + QUIT_WIDTH), float(Rect.bottom - BUTTON_INSET));

@@ -101,7 +101,9 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     static constexpr int GAP = 8, MIN_WIDTH = 420, WIDTH_STEP = 40;
     // The shapes without the picture: the widths of the band and of the column, their least
     // heights, the margin of their text and the room under the band's text.
-    static constexpr int BAND_WIDTH = 1200, MIN_BAND_WIDTH = 640, MAX_COLUMN_WIDTH = 560;
+    // A column may be narrower than a page with the picture: it fits beside a list whose
+    // window fills a small screen.
+    static constexpr int BAND_WIDTH = 1200, MIN_BAND_WIDTH = 640, MAX_COLUMN_WIDTH = 560, MIN_COLUMN_WIDTH = 360;
     static constexpr int MIN_BAND_HEIGHT = 2 * BUTTON_RAISE + BUTTON_INSET, MIN_COLUMN_HEIGHT = 130;
     static constexpr int TEXT_INSET = 20, BAND_TEXT_BELOW = 8;
     // The band is kept low: its title and text stand higher than on the other shapes.

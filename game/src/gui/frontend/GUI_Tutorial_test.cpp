@@ -14,7 +14,9 @@
 #include "GUI_Elect_ManifestoTab.h"
 #include "GUI_FeatureManager.h"
 #include "GUI_Finance.h"
+#include "GUI_IconBase.h"
 #include "GUI_IconConnector.h"
+#include "GUI_IconManager.h"
 #include "GUI_Intel.h"
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
@@ -24,6 +26,7 @@
 #include "GUI_NextTurn.h"
 #include "GUI_PartyManager.h"
 #include "GUI_PolicyDetails.h"
+#include "GUI_PolicyIcon.h"
 #include "GUI_PolicyList.h"
 #include "GUI_Polls.h"
 #include "GUI_PollsVoterTypes.h"
@@ -565,6 +568,11 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
                              event.KeepClear.end();
         if (pointed || subject)
             covers(element, element->Name);
+        // An element drawn where its rectangle is not (a chart placed by its centre) would pass
+        // the check above however the page lies.
+        if (subject)
+            EXPECT_TRUE(element->Rect.right > element->Rect.left && element->Rect.bottom > element->Rect.top)
+                << where << ": " << element->Name << " has no rectangle for the page to keep clear of";
     }
     if (const GUI_WindowBase* under = GUI_TutorialWindow::WindowUnder())
     {
@@ -572,6 +580,16 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
         CloseButtonsOf(under, closes);
         for (const GUI_ButtonBase* close : closes)
             covers(close, "the close button of the window under it");
+        // A page across the screen's bottom stands where the window under it made room (or had
+        // it): none of that window's text lies under it.
+        if (page->BBandTaken || page->PageShape == GUI_TutorialWindow::Shape::Band)
+            for (const UIHarness::DrawnText& text : ui.LastStrings())
+            {
+                RECT common;
+                if (text.Window == under)
+                    EXPECT_FALSE(IntersectRect(&common, &text.Ink, &r))
+                        << where << ": \"" << text.Text << "\" " << Box(text.Ink) << " lies under the band " << Box(r);
+            }
         // Nor its title or tabs, which tell the player where they are. The title's box is the
         // one its window noted as it drew it: a string of the window stands in it.
         std::function<void(const GUI_WindowBase*)> heading = [&](const GUI_WindowBase* window)
@@ -648,6 +666,40 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
     ASSERT_TRUE(ui.StartNewGame("varnholm", 1, check));
     ui.MoveMouse(2, 2);
     check(); // the web
+    // The page asks the player to rest the pointer on a policy: the lines of the one whose
+    // lines reach lowest end where the player sees them, not under the page.
+    {
+        const GUI_IconBase* lowest = nullptr;
+        int lowestEnd = 0;
+        for (const GUI_IconBase* icon : GUI_GetIconManager().All)
+            if (icon->Name == GUI_PolicyIcon::NAME && icon->PConnector)
+                for (const GUI_NeuralEffect* line : icon->PConnector->Effects)
+                    for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
+                        if (end && end != icon && end->Rect.bottom > lowestEnd)
+                            lowest = icon, lowestEnd = end->Rect.bottom;
+        ASSERT_NE(lowest, nullptr);
+        ui.MoveMouse((lowest->Rect.left + lowest->Rect.right) / 2, (lowest->Rect.top + lowest->Rect.bottom) / 2);
+        ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 60, pictures ? UIHarness::Frames::Drawn : UIHarness::Frames::NotDrawn);
+        const GUI_TutorialWindow* page = GUI_TutorialWindow::PTheWindow;
+        ASSERT_NE(page, nullptr);
+        int ends = 0;
+        for (const GUI_NeuralEffect* line : lowest->PConnector->Effects)
+            for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
+                if (end && end != lowest && line->Alpha > 0)
+                {
+                    ++ends;
+                    RECT common;
+                    EXPECT_FALSE(IntersectRect(&common, &end->Rect, &page->Rect))
+                        << size << ": a line's end " << Box(end->Rect) << " under the page " << Box(page->Rect);
+                }
+        EXPECT_GT(ends, 0) << size << ": no line showed";
+        RECT common;
+        EXPECT_FALSE(IntersectRect(&common, &lowest->Rect, &page->Rect)) << size;
+        if (pictures)
+            ui.SaveShot("page_2_pointing");
+        ui.MoveMouse(2, 2);
+        ui.StepFrames(60);
+    }
     next();
     check(); // the new-policies button
     ui.ClickByName("NEWPOLICYBUTTON");

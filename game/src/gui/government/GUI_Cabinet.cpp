@@ -13,9 +13,12 @@
 #include "GUI_TopStrip.h"
 #include "GUI_Transition.h"
 #include "GUI_Tutorial.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
+
+#include <algorithm>
 
 namespace Style = GUI_GovernmentStyle;
 
@@ -44,6 +47,7 @@ GUI_Cabinet::GUI_Cabinet()
     if (APP_GetOptions().GetBool("OPTIONS_POLITICAL_CAPITAL"))
     {
         PCapital = AddNewChild<GUI_CabinetCapital>();
+        PCapital->SetName(CAPITAL_NAME); // read with the posts, so a tutorial page leaves it clear
         PCapital->Initialise();
     }
 
@@ -125,18 +129,53 @@ void GUI_Cabinet::Resize()
     Area = Style::CentredPanel(screen.Width, screen.Height, AREA_WIDTH, AREA_HEIGHT);
     Style::PlaceCloseButton(PCloseButton, Area);
     const int third = (Area.bottom - BUTTON_ROOM - Area.top) / CABINET_PARTS;
-    const int stripBottom = Area.top + INSET + third;
-    PCurrentCabinet->SetPosition(float(Area.left + INSET), float(Area.top + INSET), float(Area.right - STRIP_RIGHT),
-                                 float(stripBottom));
-    PSelectedMinister->SetPosition(float(Area.left + INSET), float(stripBottom), float(Area.right - INSET),
-                                   float(stripBottom + third));
-    const int buttonTop = stripBottom + third + BUTTON_GAP;
     const int centre = screen.Width / 2;
-    PShowAvailable->SetPosition(float(centre - BUTTON_WIDTH / 2), float(buttonTop), float(centre + BUTTON_WIDTH / 2),
-                                float(buttonTop + BUTTON_HEIGHT));
+    const GUI_WindowManager& manager = GUI_GetWindowManager();
     if (PCapital)
-        PCapital->SetPosition(float(Area.left + INSET), float(buttonTop + BUTTON_HEIGHT + BUTTON_GAP),
-                              float(Area.right - INSET), float(Area.bottom));
+        PCapital->BBeside = false;
+    PCurrentCabinet->ButtonShift = 0;
+    if (manager.PageBand > 0 && Area.bottom > manager.RoomBottom())
+    {
+        // A tutorial page holds the band at the screen's bottom: the window keeps above it. The
+        // way to the available ministers stands beside the reshuffle, the capital's description
+        // beside its figures, the selected post keeps the height of its rows and the posts take
+        // what is left, their cards smaller.
+        const int room = manager.RoomBottom(), width = Area.right - Area.left - 2 * INSET;
+        int capital = 0;
+        if (PCapital)
+        {
+            PCapital->BBeside = true;
+            capital = PCapital->HeightBeside(width) + BUTTON_GAP;
+        }
+        const int selected = std::min(third, SELECTED_LEAST);
+        const int strip = std::min(third, room - Area.top - INSET - selected - capital);
+        const int stripBottom = Area.top + INSET + strip;
+        PCurrentCabinet->ButtonShift = -(BUTTON_WIDTH + BUTTON_GAP) / 2;
+        PCurrentCabinet->SetPosition(float(Area.left + INSET), float(Area.top + INSET),
+                                     float(Area.right - STRIP_RIGHT), float(stripBottom));
+        const int beside = (Area.left + INSET + Area.right - STRIP_RIGHT) / 2 + BUTTON_GAP / 2;
+        PShowAvailable->SetPosition(float(beside), float(stripBottom - BUTTON_HEIGHT), float(beside + BUTTON_WIDTH),
+                                    float(stripBottom));
+        PSelectedMinister->SetPosition(float(Area.left + INSET), float(stripBottom), float(Area.right - INSET),
+                                       float(stripBottom + selected));
+        if (PCapital)
+            PCapital->SetPosition(float(Area.left + INSET), float(stripBottom + selected + BUTTON_GAP),
+                                  float(Area.right - INSET), float(room));
+    }
+    else
+    {
+        const int stripBottom = Area.top + INSET + third;
+        PCurrentCabinet->SetPosition(float(Area.left + INSET), float(Area.top + INSET),
+                                     float(Area.right - STRIP_RIGHT), float(stripBottom));
+        PSelectedMinister->SetPosition(float(Area.left + INSET), float(stripBottom), float(Area.right - INSET),
+                                       float(stripBottom + third));
+        const int buttonTop = stripBottom + third + BUTTON_GAP;
+        PShowAvailable->SetPosition(float(centre - BUTTON_WIDTH / 2), float(buttonTop),
+                                    float(centre + BUTTON_WIDTH / 2), float(buttonTop + BUTTON_HEIGHT));
+        if (PCapital)
+            PCapital->SetPosition(float(Area.left + INSET), float(buttonTop + BUTTON_HEIGHT + BUTTON_GAP),
+                                  float(Area.right - INSET), float(Area.bottom));
+    }
     Background.SetPosition(Area, Style::BORDER, true);
     GUI_WindowBase::Resize();
 }

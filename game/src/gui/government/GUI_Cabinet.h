@@ -53,8 +53,12 @@ class GUI_Cabinet : public GUI_WindowBase, public GUI_SingleWindow<GUI_Cabinet>
     static constexpr int BUTTON_ROOM = 60, INSET = 15, STRIP_RIGHT = 76;
     static constexpr int CABINET_PARTS = 3; // the current cabinet's strip takes a third of the room
     static constexpr int BUTTON_WIDTH = 400, BUTTON_HEIGHT = 30, BUTTON_GAP = 10;
+    // Above a tutorial page's band the selected post keeps the height of its rows (the
+    // sympathies' second line the lowest).
+    static constexpr int SELECTED_LEAST = 232;
     static constexpr const char* CLOSE_NAME = "CABINET_CLOSE";
     static constexpr const char* POSTS_NAME = "CABINET_POSTS";
     static constexpr const char* SELECTED_NAME = "CABINET_SELECTED";
     static constexpr const char* SHOW_AVAILABLE_NAME = "CABINET_SHOW_AVAILABLE";
+    static constexpr const char* CAPITAL_NAME = "CABINET_CAPITAL";
 };

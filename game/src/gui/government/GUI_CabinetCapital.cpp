@@ -6,6 +6,8 @@
 #include "LibTextEngine.h"
 #include "SIM_PoliticalCapital.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 GUI_CabinetCapital::GUI_CabinetCapital()
@@ -23,6 +25,15 @@ void GUI_CabinetCapital::Initialise()
     MaximumValue = std::to_string(capital.Maximum);
 }
 
+int GUI_CabinetCapital::HeightBeside(int width) const
+{
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const int description =
+        TITLE_TOP + int(std::ceil(GetTextEngine().GetWrappedHeight(Description.c_str(),
+                                                                    float(width - BESIDE_TEXT_X - TEXT_LEFT))));
+    return std::max(description, DESCRIPTION_TOP + 3 * ROW) + BESIDE_BELOW;
+}
+
 void GUI_CabinetCapital::Draw()
 {
     APP_Game& game = GetGame();
@@ -31,10 +42,25 @@ void GUI_CabinetCapital::Draw()
     GUI_TitleBar::DrawTitle(Title, l + TEXT_LEFT, t + TITLE_TOP, game.ColorDarkGrey, 0,
                             LibTextEngine::ALIGN_LEFT);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
+    const unsigned black = game.ColorBlack;
+    if (BBeside)
+    {
+        text.AddWrappedString(Description, l + BESIDE_TEXT_X, t + TITLE_TOP, float(Width - BESIDE_TEXT_X - TEXT_LEFT),
+                              game.ColorMidGrey, -1);
+        const float y = t + DESCRIPTION_TOP;
+        const std::string* rows[][2] = {
+            {&PerTurnLabel, &PerTurnValue}, {&CurrentLabel, &CurrentValue}, {&MaximumLabel, &MaximumValue}};
+        for (int row = 0; row < 3; ++row)
+        {
+            text.AddQueueString(*rows[row][0], l + TEXT_LEFT, y + row * ROW, black, 0, LibTextEngine::ALIGN_LEFT);
+            text.AddQueueString(*rows[row][1], l + BESIDE_VALUE_X, y + row * ROW, black, 0,
+                                LibTextEngine::ALIGN_LEFT);
+        }
+        return;
+    }
     const float y = text.AddWrappedString(Description, l + TEXT_LEFT, t + DESCRIPTION_TOP,
                                           float(Width - 2 * TEXT_LEFT), game.ColorMidGrey, -1) +
                     DESCRIPTION_GAP;
-    const unsigned black = game.ColorBlack;
     text.AddQueueString(PerTurnLabel, l + LABEL_X, y, black, 0, LibTextEngine::ALIGN_LEFT);
     text.AddQueueString(PerTurnValue, l + VALUE_X, y, black, 0, LibTextEngine::ALIGN_LEFT);
     text.AddQueueString(MaximumLabel, l + MAXIMUM_LABEL_X, y, black, 0, LibTextEngine::ALIGN_LEFT);

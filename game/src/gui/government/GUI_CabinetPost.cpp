@@ -12,6 +12,8 @@
 #include "SIM_Minister.h"
 #include "SIM_PolicyGroup.h"
 
+#include <algorithm>
+
 namespace Style = GUI_GovernmentStyle;
 
 GUI_CabinetPost::GUI_CabinetPost()
@@ -42,8 +44,12 @@ void GUI_CabinetPost::Refresh()
 void GUI_CabinetPost::Resize()
 {
     const int l = Rect.left, t = Rect.top, r = Rect.right;
-    PCard->SetPosition(float(l), float(t), float(r), float(t + Width));
-    const int cardBottom = t + Width;
+    // A post made shorter than its card and bars (the cabinet above a tutorial page's band)
+    // shows a smaller card, centred, rather than bars over the portrait.
+    const int side = std::max(0, std::min(int(Width), int(Height) - NAME_GAP - NAME_BAR - CAPITAL_BAR));
+    const int cardLeft = l + (int(Width) - side) / 2;
+    PCard->SetPosition(float(cardLeft), float(t), float(cardLeft + side), float(t + side));
+    const int cardBottom = t + side;
     GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
     LibTextEngine& text = GetTextEngine();
     const float size = text.Size;

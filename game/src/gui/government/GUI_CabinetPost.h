@@ -1,5 +1,6 @@
 #pragma once
-// One post of the cabinet strip: the minister's card as a square as wide as the post, the
+// One post of the cabinet strip: the minister's card as a square as wide as the post (smaller
+// when the post is too short for it), the
 // department's name on a dark bar and, while capital counts, the capital the minister yields
 // each quarter ("+0" for a vacant post). A click selects the post in the cabinet window.
 

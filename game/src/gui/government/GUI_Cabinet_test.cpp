@@ -123,6 +123,7 @@ std::array<float, 4> Composed(const std::vector<Layer>& layers, int x, int y)
 class Cabinet : public NewGameTest
 {
   protected:
+    explicit Cabinet(int width = 1280, int height = 800) : NewGameTest(width, height) {}
     void TearDown() override
     {
         RenderLocked lock;
@@ -622,4 +623,46 @@ TEST_F(Cabinet, TheWarningNamesTheMinisterAndTheLoyaltyCardLeadsToIt)
     Ui.CheckLayout("warning");
     one->Value = before1;
     two->Value = before2;
+}
+
+// On the smallest screen the cabinet fills it: a minister's tooltip, the last post's the
+// nearest, leaves the close button clear and stays on the screen.
+namespace
+{
+class SmallCabinet : public Cabinet
+{
+  protected:
+    SmallCabinet() : Cabinet(1024, 768) {}
+};
+} // namespace
+
+TEST_F(SmallCabinet, AMinistersTooltipLeavesTheCloseButtonClear)
+{
+    GUI_Cabinet* window = Open();
+    ASSERT_NE(window, nullptr);
+    Ui.RecordLayout();
+    const RECT close = window->PCloseButton->Rect;
+    for (const GUI_CabinetPost* post : window->PCurrentCabinet->Posts)
+    {
+        const RECT card = post->PCard->Rect;
+        // The pointer rests on the card's right edge, where a tooltip reaches furthest right.
+        Ui.MoveMouse(card.right - 2, (card.top + card.bottom) / 2);
+        Ui.StepFrames(GUI_CurrentCabinet::TOOLTIP_DELAY + 30, UIHarness::Frames::Drawn);
+        const std::string where = post->PGroup->GUIName + "'s tooltip";
+        bool shown = false;
+        for (const UIHarness::DrawnText& text : Ui.LastStrings())
+        {
+            if (text.BoundBy != UIHarness::DrawnText::BoundKind::TooltipPanel)
+                continue;
+            shown = true;
+            RECT common;
+            EXPECT_FALSE(IntersectRect(&common, &text.Bound, &close)) << where << " covers the close button";
+            EXPECT_TRUE(text.Bound.left >= 0 && text.Bound.right <= 1024 && text.Bound.top >= 0 &&
+                        text.Bound.bottom <= 768)
+                << where << " leaves the screen";
+        }
+        EXPECT_TRUE(shown) << where << " did not show";
+        Ui.CheckLayout(where);
+    }
+    Ui.SaveShot("last_tooltip");
 }

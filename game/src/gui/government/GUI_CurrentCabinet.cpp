@@ -74,7 +74,7 @@ void GUI_CurrentCabinet::Resize()
                           float(Rect.bottom - BUTTON_ROOM));
         x += w;
     }
-    const int centre = (Rect.left + Rect.right) / 2;
+    const int centre = (Rect.left + Rect.right) / 2 + ButtonShift;
     PReshuffleButton->SetPosition(float(centre - BUTTON_WIDTH / 2), float(Rect.bottom - BUTTON_HEIGHT),
                                   float(centre + BUTTON_WIDTH / 2), float(Rect.bottom));
     GUI_WindowBase::Resize();

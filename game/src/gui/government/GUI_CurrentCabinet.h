@@ -33,6 +33,9 @@ class GUI_CurrentCabinet : public GUI_WindowBase
 
     std::vector<GUI_CabinetPost*> Posts; // children; the vector only orders them
     GUI_ButtonText* PReshuffleButton = nullptr; // owned by the button list
+    // How far the reshuffle button stands right of the strip's centre: the cabinet moves it
+    // aside to set another button beside it.
+    int ButtonShift = 0;
 
     static constexpr int STRIP_MARGIN = 32, POST_GAP = 2, BUTTON_ROOM = 40;
     static constexpr int BUTTON_WIDTH = 400, BUTTON_HEIGHT = 30, TOOLTIP_DELAY = 60;

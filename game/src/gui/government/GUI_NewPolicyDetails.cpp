@@ -36,6 +36,7 @@ GUI_NewPolicyDetails::GUI_NewPolicyDetails()
     PImplementButton->ClickSound = SOUND_HEAVYCLICK;
     PImplementButton->SetName(BUTTON_NAME);
     AddButton(PImplementButton);
+    SetName(ELEMENT_NAME);
 }
 
 void GUI_NewPolicyDetails::Initialise()

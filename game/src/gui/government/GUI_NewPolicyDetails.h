@@ -63,6 +63,8 @@ class GUI_NewPolicyDetails : public GUI_WindowBase
     static constexpr int POPULARITY_TOP = 110, POPULARITY_BOTTOM = 60;
     static constexpr unsigned ICON_TINT = 0xff000000;
     static constexpr const char* BUTTON_NAME = "IMPLEMENTPOLICY";
+    // The panel, named so that a tutorial page leaves what it describes readable.
+    static constexpr const char* ELEMENT_NAME = "NEWPOLICY_DETAILS";
     static constexpr const char* IMPLEMENT_KEY = "NEWPOLICY_BUTTON_IMPLEMENT";
     static constexpr const char* CANT_IMPLEMENT_KEY = "NEWPOLICY_BUTTON_CANTIMPLEMENT";
     static constexpr const char* CAPITAL_OPTION = "OPTIONS_POLITICAL_CAPITAL";

@@ -40,9 +40,18 @@ class GUI_PieChart : public GUI_WindowBase
     // Deletes every segment; the next starts again at 0 degrees.
     void Clear();
     using GUI_BaseElement::SetPosition;
-    // The centre.
-    void SetPosition(float x, float y) { CentreX = x, CentreY = y; }
-    void SetRadius(float radius) { Radius = radius; }
+    // The centre. The rectangle follows the circle, so that what keeps clear of the chart (a
+    // tutorial page) sees where it is drawn.
+    void SetPosition(float x, float y)
+    {
+        CentreX = x, CentreY = y;
+        FitRect();
+    }
+    void SetRadius(float radius)
+    {
+        Radius = radius;
+        FitRect();
+    }
     // Every segment grows again from its next draw.
     void ReAnimate();
 
@@ -74,6 +83,12 @@ class GUI_PieChart : public GUI_WindowBase
     _D3DTLVERTEX Vertices[MAX_VERTICES];
 
   private:
+    void FitRect()
+    {
+        Rect = RECT{int(CentreX - Radius), int(CentreY - Radius), int(CentreX + Radius), int(CentreY + Radius)};
+        Width = Rect.right - Rect.left;
+        Height = Rect.bottom - Rect.top;
+    }
     GUI_PieSegment* NewSegment();
     bool Hit(const GUI_PieSegment* segment, float angle, float distance) const;
 };

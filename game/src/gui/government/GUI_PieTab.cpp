@@ -50,6 +50,7 @@ void GUI_PieTab::AddChartKey(GUI_PieSegment* segment, float amount, float share)
     if (!segment)
         return;
     auto* key = AddNewButton<GUI_ChartKey>(segment, amount, share);
+    key->SetName(KEY_NAME); // a tutorial page leaves the keys readable with the pie
     ChartKeys.push_back(key);
     LargestShare = std::max(LargestShare, share);
 }

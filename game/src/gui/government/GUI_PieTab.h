@@ -61,6 +61,7 @@ class GUI_PieTab : public GUI_WindowBase
 
     static constexpr float RADIUS = 256, MIN_RADIUS = 150;
     static constexpr const char* PIE_NAME = "FINANCE_PIE";
+    static constexpr const char* KEY_NAME = "FINANCE_KEY";
     static constexpr int LINE_HEIGHT = 40, ROWS_ROOM = 100, ROW_STEP = 24;
     // Keys keep KEY_GAP from the pie's rim; columns start COLUMN_LEFT from the panel's left and
     // end COLUMN_RIGHT before its right; a full column starts COLUMN_TOP down.

@@ -20,6 +20,7 @@
 #include "GUI_PolicySlider.h"
 #include "GUI_Polls.h"
 #include "GUI_TextContainer.h"
+#include "GUI_TitleBar.h"
 #include "GUI_Transition.h"
 #include "LibTextEngine.h"
 #include "SIM_Gameplay.h"
@@ -49,6 +50,7 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     PSlider->Initialise();
     PDescription = new GUI_TextContainer;
     PDescription->Colour = GetGame().ColorMidGrey;
+    PDescription->SetName(DESCRIPTION_NAME); // what a tutorial page on the policy leaves readable
     AddChild(PDescription);
     PDelay = AddNewChild<GUI_PolicyDelay>(policy->ImplementationDelay);
     PImplementation = AddNewChild<GUI_Implementation>(policy);
@@ -306,10 +308,13 @@ void GUI_PolicyDetails::Draw()
     APP_Game& game = GetGame();
     LibTextEngine& text = GetTextEngine();
     game.SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
-    const float x = float(DescRect.left + NAME_X);
+    const float x = float(DescRect.left + NAME_X), room = float(UpperRect.right - DESC_RIGHT) - x;
+    // The name is the window's title, which a tutorial page leaves whole.
+    GUI_TitleBar::NoteTitle(x, float(WindowRect.top + NAME_Y),
+                            x + std::min(room, float(text.GetStringLength(PPolicy->GUIName))));
     // A long name is drawn smaller rather than under the minister's panel.
     text.AddQueueStringFitted(PPolicy->GUIName, x, float(WindowRect.top + NAME_Y), game.ColorDarkGrey, 0,
-                              LibTextEngine::ALIGN_LEFT, float(UpperRect.right - DESC_RIGHT) - x);
+                              LibTextEngine::ALIGN_LEFT, room);
     text.ProcessTextQueue(-1);
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     DrawChildren();

@@ -130,6 +130,7 @@ void GUI_NextTurn::Populate()
         }
         else
             card = new GUI_NextTurnItem(reports.Items[size_t(n - issueCount)].get());
+        card->SetName(CARD_NAME); // a tutorial page keeps clear of what the report says
         card->SetPosition(float(x), float(y), float(x + w), float(y + CARD_HEIGHT));
         card->Resize();
         Cards.push_back(card);

@@ -59,6 +59,7 @@ class GUI_NextTurn : public GUI_WindowBase, public GUI_SingleWindow<GUI_NextTurn
     static constexpr const char* CONTINUE_NAME = "REPORT_CONTINUE";
     static constexpr const char* QUOTE_NAME = "REPORT_QUOTE";
     static constexpr const char* INDICATORS_NAME = "REPORT_INDICATORS";
+    static constexpr const char* CARD_NAME = "REPORT_CARD";
     static constexpr int PANEL_HALF_WIDTH = 512, PANEL_HALF_HEIGHT = 380;
     static constexpr int CLIP_BOTTOM = 105;
     static constexpr int SCROLL_LEFT = 35, SCROLL_RIGHT = 20, SCROLL_TOP = 290, SCROLL_BOTTOM = 70;

@@ -49,6 +49,7 @@ GUI_VotingIntentions::GUI_VotingIntentions()
 
     PDescription = AddNewChild<GUI_TextContainer>();
     PDescription->Colour = DESCRIPTION_TEXT.Packed();
+    PDescription->SetName(DESCRIPTION_NAME); // with the figures under it, what a tutorial page explains
     Resize();
 }
 

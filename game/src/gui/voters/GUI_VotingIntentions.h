@@ -62,6 +62,7 @@ class GUI_VotingIntentions : public GUI_WindowBase, public GUI_SingleWindow<GUI_
     static constexpr const char* CLOSE_NAME = "VOTINGINTENTIONS_CLOSE";
     static constexpr const char* POLLS_NAME = "VOTINGINTENTIONS_POLLS";
     static constexpr const char* CHART_NAME = "VOTINGINTENTIONS_CHART";
+    static constexpr const char* DESCRIPTION_NAME = "VOTINGINTENTIONS_DESCRIPTION";
     // Where the chart stands, named for the tutorial.
     GUI_BaseElement ChartArea;
 };
