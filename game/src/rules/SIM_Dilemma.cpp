@@ -1,12 +1,12 @@
 #include "SIM_Dilemma.h"
 
-#include "GBufferedFile.h"
 #include "GTranslation.h"
 #include "IniLoader.h"
 #include "SIM_DataScripts.h"
 #include "SIM_DilemmaOption.h"
 #include "SIM_Format.h"
 #include "SIM_IssueManager.h"
+#include "SIM_KeptFileText.h"
 #include "SIM_MissionOptions.h"
 #include "SIM_MoneyText.h"
 #include "SIM_Names.h"
@@ -15,8 +15,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
-#include <unordered_map>
 
 namespace
 {
@@ -57,46 +55,27 @@ struct DilemmaText
     std::vector<OptionText> Options;
 };
 
-// The model is rebuilt from the same files at every reload: what each file says is kept, for
-// the whole program (each turn's job runs on a thread of its own), while the file's text is
-// the one kept in memory, and read afresh once it changes.
+// What the file says, kept while its text is the same (see SIM_ReadKeptFileText).
 std::shared_ptr<const DilemmaText> ReadDilemma(const std::string& path)
 {
-    static constexpr size_t KEPT_LIMIT = 4096;
-    static std::mutex lock;
-    static std::unordered_map<std::string, std::shared_ptr<const DilemmaText>> kept;
-    const uint64_t version = GBufferedFile::KeptVersionOf(path);
-    if (version != 0)
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        const auto found = kept.find(path);
-        if (found != kept.end() && found->second->Version == version)
-            return found->second;
-    }
-    auto text = std::make_shared<DilemmaText>();
-    text->Version = version;
-    IniLoader dilemma;
-    dilemma.LoadSection("dilemma", path);
-    text->Name = dilemma.GetValue("name");
-    text->GUIName = dilemma.GetValue("guiname");
-    text->Description = dilemma.GetValue("description");
-    text->Influences = SIM_ReadSectionValues(path, "influences");
-    text->PreReqs = SIM_ReadSectionKeys(path, "prereqs");
-    IniLoader sections;
-    sections.LoadAllSectionNames(path);
-    for (const std::string& section : sections.GetSectionNames())
-    {
-        if (section.find("option") != std::string::npos)
-            text->Options.push_back(ReadOption(section, path));
-    }
-    if (version != 0)
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (kept.size() >= KEPT_LIMIT)
-            kept.clear();
-        kept[path] = text;
-    }
-    return text;
+    return SIM_ReadKeptFileText<DilemmaText>(path,
+                                             [&](DilemmaText& text)
+                                             {
+                                                 IniLoader dilemma;
+                                                 dilemma.LoadSection("dilemma", path);
+                                                 text.Name = dilemma.GetValue("name");
+                                                 text.GUIName = dilemma.GetValue("guiname");
+                                                 text.Description = dilemma.GetValue("description");
+                                                 text.Influences = SIM_ReadSectionValues(path, "influences");
+                                                 text.PreReqs = SIM_ReadSectionKeys(path, "prereqs");
+                                                 IniLoader sections;
+                                                 sections.LoadAllSectionNames(path);
+                                                 for (const std::string& section : sections.GetSectionNames())
+                                                 {
+                                                     if (section.find("option") != std::string::npos)
+                                                         text.Options.push_back(ReadOption(section, path));
+                                                 }
+                                             });
 }
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "SIM_Event.h"
 
-#include "GBufferedFile.h"
 #include "GDebugEngine.h"
 #include "IniLoader.h"
 #include "SIM_DataScripts.h"
 #include "SIM_Format.h"
 #include "SIM_IssueManager.h"
+#include "SIM_KeptFileText.h"
 #include "SIM_MissionOptions.h"
 #include "SIM_PlainFileName.h"
 #include "SIM_Script.h"
@@ -13,8 +13,6 @@
 #include "TextHelpers.h"
 
 #include <memory>
-#include <mutex>
-#include <unordered_map>
 
 namespace
 {
@@ -34,45 +32,26 @@ struct EventText
     std::vector<std::string> PreReqs;
 };
 
-// The model is rebuilt from the same files at every reload: what each file says is kept, for
-// the whole program (each turn's job runs on a thread of its own), while the file's text is
-// the one kept in memory, and read afresh once it changes. The checks and their reports come
-// at every reading, as before.
+// What the file says, kept while its text is the same (see SIM_ReadKeptFileText); the checks
+// and their reports still come at every reading.
 std::shared_ptr<const EventText> ReadEvent(const std::string& path)
 {
-    static constexpr size_t KEPT_LIMIT = 4096;
-    static std::mutex lock;
-    static std::unordered_map<std::string, std::shared_ptr<const EventText>> kept;
-    const uint64_t version = GBufferedFile::KeptVersionOf(path);
-    if (version != 0)
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        const auto found = kept.find(path);
-        if (found != kept.end() && found->second->Version == version)
-            return found->second;
-    }
-    auto text = std::make_shared<EventText>();
-    text->Version = version;
-    IniLoader config;
-    config.LoadSection("config", path);
-    text->Name = config.GetValue("Name");
-    text->GUIName = config.GetValue("GUIName");
-    text->Description = config.GetValue("Description");
-    text->Texture = config.GetValue("Texture");
-    text->GUISound = config.GetValue("GUISound");
-    text->OnImplement = config.GetValue("OnImplement");
-    text->MinimumTurn = config.GetValue("MinimumTurn");
-    text->Type = config.GetValue("Type");
-    text->Influences = SIM_ReadSectionValues(path, "influences");
-    text->PreReqs = SIM_ReadSectionKeys(path, "prereqs");
-    if (version != 0)
-    {
-        const std::lock_guard<std::mutex> guard(lock);
-        if (kept.size() >= KEPT_LIMIT)
-            kept.clear();
-        kept[path] = text;
-    }
-    return text;
+    return SIM_ReadKeptFileText<EventText>(path,
+                                           [&](EventText& text)
+                                           {
+                                               IniLoader config;
+                                               config.LoadSection("config", path);
+                                               text.Name = config.GetValue("Name");
+                                               text.GUIName = config.GetValue("GUIName");
+                                               text.Description = config.GetValue("Description");
+                                               text.Texture = config.GetValue("Texture");
+                                               text.GUISound = config.GetValue("GUISound");
+                                               text.OnImplement = config.GetValue("OnImplement");
+                                               text.MinimumTurn = config.GetValue("MinimumTurn");
+                                               text.Type = config.GetValue("Type");
+                                               text.Influences = SIM_ReadSectionValues(path, "influences");
+                                               text.PreReqs = SIM_ReadSectionKeys(path, "prereqs");
+                                           });
 }
 } // namespace
 

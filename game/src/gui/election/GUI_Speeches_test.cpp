@@ -512,12 +512,11 @@ TEST(Speeches, AFlatSpeechIsHeardApplauded)
         EXPECT_TRUE(quiet(i)) << "at " << i * 100 << " ms: " << levels[i][0] << " / " << levels[i][1];
 }
 
-// The playback's frame, its chart's grid and the effects' panel stand still while it runs: they
-// are kept with the main screen under it, and each frame shows what the playback drawing them
-// itself shows, mid-speech and at its end.
-TEST(Speeches, TheStillPartsKeptUnderThePlaybackShowWhatItDrawsItself)
+namespace
 {
-    UIHarness ui(1280, 800);
+// The pack's fixture with a speech of its first two soundbytes playing, the pointer at (x, y).
+void StartPlayback(UIHarness& ui, int x, int y, GUI_SpeechProgress*& playback)
+{
     ASSERT_TRUE(ui.Start());
     ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
     SIM_SpeechManager& speeches = SIM_GetSpeechManager();
@@ -528,10 +527,21 @@ TEST(Speeches, TheStillPartsKeptUnderThePlaybackShowWhatItDrawsItself)
         RenderLocked lock;
         GUI_SpeechProgress::Create();
     }
-    ui.MoveMouse(2, ui.ScreenHeight - 2);
-    GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
+    ui.MoveMouse(x, y);
+    playback = GUI_SpeechProgress::PTheWindow;
     ASSERT_NE(playback, nullptr);
     ASSERT_TRUE(ui.RunUntil([&] { return playback->BStarted; }, 60));
+}
+} // namespace
+
+// The playback's frame, its chart's grid and the effects' panel stand still while it runs: they
+// are kept with the main screen under it, and each frame shows what the playback drawing them
+// itself shows, mid-speech and at its end.
+TEST(Speeches, TheStillPartsKeptUnderThePlaybackShowWhatItDrawsItself)
+{
+    UIHarness ui(1280, 800);
+    GUI_SpeechProgress* playback = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartPlayback(ui, 2, ui.ScreenHeight - 2, playback));
     auto keptAndOwn = [&](const char* what, double ms)
     {
         SCOPED_TRACE(what);
@@ -563,21 +573,9 @@ TEST(Speeches, TheStillPartsKeptUnderThePlaybackShowWhatItDrawsItself)
 TEST(Speeches, WhatThePanelHidesIsLeftOutToTheSamePixels)
 {
     UIHarness ui(1280, 800);
-    ASSERT_TRUE(ui.Start());
-    ASSERT_NO_FATAL_FAILURE(LoadPackFixture(ui));
-    SIM_SpeechManager& speeches = SIM_GetSpeechManager();
-    speeches.GenerateSoundbytes();
-    ASSERT_GE(speeches.Soundbytes.size(), 2u);
-    speeches.Chosen = {speeches.Soundbytes[0].get(), speeches.Soundbytes[1].get()};
-    {
-        RenderLocked lock;
-        GUI_SpeechProgress::Create();
-    }
-    // Over the sector at the top left, whose highlight reaches far under the panel.
-    ui.MoveMouse(2, 2);
-    GUI_SpeechProgress* playback = GUI_SpeechProgress::PTheWindow;
-    ASSERT_NE(playback, nullptr);
-    ASSERT_TRUE(ui.RunUntil([&] { return playback->BStarted; }, 60));
+    GUI_SpeechProgress* playback = nullptr;
+    // The pointer over the sector at the top left, whose highlight reaches far under the panel.
+    ASSERT_NO_FATAL_FAILURE(StartPlayback(ui, 2, 2, playback));
     GEngine* engine = GEngine::GetEngine();
     auto frameAt = [&]
     {
