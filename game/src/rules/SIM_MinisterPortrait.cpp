@@ -9,6 +9,8 @@
 #include "SIM_PortraitManager.h"
 #include "SIM_RenderHooks.h"
 
+#include <charconv>
+
 namespace
 {
 const LibColor WHITE{255, 255, 255, 255};
@@ -170,16 +172,30 @@ void SIM_MinisterPortrait::CheckCached()
 
 std::string SIM_MinisterPortrait::GetSaveData() const
 {
+    // Every minister's portrait goes into every autosave: appended piece by piece, as
+    // "%s,%d,%d,%d,%d," per layer would print it (a name up to its first NUL, as "%s" reads it),
+    // without a formatted print per layer.
     std::string data;
+    data.reserve(NUM_LAYERS * 40 + CachedFilename.size() + 4);
+    const auto number = [&data](int value)
+    {
+        char digits[12];
+        data.append(digits, std::to_chars(digits, digits + sizeof(digits), value).ptr);
+        data += ',';
+    };
     for (int i = 0; i < NUM_LAYERS; ++i)
     {
         const LibColor& colour = Colours[i];
-        data +=
-            SIM_Format("%s,%d,%d,%d,%d,", Layers[i].c_str(), static_cast<int>(colour.r),
-                       static_cast<int>(colour.g), static_cast<int>(colour.b), static_cast<int>(colour.a));
+        data.append(Layers[i].c_str());
+        data += ',';
+        number(static_cast<int>(colour.r));
+        number(static_cast<int>(colour.g));
+        number(static_cast<int>(colour.b));
+        number(static_cast<int>(colour.a));
     }
     GAssert(CachedFilename.length() > 2, __FILE__, __LINE__, "%s", "CachedFilename.length() > 2");
-    data += SIM_Format("%d,%s", BMirrored ? 1 : 0, CachedFilename.c_str());
+    data += BMirrored ? "1," : "0,";
+    data.append(CachedFilename.c_str());
     return data;
 }
 
