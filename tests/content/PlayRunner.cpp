@@ -50,7 +50,7 @@ void FinishJob()
 {
     APP_LoadingScreen& screen = APP_GetLoadingScreen();
     while (!screen.NoticeJobEnd())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        screen.WaitForJobDone();
 }
 
 std::string ErrorLog()

@@ -8,15 +8,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace testsupport
 {
 inline void WaitForJobEnd()
 {
-    while (!APP_GetLoadingScreen().NoticeJobEnd())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    APP_LoadingScreen& screen = APP_GetLoadingScreen();
+    while (!screen.NoticeJobEnd())
+        screen.WaitForJobDone();
 }
 
 // A new game through the new-game job, then the click into it.

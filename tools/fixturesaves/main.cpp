@@ -28,12 +28,10 @@
 #include "SIM_LoadGame.h"
 
 #include <algorithm>
-#include <chrono>
-#include <memory>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -44,7 +42,7 @@ void WaitForJob()
 {
     APP_LoadingScreen& screen = APP_GetLoadingScreen();
     while (!screen.NoticeJobEnd())
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        screen.WaitForJobDone();
 }
 
 // A grudge of the whole electorate, strong and slow to fade, for (+) or against (-) the

@@ -32,17 +32,12 @@
 #include "SIM_VoterManager.h"
 
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
 namespace
 {
 namespace fs = std::filesystem;
-
-// How long the main thread waits between two looks at the loading screen.
-constexpr std::chrono::milliseconds FRAME(1);
 
 bool ParseInt(const std::string& text, int minimum, int& value)
 {
@@ -85,13 +80,13 @@ std::string Number(float value, int decimals)
     return buffer;
 }
 
-// Waits, as the loading screen's drawing step does every frame, until the job has ended and
-// its completion has run on this thread.
+// Waits until the job has ended and its completion has run on this thread, as the loading
+// screen's drawing step would.
 void WaitForJob()
 {
     APP_LoadingScreen& screen = APP_GetLoadingScreen();
     while (!screen.NoticeJobEnd())
-        std::this_thread::sleep_for(FRAME);
+        screen.WaitForJobDone();
 }
 
 // The first thing of the model that is not a finite number, or "".

@@ -47,6 +47,17 @@ bool APP_LoadingScreen::NoticeJobEnd()
     return true;
 }
 
+void APP_LoadingScreen::MarkJobDone()
+{
+    BThreadDone = true;
+    BThreadDone.notify_all();
+}
+
+void APP_LoadingScreen::WaitForJobDone() const
+{
+    BThreadDone.wait(false);
+}
+
 bool APP_LoadingScreen::Click()
 {
     if (!BReady)

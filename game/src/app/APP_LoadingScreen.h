@@ -27,6 +27,12 @@ class APP_LoadingScreen
     // is set, clears it, ends the job (SIM_ThreadManager::EndThread, which runs the job's
     // completion), runs the finished action and marks the screen ready. True when it did.
     bool NoticeJobEnd();
+    // The job's last act, on its worker: sets the done flag and wakes a caller blocked in
+    // WaitForJobDone.
+    void MarkJobDone();
+    // Blocks until the done flag is set: a run without a window waits here rather than polling
+    // for the flag at a frame's pace.
+    void WaitForJobDone() const;
 
     // Main thread: the player's click. Once the screen is ready, runs the click action with 0
     // and returns true; otherwise nothing.

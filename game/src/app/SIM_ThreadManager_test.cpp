@@ -33,7 +33,7 @@ int WaitingJob(void*)
     while (!Current->Release)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ++Current->JobRuns;
-    APP_GetLoadingScreen().BThreadDone = true; // the job's last act
+    APP_GetLoadingScreen().MarkJobDone(); // the job's last act
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     Current->JobReturned = true;
     return 0;
@@ -42,7 +42,7 @@ int WaitingJob(void*)
 int QuickJob(void*)
 {
     ++Current->JobRuns;
-    APP_GetLoadingScreen().BThreadDone = true;
+    APP_GetLoadingScreen().MarkJobDone();
     return 0;
 }
 

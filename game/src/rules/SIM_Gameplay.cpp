@@ -79,7 +79,7 @@ bool SIM_Gameplay::NewGame(SIM_Mission* mission, const SIM_MissionOptions::Choic
 int NewGameThread(void*)
 {
     SIM_GetGameplay().MultithreadNewGame();
-    APP_GetLoadingScreen().BThreadDone = true;
+    APP_GetLoadingScreen().MarkJobDone();
     return 0;
 }
 
@@ -172,7 +172,7 @@ void SIM_Gameplay::NextTurn()
 int NextTurnThread(void*)
 {
     SIM_GetGameplay().MultithreadNextTurn();
-    APP_GetLoadingScreen().BThreadDone = true;
+    APP_GetLoadingScreen().MarkJobDone();
     return 0;
 }
 

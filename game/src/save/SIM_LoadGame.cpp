@@ -122,7 +122,7 @@ int LoadGameThread(void*)
         if (const SIM_Mission* mission = SIM_GetMissions().GetCurrent())
             SIM_GetScreenStateHooks().SetFlag(mission->Flag);
     }
-    screen.BThreadDone = true;
+    screen.MarkJobDone();
     GetDebug().DebugOut("Finished load game thread...");
     return 0;
 }

@@ -100,7 +100,7 @@ int SaveGameThread(void*)
 {
     SIM_SaveGame& writer = SIM_GetSaveGame();
     writer.SaveGame(writer.Name);
-    APP_GetLoadingScreen().BThreadDone = true;
+    APP_GetLoadingScreen().MarkJobDone();
     return 0;
 }
 

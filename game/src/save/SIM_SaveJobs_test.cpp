@@ -41,7 +41,7 @@ int HoldingJob(void*)
 {
     while (Hold)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    APP_GetLoadingScreen().BThreadDone = true;
+    APP_GetLoadingScreen().MarkJobDone();
     return 0;
 }
 

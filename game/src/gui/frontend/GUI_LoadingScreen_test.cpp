@@ -41,7 +41,7 @@ int HeldJob(void*)
 {
     while (Hold)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    GUI_GetLoadingScreen().BThreadDone = true;
+    GUI_GetLoadingScreen().MarkJobDone();
     return 0;
 }
 
