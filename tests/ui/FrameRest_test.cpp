@@ -109,7 +109,7 @@ TEST(FrameRest, AStillGameRestsAndATurnIsDrawnThrough)
         RenderLocked lock;
         GUI_ControlPanel::CPClick(GUI_ControlPanel::NEXT_TURN);
     }
-    ASSERT_TRUE(ui.RunUntil([] { return APP_GetLoadingScreen().BReady.load(); }, 20000));
+    ASSERT_TRUE(RunUntilInRealTime(ui, [] { return APP_GetLoadingScreen().BReady.load(); }));
     ui.HoldJobs(false);
     ui.StepFrames(1, DRAWN);
     ui.SaveShot("ready");

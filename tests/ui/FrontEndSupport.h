@@ -8,6 +8,7 @@
 #include "GUI_MainMenu.h"
 #include "GUI_MainMenuButton.h"
 #include "GUI_Transition.h"
+#include "RealTimeSupport.h"
 #include "UIHarness.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,8 @@ inline void PlayAndWatchTheGears(UIHarness& ui, const std::function<void()>& fir
     GUI_LoadingScreen& loading = GUI_GetLoadingScreen();
     int turned = 0;
     float angle = loading.SmallGearAngle;
-    ui.RunUntil(
+    const bool seen = RunUntilInRealTime(
+        ui,
         [&]
         {
             if (loading.SmallGearAngle != angle && !loading.BReady)
@@ -92,8 +94,9 @@ inline void PlayAndWatchTheGears(UIHarness& ui, const std::function<void()>& fir
             }
             return turned >= 3 || loading.BReady;
         },
-        20000, UIHarness::Frames::Drawn);
+        UIHarness::Frames::Drawn);
     ui.HoldJobs(false);
+    EXPECT_TRUE(seen) << "the gears never turned three times, nor did the job end";
     EXPECT_GT(turned, 0) << "the gears stood still";
 }
 } // namespace uitest

@@ -349,15 +349,15 @@ inline void PlayTurnBesideFrames(UIHarness& ui)
     }
     ASSERT_EQ(GetGame().GameModeNumber, APP_Game::MODE_LOADINGSCREEN);
     int framesBeside = 0;
-    ui.RunUntil(
-        [&]
-        {
-            if (!APP_GetLoadingScreen().BThreadDone)
-                ++framesBeside;
-            return APP_GetLoadingScreen().BReady.load();
-        },
-        20000);
+    const bool ready = RunUntilInRealTime(ui,
+                                          [&]
+                                          {
+                                              if (!APP_GetLoadingScreen().BThreadDone)
+                                                  ++framesBeside;
+                                              return APP_GetLoadingScreen().BReady.load();
+                                          });
     ui.HoldJobs(false);
+    ASSERT_TRUE(ready) << "the turn's job never ended";
     EXPECT_GT(framesBeside, 0) << "the turn ran beside the frames";
     ASSERT_NO_FATAL_FAILURE(ClickThroughLoadingScreen(ui, 640, 400));
 }

@@ -4,7 +4,9 @@
 #include "GDebugEngine.h"
 #include "RecordingMode.h"
 #include "SIM_ThreadManager.h"
+#include "TestSupport.h"
 #include "UIHarness.h"
+#include "app_sdlmain.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,9 @@ std::atomic<bool> JobStarted{false};
 int SlowJob(void*)
 {
     JobStarted = true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Until the window's close has begun, however long that takes: the job is surely still
+    // running when the shut-down comes to wait for it.
+    testsupport::WaitUntil([] { return !BActive; });
     GEngine* engine = GEngine::GetEngine();
     engine->LockRenderer(__FILE__, __LINE__);
     // The engine must still be there: a render target made and dropped again.

@@ -469,9 +469,22 @@ TEST(Speeches, AFlatSpeechIsHeardApplauded)
         EXPECT_GE(playback->ApplauseSound, 0);
         EXPECT_EQ(playback->BooVolume, 0.0f);
         EXPECT_EQ(playback->CheerVolume, 0.0f);
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-        while (std::chrono::steady_clock::now() < until)
-            ui.StepFrames(1);
+        // Mixed, and written, in real time and behind the frames by as much as a busy machine
+        // holds OpenAL up: the wait is for a second and a half of the applause mixed at full
+        // volume, read from the source's place in its sound (44100 frames a second, as every
+        // sound is generated). No pass runs meanwhile: the volume stays where the playback set
+        // it, and the speech, which runs on the harness's clock, cannot end first.
+        OAL_SourceState state;
+        ASSERT_TRUE(OAL_Inspect_Source(playback->ApplauseSound, state));
+        const int fullFrom = state.SampleOffset;
+        ASSERT_TRUE(testsupport::WaitUntil(
+            [&]
+            {
+                return !OAL_Inspect_Source(playback->ApplauseSound, state) || !state.BPlaying ||
+                       state.SampleOffset >= fullFrom + 44100 * 3 / 2;
+            }));
+        ASSERT_TRUE(state.BPlaying) << "the applause ended " << state.SampleOffset - fullFrom
+                                    << " frames after it was at full volume";
         EXPECT_EQ(ui.Close(), 0);
     }
     const std::string bytes = testsupport::ReadFile(heard);

@@ -8,6 +8,7 @@
 #include "GUI_ParticleManager.h"
 #include "MotionTestMode.h"
 #include "PlatformUtils.h"
+#include "RealTimeSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +180,7 @@ TEST_F(Decorations, AWorkerChangesTheFlagWhileFramesDraw)
         },
         "flag worker", nullptr);
     ASSERT_NE(worker, nullptr);
-    ui.RunUntil([&] { return done.load(); }, 100000);
+    ASSERT_TRUE(RunUntilInRealTime(ui, [&] { return done.load(); }));
     SDL_WaitThread(worker, nullptr);
     ui.StepFrames(1);
     Mode.OnDraw = nullptr;

@@ -27,6 +27,7 @@
 #include "SIM_ElectionResults.h"
 #include "SIM_VoterManager.h"
 #include "SoundSupport.h"
+#include "TestSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -67,26 +68,48 @@ struct FakeAchievements
     std::vector<SIM_Achievement*> Saved;
 };
 
-// A turn's worker unlocks them while the main thread draws; an SDL thread, as the program's
-// worker is, so that SDL frees its per-thread state at the end.
-void UnlockOnAWorker(UIHarness& ui, const std::vector<SIM_Achievement*>& achievements)
+// A turn's worker unlocks them, an SDL thread as the program's worker is, so that SDL frees its
+// per-thread state at the end. Each batch is unlocked in one go and a frame follows it, as the
+// harness lets a job finish before each frame: the main thread waits for the worker's own word
+// that the batch is done (bounded in real time only, against a hang), so how fast the worker
+// runs decides nothing and every run draws the same frames.
+void UnlockOnAWorker(UIHarness& ui, const std::vector<std::vector<SIM_Achievement*>>& batches)
 {
-    static std::atomic<bool> done;
-    static std::vector<SIM_Achievement*> toUnlock;
-    done = false;
-    toUnlock = achievements;
+    static std::atomic<size_t> asked, done;
+    static std::vector<std::vector<SIM_Achievement*>> work;
+    asked = 0;
+    done = 0;
+    work = batches;
     SDL_Thread* worker = SDL_CreateThread(
         [](void*) -> int
         {
-            for (SIM_Achievement* a : toUnlock)
-                a->Trigger();
-            done = true;
+            for (size_t batch = 0; batch < work.size(); ++batch)
+            {
+                if (!testsupport::WaitUntil([batch] { return asked.load() > batch; }))
+                    return 1;
+                for (SIM_Achievement* a : work[batch])
+                    a->Trigger();
+                done = batch + 1;
+            }
             return 0;
         },
         "achievements worker", nullptr);
     ASSERT_NE(worker, nullptr);
-    ASSERT_TRUE(ui.RunUntil([&] { return done.load(); }, 600));
-    SDL_WaitThread(worker, nullptr);
+    for (size_t batch = 0; batch < batches.size(); ++batch)
+    {
+        asked = batch + 1;
+        if (!testsupport::WaitUntil([batch] { return done.load() > batch; }))
+        {
+            // Stuck in an unlock: left behind, so that the failure is reported rather than hung.
+            asked = batches.size();
+            SDL_DetachThread(worker);
+            FAIL() << "the worker never finished batch " << batch;
+        }
+        ui.StepFrames(1);
+    }
+    int status = -1;
+    SDL_WaitThread(worker, &status);
+    EXPECT_EQ(status, 0);
 }
 
 int Grey(const Colour& c)
@@ -337,15 +360,20 @@ TEST(Achievements,
     }
     ASSERT_EQ(three.size(), 3u);
 
-    ASSERT_NO_FATAL_FAILURE(UnlockOnAWorker(ui, three));
+    // The first two in one go and a frame, then the third: the second is drawn on top of the
+    // first before the third covers it, the first not until the two above it are closed.
+    ASSERT_NO_FATAL_FAILURE(UnlockOnAWorker(ui, {{three[0], three[1]}, {three[2]}}));
     ui.MoveMouse(2, 2);
     ui.StepFrames(2);
     ASSERT_EQ(GUI_AchievementUnlocked::ActiveWindows.size(), 3u);
     for (size_t i = 0; i < 3; ++i)
         EXPECT_EQ(GUI_AchievementUnlocked::ActiveWindows[i]->PAchievement, three[i]);
     GUI_AchievementUnlocked* top = GUI_AchievementUnlocked::ActiveWindows.back();
-    // The newest is drawn on top and has set itself up (those below did when they were on top).
+    // A pop-up sets itself up when it is first drawn, on top: the newest and the second have,
+    // the first, never on top yet, has not.
     EXPECT_TRUE(top->BInitialised);
+    EXPECT_TRUE(GUI_AchievementUnlocked::ActiveWindows[1]->BInitialised);
+    EXPECT_FALSE(GUI_AchievementUnlocked::ActiveWindows[0]->BInitialised);
     WaitForTransition(ui);
     EXPECT_TRUE(GUI_GetFireworks().BOn);
     EXPECT_NE(top->CheerSoundID, -1);
@@ -409,7 +437,8 @@ TEST(Achievements,
             EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_GAME);
             EXPECT_FALSE(SIM_GetVoterManager().Voters.empty());
             EXPECT_TRUE(GUI_AchievementUnlocked::BQuitToMain);
-            // The next one below shows and starts its own cheer and fireworks.
+            // The next one below shows; one not drawn before sets itself up now, with its own
+            // cheer and fireworks.
             ui.StepFrames(1);
         }
         else
@@ -431,7 +460,7 @@ TEST(Achievements,
         if (!a->Unlocked && another.empty())
             another.push_back(a);
     ASSERT_EQ(another.size(), 1u);
-    ASSERT_NO_FATAL_FAILURE(UnlockOnAWorker(ui, another));
+    ASSERT_NO_FATAL_FAILURE(UnlockOnAWorker(ui, {another}));
     ASSERT_EQ(GUI_AchievementUnlocked::ActiveWindows.size(), 1u);
     EXPECT_EQ(ui.Close(), 0);
     EXPECT_TRUE(GUI_AchievementUnlocked::ActiveWindows.empty());

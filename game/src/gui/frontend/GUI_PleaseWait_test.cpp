@@ -6,7 +6,9 @@
 #include "GClock.h"
 #include "GUI_PleaseWait.h"
 #include "GUI_WindowManager.h"
+#include "RealTimeSupport.h"
 #include "SIM_ThreadManager.h"
+#include "TestSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
 
@@ -138,6 +140,8 @@ TEST(PleaseWait, AWorkerSettingTheTextNeverWritesIntoAClosedBox)
                 ++written;
             }
         });
+    // The rounds race a worker that has begun writing, however late a busy machine starts it.
+    ASSERT_TRUE(testsupport::WaitUntil([&] { return written.load() > 0; }));
     for (int round = 0; round < 40; ++round)
     {
         OpenBox();
@@ -153,7 +157,6 @@ TEST(PleaseWait, AWorkerSettingTheTextNeverWritesIntoAClosedBox)
     }
     stop = true;
     worker.join();
-    EXPECT_GT(written.load(), 0);
 }
 
 TEST(PleaseWait, TheUpdateCheckShowsTheBoxUntilItsJobIsDone)
@@ -171,7 +174,7 @@ TEST(PleaseWait, TheUpdateCheckShowsTheBoxUntilItsJobIsDone)
         APP_GetOnlineUpdater().StartupCheck();
     }
     ASSERT_NE(GUI_PleaseWait::PTheWindow, nullptr);
-    ASSERT_TRUE(ui.RunUntil([] { return !SIM_GetThreadManager().IsThreadRunning(); }, 6000));
+    ASSERT_TRUE(RunUntilInRealTime(ui, [] { return !SIM_GetThreadManager().IsThreadRunning(); }));
     EXPECT_EQ(GUI_PleaseWait::PTheWindow, nullptr);
     EXPECT_TRUE(ui.LogHas("OnlineUpdateThread thread Ended OK"));
     EXPECT_EQ(GetGame().GameModeNumber, APP_Game::MODE_MAINMENU);

@@ -25,6 +25,7 @@
 #include "MainScreenSupport.h"
 #include "NewGameFixture.h"
 #include "OGLRenderTarget.h"
+#include "RealTimeSupport.h"
 #include "SIM_Grudge.h"
 #include "SIM_GrudgeManager.h"
 #include "SIM_IssueManager.h"
@@ -236,14 +237,9 @@ TEST_F(Cabinet, ThePreCacheComposesEveryFaceOnTheWorkerWhileFramesDraw)
         },
         "PreCache", nullptr);
     ASSERT_NE(worker, nullptr);
-    int frames = 0;
-    while (!done && frames < 600)
-    {
-        Ui.StepFrames(1);
-        ++frames;
-    }
+    const bool finished = RunUntilInRealTime(Ui, [] { return done.load(); });
     SDL_WaitThread(worker, nullptr);
-    ASSERT_TRUE(done);
+    ASSERT_TRUE(finished);
     for (const SIM_Minister* minister : ministers.Ministers)
     {
         if (minister->Status >= SIM_Minister::STATUS_DEPARTED)
