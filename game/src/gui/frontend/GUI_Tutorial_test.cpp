@@ -5,6 +5,7 @@
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "FrontEndSupport.h"
+#include "GClock.h"
 #include "GEngine.h"
 #include "GUI_BaseElement.h"
 #include "GUI_ButtonText.h"
@@ -33,6 +34,7 @@
 #include "GUI_SimValueIcon.h"
 #include "GUI_SpeechProgress.h"
 #include "GUI_Tutorial.h"
+#include "GUI_Tooltip.h"
 #include "GUI_TutorialHighlighter.h"
 #include "GUI_TutorialWindow.h"
 #include "GUI_VoterTypeStrip.h"
@@ -528,6 +530,9 @@ std::vector<std::string> Words(const std::string& text)
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
+// Long enough for any window's opening animation.
+constexpr int SETTLE_MS = 3000;
+
 // The open page, typed out, checked; its name.
 std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
 {
@@ -537,6 +542,9 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
         return "";
     page->RevealTimer.StartTimer();
     page->RevealTimer.TotalTime = 1e6;
+    // The window under it has run its own showing to the end (a pie grown, keys typed out, a
+    // chart revealed): the page is judged over what the player reads, not over its first frame.
+    GClock::Advance(SETTLE_MS);
     ui.StepFrames(2, keepPicture ? UIHarness::Frames::Drawn : UIHarness::Frames::NotDrawn);
     page = GUI_TutorialWindow::PTheWindow;
     EXPECT_NE(page, nullptr) << size;
@@ -745,6 +753,12 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
             }
             EXPECT_GT(ends, 0) << size << ": no line showed";
             EXPECT_FALSE(IntersectRect(&common, &pointed->Rect, &r)) << size;
+            // Nor do the labels of its lines' ends hide the policy itself.
+            for (const UIHarness::DrawnText& text : ui.LastStrings())
+                if (!pointed->PTooltip || !EqualRect(&text.OwnerNote.Rect, &pointed->PTooltip->Rect))
+                    EXPECT_FALSE(IntersectRect(&common, &text.Ink, &pointed->Rect))
+                        << size << ": \"" << text.Text << "\" " << Box(text.Ink) << " over the pointed policy "
+                        << Box(pointed->Rect);
             if (pictures)
                 ui.SaveShot(pointed == lowest ? "page_2_pointing" : "page_2_pointing_most");
             ui.MoveMouse(2, 2);
