@@ -34,6 +34,7 @@
 #include "GUI_SimValueIcon.h"
 #include "GUI_SpeechProgress.h"
 #include "GUI_Tutorial.h"
+#include "GUI_TextContainer.h"
 #include "GUI_Tooltip.h"
 #include "GUI_TutorialHighlighter.h"
 #include "GUI_TutorialWindow.h"
@@ -625,6 +626,25 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
                     EXPECT_FALSE(IntersectRect(&common, &text.Ink, &r))
                         << where << ": \"" << text.Text << "\" " << Box(text.Ink) << " lies under the band " << Box(r);
             }
+        // A text box of that window squeezed above the page has room for a line at least: one
+        // with less shows nothing of its text but its scroll bar.
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        const int line = int(std::ceil(GetTextEngine().Size));
+        std::function<void(const GUI_WindowBase*)> boxes = [&](const GUI_WindowBase* window)
+        {
+            for (const GUI_WindowBase* child : window->Children)
+            {
+                if (!child->BVisible)
+                    continue;
+                if (const auto* box = dynamic_cast<const GUI_TextContainer*>(child); box && !box->Text.empty())
+                    EXPECT_GE(box->Box.bottom - box->Box.top,
+                              line + GUI_TextContainer::TEXT_TOP + GUI_TextContainer::TEXT_BOTTOM)
+                        << where << ": the text box " << Box(box->Box) << " has no room for a line of \""
+                        << box->Text.substr(0, 40) << "\"";
+                boxes(child);
+            }
+        };
+        boxes(under);
         // Nor its title or tabs, which tell the player where they are. The title's box is the
         // one its window noted as it drew it: a string of the window stands in it.
         std::function<void(const GUI_WindowBase*)> heading = [&](const GUI_WindowBase* window)
