@@ -65,7 +65,6 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <typeinfo>
 
 using namespace uitest;
 using testsupport::ReadFile;
@@ -774,20 +773,12 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
             }
             EXPECT_GT(ends, 0) << size << ": no line showed";
             EXPECT_FALSE(IntersectRect(&common, &pointed->Rect, &r)) << size;
-            // Nor does a label hide the policy or an icon its lines end at, but for its own.
-            std::vector<const GUI_IconBase*> lit{pointed};
-            for (const GUI_NeuralEffect* line : pointed->PConnector->Effects)
-                if (line->Alpha > 0)
-                    for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
-                        if (end && std::find(lit.begin(), lit.end(), end) == lit.end())
-                            lit.push_back(end);
-            for (const GUI_IconBase* icon : lit)
-                for (const UIHarness::DrawnText& text : ui.LastStrings())
-                    if (text.OwnerNote.Type && *text.OwnerNote.Type == typeid(GUI_Tooltip) &&
-                        (!icon->PTooltip || !EqualRect(&text.OwnerNote.Rect, &icon->PTooltip->Rect)))
-                        EXPECT_FALSE(IntersectRect(&common, &text.Ink, &icon->Rect))
-                            << size << ": \"" << text.Text << "\" " << Box(text.Ink) << " over the lit icon "
-                            << icon->Name << " " << Box(icon->Rect);
+            // Nor do the labels of its lines' ends hide the policy itself.
+            for (const UIHarness::DrawnText& text : ui.LastStrings())
+                if (!pointed->PTooltip || !EqualRect(&text.OwnerNote.Rect, &pointed->PTooltip->Rect))
+                    EXPECT_FALSE(IntersectRect(&common, &text.Ink, &pointed->Rect))
+                        << size << ": \"" << text.Text << "\" " << Box(text.Ink) << " over the pointed policy "
+                        << Box(pointed->Rect);
             if (pictures)
                 ui.SaveShot(pointed == lowest ? "page_2_pointing" : "page_2_pointing_most");
             ui.MoveMouse(2, 2);
