@@ -795,7 +795,9 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
             ASSERT_NE(found, GUI_GetIconManager().All.end()) << kind;
             const GUI_IconBase* veiled = *found;
             ui.MoveMouse((veiled->Rect.left + veiled->Rect.right) / 2, (veiled->Rect.top + veiled->Rect.bottom) / 2);
-            ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 60, UIHarness::Frames::Drawn);
+            // Ten frames past the rest that lights an icon: a line fading in shows by then.
+            ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 10,
+                          pictures ? UIHarness::Frames::Drawn : UIHarness::Frames::NotDrawn);
             EXPECT_FALSE(veiled->BHighlight) << size << ": " << veiled->Name;
             for (const GUI_NeuralEffect* line : veiled->PConnector->Effects)
                 EXPECT_EQ(line->Alpha, 0) << size << ": a line of " << veiled->Name;
