@@ -9,6 +9,7 @@
 #include "GUI_Campaigncraft.h"
 #include "GUI_ControlPanel.h"
 #include "GUI_ElectFundraisingTab.h"
+#include "GUI_FundraisingChart.h"
 #include "GUI_ElectPerceptionsTab.h"
 #include "GUI_ElectSpeechesTab.h"
 #include "GUI_Elect_ManifestoTab.h"
@@ -93,9 +94,9 @@ std::set<std::string> ScreenNames()
         GUI_PollsVoterTypes::GRAPH_NAME, GUI_PollsVoterTypes::ROW_NAME, GUI_Polls::CLOSE_NAME,
         GUI_VotingIntentions::CHART_NAME, GUI_VotingIntentions::POLLS_NAME, GUI_VotingIntentions::CLOSE_NAME,
         GUI_Intel::GROUPS_NAME, GUI_Intel::GAUGES_NAME, GUI_Intel::CLOSE_NAME, GUI_Campaigncraft::TAB_NAME,
-        GUI_Party::MEMBERS_NAME, GUI_Party::ACTIVISTS_NAME, GUI_ElectSpeechesTab::SOUNDBYTES_NAME,
+        GUI_Party::MEMBERS_NAME, GUI_Party::ACTIVISTS_NAME, GUI_ElectSpeechesTab::SOUNDBYTES_NAME, GUI_ElectSpeechesTab::DESCRIPTION_NAME,
         GUI_SpeechProgress::WORM_NAME, GUI_SpeechProgress::EFFECTS_NAME, GUI_SpeechProgress::CONTINUE_NAME,
-        GUI_ElectFundraisingTab::CHART_NAME, GUI_ElectFundraisingTab::DONORS_NAME, GUI_ElectPerceptionsTab::ROW_NAME,
+        GUI_ElectFundraisingTab::CHART_NAME, GUI_FundraisingChart::PIE_NAME, GUI_ElectFundraisingTab::DONORS_NAME, GUI_ElectPerceptionsTab::ROW_NAME,
         GUI_Elect_ManifestoTab::PLEDGE_NAME, GUI_Elect_ManifestoTab::EMPTY_NAME};
     for (const char* tab : GUI_Finance::TAB_NAMES)
         names.insert(tab);

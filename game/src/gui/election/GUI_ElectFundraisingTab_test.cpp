@@ -412,10 +412,19 @@ TEST_P(FundraisingLayout, LongestNamesFit)
         ui.CheckLayout(where);
         for (const GUI_SimplePieChartSegment* segment : chart->PSegments)
         {
+            // The pies the tutorial's page talks about stay, their keys beside them when the
+            // box is too short for keys above and below.
+            EXPECT_TRUE(segment->BVisible && segment->Radius >= GUI_FundraisingChart::MIN_RADIUS)
+                << where << ": a pie of radius " << segment->Radius;
             if (!segment->BVisible || segment->Radius <= 0)
                 continue;
             const RECT disc{int(segment->CentreX - segment->Radius), int(segment->CentreY - segment->Radius),
                             int(segment->CentreX + segment->Radius), int(segment->CentreY + segment->Radius)};
+            for (const RECT& swatch : chart->Swatches)
+            {
+                RECT common;
+                EXPECT_FALSE(IntersectRect(&common, &disc, &swatch)) << where << ": a pie over a key's swatch";
+            }
             for (const UIHarness::DrawnText& text : ui.LastStrings())
             {
                 RECT common;

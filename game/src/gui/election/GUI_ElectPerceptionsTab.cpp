@@ -7,8 +7,13 @@
 #include "GUI_Perception.h"
 #include "GUI_TextContainer.h"
 #include "GUI_TextureCache.h"
+#include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
+#include "SIM_Perception.h"
 #include "SIM_Perceptions.h"
+
+#include <algorithm>
+#include <cmath>
 
 GUI_ElectPerceptionsTab::GUI_ElectPerceptionsTab()
 {
@@ -55,10 +60,31 @@ void GUI_ElectPerceptionsTab::Resize()
     if (PExplanation)
         PExplanation->Initialise(Explanation, RECT{Inner.left + TEXT_SIDE, Inner.top + TEXT_SIDE,
                                                    Inner.right - TEXT_SIDE, Inner.top + TEXT_BOTTOM});
-    const int h = (Inner.bottom - Inner.top - ROWS_TOP) / ROWS;
+    // Squeezed above a tutorial page's band, the explanation keeps only the height its text
+    // takes, and the rows the rest.
+    int rowsTop = ROWS_TOP;
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    LibTextEngine& text = GetTextEngine();
+    const int needed = TEXT_SIDE + GUI_TextContainer::TEXT_TOP + GUI_TextContainer::TEXT_BOTTOM +
+                       int(std::ceil(text.GetWrappedHeight(
+                           Explanation.c_str(), float(Inner.right - Inner.left - 2 * TEXT_SIDE - GUI_TextContainer::WRAP_SIDES))));
+    if (GUI_GetWindowManager().PageBand > 0 && needed + TEXT_SIDE < ROWS_TOP && PExplanation)
+    {
+        rowsTop = needed + TEXT_SIDE;
+        PExplanation->Initialise(Explanation, RECT{Inner.left + TEXT_SIDE, Inner.top + TEXT_SIDE,
+                                                   Inner.right - TEXT_SIDE, Inner.top + needed});
+    }
+    // The rows' bars start in one column after the widest name.
+    GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+    int names = 0;
+    for (const GUI_Perception* row : Icons)
+        if (row->PPerception)
+            names = std::max(names, text.GetStringLength(row->PPerception->GUIName));
+    const int h = (Inner.bottom - Inner.top - rowsTop) / ROWS;
     for (size_t k = 0; k < Icons.size(); ++k)
     {
-        const int top = Inner.top + ROWS_TOP + int(k) * h;
+        const int top = Inner.top + rowsTop + int(k) * h;
+        Icons[k]->NameColumn = names;
         Icons[k]->SetPosition(float(Inner.left), float(top), float(Inner.right), float(top + h));
     }
     GUI_WindowBase::Resize();

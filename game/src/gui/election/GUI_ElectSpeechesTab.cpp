@@ -30,6 +30,7 @@ GUI_ElectSpeechesTab::GUI_ElectSpeechesTab()
     PTheWindow = this;
     PSoundbyteList = AddNewChild<GUI_SoundbyteList>();
     PSoundbyteList->SetName(SOUNDBYTES_NAME); // a tutorial page keeps clear of it
+    DescriptionArea.SetName(DESCRIPTION_NAME);
     SIM_GetSpeechManager().GenerateSoundbytes();
     SpeechPicture.SetTexture(PICTURE);
     SpeechPicture.width = float(PICTURE_W);
@@ -77,6 +78,11 @@ void GUI_ElectSpeechesTab::Resize()
                                (b.top + b.bottom) * 0.5f);
     }
     SpeechPicture.PlaceLocal(float(c.left + PICTURE_LEFT + PICTURE_W / 2), float(c.top + PICTURE_TOP + PICTURE_H / 2));
+    if (SIM_GetSpeechManager().BSpeechAvailable)
+        DescriptionArea.SetPosition(float(c.left + PICTURE_LEFT), float(c.top + PICTURE_TOP), float(c.right - TEXT_RIGHT),
+                                    float(c.top + LIST_TOP));
+    else
+        DescriptionArea.SetPosition(0, 0, 0, 0);
     Background.SetPosition(c, BORDER, true);
     GUI_WindowBase::Resize();
 }

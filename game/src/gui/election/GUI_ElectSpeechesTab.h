@@ -50,6 +50,9 @@ class GUI_ElectSpeechesTab : public GUI_WindowBase, public GUI_SingleWindow<GUI_
     GUI_ButtonText* PSpeechButton = nullptr;     // owned by the button list
     CTexturedSprite SpeechPicture;
     std::string Description;
+    // Where the picture and the description stand while a speech can be given, for a tutorial
+    // page to leave readable.
+    GUI_BaseElement DescriptionArea;
     std::string UnavailableText;
     RECT ClientRect{0, 0, 0, 0};
     GUI_WindowBackground Background;
@@ -72,6 +75,7 @@ class GUI_ElectSpeechesTab : public GUI_WindowBase, public GUI_SingleWindow<GUI_
     static constexpr int ICON_ROWS = 4, ICON_COLUMNS = 8, ICON_CELL = 22;
     static constexpr const char* TUTORIAL = "Speeches";
     static constexpr const char* SOUNDBYTES_NAME = "SPEECH_SOUNDBYTES";
+    static constexpr const char* DESCRIPTION_NAME = "SPEECH_DESCRIPTION";
     static constexpr const char* DESCRIPTION_KEY = "ELECT_SPEECH_DESCRIPTION";
     static constexpr const char* UNAVAILABLE_KEY = "ELECT_SPEECH_UNAVAILABLE";
     static constexpr const char* GIVE_KEY = "ELECT_GIVE_SPEECH";

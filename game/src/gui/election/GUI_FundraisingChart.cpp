@@ -18,6 +18,7 @@ GUI_FundraisingChart::GUI_FundraisingChart()
     for (auto*& segment : PSegments)
     {
         segment = AddNewChild<GUI_SimplePieChartSegment>();
+        segment->SetName(PIE_NAME);
     }
     Picture.SetTexture(PICTURE);
     Picture.SetVertexColor(255, 255, 255, PICTURE_ALPHA);
@@ -82,9 +83,42 @@ void GUI_FundraisingChart::Resize()
 {
     const int scale = GUI_ChartScale::WidestValue(ScaleValues, SIM_MoneyText) + GUI_ChartScale::GAP;
     const int gh = GRID_STEP * std::max(0, (Height - AREA_TOP - TURNS_ROOM) / GRID_STEP);
-    const int gw = GRID_STEP * std::max(0, (Width - RIGHT_ROOM - scale) / GRID_STEP);
+    int gw = GRID_STEP * std::max(0, (Width - RIGHT_ROOM - scale) / GRID_STEP);
     const int left = Rect.left + AREA_LEFT + scale;
     Area = RECT{left, Rect.top + AREA_TOP, left + gw, Rect.top + AREA_TOP + gh};
+
+    // The pies keep the whole height beside the grid, the turns' room under it included, less
+    // what the lower key's swatch and label reach below the lower pie's box beyond its edge.
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const LibTextEngine& text = GetTextEngine();
+    const int lineHeight = int(std::ceil(text.Size));
+    const int keyBelow = std::max(SWATCH_BOTTOM, lineHeight) - BOX_EDGE;
+    const int pieTop = Area.top,
+              pieBottom =
+                  pieTop + GRID_STEP * std::max(0, (Height - AREA_TOP - std::max(0, keyBelow)) / GRID_STEP);
+    const int pieMid = (pieTop + pieBottom) / 2;
+    RECT upper{Area.right + BOX_LEFT, pieTop + BOX_EDGE, Rect.right, pieMid - BOX_GAP};
+    RECT lower{Area.right + BOX_LEFT, pieMid + BOX_GAP, Rect.right, pieBottom - BOX_EDGE};
+    // The pie stays inside its box, between the keys above and below it (a tall box no longer
+    // gives a pie wider than itself).
+    const int boxHeight = upper.bottom - upper.top, boxWidth = upper.right - upper.left;
+    float radius = float(std::min({boxHeight - RADIUS_ROOM, boxHeight / 2, boxWidth / 2}));
+    BKeysBeside = radius < MIN_RADIUS;
+    if (BKeysBeside)
+    {
+        // Too short for keys above and below a pie (the chart squeezed above a tutorial page's
+        // band): each party's pie takes half the height beside the grid with its keys to its
+        // right, and the grid gives up the width they need.
+        const int top = Area.top, bottom = Rect.bottom - BESIDE_EDGE, mid = (top + bottom) / 2;
+        const int half = std::max(0, mid - BESIDE_GAP / 2 - top);
+        radius = float(std::max(0, half / 2 - PIE_MARGIN));
+        const int keys = std::max(text.GetStringLength(MemberLabel), text.GetStringLength(DonorLabel));
+        const int room = 2 * PIE_MARGIN + 2 * int(radius) + KEY_GAP + LEGEND_LEFT + keys;
+        gw = std::min(gw, GRID_STEP * std::max(0, (Width - AREA_LEFT - scale - BOX_LEFT - room) / GRID_STEP));
+        Area.right = Area.left + gw;
+        upper = RECT{Area.right + BOX_LEFT, top, Rect.right, mid - BESIDE_GAP / 2};
+        lower = RECT{Area.right + BOX_LEFT, mid + BESIDE_GAP - BESIDE_GAP / 2, Rect.right, bottom};
+    }
     MidY = (Area.top + Area.bottom) / 2;
 
     Picture.width = float(2 * gh);
@@ -101,35 +135,28 @@ void GUI_FundraisingChart::Resize()
         OpponentLine[i] = float(Area.bottom) - span * o / Scale;
     }
 
-    // The pies keep the whole height beside the grid, the turns' room under it included, less
-    // what the lower key's swatch and label reach below the lower pie's box beyond its edge.
-    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
-    const int keyBelow = std::max(SWATCH_BOTTOM, int(std::ceil(GetTextEngine().Size))) - BOX_EDGE;
-    const int pieTop = Area.top,
-              pieBottom =
-                  pieTop + GRID_STEP * std::max(0, (Height - AREA_TOP - std::max(0, keyBelow)) / GRID_STEP);
-    const int pieMid = (pieTop + pieBottom) / 2;
-    const RECT upper{Area.right + BOX_LEFT, pieTop + BOX_EDGE, Rect.right, pieMid - BOX_GAP};
-    const RECT lower{Area.right + BOX_LEFT, pieMid + BOX_GAP, Rect.right, pieBottom - BOX_EDGE};
     // Equal funds put the opposition on top: the player must be ahead to lead.
     const bool playerAhead = funds.PlayerFunds > funds.OpponentFunds;
     PlayerBox = playerAhead ? upper : lower;
     OpponentBox = playerAhead ? lower : upper;
-    PlayerPanel = Panel(PlayerBox, PANEL_EXTRA);
-    OpponentPanel = Panel(OpponentBox, PANEL_EXTRA);
+    const int extra = BKeysBeside ? 0 : PANEL_EXTRA;
+    PlayerPanel = Panel(PlayerBox, extra);
+    OpponentPanel = Panel(OpponentBox, extra);
 
-    // The pie stays inside its box, between the keys above and below it (a tall box no longer
-    // gives a pie wider than itself); a box too short for one shows no pie rather than the one
-    // an earlier, taller layout left.
-    const int boxHeight = PlayerBox.bottom - PlayerBox.top, boxWidth = PlayerBox.right - PlayerBox.left;
-    const float radius = float(std::min({boxHeight - RADIUS_ROOM, boxHeight / 2, boxWidth / 2}));
+    // A box too short for any pie shows none rather than the one an earlier, taller layout left.
     for (GUI_SimplePieChartSegment* segment : PSegments)
         segment->BVisible = radius > 0;
+    auto centreOf = [&](const RECT& box)
+    {
+        if (BKeysBeside)
+            return V2{float(box.left + PIE_MARGIN) + radius, float((box.top + box.bottom) / 2)};
+        return V2{float((box.left + box.right) / 2), float((box.top + box.bottom) / 2)};
+    };
     if (radius > 0)
     {
         auto pie = [&](const RECT& box, float share, SEGMENT bright, SEGMENT dark)
         {
-            const V2 centre{float((box.left + box.right) / 2), float((box.top + box.bottom) / 2)};
+            const V2 centre = centreOf(box);
             const float split = (1 - share) * FULL_TURN;
             PSegments[bright]->Init(centre, 0, split, PIE_COLOURS[bright], radius);
             PSegments[dark]->Init(centre, split, FULL_TURN, PIE_COLOURS[dark], radius);
@@ -139,14 +166,27 @@ void GUI_FundraisingChart::Resize()
             OPPONENT_DONORS);
     }
 
-    auto swatches = [&](const RECT& box, SEGMENT bright, SEGMENT dark)
+    // The keys: above and below the box, or one over the other to the right of the pie.
+    auto keys = [&](const RECT& box, SEGMENT bright, SEGMENT dark)
     {
+        if (BKeysBeside)
+        {
+            const V2 centre = centreOf(box);
+            const int x = int(centre.x + radius) + PIE_MARGIN + KEY_GAP, cy = int(centre.y);
+            Swatches[bright] = RECT{x, cy - KEY_ROW - SWATCH_HALF, x + SWATCH_WIDTH, cy - KEY_ROW + SWATCH_HALF};
+            Swatches[dark] = RECT{x, cy + KEY_ROW - SWATCH_HALF, x + SWATCH_WIDTH, cy + KEY_ROW + SWATCH_HALF};
+            for (const SEGMENT k : {bright, dark})
+                KeyTexts[k] = POINT{x + LEGEND_LEFT, (Swatches[k].top + Swatches[k].bottom - lineHeight) / 2};
+            return;
+        }
         Swatches[bright] = RECT{box.left, box.top - SWATCH_TOP, box.left + SWATCH_WIDTH, box.top - SWATCH_GAP};
         Swatches[dark] =
             RECT{box.left, box.bottom + SWATCH_GAP, box.left + SWATCH_WIDTH, box.bottom + SWATCH_BOTTOM};
+        KeyTexts[bright] = POINT{box.left + LEGEND_LEFT, box.top - LEGEND_ABOVE};
+        KeyTexts[dark] = POINT{box.left + LEGEND_LEFT, box.bottom};
     };
-    swatches(PlayerBox, PLAYER_MEMBERS, PLAYER_DONORS);
-    swatches(OpponentBox, OPPONENT_MEMBERS, OPPONENT_DONORS);
+    keys(PlayerBox, PLAYER_MEMBERS, PLAYER_DONORS);
+    keys(OpponentBox, OPPONENT_MEMBERS, OPPONENT_DONORS);
 
     PlayerMid = (PlayerBox.top + PlayerBox.bottom) / 2;
     OpponentMid = (OpponentBox.top + OpponentBox.bottom) / 2;
@@ -243,14 +283,12 @@ void GUI_FundraisingChart::Draw()
     text.AddQueueString(YouLabel, keyLeft, float(PlayerMid - LABEL_ABOVE), black, 0, LibTextEngine::ALIGN_LEFT);
     text.AddQueueString(OpponentLabel, keyLeft, float(OpponentMid - LABEL_ABOVE), black, 0,
                         LibTextEngine::ALIGN_LEFT);
-    for (const RECT* box : {&PlayerBox, &OpponentBox})
+    for (int k = 0; k < SEGMENT_COUNT; ++k)
     {
-        // The key's texts have only the box's width: a longer one is drawn smaller.
-        const float room = float(Rect.right - box->left - LEGEND_LEFT);
-        text.AddQueueStringFitted(MemberLabel, float(box->left + LEGEND_LEFT), float(box->top - LEGEND_ABOVE), black,
-                                  0, LibTextEngine::ALIGN_LEFT, room);
-        text.AddQueueStringFitted(DonorLabel, float(box->left + LEGEND_LEFT), float(box->bottom), black, 0,
-                                  LibTextEngine::ALIGN_LEFT, room);
+        // The key's texts have only the room to the chart's edge: a longer one is drawn smaller.
+        const std::string& label = (k == PLAYER_MEMBERS || k == OPPONENT_MEMBERS) ? MemberLabel : DonorLabel;
+        text.AddQueueStringFitted(label, float(KeyTexts[k].x), float(KeyTexts[k].y), black, 0,
+                                  LibTextEngine::ALIGN_LEFT, float(Rect.right - KeyTexts[k].x));
     }
     text.ProcessTextQueue(-1);
 

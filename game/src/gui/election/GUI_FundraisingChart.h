@@ -54,6 +54,9 @@ class GUI_FundraisingChart : public GUI_WindowBase
     CTexturedSprite Picture;
     GUI_SimplePieChartSegment* PSegments[SEGMENT_COUNT] = {}; // children
     RECT Swatches[SEGMENT_COUNT] = {};
+    POINT KeyTexts[SEGMENT_COUNT] = {}; // where each swatch's label starts
+    // The boxes too short for a pie between its keys: each pie has its keys to its right.
+    bool BKeysBeside = false;
     GTimer RevealTimer;
     bool BRevealStarted = false;
     RECT PlayerBox{0, 0, 0, 0}, OpponentBox{0, 0, 0, 0};
@@ -74,6 +77,12 @@ class GUI_FundraisingChart : public GUI_WindowBase
     static constexpr int KEY_START = 10, KEY_END = 70, KEY_HALF = 2, LABEL_ABOVE = 30;
     static constexpr int SWATCH_WIDTH = 18, SWATCH_GAP = 2, SWATCH_TOP = 21, SWATCH_BOTTOM = 23;
     static constexpr int LEGEND_LEFT = 22, LEGEND_ABOVE = 23;
+    // The least pie read as one with its keys above and below; with the keys beside it: the
+    // room kept under the pies, between them and around each, the gap to the keys, the keys'
+    // rows above and below the middle and a swatch's half height.
+    static constexpr int MIN_RADIUS = 20;
+    static constexpr int BESIDE_EDGE = 4, BESIDE_GAP = 10, PIE_MARGIN = 4, KEY_GAP = 6, KEY_ROW = 14,
+                         SWATCH_HALF = 9;
     static constexpr float LINE_WIDTH = 4, REVEAL_SECONDS = 1;
     static constexpr unsigned PLAYER_LINE = 0xff18c818, OPPONENT_LINE = 0xff1818c8;
     static constexpr unsigned PLAYER_PANEL = 0x2020f020, OPPONENT_PANEL = 0x202020f0;
@@ -83,4 +92,6 @@ class GUI_FundraisingChart : public GUI_WindowBase
         {32, 240, 32, 255}, {16, 150, 16, 255}, {240, 32, 32, 255}, {150, 16, 16, 255}};
     static inline const LibColor PLAYER_CONNECTOR{32, 240, 32, 32}, OPPONENT_CONNECTOR{240, 32, 32, 32};
     static constexpr const char* PICTURE = "fundraising.jpg";
+    // The pies' name, for a tutorial page that talks about them.
+    static constexpr const char* PIE_NAME = "FUNDRAISING_PIE";
 };

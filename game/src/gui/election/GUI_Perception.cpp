@@ -9,6 +9,8 @@
 #include "LibTextEngine.h"
 #include "SIM_Perception.h"
 
+#include <algorithm>
+
 GUI_Perception::GUI_Perception()
 {
     Background.SetTexture(GUI_TextureCache::TEXTURECACHE_WINDOW);
@@ -60,6 +62,30 @@ void GUI_Perception::Resize()
     if (PValue && PSpinButton)
         PValue->SetPosition(float(iconRight + GAP), float(Inner.bottom - SPIN_TOP),
                             float(PSpinButton->Rect.left - GAP), float(Inner.bottom - BAR_BOTTOM));
+    BCompact = PDescription && PPerception && PSpinButton && PValue && !PDescription->BFits;
+    if (BCompact)
+    {
+        // Squeezed (above a tutorial page's band): the description keeps the room the bar took.
+        int names = NameColumn;
+        if (names <= 0)
+        {
+            GetGame().SetFont(APP_Game::FONT_EXTRABOLD_LARGE);
+            names = GetTextEngine().GetStringLength(PPerception->GUIName);
+        }
+        const int lineTop = Inner.top + LINE_DROP;
+        PSpinButton->SetPosition(float(Inner.right - SPIN_WIDTH), float(lineTop), float(Inner.right - SPIN_RIGHT),
+                                 float(lineTop + SPIN_HEIGHT));
+        const int barBottom = lineTop + SPIN_TOP - BAR_BOTTOM;
+        PValue->SetPosition(float(Inner.left + NAME_LEFT + names + GAP), float(lineTop),
+                            float(PSpinButton->Rect.left - GAP), float(barBottom));
+        const int below = std::max(Inner.top + ICON_TOP, barBottom);
+        const int side = std::max(0, Inner.bottom - COMPACT_BOTTOM - below - GAP / 2);
+        Icon.width = Icon.height = float(side);
+        Icon.PlaceLocal(float(Inner.left + ICON_LEFT) + float(side) / 2, float(below + GAP / 2) + float(side) / 2);
+        PDescription->Initialise(PPerception->Description,
+                                 RECT{Inner.left + ICON_LEFT + side + GAP, below, Inner.right - GAP,
+                                      Inner.bottom - COMPACT_BOTTOM});
+    }
     GUI_WindowBase::Resize();
 }
 

@@ -13,6 +13,8 @@ void GUI_SimplePieChartSegment::Init(V2 centre, float startAngle, float endAngle
     CentreX = centre.x;
     CentreY = centre.y;
     Radius = radius;
+    // The slice's rectangle is its whole disc's, for what must keep clear of the pie.
+    SetPosition(CentreX - radius, CentreY - radius, CentreX + radius, CentreY + radius);
     float sweep = endAngle - startAngle;
     float steps = sweep / DEGREES_PER_TRIANGLE;
     // The centre and t + 1 rim points must fit in the vertices.

@@ -64,6 +64,11 @@ bool GUI_TutorialHighlighter::IsShown(GUI_BaseElement* element)
     return element->Rect.right > element->Rect.left && element->Rect.bottom > element->Rect.top;
 }
 
+bool GUI_TutorialHighlighter::Veils(const GUI_BaseElement& element) const
+{
+    return !HighlightFilter.empty() && element.Name.find(HighlightFilter) == std::string::npos;
+}
+
 void GUI_TutorialHighlighter::DrawLinesOf(GUI_IconBase* icon)
 {
     if (!icon->PConnector)

@@ -19,6 +19,8 @@ class GUI_TutorialHighlighter
     // The element can be seen now: a shown window, a visible button of one, an icon of the web,
     // a place a window names (while its rectangle is not empty).
     static bool IsShown(GUI_BaseElement* element);
+    // The veil is up and the element is not one it shows: it lies under the veil.
+    bool Veils(const GUI_BaseElement& element) const;
 
     std::string HighlightFilter;
     // Set while the highlighted elements redraw themselves above the veil.

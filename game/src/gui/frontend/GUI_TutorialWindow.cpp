@@ -132,8 +132,10 @@ RECT GUI_TutorialWindow::SeenPart(const GUI_BaseElement* element)
     return seen;
 }
 
-std::vector<RECT> GUI_TutorialWindow::KeepClear() const
+std::vector<RECT> GUI_TutorialWindow::KeepClear(std::vector<Line>* lines) const
 {
+    if (lines)
+        lines->clear();
     std::vector<RECT> rects;
     if (!PEvent)
         return rects;
@@ -174,9 +176,14 @@ std::vector<RECT> GUI_TutorialWindow::KeepClear() const
     if (pointed != kept.end())
         for (const GUI_NeuralEffect* line : linesOf(*pointed)->Effects)
             if (line->Alpha > 0)
+            {
                 for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
                     if (end && end != *pointed)
                         rects.push_back(end->Rect);
+                if (lines && line->PSourceIcon && line->PTargetIcon)
+                    lines->push_back(Line{line->PSourceIcon->CentreX(), line->PSourceIcon->CentreY(),
+                                          line->PTargetIcon->CentreX(), line->PTargetIcon->CentreY()});
+            }
     // The way out of the window under the page, its title and its tabs, which tell the player
     // where they are; other windows' close buttons are named in the step's list.
     std::function<void(const GUI_WindowBase*)> ownParts = [&](const GUI_WindowBase* window)
@@ -199,10 +206,32 @@ std::vector<RECT> GUI_TutorialWindow::KeepClear() const
     return rects;
 }
 
+float GUI_TutorialWindow::LengthWithin(const Line& line, const RECT& r)
+{
+    // The line's parameter range inside each pair of edges, narrowed edge by edge.
+    float t0 = 0, t1 = 1;
+    const float dx = line.X2 - line.X1, dy = line.Y2 - line.Y1;
+    auto clip = [&](float p, float q)
+    {
+        if (p == 0)
+            return q >= 0;
+        const float t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!clip(-dx, line.X1 - float(r.left)) || !clip(dx, float(r.right) - line.X1) ||
+        !clip(-dy, line.Y1 - float(r.top)) || !clip(dy, float(r.bottom) - line.Y1))
+        return 0;
+    return (t1 - t0) * std::sqrt(dx * dx + dy * dy);
+}
+
 GUI_TutorialWindow::Placement GUI_TutorialWindow::Place(int preferredX, int preferredY, int width,
                                                        const std::function<int(int, Shape)>& heightFor,
                                                        const std::vector<RECT>& keepClear, int screenWidth,
-                                                       int screenHeight)
+                                                       int screenHeight, const std::vector<Line>& lines)
 {
     struct Spot
     {
@@ -252,6 +281,14 @@ GUI_TutorialWindow::Placement GUI_TutorialWindow::Place(int preferredX, int pref
             xs.insert(xs.end(), {r.right, r.left - w});
             ys.insert(ys.end(), {r.bottom, r.top - h});
         }
+        // Between lines at any angle, spots on a grid.
+        if (!lines.empty())
+        {
+            for (int x = 0; x < screenWidth - w; x += LINE_SPOT_STEP)
+                xs.push_back(x);
+            for (int y = 0; y < screenHeight - h; y += LINE_SPOT_STEP)
+                ys.push_back(y);
+        }
         const int wantedX = clampX(preferredX), wantedY = clampY(preferredY);
         for (int x : xs)
             for (int y : ys)
@@ -265,6 +302,13 @@ GUI_TutorialWindow::Placement GUI_TutorialWindow::Place(int preferredX, int pref
                     RECT common;
                     if (IntersectRect(&common, &spot.Where.Rect, &r))
                         spot.Covered += (long long)(common.right - common.left) * (common.bottom - common.top);
+                }
+                if (!lines.empty())
+                {
+                    RECT band = spot.Where.Rect;
+                    InflateRect(&band, LINE_HALF + GAP, LINE_HALF + GAP);
+                    for (const Line& line : lines)
+                        spot.Covered += (long long)std::ceil(LengthWithin(line, band) * float(2 * LINE_HALF));
                 }
                 spot.Distance = std::abs(spot.Where.Rect.left - wantedX) + std::abs(spot.Where.Rect.top - wantedY);
                 spot.Where.Covered = spot.Covered;
@@ -305,10 +349,12 @@ void GUI_TutorialWindow::Resize()
         }
         return std::max(MIN_BAND_HEIGHT, text + BAND_BODY_Y + BAND_TEXT_BELOW);
     };
-    PlacedFor = KeepClear();
-    Placement where = Place(x, y, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
+    PlacedFor = KeepClear(&PlacedForLines);
+    Placement where = Place(x, y, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight, PlacedForLines);
     GUI_WindowManager& manager = GUI_GetWindowManager();
-    if (where.Covered > 0 && !BBandTaken)
+    // Lines that leave no free spot show only while the pointer rests: the page then covers
+    // the least of them where it can, and takes no band for them.
+    if (where.Covered > 0 && !BBandTaken && PlacedForLines.empty())
         if (GUI_WindowBase* under = WindowUnder())
         {
             // No room on the screen: the page takes a band at its bottom, and the window under
@@ -316,8 +362,9 @@ void GUI_TutorialWindow::Resize()
             BBandTaken = true;
             manager.PageBand = heightFor(std::min(screenWidth, int(BAND_WIDTH)), Shape::Band) + GAP;
             under->Resize();
-            PlacedFor = KeepClear();
-            where = Place(x, screenHeight, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight);
+            PlacedFor = KeepClear(&PlacedForLines);
+            where = Place(x, screenHeight, PEvent->Width, heightFor, PlacedFor, screenWidth, screenHeight,
+                          PlacedForLines);
         }
     Rect = where.Rect;
     PageShape = where.PageShape;
@@ -382,9 +429,11 @@ void GUI_TutorialWindow::Draw()
     FollowModalWindows();
     if (BModal)
         GUI_GetWindowManager().MakeModalTopmost(this);
-    const std::vector<RECT> keepClear = KeepClear();
+    std::vector<Line> lines;
+    const std::vector<RECT> keepClear = KeepClear(&lines);
     if (!std::equal(keepClear.begin(), keepClear.end(), PlacedFor.begin(), PlacedFor.end(),
-                    [](const RECT& a, const RECT& b) { return EqualRect(&a, &b); }))
+                    [](const RECT& a, const RECT& b) { return EqualRect(&a, &b); }) ||
+        lines != PlacedForLines)
         Resize();
     if (RevealTimer.BPaused)
         RevealTimer.StartTimer();

@@ -36,9 +36,16 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     // A page that does not hold the game passes a click beside it to the window it guides.
     bool CheckClick(float x, float y) override;
 
+    // A line of the web the page keeps clear of, from one icon's centre to another's.
+    struct Line
+    {
+        float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+        bool operator==(const Line&) const = default;
+    };
     // What the page must leave uncovered now: the elements the veil shows, the one the step
-    // waits for and those the page talks about, each as it stands on the screen.
-    std::vector<RECT> KeepClear() const;
+    // waits for and those the page talks about, each as it stands on the screen; and the lines
+    // of the icon the pointer rests on, when it is one of them.
+    std::vector<RECT> KeepClear(std::vector<Line>* lines = nullptr) const;
     // The part of an element its top-level window shows: a list's last row may reach below it.
     static RECT SeenPart(const GUI_BaseElement* element);
     // The window a click beside the page goes to: the topmost other one shown.
@@ -62,9 +69,13 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     // the spot nearest to it that leaves every rectangle clear (by GAP), trying the shapes in
     // turn: the step's width and narrower with the picture, then a band across the screen, then
     // a column; when none is clear, the one that covers least. The height follows the text
-    // wrapped to the width the shape leaves it.
+    // wrapped to the width the shape leaves it. Lines are kept clear as bands LINE_HALF wide on
+    // either side; their cover is the length under the page times the band's width.
     static Placement Place(int preferredX, int preferredY, int width, const std::function<int(int, Shape)>& heightFor,
-                           const std::vector<RECT>& keepClear, int screenWidth, int screenHeight);
+                           const std::vector<RECT>& keepClear, int screenWidth, int screenHeight,
+                           const std::vector<Line>& lines = {});
+    // The length of the line within the rectangle.
+    static float LengthWithin(const Line& line, const RECT& r);
     // Room beside the body text: the picture's, the buttons' or the page's margins.
     static constexpr int TextRoom(Shape shape)
     {
@@ -87,6 +98,7 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     // The rectangles the page was last placed for: when they change (the window it guides has
     // opened or moved) it is placed again.
     std::vector<RECT> PlacedFor;
+    std::vector<Line> PlacedForLines;
     // The page joined the modal list only to stay above a modal window it guides.
     bool BModalForWindow = false;
     // The page holds the band at the screen's bottom (the window manager's PageBand).
@@ -99,6 +111,9 @@ class GUI_TutorialWindow : public GUI_WindowBase, public GUI_SingleWindow<GUI_Tu
     // Room kept between the page and what it leaves clear; the narrowest a page is made to fit
     // beside it, and the steps of narrowing.
     static constexpr int GAP = 8, MIN_WIDTH = 420, WIDTH_STEP = 40;
+    // Half the width of a web line with its arrows; the step of the spots tried between lines,
+    // which run at any angle and leave no edges to start from.
+    static constexpr int LINE_HALF = 11, LINE_SPOT_STEP = 16;
     // The shapes without the picture: the widths of the band and of the column, their least
     // heights, the margin of their text and the room under the band's text.
     // A column may be narrower than a page with the picture: it fits beside a list whose

@@ -5,6 +5,7 @@
 #include "APP_Game.h"
 #include "APP_ModSupport.h"
 #include "FrontEndSupport.h"
+#include "GClock.h"
 #include "GEngine.h"
 #include "GUI_BaseElement.h"
 #include "GUI_ButtonText.h"
@@ -30,10 +31,14 @@
 #include "GUI_PolicyList.h"
 #include "GUI_Polls.h"
 #include "GUI_PollsVoterTypes.h"
+#include "GUI_SimValueIcon.h"
 #include "GUI_SpeechProgress.h"
 #include "GUI_Tutorial.h"
+#include "GUI_TextContainer.h"
+#include "GUI_Tooltip.h"
 #include "GUI_TutorialHighlighter.h"
 #include "GUI_TutorialWindow.h"
+#include "GUI_VoterTypeStrip.h"
 #include "GUI_VotingIntentions.h"
 #include "GUI_WindowManager.h"
 #include "LibTextEngine.h"
@@ -42,7 +47,9 @@
 #include "SIM_ManifestoManager.h"
 #include "SIM_Mission.h"
 #include "SIM_MissionManager.h"
+#include "SIM_Neuron.h"
 #include "SIM_PoliticalCapital.h"
+#include "SIM_SpeechManager.h"
 #include "TestSupport.h"
 #include "UIHarness.h"
 #include "WidgetScreen.h"
@@ -50,6 +57,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -486,6 +494,14 @@ std::vector<std::string> ScriptNames(const std::string& script)
     return names;
 }
 
+// Subjects of a page of which one shows at a time: the manifesto's pledges, or the line that
+// says there are none.
+bool Alternatives(const std::string& a, const std::string& b)
+{
+    const std::set<std::string> pair{GUI_Elect_ManifestoTab::PLEDGE_NAME, GUI_Elect_ManifestoTab::EMPTY_NAME};
+    return a != b && pair.count(a) && pair.count(b);
+}
+
 bool IsCloseButton(const GUI_ButtonBase* button)
 {
     const std::string& name = button->Name;
@@ -515,6 +531,9 @@ std::vector<std::string> Words(const std::string& text)
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
 }
 
+// Long enough for any window's opening animation.
+constexpr int SETTLE_MS = 3000;
+
 // The open page, typed out, checked; its name.
 std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
 {
@@ -524,6 +543,9 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
         return "";
     page->RevealTimer.StartTimer();
     page->RevealTimer.TotalTime = 1e6;
+    // The window under it has run its own showing to the end (a pie grown, keys typed out, a
+    // chart revealed): the page is judged over what the player reads, not over its first frame.
+    GClock::Advance(SETTLE_MS);
     ui.StepFrames(2, keepPicture ? UIHarness::Frames::Drawn : UIHarness::Frames::NotDrawn);
     page = GUI_TutorialWindow::PTheWindow;
     EXPECT_NE(page, nullptr) << size;
@@ -542,8 +564,11 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
         if (text.Window == page && text.Group != 0)
         {
             bodies[text.Group] += text.Text + " ";
+            // The measure leaves out the kerning, which draws a long line up to about a hundredth
+            // narrower; a cut loses a glyph or more.
             const int measured = GetTextEngine().GetStringLength(text.Text);
-            EXPECT_GE(text.Ink.right - text.Ink.left, measured - 6) << where << ": \"" << text.Text << "\" is cut";
+            EXPECT_GE(text.Ink.right - text.Ink.left, measured - 6 - measured / 100)
+                << where << ": \"" << text.Text << "\" is cut";
         }
     EXPECT_FALSE(bodies.empty()) << where;
     for (const auto& [group, body] : bodies)
@@ -558,6 +583,7 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
         EXPECT_FALSE(IntersectRect(&common, &seen, &r))
             << where << ": the page " << Box(r) << " covers " << what << " " << Box(seen);
     };
+    std::set<std::string> seenSubjects;
     for (GUI_BaseElement* element : GUI_BaseElement::NamedElements)
     {
         if (!GUI_TutorialHighlighter::IsShown(element) || element->Name == GUI_Tutorial::NEXT_NAME)
@@ -571,9 +597,19 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
         // An element drawn where its rectangle is not (a chart placed by its centre) would pass
         // the check above however the page lies.
         if (subject)
+        {
             EXPECT_TRUE(element->Rect.right > element->Rect.left && element->Rect.bottom > element->Rect.top)
                 << where << ": " << element->Name << " has no rectangle for the page to keep clear of";
+            seenSubjects.insert(element->Name);
+        }
     }
+    // What the page talks about is there for the player to see, not merely uncovered: a chart
+    // squeezed above the page's band still draws the pies its text names.
+    for (const std::string& name : event.KeepClear)
+        EXPECT_TRUE(seenSubjects.count(name) || std::any_of(event.KeepClear.begin(), event.KeepClear.end(),
+                                                            [&](const std::string& other)
+                                                            { return Alternatives(name, other) && seenSubjects.count(other); }))
+            << where << ": the page talks about " << name << ", which is not shown";
     if (const GUI_WindowBase* under = GUI_TutorialWindow::WindowUnder())
     {
         std::vector<const GUI_ButtonBase*> closes;
@@ -590,6 +626,25 @@ std::string CheckPage(UIHarness& ui, const std::string& size, bool keepPicture)
                     EXPECT_FALSE(IntersectRect(&common, &text.Ink, &r))
                         << where << ": \"" << text.Text << "\" " << Box(text.Ink) << " lies under the band " << Box(r);
             }
+        // A text box of that window squeezed above the page has room for a line at least: one
+        // with less shows nothing of its text but its scroll bar.
+        GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+        const int line = int(std::ceil(GetTextEngine().Size));
+        std::function<void(const GUI_WindowBase*)> boxes = [&](const GUI_WindowBase* window)
+        {
+            for (const GUI_WindowBase* child : window->Children)
+            {
+                if (!child->BVisible)
+                    continue;
+                if (const auto* box = dynamic_cast<const GUI_TextContainer*>(child); box && !box->Text.empty())
+                    EXPECT_GE(box->Box.bottom - box->Box.top,
+                              line + GUI_TextContainer::TEXT_TOP + GUI_TextContainer::TEXT_BOTTOM)
+                        << where << ": the text box " << Box(box->Box) << " has no room for a line of \""
+                        << box->Text.substr(0, 40) << "\"";
+                boxes(child);
+            }
+        };
+        boxes(under);
         // Nor its title or tabs, which tell the player where they are. The title's box is the
         // one its window noted as it drew it: a string of the window stands in it.
         std::function<void(const GUI_WindowBase*)> heading = [&](const GUI_WindowBase* window)
@@ -666,39 +721,93 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
     ASSERT_TRUE(ui.StartNewGame("varnholm", 1, check));
     ui.MoveMouse(2, 2);
     check(); // the web
-    // The page asks the player to rest the pointer on a policy: the lines of the one whose
-    // lines reach lowest end where the player sees them, not under the page.
+    // The page asks the player to rest the pointer on a policy: the lines of the one whose lines
+    // reach lowest, and of the one with the most lines, run where the player sees them, no part
+    // of a line or of the icons at its ends under the page.
     {
-        const GUI_IconBase* lowest = nullptr;
+        const GUI_IconBase *lowest = nullptr, *most = nullptr;
         int lowestEnd = 0;
         for (const GUI_IconBase* icon : GUI_GetIconManager().All)
             if (icon->Name == GUI_PolicyIcon::NAME && icon->PConnector)
+            {
+                if (!most || icon->PConnector->Effects.size() > most->PConnector->Effects.size())
+                    most = icon;
                 for (const GUI_NeuralEffect* line : icon->PConnector->Effects)
                     for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
                         if (end && end != icon && end->Rect.bottom > lowestEnd)
                             lowest = icon, lowestEnd = end->Rect.bottom;
+            }
         ASSERT_NE(lowest, nullptr);
-        ui.MoveMouse((lowest->Rect.left + lowest->Rect.right) / 2, (lowest->Rect.top + lowest->Rect.bottom) / 2);
-        ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 60, pictures ? UIHarness::Frames::Drawn : UIHarness::Frames::NotDrawn);
-        const GUI_TutorialWindow* page = GUI_TutorialWindow::PTheWindow;
-        ASSERT_NE(page, nullptr);
-        int ends = 0;
-        for (const GUI_NeuralEffect* line : lowest->PConnector->Effects)
-            for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
-                if (end && end != lowest && line->Alpha > 0)
-                {
-                    ++ends;
-                    RECT common;
-                    EXPECT_FALSE(IntersectRect(&common, &end->Rect, &page->Rect))
-                        << size << ": a line's end " << Box(end->Rect) << " under the page " << Box(page->Rect);
-                }
-        EXPECT_GT(ends, 0) << size << ": no line showed";
-        RECT common;
-        EXPECT_FALSE(IntersectRect(&common, &lowest->Rect, &page->Rect)) << size;
-        if (pictures)
-            ui.SaveShot("page_2_pointing");
-        ui.MoveMouse(2, 2);
-        ui.StepFrames(60);
+        for (const GUI_IconBase* pointed : {lowest, most})
+        {
+            ui.MoveMouse((pointed->Rect.left + pointed->Rect.right) / 2, (pointed->Rect.top + pointed->Rect.bottom) / 2);
+            ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 60,
+                          pictures ? UIHarness::Frames::Drawn : UIHarness::Frames::NotDrawn);
+            const GUI_TutorialWindow* page = GUI_TutorialWindow::PTheWindow;
+            ASSERT_NE(page, nullptr);
+            RECT r = page->Rect, common;
+            int ends = 0;
+            for (const GUI_NeuralEffect* line : pointed->PConnector->Effects)
+            {
+                if (line->Alpha <= 0 || !line->PSourceIcon || !line->PTargetIcon)
+                    continue;
+                for (const GUI_IconBase* end : {line->PSourceIcon, line->PTargetIcon})
+                    if (end != pointed)
+                    {
+                        ++ends;
+                        EXPECT_FALSE(IntersectRect(&common, &end->Rect, &r))
+                            << size << ": a line's end " << Box(end->Rect) << " under the page " << Box(r);
+                    }
+                // Along the line, a point every two pixels and the arrows' half width either side.
+                const float x1 = line->PSourceIcon->CentreX(), y1 = line->PSourceIcon->CentreY(),
+                            x2 = line->PTargetIcon->CentreX(), y2 = line->PTargetIcon->CentreY();
+                const float length = std::hypot(x2 - x1, y2 - y1);
+                RECT band = r;
+                InflateRect(&band, int(GUI_NeuralEffect::ARROW_SIZE / 2), int(GUI_NeuralEffect::ARROW_SIZE / 2));
+                int under = 0;
+                for (float t = 0; t <= length; t += 2)
+                    under += PtInRect(&band, POINT{int(x1 + (x2 - x1) * t / length), int(y1 + (y2 - y1) * t / length)});
+                EXPECT_EQ(under, 0) << size << ": the page " << Box(r) << " covers " << 2 * under
+                                    << " px of the line from " << line->PSourceIcon->Name << " to "
+                                    << line->PTargetIcon->Name;
+            }
+            EXPECT_GT(ends, 0) << size << ": no line showed";
+            EXPECT_FALSE(IntersectRect(&common, &pointed->Rect, &r)) << size;
+            // Nor do the labels of its lines' ends hide the policy itself.
+            for (const UIHarness::DrawnText& text : ui.LastStrings())
+                if (!pointed->PTooltip || !EqualRect(&text.OwnerNote.Rect, &pointed->PTooltip->Rect))
+                    EXPECT_FALSE(IntersectRect(&common, &text.Ink, &pointed->Rect))
+                        << size << ": \"" << text.Text << "\" " << Box(text.Ink) << " over the pointed policy "
+                        << Box(pointed->Rect);
+            if (pictures)
+                ui.SaveShot(pointed == lowest ? "page_2_pointing" : "page_2_pointing_most");
+            ui.MoveMouse(2, 2);
+            ui.StepFrames(60);
+        }
+        // An icon under the veil answers no pointing: no lit frame, no lines and no label stand
+        // dim beneath the veil, nor bright over it by themselves.
+        for (const char* kind : {GUI_SimValueIcon::NAME, GUI_VoterTypeStrip::NAME_PREFIX})
+        {
+            const auto found = std::find_if(GUI_GetIconManager().All.begin(), GUI_GetIconManager().All.end(),
+                                            [&](const GUI_IconBase* icon)
+                                            { return icon->Name.find(kind) == 0 && icon->PConnector &&
+                                                     !icon->PConnector->Effects.empty(); });
+            ASSERT_NE(found, GUI_GetIconManager().All.end()) << kind;
+            const GUI_IconBase* veiled = *found;
+            ui.MoveMouse((veiled->Rect.left + veiled->Rect.right) / 2, (veiled->Rect.top + veiled->Rect.bottom) / 2);
+            // Ten frames past the rest that lights an icon: a line fading in shows by then.
+            ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 10,
+                          pictures ? UIHarness::Frames::Drawn : UIHarness::Frames::NotDrawn);
+            EXPECT_FALSE(veiled->BHighlight) << size << ": " << veiled->Name;
+            for (const GUI_NeuralEffect* line : veiled->PConnector->Effects)
+                EXPECT_EQ(line->Alpha, 0) << size << ": a line of " << veiled->Name;
+            if (veiled->PNeuron && veiled->Name == GUI_SimValueIcon::NAME)
+                EXPECT_EQ(FindDrawn(ui, veiled->PNeuron->GUIName), nullptr) << size << ": its label";
+            if (pictures)
+                ui.SaveShot(std::string("page_2_veiled_") + kind);
+            ui.MoveMouse(2, 2);
+            ui.StepFrames(60);
+        }
     }
     next();
     check(); // the new-policies button
@@ -795,6 +904,10 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
     open([] { GUI_Intel::Close(0); GUI_PartyManager::Create(); });
     mods = enabled;
     mods.push_back("campaigncraft");
+    // The campaign in a speech turn, with the capital for one, so that the speeches' page has
+    // the soundbytes it talks about to keep clear of.
+    SIM_GetSpeechManager().BSpeechAvailable = true;
+    SIM_GetPoliticalCapital().CurrentPoints = 200;
     open([] { GUI_PartyManager::Close(); GUI_Campaigncraft::Create(); });
     // The manifesto as the election's eve shows it, with pledges on offer for its page to leave clear.
     {

@@ -67,6 +67,11 @@ bool GUI_IconBase::PointInside(float x, float y)
     return GetDist(x, y, CentreX(), CentreY()) <= float(Width / 2);
 }
 
+bool GUI_IconBase::LightsWhenPointedAt() const
+{
+    return !GUI_GetFeatureManager().IsDisabled("ICON_MOUSEOVERS") && !GUI_GetTutorialHighlighter().Veils(*this);
+}
+
 void GUI_IconBase::Highlight()
 {
     if (!PConnector)
@@ -100,7 +105,7 @@ void GUI_IconBase::Update()
         return;
     if (input.StillFrames > HOVER_FRAMES)
     {
-        if (!GUI_GetFeatureManager().IsDisabled("ICON_MOUSEOVERS"))
+        if (LightsWhenPointedAt())
         {
             if (PConnector)
                 PConnector->Highlight();
@@ -140,7 +145,10 @@ void GUI_IconBase::Draw()
         if (BHighlight)
             icons.RingSprites.Add(&HighlightRing);
     }
-    if (PTooltip)
+    // Under the tutorial's veil a label is shown only with its icon above the veil (an icon the
+    // veil shows, or the end of a line it shows), not for an icon the veil covers.
+    const GUI_TutorialHighlighter& veil = GUI_GetTutorialHighlighter();
+    if (PTooltip && (veil.BDrawingHighlights || !veil.Veils(*this)))
         PTooltip->Draw();
 }
 

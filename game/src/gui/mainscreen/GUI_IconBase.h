@@ -39,6 +39,9 @@ class GUI_IconBase : public GUI_ButtonBase
     void PlaceLabel();
     // Within the round icon.
     virtual bool PointInside(float x, float y);
+    // Resting the pointer on the icon lights it, its lines and its label: not while the
+    // tutorial's veil covers it, where they would stand dim beneath the veil.
+    bool LightsWhenPointedAt() const;
 
     // Shows the neuron: its name as the tooltip, and the neuron points back at this icon.
     void SetNeuron(SIM_Neuron* neuron);

@@ -126,6 +126,11 @@ void GUI_IconManager::ArrangeLabels()
     std::vector<GUI_IconBase*> order(All.begin(), All.end());
     std::stable_partition(order.begin(), order.end(), [&](GUI_IconBase* icon) { return icon->PointInside(mx, my); });
     std::vector<RECT> placed;
+    // The lit icon under the pointer stays in sight: the labels of its lines' ends keep off it.
+    std::vector<const GUI_IconBase*> pointed;
+    for (GUI_IconBase* icon : order)
+        if (icon->PointInside(mx, my) && icon->BHighlight)
+            pointed.push_back(icon);
     for (GUI_IconBase* icon : order)
     {
         GUI_Tooltip* label = icon->PTooltip;
@@ -136,6 +141,9 @@ void GUI_IconManager::ArrangeLabels()
         // The see-through windows above the web (the voter panel) are kept clear as the labels
         // placed before are: a label drawn over one would cover its texts.
         std::vector<RECT> taken = placed;
+        for (const GUI_IconBase* lit : pointed)
+            if (lit != icon)
+                taken.push_back(lit->Rect);
         const std::vector<RECT> windows = SeeThroughWindows(*icon);
         taken.insert(taken.end(), windows.begin(), windows.end());
         const std::optional<RECT> panel = FreeSpot(natural, taken);

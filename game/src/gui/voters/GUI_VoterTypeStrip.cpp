@@ -97,7 +97,7 @@ void GUI_VoterTypeStrip::Update()
     GUI_InputManager& input = GUI_GetInput();
     if (!MouseInside() || input.BMouseCaptured)
         return;
-    if (input.StillFrames > STILL_FRAMES && !GUI_GetFeatureManager().IsDisabled("ICON_MOUSEOVERS"))
+    if (input.StillFrames > STILL_FRAMES && LightsWhenPointedAt())
     {
         if (PConnector)
             PConnector->Highlight();
