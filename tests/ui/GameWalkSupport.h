@@ -106,7 +106,10 @@ inline void Look(UIHarness& ui, const std::string& step, int frames = 30)
 {
     ReadAdviserPages(ui, step);
     ui.MoveMouse(2, ui.ScreenHeight - 2);
-    ui.StepFrames(frames, UIHarness::Frames::Drawn);
+    ui.StepFrames(frames - 1);
+    // A wipe takes 33 passes: one begun in the last of them runs out before the look.
+    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 60);
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot(step);
     ui.CheckLayout(step);
 }

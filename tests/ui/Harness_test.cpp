@@ -3,6 +3,7 @@
 // that fail or leak on purpose show that no failed check or leak passes through the tests'
 // wrapper or a child of RunInChild.
 #include "APP_WindowShell.h"
+#include "GUI_Transition.h"
 #include "RecordingMode.h"
 #include "SimrunSupport.h"
 #include "UIHarness.h"
@@ -130,6 +131,56 @@ TEST(Harness, AStepDrawsItsLastPassOnlyWhenAskedAndALookAtAnUndrawnOneNamesTheSt
                         {RED_RECT.left, RED_RECT.top, {0xE0, 0, 0}},
                         {RED_RECT.right - 1, RED_RECT.bottom - 1, {0xE0, 0, 0}}});
     }
+    EXPECT_EQ(ui.Close(), 0);
+}
+
+// A wipe draws the screen it wipes from only where a frame can show it: started in a drawn pass
+// (or with BDrawWipeStarts) its frames show the old screen; started in a pass not drawn, a look at
+// a frame of it fails, naming the wipe, and the frames after its end are whole.
+TEST(Harness, AWipeStartedInAPassNotDrawnCannotBeLookedAtUntilItEnds)
+{
+    std::vector<std::string> log;
+    RecordingMode mode(log);
+    UIHarness ui(1280, 800);
+    APP_GetWindowShell().SetModeObject(APP_Game::MODE_SPLASH, &mode);
+    ASSERT_TRUE(ui.Start());
+    // A key wipes from the test screen to a blue one and back.
+    bool blue = false;
+    mode.OnKey = [&](unsigned)
+    {
+        GUI_GetTransition().InitiateTransition();
+        blue = !blue;
+    };
+    mode.OnDraw = [&]
+    {
+        if (blue)
+            GEngine::GetEngine()->ClearScreen(0xFFFF0000);
+    };
+    ui.StepFrames(1);
+    const GUI_Transition& wipe = GUI_GetTransition();
+    const auto wipeEnds = [&] { return ui.RunUntil([&] { return !wipe.BInTransition; }, 60); };
+    using Frames = UIHarness::Frames;
+
+    ui.PressKey(SDL_SCANCODE_A, Frames::Drawn);
+    ASSERT_TRUE(wipe.BInTransition);
+    ui.CheckProbes(PROBES);
+    ASSERT_TRUE(wipeEnds());
+
+    ui.PressKey(SDL_SCANCODE_A);
+    ui.StepFrames(2, Frames::Drawn);
+    ASSERT_TRUE(wipe.BInTransition);
+    EXPECT_NONFATAL_FAILURE(ui.PixelAt(50, 50), "the wipe began in a pass that was not drawn");
+    EXPECT_FALSE(std::filesystem::remove(ui.SaveShot("mid-wipe")));
+    ASSERT_TRUE(wipeEnds());
+    ui.StepFrames(1, Frames::Drawn);
+    ui.CheckProbes(PROBES);
+
+    ui.BDrawWipeStarts = true;
+    ui.PressKey(SDL_SCANCODE_A);
+    ui.StepFrames(1, Frames::Drawn);
+    ASSERT_TRUE(wipe.BInTransition);
+    // A frame in, the circle of the blue screen is still far from every probe.
+    ui.CheckProbes(PROBES);
     EXPECT_EQ(ui.Close(), 0);
 }
 

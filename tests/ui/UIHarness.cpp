@@ -155,6 +155,12 @@ void CaptureFrame()
         Current->FrameNotDrawn();
         return;
     }
+    const GUI_Transition& wipe = GUI_GetTransition();
+    if (wipe.BInTransition && wipe.BStartNotDrawn)
+    {
+        Current->FrameWithoutWipeStart();
+        return;
+    }
     int width = 0, height = 0;
     if (SDL_Window* window = engine->GetWindow())
         SDL_GL_GetDrawableSize(window, &width, &height);
@@ -172,9 +178,16 @@ void UIHarness::FrameDrawn(int width, int height)
     BShotCurrent = false;
 }
 
+void UIHarness::FrameWithoutWipeStart()
+{
+    FrameNotDrawn();
+    BBlankForWipe = true;
+}
+
 void UIHarness::FrameNotDrawn()
 {
     BLastFrameBlank = true;
+    BBlankForWipe = false;
     BlankFrameStep = CurrentStep.empty() ? "a pass outside the steps" : CurrentStep;
     BBlankLookReported = false;
 }
@@ -183,6 +196,14 @@ bool UIHarness::ExpectDrawnFrame(Where look) const
 {
     if (!BLastFrameBlank)
         return true;
+    if (!BBlankLookReported && BBlankForWipe)
+    {
+        BBlankLookReported = true;
+        ADD_FAILURE_AT(look.file_name(), int(look.line()))
+            << "the pixels of a frame drawn during a wipe were asked for (the last pass of " << BlankFrameStep
+            << "), but the wipe began in a pass that was not drawn, without the screen it wipes from. Set "
+               "BDrawWipeStarts before the step that starts the wipe, or wait for the wipe's end.";
+    }
     if (!BBlankLookReported)
     {
         BBlankLookReported = true;
@@ -322,6 +343,9 @@ UIHarness::~UIHarness()
         }
     }
     SetFrameObserver(nullptr);
+    // The wipe is the process's: a later start without the harness draws every wipe's start.
+    if (BWipeSwitched)
+        GUI_GetTransition().BDrawStart = true;
     ReportSeenFindings();
     if (BRecordLayout)
         GetTextEngine().SetRecording(false);
@@ -489,7 +513,9 @@ void UIHarness::Pass(bool drawn)
     }
     if (engine)
         engine->SetWindowDrawing(drawn);
+    SwitchWipeStarts(drawn || BDrawWipeStarts);
     mainLoop();
+    SwitchWipeStarts(BDrawWipeStarts);
     if (engine)
         engine->SetWindowDrawing(true);
     if (drawn)
@@ -499,6 +525,25 @@ void UIHarness::Pass(bool drawn)
     }
     else
         ++FramesNotDrawn;
+}
+
+// A wipe's start draws the screen it wipes from only where a frame can show it: in a drawn
+// pass, or everywhere when the test asks. Between passes (a test's own call, the loading
+// screen's click) it follows the test's choice.
+void UIHarness::SwitchWipeStarts(bool draw)
+{
+    if (!BStarted || BShutDown)
+        return;
+    if (!BWipeSwitched)
+    {
+        // The wipe may be made here: it loads its mask, which needs the render lock, as in a frame.
+        GEngine* engine = GEngine::GetEngine();
+        engine->LockRenderer(__FILE__, __LINE__);
+        GUI_GetTransition();
+        engine->UnlockRenderer();
+        BWipeSwitched = true;
+    }
+    GUI_GetTransition().BDrawStart = draw;
 }
 
 void UIHarness::ResizeTo(int width, int height, Where caller)

@@ -126,6 +126,12 @@ class UIHarness
     // Closes the window, runs passes until the loop ends, then the shut-down; its status.
     int Close();
 
+    // A wipe between screens that starts in a pass not drawn into the window does not draw the
+    // screen it wipes from (a whole frame's work), unless this is set: a frame drawn during
+    // such a wipe cannot show it, and a look at one fails the test. A test that looks at a wipe
+    // under way sets it before the step that starts the wipe.
+    bool BDrawWipeStarts = false;
+
     // Jobs stay running until released (false).
     void HoldJobs(bool hold) { BHoldJobs = hold; }
 
@@ -278,6 +284,9 @@ class UIHarness
     // For the frame capture: the frame just worked out was not drawn into the window, so there
     // are no pixels to look at until the next drawn one.
     void FrameNotDrawn();
+    // For the frame capture: the frame was drawn during a wipe whose start was not, so it lacks
+    // the screen the wipe goes from.
+    void FrameWithoutWipeStart();
 
   private:
     // The step a test asked for, named with its caller's line ("Click at file:line"), for the
@@ -298,6 +307,10 @@ class UIHarness
     // The step that ended in the last frame, when that frame was not drawn.
     std::string BlankFrameStep;
     bool BLastFrameBlank = false;
+    bool BBlankForWipe = false;
+    // The wipe's switch was set (the wipe is made then, under the render lock).
+    bool BWipeSwitched = false;
+    void SwitchWipeStarts(bool draw);
     // Fails the test once for each undrawn frame a test looks at; false for such a frame.
     bool ExpectDrawnFrame(Where look) const;
     mutable bool BBlankLookReported = false;

@@ -235,6 +235,8 @@ TEST_F(ManifestoTab, MadeCardsComeFirstTheButtonFollowsCapitalAndLimitAndTheList
 
 TEST_F(ManifestoTab, ThePledgeButtonAndTheIconLeaveByTheirOwnRoadsAndJudgedPledgesAreTinted)
 {
+    // Some of its shots are taken while a wipe runs.
+    Ui.BDrawWipeStarts = true;
     SIM_Policy* policy = LongestPolicy();
     SIM_SimValue* value = LongestValue();
     ASSERT_TRUE(policy && value);

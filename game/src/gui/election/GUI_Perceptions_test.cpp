@@ -275,6 +275,8 @@ TEST(Perceptions, SmallScreenSpinDialogScrollsCardsAndEveryWindowFits)
 TEST(Perceptions, SpinFromTheTabThenACauseFollowedAndTheWayBack)
 {
     UIHarness ui(1280, 800);
+    // Some of its shots are taken while a wipe runs.
+    ui.BDrawWipeStarts = true;
     ASSERT_TRUE(ui.Start());
     ASSERT_NO_FATAL_FAILURE(LoadPerceptionsFixture(ui));
     ui.MoveMouse(5, 5);

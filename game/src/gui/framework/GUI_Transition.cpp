@@ -67,6 +67,13 @@ void GUI_Transition::InitiateTransition()
     // work for nothing.
     if (!TransitionsOn())
         return;
+    if (!BDrawStart)
+    {
+        BStartNotDrawn = true;
+        StartTransition();
+        return;
+    }
+    BStartNotDrawn = false;
     GEngine* engine = GEngine::GetEngine();
     GUI_GameModeBase* mode = GetGame().PCurrentMode;
     // The screen wiped from is drawn for the wipe even in a frame that does not reach the
@@ -141,6 +148,7 @@ void GUI_Transition::CopyScreenToTransition()
 void GUI_Transition::End()
 {
     BInTransition = false;
+    BStartNotDrawn = false;
     BStarting = false;
     Style = STYLE_CIRCULAR;
 }

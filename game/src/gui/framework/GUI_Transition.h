@@ -37,6 +37,12 @@ class GUI_Transition
     float Duration = 0;
     bool BInTransition = false;
     bool BHoldTransition = false;
+    // Off, a wipe starting now does not draw the screen it starts from (the UI tests' harness
+    // turns it off for the frames it does not draw: only a frame of the wipe drawn into the
+    // window would show that picture). The wipe runs as ever; BStartNotDrawn says, while it
+    // runs, that its picture is missing.
+    bool BDrawStart = true;
+    bool BStartNotDrawn = false;
     BaseSprite Bands[4]; // top, left, right, bottom
     _D3DTLVERTEX2 HoleVertices[4]; // top-left, top-right, bottom-left, bottom-right
     SmartTexture Mask;

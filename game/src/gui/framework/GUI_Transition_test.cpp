@@ -26,6 +26,8 @@ class Transition : public ::testing::Test
     void SetUp() override
     {
         Install(Mode);
+        // Every check here looks at a wipe under way.
+        Ui.BDrawWipeStarts = true;
         Ui.WritePrefs(FADE_W, FADE_H, 0, true);
         ASSERT_TRUE(Ui.Start());
         Ui.StepFrames(1);

@@ -259,6 +259,8 @@ TEST_F(Cabinet, ThePreCacheComposesEveryFaceOnTheWorkerWhileFramesDraw)
 
 TEST_F(Cabinet, DismissingAndAppointingThroughTheListAndTheListAlone)
 {
+    // Its shots are taken while the wipe to the list runs.
+    Ui.BDrawWipeStarts = true;
     Capital(true, 500);
     GUI_Cabinet* window = Open();
     ASSERT_NE(window, nullptr);

@@ -327,7 +327,10 @@ TEST_F(Budget, ThePieGrowsHighlightsAndOpensItsItemsAndTheKeysTypeTheirTexts)
         pie->AddFiller("rest");
     }
     POINT p = Inside(pie, pie->Segments[0]);
+    // The shot is of the wipe's first frame, which shows the slice clicked.
+    Ui.BDrawWipeStarts = true;
     Ui.Click(p.x, p.y, UIHarness::Frames::Drawn);
+    Ui.BDrawWipeStarts = false;
     EXPECT_TRUE(PolicyWindowAsked(policy));
     Ui.SaveShot("policy_slice");
     {

@@ -56,6 +56,8 @@ class GovernmentPlay : public ::testing::TestWithParam<std::pair<int, int>>
 
 TEST_P(GovernmentPlay, TheBudgetAndTheCabinetFromTheControlPanel)
 {
+    // Several of its looks are at frames of a wipe.
+    Ui.BDrawWipeStarts = true;
     ASSERT_TRUE(Ui.Start());
     ASSERT_TRUE(Ui.StartNewGame());
     Ui.RecordLayout();

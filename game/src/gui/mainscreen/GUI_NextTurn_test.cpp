@@ -233,6 +233,8 @@ TEST(Report, CardsFollowTheEntriesAndTheScrollPosition)
                       SIM_GetIssueManager().Issues[2].get());
         }
     }
+    // The report's wipe run out first: its frames would show the screen it goes from.
+    ui.RunUntil([] { return !GUI_GetTransition().BInTransition; }, 60);
     ui.StepFrames(1, UIHarness::Frames::Drawn);
     ui.SaveShot("report_scrolled");
     CloseAll();
