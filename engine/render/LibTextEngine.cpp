@@ -804,6 +804,27 @@ std::string LibTextEngine::GetCroppedToDots(int width, std::string text) const
     return cut;
 }
 
+std::string LibTextEngine::GetShortenedToLines(int width, const std::string& text, int lines) const
+{
+    std::string shown, line = text, rest;
+    for (int k = 0; k < lines && !line.empty(); ++k)
+    {
+        TruncateText(width, line, rest);
+        if (k == lines - 1 && !rest.empty())
+        {
+            while (!line.empty() && GetStringLength(line + "...") >= width)
+            {
+                const size_t space = line.rfind(' ');
+                line.resize(space == std::string::npos ? 0 : space);
+            }
+            return shown + line + "...";
+        }
+        shown += line + " ";
+        line.swap(rest);
+    }
+    return text;
+}
+
 std::string LibTextEngine::GetCroppedString(int width, std::string text) const
 {
     std::string rest;

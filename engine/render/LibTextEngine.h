@@ -81,6 +81,9 @@ class LibTextEngine
     int GetMaxWrapWidth(const char* text, float width) const;
     void CropText(int width, std::string& text) const;
     std::string GetCroppedToDots(int width, std::string text) const;
+    // The text as wrapped at the width into at most that many lines: whole when it fits, else
+    // the lines that fit, the last ending in "..." after its last whole word that leaves room.
+    std::string GetShortenedToLines(int width, const std::string& text, int lines) const;
     std::string GetRawCroppedString(int width, std::string text) const;
     std::string GetCroppedString(int width, std::string text) const;
 

@@ -431,6 +431,17 @@ TEST_F(Text, CropsToAWidth)
     std::string shortTitle = "AB";
     text->CropText(100, shortTitle);
     EXPECT_EQ(shortTitle, "AB");
+    // Shortened to lines: whole when it wraps into them, else its last line ends in "..." after
+    // a whole word, and the shortened text still wraps into the same number of lines.
+    EXPECT_EQ(text->GetShortenedToLines(40, "AB CD EF", 2), "AB CD EF");
+    const std::string shortened = text->GetShortenedToLines(40, "AB CD EF GH IJ", 2);
+    ASSERT_GT(shortened.size(), 3u);
+    EXPECT_EQ(shortened.substr(shortened.size() - 3), "...");
+    const std::string kept = shortened.substr(0, shortened.size() - 3);
+    EXPECT_EQ(std::string("AB CD EF GH IJ").compare(0, kept.size(), kept), 0) << shortened;
+    EXPECT_EQ(std::string("AB CD EF GH IJ")[kept.size()], ' ') << shortened;
+    EXPECT_EQ(kept.rfind("AB CD ", 0), 0u) << "the first line is kept whole";
+    EXPECT_FLOAT_EQ(text->GetWrappedHeight(shortened.c_str(), 40), 32);
     EXPECT_EQ(AddDotsByLength("ABCDEFGHIJ", 50).substr(0, 1), "A") << "the core crops with these widths";
     EXPECT_LT(AddDotsByLength("ABCDEFGHIJ", 50).size(), 10u);
 

@@ -102,31 +102,8 @@ void GUI_MissionDetails::DrawDescription(float left, float top, float width, flo
 {
     LibTextEngine& text = GetTextEngine();
     const int lines = std::max(1, int((room - text.Size * DESCENDER_SHARE) / text.Size));
-    text.AddWrappedString(Shortened(PMission->Description, width, lines), left, top, width, GetGame().ColorMidGrey,
-                          -1);
-}
-
-std::string GUI_MissionDetails::Shortened(const std::string& description, float width, int lines)
-{
-    const LibTextEngine& text = GetTextEngine();
-    std::string shown, line = description, rest;
-    for (int k = 0; k < lines && !line.empty(); ++k)
-    {
-        text.TruncateText(int(width), line, rest);
-        if (k == lines - 1 && !rest.empty())
-        {
-            // The last line that fits ends in "..." after its last whole word that leaves room.
-            while (!line.empty() && text.GetStringLength(line + ELLIPSIS) >= int(width))
-            {
-                const size_t space = line.rfind(' ');
-                line.resize(space == std::string::npos ? 0 : space);
-            }
-            return shown + line + ELLIPSIS;
-        }
-        shown += line + " ";
-        line.swap(rest);
-    }
-    return description;
+    text.AddWrappedString(text.GetShortenedToLines(int(width), PMission->Description, lines), left, top, width,
+                          GetGame().ColorMidGrey, -1);
 }
 
 void GUI_MissionDetails::Play(unsigned long details)

@@ -31,10 +31,6 @@ class GUI_MissionDetails : public GUI_WindowBase
 
     // The description's wrapped lines in the room at the text engine's current size.
     void DrawDescription(float left, float top, float width, float room) const;
-    // The description as it is when it wraps into that many lines of the width, else cut after
-    // the last whole word that leaves room on the last line for "...".
-    static std::string Shortened(const std::string& description, float width, int lines);
-    static constexpr const char* ELLIPSIS = "...";
 
     GUI_ButtonText* PPlayButton = nullptr;  // in the button list
     GUI_IconButton* PCloseButton = nullptr; // in the button list

@@ -114,11 +114,13 @@ void GUI_Issue::Draw()
     const float room = float(Rect.right - INSET) - x;
     const float titleTop = float(Rect.top + INSET + TITLE_DROP);
     // A long dilemma's title takes a second line at full size, and the short text below moves
-    // down a line: the card has room for both.
+    // down a line: the card has room for both, not for a third (a mod's title that long ends
+    // its second line in "...").
     float bodyTop = float(Rect.top + BODY_TOP);
     if (float(text.GetStringLength(Title)) > room)
     {
-        text.AddWrappedString(Title, x, titleTop, room, GetGame().ColorBlack, 2);
+        text.AddWrappedString(text.GetShortenedToLines(int(room), Title, TITLE_LINES), x, titleTop, room,
+                              GetGame().ColorBlack, TITLE_LINES);
         bodyTop += TITLE_LINE;
     }
     else

@@ -23,6 +23,7 @@ class GUI_Issue : public GUI_NextTurnItem
 
     // The bold title's line, and the text a line below it, clear of the title's descenders.
     static constexpr int TITLE_DROP = 4, TITLE_LINE = 26, BODY_TOP = INSET + TITLE_DROP + TITLE_LINE;
+    static constexpr int TITLE_LINES = 2; // the most a long title takes
     // The event that announces a minister's resignation has its own message.
     static constexpr const char* RESIGNATION_EVENT = "_MinisterialResignation";
 };

@@ -532,6 +532,59 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
     const RECT first = report->Cards[0]->Rect, second = report->Cards[1]->Rect;
     ASSERT_EQ(first.top, second.top);
     EXPECT_GT(DarkestIn(ui, RECT{first.right + 1, first.top + 10, second.left, first.top + 32}), 160);
+
+    // The title a card drew, its lines joined: the first text the card queued and the rest of
+    // its wrapped group.
+    auto drawnTitle = [&](const GUI_NextTurnItem* card)
+    {
+        std::string title;
+        int group = -1;
+        for (const UIHarness::DrawnText& drawn : ui.LastStrings())
+        {
+            const bool whole = group >= 0 && (group == 0 || drawn.Group != group);
+            if (whole || !EqualRect(&drawn.OwnerNote.Rect, &card->Rect))
+                continue;
+            title += (title.empty() ? "" : " ") + drawn.Text;
+            group = drawn.Group;
+        }
+        return title;
+    };
+    // A title too long for the card's two lines ends its second in "..." after a whole word, at
+    // the font's size.
+    const std::string tooLong = report->Cards[0]->Title;
+    ui.RecordLayout();
+    ui.StepFrames(1, UIHarness::Frames::Drawn);
+    ui.CheckLayout("a title too long for two lines");
+    const std::string cut = drawnTitle(report->Cards[0]);
+    ASSERT_GT(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+    const std::string kept = cut.substr(0, cut.size() - 3);
+    EXPECT_EQ(tooLong.compare(0, kept.size(), kept), 0) << cut;
+    EXPECT_EQ(tooLong[kept.size()], ' ') << cut;
+    // Every dilemma's and event's title on an issue card, every situation's name on its card,
+    // drawn whole at the font's size.
+    std::vector<std::string> issueTitles, situationTitles;
+    for (const SIM_Dilemma* dilemma : SIM_GetDilemmaManager().Dilemmas)
+        issueTitles.push_back(dilemma->GUIName);
+    for (const SIM_Event* event : SIM_GetEventManager().Events)
+        issueTitles.push_back(event->GUIName);
+    for (const SIM_Situation* situation : SIM_GetSituationsManager().Situations)
+        situationTitles.push_back(situation->GUIName);
+    for (size_t i = 0; i < std::max(issueTitles.size(), situationTitles.size()); ++i)
+    {
+        {
+            RenderLocked lock;
+            if (i < issueTitles.size())
+                report->Cards[0]->Title = issueTitles[i];
+            if (i < situationTitles.size())
+                report->Cards[1]->Title = situationTitles[i];
+        }
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
+        ui.CheckLayout("the titles " + report->Cards[0]->Title + " and " + report->Cards[1]->Title);
+        EXPECT_EQ(drawnTitle(report->Cards[0]), report->Cards[0]->Title);
+        EXPECT_EQ(drawnTitle(report->Cards[1]), report->Cards[1]->Title);
+    }
+    ui.RecordLayout(false);
     CloseAll();
 }
 
