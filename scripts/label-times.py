@@ -69,7 +69,10 @@ def main():
         kinds = [("cut", 'without "..."'), ("dots with room", "has room for"), ("clipped", "cut by its clip"),
                  ("small", "below the smallest readable"), ("over a control", "lies over the control"),
                  ("over a window above", "which stands above its own window"),
-                 ("past the screen", "runs past the screen:")]
+                 ("past the screen", "runs past the screen:"),
+                 ("tooltip over a window above", "which stands above the tooltip's owner"),
+                 ("tooltip over a tooltip", "of another tooltip"), ("picture over text", "drawn over it in its window"),
+                 ("squeezed", "of its font's")]
         counts = ", ".join(f"{kind} {sum(words in line for line in seen)}" for kind, words in kinds)
         print(f"UI layout as seen: {len(seen)} distinct findings ({counts})")
     print("longest:")
