@@ -17,6 +17,7 @@
 #include "GUI_Intel.h"
 #include "GUI_Issue.h"
 #include "GUI_KeyIndicators.h"
+#include "GUI_Loyalty.h"
 #include "GUI_MinisterWarning.h"
 #include "GUI_NextTurn.h"
 #include "GUI_NextTurnItem.h"
@@ -38,6 +39,7 @@
 #include "SIM_EventManager.h"
 #include "SIM_IssueManager.h"
 #include "SIM_Minister.h"
+#include "SIM_Names.h"
 #include "SIM_PolicyGroup.h"
 #include "SIM_PolicyGroupManager.h"
 #include "SIM_ReportManager.h"
@@ -49,6 +51,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 using namespace uitest;
@@ -466,7 +469,8 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
     SetEntries({{game.Dilemma, ISSUE_DILEMMA},
                 {game.Bad, ISSUE_SITUATION_END},
                 {game.Good, ISSUE_SITUATION_START},
-                {game.Event, ISSUE_EVENT}},
+                {game.Event, ISSUE_EVENT},
+                {game.Minister, ISSUE_MINISTER}},
                {1, 3, 4, 5, 2, 6});
     GUI_NextTurn* report = OpenReport();
     ASSERT_NE(report, nullptr);
@@ -583,6 +587,29 @@ TEST_P(ReportScreen, ThePanelIsCentredWithItsCardsAndQuote)
         ui.CheckLayout("the titles " + report->Cards[0]->Title + " and " + report->Cards[1]->Title);
         EXPECT_EQ(drawnTitle(report->Cards[0]), report->Cards[0]->Title);
         EXPECT_EQ(drawnTitle(report->Cards[1]), report->Cards[1]->Title);
+    }
+    // A minister's notice with the longest name the country's lists can make.
+    auto longest = [](const std::vector<std::string>& names)
+    {
+        return *std::max_element(names.begin(), names.end(), [](const std::string& a, const std::string& b)
+                                 { return a.size() < b.size(); });
+    };
+    const SIM_Names& names = SIM_GetNames();
+    GUI_Loyalty* notice = nullptr;
+    for (GUI_NextTurnItem* card : report->Cards)
+        notice = notice ? notice : dynamic_cast<GUI_Loyalty*>(card);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_LE(notice->Rect.bottom, report->CardClip.bottom);
+    for (const std::string& forename : {longest(names.FemaleForenames), longest(names.MaleForenames)})
+    {
+        {
+            RenderLocked lock;
+            game.Minister->FullName = forename + " " + longest(names.Surnames);
+            notice->Title = GUI_Issue::TitleFor(notice->PIssue);
+        }
+        ui.StepFrames(1, UIHarness::Frames::Drawn);
+        ui.CheckLayout("the notice " + notice->Title);
+        EXPECT_EQ(drawnTitle(notice), notice->Title);
     }
     ui.RecordLayout(false);
     CloseAll();
