@@ -8,6 +8,7 @@
 #include "GUI_IconManager.h"
 #include "GUI_IconsList.h"
 #include "GUI_PolicyDetails.h"
+#include "GUI_PolicyIcon.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SimValueIcon.h"
 #include "GUI_Tooltip.h"
@@ -375,4 +376,33 @@ TEST_F(IconRegistry, AMissingNeuronPanelOrCacheIsReportedAndWhatNeedsItIsSkipped
     EXPECT_FALSE(Near(At(DiscPoint(Gdp)), SCREEN_BACKGROUND, 8)) << "the disc is drawn";
     RenderLocked lock;
     orphan.reset();
+}
+
+// At the smallest screen, pointing at each policy of a new game in turn: the policy's own label
+// shows, and no label of the lit icons (the policy and the ends of its lines) covers another of
+// them or stands away from its own icon.
+TEST(IconLabels, PointingAtEachPolicyLeavesTheLitIconsUncoveredAt1024x768)
+{
+    UIHarness ui(1024, 768);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    ui.RecordLayout();
+    std::vector<GUI_IconBase*> policies;
+    for (GUI_IconBase* icon : GUI_GetIconManager().All)
+        if (icon->Name == GUI_PolicyIcon::NAME && icon->PNeuron)
+            policies.push_back(icon);
+    ASSERT_GT(policies.size(), 10u);
+    for (GUI_IconBase* policy : policies)
+    {
+        const std::string name = policy->PNeuron->GUIName;
+        ui.MoveMouse(int(policy->CentreX()), int(policy->CentreY()));
+        ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 60);
+        ASSERT_TRUE(policy->BHighlight) << name;
+        const std::vector<UIHarness::DrawnText>& strings = ui.LastStrings();
+        EXPECT_TRUE(std::any_of(strings.begin(), strings.end(), [&](const UIHarness::DrawnText& text)
+                                { return text.Window == policy->PTooltip; }))
+            << name << ": its label is not shown";
+        for (const std::string& astray : LabelsAstray(ui))
+            ADD_FAILURE() << "pointing at " << name << ": " << astray;
+    }
 }
