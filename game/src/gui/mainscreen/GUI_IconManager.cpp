@@ -148,7 +148,8 @@ void GUI_IconManager::ArrangeLabels()
         std::vector<Spot> spots = LabelSpots(icon->Rect, label->Width + 2 * GUI_Tooltip::MARGIN,
                                              label->Height + 2 * GUI_Tooltip::MARGIN);
         const size_t oneLine = spots.size();
-        const std::vector<std::string> two = TwoLines(whole);
+        // Only a neuron's name is split: it is the label's whole text every frame.
+        const std::vector<std::string> two = icon->PNeuron ? TwoLines(whole) : std::vector<std::string>();
         auto setTwoLines = [&]
         {
             label->SetText(two[0].c_str());
