@@ -45,14 +45,14 @@ class GUI_IconManager
     // The frame's pass: fade, hover tests, discs, pictures from the cache, rings.
     virtual void Draw();
     // The labels shown this frame, the hovered icon's first, each beside its own icon: under it
-    // where that is free, else the nearest free place of those LabelSpots offers (above it, to
+    // where that is free, else the cheapest free place of those LabelSpots offers (above it, to
     // its right or left, on one line or on two). Free means on the screen below the top strip,
     // clear of the labels placed before, of the see-through windows above the web and of every
     // lit icon (the one pointed at and the ends of its lines, which the player is following);
-    // its own icon only as far as under it. A label with no free place near its icon is not
-    // shown (pointing at that icon shows it first), nor one over a window that hides the web (or
-    // whose icon lies under one): labels are never piled on each other or moved far from their
-    // icons.
+    // of its own icon it covers only the foot that a label under it reaches into. A label with
+    // no free place by its icon is not shown (pointing at that icon places it first), nor one
+    // over a window that hides the web (or whose icon lies under one): labels are never piled
+    // on each other or moved away from their icons.
     void ArrangeLabels();
     static RECT LabelPanel(const GUI_Tooltip& label);
     // What a label keeps off: an icon's drawn disc (its base, the largest of its sprites), or a
@@ -64,10 +64,10 @@ class GUI_IconManager
         bool Meets(const RECT& panel) const;
     };
     static Obstacle ObstacleOf(const GUI_IconBase& icon);
-    // A label's panel of w x h beside an icon's square, in the order they are liked, each with
-    // its cost: under it (where the label stands by itself), above it, to its right, to its
-    // left, each slid along that side in steps of LABEL_SLIDE as long as it still reaches the
-    // icon's middle, and each slide costing its length.
+    // A label's panel of w x h beside an icon's square, each with its cost: under it (where
+    // PlaceLabel puts it), above it, to its right, to its left, each slid along that side in
+    // steps of LABEL_SLIDE as long as it still reaches the icon's middle, a slide costing its
+    // length.
     struct Spot
     {
         RECT Panel{0, 0, 0, 0};
