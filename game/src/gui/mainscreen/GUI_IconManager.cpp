@@ -241,8 +241,14 @@ std::vector<GUI_IconManager::Spot> GUI_IconManager::LabelSpots(const RECT& squar
     // Along the top or bottom it still reaches the icon's middle; beside, its middle stays
     // within the icon's height.
     const int x0 = cx - w / 2, y0 = cy - h / 2;
-    slides(w / 2, 0, [&](int d) { return RECT{x0 + d, below, x0 + d + w, below + h}; });
-    slides(w / 2, ABOVE_COST, [&](int d) { return RECT{x0 + d, above, x0 + d + w, above + h}; });
+    // Under and above, also clear of the square itself, the foot it reaches into costing as much.
+    const int foot = rise + GUI_Tooltip::MARGIN;
+    for (const int away : {0, foot})
+    {
+        slides(w / 2, away, [&](int d) { return RECT{x0 + d, below + away, x0 + d + w, below + away + h}; });
+        slides(w / 2, ABOVE_COST + away,
+               [&](int d) { return RECT{x0 + d, above - away, x0 + d + w, above - away + h}; });
+    }
     slides(height / 2, SIDE_COST, [&](int d) { return RECT{right, y0 + d, right + w, y0 + d + h}; });
     slides(height / 2, SIDE_COST, [&](int d) { return RECT{left, y0 + d, left + w, y0 + d + h}; });
     return spots;

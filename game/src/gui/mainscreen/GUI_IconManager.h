@@ -65,9 +65,9 @@ class GUI_IconManager
     };
     static Obstacle ObstacleOf(const GUI_IconBase& icon);
     // A label's panel of w x h beside an icon's square, each with its cost: under it (where
-    // PlaceLabel puts it), above it, to its right, to its left, each slid along that side in
-    // steps of LABEL_SLIDE as long as it still reaches the icon's middle, a slide costing its
-    // length.
+    // PlaceLabel puts it, or just clear of the square), above it (likewise), to its right, to
+    // its left, each slid along that side in steps of LABEL_SLIDE as long as it still reaches
+    // the icon's middle, a slide or a step off the square costing its length.
     struct Spot
     {
         RECT Panel{0, 0, 0, 0};
