@@ -84,6 +84,7 @@ std::set<std::string> ScreenNames()
         GUI_SituationIcon::NAME, GUI_SituationGraph::NAME, GUI_PoliticalCapital::ELEMENT_NAME,
         GUI_NewPolicyStrip::ELEMENT_NAME, GUI_NewPolicyDetails::BUTTON_NAME, GUI_PolicySlider::ELEMENT_NAME,
         GUI_PolicyDetails::APPLY_NAME, GUI_PolicyDetails::CLOSE_NAME, GUI_PolicyDetails::REVERT_NAME, GUI_PolicyDetails::DESCRIPTION_NAME,
+        GUI_PolicyDetails::MINISTER_NAME,
         GUI_PolicyEffects::ELEMENT_NAME, GUI_PolicyListTab::ELEMENT_NAME, GUI_FinanceSummary::ELEMENT_NAME,
         GUI_Finance::CLOSE_NAME, GUI_Cabinet::CLOSE_NAME, GUI_PollsBar::NAME,
         // What the pages keep clear of.

@@ -174,6 +174,57 @@ inline POINT DiscPoint(const GUI_IconBase* icon)
     return POINT{int(icon->CentreX()), int(icon->CentreY() + float(icon->Width) * 0.45f)};
 }
 
+// What a lit icon of the web shows the player: its drawn disc (the base, its largest sprite), or
+// a voter strip's rectangle. Whether the panel lies over it, by more than a pixel.
+inline bool PanelCovers(const RECT& panel, const GUI_IconBase& icon)
+{
+    if (!icon.IsRound())
+    {
+        RECT common;
+        return IntersectRect(&common, &panel, &icon.Rect);
+    }
+    const float r = float(icon.Width) * GUI_IconBase::BASE_SCALE / 2 - 1;
+    const float dx = std::clamp(icon.CentreX(), float(panel.left), float(panel.right)) - icon.CentreX();
+    const float dy = std::clamp(icon.CentreY(), float(panel.top), float(panel.bottom)) - icon.CentreY();
+    return dx * dx + dy * dy < r * r;
+}
+
+// The labels of the web drawn in the last frame that cover a lit icon other than their own (the
+// icon pointed at and the ends of its lines, which the player follows) or stand more than
+// LABEL_REACH off their own icon's disc: one description each.
+constexpr float LABEL_REACH = 4;
+inline std::vector<std::string> LabelsAstray(const UIHarness& ui)
+{
+    std::vector<std::string> found;
+    std::vector<const void*> seen; // a label of two lines draws two strings
+    const std::vector<GUI_IconBase*>& icons = GUI_GetIconManager().All;
+    for (const UIHarness::DrawnText& text : ui.LastStrings())
+    {
+        if (text.BoundBy != UIHarness::DrawnText::BoundKind::TooltipPanel ||
+            std::find(seen.begin(), seen.end(), text.Window) != seen.end())
+            continue;
+        seen.push_back(text.Window);
+        const auto own = std::find_if(icons.begin(), icons.end(),
+                                      [&](const GUI_IconBase* icon) { return icon->PTooltip == text.Window; });
+        if (own == icons.end())
+            continue;
+        const RECT& panel = text.Bound;
+        const std::string where = "\"" + text.Text + "\" (" + std::to_string(panel.left) + ", " +
+                                  std::to_string(panel.top) + ")-(" + std::to_string(panel.right) + ", " +
+                                  std::to_string(panel.bottom) + ")";
+        for (const GUI_IconBase* icon : icons)
+            if (icon != *own && icon->BHighlight && PanelCovers(panel, *icon))
+                found.push_back(where + " covers the lit " + icon->Name + " " +
+                                (icon->PNeuron ? icon->PNeuron->GUIName : std::string()));
+        const GUI_IconBase& mine = **own;
+        const float dx = std::clamp(mine.CentreX(), float(panel.left), float(panel.right)) - mine.CentreX();
+        const float dy = std::clamp(mine.CentreY(), float(panel.top), float(panel.bottom)) - mine.CentreY();
+        if (std::hypot(dx, dy) > float(mine.Width) * GUI_IconBase::BASE_SCALE / 2 + LABEL_REACH)
+            found.push_back(where + " stands " + std::to_string(int(std::hypot(dx, dy))) + " px from the middle of its icon");
+    }
+    return found;
+}
+
 // The first registered icon of that element name.
 inline GUI_IconBase* FirstIcon(const std::string& name)
 {

@@ -779,6 +779,10 @@ TEST_P(TutorialPages, EveryPageLeavesWhatItGuidesClearAndShowsItsWholeText)
                     EXPECT_FALSE(IntersectRect(&common, &text.Ink, &pointed->Rect))
                         << size << ": \"" << text.Text << "\" " << Box(text.Ink) << " over the pointed policy "
                         << Box(pointed->Rect);
+            // Every label drawn above the veil stands by its own icon and covers none of the
+            // icons drawn there.
+            for (const std::string& astray : LabelsAstray(ui))
+                ADD_FAILURE() << size << ": " << astray;
             if (pictures)
                 ui.SaveShot(pointed == lowest ? "page_2_pointing" : "page_2_pointing_most");
             ui.MoveMouse(2, 2);

@@ -91,6 +91,40 @@ bool PolicyGreenish(Colour c)
     return c.G > c.R + 15 && c.G > c.B + 15;
 }
 
+// The names of the list's strips in view, in the last frame: one on two lines keeps as much room
+// above and below it, within its strip, as the closest one on one line; returns how many took two.
+int ExpectNamesKeepTheirMargins(const UIHarness& ui, const std::string& where)
+{
+    const GUI_PolicyList* list = Window()->PPolicyList;
+    int oneLine = -1, twoLines = 0;
+    std::vector<std::pair<std::string, int>> tall;
+    for (const GUI_NewPolicyStrip* strip : list->VisibleStrips)
+    {
+        if (strip->Rect.bottom > list->ClipRect.bottom)
+            continue; // cut off by the list
+        RECT ink{0, 0, 0, 0};
+        for (const UIHarness::DrawnText& text : ui.LastStrings())
+            if (text.OwnerNote.Name == GUI_NewPolicyStrip::ELEMENT_NAME && EqualRect(&text.OwnerNote.Rect, &strip->Rect))
+                ink = ink.right > ink.left ? RECT{std::min(ink.left, text.Ink.left), std::min(ink.top, text.Ink.top),
+                                                  std::max(ink.right, text.Ink.right),
+                                                  std::max(ink.bottom, text.Ink.bottom)}
+                                           : text.Ink;
+        EXPECT_LT(ink.top, ink.bottom) << where << ": " << strip->PPolicy->GUIName << " drew no name";
+        const int margin = std::min(ink.top - strip->Rect.top, strip->Rect.bottom - ink.bottom);
+        if (strip->NameLines.size() == 1)
+            oneLine = oneLine < 0 ? margin : std::min(oneLine, margin);
+        else
+            tall.emplace_back(strip->PPolicy->GUIName, margin);
+    }
+    for (const auto& [name, margin] : tall)
+    {
+        ++twoLines;
+        EXPECT_GE(margin, oneLine - 1) << where << ": \"" << name << "\" on two lines keeps " << margin
+                                       << " px to its strip's edge, one line " << oneLine;
+    }
+    return twoLines;
+}
+
 // Right-clicks the middle of the department's sector on the main screen.
 void OpenOn(UIHarness& ui, const std::string& groupName)
 {
@@ -437,8 +471,32 @@ TEST(NewPolicies, ThePanelGrowsWithTheScreenInStepsAndTheListCountsOnlyTheStrips
         const int total = int(strips->Strips.size());
         ASSERT_GT(total, 18);
         EXPECT_EQ(strips->VisibleStrips.size(), c.Placed) << c.ScreenHeight;
-        EXPECT_EQ(strips->PScrollBar->GetMaxScrollPos(), total - c.Shown) << c.ScreenHeight;
         EXPECT_TRUE(strips->PScrollBar->BVisible);
+        // Scrolled to its end the list shows its last strip whole, and one row less would not:
+        // names on two lines make their strips a line taller.
+        const int end = strips->PScrollBar->GetMaxScrollPos();
+        EXPECT_GE(end, total - c.Shown) << c.ScreenHeight;
+        for (const int at : {end, end - 1})
+        {
+            {
+                RenderLocked lock;
+                strips->PScrollBar->SetScrollPos(at);
+                strips->ArrangeIcons();
+            }
+            const GUI_NewPolicyStrip* final = strips->Strips.back();
+            const bool placed = strips->VisibleStrips.back() == final;
+            if (at == end)
+                EXPECT_TRUE(placed && final->Rect.bottom <= strips->ClipRect.bottom) << c.ScreenHeight;
+            else // within the room a row keeps under it
+                EXPECT_TRUE(!placed || final->Rect.bottom > strips->ClipRect.bottom -
+                                                               (GUI_PolicyList::SHOWN_ROOM - GUI_PolicyList::PITCH))
+                    << c.ScreenHeight;
+        }
+        {
+            RenderLocked lock;
+            strips->PScrollBar->SetScrollPos(0);
+            strips->ArrangeIcons();
+        }
         // The last strip reaches past the clip; its hidden part takes no pointer.
         const GUI_NewPolicyStrip* last = strips->VisibleStrips.back();
         EXPECT_GT(last->Rect.bottom, strips->ClipRect.bottom);
@@ -486,12 +544,14 @@ TEST_P(NewPoliciesLayout, EveryListAndEveryPolicysDetailsKeepTheirTextsInsideAnd
     OpenOn(ui, "Health");
     ASSERT_NE(Window(), nullptr);
     size_t shown = 0;
+    int twoLineNames = 0;
     for (size_t t = 0; t < Window()->Tabs.size(); ++t)
     {
         const POINT p = Centre(Window()->Tabs[t]->Rect);
         ui.Click(p.x, p.y);
         const std::string department = Window()->PCurrentGroup->Name;
         ui.CheckLayout(department);
+        twoLineNames += ExpectNamesKeepTheirMargins(ui, department);
         for (SIM_Policy* policy : Listed())
         {
             {
@@ -514,6 +574,7 @@ TEST_P(NewPoliciesLayout, EveryListAndEveryPolicysDetailsKeepTheirTextsInsideAnd
         }
     }
     EXPECT_GT(shown, 30u);
+    EXPECT_GT(twoLineNames, 0) << "a name on two lines was seen";
     EXPECT_GT(ui.LastStrings().size(), 10u) << "the texts are recorded";
     ui.SaveShot("last_department");
 }

@@ -11,6 +11,8 @@
 #include "SIM_Policy.h"
 #include "SIM_PoliticalCapital.h"
 
+#include <algorithm>
+
 GUI_NewPolicyStrip::GUI_NewPolicyStrip(SIM_Policy* policy) : PPolicy(policy)
 {
     Icon.SetTexture(policy->IconFile);
@@ -19,9 +21,17 @@ GUI_NewPolicyStrip::GUI_NewPolicyStrip(SIM_Policy* policy) : PPolicy(policy)
     SetName(ELEMENT_NAME);
 }
 
+int GUI_NewPolicyStrip::HeightFor(int width) const
+{
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const int room = width - (ICON_INSET + ONE_LINE_HEIGHT - ICON_ROOM + NAME_GAP) - NAME_RIGHT;
+    const int lines = std::max(1, int(GUI_WrapName(PPolicy->GUIName, room, NAME_LINES).size()));
+    return ONE_LINE_HEIGHT + (lines - 1) * LINE_HEIGHT;
+}
+
 void GUI_NewPolicyStrip::Resize()
 {
-    const float side = float(Height - ICON_ROOM);
+    const float side = float(std::min(Height, ONE_LINE_HEIGHT) - ICON_ROOM);
     Icon.width = Icon.height = side;
     Icon.PlaceLocal(float(Rect.left + ICON_INSET) + side / 2, float(Rect.top + Rect.bottom) / 2);
     const bool dear = !SIM_GetPoliticalCapital().CanAfford(PPolicy->IntroduceCost);
@@ -59,7 +69,7 @@ void GUI_NewPolicyStrip::Draw()
     game.SetFont(APP_Game::FONT_SEMIBOLD);
     LibTextEngine& text = GetTextEngine();
     const float iconRight = float(Rect.left + ICON_INSET) + Icon.width;
-    float y = float(Rect.top + NAME_TOP - (int(NameLines.size()) - 1) * LINE_HEIGHT / 2);
+    float y = float(Rect.top + NAME_TOP);
     for (const std::string& line : NameLines)
     {
         text.AddQueueString(line, iconRight + NAME_GAP, y, game.ColorBlack,

@@ -28,6 +28,9 @@ class GUI_NewPolicyStrip : public GUI_WindowBase
 
     // The strip the details show, drawn grey; an unaffordable one never is.
     bool IsSelected() const;
+    // Its height in a list of that width: one line's, and a line more where the name needs two,
+    // so that two lines keep the margins one has.
+    int HeightFor(int width) const;
 
     CTexturedSprite Icon;
     SIM_Policy* PPolicy; // not owned
@@ -37,8 +40,10 @@ class GUI_NewPolicyStrip : public GUI_WindowBase
     bool BAffordable = true;
     std::vector<std::string> NameLines;
 
+    // The icon is as high as a strip of one line less ICON_ROOM, whatever the strip's height.
+    static constexpr int ONE_LINE_HEIGHT = 51;
     static constexpr int ICON_INSET = 4, ICON_ROOM = 8, NAME_GAP = 10, NAME_RIGHT = 10, NAME_TOP = 15;
-    static constexpr int NAME_LINES = 2, LINE_HEIGHT = 24; // two lines stand half a line higher
+    static constexpr int NAME_LINES = 2, LINE_HEIGHT = 24;
     static constexpr float BORDER = 16;
     static constexpr unsigned ICON_TINT = 0xff000000;
     static inline const LibColor PLAIN{255, 255, 255, 255}, PLAIN_OVER{190, 220, 190, 255};

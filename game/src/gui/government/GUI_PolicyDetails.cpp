@@ -46,6 +46,7 @@ GUI_PolicyDetails::GUI_PolicyDetails(SIM_Policy* policy, bool newPolicy)
     PEffects->Initialise();
     PMinister =
         AddNewChild<GUI_PolicyMinister>(policy->PGroup ? policy->PGroup->GetMinister() : nullptr, policy);
+    PMinister->SetName(MINISTER_NAME); // its rows stay readable beside a tutorial page on the slider
     PSlider = AddNewChild<GUI_PolicySlider>(policy, this);
     PSlider->Initialise();
     PDescription = new GUI_TextContainer;

@@ -117,6 +117,7 @@ class GUI_PolicyDetails : public GUI_WindowBase, public GUI_SingleWindow<GUI_Pol
     static constexpr const char* REVERT_NAME = "REVERT_CHANGES";
     static constexpr const char* APPLY_NAME = "POLICY_APPLY";
     static constexpr const char* DESCRIPTION_NAME = "POLICY_DESCRIPTION";
+    static constexpr const char* MINISTER_NAME = "POLICY_MINISTER";
     static inline const LibColor ICON_TINT{24, 24, 24, 255};
     static inline const LibColor BASE_TOP{255, 255, 255, 255}, BASE_BOTTOM{212, 212, 212, 255};
 };

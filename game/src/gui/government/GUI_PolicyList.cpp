@@ -6,7 +6,6 @@
 #include "GUI_NewPolicies.h"
 #include "GUI_NewPolicyDetails.h"
 #include "GUI_NewPolicyStrip.h"
-#include "GUI_RowsInView.h"
 #include "GUI_ScrollingWindow.h"
 #include "GUI_Sounds.h"
 #include "SIM_Policy.h"
@@ -77,21 +76,34 @@ void GUI_PolicyList::ArrangeIcons()
             RemoveChild(strip);
     VisibleStrips.clear();
     const RECT& r = ListRect;
-    const GUI_RowsInView rows{r.top + FIRST_TOP, r.bottom - 1, r.bottom - SHOWN_ROOM - 1, PITCH};
-    const int shown = rows.Lay(Strips.size(), PScrollBar->GetScrollPos(),
-                               [&](size_t i, int y)
-                               {
-                                   GUI_NewPolicyStrip* strip = Strips[i];
-                                   strip->SetPosition(float(r.left + STRIP_INSET), float(y + STRIP_TOP),
-                                                      float(r.right - STRIP_INSET), float(y + STRIP_BOTTOM));
-                                   // The part of a strip past the list's clip is not drawn, so it takes no
-                                   // pointer either.
-                                   strip->SetClipRect(ClipRect);
-                                   strip->Resize();
-                                   AddChild(strip);
-                                   VisibleStrips.push_back(strip);
-                               });
-    GUI_RowsInView::FitBar(*PScrollBar, int(Strips.size()), shown);
+    const int left = r.left + STRIP_INSET, right = r.right - STRIP_INSET;
+    // Each row as high as its strip (a name of two lines takes a line more) and the gap under it.
+    auto pitch = [&](const GUI_NewPolicyStrip* strip) { return strip->HeightFor(right - left) + STRIP_GAP; };
+    const int top = r.top + FIRST_TOP;
+    // A row counts as shown when it ends as far above the bottom as a one-line row does that
+    // starts SHOWN_ROOM above it.
+    const int wholeBottom = r.bottom - 1 - (SHOWN_ROOM - PITCH);
+    int y = top, shown = 0;
+    for (size_t i = size_t(std::max(0, PScrollBar->GetScrollPos())); i < Strips.size() && y <= r.bottom - 1; ++i)
+    {
+        GUI_NewPolicyStrip* strip = Strips[i];
+        const int step = pitch(strip);
+        strip->SetPosition(float(left), float(y + STRIP_TOP), float(right), float(y + STRIP_TOP + step - STRIP_GAP));
+        // The part of a strip past the list's clip is not drawn, so it takes no pointer either.
+        strip->SetClipRect(ClipRect);
+        strip->Resize();
+        AddChild(strip);
+        VisibleStrips.push_back(strip);
+        if (y + step <= wholeBottom)
+            ++shown;
+        y += step;
+    }
+    // The bar scrolls no further than the first row from which the rest all stand shown.
+    size_t last = Strips.size();
+    for (int room = wholeBottom - top; last > 0 && room >= pitch(Strips[last - 1]); --last)
+        room -= pitch(Strips[last - 1]);
+    PScrollBar->Setup(float(Strips.size()), float(shown));
+    PScrollBar->SetMaxScrollPos(int(last));
     PScrollBar->BVisible = PScrollBar->GetMaxScrollPos() > 0;
 }
 

@@ -44,9 +44,11 @@ class GUI_PolicyList : public GUI_WindowBase
     // Compared only, never followed; cleared when the strips go.
     GUI_NewPolicyStrip* PLastMouseover = nullptr;
 
-    // Layout, in pixels: strips 51 high on a 55 pitch, the first 12 below the top; a strip
-    // counts as shown only when it starts above the bottom less SHOWN_ROOM.
+    // Layout, in pixels: strips of one line 51 high on a 55 pitch (STRIP_GAP under each), those
+    // of two a line higher, the first 12 below the top; a one-line strip counts as shown only
+    // when it starts above the bottom less SHOWN_ROOM, a taller one when it ends as high.
     static constexpr int FIRST_TOP = 10, STRIP_INSET = 10, STRIP_TOP = 2, STRIP_BOTTOM = 53, PITCH = 55;
+    static constexpr int STRIP_GAP = PITCH - (STRIP_BOTTOM - STRIP_TOP);
     static constexpr int SHOWN_ROOM = 65;
     static constexpr int SCROLL_LEFT = 5, SCROLL_RIGHT = 30, SCROLL_INSET = 15, LIST_LEFT = 35,
                          CLIP_BOTTOM = 10;

@@ -39,6 +39,8 @@ class GUI_IconBase : public GUI_ButtonBase
     void PlaceLabel();
     // Within the round icon.
     virtual bool PointInside(float x, float y);
+    // A round icon of the web, which draws its label; a strip of the voter panel is neither.
+    virtual bool IsRound() const { return true; }
     // Resting the pointer on the icon lights it, its lines and its label: not while the
     // tutorial's veil covers it, where they would stand dim beneath the veil.
     bool LightsWhenPointedAt() const;

@@ -11,9 +11,11 @@
 #include "GUI_TopStrip.h"
 #include "GUI_WindowManager.h"
 #include "GVertexBuffer.h"
+#include "LibTextEngine.h"
 #include "SIM_Neuron.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace
@@ -125,74 +127,171 @@ void GUI_IconManager::ArrangeLabels()
     const float mx = GUI_GetInput().MouseX, my = GUI_GetInput().MouseY;
     std::vector<GUI_IconBase*> order(All.begin(), All.end());
     std::stable_partition(order.begin(), order.end(), [&](GUI_IconBase* icon) { return icon->PointInside(mx, my); });
+    // The lit icons (the one pointed at and the ends of its lines) stay in sight: every label
+    // keeps off them.
+    std::vector<std::pair<const GUI_IconBase*, Obstacle>> lit;
+    for (const GUI_IconBase* icon : All)
+        if (icon->BHighlight)
+            lit.emplace_back(icon, ObstacleOf(*icon));
     std::vector<RECT> placed;
-    // The lit icon under the pointer stays in sight: the labels of its lines' ends keep off it.
-    std::vector<const GUI_IconBase*> pointed;
-    for (GUI_IconBase* icon : order)
-        if (icon->PointInside(mx, my) && icon->BHighlight)
-            pointed.push_back(icon);
     for (GUI_IconBase* icon : order)
     {
         GUI_Tooltip* label = icon->PTooltip;
-        if (!label || label->Opacity <= 0)
+        // A strip of the voter panel writes its name itself and never draws its tooltip.
+        if (!label || label->Opacity <= 0 || !icon->IsRound())
             continue;
+        const std::string whole = icon->PNeuron ? icon->PNeuron->GUIName
+                                  : label->Lines.empty() ? std::string()
+                                                         : label->Lines.front();
+        label->SetText(whole.c_str());
         icon->PlaceLabel();
-        const RECT natural = LabelPanel(*label);
+        std::vector<Spot> spots = LabelSpots(icon->Rect, label->Width + 2 * GUI_Tooltip::MARGIN,
+                                             label->Height + 2 * GUI_Tooltip::MARGIN);
+        const size_t oneLine = spots.size();
+        // Only a neuron's name is split: it is the label's whole text every frame.
+        const std::vector<std::string> two = icon->PNeuron ? TwoLines(whole) : std::vector<std::string>();
+        auto setTwoLines = [&]
+        {
+            label->SetText(two[0].c_str());
+            label->AddText(two[1]);
+        };
+        if (!two.empty())
+        {
+            setTwoLines();
+            label->Calculate();
+            for (Spot spot : LabelSpots(icon->Rect, label->Width + 2 * GUI_Tooltip::MARGIN,
+                                        label->Height + 2 * GUI_Tooltip::MARGIN))
+            {
+                spot.Cost += TWO_LINES_COST;
+                spots.push_back(spot);
+            }
+        }
         // The see-through windows above the web (the voter panel) are kept clear as the labels
         // placed before are: a label drawn over one would cover its texts.
         std::vector<RECT> taken = placed;
-        for (const GUI_IconBase* lit : pointed)
-            if (lit != icon)
-                taken.push_back(lit->Rect);
         const std::vector<RECT> windows = SeeThroughWindows(*icon);
         taken.insert(taken.end(), windows.begin(), windows.end());
-        const std::optional<RECT> panel = FreeSpot(natural, taken);
-        // Gone at once, so that it does not come back faded when the window closes; a label with
-        // no free spot left is not piled on the others.
-        if (!panel || UnderAWindow(*icon, *panel))
+        std::vector<Obstacle> icons;
+        for (const auto& [other, obstacle] : lit)
+            if (other != icon)
+                icons.push_back(obstacle);
+        const std::optional<size_t> chosen = FreeSpot(spots, taken, icons);
+        // Gone at once, so that it does not come back faded when the window closes.
+        if (!chosen || UnderAWindow(*icon, spots[*chosen].Panel))
         {
+            label->SetText(whole.c_str());
             label->Opacity = 0;
             continue;
         }
-        if (!EqualRect(&*panel, &natural))
-            label->ReCalcPosition(float(label->Rect.left + panel->left - natural.left),
-                                  float(label->Rect.top + panel->top - natural.top));
-        placed.push_back(*panel);
+        if (*chosen < oneLine)
+            label->SetText(whole.c_str());
+        else
+            setTwoLines();
+        const RECT& panel = spots[*chosen].Panel;
+        label->ReCalcPosition(float(panel.left + GUI_Tooltip::MARGIN), float(panel.top + GUI_Tooltip::MARGIN));
+        placed.push_back(LabelPanel(*label));
     }
 }
 
-std::optional<RECT> GUI_IconManager::FreeSpot(const RECT& natural, const std::vector<RECT>& placed)
+bool GUI_IconManager::Obstacle::Meets(const RECT& panel) const
+{
+    if (!BRound)
+        return ::Meets(panel, Box);
+    // The disc meets the panel where the panel's point nearest its centre lies within it.
+    const float cx = float(Box.left + Box.right) / 2, cy = float(Box.top + Box.bottom) / 2;
+    const float r = float(Box.right - Box.left) / 2;
+    const float dx = std::clamp(cx, float(panel.left), float(panel.right)) - cx;
+    const float dy = std::clamp(cy, float(panel.top), float(panel.bottom)) - cy;
+    return dx * dx + dy * dy < r * r;
+}
+
+GUI_IconManager::Obstacle GUI_IconManager::ObstacleOf(const GUI_IconBase& icon)
+{
+    if (!icon.IsRound())
+        return Obstacle{icon.Rect, false};
+    const int half = int(std::ceil(float(icon.Width) * GUI_IconBase::BASE_SCALE / 2));
+    const int cx = int(std::lround(icon.CentreX())), cy = int(std::lround(icon.CentreY()));
+    return Obstacle{RECT{cx - half, cy - half, cx + half, cy + half}, true};
+}
+
+std::vector<GUI_IconManager::Spot> GUI_IconManager::LabelSpots(const RECT& square, int w, int h)
+{
+    std::vector<Spot> spots;
+    const int width = square.right - square.left, height = square.bottom - square.top;
+    const int cx = (square.left + square.right) / 2, cy = (square.top + square.bottom) / 2;
+    // Under the icon the label's top reaches a little into the square, as PlaceLabel puts it;
+    // above, its bottom as far; beside, it keeps LABEL_GAP off the disc.
+    const int rise = int(float(height) / GUI_IconBase::LABEL_RISE_SHARE);
+    const int disc = int(std::ceil(float(width) * GUI_IconBase::BASE_SCALE / 2));
+    const int below = square.bottom - rise - GUI_Tooltip::MARGIN, above = square.top + rise + GUI_Tooltip::MARGIN - h;
+    const int right = cx + disc + LABEL_GAP, left = cx - disc - LABEL_GAP - w;
+    auto slides = [&](int reach, int cost, auto place)
+    {
+        for (int slide = 0; slide <= reach; slide += LABEL_SLIDE)
+            for (const int sign : {1, -1})
+            {
+                if (slide == 0 && sign < 0)
+                    continue;
+                Spot spot;
+                spot.Panel = place(sign * slide);
+                spot.Cost = cost + slide;
+                spots.push_back(spot);
+            }
+    };
+    // Along the top or bottom it still reaches the icon's middle; beside, its middle stays
+    // within the icon's height.
+    const int x0 = cx - w / 2, y0 = cy - h / 2;
+    // Under and above, also clear of the square itself, the foot it reaches into costing as much.
+    const int foot = rise + GUI_Tooltip::MARGIN;
+    for (const int away : {0, foot})
+    {
+        slides(w / 2, away, [&](int d) { return RECT{x0 + d, below + away, x0 + d + w, below + away + h}; });
+        slides(w / 2, ABOVE_COST + away,
+               [&](int d) { return RECT{x0 + d, above - away, x0 + d + w, above - away + h}; });
+    }
+    slides(height / 2, SIDE_COST, [&](int d) { return RECT{right, y0 + d, right + w, y0 + d + h}; });
+    slides(height / 2, SIDE_COST, [&](int d) { return RECT{left, y0 + d, left + w, y0 + d + h}; });
+    return spots;
+}
+
+std::optional<size_t> GUI_IconManager::FreeSpot(const std::vector<Spot>& spots, const std::vector<RECT>& placed,
+                                                const std::vector<Obstacle>& icons)
 {
     // The screen below the top strip, whose buttons a label would hide.
     const GEngine::VideoMode& mode = GEngine::GetEngine()->CurrentMode;
     const RECT room{0, GUI_TopStrip::TOPSTRIPHEIGHT, mode.Width, mode.Height};
-    auto free = [&](const RECT& spot)
+    std::optional<size_t> best;
+    for (size_t i = 0; i < spots.size(); ++i)
     {
-        RECT inside;
-        return IntersectRect(&inside, &spot, &room) && EqualRect(&inside, &spot) &&
-               std::none_of(placed.begin(), placed.end(), [&](const RECT& other) { return Meets(spot, other); });
-    };
-    if (free(natural))
-        return natural;
-    // Beside one of the rectangles placed before: the free spot nearest its own.
-    const int w = natural.right - natural.left, h = natural.bottom - natural.top;
-    std::optional<RECT> best;
-    long nearest = -1;
-    for (const RECT& other : placed)
+        const RECT& spot = spots[i].Panel;
+        if (best && spots[*best].Cost <= spots[i].Cost)
+            continue;
+        RECT inside, apart = spot;
+        InflateRect(&apart, LABEL_GAP, LABEL_GAP);
+        if (IntersectRect(&inside, &spot, &room) && EqualRect(&inside, &spot) &&
+            std::none_of(placed.begin(), placed.end(), [&](const RECT& other) { return Meets(apart, other); }) &&
+            std::none_of(icons.begin(), icons.end(), [&](const Obstacle& icon) { return icon.Meets(spot); }))
+            best = i;
+    }
+    return best;
+}
+
+std::vector<std::string> GUI_IconManager::TwoLines(const std::string& name)
+{
+    GetGame().SetFont(APP_Game::FONT_SEMIBOLD);
+    const LibTextEngine& text = GetTextEngine();
+    std::vector<std::string> best;
+    int narrowest = 0;
+    for (size_t at = name.find(' '); at != std::string::npos; at = name.find(' ', at + 1))
     {
-        const POINT corners[4] = {{natural.left, other.bottom + LABEL_GAP},
-                                  {natural.left, other.top - LABEL_GAP - h},
-                                  {other.right + LABEL_GAP, natural.top},
-                                  {other.left - LABEL_GAP - w, natural.top}};
-        for (const POINT& corner : corners)
+        const std::string first = name.substr(0, at), second = name.substr(at + 1);
+        if (first.empty() || second.empty())
+            continue;
+        const int wider = std::max(text.GetStringLength(first), text.GetStringLength(second));
+        if (best.empty() || wider < narrowest)
         {
-            const RECT spot{corner.x, corner.y, corner.x + w, corner.y + h};
-            const long dx = spot.left - natural.left, dy = spot.top - natural.top;
-            if ((nearest < 0 || dx * dx + dy * dy < nearest) && free(spot))
-            {
-                best = spot;
-                nearest = dx * dx + dy * dy;
-            }
+            best = {first, second};
+            narrowest = wider;
         }
     }
     return best;

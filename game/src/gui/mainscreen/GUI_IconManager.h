@@ -10,6 +10,7 @@
 #include "Utilities.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class GUI_IconBase;
@@ -43,15 +44,43 @@ class GUI_IconManager
     void RefreshHighlightTimer() { BNoHighlight = false; }
     // The frame's pass: fade, hover tests, discs, pictures from the cache, rings.
     virtual void Draw();
-    // The labels shown this frame, the hovered icon's first, each under its icon or, where that
-    // meets a label placed before it or a see-through window above the web, at the nearest free
-    // spot beside one; a label with no free spot, or over a window that hides the web (or whose
-    // icon lies under one), is not shown.
+    // The labels shown this frame, the hovered icon's first, each beside its own icon: under it
+    // where that is free, else the cheapest free place of those LabelSpots offers (above it, to
+    // its right or left, on one line or on two). Free means on the screen below the top strip,
+    // clear of the labels placed before, of the see-through windows above the web and of every
+    // lit icon (the one pointed at and the ends of its lines, which the player is following);
+    // of its own icon it covers only the foot that a label under it reaches into. A label with
+    // no free place by its icon is not shown (pointing at that icon places it first), nor one
+    // over a window that hides the web (or whose icon lies under one): labels are never piled
+    // on each other or moved away from their icons.
     void ArrangeLabels();
     static RECT LabelPanel(const GUI_Tooltip& label);
-    // The label's panel where it is, or moved clear of every placed rectangle, on the screen and
-    // below the top strip; none where no spot beside one is free.
-    static std::optional<RECT> FreeSpot(const RECT& natural, const std::vector<RECT>& placed);
+    // What a label keeps off: an icon's drawn disc (its base, the largest of its sprites), or a
+    // strip's rectangle.
+    struct Obstacle
+    {
+        RECT Box{0, 0, 0, 0};
+        bool BRound = false;
+        bool Meets(const RECT& panel) const;
+    };
+    static Obstacle ObstacleOf(const GUI_IconBase& icon);
+    // A label's panel of w x h beside an icon's square, each with its cost: under it (where
+    // PlaceLabel puts it, or just clear of the square), above it (likewise), to its right, to
+    // its left, each slid along that side in steps of LABEL_SLIDE as long as it still reaches
+    // the icon's middle, a slide or a step off the square costing its length.
+    struct Spot
+    {
+        RECT Panel{0, 0, 0, 0};
+        int Cost = 0;
+    };
+    static std::vector<Spot> LabelSpots(const RECT& square, int w, int h);
+    // The cheapest spot on the screen below the top strip that meets neither a placed rectangle
+    // (by LABEL_GAP) nor an obstacle, by its index; none where every spot does.
+    static std::optional<size_t> FreeSpot(const std::vector<Spot>& spots, const std::vector<RECT>& placed,
+                                        const std::vector<Obstacle>& icons);
+    // The name split into two lines at the space that leaves the wider of them narrowest, in the
+    // labels' font; empty for a single word.
+    static std::vector<std::string> TwoLines(const std::string& name);
     // The rectangles of the visible windows that do not hide the web, other than the icon's own.
     static std::vector<RECT> SeeThroughWindows(const GUI_IconBase& icon);
     static bool UnderAWindow(const GUI_IconBase& icon, const RECT& label);
@@ -79,7 +108,10 @@ class GUI_IconManager
     bool BCacheValid = false;
 
     static constexpr const char* CACHE_TARGET = "rt_iconcache";
-    static constexpr int LABEL_GAP = 2; // between two labels moved apart
+    static constexpr int LABEL_GAP = 2; // between a label and what it keeps off
+    // A label's slide along a side of its icon, in steps; what a place above, beside or on two
+    // lines costs more than one under the icon, in pixels of slide.
+    static constexpr int LABEL_SLIDE = 4, ABOVE_COST = 12, SIDE_COST = 24, TWO_LINES_COST = 36;
 };
 
 GUI_IconManager& GUI_GetIconManager();

@@ -8,6 +8,7 @@
 #include "GUI_IconManager.h"
 #include "GUI_IconsList.h"
 #include "GUI_PolicyDetails.h"
+#include "GUI_PolicyIcon.h"
 #include "GUI_SimValueDetails.h"
 #include "GUI_SimValueIcon.h"
 #include "GUI_Tooltip.h"
@@ -375,4 +376,57 @@ TEST_F(IconRegistry, AMissingNeuronPanelOrCacheIsReportedAndWhatNeedsItIsSkipped
     EXPECT_FALSE(Near(At(DiscPoint(Gdp)), SCREEN_BACKGROUND, 8)) << "the disc is drawn";
     RenderLocked lock;
     orphan.reset();
+}
+
+// At the smallest screen, pointing at each policy of a new game in turn: the policy's own label
+// shows, and no label of the lit icons (the policy and the ends of its lines) covers another of
+// them or stands away from its own icon.
+TEST(IconLabels, PointingAtEachPolicyLeavesTheLitIconsUncoveredAt1024x768)
+{
+    UIHarness ui(1024, 768);
+    ASSERT_TRUE(ui.Start());
+    ASSERT_TRUE(ui.StartNewGame());
+    ui.RecordLayout();
+    std::vector<GUI_IconBase*> policies;
+    for (GUI_IconBase* icon : GUI_GetIconManager().All)
+        if (icon->Name == GUI_PolicyIcon::NAME && icon->PNeuron)
+            policies.push_back(icon);
+    ASSERT_GT(policies.size(), 10u);
+    for (GUI_IconBase* policy : policies)
+    {
+        const std::string name = policy->PNeuron->GUIName;
+        ui.MoveMouse(int(policy->CentreX()), int(policy->CentreY()));
+        ui.StepFrames(GUI_IconBase::HOVER_FRAMES + 60);
+        ASSERT_TRUE(policy->BHighlight) << name;
+        const std::vector<UIHarness::DrawnText>& strings = ui.LastStrings();
+        EXPECT_TRUE(std::any_of(strings.begin(), strings.end(), [&](const UIHarness::DrawnText& text)
+                                { return text.Window == policy->PTooltip; }))
+            << name << ": its label is not shown";
+        for (const std::string& astray : LabelsAstray(ui))
+            ADD_FAILURE() << "pointing at " << name << ": " << astray;
+    }
+
+    // Where a label goes round an icon in the middle of the screen: under it while that is free,
+    // above it when a lit disc lies under it, beside it when labels stand above and below, and
+    // nowhere (not shown) when every side is taken.
+    using Obstacle = GUI_IconManager::Obstacle;
+    const RECT square{480, 360, 520, 400};
+    const int w = 120, h = 30;
+    const std::vector<GUI_IconManager::Spot> spots = GUI_IconManager::LabelSpots(square, w, h);
+    ASSERT_FALSE(spots.empty());
+    auto at = [&](std::optional<size_t> chosen) { return chosen ? spots[*chosen].Panel : RECT{0, 0, 0, 0}; };
+    const RECT under = at(GUI_IconManager::FreeSpot(spots, {}, {}));
+    EXPECT_EQ(under.left, 500 - w / 2);
+    EXPECT_LT(under.top, square.bottom);
+    EXPECT_GT(under.top, (square.top + square.bottom) / 2) << "its top a little up into the icon";
+    const Obstacle below{RECT{480, 405, 520, 445}, true};
+    const RECT above = at(GUI_IconManager::FreeSpot(spots, {}, {below}));
+    EXPECT_EQ(above.left, under.left);
+    EXPECT_LE(above.bottom, square.top + 10) << "above, on the same middle";
+    // Labels across the icon's middle above and below it, which every slide meets.
+    const std::vector<RECT> rows{RECT{478, 300, 522, 372}, RECT{478, 392, 522, 460}};
+    const RECT beside = at(GUI_IconManager::FreeSpot(spots, rows, {}));
+    EXPECT_TRUE(beside.left >= square.right || beside.right <= square.left) << beside.left;
+    const std::vector<RECT> everywhere{RECT{0, 0, 1024, 768}};
+    EXPECT_FALSE(GUI_IconManager::FreeSpot(spots, everywhere, {}).has_value());
 }

@@ -30,6 +30,8 @@ class GUI_VoterTypeStrip : public GUI_IconBase
     void Update() override;
     // The whole rectangle, not a circle.
     bool PointInside(float x, float y) override;
+    // Square, with its name written on it: its tooltip is never drawn.
+    bool IsRound() const override { return false; }
 
     // Arrow, membership fill and happiness bar from the model.
     void Refresh();
