@@ -7,11 +7,12 @@
 // and a zealot that governs for one situation.
 // Each mission is several tests, so that ctest spreads the games over its processes:
 //   Difficulty, a test per setting (with the campaign pack, as the game starts, and without it)
-//     and per seed set (1 to 40 and 101 to 140, which the bands were tuned on, and 201 to 240,
-//     which the tuning never saw): the passive player with the autosave on (a new player's
-//     default), up to the first election, and the sensible one without it, up to the second: the
-//     stated difficulty (easy, medium, hard) decides how often each wins the first, and the
-//     sensible one wins at least as many as the passive one.
+//     that plays three seed sets (1 to 40 and 101 to 140, which the bands were tuned on, and 201
+//     to 240, which the tuning never saw): the passive player with the autosave on (a new player's
+//     default) and the sensible one without it, each up to the second election: the stated
+//     difficulty (easy, medium, hard) decides how often each wins the first, and the sensible
+//     one wins at least as many as the passive one; the passive one wins some second terms of
+//     those it won the first, and the sensible one's second term is harder than its first.
 //   MoodRobustness, a test per setting and seed set (without the pack on both tuned sets, with
 //     it on the second): the same first elections with the country's national mood moved by a
 //     hundredth either way: each band still holds, widened by at most five points.
@@ -98,10 +99,14 @@ struct Band
     int SensibleLow, SensibleHigh;
 };
 constexpr Band BANDS[] = {{"easy", 60, 80, 80, 95}, {"medium", 35, 60, 55, 80}, {"hard", 15, 35, 30, 60}};
+// Per cent of the passive player's first winners that win the second election too, on every
+// mission: doing nothing is sometimes enough twice, but not as a rule.
+constexpr int PASSIVE_SECOND_LOW = 10, PASSIVE_SECOND_HIGH = 40;
 // Bands the data does not meet yet, printed rather than checked: mission, setting (the campaign
-// pack on), first seed of the set (0 for the mood table) and player (for the sensible one, its
-// second term's rate below its first's as well). A band met again is printed too, so that its
-// entry can go.
+// pack on), first seed of the set (0 for the mood table and for the passive second terms, counted
+// over every set) and player (for the sensible one, its second term's rate below its first's as
+// well; "passive second" for the passive player's second terms). A band met again is printed
+// too, so that its entry can go.
 struct Unmet
 {
     const char* Mission;
@@ -110,7 +115,11 @@ struct Unmet
     const char* Player;
 };
 const std::vector<Unmet> NOT_YET_MET = {
-    {"varnholm", true, 1, "sensible"}, {"lorrenburg", true, 0, "passive"}, {"corvenna", true, 201, "passive"}};
+    {"varnholm", true, 1, "sensible"},        {"lorrenburg", true, 0, "passive"},
+    {"corvenna", true, 201, "passive"},       {"selmarra", true, 0, "passive second"},
+    {"selmarra", false, 0, "passive second"}, {"corvenna", true, 0, "passive second"},
+    {"corvenna", false, 0, "passive second"}, {"kaldrosk", true, 0, "passive second"},
+    {"kaldrosk", false, 0, "passive second"}};
 
 bool IsUnmet(const std::string& mission, bool pack, int firstSeed, const std::string& player)
 {
@@ -296,7 +305,10 @@ class PlayedGameTest : public content::FreshPlayerTest
     }
 };
 
-std::string SettingName(bool pack) { return pack ? "campaign pack" : "no pack"; }
+std::string SettingName(bool pack)
+{
+    return pack ? "campaign pack" : "no pack";
+}
 
 // The games of one mission, forty seeds at a time.
 class MissionGamesTest : public PlayedGameTest
@@ -381,24 +393,22 @@ class ContentMissionPlayTest : public MissionGamesTest, public ::testing::WithPa
     }
 };
 
-// A mission, a setting (the campaign pack on or off) and the first of forty seeds: each of the
-// difficulty study's tests plays one set in one setting.
-class ContentMissionDifficultyTest : public MissionGamesTest,
-                                     public ::testing::WithParamInterface<std::tuple<std::string, bool, int>>
+// A mission and a setting (the campaign pack on or off), and for the mood table the first of
+// forty seeds.
+template <typename PARAM>
+class MissionSettingTest : public MissionGamesTest, public ::testing::WithParamInterface<PARAM>
 {
   protected:
     void SetUp() override
     {
         MissionGamesTest::SetUp();
-        BPack = std::get<1>(GetParam());
+        BPack = std::get<1>(this->GetParam());
         if (BPack)
             EnablePack();
-        Mission = SIM_GetMissions().GetByName(std::get<0>(GetParam()));
+        Mission = SIM_GetMissions().GetByName(std::get<0>(this->GetParam()));
         PBand = StatedBand(Level);
         ASSERT_NE(PBand, nullptr);
     }
-
-    int FirstSeed() const { return std::get<2>(GetParam()); }
 
     bool BPack = false;
     // The band of the difficulty the mission states, and the two players each test compares.
@@ -408,9 +418,14 @@ class ContentMissionDifficultyTest : public MissionGamesTest,
     SensiblePlayer Sensible;
 };
 
-// A mission, a setting and a set of seeds: each of the mood table's tests plays one of MOOD_SETS.
-class ContentMissionMoodTest : public ContentMissionDifficultyTest
+// Each of the difficulty study's tests plays every seed set in one setting.
+using ContentMissionDifficultyTest = MissionSettingTest<std::tuple<std::string, bool>>;
+
+// Each of the mood table's tests plays one of MOOD_SETS in one setting.
+class ContentMissionMoodTest : public MissionSettingTest<std::tuple<std::string, bool, int>>
 {
+  protected:
+    int FirstSeed() const { return std::get<2>(GetParam()); }
 };
 
 std::vector<std::tuple<std::string, bool, int>> MoodCases()
@@ -426,6 +441,11 @@ std::string CaseName(const ::testing::TestParamInfo<std::tuple<std::string, bool
 {
     return std::get<0>(info.param) + (std::get<1>(info.param) ? "_pack" : "_nopack") + "_seeds" +
            std::to_string(std::get<2>(info.param));
+}
+
+std::string SettingCaseName(const ::testing::TestParamInfo<std::tuple<std::string, bool>>& info)
+{
+    return std::get<0>(info.param) + (std::get<1>(info.param) ? "_pack" : "_nopack");
 }
 } // namespace
 
@@ -504,37 +524,60 @@ TEST_P(ContentMissionDifficultyTest, Difficulty)
 {
     // The bands hold in both settings, on the seeds they were tuned on and on seeds they never
     // saw; a second term is harder to win than the first.
-    const int firstSeed = FirstSeed();
-    const std::vector<std::vector<GameRecord>> games =
-        Play({{&Passive, TermTurns(), true, 0}, {&Sensible, 2 * TermTurns(), false, 0}}, firstSeed);
-    const Results calm = FirstElections(games[0]);
-    const std::vector<GameRecord>& sensibleGames = games[1];
-    const Results first = FirstElections(sensibleGames), second = SecondElections(sensibleGames);
-    printf("%s (%s), %s, seeds %d-%d: passive player, autosave on: first election won in %d of %d games (%d "
-           "%%), mean share %.3f; sensible player, autosave off: first won in %d of %d (%d %%), mean share "
-           "%.3f, second won in %d of %d (%d %%), mean share %.3f\n",
-           Mission->Name.c_str(), Level.c_str(), SettingName(BPack).c_str(), firstSeed, firstSeed + SEEDS - 1,
-           calm.Won, calm.Held, calm.Percent(), calm.MeanShare(), first.Won, first.Held, first.Percent(),
-           first.MeanShare(), second.Won, second.Held, second.Percent(), second.MeanShare());
-    EXPECT_EQ(calm.Held, SEEDS) << "every game reaches its first election";
-    EXPECT_EQ(first.Held, SEEDS) << "every game reaches its first election";
-    const std::string where = Mission->Name + " is stated " + Level + ", " + SettingName(BPack) +
-                              ", seeds from " + std::to_string(firstSeed);
-    ExpectInBand(calm.Percent(), PBand->PassiveLow, PBand->PassiveHigh, "passive", BPack, firstSeed, where);
-    ExpectInBand(first.Percent(), PBand->SensibleLow, PBand->SensibleHigh, "sensible", BPack, firstSeed,
-                 where);
-    // Thought pays in both settings: the sensible government wins no fewer first elections than
-    // the passive one (a sensible band not yet met covers this too).
-    if (!IsUnmet(Mission->Name, BPack, firstSeed, "sensible"))
-        EXPECT_GE(first.Won, calm.Won) << "sensible against passive: " << where;
-    // Of the games that won the first election: the second is won less often (a sensible band
-    // not yet met covers this too, as the same games make both).
-    ASSERT_GT(second.Held, 0) << where;
-    if (IsUnmet(Mission->Name, BPack, firstSeed, "sensible"))
-        printf("NOT YET MET, not checked: sensible, second term %d %% against the first's %d %%: %s\n",
-               second.Percent(), first.Percent(), where.c_str());
-    else
-        EXPECT_LT(second.Percent(), first.Percent()) << "sensible, second term: " << where;
+    Results calmSecondTerms; // the passive player's, over every set
+    for (const int firstSeed : SEED_SETS)
+    {
+        const std::vector<std::vector<GameRecord>> games =
+            Play({{&Passive, 2 * TermTurns(), true, 0}, {&Sensible, 2 * TermTurns(), false, 0}}, firstSeed);
+        const Results calm = FirstElections(games[0]), calmSecond = SecondElections(games[0]);
+        const std::vector<GameRecord>& sensibleGames = games[1];
+        const Results first = FirstElections(sensibleGames), second = SecondElections(sensibleGames);
+        printf(
+            "%s (%s), %s, seeds %d-%d: passive player, autosave on: first election won in %d of %d games "
+            "(%d %%), mean share %.3f, second won in %d of %d (%d %%), mean share %.3f; sensible player, "
+            "autosave off: first won in %d of %d (%d %%), mean share %.3f, second won in %d of %d (%d %%), "
+            "mean share %.3f\n",
+            Mission->Name.c_str(), Level.c_str(), SettingName(BPack).c_str(), firstSeed,
+            firstSeed + SEEDS - 1, calm.Won, calm.Held, calm.Percent(), calm.MeanShare(), calmSecond.Won,
+            calmSecond.Held, calmSecond.Percent(), calmSecond.MeanShare(), first.Won, first.Held,
+            first.Percent(), first.MeanShare(), second.Won, second.Held, second.Percent(),
+            second.MeanShare());
+        const std::string where = Mission->Name + " is stated " + Level + ", " + SettingName(BPack) +
+                                  ", seeds from " + std::to_string(firstSeed);
+        EXPECT_EQ(calm.Held, SEEDS) << "every game reaches its first election: " << where;
+        EXPECT_EQ(first.Held, SEEDS) << "every game reaches its first election: " << where;
+        // Every passive game that won its first election goes on to its second.
+        EXPECT_EQ(calmSecond.Held, calm.Won) << where;
+        calmSecondTerms.Won += calmSecond.Won;
+        calmSecondTerms.Held += calmSecond.Held;
+        calmSecondTerms.Share += calmSecond.Share;
+        ExpectInBand(calm.Percent(), PBand->PassiveLow, PBand->PassiveHigh, "passive", BPack, firstSeed,
+                     where);
+        ExpectInBand(first.Percent(), PBand->SensibleLow, PBand->SensibleHigh, "sensible", BPack, firstSeed,
+                     where);
+        // Thought pays in both settings: the sensible government wins no fewer first elections
+        // than the passive one (a sensible band not yet met covers this too).
+        if (!IsUnmet(Mission->Name, BPack, firstSeed, "sensible"))
+            EXPECT_GE(first.Won, calm.Won) << "sensible against passive: " << where;
+        // Of the games that won the first election: the second is won less often (a sensible
+        // band not yet met covers this too, as the same games make both).
+        EXPECT_GT(second.Held, 0) << where;
+        if (IsUnmet(Mission->Name, BPack, firstSeed, "sensible"))
+            printf("NOT YET MET, not checked: sensible, second term %d %% against the first's %d %%: %s\n",
+                   second.Percent(), first.Percent(), where.c_str());
+        else
+            EXPECT_LT(second.Percent(), first.Percent()) << "sensible, second term: " << where;
+    }
+    // A government that did nothing and won keeps a chance of a second term, slimmer than its
+    // first: counted over every set, as a set's few winners of a hard mission say little alone.
+    const std::string where = Mission->Name + ", " + SettingName(BPack) + ", every set";
+    printf("%s (%s), %s, every set: the passive player's first winners won the second election in %d of %d "
+           "(%d %%), mean share %.3f\n",
+           Mission->Name.c_str(), Level.c_str(), SettingName(BPack).c_str(), calmSecondTerms.Won,
+           calmSecondTerms.Held, calmSecondTerms.Percent(), calmSecondTerms.MeanShare());
+    EXPECT_GT(calmSecondTerms.Held, 0) << where;
+    ExpectInBand(calmSecondTerms.Percent(), PASSIVE_SECOND_LOW, PASSIVE_SECOND_HIGH, "passive second", BPack,
+                 0, where);
 }
 
 // The bands do not hang on the exact national mood of a country: moved by a hundredth either
@@ -561,8 +604,8 @@ TEST_P(ContentMissionMoodTest, MoodRobustness)
                "%% (mean share %.3f), by the sensible player %d %% (mean share %.3f)\n",
                Mission->Name.c_str(), Level.c_str(), SettingName(BPack).c_str(), shift, firstSeed,
                firstSeed + SEEDS - 1, calm.Percent(), calm.MeanShare(), active.Percent(), active.MeanShare());
-        const std::string where = Mission->Name + ", " + SettingName(BPack) + ", mood " + std::to_string(shift) +
-                                  ", seeds from " + std::to_string(firstSeed);
+        const std::string where = Mission->Name + ", " + SettingName(BPack) + ", mood " +
+                                  std::to_string(shift) + ", seeds from " + std::to_string(firstSeed);
         EXPECT_EQ(calm.Held, SEEDS) << "every game reaches its first election: " << where;
         EXPECT_EQ(active.Held, SEEDS) << "every game reaches its first election: " << where;
         ExpectInBand(calm.Percent(), PBand->PassiveLow - MOOD_WIDENING, PBand->PassiveHigh + MOOD_WIDENING,
@@ -644,8 +687,8 @@ TEST_P(ContentMissionPlayTest, Play)
     // Thought pays: each reasonable plan wins at least as many first elections as doing nothing
     // on the same seeds. The zealot is no such plan: it serves one situation whatever the voters
     // think of it.
-    printf("%s: thought pays, first elections won (mean share) against passive %d %% (%.3f):", Mission->Name.c_str(),
-           calm.Percent(), calm.MeanShare());
+    printf("%s: thought pays, first elections won (mean share) against passive %d %% (%.3f):",
+           Mission->Name.c_str(), calm.Percent(), calm.MeanShare());
     for (const auto* games : {&sensibleGames, &carerGames, &prudentGames, &boldGames})
     {
         const Results plan = FirstElections(*games);
@@ -870,8 +913,7 @@ TEST_P(ContentMissionPlayTest, TheFirstTurnAgreesWithTheDescription)
 INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionPlayTest, ::testing::ValuesIn(content::Missions()),
                          [](const auto& info) { return info.param; });
 INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionDifficultyTest,
-                         ::testing::Combine(::testing::ValuesIn(content::Missions()), ::testing::ValuesIn(SETTINGS),
-                                            ::testing::ValuesIn(SEED_SETS)),
-                         CaseName);
-INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionMoodTest, ::testing::ValuesIn(MoodCases()),
-                         CaseName);
+                         ::testing::Combine(::testing::ValuesIn(content::Missions()),
+                                            ::testing::ValuesIn(SETTINGS)),
+                         SettingCaseName);
+INSTANTIATE_TEST_SUITE_P(Missions, ContentMissionMoodTest, ::testing::ValuesIn(MoodCases()), CaseName);
