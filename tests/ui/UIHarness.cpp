@@ -1309,9 +1309,14 @@ const std::vector<UIHarness::SeenKind>& UIHarness::SeenKinds()
 
 void UIHarness::ReportSeenFindings() const
 {
-    if (SeenFindings.empty())
-        return;
     std::string folder = std::string(PALVANE_UI_SHOT_FOLDER) + "/" + TestName();
+    // A report an earlier run left would be read as this run's.
+    if (SeenFindings.empty())
+    {
+        std::error_code ignored;
+        std::filesystem::remove(folder + "/as-seen.txt", ignored);
+        return;
+    }
     std::filesystem::create_directories(folder);
     std::ofstream out(folder + "/as-seen.txt");
     std::string counts;
