@@ -116,10 +116,8 @@ struct Unmet
 };
 const std::vector<Unmet> NOT_YET_MET = {
     {"varnholm", true, 1, "sensible"},        {"lorrenburg", true, 0, "passive"},
-    {"corvenna", true, 201, "passive"},       {"selmarra", true, 0, "passive second"},
-    {"selmarra", false, 0, "passive second"}, {"corvenna", true, 0, "passive second"},
-    {"corvenna", false, 0, "passive second"}, {"kaldrosk", true, 0, "passive second"},
-    {"kaldrosk", false, 0, "passive second"}};
+    {"corvenna", true, 201, "passive"},       {"corvenna", true, 0, "passive second"},
+    {"corvenna", false, 0, "passive second"}};
 
 bool IsUnmet(const std::string& mission, bool pack, int firstSeed, const std::string& player)
 {

@@ -67,9 +67,11 @@ std::string ErrorLog()
     return text;
 }
 
+// At the value's own minimum or maximum: the middle of a value that runs from -1 to 1 (the voters'
+// expectations, which stand at nothing until the policies move) is no bound.
 bool AtBound(const SIM_SimValue* value)
 {
-    for (float bound : {value->Min, value->Max, 0.0f, 1.0f})
+    for (float bound : {value->Min, value->Max})
         if (std::fabs(value->Value - bound) <= BOUND_TOLERANCE)
             return true;
     return false;

@@ -55,7 +55,7 @@ struct GameRecord
     std::set<std::string> InForceAtStart;
     int FirstSlowdown = -1; // turn of the first start of the world slowdown; 0 in force at start
     int FirstBoom = -1;
-    // Simulated values at a bound (their minimum or maximum, 0 or 1) after every turn played.
+    // Simulated values at a bound (their minimum or maximum) after every turn played.
     std::set<std::string> Pinned;
     std::vector<std::string> PoliciesOutOfForce; // allowed in the mission and not in force at the start
     std::vector<std::string> Introduced;         // by the player
