@@ -90,6 +90,8 @@ GUI_ElectionResults::GUI_ElectionResults()
     PCountTab = MakeButton(this, COUNT_KEY, SetCurrentTab, TAB_COUNT, SOUND_CLICK);
     PBreakdownTab = MakeButton(this, BREAKDOWN_KEY, SetCurrentTab, TAB_BREAKDOWN, SOUND_CLICK);
     PChangesTab = MakeButton(this, CHANGES_KEY, SetCurrentTab, TAB_CHANGES, SOUND_CLICK);
+    // The tab whose page is shown stands out, as in the other tabbed windows.
+    PCountTab->BSelected = CurrentTab == TAB_COUNT;
     PContinue = MakeButton(this, CONTINUE_KEY, Continue, 0, SOUND_HEAVYCLICK);
     PMainMenu = MakeButton(this, MAINMENU_KEY, MainMenu, 0, SOUND_HEAVYCLICK);
     PStart = MakeButton(this, START_KEY, StartCount, 0, SOUND_HEAVYCLICK);
@@ -131,6 +133,9 @@ void GUI_ElectionResults::SetCurrentTab(unsigned long tab)
     window->PCountPanel->BVisible = tab == TAB_COUNT;
     window->PBreakdown->BVisible = tab == TAB_BREAKDOWN;
     window->PChanges->BVisible = tab == TAB_CHANGES;
+    window->PCountTab->BSelected = tab == TAB_COUNT;
+    window->PBreakdownTab->BSelected = tab == TAB_BREAKDOWN;
+    window->PChangesTab->BSelected = tab == TAB_CHANGES;
 }
 
 void GUI_ElectionResults::StartCount(unsigned long)

@@ -391,6 +391,10 @@ TEST(ElectionResults, EveryTabWonAndLostWithAndWithoutThePackKeepsItsTextsInPlac
                     }
                     ui.StepFrames(1, UIHarness::Frames::Drawn);
                     ui.CheckLayout(where + "_tab" + std::to_string(tab));
+                    // The tab whose page is shown, and only it, stands out.
+                    EXPECT_EQ(window->PCountTab->BSelected, tab == 0) << where;
+                    EXPECT_EQ(window->PBreakdownTab->BSelected, tab == 1) << where;
+                    EXPECT_EQ(window->PChangesTab->BSelected, tab == 2) << where;
                     // Each group's share and turnout at the font's own size, side by side.
                     if (tab == 1)
                         for (const GUI_VoterTypeResults* box : window->PBreakdown->Boxes)
