@@ -116,8 +116,7 @@ struct Unmet
 };
 const std::vector<Unmet> NOT_YET_MET = {
     {"varnholm", true, 1, "sensible"},        {"lorrenburg", true, 0, "passive"},
-    {"corvenna", true, 201, "passive"},       {"corvenna", true, 0, "passive second"},
-    {"corvenna", false, 0, "passive second"}};
+    {"corvenna", true, 201, "passive"}};
 
 bool IsUnmet(const std::string& mission, bool pack, int firstSeed, const std::string& player)
 {
