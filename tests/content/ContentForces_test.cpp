@@ -5,6 +5,7 @@
 #include "GovernmentActions.h"
 #include "HeadlessPlayer.h"
 #include "JobTestSupport.h"
+#include "SIM_Grudge.h"
 #include "SIM_MissionManager.h"
 #include "SIM_NeuralEffect.h"
 #include "SIM_Policy.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -116,7 +118,8 @@ TEST_P(ContentForcesTest, ACancelledPolicyPullsAsBeforeItsIntroduction)
 // Every pull on a voter group's happiness has a cause the player can follow: a source the voter
 // details and the effect lists show, or one the screens show through its own window (an event's
 // news, a dilemma, a grudge's mood), or a hidden value whose effect stays below UNSEEN_PULL over
-// all it can be. No hidden value reads a policy's slider, where it could pull against a change.
+// all it can be, or a hidden grudge that fades by less than UNSEEN_PULL a turn. No hidden value
+// reads a policy's slider, where it could pull against a change.
 TEST_P(ContentForcesTest, EveryPullOnAVoterGroupHasAShownCause)
 {
     std::vector<std::string> unseen;
@@ -124,8 +127,19 @@ TEST_P(ContentForcesTest, EveryPullOnAVoterGroupHasAShownCause)
         for (const SIM_NeuralEffect* link : group->GetInputs())
         {
             const SIM_Neuron* host = link->PHost;
-            if (!host || !host->BHidden || host->Type == NEURON_EVENT || host->Type == NEURON_DILEMMA ||
-                host->Type == NEURON_GRUDGE)
+            if (host && host->BHidden && host->Type == NEURON_GRUDGE)
+            {
+                // A country's hidden trait pulls for good or fades; as it fades it moves the
+                // group no faster than UNSEEN_PULL a turn, or the player would see the polls
+                // drift with no cause listed.
+                const float decay = static_cast<const SIM_Grudge*>(host)->Decay;
+                const float perTurn = std::fabs(host->Value * (1 - decay));
+                if (perTurn > UNSEEN_PULL)
+                    unseen.push_back(host->GUIName + " -> " + group->Name + " (" + std::to_string(perTurn) +
+                                     " a turn)");
+                continue;
+            }
+            if (!host || !host->BHidden || host->Type == NEURON_EVENT || host->Type == NEURON_DILEMMA)
                 continue;
             float low = 0, high = 0;
             constexpr int STEPS = 20;
